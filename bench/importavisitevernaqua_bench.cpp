@@ -19,6 +19,7 @@
 #include "documents/output/office/excel.h"
 #include "exchange/importavisitevernaqua.h"
 #include "exchange/letturafoglio.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -178,11 +179,14 @@ int main(int argc, char **argv)
         const QString percorso = base.filePath(u"importavisitevernaqua.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Prepara(db);
+        // The settings row of the run, as the start loads it.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
         const QString file = ScriviFoglio(base, righe);
         bench::Misura visite;
         bench::RegistraConfronto("Visite/ImportaVisiteVernaqua_vs_fbclient", 2,
                                  [&](benchmark::State &s) { Importa(s, db, percorso, file, righe, visite); });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("ImportaVisiteVernaqua", visite, kObiettivo, righe);
+        records::PersonalizzazioniCorrenti.reset();
     });
 }

@@ -11,6 +11,7 @@
 #include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
 #include "exchange/allineamentoaziende.h"
+#include "exchange/generatori.h"
 #include "exchange/portatile.h"
 
 #include <QDir>
@@ -374,15 +375,11 @@ void Importazione::ReimpostaGeneratori()
     const auto alza = [&](const QString &generatore, const QString &tabella, const QString &colonna) {
         if (!core::EsisteGeneratore(m_ufficio, generatore))
             throw Fallimento{u"Generatore "_qs + generatore + u" assente nel database UFFICIO"_qs};
-        const QString massimo = u"SELECT COALESCE(MAX("_qs + colonna + u"), 0) FROM "_qs + tabella;
-        qint64 alto = Scalare(m_ufficio, massimo);
-        if (core::EsisteTabella(m_portatile, tabella))
-            alto = std::max(alto, Scalare(m_portatile, massimo));
-        const qint64 ora = Scalare(m_ufficio, u"SELECT GEN_ID("_qs + generatore + u", 0) FROM RDB$DATABASE"_qs);
-        if (alto > ora)
-            (void)Scalare(m_ufficio, u"SELECT GEN_ID("_qs + generatore + u", "_qs + QString::number(alto - ora)
-                                         + u") FROM RDB$DATABASE"_qs);
-        m_reg.Riga(u"Reimposta generatore "_qs + generatore, u"OK ("_qs + QString::number(std::max(alto, ora)) + u')');
+        const qint64 portatile = core::EsisteTabella(m_portatile, tabella)
+            ? Scalare(m_portatile, u"SELECT COALESCE(MAX("_qs + colonna + u"), 0) FROM "_qs + tabella)
+            : 0;
+        const qint64 valore = AlzaGeneratore(m_ufficio, generatore, tabella, colonna, portatile);
+        m_reg.Riga(u"Reimposta generatore "_qs + generatore, u"OK ("_qs + QString::number(valore) + u')');
     };
     for (const Entita &e : kEntita)
         alza(Testo16(e.generatore), Testo16(e.tabella), Testo16(e.colonna));

@@ -406,9 +406,8 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     p.dottore = m_dottore;
     p.risultato = Cella(riga, cvRisultato);
     p.noteIdoneita = Cella(riga, cvNoteIdoneita);
-    if (!m_impostazioni)
-        m_impostazioni = CaricaPersonalizzazioni(db);
-    p.impostazioni = m_impostazioni.get();
+    // The settings row the start loaded: this import writes to the practice's own database.
+    p.impostazioni = PersonalizzazioniCorrenti.get();
     p.contesto = m_contesto.get();
     int codice = 0;
     const Esito esito = CreaNuovaVisitaConEsito(p, codice, db);

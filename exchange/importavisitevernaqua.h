@@ -19,7 +19,6 @@ class Database;
 
 namespace vorkan::records {
 class ContestoNuoveVisite;
-class TR_Personalizzazioni;
 }
 
 // The visits of the other occupational-health program, one a row of its spreadsheet with
@@ -164,8 +163,6 @@ private:
     QString m_nomeAzienda;
     int m_reparto = 0;
     std::optional<int> m_dipendente;
-    // The practice settings every new visit reads, once for the run.
-    std::unique_ptr<records::TR_Personalizzazioni> m_impostazioni;
     // What the new visits share, read once for the run.
     std::unique_ptr<records::ContestoNuoveVisite> m_contesto;
     QHash<QString, int> m_codici; // by kind and description

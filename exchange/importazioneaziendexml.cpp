@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/db/database.h"
+#include "exchange/generatori.h"
 #include "exchange/importazionedipendenti.h"
 #include "exchange/riepilogo.h"
 #include "records/company/azienda.h"
@@ -49,11 +50,13 @@ void SezioneImportazione(QStringList *log, const QString &titolo, int asterischi
 class ImportazioneAzienda
 {
 public:
-    ImportazioneAzienda(const OpzioniImportazioneAziende &opzioni, QStringList &errori, CacheCodici &cache)
+    ImportazioneAzienda(const OpzioniImportazioneAziende &opzioni, QStringList &errori, CacheCodici &cache,
+                        GeneratoriChiaviMantenute &generatori)
         : m_o(opzioni)
         , m_db(DatabaseOPredefinito(opzioni.db))
         , m_errori(errori)
         , m_cache(cache)
+        , m_generatori(generatori)
     { }
 
     // The new company's key; 0 when it was not inserted.
@@ -121,6 +124,8 @@ private:
         }
         if (!salvato)
             Fallimento(etichetta, record.GetUltimoErrore());
+        else if (mantieniChiave)
+            m_generatori.Nota(record);
         return salvato;
     }
 
@@ -212,6 +217,7 @@ private:
     Database *m_db;
     QStringList &m_errori;
     CacheCodici &m_cache;
+    GeneratoriChiaviMantenute &m_generatori;
 };
 
 } // namespace
@@ -229,10 +235,12 @@ int ImportaAziendeXml(const QString &file, QStringList &errori, const OpzioniImp
     }
     SezioneImportazione(opzioni.log, u"Inizio importazione aziende"_qs, 27);
     CacheCodici cache;
+    GeneratoriChiaviMantenute generatori;
     int ultima = 0;
     for (const pugi::xml_node azienda : radice.children("azienda"))
-        if (const int codice = ImportazioneAzienda(opzioni, errori, cache).Importa(azienda))
+        if (const int codice = ImportazioneAzienda(opzioni, errori, cache, generatori).Importa(azienda))
             ultima = codice;
+    generatori.Alza(*DatabaseOPredefinito(opzioni.db), errori);
     if (opzioni.log)
         *opzioni.log << QString();
     if (opzioni.mostraMessaggio)

@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/db/database.h"
 #include "core/documents/percorsidocumenti.h"
+#include "exchange/generatori.h"
 #include "records/company/colonnexml.h"
 #include "records/company/dipstorico.h"
 #include "records/company/esportazionexml.h"
@@ -78,13 +79,14 @@ class ImportazioneDipendente
 {
 public:
     ImportazioneDipendente(int codiceAzienda, int codiceReparto, bool mantieniCodici, Database *db, CacheCodici &cache,
-                           Uscite &uscite)
+                           Uscite &uscite, GeneratoriChiaviMantenute &generatori)
         : m_azienda(codiceAzienda)
         , m_reparto(codiceReparto)
         , m_mantieni(mantieniCodici)
         , m_db(DatabaseOPredefinito(db))
         , m_cache(cache)
         , m_uscite(uscite)
+        , m_generatori(generatori)
     { }
 
     void Importa(const pugi::xml_node &nodo)
@@ -139,6 +141,8 @@ private:
         }
         if (!salvato)
             m_uscite.Fallimento(etichetta, m_nominativo, record.GetUltimoErrore());
+        else if (m_mantieni)
+            m_generatori.Nota(record);
         return salvato;
     }
 
@@ -206,6 +210,7 @@ private:
     Database *m_db;
     CacheCodici &m_cache;
     Uscite &m_uscite;
+    GeneratoriChiaviMantenute &m_generatori;
     QString m_nominativo;
 };
 
@@ -220,12 +225,15 @@ void ImportaDipendentiXml(const pugi::xml_node &dipendenti, int codiceAzienda, i
         avanzamento.Apri(int(std::distance(dipendenti.begin(), dipendenti.end())), u"Importazione in corso"_qs);
     CacheCodici cache;
     Uscite uscite(errori, griglia, log);
+    GeneratoriChiaviMantenute generatori;
     for (const pugi::xml_node figlio : dipendenti.children()) {
         if (std::strcmp(figlio.name(), "dipendente") == 0)
-            ImportazioneDipendente(codiceAzienda, codiceReparto, mantieniCodici, db, cache, uscite).Importa(figlio);
+            ImportazioneDipendente(codiceAzienda, codiceReparto, mantieniCodici, db, cache, uscite, generatori)
+                .Importa(figlio);
         if (mostraAvanzamento)
             avanzamento.Aggiorna(1);
     }
+    generatori.Alza(*DatabaseOPredefinito(db), errori);
     if (mostraAvanzamento)
         MostraMessaggio(u"Elaborazione terminata"_qs, {mbOk}, TipoMessaggio::Informazioni);
 }

@@ -162,7 +162,6 @@ struct RigaFallita {
 // What the blocks of one run share.
 struct ContestoBlocchi {
     Database *db = nullptr;
-    TR_Personalizzazioni *impostazioni = nullptr;
     QHash<int, QString> dottori; // the signing doctor of each company met
     QHash<int, int> mesiScadenza; // the deadline months by deadline code
 };
@@ -198,7 +197,8 @@ int CreaVisitaBlocco(ParametriNuovaVisita p, const QString &erroreCreazione, QSt
     }
     p.codiceAzienda = stato.azienda;
     p.codiceDipendente = stato.dipendente;
-    p.impostazioni = contesto.impostazioni;
+    // The settings row the start loaded: this import writes to the practice's own database.
+    p.impostazioni = PersonalizzazioniCorrenti.get();
     auto dottore = contesto.dottori.constFind(stato.azienda);
     if (dottore == contesto.dottori.cend()) {
         QString nomeDottore, secondoNome, telefono;
@@ -553,11 +553,6 @@ bool ImportaFoglio(const QString &file, const Tracciato &tracciato, int codiceAz
     stato.datiNascitaDaCodiceFiscale = LeggiOpzioneInstallazione(u"DatiNascitaDaCodiceFiscale"_qs);
     ContestoBlocchi contesto;
     contesto.db = cache.db();
-    std::unique_ptr<TR_Personalizzazioni> impostazioni;
-    if (fine > 1) {
-        impostazioni = CaricaPersonalizzazioni(contesto.db);
-        contesto.impostazioni = impostazioni.get();
-    }
     AvanzamentoAperto avanzamento(int(fine - 1));
     for (qsizetype i = 1; i < fine; ++i) {
         switch (ImportaRigaInUnita(ValoriRiga(righe[i], tracciato), log, stato, contesto)) {

@@ -1,6 +1,7 @@
 #include "exchange/importavisitevernaqua.h"
 #include "forms/registry/tests/righe.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 
@@ -60,7 +61,10 @@ protected:
         records::RegistraModuliEsami();
         t.Esegui(kArchivioVernaqua);
         m_inst.ImpostaRoot(m_inst.Cartella());
+        // The settings row the start loads for the run.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
     }
+    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
     QString Righe(const QString &sql) { return test::Righe(t, sql); }
 
     test::InstallazioneDiProva m_inst;

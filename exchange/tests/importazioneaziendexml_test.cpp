@@ -2,6 +2,8 @@
 
 #include "exchange/aziendexml.h"
 #include "exchange/riepilogo.h"
+#include "records/company/azienda.h"
+#include "records/company/reparto.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -70,6 +72,39 @@ TEST_F(ImportazioneAziendeXml, AKeptKeyInUseSkipsThatCompanyAndTheNextGoesInWith
     EXPECT_EQ(Testo(u"SELECT COD_AZI || '/' || COD_STA || '/' || DES_REP FROM REPARTI"_qs), u"7/70/Officina"_qs);
     EXPECT_EQ(Testo(u"SELECT DES_STA FROM AZ_STABILIMENTI WHERE COD_STA = 70"_qs), u"Sede"_qs);
     EXPECT_EQ(riepilogo.Righe(Ri::Aziende, Ri::Inserite), QStringList{u"Seconda"_qs});
+}
+
+TEST_F(ImportazioneAziendeXml, KeptKeysRaiseTheGeneratorsTheyTouchedAndNeverLowerOne)
+{
+    // The sites' generator already stands above the kept site key: it stays where it is.
+    (void)destinazione.Scalare(
+        u"SELECT GEN_ID(GEN_AZ_STABILIMENTI, 500 - GEN_ID(GEN_AZ_STABILIMENTI, 0)) FROM RDB$DATABASE"_qs);
+    QStringList errori;
+    OpzioniImportazioneAziende o;
+    o.mantieniCodici = true;
+    o.db = &destinazione.db();
+    ASSERT_EQ(ImportaAziendeXml(file, errori, o), 7);
+    const struct {
+        const char16_t *generatore;
+        qint64 valore;
+    } casi[] = {{u"GEN_AZIENDA", 7}, {u"GEN_AZ_STABILIMENTI", 500}, {u"GEN_REPARTO", 71}};
+    for (const auto &c : casi)
+        EXPECT_EQ(
+            destinazione.Scalare(u"SELECT GEN_ID("_qs + QString::fromUtf16(c.generatore) + u", 0) FROM RDB$DATABASE"_qs)
+                .toInt64(),
+            c.valore)
+            << QString::fromUtf16(c.generatore).toStdString();
+    // The records written next take keys above the imported ones.
+    records::TR_Azienda azienda(core::tstrInsert, &destinazione.db());
+    azienda.SetNOM_AZI(u"Nuova"_qs);
+    ASSERT_TRUE(core::SalvaRecord(&azienda, false, false)) << azienda.GetUltimoErrore().toStdString();
+    EXPECT_EQ(azienda.GetCOD_AZI(), 8);
+    records::TR_Reparto reparto(core::tstrInsert, &destinazione.db());
+    reparto.SetCOD_AZI(7);
+    reparto.SetCOD_STA(70);
+    reparto.SetDES_REP(u"Magazzino"_qs);
+    ASSERT_TRUE(core::SalvaRecord(&reparto, false, false)) << reparto.GetUltimoErrore().toStdString();
+    EXPECT_EQ(reparto.GetCOD_REP(), 72);
 }
 
 TEST_F(ImportazioneAziendeXml, AFileThatIsNotADocumentWritesNothing)

@@ -176,6 +176,10 @@ TEST_F(ImportazioneDipendenti, KeptKeysComeBackAndACollisionSkipsThatEmployeeAlo
     EXPECT_EQ(Righe(), kImportati);
     EXPECT_EQ(Codici(u"SELECT COD_DIP FROM DIPENDENTI ORDER BY COD_DIP"_qs), (QList<qint64>{1001, 1003, 1004}));
     EXPECT_EQ(Codici(u"SELECT COD_VIS FROM VISITE ORDER BY COD_VIS"_qs), (QList<qint64>{2001, 2002, 2003, 2004}));
+    // The generators rose to the kept keys: the keys drawn next lie above them.
+    EXPECT_EQ(Codici(u"SELECT GEN_ID(GEN_DIPENDENTE, 0) FROM RDB$DATABASE UNION ALL "
+                     u"SELECT GEN_ID(GEN_VISITA, 0) FROM RDB$DATABASE"_qs),
+              (QList<qint64>{1004, 2004}));
 
     // Again, with D'AMICO deleted meanwhile: the others' keys are taken, so they alone are refused.
     d.Esegui(u"DELETE FROM VIS_AUDIO WHERE COD_VIS = 2004; DELETE FROM VISITE WHERE COD_DIP = 1003;"

@@ -4,6 +4,7 @@
 #include "exchange/importazionevisiteexcel.h"
 #include "forms/registry/tests/righe.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 
@@ -88,7 +89,10 @@ protected:
         records::RegistraModuliEsami();
         t.Esegui(kArchivioVisiteExcel);
         m_inst.ImpostaRoot(m_cartella.path() + u"/root/"_qs);
+        // The settings row the start loads for the run.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
     }
+    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
 
     // The sheet with a header row as wide as the rows, every value entered as text;
     // `date` are cells written as dates instead.
@@ -316,6 +320,7 @@ TEST_F(ImportazioneVisiteExcel, UnaRigaCheNonSiScriveTornaIndietroIntera)
 {
     // Without the practice settings no visit can be created.
     t.Esegui(u"DELETE FROM PERSONALIZZAZIONI"_qs);
+    records::PersonalizzazioniCorrenti.reset();
     const QList<QStringList> righe = {
         RigaVisiteExcel({{cdCognome, u"ROSSI"_qs},
                          {cdNome, u"MARIO"_qs},

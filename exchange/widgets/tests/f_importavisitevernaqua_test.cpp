@@ -2,6 +2,7 @@
 #include "exchange/importavisitevernaqua.h"
 #include "exchange/widgets/f_importavisitevernaqua.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
@@ -33,7 +34,10 @@ INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (11, 'OFFICINA',
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (900, 1, 11, 'ROSSI MARIO');
 INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Bianchi');
 )SQL"_qs);
+        // The settings row the start loads for the run.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
     }
+    ~FinestraImportaVisiteVernaqua() override { records::PersonalizzazioniCorrenti.reset(); }
 
     // The other program's sheet: a header of 27 columns, then the rows.
     QString Foglio(const QList<QStringList> &righe)
