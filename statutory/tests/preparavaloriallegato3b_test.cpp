@@ -217,18 +217,33 @@ TEST_F(PreparazioneAllegato3B, DiseasesAndChecksOfThePeriod)
 
 TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
 {
+    // Unsigned visits of company 1, whose signing doctor is Dr. Rossi: DEIDDA's medical
+    // visit with a disease, CARTA's with a blank signature; and two ECGs of ROSSI, one
+    // unsigned and one of Dr. Bianchi.
+    t.Esegui(uR"SQL(
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO, NOM_DOT) VALUES ('bianchi', 'D', 'S', 'Dr. Bianchi');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31010, '%1', 2, 'ECG', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (8, 1, 5, 1, '2025-07-01', 1, 'N');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (9, 1, 6, 1, '2025-10-01', 1, 'N', '  ');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (8, 1, '2025-07-01', 'I.2.01', 'Rumore');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (10, 1, 1, 2, '2025-08-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FIRMA) VALUES (11, 1, 1, 2, '2025-09-01', 'Dr. Bianchi')
+)SQL"_qs.arg(test::Tabella(core::TipoTabella::Esame)));
     struct Caso {
         QString utente, dottore;
         ContatoriSesso visitati, malattie, drogheControllati;
         int melis;
     };
     const Caso casi[] = {
-        // A beginning of the signature: Dr. Rossini's visits count for Dr. Rossi.
+        // A beginning of the signature: Dr. Rossini's visits count for Dr. Rossi, the
+        // unsigned ones do not.
         {{}, u"Dr. Rossi"_qs, {1, 1}, {1, 1}, {1, 1}, 0},
         {{}, u"Dr. Bianchi"_qs, {0, 0}, {0, 0}, {1, 0}, 1},
-        // A doctor user sees his own visits alone, whatever doctor is asked for.
-        {u"rossi"_qs, u"Dr. Bianchi"_qs, {1, 0}, {1, 0}, {1, 0}, 0},
-        {u"rossi"_qs, {}, {1, 0}, {1, 0}, {1, 0}, 0},
+        // A doctor user sees his own visits and the unsigned ones of the companies he
+        // signs for, whatever doctor is asked for.
+        {u"rossi"_qs, u"Dr. Bianchi"_qs, {2, 1}, {1, 1}, {2, 1}, 0},
+        {u"rossi"_qs, {}, {2, 1}, {1, 1}, {2, 1}, 0},
+        {u"bianchi"_qs, {}, {0, 0}, {0, 0}, {1, 0}, 1},
     };
     PiuDottori();
     for (const Caso &c : casi) {
@@ -244,9 +259,22 @@ TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
         EXPECT_EQ(dati.Maschi3006, u"10"_qs);
         EXPECT_EQ(dati.Soggetti.maschi, 3);
     }
-    TOggetto_Allegato3B_2008 vecchio;
-    ASSERT_TRUE(PreparaValoriAllegato3B2008(1, 0, 2025, {}, {}, vecchio, avvisi, db()).ok);
-    EXPECT_EQ(vecchio.Visitati, (ContatoriSesso{1, 0}));
+    // The older layout under the same rule, its exam outcomes too: a normal ECG of a man
+    // is counter 3 * 16 + 1.
+    struct CasoVecchio {
+        QString utente;
+        ContatoriSesso visitati;
+        int ecg;
+    };
+    const CasoVecchio vecchi[] = {{u"rossi"_qs, {2, 1}, 1}, {u"bianchi"_qs, {0, 0}, 1}, {{}, {2, 2}, 2}};
+    for (const CasoVecchio &c : vecchi) {
+        SCOPED_TRACE(c.utente.toStdString());
+        core::UtenteCorrente = c.utente;
+        TOggetto_Allegato3B_2008 vecchio;
+        ASSERT_TRUE(PreparaValoriAllegato3B2008(1, 0, 2025, {}, {}, vecchio, avvisi, db()).ok);
+        EXPECT_EQ(vecchio.Visitati, c.visitati);
+        EXPECT_EQ(vecchio.Esiti[3 * 16 + 1], c.ecg);
+    }
     core::UtenteCorrente.clear();
 }
 

@@ -55,7 +55,7 @@ INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DIAGN) VALUES (10, 1, 'nella norma')
     TContatoriEsami contatori{};
     contatori[0] = 5; // the counters are added to, never cleared
     QStringList errori;
-    ASSERT_TRUE(ContaEsamiAnno(1, 0, 2025, contatori, errori, db()));
+    ASSERT_TRUE(ContaEsamiAnno(1, 0, {}, 2025, contatori, errori, db()));
     TContatoriEsami attesi{};
     attesi[0] = 5;
     attesi[3 * 0 + 2] = 1;  // audiometry "nella norma": other
