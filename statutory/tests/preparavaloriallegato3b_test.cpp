@@ -215,6 +215,29 @@ TEST_F(PreparazioneAllegato3B, DiseasesAndChecksOfThePeriod)
     EXPECT_EQ(dati.Malattie, (ContatoriSesso{0, 1}));
 }
 
+TEST_F(PreparazioneAllegato3B, AlcoholAndDrugPairsEachFromTheirOwnMarks)
+{
+    // Marks on the visits of ROSSI (1, 2), PIRAS (3), MELIS without sex (4) and SANNA's
+    // excluded one (5), so that every pair reads its own figure.
+    t.Esegui(uR"SQL(
+UPDATE VIS_ESITI_A3B SET DRO_CON_DIP = 'S' WHERE COD_VIS = 3;
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT, ALC_CON_DIP) VALUES (1, 1, 'S', 'S');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT) VALUES (2, 1, 'S');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT, ALC_INV_CETO) VALUES (4, 1, 'S', 'S');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT, DRO_CON_DIP, ALC_INV_CETO, ALC_CON_DIP)
+  VALUES (5, 1, 'S', 'S', 'S', 'S')
+)SQL"_qs);
+    ASSERT_TRUE(Prepara(0, false).ok);
+    // One exam carries both checks: the checked workers are the same for both.
+    EXPECT_EQ(dati.AlcolControllati, (ContatoriSesso{2, 1}));
+    EXPECT_EQ(dati.DrogheControllati, (ContatoriSesso{2, 1}));
+    EXPECT_EQ(dati.AlcolInviatiCentro, (ContatoriSesso{1, 1}));
+    EXPECT_EQ(dati.AlcolDipendenzaConfermata, (ContatoriSesso{1, 0}));
+    EXPECT_EQ(dati.DrogheInviatiSert, (ContatoriSesso{3, 0}));
+    EXPECT_EQ(dati.DrogheDipendenzaConfermata, (ContatoriSesso{0, 1}));
+    EXPECT_EQ(dati.DroghePositiviScreening, (ContatoriSesso{1, 0}));
+}
+
 TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
 {
     // Unsigned visits of company 1, whose signing doctor is Dr. Rossi: DEIDDA's medical
