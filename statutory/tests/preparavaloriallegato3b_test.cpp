@@ -238,6 +238,42 @@ INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT, DRO_CON_DIP, ALC_INV_
     EXPECT_EQ(dati.DroghePositiviScreening, (ContatoriSesso{1, 0}));
 }
 
+TEST_F(PreparazioneAllegato3B, RisksReachTheirOwnTables)
+{
+    // Noise (code 5) and stress (no code). ROSSI's latest visit: noise and stress fit with
+    // prescriptions; PIRAS's: noise and stress unfit; MELIS's: noise without marks. CARTA
+    // and DEIDDA have no visit: their own noise counts; SANNA's, beside his one visit
+    // excluded, counts nowhere.
+    t.Esegui(uR"SQL(
+UPDATE DIPENDENTI SET SOR_SAN = 'S' WHERE COD_DIP IN (2, 5);
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31020, '%1', 1, 'RUMORE', 'S', 5);
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31021, '%1', 2, 'STRESS', 'S', 0);
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (2, 1, 1, 'S', 'N');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (2, 1, 2, 'S', 'N');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (3, 1, 1, 'N', 'S');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (3, 1, 2, 'N', 'S');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (4, 1, 1, 'N', 'N');
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (4, 1, 1);
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (5, 1, 1);
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (6, 1, 1)
+)SQL"_qs.arg(Tabella(core::TipoTabella::RischioDipendente)));
+    ASSERT_TRUE(Prepara(0, false).ok);
+    using Terna = std::array<int, 3>; // no sex, men, women
+    EXPECT_EQ(dati.SoggettiRischio[5], (Terna{1, 2, 2}));
+    EXPECT_EQ(dati.SoggettiRischioNonLimitati[5], (Terna{1, 2, 2}));
+    EXPECT_EQ(dati.VisitatiRischio[5], (Terna{1, 1, 1}));
+    EXPECT_EQ(dati.VisitatiRischioNonLimitati[5], (Terna{1, 1, 1}));
+    EXPECT_EQ(dati.IdoneiRischio[5], (Terna{0, 1, 0}));
+    EXPECT_EQ(dati.InidoneiRischio[5], (Terna{0, 0, 1}));
+    EXPECT_EQ(dati.SoggettiRischio[1], (Terna{0, 0, 0}));
+    EXPECT_EQ(dati.AltriRischiSoggetti, (ContatoriSesso{1, 1}));
+    EXPECT_EQ(dati.AltriRischiVisitati, (ContatoriSesso{1, 1}));
+    EXPECT_EQ(dati.AltriRischiIdonei, (ContatoriSesso{1, 0}));
+    EXPECT_EQ(dati.AltriRischiInidonei, (ContatoriSesso{0, 1}));
+    ASSERT_FALSE(dati.AltriRischi.isEmpty());
+    EXPECT_TRUE(dati.AltriRischi[0].chiave.startsWith(u"STRESS"_qs)) << dati.AltriRischi[0].chiave.toStdString();
+}
+
 TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
 {
     // Unsigned visits of company 1, whose signing doctor is Dr. Rossi: DEIDDA's medical
