@@ -243,9 +243,16 @@ TEST_F(PreparazioneAllegato3B, RisksReachTheirOwnTables)
     // Noise (code 5) and stress (no code). ROSSI's latest visit: noise and stress fit with
     // prescriptions; PIRAS's: noise and stress unfit; MELIS's: noise without marks. CARTA
     // and DEIDDA have no visit: their own noise counts; SANNA's, beside his one visit
-    // excluded, counts nowhere.
+    // excluded, counts nowhere. PINNA is fit with prescriptions for stress and dust (no
+    // code either), DEIDDA exposed to stress of her own.
     t.Esegui(uR"SQL(
 UPDATE DIPENDENTI SET SOR_SAN = 'S' WHERE COD_DIP IN (2, 5);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (8, 1, 11, 'PINNA ELIO', 1, 1, 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (12, 1, 8, 1, '2025-07-01', 1, 'N');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31022, '%1', 3, 'POLVERI', 'S', 0);
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (12, 1, 2, 'S', 'N');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (12, 1, 3, 'S', 'N');
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (5, 2, 1);
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31020, '%1', 1, 'RUMORE', 'S', 5);
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31021, '%1', 2, 'STRESS', 'S', 0);
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (2, 1, 1, 'S', 'N');
@@ -266,12 +273,15 @@ INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (6, 1, 1)
     EXPECT_EQ(dati.IdoneiRischio[5], (Terna{0, 1, 0}));
     EXPECT_EQ(dati.InidoneiRischio[5], (Terna{0, 0, 1}));
     EXPECT_EQ(dati.SoggettiRischio[1], (Terna{0, 0, 0}));
-    EXPECT_EQ(dati.AltriRischiSoggetti, (ContatoriSesso{1, 1}));
-    EXPECT_EQ(dati.AltriRischiVisitati, (ContatoriSesso{1, 1}));
-    EXPECT_EQ(dati.AltriRischiIdonei, (ContatoriSesso{1, 0}));
+    // Workers, each once: ROSSI and PINNA are the two men with prescriptions.
+    EXPECT_EQ(dati.AltriRischiSoggetti, (ContatoriSesso{2, 2}));
+    EXPECT_EQ(dati.AltriRischiVisitati, (ContatoriSesso{2, 1}));
+    EXPECT_EQ(dati.AltriRischiIdonei, (ContatoriSesso{2, 0}));
     EXPECT_EQ(dati.AltriRischiInidonei, (ContatoriSesso{0, 1}));
-    ASSERT_FALSE(dati.AltriRischi.isEmpty());
-    EXPECT_TRUE(dati.AltriRischi[0].chiave.startsWith(u"STRESS"_qs)) << dati.AltriRischi[0].chiave.toStdString();
+    QStringList chiavi;
+    for (const AltroRischio &r : dati.AltriRischi)
+        chiavi << r.chiave;
+    EXPECT_EQ(chiavi, (QStringList{u"POLVERI=M"_qs, u"STRESS=F"_qs, u"STRESS=M"_qs}));
 }
 
 TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
