@@ -73,8 +73,9 @@ records::TR_Dottore *CercaDottore(records::TRL_Dottori &dottori, const QString &
     return nullptr;
 }
 
-// The visits counted: a doctor user sees only those he signed, whatever doctor was
-// asked for; otherwise those whose signature begins with the doctor asked for.
+// The visits counted: a doctor user's own and the unsigned ones of the companies he
+// signs for, whatever doctor was asked for; otherwise those whose signature begins with
+// the doctor asked for.
 DottoreVisite VisiteContate(const QString &dottore, core::Database *db)
 {
     // No user signed in (a tool, a test) is nobody's rule, as in the searches.
@@ -371,7 +372,7 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
         dati.AltriRischiVisitati = rischi.altriVisitati;
 
         dati.Esiti = {};
-        Verifica(ContaEsamiAnno(azienda, stabilimento, anno, dati.Esiti, errori, db), errori);
+        Verifica(ContaEsamiAnno(azienda, stabilimento, visite, anno, dati.Esiti, errori, db), errori);
     } catch (const ConteggioFallito &f) {
         return Fallita(f.motivo);
     } catch (const std::exception &e) {

@@ -81,8 +81,8 @@ int TipoEsame(const core::Riga &v)
 
 } // namespace
 
-bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori, QStringList &errori,
-                    core::Database *db)
+bool ContaEsamiAnno(int azienda, int sito, const DottoreVisite &dottore, int anno, TContatoriEsami &contatori,
+                    QStringList &errori, core::Database *db)
 {
     using namespace core;
     // The employees once, their visits of the year in one read with the exam entry and
@@ -110,9 +110,13 @@ bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori,
     visite.SetCOD_STA(sito);
     visite.SetDAT_VIS_DA(QDate(anno, 1, 1));
     visite.SetDAT_VIS_A(QDate(anno, 12, 31));
-    c.Testo(u" WHERE "_qs).Accoda(CondizioneFiltro(visite));
+    const QString cosa = u"Esami dell'anno"_qs;
+    ComandoSql condizione;
+    if (!CondizioneVisiteDottore(visite, dottore, cosa, condizione, errori, db))
+        return false;
+    c.Testo(u" WHERE "_qs).Accoda(condizione);
     TContatoriEsami conta = contatori;
-    if (!Leggi(db, c, u"Esami dell'anno"_qs, errori, [&](const Riga &v) {
+    if (!Leggi(db, c, cosa, errori, [&](const Riga &v) {
             const auto sesso = sessoInServizio.constFind(int(v.Intero(u"COD_DIP"_qs)));
             if (sesso == sessoInServizio.cend())
                 return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/reports_data/dottorevisite.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,10 +24,10 @@ namespace vorkan::services::reports {
 using TContatoriEsami = std::array<int, 72>;
 
 // Adds the exams of the year of the company's employees (on the site when not 0) in
-// service on 31 December to the counters; false, with the counters untouched and the
-// failure listed, when a read fails.
-[[nodiscard]] bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori, QStringList &errori,
-                                  core::Database *db = nullptr);
+// service on 31 December, of the doctor's visits, to the counters; false, with the
+// counters untouched and the failure listed, when a read fails.
+[[nodiscard]] bool ContaEsamiAnno(int azienda, int sito, const DottoreVisite &dottore, int anno,
+                                  TContatoriEsami &contatori, QStringList &errori, core::Database *db = nullptr);
 
 // One exam line of a job role: its text (see RigaEsame) and how many times it was met;
 // 0 for a line of the department's protocol, which carries no count.

@@ -59,37 +59,31 @@ bool CaricaDipendenti(int azienda, const TFiltroDipendente &criterio, Dipendenti
     return true;
 }
 
-void FiltraDottore(TFiltroVisita &filtro, const DottoreVisite &dottore)
-{
-    if (dottore.esatto)
-        filtro.SetFIRMA_ESATTA(dottore.nome.trimmed());
-    else
-        filtro.SetFIRMA(dottore.nome);
-}
-
 // The company's visits of the period on the site (of the doctor), with their exam and
 // judgement entries, each employee's newest first. An open start reaches back to the first visit.
-ComandoSql SelectVisite(int azienda, int sito, const DottoreVisite &dottore, const QDate &da, const QDate &a,
-                        const QString &colonne, const QString &join, bool soloVisiteMediche)
+bool SelectVisite(int azienda, int sito, const DottoreVisite &dottore, const QDate &da, const QDate &a,
+                  const QString &colonne, const QString &join, bool soloVisiteMediche, const QString &cosa,
+                  ComandoSql &c, QStringList &errori, Database *db)
 {
-    ComandoSql c(u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VISITE.DAT_VIS, VISITE.GG_IDO, VISITE.NO_AL3B,"
-                 " VISITE.VAL_RIS, ESAMI.DESCRIZ ESAME, IDO.DESCRIZ IDONEITA, RIS.DESCRIZ RISULTATO"_qs
-                 + colonne + u" FROM VISITE"_qs);
+    TFiltroVisita filtro;
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetCOD_STA(sito);
+    filtro.SetDAT_VIS_DA(termini::IsData(da) ? da : QDate(1900, 1, 1));
+    filtro.SetDAT_VIS_A(a);
+    ComandoSql condizione;
+    if (!CondizioneVisiteDottore(filtro, dottore, cosa, condizione, errori, db))
+        return false;
+    if (soloVisiteMediche)
+        AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
+    c = ComandoSql(u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VISITE.DAT_VIS, VISITE.GG_IDO, VISITE.NO_AL3B,"
+                   " VISITE.VAL_RIS, ESAMI.DESCRIZ ESAME, IDO.DESCRIZ IDONEITA, RIS.DESCRIZ RISULTATO"_qs
+                   + colonne + u" FROM VISITE"_qs);
     c.Accoda(JoinVoce(u"ESAMI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame))
         .Accoda(JoinVoce(u"IDO"_qs, u"VISITE.IDONEIT"_qs, TipoTabella::Idoneita))
         .Accoda(JoinVoce(u"RIS"_qs, u"VISITE.COD_RIS"_qs, TipoTabella::Risultati))
         .Testo(join);
-    TFiltroVisita filtro;
-    filtro.SetCOD_AZI(azienda);
-    filtro.SetCOD_STA(sito);
-    FiltraDottore(filtro, dottore);
-    filtro.SetDAT_VIS_DA(termini::IsData(da) ? da : QDate(1900, 1, 1));
-    filtro.SetDAT_VIS_A(a);
-    ComandoSql condizione = CondizioneFiltro(filtro);
-    if (soloVisiteMediche)
-        AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.COD_DIP, VISITE.DAT_VIS DESC, VISITE.COD_VIS DESC"_qs);
-    return c;
+    return true;
 }
 
 } // namespace
@@ -149,8 +143,9 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
     TFiltroVisita filtro;
     filtro.SetCOD_AZI(azienda);
     filtro.SetCOD_STA(sito);
-    FiltraDottore(filtro, dottore);
-    ComandoSql condizione = CondizioneFiltro(filtro);
+    ComandoSql condizione;
+    if (!CondizioneVisiteDottore(filtro, dottore, u"Malattie professionali"_qs, condizione, errori, db))
+        return false;
     AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
     termini::AggiungiIntervallo(condizione, u"VIS_MAL_PRO.DAT_MAL"_qs, da, a);
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.DAT_VIS, VISITE.COD_VIS, VIS_MAL_PRO.DAT_MAL"_qs);
@@ -224,8 +219,10 @@ bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int si
         return false;
     GiudiziIdoneita g;
     QSet<int> visti;
-    if (!Leggi(db, SelectVisite(azienda, sito, dottore, da, a, {}, {}, true), u"Giudizi di idoneità"_qs, errori,
-               [&](const Riga &r) {
+    const QString cosa = u"Giudizi di idoneità"_qs;
+    ComandoSql visite;
+    if (!SelectVisite(azienda, sito, dottore, da, a, {}, {}, true, cosa, visite, errori, db)
+        || !Leggi(db, visite, cosa, errori, [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
                    if (visti.contains(dipendente) || !d.perCodice.contains(dipendente))
                        return;
@@ -261,8 +258,10 @@ bool ContaControlliAlcolDroghe(int azienda, const TFiltroDipendente &criterio, i
                          " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
     ControlliAlcolDroghe c;
     QSet<int> drogheViste, alcolVisti;
-    if (!Leggi(db, SelectVisite(azienda, sito, dottore, da, a, colonne, join, true), u"Controlli alcol e droghe"_qs, errori,
-               [&](const Riga &r) {
+    const QString cosa = u"Controlli alcol e droghe"_qs;
+    ComandoSql visite;
+    if (!SelectVisite(azienda, sito, dottore, da, a, colonne, join, true, cosa, visite, errori, db)
+        || !Leggi(db, visite, cosa, errori, [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
                    if (!d.perCodice.contains(dipendente) || r.Flag(u"NO_AL3B"_qs))
                        return;
@@ -359,8 +358,10 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
         int idoneita = 0;
     };
     QHash<int, QList<Visita>> visite;
-    if (!Leggi(db, SelectVisite(azienda, sito, dottore, da, fine, {}, {}, true), u"Visite dei lavoratori esposti"_qs, errori,
-               [&](const Riga &r) {
+    const QString cosa = u"Visite dei lavoratori esposti"_qs;
+    ComandoSql lettura;
+    if (!SelectVisite(azienda, sito, dottore, da, fine, {}, {}, true, cosa, lettura, errori, db)
+        || !Leggi(db, lettura, cosa, errori, [&](const Riga &r) {
                    visite[int(r.Intero(u"COD_DIP"_qs))].append({int(r.Intero(u"COD_VIS"_qs)), r.Data(u"DAT_VIS"_qs),
                                                                 r.Flag(u"NO_AL3B"_qs), ConvertiTestoIdoneita(r.Testo(u"IDONEITA"_qs))});
                }))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filters/filtri_dipendente.h"
+#include "services/reports_data/dottorevisite.h"
 
 #include <QDate>
 #include <QList>
@@ -46,13 +47,6 @@ struct SorvegliatiAlleDate {
 [[nodiscard]] bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const core::TFiltroDipendente &criterio, int anno,
                                                       SorvegliatiAlleDate &conta, QStringList &errori,
                                                       core::Database *db = nullptr);
-
-// The signing doctor whose visits alone count: those whose FIRMA begins with the name,
-// or with esatto those whose trimmed FIRMA equals it; an empty name counts every visit.
-struct DottoreVisite {
-    QString nome;
-    bool esatto = false;
-};
 
 struct MalattiaProfessionale {
     QString testo; // IDENT + " - " + DES_MAL

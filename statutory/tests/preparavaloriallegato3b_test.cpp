@@ -215,20 +215,104 @@ TEST_F(PreparazioneAllegato3B, DiseasesAndChecksOfThePeriod)
     EXPECT_EQ(dati.Malattie, (ContatoriSesso{0, 1}));
 }
 
+TEST_F(PreparazioneAllegato3B, AlcoholAndDrugPairsEachFromTheirOwnMarks)
+{
+    // Marks on the visits of ROSSI (1, 2), PIRAS (3), MELIS without sex (4) and SANNA's
+    // excluded one (5), so that every pair reads its own figure.
+    t.Esegui(uR"SQL(
+UPDATE VIS_ESITI_A3B SET DRO_CON_DIP = 'S' WHERE COD_VIS = 3;
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT, ALC_CON_DIP) VALUES (1, 1, 'S', 'S');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT) VALUES (2, 1, 'S');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT, ALC_INV_CETO) VALUES (4, 1, 'S', 'S');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_INV_SERT, DRO_CON_DIP, ALC_INV_CETO, ALC_CON_DIP)
+  VALUES (5, 1, 'S', 'S', 'S', 'S')
+)SQL"_qs);
+    ASSERT_TRUE(Prepara(0, false).ok);
+    // One exam carries both checks: the checked workers are the same for both.
+    EXPECT_EQ(dati.AlcolControllati, (ContatoriSesso{2, 1}));
+    EXPECT_EQ(dati.DrogheControllati, (ContatoriSesso{2, 1}));
+    EXPECT_EQ(dati.AlcolInviatiCentro, (ContatoriSesso{1, 1}));
+    EXPECT_EQ(dati.AlcolDipendenzaConfermata, (ContatoriSesso{1, 0}));
+    EXPECT_EQ(dati.DrogheInviatiSert, (ContatoriSesso{3, 0}));
+    EXPECT_EQ(dati.DrogheDipendenzaConfermata, (ContatoriSesso{0, 1}));
+    EXPECT_EQ(dati.DroghePositiviScreening, (ContatoriSesso{1, 0}));
+}
+
+TEST_F(PreparazioneAllegato3B, RisksReachTheirOwnTables)
+{
+    // Noise (code 5) and stress (no code). ROSSI's latest visit: noise and stress fit with
+    // prescriptions; PIRAS's: noise and stress unfit; MELIS's: noise without marks. CARTA
+    // and DEIDDA have no visit: their own noise counts; SANNA's, beside his one visit
+    // excluded, counts nowhere. PINNA is fit with prescriptions for stress and dust (no
+    // code either), DEIDDA exposed to stress of her own.
+    t.Esegui(uR"SQL(
+UPDATE DIPENDENTI SET SOR_SAN = 'S' WHERE COD_DIP IN (2, 5);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (8, 1, 11, 'PINNA ELIO', 1, 1, 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (12, 1, 8, 1, '2025-07-01', 1, 'N');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31022, '%1', 3, 'POLVERI', 'S', 0);
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (12, 1, 2, 'S', 'N');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (12, 1, 3, 'S', 'N');
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (5, 2, 1);
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31020, '%1', 1, 'RUMORE', 'S', 5);
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31021, '%1', 2, 'STRESS', 'S', 0);
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (2, 1, 1, 'S', 'N');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (2, 1, 2, 'S', 'N');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (3, 1, 1, 'N', 'S');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (3, 1, 2, 'N', 'S');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, IDO_PRZ, NON_IDO) VALUES (4, 1, 1, 'N', 'N');
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (4, 1, 1);
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (5, 1, 1);
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (6, 1, 1)
+)SQL"_qs.arg(Tabella(core::TipoTabella::RischioDipendente)));
+    ASSERT_TRUE(Prepara(0, false).ok);
+    using Terna = std::array<int, 3>; // no sex, men, women
+    EXPECT_EQ(dati.SoggettiRischio[5], (Terna{1, 2, 2}));
+    EXPECT_EQ(dati.SoggettiRischioNonLimitati[5], (Terna{1, 2, 2}));
+    EXPECT_EQ(dati.VisitatiRischio[5], (Terna{1, 1, 1}));
+    EXPECT_EQ(dati.VisitatiRischioNonLimitati[5], (Terna{1, 1, 1}));
+    EXPECT_EQ(dati.IdoneiRischio[5], (Terna{0, 1, 0}));
+    EXPECT_EQ(dati.InidoneiRischio[5], (Terna{0, 0, 1}));
+    EXPECT_EQ(dati.SoggettiRischio[1], (Terna{0, 0, 0}));
+    // Workers, each once: ROSSI and PINNA are the two men with prescriptions.
+    EXPECT_EQ(dati.AltriRischiSoggetti, (ContatoriSesso{2, 2}));
+    EXPECT_EQ(dati.AltriRischiVisitati, (ContatoriSesso{2, 1}));
+    EXPECT_EQ(dati.AltriRischiIdonei, (ContatoriSesso{2, 0}));
+    EXPECT_EQ(dati.AltriRischiInidonei, (ContatoriSesso{0, 1}));
+    QStringList chiavi;
+    for (const AltroRischio &r : dati.AltriRischi)
+        chiavi << r.chiave;
+    EXPECT_EQ(chiavi, (QStringList{u"POLVERI=M"_qs, u"STRESS=F"_qs, u"STRESS=M"_qs}));
+}
+
 TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
 {
+    // Unsigned visits of company 1, whose signing doctor is Dr. Rossi: DEIDDA's medical
+    // visit with a disease, CARTA's with a blank signature; and two ECGs of ROSSI, one
+    // unsigned and one of Dr. Bianchi.
+    t.Esegui(uR"SQL(
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO, NOM_DOT) VALUES ('bianchi', 'D', 'S', 'Dr. Bianchi');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31010, '%1', 2, 'ECG', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (8, 1, 5, 1, '2025-07-01', 1, 'N');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (9, 1, 6, 1, '2025-10-01', 1, 'N', '  ');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (8, 1, '2025-07-01', 'I.2.01', 'Rumore');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (10, 1, 1, 2, '2025-08-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FIRMA) VALUES (11, 1, 1, 2, '2025-09-01', 'Dr. Bianchi')
+)SQL"_qs.arg(test::Tabella(core::TipoTabella::Esame)));
     struct Caso {
         QString utente, dottore;
         ContatoriSesso visitati, malattie, drogheControllati;
         int melis;
     };
     const Caso casi[] = {
-        // A beginning of the signature: Dr. Rossini's visits count for Dr. Rossi.
+        // A beginning of the signature: Dr. Rossini's visits count for Dr. Rossi, the
+        // unsigned ones do not.
         {{}, u"Dr. Rossi"_qs, {1, 1}, {1, 1}, {1, 1}, 0},
         {{}, u"Dr. Bianchi"_qs, {0, 0}, {0, 0}, {1, 0}, 1},
-        // A doctor user sees his own visits alone, whatever doctor is asked for.
-        {u"rossi"_qs, u"Dr. Bianchi"_qs, {1, 0}, {1, 0}, {1, 0}, 0},
-        {u"rossi"_qs, {}, {1, 0}, {1, 0}, {1, 0}, 0},
+        // A doctor user sees his own visits and the unsigned ones of the companies he
+        // signs for, whatever doctor is asked for.
+        {u"rossi"_qs, u"Dr. Bianchi"_qs, {2, 1}, {1, 1}, {2, 1}, 0},
+        {u"rossi"_qs, {}, {2, 1}, {1, 1}, {2, 1}, 0},
+        {u"bianchi"_qs, {}, {0, 0}, {0, 0}, {1, 0}, 1},
     };
     PiuDottori();
     for (const Caso &c : casi) {
@@ -244,9 +328,22 @@ TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
         EXPECT_EQ(dati.Maschi3006, u"10"_qs);
         EXPECT_EQ(dati.Soggetti.maschi, 3);
     }
-    TOggetto_Allegato3B_2008 vecchio;
-    ASSERT_TRUE(PreparaValoriAllegato3B2008(1, 0, 2025, {}, {}, vecchio, avvisi, db()).ok);
-    EXPECT_EQ(vecchio.Visitati, (ContatoriSesso{1, 0}));
+    // The older layout under the same rule, its exam outcomes too: a normal ECG of a man
+    // is counter 3 * 16 + 1.
+    struct CasoVecchio {
+        QString utente;
+        ContatoriSesso visitati;
+        int ecg;
+    };
+    const CasoVecchio vecchi[] = {{u"rossi"_qs, {2, 1}, 1}, {u"bianchi"_qs, {0, 0}, 1}, {{}, {2, 2}, 2}};
+    for (const CasoVecchio &c : vecchi) {
+        SCOPED_TRACE(c.utente.toStdString());
+        core::UtenteCorrente = c.utente;
+        TOggetto_Allegato3B_2008 vecchio;
+        ASSERT_TRUE(PreparaValoriAllegato3B2008(1, 0, 2025, {}, {}, vecchio, avvisi, db()).ok);
+        EXPECT_EQ(vecchio.Visitati, c.visitati);
+        EXPECT_EQ(vecchio.Esiti[3 * 16 + 1], c.ecg);
+    }
     core::UtenteCorrente.clear();
 }
 

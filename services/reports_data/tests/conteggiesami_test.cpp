@@ -55,7 +55,7 @@ INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DIAGN) VALUES (10, 1, 'nella norma')
     TContatoriEsami contatori{};
     contatori[0] = 5; // the counters are added to, never cleared
     QStringList errori;
-    ASSERT_TRUE(ContaEsamiAnno(1, 0, 2025, contatori, errori, db()));
+    ASSERT_TRUE(ContaEsamiAnno(1, 0, {}, 2025, contatori, errori, db()));
     TContatoriEsami attesi{};
     attesi[0] = 5;
     attesi[3 * 0 + 2] = 1;  // audiometry "nella norma": other
@@ -248,6 +248,8 @@ TEST(CampiClassificati, DiseaseIdentifierSplitAndChecked)
     const Caso casi[] = {
         {u"I.1.01.02"_qs, {u"I"_qs, u"1"_qs, u"01"_qs, u"02"_qs}, {}},
         {u"III.7.12.4.b"_qs, {u"III"_qs, u"7"_qs, u"12"_qs, u"4.b"_qs}, {}},
+        // As the disease list records it: the code keeps its own ".".
+        {u"I.1.01.J63.8"_qs, {u"I"_qs, u"1"_qs, u"01"_qs, u"J63.8"_qs}, {}},
         {u"IV.1.01.02"_qs, {u"IV"_qs, u"1"_qs, u"01"_qs, u"02"_qs}, lista + u"\r\n"_qs},
         // The parts not found keep what the caller passed.
         {u"ABC"_qs, {u"l"_qs, u"g"_qs, u"a"_qs, u"ABC"_qs}, lista + u".\r\n"_qs + gruppo + agente},

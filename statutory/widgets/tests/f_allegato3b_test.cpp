@@ -2,6 +2,7 @@
 
 #include "core/files/cartelle.h"
 #include "documents/output/office/excel.h"
+#include "services/reports_data/tests/tabelleditest.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/tests/modelliditest.h"
 #include "tests/support/databasetemporaneo.h"
@@ -190,6 +191,46 @@ TEST_F(FinestraAllegato3B, The2016SheetIsSavedAmongTheCompanysDocumentsAndOpened
     EXPECT_FALSE(QFileInfo::exists(core::GetCartellaTemp() + u"schema_allegato_3b_2016_modificato.xls"_qs));
     EXPECT_EQ(Celle(file, {u"C1"_qs, u"C4"_qs, u"C23"_qs, u"G23"_qs}),
               (QStringList{u"2025"_qs, u"Officine Sarde"_qs, u"3"_qs, u"1"_qs}));
+}
+
+TEST_F(FinestraAllegato3B, TheArchivesFiguresReachTheSheet)
+{
+    // On the site: ROSSI (one disease of 2025, one of 2024) and PIRAS (two of 2025, one
+    // recorded twice); SANNA works on no site. Head counts recorded for the site.
+    t.Esegui(uR"SQL(
+DELETE FROM TABELLE WHERE TABELLA IN ('%1', '%2');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31001, '%1', 1, 'MASCHIO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31002, '%1', 2, 'FEMMINA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31009, '%2', 1, 'VISITA MEDICA', 'S');
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (11, 1, 'Saldatura', 1);
+INSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB, M_30_06, M_31_12, F_30_06, F_31_12) VALUES (1, 2025, 1, 10, 11, 5, 6);
+INSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB, M_30_06, M_31_12, F_30_06, F_31_12) VALUES (1, 2025, 0, 70, 71, 50, 51);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, SOR_SAN) VALUES (1, 1, 11, 'ROSSI MARIO', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, SOR_SAN) VALUES (2, 1, 11, 'PIRAS ANNA', 2, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, SOR_SAN) VALUES (3, 1, 'SANNA LUCA', 1, 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (1, 1, 1, 1, '2025-02-10');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (2, 1, 1, 1, '2024-06-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (3, 1, 2, 1, '2025-03-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (4, 1, 3, 1, '2025-03-01');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (1, 1, '2025-02-10', 'I.2.01', 'Ipoacusia');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (2, 1, '2024-06-01', 'I.2.01', 'Ipoacusia');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (3, 1, '2025-03-01', 'I.2.01', 'Ipoacusia');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (3, 1, '2025-03-01', 'I.2.01', 'Ipoacusia');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (3, 1, '2025-03-01', 'II.1.02', 'Asma');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (4, 1, '2025-03-01', 'I.2.01', 'Ipoacusia')
+)SQL"_qs.arg(test::Tabella(core::TipoTabella::Sesso), test::Tabella(core::TipoTabella::Esame)));
+    Modello(u"schema_allegato_3b_2016.xls"_qs);
+    PreparazioniArchivio archivio(db());
+    TF_Allegato3B f(1, false, false, archivio, nullptr, db());
+    ASSERT_TRUE(f.CaricaStabilimenti());
+    c<QRadioButton>(f, "MLRB_Tipo2016")->setChecked(true);
+    auto *sito = c<QComboBox>(f, "MLCB_Stabilimento");
+    sito->setCurrentIndex(sito->findText(u"Macchiareddu"_qs));
+    c<QLineEdit>(f, "MLE_AnnoRif")->setText(u"2025"_qs);
+    f.Elabora();
+    ASSERT_EQ(aperture.Aperture().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_EQ(Celle(aperture.Aperture()[0].percorso, {u"C13"_qs, u"G13"_qs, u"C23"_qs, u"G23"_qs}),
+              (QStringList{u"10"_qs, u"5"_qs, u"1"_qs, u"2"_qs}));
 }
 
 TEST_F(FinestraAllegato3B, The2012Map)
