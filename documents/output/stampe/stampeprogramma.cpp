@@ -361,11 +361,10 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
             determinanti->StampaDeterminantiSalute(*dati.azienda, percorso);
         break;
     case 45: {
-        // The report on the practice's own template is still to come.
         if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetREL_SAN_GRID))
             StampaRelazioneSanitariaGriglia(dati.azienda, percorso);
         else
-            core::Informa(core::MessaggioFunzioneNonDisponibile);
+            StampaRelazioneSanitaria(dati.azienda, true, percorso);
         break;
     }
     default:

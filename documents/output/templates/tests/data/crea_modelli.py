@@ -100,6 +100,9 @@ docx('protocollo61.docx', tabella(1, 2, [['Protocollo', '']]) + par() + tabella(
 docx('relazione47.docx', tabella(1, 1) + par() + tabella(1, 1) + par()
      + tabella(2, 3, [['Mansione', '', 'Rischi']]) + par() + tabella(1, 2) + par()
      + tabella(1, 5, [['Nr.', 'Data', 'Tipo', 'Mansione', 'Giudizio']]) + par())
+docx('relazione45.docx',
+     par(run('Azienda: ') + bm('nomeAzienda')) + par(run('Periodo: ') + bm('periodoRelazione'))
+     + par(run('Stabilimenti: ') + bm('stabilimentoAzienda')))
 docx('tesserino54.docx', tabella(2, 2, [['Tesserino', '']], interna=tabella(4, 3, [['Vaccino', '', 'Data']])) + par())
 docx('protocollo56.docx', tabella(1, 8) + par())
 with open('firma.png', 'wb') as f:
