@@ -402,6 +402,12 @@ void StampaNioshModello::Stampa(forms::RichiestaNiosh &richiesta)
     StampaNiosh(richiesta.dipendente, richiesta.segnalibri, richiesta.apri, richiesta.file);
 }
 
+void StampaTitmusModello::Stampa(QWidget *, records::TR_Vis_Titmus &record, const QString &noteVisita,
+                                 const QDate &data, int dipendente)
+{
+    documents::StampaTitmus(&record, dipendente, data, noteVisita);
+}
+
 void ApriFinestraStampa(core::TF_NewEditorRTF &finestra, const DatiStampa &dati)
 {
     const RichiestaStampaDocumento &r = *dati.richiesta;

@@ -7,6 +7,7 @@
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "documents/output/templates/relazionesanitaria.h"
 #include "records/company/azienda.h"
+#include "records/exams/vis_titmus.h"
 #include "documents/output/widgets/f_stampaopzionidocumento.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
@@ -100,6 +101,18 @@ TEST_F(StampeProgramma, TheHealthReportOnceInstalled)
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(
         messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per la Relazione Sanitaria : "_qs))
+        << messaggi.Testi().front().toStdString();
+}
+
+// The Titmus window's print is the Titmus template print of the window's record.
+TEST_F(StampeProgramma, TheTitmusWindowsPrintReachesTheTitmusTemplate)
+{
+    records::TR_Vis_Titmus record(core::tstrInsert);
+    record.SetCOD_VIS(100);
+    documents::StampaTitmusModello stampa;
+    stampa.Stampa(nullptr, record, u"note"_qs, QDate(2024, 3, 5), 10);
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per il Titmus : "_qs))
         << messaggi.Testi().front().toStdString();
 }
 
