@@ -293,6 +293,8 @@ void InstallaComponenti()
     forms::RegistraStampaModuliVisita(&stampaModuli);
     static documents::StampaNioshModello stampaNiosh;
     forms::RegistraStampaNioshDocumento(&stampaNiosh);
+    static documents::StampaTitmusModello stampaTitmus;
+    instruments::RegistraStampaTitmus(&stampaTitmus);
     static documents::SelettoreDocumentiFinestra selettoreDocumenti;
     core::RegistraSelettoreDocumenti(&selettoreDocumenti);
     static documents::StampeDocumentoProgramma stampe;

@@ -57,7 +57,6 @@ namespace {
 
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
-    u"StampaTitmus"_qs, // the Titmus print of the template prints
     u"ModulisticaPersonale"_qs, // the personal forms' window
 };
 

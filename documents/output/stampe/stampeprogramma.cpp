@@ -381,11 +381,10 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
             determinanti->StampaDeterminantiSalute(*dati.azienda, percorso);
         break;
     case 45: {
-        // The report on the practice's own template is still to come.
         if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetREL_SAN_GRID))
             StampaRelazioneSanitariaGriglia(dati.azienda, percorso);
         else
-            core::Informa(core::MessaggioFunzioneNonDisponibile);
+            StampaRelazioneSanitaria(dati.azienda, true, percorso);
         break;
     }
     default:
@@ -421,6 +420,12 @@ core::Esito StampaModuliVisitaModelli::StampaModulo(const forms::RichiestaStampa
 void StampaNioshModello::Stampa(forms::RichiestaNiosh &richiesta)
 {
     StampaNiosh(richiesta.dipendente, richiesta.segnalibri, richiesta.apri, richiesta.file);
+}
+
+void StampaTitmusModello::Stampa(QWidget *, records::TR_Vis_Titmus &record, const QString &noteVisita,
+                                 const QDate &data, int dipendente)
+{
+    documents::StampaTitmus(&record, dipendente, data, noteVisita);
 }
 
 void ApriFinestraStampa(core::TF_NewEditorRTF &finestra, const DatiStampa &dati)

@@ -3,6 +3,7 @@
 #include "documents/output/stampe/stampadocumento.h"
 #include "forms/registry/stampaniosh.h"
 #include "forms/visit/stampamodulivisita.h"
+#include "instruments/titmus/stampatitmus.h"
 
 namespace vorkan::core {
 class TF_NewEditorRTF;
@@ -44,6 +45,14 @@ class StampaNioshModello final : public forms::StampaNioshDocumento
 {
 public:
     void Stampa(forms::RichiestaNiosh &richiesta) override;
+};
+
+// The Titmus window's print (kind 19) on its template.
+class StampaTitmusModello final : public instruments::StampaTitmus
+{
+public:
+    void Stampa(QWidget *finestra, records::TR_Vis_Titmus &record, const QString &noteVisita, const QDate &data,
+                int dipendente) override;
 };
 
 // A print-option window of the route: it receives the company's code and, when the route

@@ -8,9 +8,11 @@
 #include "documents/composer/recordvisita.h"
 #include "documents/composer/segnalibriavvisiazienda.h"
 #include "documents/composer/segnalibriazienda.h"
+#include "documents/composer/segnalibrirelazione.h"
 #include "documents/composer/valoriazienda.h"
 #include "documents/output/office/documentieditor.h"
 #include "documents/output/templates/generadocword.h"
+#include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/stampamodello.h"
 #include "records/company/azienda.h"
 #include "records/company/sopralluogo.h"
@@ -170,8 +172,9 @@ bool IsModelloAzienda(int tipo) { return CercaModello(tipo) != nullptr; }
 
 namespace {
 
-// The company template print: the template, the company, the dialog under descrizione, the
-// provider's list in the Word engine and the preview.
+// The company template print: the template, the company, the dialog under descrizione (or
+// the caller's destination, which comes back as the path written), the provider's list in
+// the Word engine and the preview.
 // dopoPrototipo runs once the template is found, before the dialog; completa adds the
 // kind's own inputs to the engine's request.
 void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool anteprima, core::Database *db,
@@ -179,7 +182,8 @@ void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool
                      const std::function<core::Esito(const OpzioniSalvaDocumento &, core::ListaValori &,
                                                      ContestoComposizione &)> &popola,
                      const std::function<void()> &dopoPrototipo = {},
-                     const std::function<void(TRichiestaDocWord &)> &completa = {})
+                     const std::function<void(TRichiestaDocWord &)> &completa = {},
+                     QString *destinazione = nullptr)
 {
     // The San Marino protocol looks for its template before it tests the company.
     const bool prototipoPrima = m.tipo == 56;
@@ -206,7 +210,9 @@ void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool
     richiesta.disabilitaFirma = m.senzaFirma;
     richiesta.db = db;
     OpzioniSalvaDocumento o;
-    if (!ChiediSalvaDocumento(richiesta, o))
+    if (destinazione && !destinazione->isEmpty())
+        DestinazioneData(*destinazione, o);
+    else if (!ChiediSalvaDocumento(richiesta, o))
         return;
     const int office = TipoOfficeCorrente();
     if (office == 2) {
@@ -234,6 +240,8 @@ void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool
     if (completa)
         completa(r);
     GeneraDocWord_SostituisciSegnalibri(r, db);
+    if (destinazione)
+        *destinazione = r.fileDestinazione;
     if (anteprima)
         AnteprimaModello(r.fileDestinazione, o.tipoFormatoDoc, core::TipologiaUltimoFile::Azienda, azienda->GetCOD_AZI());
 }
@@ -263,6 +271,24 @@ void StampaSopralluogo(records::TR_Azienda *azienda, const QString &indirizzo, c
                         PopolaSegnalibriSopralluogo(*azienda, indirizzo, data, l, c);
                         return core::Esito::riuscito();
                     });
+}
+
+void StampaRelazioneSanitaria(records::TR_Azienda *azienda, bool anteprima, QString &destinazione, core::Database *db)
+{
+    PassiRelazioneSanitaria *passi = GetPassiRelazioneSanitaria();
+    if (!passi) {
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
+        return;
+    }
+    const ModelloAzienda m{45, u"relazione_sanitaria", u"la Relazione Sanitaria : ", u"relazione nuova", nullptr};
+    StampaSuAzienda(
+        m, azienda, anteprima, db, core::GeneraNomeDocumento(45, 0, {}, {}, {}, {}, {}, false, false),
+        [&](const OpzioniSalvaDocumento &, core::ListaValori &l, ContestoComposizione &c) {
+            // A cancelled options window reports the whole company.
+            const QList<int> stabilimenti = passi->ApriOpzioni(azienda->GetCOD_AZI());
+            return PopolaSegnalibriRelazioneSanitaria(*azienda, stabilimenti, l, c);
+        },
+        {}, {}, &destinazione);
 }
 
 void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima, core::Database *db)

@@ -39,6 +39,12 @@ void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima
 // when no site names it.
 void StampaSopralluogo(records::TR_Azienda *azienda, const QString &indirizzo, const QString &nomeStabilimento,
                        const QDate &data, bool anteprima = true, core::Database *db = nullptr);
+// The yearly health report (kind 45) on the template "relazione_sanitaria", for the sites
+// the report's options window chooses; a destination given is written without the dialog
+// and comes back with the path written. Without the report's steps installed:
+// "Funzione non ancora disponibile".
+void StampaRelazioneSanitaria(records::TR_Azienda *azienda, bool anteprima, QString &destinazione,
+                              core::Database *db = nullptr);
 // The report of the company's inspection of that day at its site; without one the error
 // that it must first be entered.
 void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima = true,

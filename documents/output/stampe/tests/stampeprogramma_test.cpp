@@ -5,7 +5,9 @@
 
 #include "documents/output/stampe/determinantisalute.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/templates/relazionesanitaria.h"
 #include "records/company/azienda.h"
+#include "records/exams/vis_titmus.h"
 #include "documents/output/widgets/f_stampaopzionidocumento.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
@@ -83,6 +85,37 @@ TEST_F(StampeProgramma, TheHealthDeterminantsReportOnceInstalled)
     documents::RegistraDeterminantiSalute(nullptr);
     EXPECT_EQ(determinanti.aziende, QStringList{u"ALFA SRL"_qs});
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+}
+
+// Kind 45 is there once the reports install the health report's steps; it then reaches
+// the report's template.
+TEST_F(StampeProgramma, TheHealthReportOnceInstalled)
+{
+    struct Passi : documents::PassiRelazioneSanitaria {
+        QList<int> ApriOpzioni(int) override { return {}; }
+        void Genera(const documents::DatiRelazioneSanitaria &) override { }
+    } passi;
+    EXPECT_FALSE(stampe.Disponibile(45));
+    documents::RegistraPassiRelazioneSanitaria(&passi);
+    EXPECT_TRUE(stampe.Disponibile(45));
+    documents::StampaDocumento(test::RichiestaDiProva(45));
+    documents::RegistraPassiRelazioneSanitaria(nullptr);
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(
+        messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per la Relazione Sanitaria : "_qs))
+        << messaggi.Testi().front().toStdString();
+}
+
+// The Titmus window's print is the Titmus template print of the window's record.
+TEST_F(StampeProgramma, TheTitmusWindowsPrintReachesTheTitmusTemplate)
+{
+    records::TR_Vis_Titmus record(core::tstrInsert);
+    record.SetCOD_VIS(100);
+    documents::StampaTitmusModello stampa;
+    stampa.Stampa(nullptr, record, u"note"_qs, QDate(2024, 3, 5), 10);
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per il Titmus : "_qs))
+        << messaggi.Testi().front().toStdString();
 }
 
 TEST_F(StampeProgramma, TheOptionWindowsOpenWithTheSelectionsCodes)

@@ -193,6 +193,110 @@ TEST_F(StampeAzienda, TheGridReportGetsTheStoredPeriodAndTheSites)
     EXPECT_TRUE(passi.generate.isEmpty());
 }
 
+TEST_F(StampeAzienda, TheHealthReportFillsItsTemplateForTheSitesOfTheOptionsWindow)
+{
+    auto azienda = CaricaAzienda(db(), 7);
+    ASSERT_TRUE(azienda);
+    QString destinazione;
+    StampaRelazioneSanitaria(azienda.get(), true, destinazione, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile}) << "no report installed";
+
+    PassiDiProva passi;
+    messaggi.Pulisci();
+    StampaRelazioneSanitaria(azienda.get(), true, destinazione, db());
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(
+        messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per la Relazione Sanitaria : "_qs));
+    Modello(u"relazione45.docx"_qs, u"relazione_sanitaria"_qs);
+    messaggi.Pulisci();
+    StampaRelazioneSanitaria(nullptr, true, destinazione, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"L'azienda non è stata trovata in archivio."_qs});
+
+    // A cancelled dialog is silent and opens no options window.
+    messaggi.Pulisci();
+    dialogo.annulla = true;
+    StampaRelazioneSanitaria(azienda.get(), true, destinazione, db());
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
+    EXPECT_TRUE(passi.opzioni.isEmpty());
+    dialogo.annulla = false;
+
+    // No report period stored: the provider's error and no document.
+    StampaRelazioneSanitaria(azienda.get(), true, destinazione, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Periodo relazione non impostato correttamente."_qs});
+    EXPECT_TRUE(FileUscita().isEmpty());
+    EXPECT_TRUE(anteprima.anteprime.isEmpty());
+
+    records::TR_Stampe_Relazione_Opzioni o(db());
+    o.SetAnnoRelazione(0);
+    o.SetDaDataRelazione(QDate(2024, 1, 1));
+    o.SetADataRelazione(QDate(2024, 12, 31));
+    ASSERT_TRUE(o.Salva()) << o.GetUltimoErrore().toStdString();
+    t.Esegui(
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA, IND_STA) VALUES (3, 7, 'Deposito', 'Oristano', 'OR', 'Via Cagliari 1')"_qs);
+    azienda = CaricaAzienda(db(), 7);
+    const QString altra = uscita.path() + u"/scelta/relazione.docx"_qs;
+    QDir().mkpath(QFileInfo(altra).path());
+    const struct {
+        const char *caso;
+        QList<int> scelti; // by the options window
+        bool conDeposito;  // the chosen site in the header
+        QString destinazione;
+        bool anteprima;
+    } casi[] = {
+        {"the options window cancelled", {}, false, {}, true},
+        {"the depot chosen", {3}, true, {}, true},
+        {"the caller's destination, no preview", {3}, true, altra, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        messaggi.Pulisci();
+        dialogo.richieste.clear();
+        anteprima.anteprime.clear();
+        passi.opzioni.clear();
+        passi.scelti = c.scelti;
+        destinazione = c.destinazione;
+        StampaRelazioneSanitaria(azienda.get(), c.anteprima, destinazione, db());
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_EQ(passi.opzioni, QList<int>{7});
+        EXPECT_TRUE(passi.generate.isEmpty()) << "the grid report's step is not used";
+        if (c.destinazione.isEmpty()) {
+            ASSERT_EQ(dialogo.richieste.size(), 1);
+            EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 45);
+            EXPECT_TRUE(dialogo.richieste.front().documentoAzienda);
+            EXPECT_EQ(dialogo.richieste.front().codiceAzienda, 7);
+            EXPECT_EQ(dialogo.richieste.front().descrizione, u"RELAZIONE SANITARIA"_qs);
+            EXPECT_EQ(destinazione, dialogo.cartella + u"RELAZIONE SANITARIA.DOCX"_qs);
+        } else {
+            EXPECT_TRUE(dialogo.richieste.isEmpty());
+            EXPECT_EQ(destinazione, altra);
+        }
+        const QString testo = Testo(destinazione);
+        EXPECT_TRUE(testo.contains(u"Azienda: Officine Sarde Srl"_qs)) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(u"Periodo: DAL 01/01/2024 AL 31/12/2024"_qs)) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"Via Cagliari 1"_qs), c.conDeposito) << testo.toStdString();
+        if (c.anteprima) {
+            ASSERT_EQ(anteprima.anteprime.size(), 1);
+            EXPECT_EQ(anteprima.anteprime.front().percorso, destinazione);
+            EXPECT_EQ(anteprima.anteprime.front().proprietario, core::TipologiaUltimoFile::Azienda);
+            EXPECT_EQ(anteprima.anteprime.front().codice, 7);
+        } else {
+            EXPECT_TRUE(anteprima.anteprime.isEmpty());
+        }
+        QFile::remove(destinazione);
+    }
+
+    // Word only: with OpenOffice the refusal, before the options window.
+    OpenOffice();
+    Modello(u"relazione45.docx"_qs, u"relazione_sanitaria"_qs, u".odt"_qs);
+    messaggi.Pulisci();
+    passi.opzioni.clear();
+    destinazione.clear();
+    StampaRelazioneSanitaria(azienda.get(), true, destinazione, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa relazione nuova non possibile con Open Office."_qs});
+    EXPECT_TRUE(passi.opzioni.isEmpty());
+    EXPECT_TRUE(FileUscita().isEmpty());
+}
+
 } // namespace
 
 namespace {

@@ -104,6 +104,9 @@ docx('ricevuta113.docx', tabella(1, 2, [['Modulo', '']]) + par()
      + tabella(2, 4, [['Nominativo', 'Nato il', 'Mansione', 'Data visita']]) + par())
 docx('fattura85.docx', tabella(3, 5, [['FATTURA', '', '', '', ''], ['Descrizione', 'Q.', 'Prezzo', 'Importo', 'IVA']])
      + par())
+docx('relazione45.docx',
+     par(run('Azienda: ') + bm('nomeAzienda')) + par(run('Periodo: ') + bm('periodoRelazione'))
+     + par(run('Stabilimenti: ') + bm('stabilimentoAzienda')))
 docx('tesserino54.docx', tabella(2, 2, [['Tesserino', '']], interna=tabella(4, 3, [['Vaccino', '', 'Data']])) + par())
 docx('protocollo56.docx', tabella(1, 8) + par())
 with open('firma.png', 'wb') as f:
