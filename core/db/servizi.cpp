@@ -128,9 +128,23 @@ public:
                     break;
                 }
             }
-            if (finito || !altro)
+            // Under load the engine may answer with no output while the service still works (a
+            // restore creating its indexes, the database not yet back online): only a service
+            // that has stopped running has ended.
+            if ((finito || !altro) && !inCorso())
                 return;
         }
+    }
+
+    // Whether the service's own thread still runs: the item, then a four-byte flag.
+    bool inCorso()
+    {
+        const char richiesta[] = {char(isc_info_svc_running)};
+        char risposta[16] = {};
+        StatoSvc st;
+        isc_service_query(st, &m_handle, nullptr, 0, nullptr, sizeof richiesta, richiesta, sizeof risposta, risposta);
+        verificaSvc(st);
+        return risposta[0] == char(isc_info_svc_running) && isc_vax_integer(risposta + 1, 4) != 0;
     }
 
     void leggiRighe(const RigaServizio &riga)
