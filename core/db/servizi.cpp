@@ -134,15 +134,15 @@ public:
                     break;
                 }
             }
-            if (finito)
-                return;
-            // A raw stream can come back empty while the service still writes: only a
-            // service that has ended has no more to give.
-            if (!altro && (tipo != char(isc_info_svc_to_eof) || !inCorso()))
+            // Under load the engine may answer with no output while the service still works (a
+            // restore creating its indexes, the database not yet back online; a raw stream
+            // coming back empty): only a service that has stopped running has ended.
+            if ((finito || !altro) && !inCorso())
                 return;
         }
     }
 
+    // Whether the service's own thread still runs: the item, then a four-byte flag.
     bool inCorso()
     {
         const char richiesta[] = {char(isc_info_svc_running)};
@@ -201,6 +201,7 @@ public:
                 return;
         }
     }
+
 
     void leggiRighe(const RigaServizio &riga)
     {

@@ -123,11 +123,15 @@ TEST_F(AudioConsoleVisita, TheStandInsResultFillsTheThresholdsAndReopenTurnsItIn
             attese << QString::number(Soglia(serie, hz));
     EXPECT_EQ(test::SoglieVisita(*f), attese);
 
+    // The stand-in started again may answer at once, so its new result is told from the old one by a
+    // threshold changed before reopening.
+    const QByteArray risultato = test::InstallazioneDiProva::LeggiFile(scambio + u"Data.xml"_qs);
+    Imposta(u"Soglie/AIR_R250"_qs, u"40"_qs);
     f->ui.I_RiapriAudioConsole->click();
-    EXPECT_FALSE(QFileInfo::exists(scambio + u"Data.xml"_qs));
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(scambio + u"Patient_Data.xml"_qs), risultato);
     // The stand-in, started again, answers the reopened request.
-    ASSERT_TRUE(test::AttendiFile(scambio + u"Data.xml"_qs));
-    EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(scambio + u"Data.xml"_qs).contains("<FIRSTNAME>Anna</FIRSTNAME>"));
+    const QByteArray nuovo = test::AttendiContenuto(scambio + u"Data.xml"_qs, "<AIR_R250>40</AIR_R250>");
+    EXPECT_TRUE(nuovo.contains("<FIRSTNAME>Anna</FIRSTNAME>")) << nuovo.toStdString();
 }
 
 TEST_F(AudioConsoleVisita, ReopenReplacesTheRequestWithTheResult)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QThread>
@@ -22,6 +23,24 @@ inline bool AttendiFile(const QString &file, int limiteMs = 20000)
         QThread::msleep(10);
     }
     return true;
+}
+
+// The file's content once it exists and holds parte (a result written again over an older one),
+// empty when limiteMs passed first.
+inline QByteArray AttendiContenuto(const QString &file, const QByteArray &parte, int limiteMs = 20000)
+{
+    const QDeadlineTimer scadenza(limiteMs);
+    for (;;) {
+        if (QFile f(file); f.open(QIODevice::ReadOnly)) {
+            const QByteArray contenuto = f.readAll();
+            if (contenuto.contains(parte))
+                return contenuto;
+        }
+        if (scadenza.hasExpired())
+            return {};
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
 }
 
 } // namespace vorkan::test
