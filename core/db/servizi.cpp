@@ -202,7 +202,6 @@ public:
         }
     }
 
-
     void leggiRighe(const RigaServizio &riga)
     {
         leggi(char(isc_info_svc_line), [&](const char *p, int n) {
