@@ -2,6 +2,7 @@
 // the data-privacy toggle.
 #include "main/f_main.h"
 
+#include "billing/widgets/f_gestionepreventivi.h"
 #include "main/comandilivello.h"
 #include "core/base/globali.h"
 #include "core/identity/ricerche.h"
@@ -123,9 +124,9 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_Aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(this); });
     connect(PSB_DatiSensibili, &QPushButton::clicked, this, [this] { AlternaDatiSensibili(); });
     connect(PSB_Esci, &QPushButton::clicked, this, &QWidget::close);
-    connect(PSB_ImportExport, &QPushButton::clicked, this, [] {
-        if (FinestraPreventivi *preventivi = GetFinestraPreventivi(); preventivi && core::VerificaDirittiAmministrativi())
-            preventivi->Apri(core::UtenteCorrente);
+    connect(PSB_ImportExport, &QPushButton::clicked, this, [this] {
+        if (core::VerificaDirittiAmministrativi())
+            billing::ApriPreventivi(this);
     });
 }
 

@@ -4,7 +4,6 @@
 #include "apps/Vorkan/sopralluogo.h"
 #include "core/base/listavalori.h"
 #include "core/files/filedatabase.h"
-#include "billing/widgets/f_gestionepreventivi.h"
 #include "billing/widgets/finestrefatturazione.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
@@ -47,7 +46,6 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
-#include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "reports/widgets/f_relsanrsm.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/graficorelazionefinestra.h"
@@ -111,13 +109,6 @@ public:
     }
 };
 
-// The main window's "Preventivi" opens billing's quote list; the main window checks the rights.
-class PreventiviMain final : public main::FinestraPreventivi
-{
-public:
-    void Apri(const QString &) override { billing::ApriPreventivi(); }
-};
-
 // The multiple-visit dialog of forms/visit: mode 1 by protocol, 2 by the stored defaults.
 class VisiteMultipleMain final : public main::VisiteMultiple
 {
@@ -175,13 +166,6 @@ public:
 };
 
 // A sent e-mail opens in the e-mail window of the document output.
-// The visit-deadline calendar of the start: a new window at each opening, freed when closed.
-class CalendarioScadenzeFinestra final : public main::CalendarioScadenze
-{
-public:
-    void Apri(QWidget *proprietario, int modo) override { (void)reports::ApriCalendarioScadenze(proprietario, modo); }
-};
-
 class VisualizzatoreEmailFinestra final : public forms::VisualizzatoreEmail
 {
 public:
@@ -273,8 +257,6 @@ void InstallaComponenti()
     main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
     static SceltaRepartoMain sceltaReparto;
     forms::RegistraSceltaReparto(&sceltaReparto);
-    static PreventiviMain preventivi;
-    main::RegistraFinestraPreventivi(&preventivi);
     static VisiteMultipleMain visiteMultiple;
     main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
@@ -303,8 +285,6 @@ void InstallaComponenti()
     main::RegistraStampaDocumento(&stampaMain);
     static StampeVelociMain stampeVeloci;
     main::RegistraStampeVeloci(&stampeVeloci);
-    static CalendarioScadenzeFinestra calendario;
-    main::RegistraCalendarioScadenze(&calendario);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
     reports::RegistraImpostazioneStampante(&reports::ImpostazioneStampanteQt());

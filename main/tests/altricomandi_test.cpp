@@ -4,7 +4,9 @@
 #include "main/tests/doppifinestre.h"
 #include "shell/start/tests/ambienteavvio.h"
 
+#include "billing/widgets/f_gestionepreventivi.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "tests/support/dialoghimodali.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -40,30 +42,29 @@ TEST_F(Comandi, TabButtonsForwardToTheRecordCommands)
     EXPECT_TRUE(pannello);
 }
 
-TEST_F(Comandi, QuotesAreForAdministratorsAndWaitForTheirWindow)
+TEST_F(Comandi, QuotesAreForAdministrators)
 {
     Crea();
     Avvia(kDottore);
-    {
-        PreventiviDiProva preventivi;
-        finestra->ImpostaComandiLivello();
-        finestra->PSB_ImportExport->click();
-        EXPECT_TRUE(preventivi.utenti.isEmpty());
-    }
+    QList<QWidget *> aperte;
+    const auto quando = QuandoModale([&](QWidget *w) {
+        if (auto *p = qobject_cast<billing::TF_GestionePreventivi *>(w); p && !aperte.contains(p)) {
+            aperte << p;
+            EXPECT_EQ(p->parentWidget(), finestra.get());
+            p->reject();
+        }
+    });
+    finestra->PSB_ImportExport->click();
+    EXPECT_TRUE(aperte.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs});
     Avvia(kAdmin);
     a.Messaggi().Pulisci();
-    // While the window is still to come its command is disabled, saying so.
-    EXPECT_FALSE(finestra->PSB_ImportExport->isEnabled());
-    EXPECT_EQ(finestra->PSB_ImportExport->toolTip(), main::MessaggioFunzioneNonDisponibile);
-    finestra->PSB_ImportExport->click();
-    EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
-    PreventiviDiProva preventivi;
-    finestra->ImpostaComandiLivello();
     EXPECT_TRUE(finestra->PSB_ImportExport->isEnabled());
+    EXPECT_TRUE(finestra->PSB_ImportExport->toolTip().isEmpty());
     finestra->PSB_ImportExport->click();
-    EXPECT_EQ(preventivi.utenti, QStringList{kAdmin.nome});
+    EXPECT_EQ(aperte.size(), 1);
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
 }
 
 TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)

@@ -50,18 +50,4 @@ struct VisiteMultipleDiProva final : main::VisiteMultiple {
     }
 };
 
-struct PreventiviDiProva final : main::FinestraPreventivi {
-    PreventiviDiProva() { main::RegistraFinestraPreventivi(this); }
-    ~PreventiviDiProva() override { main::RegistraFinestraPreventivi(nullptr); }
-    QStringList utenti;
-    void Apri(const QString &utente) override { utenti << utente; }
-};
-
-struct CalendarioDiProva final : main::CalendarioScadenze {
-    CalendarioDiProva() { main::RegistraCalendarioScadenze(this); }
-    ~CalendarioDiProva() override { main::RegistraCalendarioScadenze(nullptr); }
-    QList<int> modi;
-    void Apri(QWidget *, int modo) override { modi << modo; }
-};
-
 } // namespace vorkan::test
