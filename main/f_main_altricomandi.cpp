@@ -8,6 +8,7 @@
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "forms/visit/f_visitanuovamultipla.h"
 #include "main/f_pannellodicontrollo.h"
 #include "services/modellogriglia.h"
 #include "shell/start/f_gestioneaiuto.h"
@@ -133,21 +134,20 @@ void TF_Main::creaAltriComandi(QWidget *centro)
 void TF_Main::VisiteMultipleDipendenti()
 {
     QList<int> codici, righe;
-    VisiteMultiple *visite = GetVisiteMultiple();
-    if (visite && mansioneComune(codici, righe) && !codici.isEmpty())
-        visite->ApriPerDipendenti(m_azienda, codici, DottoreCorrente);
+    if (mansioneComune(codici, righe) && !codici.isEmpty())
+        (void)forms::ApriVisitaNuovaMultiplaDipendenti(m_azienda, codici, DottoreCorrente, this);
 }
 
 void TF_Main::VisitaMultiplaVisite()
 {
-    VisiteMultiple *visite = GetVisiteMultiple();
-    if (!visite)
-        return;
     const int scelta = ChiediScelta(u"Tipo di inserimento visite multiple"_qs, core::TipoMessaggio::Domanda,
                                     {u"&Protocollo"_qs, u"&Utilità/Default"_qs, u"&Annulla"_qs});
     if (scelta != core::PrimaScelta && scelta != core::PrimaScelta + 1)
         return;
-    visite->ApriPerDipendente(scelta == core::PrimaScelta ? 1 : 2, m_azienda, m_dipendente, DottoreCorrente);
+    if (scelta == core::PrimaScelta)
+        forms::ApriVisitaNuovaMultiplaProtocollo(m_azienda, m_dipendente, DottoreCorrente, this);
+    else
+        forms::ApriVisitaNuovaMultiplaDefault(m_azienda, m_dipendente, DottoreCorrente, this);
     (void)CaricaVisite(false);
 }
 

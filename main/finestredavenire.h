@@ -71,18 +71,6 @@ public:
 void RegistraCambioRepartoAzienda(CambioRepartoAzienda *implementazione);
 CambioRepartoAzienda *GetCambioRepartoAzienda();
 
-// The multiple-visit dialog of the employee, by protocol (1) or by the stored multiple-visit
-// values (2), and the same dialog for several employees.
-class VisiteMultiple
-{
-public:
-    virtual ~VisiteMultiple() = default;
-    virtual void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &dottore) = 0;
-    virtual void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore) = 0;
-};
-void RegistraVisiteMultiple(VisiteMultiple *implementazione);
-VisiteMultiple *GetVisiteMultiple();
-
 // A print request of a main-window list, as the print dispatcher receives it.
 struct RichiestaStampa {
     QWidget *finestra = nullptr;

@@ -32,7 +32,6 @@
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "forms/visit/f_nuovavisita.h"
-#include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/stampamodulivisita.h"
@@ -106,23 +105,6 @@ public:
     bool Scegli(int azienda, const QString &titolo, const QString &etichetta, int &reparto) override
     {
         return forms::ScegliReparto(azienda, titolo, etichetta, reparto);
-    }
-};
-
-// The multiple-visit dialog of forms/visit: mode 1 by protocol, 2 by the stored defaults.
-class VisiteMultipleMain final : public main::VisiteMultiple
-{
-public:
-    void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &dottore) override
-    {
-        if (modo == 1)
-            forms::ApriVisitaNuovaMultiplaProtocollo(azienda, dipendente, dottore);
-        else if (modo == 2)
-            forms::ApriVisitaNuovaMultiplaDefault(azienda, dipendente, dottore);
-    }
-    void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore) override
-    {
-        (void)forms::ApriVisitaNuovaMultiplaDipendenti(azienda, dipendenti, dottore);
     }
 };
 
@@ -257,8 +239,6 @@ void InstallaComponenti()
     main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
     static SceltaRepartoMain sceltaReparto;
     forms::RegistraSceltaReparto(&sceltaReparto);
-    static VisiteMultipleMain visiteMultiple;
-    main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
     static ComposizioneSopralluogoComposer sopralluogo;

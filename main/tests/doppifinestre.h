@@ -33,21 +33,4 @@ struct CambioDiProva final : main::CambioRepartoAzienda, forms::SceltaReparto {
     bool Scegli(int a, const QString &t, const QString &e, int &r) override { return reparto && reparto(a, t, e, r); }
 };
 
-struct VisiteMultipleDiProva final : main::VisiteMultiple {
-    VisiteMultipleDiProva() { main::RegistraVisiteMultiple(this); }
-    ~VisiteMultipleDiProva() override { main::RegistraVisiteMultiple(nullptr); }
-    std::function<void(int, int, int)> perDipendente;
-    std::function<void(int, const QList<int> &)> perDipendenti;
-    void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &) override
-    {
-        if (perDipendente)
-            perDipendente(modo, azienda, dipendente);
-    }
-    void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &) override
-    {
-        if (perDipendenti)
-            perDipendenti(azienda, dipendenti);
-    }
-};
-
 } // namespace vorkan::test

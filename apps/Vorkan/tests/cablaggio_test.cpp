@@ -130,7 +130,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
-        {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
         {u"ModulisticaPersonale"_qs, [] { return main::GetModulisticaPersonale() != nullptr; }},
     };
     QStringList nomi;
