@@ -2,11 +2,13 @@
 // the data-privacy toggle.
 #include "main/f_main.h"
 
+#include "billing/widgets/f_gestionepreventivi.h"
 #include "main/comandilivello.h"
 #include "core/base/globali.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "forms/visit/f_visitanuovamultipla.h"
 #include "main/f_pannellodicontrollo.h"
 #include "services/modellogriglia.h"
 #include "shell/start/f_gestioneaiuto.h"
@@ -123,30 +125,29 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_Aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(this); });
     connect(PSB_DatiSensibili, &QPushButton::clicked, this, [this] { AlternaDatiSensibili(); });
     connect(PSB_Esci, &QPushButton::clicked, this, &QWidget::close);
-    connect(PSB_ImportExport, &QPushButton::clicked, this, [] {
-        if (FinestraPreventivi *preventivi = GetFinestraPreventivi(); preventivi && core::VerificaDirittiAmministrativi())
-            preventivi->Apri(core::UtenteCorrente);
+    connect(PSB_ImportExport, &QPushButton::clicked, this, [this] {
+        if (core::VerificaDirittiAmministrativi())
+            billing::ApriPreventivi(this);
     });
 }
 
 void TF_Main::VisiteMultipleDipendenti()
 {
     QList<int> codici, righe;
-    VisiteMultiple *visite = GetVisiteMultiple();
-    if (visite && mansioneComune(codici, righe) && !codici.isEmpty())
-        visite->ApriPerDipendenti(m_azienda, codici, DottoreCorrente);
+    if (mansioneComune(codici, righe) && !codici.isEmpty())
+        (void)forms::ApriVisitaNuovaMultiplaDipendenti(m_azienda, codici, DottoreCorrente, this);
 }
 
 void TF_Main::VisitaMultiplaVisite()
 {
-    VisiteMultiple *visite = GetVisiteMultiple();
-    if (!visite)
-        return;
     const int scelta = ChiediScelta(u"Tipo di inserimento visite multiple"_qs, core::TipoMessaggio::Domanda,
                                     {u"&Protocollo"_qs, u"&Utilità/Default"_qs, u"&Annulla"_qs});
     if (scelta != core::PrimaScelta && scelta != core::PrimaScelta + 1)
         return;
-    visite->ApriPerDipendente(scelta == core::PrimaScelta ? 1 : 2, m_azienda, m_dipendente, DottoreCorrente);
+    if (scelta == core::PrimaScelta)
+        forms::ApriVisitaNuovaMultiplaProtocollo(m_azienda, m_dipendente, DottoreCorrente, this);
+    else
+        forms::ApriVisitaNuovaMultiplaDefault(m_azienda, m_dipendente, DottoreCorrente, this);
     (void)CaricaVisite(false);
 }
 

@@ -7,7 +7,7 @@
 #include "main/controlliavvio.h"
 #include "main/registro.h"
 #include "records/settings/personalizzazioni.h"
-#include "main/finestredavenire.h"
+#include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "shell/start/messaggimain.h"
 
 #include <QPushButton>
@@ -51,13 +51,9 @@ void TF_Main::Timer1Timer()
     AggiungiTraccia(u"Inizio Timer1Timer: "_qs);
     if (!m_controlliAvvio) {
         m_controlliAvvio = true;
-        // Asked for at every start: nothing opens while the calendar is still to come.
-        if (const int modo = records::PersonalizzazioniCorrenti->GetAPER_SCADENZE(); modo >= 0) {
-            if (CalendarioScadenze *calendario = GetCalendarioScadenze())
-                calendario->Apri(this, modo);
-            else
-                qCInfo(registroMain) << "no deadline calendar yet: mode" << modo << "not shown";
-        }
+        // Asked for at every start.
+        if (const int modo = records::PersonalizzazioniCorrenti->GetAPER_SCADENZE(); modo >= 0)
+            (void)reports::ApriCalendarioScadenze(this, modo);
         core::Avanzamento &avanzamento = core::GetAvanzamento();
         Passo(avanzamento, u"Controllo esami integrativi"_qs, [this] {
             MostraConta(PSB_EsaInt, u"Esa.Int.scad. ("_qs, ContaEsamiIntegrativiScaduti(core::Oggi()));

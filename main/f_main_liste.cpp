@@ -497,9 +497,6 @@ void TF_Main::AggiornaComandiDaVenire()
     SegnaDaVenire(PSB_CambiaAziendaDipendente, !GetCambioRepartoAzienda());
     // Several employees are moved to the department the picker gives.
     SegnaDaVenire(PSB_CambiaRepartoDipendente, !GetCambioRepartoAzienda() || !forms::GetSceltaReparto());
-    for (QPushButton *p : {PSB_VisiteMultipleDipendenti, PSB_VisitaMultiplaVisite})
-        SegnaDaVenire(p, !GetVisiteMultiple());
-    SegnaDaVenire(PSB_ImportExport, !GetFinestraPreventivi());
     for (QPushButton *p : {PSB_StampaFlashAzienda, PSB_StampaVeloceDip})
         SegnaDaVenire(p, !GetStampeVeloci());
     for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})

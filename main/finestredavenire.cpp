@@ -14,9 +14,6 @@ constexpr char kDaVenire[] = "daVenire";
 FinestraVisita *g_visita = nullptr;
 DialogoNuovaVisita *g_nuovaVisita = nullptr;
 CambioRepartoAzienda *g_cambioRepartoAzienda = nullptr;
-VisiteMultiple *g_visiteMultiple = nullptr;
-FinestraPreventivi *g_preventivi = nullptr;
-CalendarioScadenze *g_calendario = nullptr;
 StampaDocumento *g_stampa = nullptr;
 StampeVeloci *g_stampeVeloci = nullptr;
 ModulisticaPersonale *g_modulistica = nullptr;
@@ -53,12 +50,6 @@ void RegistraDialogoNuovaVisita(DialogoNuovaVisita *implementazione) { g_nuovaVi
 DialogoNuovaVisita *GetDialogoNuovaVisita() { return g_nuovaVisita; }
 void RegistraCambioRepartoAzienda(CambioRepartoAzienda *implementazione) { g_cambioRepartoAzienda = implementazione; }
 CambioRepartoAzienda *GetCambioRepartoAzienda() { return g_cambioRepartoAzienda; }
-void RegistraVisiteMultiple(VisiteMultiple *implementazione) { g_visiteMultiple = implementazione; }
-VisiteMultiple *GetVisiteMultiple() { return g_visiteMultiple; }
-void RegistraFinestraPreventivi(FinestraPreventivi *implementazione) { g_preventivi = implementazione; }
-FinestraPreventivi *GetFinestraPreventivi() { return g_preventivi; }
-void RegistraCalendarioScadenze(CalendarioScadenze *implementazione) { g_calendario = implementazione; }
-CalendarioScadenze *GetCalendarioScadenze() { return g_calendario; }
 void RegistraStampaDocumento(StampaDocumento *implementazione) { g_stampa = implementazione; }
 void RegistraStampeVeloci(StampeVeloci *implementazione) { g_stampeVeloci = implementazione; }
 StampeVeloci *GetStampeVeloci() { return g_stampeVeloci; }

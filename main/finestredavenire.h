@@ -71,40 +71,6 @@ public:
 void RegistraCambioRepartoAzienda(CambioRepartoAzienda *implementazione);
 CambioRepartoAzienda *GetCambioRepartoAzienda();
 
-// The multiple-visit dialog of the employee, by protocol (1) or by the stored multiple-visit
-// values (2), and the same dialog for several employees.
-class VisiteMultiple
-{
-public:
-    virtual ~VisiteMultiple() = default;
-    virtual void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &dottore) = 0;
-    virtual void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore) = 0;
-};
-void RegistraVisiteMultiple(VisiteMultiple *implementazione);
-VisiteMultiple *GetVisiteMultiple();
-
-// The quotes window of the user.
-class FinestraPreventivi
-{
-public:
-    virtual ~FinestraPreventivi() = default;
-    virtual void Apri(const QString &utente) = 0;
-};
-void RegistraFinestraPreventivi(FinestraPreventivi *implementazione);
-FinestraPreventivi *GetFinestraPreventivi();
-
-// The visit-deadline calendar, opened at the start without waiting over the owner: mode 0
-// all deadlines, 1 medical visits only. Each opening makes a new window, which frees itself
-// when closed.
-class CalendarioScadenze
-{
-public:
-    virtual ~CalendarioScadenze() = default;
-    virtual void Apri(QWidget *proprietario, int modo) = 0;
-};
-void RegistraCalendarioScadenze(CalendarioScadenze *implementazione);
-CalendarioScadenze *GetCalendarioScadenze();
-
 // A print request of a main-window list, as the print dispatcher receives it.
 struct RichiestaStampa {
     QWidget *finestra = nullptr;

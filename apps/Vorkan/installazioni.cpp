@@ -4,7 +4,6 @@
 #include "apps/Vorkan/sopralluogo.h"
 #include "core/base/listavalori.h"
 #include "core/files/filedatabase.h"
-#include "billing/widgets/f_gestionepreventivi.h"
 #include "billing/widgets/finestrefatturazione.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
@@ -33,7 +32,6 @@
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "forms/visit/f_nuovavisita.h"
-#include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/stampamodulivisita.h"
@@ -47,7 +45,6 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
-#include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "reports/widgets/f_relsanrsm.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/graficorelazionefinestra.h"
@@ -111,30 +108,6 @@ public:
     }
 };
 
-// The main window's "Preventivi" opens billing's quote list; the main window checks the rights.
-class PreventiviMain final : public main::FinestraPreventivi
-{
-public:
-    void Apri(const QString &) override { billing::ApriPreventivi(); }
-};
-
-// The multiple-visit dialog of forms/visit: mode 1 by protocol, 2 by the stored defaults.
-class VisiteMultipleMain final : public main::VisiteMultiple
-{
-public:
-    void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &dottore) override
-    {
-        if (modo == 1)
-            forms::ApriVisitaNuovaMultiplaProtocollo(azienda, dipendente, dottore);
-        else if (modo == 2)
-            forms::ApriVisitaNuovaMultiplaDefault(azienda, dipendente, dottore);
-    }
-    void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore) override
-    {
-        (void)forms::ApriVisitaNuovaMultiplaDipendenti(azienda, dipendenti, dottore);
-    }
-};
-
 // The main window's list prints go to the print dispatcher; the employee list's extra
 // codes are the selected employees, its text the folder chosen and its option the output
 // kind (2 PDF) of the privacy notice for several employees.
@@ -175,13 +148,6 @@ public:
 };
 
 // A sent e-mail opens in the e-mail window of the document output.
-// The visit-deadline calendar of the start: a new window at each opening, freed when closed.
-class CalendarioScadenzeFinestra final : public main::CalendarioScadenze
-{
-public:
-    void Apri(QWidget *proprietario, int modo) override { (void)reports::ApriCalendarioScadenze(proprietario, modo); }
-};
-
 class VisualizzatoreEmailFinestra final : public forms::VisualizzatoreEmail
 {
 public:
@@ -273,10 +239,6 @@ void InstallaComponenti()
     main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
     static SceltaRepartoMain sceltaReparto;
     forms::RegistraSceltaReparto(&sceltaReparto);
-    static PreventiviMain preventivi;
-    main::RegistraFinestraPreventivi(&preventivi);
-    static VisiteMultipleMain visiteMultiple;
-    main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
     static ComposizioneSopralluogoComposer sopralluogo;
@@ -305,8 +267,6 @@ void InstallaComponenti()
     main::RegistraStampaDocumento(&stampaMain);
     static StampeVelociMain stampeVeloci;
     main::RegistraStampeVeloci(&stampeVeloci);
-    static CalendarioScadenzeFinestra calendario;
-    main::RegistraCalendarioScadenze(&calendario);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
     reports::RegistraImpostazioneStampante(&reports::ImpostazioneStampanteQt());

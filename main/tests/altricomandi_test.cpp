@@ -1,10 +1,12 @@
 #include "main/f_main.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/tests/finestramain.h"
-#include "main/tests/doppifinestre.h"
 #include "shell/start/tests/ambienteavvio.h"
 
+#include "billing/widgets/f_gestionepreventivi.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "forms/visit/f_visitanuovamultipla.h"
+#include "tests/support/dialoghimodali.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -40,46 +42,53 @@ TEST_F(Comandi, TabButtonsForwardToTheRecordCommands)
     EXPECT_TRUE(pannello);
 }
 
-TEST_F(Comandi, QuotesAreForAdministratorsAndWaitForTheirWindow)
+TEST_F(Comandi, QuotesAreForAdministrators)
 {
     Crea();
     Avvia(kDottore);
-    {
-        PreventiviDiProva preventivi;
-        finestra->ImpostaComandiLivello();
-        finestra->PSB_ImportExport->click();
-        EXPECT_TRUE(preventivi.utenti.isEmpty());
-    }
+    QList<QWidget *> aperte;
+    const auto quando = QuandoModale([&](QWidget *w) {
+        if (auto *p = qobject_cast<billing::TF_GestionePreventivi *>(w); p && !aperte.contains(p)) {
+            aperte << p;
+            EXPECT_EQ(p->parentWidget(), finestra.get());
+            p->reject();
+        }
+    });
+    finestra->PSB_ImportExport->click();
+    EXPECT_TRUE(aperte.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs});
     Avvia(kAdmin);
     a.Messaggi().Pulisci();
-    // While the window is still to come its command is disabled, saying so.
-    EXPECT_FALSE(finestra->PSB_ImportExport->isEnabled());
-    EXPECT_EQ(finestra->PSB_ImportExport->toolTip(), main::MessaggioFunzioneNonDisponibile);
-    finestra->PSB_ImportExport->click();
-    EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
-    PreventiviDiProva preventivi;
-    finestra->ImpostaComandiLivello();
     EXPECT_TRUE(finestra->PSB_ImportExport->isEnabled());
+    EXPECT_TRUE(finestra->PSB_ImportExport->toolTip().isEmpty());
     finestra->PSB_ImportExport->click();
-    EXPECT_EQ(preventivi.utenti, QStringList{kAdmin.nome});
+    EXPECT_EQ(aperte.size(), 1);
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
 }
 
 TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
 {
+    // The welders of the workshop are due an audiometry by the department's protocol.
     Crea();
+    altra->Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30041, 'SCADENZE', 1, 'ANNUALE', 'S')"_qs);
+    altra->Esegui(u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI) VALUES (5, 1, 2, 1, 1)"_qs);
     Avvia(kAdmin);
     VaiAlleVisite();
+    // Each multiple-visit dialog by its title; the one of several employees is confirmed.
     QStringList aperti;
-    VisiteMultipleDiProva visite;
-    visite.perDipendenti = [&](int azienda, const QList<int> &dipendenti) {
-        aperti << u"%1:%2,%3"_qs.arg(azienda).arg(dipendenti.value(0)).arg(dipendenti.value(1));
-    };
-    visite.perDipendente = [&](int modo, int azienda, int dipendente) {
-        aperti << u"modo %1 %2 %3"_qs.arg(modo).arg(azienda).arg(dipendente);
-    };
-    finestra->ImpostaComandiLivello();
+    const auto quando = QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<forms::TF_VisitaNuovaMultipla *>(w);
+        if (!d || d->property("visto").toBool())
+            return;
+        d->setProperty("visto", true);
+        aperti << d->L_Titolo->text();
+        EXPECT_EQ(d->parentWidget(), finestra.get());
+        if (d->L_Titolo->text().contains(u"Reparto"_qs))
+            d->PSB_Salva->click();
+        if (d->isVisible())
+            d->reject();
+    });
     int scelta = core::PrimaScelta + 1;
     shell::ImpostaSceltaMessaggio([&](const QString &testo, core::TipoMessaggio, const QStringList &scelte) {
         EXPECT_EQ(testo, u"Tipo di inserimento visite multiple"_qs);
@@ -99,8 +108,16 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
     seleziona({1, 2});
+    a.Messaggi().Pulisci();
     finestra->PSB_VisiteMultipleDipendenti->click();
-    EXPECT_EQ(aperti, (QStringList{u"modo 2 1 1"_qs, u"1:1,2"_qs}));
+    EXPECT_EQ(aperti, (QStringList{u"Esami importati da Utilità -> Default Visite Multiple"_qs,
+                                   u"Esami importati dal Protocollo del Reparto"_qs}));
+    // Each employee selected got his own visits in the company of the list (Rossi's told of
+    // his new job role on the way), the closing report naming each.
+    ASSERT_FALSE(a.Messaggi().Messaggi().isEmpty());
+    EXPECT_EQ(a.Messaggi().Messaggi().back().testo, u"Inserimento visite terminato."_qs);
+    EXPECT_EQ(a.Messaggi().Messaggi().back().dettagli,
+              u"ROSSI MARIO 30121899: visite inserite 1\r\nVERDI ANNA 30121899: visite inserite 1"_qs);
     a.Messaggi().Pulisci();
     seleziona({1, 3});
     finestra->VisiteMultipleDipendenti();

@@ -1,9 +1,9 @@
 #include "main/controlliavvio.h"
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
-#include "main/tests/doppifinestre.h"
 
 #include "core/files/cartelle.h"
+#include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
 #include "tests/support/dialoghimodali.h"
 
@@ -34,6 +34,15 @@ void RiempiCartella(const QString &cartella, int n)
         Scrivi(cartella + u"f%1.tmp"_qs.arg(i), "x");
 }
 
+// The modes of the deadline calendars the window opened.
+QList<int> Calendari(const QWidget &finestra)
+{
+    QList<int> modi;
+    for (const auto *c : finestra.findChildren<reports::TF_GestioneScadenzeVisiteCalendario *>())
+        modi << c->Modo();
+    return modi;
+}
+
 TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
 {
     // Integrative exams of Rossi's visit 11: due, done, without a due date, not yet due; one
@@ -47,8 +56,6 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
                                 u"14, 1, '%1', 'N'"_qs.arg(ieri)})
         altra->Esegui(u"INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, DT_SCAD, ESEGUIT) VALUES ("_qs + riga + u')');
     altra->Esegui(u"UPDATE VISITE SET APE_CHI = 'A' WHERE COD_VIS = 13"_qs);
-    CalendarioDiProva calendario;
-    const QList<int> &calendari = calendario.modi;
 
     Avvia(kAdmin);
     EXPECT_TRUE(finestra->Timer1->isActive());
@@ -64,7 +71,7 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
 
     finestra->Timer1Timer();
     EXPECT_FALSE(finestra->Timer1->isActive());
-    EXPECT_EQ(calendari, QList<int>{1});
+    EXPECT_EQ(Calendari(*finestra), QList<int>{1});
     EXPECT_EQ(finestra->PSB_EsaInt->text(), u"Esa.Int.scad. (1)"_qs);
     EXPECT_TRUE(finestra->PSB_EsamiLaboratorio->isVisible());
     EXPECT_EQ(finestra->PSB_EsamiLaboratorio->text(), u"Esami aperti(1)"_qs);
@@ -100,19 +107,18 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     finestra->VaiAllaScheda(1);
     EXPECT_FALSE(finestra->Timer1->isActive());
     finestra->Timer1Timer();
-    EXPECT_EQ(calendari, QList<int>{1});
+    EXPECT_EQ(Calendari(*finestra), QList<int>{1});
 }
 
 TEST_F(Comandi, StartChecksWarnAboutTemporaryFilesAndSkipTheCalendar)
 {
     Crea(u"UPDATE PERSONALIZZAZIONI SET APER_SCADENZE = -1"_qs);
-    CalendarioDiProva calendario;
     Avvia(kSegretaria);
     RiempiCartella(core::GetCartellaTemp(), 101);
     a.Messaggi().Pulisci();
     finestra->RicercaEsamiApertiInCorso = true;
     finestra->Timer1Timer();
-    EXPECT_TRUE(calendario.modi.isEmpty());
+    EXPECT_TRUE(Calendari(*finestra).isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Nella cartella dei file temporanei sono presenti più di 100 file."
                                                 "\r\nSarebbe preferibile elimanare il contenuto."_qs});
     // The open-visit count waits for the list that is being shown.

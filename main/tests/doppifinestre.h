@@ -33,35 +33,4 @@ struct CambioDiProva final : main::CambioRepartoAzienda, forms::SceltaReparto {
     bool Scegli(int a, const QString &t, const QString &e, int &r) override { return reparto && reparto(a, t, e, r); }
 };
 
-struct VisiteMultipleDiProva final : main::VisiteMultiple {
-    VisiteMultipleDiProva() { main::RegistraVisiteMultiple(this); }
-    ~VisiteMultipleDiProva() override { main::RegistraVisiteMultiple(nullptr); }
-    std::function<void(int, int, int)> perDipendente;
-    std::function<void(int, const QList<int> &)> perDipendenti;
-    void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &) override
-    {
-        if (perDipendente)
-            perDipendente(modo, azienda, dipendente);
-    }
-    void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &) override
-    {
-        if (perDipendenti)
-            perDipendenti(azienda, dipendenti);
-    }
-};
-
-struct PreventiviDiProva final : main::FinestraPreventivi {
-    PreventiviDiProva() { main::RegistraFinestraPreventivi(this); }
-    ~PreventiviDiProva() override { main::RegistraFinestraPreventivi(nullptr); }
-    QStringList utenti;
-    void Apri(const QString &utente) override { utenti << utente; }
-};
-
-struct CalendarioDiProva final : main::CalendarioScadenze {
-    CalendarioDiProva() { main::RegistraCalendarioScadenze(this); }
-    ~CalendarioDiProva() override { main::RegistraCalendarioScadenze(nullptr); }
-    QList<int> modi;
-    void Apri(QWidget *, int modo) override { modi << modo; }
-};
-
 } // namespace vorkan::test

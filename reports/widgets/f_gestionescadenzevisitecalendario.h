@@ -37,6 +37,7 @@ public:
     void SelezionaGiorno(const QDate &giorno);
     void ApriInWord();
 
+    int Modo() const { return m_modo; }
     const services::TModelloGriglia &GrigliaGiorno() const { return m_giorno; }
     const services::TModelloGriglia &GrigliaAltriControlli() const { return m_altri; }
 

@@ -83,12 +83,10 @@ protected:
 TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
 {
     const std::pair<QString, std::function<bool()>> plugIn[] = {
-        {u"CalendarioScadenze"_qs, [] { return main::GetCalendarioScadenze() != nullptr; }},
         {u"CambioRepartoAzienda"_qs, [] { return main::GetCambioRepartoAzienda() != nullptr; }},
         {u"DialogoNuovaVisita"_qs, [] { return main::GetDialogoNuovaVisita() != nullptr; }},
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
         {u"ImpostazioneStampante"_qs, [] { return reports::GetImpostazioneStampante() != nullptr; }},
-        {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
@@ -131,7 +129,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
-        {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
         {u"ModulisticaPersonale"_qs, [] { return main::GetModulisticaPersonale() != nullptr; }},
     };
     QStringList nomi;
