@@ -7,6 +7,7 @@
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/determinantisalute.h"
 #include "documents/output/stampe/f_stampafattura.h"
+#include "documents/output/stampe/stampemultiplertf.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/stampeelenchi.h"
 
@@ -269,6 +270,8 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 103:
     case 114:
     case 118:
+    case 32:
+    case 62:
         return true;
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
@@ -347,6 +350,10 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         ApriFinestraStampa(finestra, dati);
         break;
     }
+    case 32:
+    case 62:
+        StampaMultiplaCartelleAzienda(r.tipo, r.azienda, r.proprietario);
+        break;
     case 77:
         forms::ApriElencoDipendentiTosvani(r.azienda);
         break;

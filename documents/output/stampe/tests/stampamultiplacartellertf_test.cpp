@@ -1,14 +1,25 @@
 // The company's rich-text batch on the composer's archive: one section per medical visit
 // of the period, on the template or alone, checked in the DOCX and through LibreOffice.
 #include "documents/output/stampe/stampamultiplacartellertf.h"
+#include "documents/output/stampe/stampemultiplertf.h"
 
 #include "documents/composer/tests/cartelladitest.h"
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoword.h"
 #include "tests/support/strumentipdf.h"
+#include "core/documents/widgets/f_neweditorrtf.h"
+#include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
+#include "documents/output/office/salvadocumento.h"
 #include "tests/support/attese.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTimer>
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -166,6 +177,97 @@ TEST_F(CartelleRtf, AMissingTemplateStopsWithNothingWrittenAndABlankDocumentNeed
     EXPECT_EQ(word.Sezioni().size(), 2);
     EXPECT_FALSE(Testo(word).contains(u"CARTA INTESTATA"_qs));
     EXPECT_TRUE(Testo(word).contains(u"Pinna"_qs, Qt::CaseInsensitive));
+}
+
+} // namespace
+
+namespace {
+
+// The save dialog's stand-in: the request kept, the destination given in the folder.
+struct SalvaDiProva : DialogoSalvaDocumento {
+    SalvaDiProva() { RegistraDialogoSalvaDocumento(this); }
+    ~SalvaDiProva() override { RegistraDialogoSalvaDocumento(nullptr); }
+    bool Apri(const RichiestaSalvaDocumento &r, OpzioniSalvaDocumento &o) override
+    {
+        richieste << r;
+        o.cartella = cartella;
+        o.descrizione = r.descrizione;
+        o.percorso = cartella + u"cartelle maggio.DOCX"_qs;
+        o.tipoFormatoDoc = core::TipoFormatoDoc::Ufficio;
+        return true;
+    }
+    QString cartella;
+    QList<RichiestaSalvaDocumento> richieste;
+};
+
+class CartelleRtfAzienda : public CartelleRtf
+{
+protected:
+    void SetUp() override
+    {
+        CartelleRtf::SetUp();
+        QDir().mkpath(core::GetCartellaPrototipi());
+        ASSERT_TRUE(QFile::copy(prototipo, core::GetCartellaPrototipi() + u"documento_base_multiple"_qs
+                                               + core::GetEstensioneDocumento(1)));
+        salva.cartella = dir.path() + u"/azienda/"_qs;
+    }
+    // Answers the period with May 2025 (or cancels it) and the option window.
+    std::unique_ptr<QTimer> Risposte(bool periodo, bool opzioni)
+    {
+        return test::QuandoModale([=](QWidget *w) {
+            if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
+                f->ui.MLDTE_DaDataVis->ImpostaData(QDate(2025, 5, 1));
+                f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 5, 31));
+                periodo ? f->ui.PSB_Salva->click() : f->ui.PSB_Annulla->click();
+            } else if (auto *o = qobject_cast<core::TF_NewEditorRTF *>(w); o && o->isVisible()) {
+                opzioni ? o->findChild<QAbstractButton *>(u"PSB_Conferma"_qs)->click() : o->reject();
+            }
+        });
+    }
+
+    SalvaDiProva salva;
+    test::RegistratoreAperture aperture;
+};
+
+TEST_F(CartelleRtfAzienda, TheRecordsOrFrontPagesOfTheMonthGoOnTheMultipleTemplateAndArePreviewed)
+{
+    for (const int tipo : {62, 32}) {
+        SCOPED_TRACE(tipo);
+        salva.richieste.clear();
+        messaggi.Pulisci();
+        const auto risposte = Risposte(true, true);
+        StampaMultiplaCartelleAzienda(tipo, 7, nullptr);
+        ASSERT_EQ(salva.richieste.size(), 1);
+        const RichiestaSalvaDocumento &r = salva.richieste.first();
+        EXPECT_EQ(r.tipoDocumento, tipo);
+        EXPECT_TRUE(r.documentoAzienda);
+        EXPECT_EQ(r.codiceAzienda, 7);
+        EXPECT_TRUE(r.disabilitaFirma);
+        EXPECT_TRUE(r.descrizione.endsWith(u" MULTIPLA - PERIODO DAL 01052025 AL 31052025 STAMPATO IL 02062025"_qs))
+            << r.descrizione.toStdString();
+        const QString file = salva.cartella + u"cartelle maggio"_qs + core::GetEstensioneDocumento(1);
+        EXPECT_EQ(aperture.Percorsi().value(aperture.Percorsi().size() - 1), file);
+        EXPECT_TRUE(messaggi.Testi().contains(u"Sto aprendo l' anteprima del documento"_qs));
+        TDocumentoWord word;
+        VORKAN_ASSERT_OK(word.Apri(file));
+        // The visits of 20, 21 and 22 May.
+        EXPECT_EQ(word.Sezioni().size(), 4);
+        EXPECT_TRUE(Testo(word).startsWith(u"CARTA INTESTATA DELLO STUDIO"_qs));
+        EXPECT_TRUE(Testo(word).contains(u"Melis"_qs, Qt::CaseInsensitive));
+    }
+}
+
+TEST_F(CartelleRtfAzienda, CancellingThePeriodOrTheOptionsWritesNothing)
+{
+    const std::pair<bool, bool> casi[] = {{false, true}, {true, false}};
+    for (const auto &[periodo, opzioni] : casi) {
+        const auto risposte = Risposte(periodo, opzioni);
+        StampaMultiplaCartelleAzienda(32, 7, nullptr);
+        EXPECT_EQ(salva.richieste.size(), periodo ? 1 : 0);
+        salva.richieste.clear();
+        EXPECT_TRUE(aperture.Aperture().isEmpty());
+        EXPECT_FALSE(QDir(salva.cartella).exists());
+    }
 }
 
 } // namespace
