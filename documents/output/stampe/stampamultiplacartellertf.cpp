@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextDocumentWriter>
 
 namespace vorkan::documents {
@@ -31,12 +32,17 @@ Esito Fallito(const QString &testo, const QString &dettagli = {})
     return Esito::fallito(testo, dettagli);
 }
 
-// The visit's document of the request's kind, appended to an empty document.
-Esito Scrivi(QTextDocument &documento, records::TR_Visita &visita, const RichiestaCartelleRtf &r,
+// The visit's document of the request's kind, written into an empty editor.
+Esito Scrivi(QTextEdit &editor, records::TR_Visita &visita, const RichiestaCartelleRtf &r,
              QStringList &avvertimenti)
 {
-    if (const auto *o = std::get_if<OpzioniCertificatoIdoneita>(&r.opzioni); o && r.tipo == 8)
-        return ScriviCertificatoIdoneita(documento, visita, r.tipo, *o, avvertimenti);
+    QTextDocument &documento = *editor.document();
+    if (const auto *o = std::get_if<forms::OpzioniCertificatoIdoneita>(&r.opzioni); o && r.tipo == 8) {
+        forms::CompositoreCertificatoIdoneita *compositore = forms::GetCompositoreCertificatoIdoneita();
+        if (!compositore)
+            return Esito::fallito(core::MessaggioFunzioneNonDisponibile);
+        return compositore->ScriviCertificatoIdoneita(editor, visita, r.tipo, avvertimenti, *o);
+    }
     if (const auto *o = std::get_if<OpzioniFrontespizioCartella>(&r.opzioni); o && r.tipo == 9) {
         ContestoComposizione contesto;
         return ScriviFrontespizioCartella(documento, visita, r.tipo, *o, contesto);
@@ -95,12 +101,13 @@ Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r
     QStringList avvertimenti;
     for (int i = 0; i < visite.Conta(); ++i) {
         records::TR_Visita &visita = *visite.Elemento(i);
-        QTextDocument documento;
-        Esito scritto = Scrivi(documento, visita, r, avvertimenti);
+        // Not shown: the writers work on an editor as the windows do.
+        QTextEdit editor;
+        Esito scritto = Scrivi(editor, visita, r, avvertimenti);
         const QString odt = lavoro.filePath(u"visita%1.odt"_qs.arg(i + 1));
         if (!scritto)
             avvertimenti << scritto.messaggio;
-        if (!QTextDocumentWriter(odt, "odf").write(&documento)) {
+        if (!QTextDocumentWriter(odt, "odf").write(editor.document())) {
             avanzamento.Chiudi();
             return Fallito(u"Non è stato possibile scrivere il documento "_qs + odt);
         }

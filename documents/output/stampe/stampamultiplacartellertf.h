@@ -2,8 +2,8 @@
 
 #include "core/base/esito.h"
 #include "documents/composer/rich/cartella.h"
-#include "documents/composer/rich/certificato.h"
 #include "documents/composer/rich/frontespiziocartella.h"
+#include "forms/visit/compositorecertificato.h"
 
 #include <QDate>
 #include <QString>
@@ -14,8 +14,9 @@
 // each in a section of its own, in one Word document.
 namespace vorkan::documents {
 
-// The writer's options of the kind: 8 the certificate, 9 the front page, 10 the record.
-using OpzioniCartelleRtf = std::variant<OpzioniCertificatoIdoneita, OpzioniFrontespizioCartella, OpzioniCartella>;
+// The writer's options of the kind: 8 the certificate (written by the installed certificate
+// composer, as its window does), 9 the front page, 10 the record.
+using OpzioniCartelleRtf = std::variant<forms::OpzioniCertificatoIdoneita, OpzioniFrontespizioCartella, OpzioniCartella>;
 
 struct RichiestaCartelleRtf {
     int tipo = 0; // 8, 9 or 10; the options must be the kind's

@@ -25,6 +25,14 @@ QString Giorno(const QDate &d) { return d.toString(u"ddMMyyyy"_qs); }
 // The window's options of the kind, with the practice's San Marino rule.
 bool ChiediOpzioni(int tipo, int codiceAzienda, QWidget *owner, bool sanMarino, RichiestaCartelleRtf &r)
 {
+    if (tipo == 31) {
+        forms::OpzioniCertificatoIdoneita o;
+        if (!ChiediOpzioniCertificatiMultipli(codiceAzienda, o, owner))
+            return false;
+        r.tipo = 8;
+        r.opzioni = o;
+        return true;
+    }
     if (tipo == 32) {
         OpzioniCartella o;
         if (!ChiediOpzioniCartelleMultiple(codiceAzienda, o, owner))
@@ -46,7 +54,7 @@ bool ChiediOpzioni(int tipo, int codiceAzienda, QWidget *owner, bool sanMarino, 
 
 void StampaMultiplaCartelleAzienda(int tipo, int codiceAzienda, QWidget *owner)
 {
-    if (tipo != 32 && tipo != 62)
+    if (tipo != 31 && tipo != 32 && tipo != 62)
         return;
     QDate da, a;
     if (core::ChiediPeriodo(u"Filtro periodo visite"_qs, u"Da Data Visita"_qs, u"A Data Visita"_qs, da, a)

@@ -270,6 +270,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 103:
     case 114:
     case 118:
+    case 31:
     case 32:
     case 62:
         return true;
@@ -350,6 +351,7 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         ApriFinestraStampa(finestra, dati);
         break;
     }
+    case 31:
     case 32:
     case 62:
         StampaMultiplaCartelleAzienda(r.tipo, r.azienda, r.proprietario);

@@ -20,7 +20,7 @@ namespace vorkan::documents {
 // notices (18, 21, 22, 54, 57, 71, 73, 75, 82, 89, 117) and of the generic visit documents (90 to 93,
 // 97 to 99, 101, 102, 108 to 111) and the company's letters, notices and protocols (6, 48 to
 // 53, 56, 61, 68, 78), the inspection report (60) and the health-determinants report (96, once the reports
-// install it), and the company's multiple medical records (32) and front pages (62). The other kinds' prints are still to come and
+// install it), and the company's multiple fitness certificates (31), medical records (32) and front pages (62). The other kinds' prints are still to come and
 // answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
 {

@@ -3,6 +3,7 @@
 #include "documents/output/stampe/stampamultiplacartellertf.h"
 #include "documents/output/stampe/stampemultiplertf.h"
 
+#include "documents/composer/rich/certificato.h"
 #include "documents/composer/tests/cartelladitest.h"
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoword.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,17 @@ using namespace vorkan;
 using namespace vorkan::documents;
 
 namespace {
+
+// The certificate composer as the program installs it, on the composer's defaults.
+struct CertificatoDiProva : forms::CompositoreCertificatoIdoneita {
+    CertificatoDiProva() { forms::RegistraCompositoreCertificatoIdoneita(this); }
+    ~CertificatoDiProva() override { forms::RegistraCompositoreCertificatoIdoneita(nullptr); }
+    core::Esito ScriviCertificatoIdoneita(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                          QStringList &avvisi, const forms::OpzioniCertificatoIdoneita &) override
+    {
+        return documents::ScriviCertificatoIdoneita(*editor.document(), visita, tipo, {}, avvisi);
+    }
+};
 
 class CartelleRtf : public test::ArchivioComposizione
 {
@@ -60,7 +73,7 @@ protected:
         RichiestaCartelleRtf r;
         r.tipo = tipo;
         if (tipo == 8)
-            r.opzioni = OpzioniCertificatoIdoneita{};
+            r.opzioni = forms::OpzioniCertificatoIdoneita{};
         else if (tipo == 9)
             r.opzioni = OpzioniFrontespizioCartella{};
         else
@@ -84,6 +97,7 @@ protected:
     QTemporaryDir dir;
     QString prototipo;
     test::RegistratoreMessaggi messaggi;
+    CertificatoDiProva certificato;
 };
 
 TEST_F(CartelleRtf, EveryMedicalVisitOfThePeriodGetsASectionNumberedFromOne)
@@ -229,9 +243,9 @@ protected:
     test::RegistratoreAperture aperture;
 };
 
-TEST_F(CartelleRtfAzienda, TheRecordsOrFrontPagesOfTheMonthGoOnTheMultipleTemplateAndArePreviewed)
+TEST_F(CartelleRtfAzienda, TheCertificatesRecordsOrFrontPagesOfTheMonthGoOnTheMultipleTemplateAndArePreviewed)
 {
-    for (const int tipo : {62, 32}) {
+    for (const int tipo : {62, 32, 31}) {
         SCOPED_TRACE(tipo);
         salva.richieste.clear();
         messaggi.Pulisci();
