@@ -9,6 +9,7 @@
 #include "documents/output/stampe/f_stampafattura.h"
 #include "documents/output/stampe/moduliconsegna.h"
 #include "documents/output/stampe/stampafatturaprototipo.h"
+#include "documents/output/stampe/stampemultiplertf.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/stampeelenchi.h"
 
@@ -274,6 +275,9 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 47:
     case 59:
     case 113:
+    case 31:
+    case 32:
+    case 62:
         return true;
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
@@ -353,6 +357,11 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         ApriFinestraStampa(finestra, dati);
         break;
     }
+    case 31:
+    case 32:
+    case 62:
+        StampaMultiplaCartelleAzienda(r.tipo, r.azienda, r.proprietario);
+        break;
     case 77:
         forms::ApriElencoDipendentiTosvani(r.azienda);
         break;

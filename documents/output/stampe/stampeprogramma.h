@@ -22,8 +22,9 @@ namespace vorkan::documents {
 // 97 to 99, 101, 102, 108 to 111) and the company's letters, notices and protocols (6, 48 to
 // 53, 56, 61, 68, 78), the short health report (47), the delivery and receipt forms of a
 // period (59, 113), the template invoice (85, once billing is installed), the inspection
-// report (60) and the health-determinants report (96, once the reports
-// install it). The other kinds' prints are still to come and
+// report (60), the health-determinants report (96, once the reports install it), and the
+// company's multiple fitness certificates (31), medical records (32) and front pages (62).
+// The other kinds' prints are still to come and
 // answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
 {

@@ -71,17 +71,20 @@ QToolButton *TF_StampaOpzioniDocumento::NuovaConferma()
     return conferma;
 }
 
+bool ApriDialogoOpzioni(core::TF_NewEditorRTF &f, QWidget &conferma)
+{
+    for (QWidget *w : {f.ui.P_Editor, f.ui.P_ToolBar, static_cast<QWidget *>(f.ui.PSB_Word),
+                       static_cast<QWidget *>(f.ui.PSB_Genera), static_cast<QWidget *>(f.ui.PSB_PDF),
+                       static_cast<QWidget *>(f.ui.PSB_Esci)})
+        w->hide();
+    conferma.show();
+    f.resize(354, f.height());
+    return f.exec() == QDialog::Accepted;
+}
+
 bool TF_StampaOpzioniDocumento::ApriComeDialogoOpzioni()
 {
-    if (!m_conferma)
-        return false;
-    for (QWidget *w : {ui.P_Editor, ui.P_ToolBar, static_cast<QWidget *>(ui.PSB_Word),
-                       static_cast<QWidget *>(ui.PSB_Genera), static_cast<QWidget *>(ui.PSB_PDF),
-                       static_cast<QWidget *>(ui.PSB_Esci)})
-        w->hide();
-    m_conferma->show();
-    resize(354, height());
-    return exec() == QDialog::Accepted;
+    return m_conferma && ApriDialogoOpzioni(*this, *m_conferma);
 }
 
 void TF_StampaOpzioniDocumento::CaricaPrototipoBase()

@@ -34,6 +34,11 @@ enum class SoggettoStampa {
 // back when it closes (keeping the keys the window does not show), and "&Genera" loads
 // the subject and composes into the hidden editor. A subject that is not found leaves
 // the editor empty, with no message.
+// A print-option window laid out as an option dialog: no editor, toolbar, "&Genera",
+// output or "&Esci" button, conferma shown in their place, 354 wide, shown modally. True
+// when conferma accepted it.
+bool ApriDialogoOpzioni(core::TF_NewEditorRTF &finestra, QWidget &conferma);
+
 class TF_StampaOpzioniDocumento : public core::TF_NewEditorRTF
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/composer/rich/cartella.h"
+#include "forms/visit/compositorecertificato.h"
 #include "documents/composer/rich/frontespiziocartella.h"
 
 class QWidget;
@@ -9,7 +10,7 @@ namespace vorkan::core {
 class Database;
 }
 
-// The record's and its front page's print windows as the option dialogs of a company's
+// The record's, its front page's and the certificate's print windows as the option dialogs of a company's
 // multiple prints.
 namespace vorkan::documents {
 
@@ -19,6 +20,9 @@ namespace vorkan::documents {
 // both uses.
 [[nodiscard]] bool ChiediOpzioniCartelleMultiple(int codiceAzienda, OpzioniCartella &opzioni,
                                                  QWidget *owner = nullptr, core::Database *db = nullptr);
+// The same with the fitness certificate's window (kind 8).
+[[nodiscard]] bool ChiediOpzioniCertificatiMultipli(int codiceAzienda, forms::OpzioniCertificatoIdoneita &opzioni,
+                                                    QWidget *owner = nullptr, core::Database *db = nullptr);
 // The same with the front page's window (kind 9).
 [[nodiscard]] bool ChiediOpzioniFrontespiziMultipli(int codiceAzienda, OpzioniFrontespizioCartella &opzioni,
                                                     QWidget *owner = nullptr, core::Database *db = nullptr);

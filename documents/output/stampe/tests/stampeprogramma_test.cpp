@@ -56,7 +56,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
         EXPECT_EQ(stampe.Disponibile(tipo),
-                  tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
+                  tipo == 8 || tipo == 31 || tipo == 32 || tipo == 62 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
                       || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60
                       || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo) || kModuliPeriodo.contains(tipo))
             << tipo;

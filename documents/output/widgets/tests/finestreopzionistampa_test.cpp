@@ -23,6 +23,8 @@
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
 #include "documents/output/widgets/finestreopzionistampa.h"
 #include "documents/output/widgets/opzionistampemultiple.h"
+#include "forms/visit/compositorecertificato.h"
+#include "forms/visit/f_stampaidoneita.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
@@ -1125,7 +1127,7 @@ TEST_F(StampaCartella, TheOptionDialogConfirmsAndTheHiddenKeysStay)
 }
 
 // The window laid out as an option dialog: its options and "&Conferma" only.
-void ControllaDialogoOpzioni(TF_StampaOpzioniDocumento &f)
+void ControllaDialogoOpzioni(core::TF_NewEditorRTF &f)
 {
     EXPECT_EQ(f.width(), 354);
     for (QWidget *w : {f.ui.P_Editor, f.ui.P_ToolBar, static_cast<QWidget *>(f.ui.PSB_Genera),
@@ -1287,6 +1289,32 @@ TEST_F(StampaFrontespizioCartella, AsACompanysOptionDialogItGivesTheInstitutionT
     EXPECT_FALSE(ChiediOpzioniFrontespiziMultipli(3, o, nullptr, db()));
     EXPECT_TRUE(o.motivoIstituzione.isEmpty());
     EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, false)));
+}
+
+// The certificate's window as the option dialog of the multiple certificates.
+TEST_F(FinestreOpzioniStampa, AsACompanysOptionDialogTheCertificateWindowGivesItsValuesOnlyWhenConfirmed)
+{
+    bool conferma = true;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        auto *f = qobject_cast<forms::TF_StampaIdoneita *>(w);
+        if (!f || !f->isVisible())
+            return;
+        ControllaDialogoOpzioni(*f);
+        f->MLChB_Privacy->setChecked(true);
+        f->RB_DataVisitaMedica->setChecked(true);
+        if (conferma)
+            f->PSB_Conferma->click();
+        else
+            f->close();
+    });
+    forms::OpzioniCertificatoIdoneita o;
+    ASSERT_TRUE(ChiediOpzioniCertificatiMultipli(3, o, nullptr, db()));
+    EXPECT_TRUE(o.informativaPrivacy);
+    EXPECT_TRUE(o.dataVisitaMedica);
+    conferma = false;
+    o = {};
+    EXPECT_FALSE(ChiediOpzioniCertificatiMultipli(3, o, nullptr, db()));
+    EXPECT_FALSE(o.informativaPrivacy);
 }
 
 TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
