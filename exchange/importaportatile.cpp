@@ -558,6 +558,10 @@ void Importazione::Scrivi()
                 segnaposti << u"?"_qs;
             const QString sql = u"INSERT INTO "_qs + c.tabella + u" ("_qs + c.colonne.join(u", "_qs) + u") VALUES ("_qs
                 + segnaposti.join(u", "_qs) + u')';
+            if (o.tolleranza == core::OpzioniScrittura::Tolleranza::Nessuna) {
+                m_ufficio.EseguiPerOgniRiga(sql, c.righe);
+                return;
+            }
             const int larghezza = c.righe.ContaColonne();
             for (int r = 0; r < c.righe.ContaRighe(); ++r) {
                 std::vector<Valore> valori;
@@ -565,10 +569,6 @@ void Importazione::Scrivi()
                 for (int i = 0; i < larghezza; ++i)
                     valori.push_back(c.righe.valore(r, i));
                 const ComandoSql cmd = ComandoSql::ConParametri(sql, std::move(valori));
-                if (o.tolleranza == core::OpzioniScrittura::Tolleranza::Nessuna) {
-                    m_ufficio.Esegui(cmd, o);
-                    continue;
-                }
                 try {
                     m_ufficio.Esegui(cmd, o);
                 } catch (const core::fb::Error &e) {
