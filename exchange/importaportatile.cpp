@@ -333,16 +333,18 @@ void Importazione::PreparaTabelle()
         if (nomi.removeAll(Testo16(t)) > 0)
             ordinate << Testo16(t);
     ordinate += nomi;
+    const QHash<QString, QSet<QString>> colonneUfficio = core::ColonneDelleTabelle(m_ufficio);
+    const QHash<QString, QSet<QString>> colonnePortatile = core::ColonneDelleTabelle(m_portatile);
     for (const QString &t : ordinate) {
         if (!NomeSemplice(t))
             throw Fallimento{u"Nome di tabella non ammesso: "_qs + t};
-        if (!core::EsisteTabella(m_portatile, t)) {
+        if (!colonnePortatile.contains(t)) {
             m_reg.Riga(u"Tabella "_qs + t + u" assente nel database del PORTATILE: nessuna riga copiata"_qs);
             m_tabelle << Tabella{t, {}};
             continue;
         }
-        const QSet<QString> ufficio = core::ColonneTabella(m_ufficio, t);
-        const QSet<QString> portatile = core::ColonneTabella(m_portatile, t);
+        const QSet<QString> ufficio = colonneUfficio.value(t);
+        const QSet<QString> portatile = colonnePortatile.value(t);
         QStringList colonne = (ufficio & portatile).values();
         colonne.sort();
         for (const QString &c : colonne)
