@@ -334,16 +334,18 @@ void Importazione::PreparaTabelle()
         if (nomi.removeAll(Testo16(t)) > 0)
             ordinate << Testo16(t);
     ordinate += nomi;
+    const QHash<QString, QSet<QString>> colonneUfficio = core::ColonneDelleTabelle(m_ufficio);
+    const QHash<QString, QSet<QString>> colonnePortatile = core::ColonneDelleTabelle(m_portatile);
     for (const QString &t : ordinate) {
         if (!NomeSemplice(t))
             throw Fallimento{u"Nome di tabella non ammesso: "_qs + t};
-        if (!core::EsisteTabella(m_portatile, t)) {
+        if (!colonnePortatile.contains(t)) {
             m_reg.Riga(u"Tabella "_qs + t + u" assente nel database del PORTATILE: nessuna riga copiata"_qs);
             m_tabelle << Tabella{t, {}};
             continue;
         }
-        const QSet<QString> ufficio = core::ColonneTabella(m_ufficio, t);
-        const QSet<QString> portatile = core::ColonneTabella(m_portatile, t);
+        const QSet<QString> ufficio = colonneUfficio.value(t);
+        const QSet<QString> portatile = colonnePortatile.value(t);
         QStringList colonne = (ufficio & portatile).values();
         colonne.sort();
         for (const QString &c : colonne)
@@ -555,6 +557,10 @@ void Importazione::Scrivi()
                 segnaposti << u"?"_qs;
             const QString sql = u"INSERT INTO "_qs + c.tabella + u" ("_qs + c.colonne.join(u", "_qs) + u") VALUES ("_qs
                 + segnaposti.join(u", "_qs) + u')';
+            if (o.tolleranza == core::OpzioniScrittura::Tolleranza::Nessuna) {
+                m_ufficio.EseguiPerOgniRiga(sql, c.righe);
+                return;
+            }
             const int larghezza = c.righe.ContaColonne();
             for (int r = 0; r < c.righe.ContaRighe(); ++r) {
                 std::vector<Valore> valori;
@@ -562,10 +568,6 @@ void Importazione::Scrivi()
                 for (int i = 0; i < larghezza; ++i)
                     valori.push_back(c.righe.valore(r, i));
                 const ComandoSql cmd = ComandoSql::ConParametri(sql, std::move(valori));
-                if (o.tolleranza == core::OpzioniScrittura::Tolleranza::Nessuna) {
-                    m_ufficio.Esegui(cmd, o);
-                    continue;
-                }
                 try {
                     m_ufficio.Esegui(cmd, o);
                 } catch (const core::fb::Error &e) {

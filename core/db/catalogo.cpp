@@ -16,6 +16,17 @@ QSet<QString> ColonneTabella(Database &db, const QString &tabella)
     return colonne;
 }
 
+QHash<QString, QSet<QString>> ColonneDelleTabelle(Database &db)
+{
+    QHash<QString, QSet<QString>> colonne;
+    db.SelezionaPerRiga(ComandoSql(u"SELECT RDB$RELATION_NAME, RDB$FIELD_NAME FROM RDB$RELATION_FIELDS"_qs),
+                        [&](const fb::ResultSet &riga) {
+                            colonne[riga.valore(0, 0).toString().trimmed()].insert(
+                                riga.valore(0, 1).toString().trimmed());
+                        });
+    return colonne;
+}
+
 bool EsisteColonna(Database &db, const QString &tabella, const QString &colonna)
 {
     ComandoSql sonda(u"SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "_qs);

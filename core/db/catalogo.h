@@ -5,6 +5,7 @@
 
 #include "core/base/esito.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -16,6 +17,9 @@ class Database;
 
 // The column names of a table (trimmed, as the catalogue stores them padded).
 QSet<QString> ColonneTabella(Database &db, const QString &tabella);
+// The column names of every table and view by its name, in one read of the catalogue: for
+// code that looks at many tables.
+QHash<QString, QSet<QString>> ColonneDelleTabelle(Database &db);
 bool EsisteColonna(Database &db, const QString &tabella, const QString &colonna);
 bool EsisteIndice(Database &db, const QString &indice);
 

@@ -310,6 +310,38 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
     return r;
 }
 
+int Database::EseguiPerOgniRiga(const QString &sql, const fb::ResultSet &righe)
+{
+    verificaAperto();
+    if (m_ambito && m_ambito->fallito)
+        throw erroreAmbitoFallito();
+    const int n = righe.ContaRighe();
+    if (n == 0)
+        return 0;
+    fb::Transaction propria;
+    if (!m_ambito)
+        propria.start(m_attachment, fb::Transaction::Modo::Scrittura);
+    fb::Transaction &tr = m_ambito ? m_ambito->tr : propria;
+    const size_t larghezza = size_t(righe.ContaColonne());
+    const std::vector<Valore> &valori = righe.valori();
+    try {
+        Prestito st(*this, tr, sql);
+        if (st.Ddl() || st->isSelect())
+            throw fb::Error(u"Non è un comando di scrittura: "_qs + sql);
+        for (int r = 0; r < n; ++r) {
+            ++m_scritture;
+            st->execute(tr, std::span<const Valore>(valori.data() + size_t(r) * larghezza, larghezza));
+        }
+        st.Restituisci();
+    } catch (const fb::Error &e) {
+        fallimento(e, {}, false);
+        throw;
+    }
+    if (propria.isActive())
+        propria.commit();
+    return n;
+}
+
 int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga)
 {
     verificaAperto();

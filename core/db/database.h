@@ -86,6 +86,13 @@ public:
     // during the call; gives the number of rows. Throws fb::Error.
     int SelezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga);
 
+    // Runs one writing statement once for each row of righe, the row's values bound as its
+    // parameters: prepared and looked up once, for copying many rows. Inside a unit of work
+    // the rows run in its transaction and a failure fails it as with Esegui; outside one they
+    // run in one transaction of their own, committed after the last row. Gives the number of
+    // rows run. Throws fb::Error.
+    int EseguiPerOgniRiga(const QString &sql, const fb::ResultSet &righe);
+
     bool InUnitOfWork() const { return m_ambito != nullptr; }
 
     // How many writing statements (anything but a SELECT) this connection has run, failed

@@ -366,7 +366,7 @@ bool Statement::isDml() const
 
 int Statement::ContaColonne() const { return m_out ? m_out->da()->sqld : 0; }
 
-void Statement::bind(Transaction &tr, const std::vector<Valore> &parametri)
+void Statement::bind(Transaction &tr, std::span<const Valore> parametri)
 {
     ContaIstruzione(isSelect());
     const int n = m_in->conta();
@@ -650,7 +650,7 @@ const std::shared_ptr<const DescrizioneColonne> &Statement::descriviColonne()
     return m_colonne;
 }
 
-void Statement::execute(Transaction &tr, const std::vector<Valore> &parametri, std::vector<Valore> *ritorno)
+void Statement::execute(Transaction &tr, std::span<const Valore> parametri, std::vector<Valore> *ritorno)
 {
     bind(tr, parametri);
     Stato st;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -145,6 +146,7 @@ public:
     void ImpostaColonne(std::vector<Colonna> colonne);
     void ImpostaColonne(std::shared_ptr<const DescrizioneColonne> descrizione);
     std::vector<Valore> &valori() { return m_valori; }
+    const std::vector<Valore> &valori() const { return m_valori; }
 
 private:
     std::shared_ptr<const DescrizioneColonne> m_descrizione;
@@ -166,7 +168,7 @@ public:
     // INSERT, UPDATE, DELETE and INSERT ... RETURNING.
     bool isDml() const;
     // Executes a statement that returns no cursor; RETURNING values go to ritorno.
-    void execute(Transaction &tr, const std::vector<Valore> &parametri, std::vector<Valore> *ritorno = nullptr);
+    void execute(Transaction &tr, std::span<const Valore> parametri, std::vector<Valore> *ritorno = nullptr);
     // Opens the cursor and fetches every row.
     void fetchAll(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato);
     // Opens the cursor and hands over each row as the only row of riga, reused from row to row.
@@ -181,7 +183,7 @@ public:
 
 private:
     struct Xsqlda;
-    void bind(Transaction &tr, const std::vector<Valore> &parametri);
+    void bind(Transaction &tr, std::span<const Valore> parametri);
     Valore leggi(Transaction &tr, int i);
     // The result's columns, described at the first run after the prepare.
     const std::shared_ptr<const DescrizioneColonne> &descriviColonne();

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -130,6 +132,41 @@ TEST_F(ValoriTest, ParametersReachTheColumnsTyped)
     EXPECT_DOUBLE_EQ(rs.valore(0, 3).toDouble(), 0.5);
     EXPECT_EQ(rs.valore(0, 4).toDate(), QDate(2025, 12, 31));
     EXPECT_EQ(rs.valore(0, 5).toString(), QString(70000, u'è'));
+}
+
+// Copying rows: each row of a result is bound as the parameters of one statement; every
+// value reads back as it was, and a row that fails leaves none of the rows, inside a unit
+// of work as outside one.
+TEST_F(ValoriTest, RowsOfAResultRunAsParametersOfOneStatement)
+{
+    const QString colonne = u"TESTO, FISSO, PICCOLO, GRANDE, REALE, GIORNO, NOTA, INTERO"_qs;
+    const QString inserisci = u"INSERT INTO V (ID, "_qs + colonne + u") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs;
+    const fb::ResultSet originali = t.db().Seleziona(u"SELECT ID + 10, "_qs + colonne + u" FROM V ORDER BY ID"_qs);
+    EXPECT_EQ(t.db().EseguiPerOgniRiga(inserisci, originali), 2);
+    const fb::ResultSet copie = t.db().Seleziona(u"SELECT ID, "_qs + colonne + u" FROM V WHERE ID > 10 ORDER BY ID"_qs);
+    ASSERT_EQ(copie.ContaRighe(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < originali.ContaColonne(); ++c)
+            EXPECT_EQ(copie.valore(r, c), originali.valore(r, c)) << r << ' ' << c;
+
+    // The second row's text is too long for its column.
+    const fb::ResultSet errate = t.db().Seleziona(
+        u"SELECT ID + 20, CASE WHEN ID = 2 THEN 'un testo di oltre venti caratteri' ELSE TESTO END, "_qs
+        + colonne.mid(colonne.indexOf(u"FISSO"_qs)) + u" FROM V WHERE ID < 10 ORDER BY ID"_qs);
+    for (const bool inUnita : {false, true}) {
+        SCOPED_TRACE(inUnita);
+        std::optional<UnitOfWork> uow;
+        if (inUnita)
+            uow.emplace(&t.db());
+        EXPECT_THROW(t.db().EseguiPerOgniRiga(inserisci, errate), fb::Error);
+        if (uow) {
+            EXPECT_TRUE(uow->Fallita());
+            EXPECT_FALSE(uow->Commit());
+        }
+        uow.reset();
+        EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM V WHERE ID > 20"_qs).toInt64(), 0);
+    }
+    EXPECT_EQ(t.db().EseguiPerOgniRiga(inserisci, fb::ResultSet()), 0);
 }
 
 // A stored secret travels as its own text and is shown as stars, in a statement's literal

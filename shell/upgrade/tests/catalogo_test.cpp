@@ -38,6 +38,11 @@ TEST(AggiornamentiCatalogo, ProbesReadTheCatalogue)
     EXPECT_FALSE(core::NomeChiavePrimaria(db, u"T"_qs).isEmpty());
     EXPECT_TRUE(core::NomeChiavePrimaria(db, u"SENZA_CHIAVE"_qs).isEmpty());
     EXPECT_EQ(core::ColonneChiavePrimaria(db, u"T"_qs), (QStringList{u"A"_qs, u"D"_qs}));
+    // All tables in one read give what each table's own read gives.
+    const QHash<QString, QSet<QString>> tutte = core::ColonneDelleTabelle(db);
+    EXPECT_EQ(tutte.value(u"T"_qs), (QSet<QString>{u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs}));
+    EXPECT_EQ(tutte.value(u"SENZA_CHIAVE"_qs), core::ColonneTabella(db, u"SENZA_CHIAVE"_qs));
+    EXPECT_FALSE(tutte.contains(u"U"_qs));
 }
 
 TEST(AggiornamentiCatalogo, WidensOnlyShorterTextColumns)
