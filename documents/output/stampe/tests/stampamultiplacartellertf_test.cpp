@@ -12,6 +12,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/ml_dtedit.h"
 #include "documents/output/office/salvadocumento.h"
 #include "tests/support/attese.h"
 #include "tests/support/dialoghimodali.h"
