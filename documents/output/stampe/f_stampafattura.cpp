@@ -1,7 +1,11 @@
 #include "documents/output/stampe/f_stampafattura.h"
 
+#include "core/base/apritorefile.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -10,13 +14,16 @@
 #include "documents/composer/rich/editor.h"
 #include "documents/composer/rich/fattura.h"
 #include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/fatturariepilogo.h"
 #include "documents/output/stampe/framefattura.h"
+#include "documents/output/templates/generadocword.h"
 #include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/widgets/opzionistampa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,14 +57,15 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
     setWindowTitle(u"Stampa Fattura"_qs);
     ui.PSB_Esci->setEnabled(true);
     // The template invoices are still to come.
-    for (QToolButton *b : {I_Excel, I_FatturaBorveda, Button2, Button1}) {
+    for (QToolButton *b : {I_Excel, I_FatturaBorveda, Button2}) {
         b->setEnabled(false);
         b->setToolTip(core::MessaggioFunzioneNonDisponibile);
     }
     Button1->hide();
+    connect(Button1, &QToolButton::clicked, this, [this] { Button1Click(); });
     if (auto *basso = qobject_cast<QBoxLayout *>(ui.P_Bottom->layout())) {
-        for (QWidget *w : std::initializer_list<QWidget *>{L_Excel, I_Excel, L_FatturaBorveda, I_FatturaBorveda,
-                                                             Button2, Button1})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{L_Excel, I_Excel, L_FatturaBorveda, I_FatturaBorveda, Button2, Button1})
             basso->insertWidget(0, w);
     }
     if (!FR_Fattura1) {
@@ -67,8 +75,8 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
         FR_Fattura1->MLDTE_DataScadenzaPagamento->hide();
         auto *opzioni = static_cast<QVBoxLayout *>(ui.P_Options->layout());
         opzioni->insertWidget(opzioni->count() - 1, FR_Fattura1);
-        for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate, FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip,
-                             FR_Fattura1->MLChB_StampaSoloNomeDip})
+        for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate,
+                             FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip, FR_Fattura1->MLChB_StampaSoloNomeDip})
             connect(c, &QCheckBox::toggled, this, [this, c](bool spuntata) {
                 if (spuntata)
                     EscludiDettagli(c);
@@ -84,8 +92,8 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
 
 void TF_StampaFattura::EscludiDettagli(QObject *scelto)
 {
-    for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate, FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip,
-                         FR_Fattura1->MLChB_StampaSoloNomeDip})
+    for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate,
+                         FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip, FR_Fattura1->MLChB_StampaSoloNomeDip})
         if (c != scelto)
             c->setChecked(false);
 }
@@ -313,6 +321,94 @@ bool TF_StampaFattura::RegistraFattura(const QString &documento)
         return false;
     }
     return true;
+}
+
+bool TF_StampaFattura::PreparaModelloFattura(const QString &nomeModello, QString &nomeAzienda, QString &modello,
+                                             QString &destinazione)
+{
+    if (!FR_Fattura1 || !ControllaNumeroFattura())
+        return false;
+    if (IsDefinitiva() && !ComposizioneAttuale()) {
+        core::Errore(MessaggioRigenerare);
+        return false;
+    }
+    auto azienda = documents::CaricaAzienda(m_db, int(GetCodiceAzienda()));
+    if (!azienda) {
+        core::Informa(u"Azienda non trovata in archivio"_qs);
+        return false;
+    }
+    nomeAzienda = azienda->GetNOM_AZI();
+    const QString estensione = core::GetEstensioneDocumento(1);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeModello + estensione);
+    if (!prototipo.ok) {
+        core::Errore(u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + nomeModello + estensione);
+        return false;
+    }
+    modello = prototipo.percorso;
+    const QString nome = ui.MLM_NomeDocumento->toPlainText().trimmed();
+    if (ui.MLChB_SalvaDocumento->isChecked() && !nome.isEmpty()) {
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(kFattura, GetCodiceAzienda(), 0, 0, 0,
+                                                                               m_db);
+        if (!cartella.ok) {
+            core::Errore(cartella.errore);
+            return false;
+        }
+        destinazione = cartella.percorso + nome + estensione;
+    } else {
+        destinazione = core::GetCartellaTemp() + u"FTN. XX."_qs
+            + QString::number(FR_Fattura1->MLDTE_ADataFattura->LeggiData().year()) + u' '
+            + core::PulisciNomeFile(nomeAzienda) + estensione;
+    }
+    if (QFile::exists(destinazione))
+        (void)QFile::remove(destinazione);
+    if (!QFile::copy(modello, destinazione)) {
+        core::Informa(u"Errori occorsi durante la copia del file originale della fattura."_qs);
+        return false;
+    }
+    return true;
+}
+
+void TF_StampaFattura::ConcludiModelloFattura(const QString &destinazione)
+{
+    (void)core::AttendiFileLibero(destinazione);
+    if (!core::ApriFile(destinazione)) {
+        core::Informa(u"Errore nell'apertura del file: "_qs + destinazione);
+        return;
+    }
+    if (IsDefinitiva())
+        (void)RegistraFattura(destinazione);
+}
+
+void TF_StampaFattura::Button1Click()
+{
+    QString nomeAzienda, modello, destinazione;
+    if (!PreparaModelloFattura(u"fattura"_qs, nomeAzienda, modello, destinazione))
+        return;
+    services::reports::VisiteFattura visite;
+    QStringList errori;
+    if (!services::reports::CaricaVisiteFattura(int(GetCodiceAzienda()), GetRepartoSelezionato().value_or(0),
+                                                GetStatoFatturazione(), FR_Fattura1->MLDTE_DaDataFattura->LeggiData(),
+                                                FR_Fattura1->MLDTE_ADataFattura->LeggiData(), visite, errori, m_db)) {
+        (void)QFile::remove(destinazione);
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + errori.join(u"\r\n"_qs));
+        return;
+    }
+    TRichiestaDocWord r;
+    r.modello = modello;
+    r.cartellaDestinazione = QFileInfo(destinazione).absolutePath();
+    r.fileDestinazione = destinazione;
+    r.tipoUscita = 1;
+    r.codiceAzienda = int(GetCodiceAzienda());
+    r.lstszSegnalibri = SegnalibriFatturaRiepilogo(
+        nomeAzienda, FR_Fattura1->MLDTE_DaDataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs),
+        FR_Fattura1->MLDTE_ADataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs), visite);
+    r.impostaTutti = true;
+    // The engine tells its own failure; the bare copy left behind is no invoice.
+    if (!GeneraDocWord_SostituisciSegnalibri(r, m_db)) {
+        (void)QFile::remove(destinazione);
+        return;
+    }
+    ConcludiModelloFattura(r.fileDestinazione);
 }
 
 QString TF_StampaFattura::GeneraDocumentoEditor(const RichiestaDocumento &richiesta)

@@ -74,6 +74,9 @@ public:
     // Registers the last composition as a definitive invoice whose document is `documento`;
     // the failure told. Nothing happens in trial mode.
     bool RegistraFattura(const QString &documento);
+    // The summary invoice on the template "fattura" (the hidden "Button1"): the bookmark list
+    // of the period's visits, then the template command's ending.
+    void Button1Click();
 
 protected:
     void CaricaOpzioni() override;
@@ -87,6 +90,13 @@ private:
     void EscludiDettagli(QObject *scelto);
     // True when the kept composition was made on the window's present choices.
     bool ComposizioneAttuale();
+    // The template commands' start: the number checked, the company's name, the template of
+    // the practice's folder and its copy at the destination (the named document of the
+    // company, else a temporary file); false, told, when one is missing.
+    bool PreparaModelloFattura(const QString &nomeModello, QString &nomeAzienda, QString &modello,
+                               QString &destinazione);
+    // Once a template command wrote its document: opened when free, then registered.
+    void ConcludiModelloFattura(const QString &destinazione);
 
     core::Database *m_db;
     std::optional<ComposizioneFattura> m_composizione;

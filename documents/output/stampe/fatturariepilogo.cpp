@@ -74,8 +74,9 @@ QString Riepilogo(QList<services::reports::GruppoEsameFattura> gruppi)
             voci.append({g.chiave, g.visite, false});
         }
     }
-    std::stable_sort(voci.begin(), voci.end(),
-                     [](const VoceRiepilogo &x, const VoceRiepilogo &y) { return PrimaSenzaMaiuscole(x.nome, y.nome); });
+    std::stable_sort(voci.begin(), voci.end(), [](const VoceRiepilogo &x, const VoceRiepilogo &y) {
+        return PrimaSenzaMaiuscole(x.nome, y.nome);
+    });
     QStringList righe;
     for (const VoceRiepilogo &v : voci)
         righe << v.nome + u"\tnr. \t"_qs + QString::number(v.conteggio).rightJustified(3, u' ', false);
@@ -84,9 +85,7 @@ QString Riepilogo(QList<services::reports::GruppoEsameFattura> gruppi)
 
 QString Dettaglio(QList<services::reports::TRecInfoVisiteFattura> visite)
 {
-    const auto chiave = [](const services::reports::TRecInfoVisiteFattura &v) {
-        return v.dipendente + u'=' + v.esame;
-    };
+    const auto chiave = [](const services::reports::TRecInfoVisiteFattura &v) { return v.dipendente + u'=' + v.esame; };
     // By employee, then by exam description; the loader's order (by date) within.
     std::stable_sort(visite.begin(), visite.end(),
                      [&](const auto &x, const auto &y) { return PrimaSenzaMaiuscole(chiave(x), chiave(y)); });

@@ -3,19 +3,23 @@
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "documents/composer/tests/fatturaditest.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/templates/tests/modellidiprova.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -41,10 +45,10 @@ public:
         MLCB_Reparto = new QComboBox(this);
         MLCB_Reparto->addItem(QString());
         MLCB_Reparto->addItem(u"Saldatura"_qs, 10);
-        for (QCheckBox **c : {&MLChB_StampaEsenteIva, &MLChB_BolloOriginale, &MLCHB_StampaModPag,
-                              &MLChB_DettaglioVisiteEffettuate, &MLChB_DettaglioVisiteEffettuatePerDip,
-                              &MLChB_StampaSoloNomeDip, &MLChB_ElaboraVaccinazioni, &MLCHB_StampaDataOdierna,
-                              &MLChB_ElaboraSopralluoghi})
+        for (QCheckBox **c :
+             {&MLChB_StampaEsenteIva, &MLChB_BolloOriginale, &MLCHB_StampaModPag, &MLChB_DettaglioVisiteEffettuate,
+              &MLChB_DettaglioVisiteEffettuatePerDip, &MLChB_StampaSoloNomeDip, &MLChB_ElaboraVaccinazioni,
+              &MLCHB_StampaDataOdierna, &MLChB_ElaboraSopralluoghi})
             *c = new QCheckBox(this);
         auto *gruppo = new QWidget(this);
         MLRB_AncoraDaFatturare = new QRadioButton(gruppo);
@@ -352,6 +356,129 @@ TEST_F(FinestraFattura, TheDispatcherOpensItOnTheCompanyOnceBillingIsInstalled)
     RegistraConsegnaFattura(nullptr);
     EXPECT_FALSE(stampe.Disponibile(4));
     documents::RegistraStampeDocumento(nullptr);
+}
+
+// The summary invoice of the fixture's company 900 on its bookmark template.
+class FatturaRiepilogoFinestra : public test::ArchivioModelli
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioModelli::SetUp();
+        t.Esegui(test::ArchivioFattura());
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = 7, ANN_FAT = 2025"_qs);
+        RegistraConsegnaFattura(&consegna);
+        Modello(u"riepilogofattura.docx"_qs, u"fattura"_qs);
+    }
+    void TearDown() override
+    {
+        RegistraConsegnaFattura(nullptr);
+        ArchivioModelli::TearDown();
+    }
+    std::unique_ptr<TF_StampaFattura> Apri()
+    {
+        auto f = std::make_unique<TF_StampaFattura>(nullptr, db());
+        f->SetCodiceAzienda(900);
+        f->show();
+        f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2025, 1, 1));
+        f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2025, 12, 31));
+        messaggi.Pulisci();
+        return f;
+    }
+    // A definitive invoice of that number, composed with the fixture's visits.
+    static void Definitiva(TF_StampaFattura &f, const QString &numero)
+    {
+        f.FR_Fattura1->MLRB_Definitiva->setChecked(true);
+        f.FR_Fattura1->E_NumFat->setText(numero);
+        ComposizioneFattura c;
+        c.totale = core::Money::FromUnits(130);
+        c.visite = {9001, 9002, 9003};
+        f.ImpostaComposizione(c);
+    }
+    qint64 Scalare(const QString &sql) { return t.Scalare(sql).toInt64(); }
+
+    ConsegnaDiProva consegna;
+    test::RegistratoreAperture aperture;
+};
+
+TEST_F(FatturaRiepilogoFinestra, ATrialFillsTheBookmarksOpensTheCopyAndRegistersNothing)
+{
+    auto f = Apri();
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString file = aperture.Percorsi().front();
+    EXPECT_EQ(QFileInfo(file).fileName(), u"FTN. XX.2025 Officine Deidda.DOCX"_qs);
+    const QString testo = Testo(file);
+    EXPECT_TRUE(testo.contains(u"Spett.le Officine Deidda"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Periodo: da 01/01/2025 a 31/12/2025"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"VISITA MEDICA"_qs)) << testo.toStdString();
+    // One employee's visits of one day, by exam description.
+    const qsizetype audiometria = testo.indexOf(u"01/02/2025 - Audiometria tonale liminare con mascheramento"_qs);
+    const qsizetype visita = testo.indexOf(u"01/02/2025 - VISITA MEDICA"_qs);
+    EXPECT_GE(audiometria, 0) << testo.toStdString();
+    EXPECT_GT(visita, audiometria) << testo.toStdString();
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+}
+
+TEST_F(FatturaRiepilogoFinestra, ADefinitiveInvoiceIsRegisteredOnlyOnceItsDocumentIsOpened)
+{
+    auto f = Apri();
+    // The opener refuses the document: no number is taken.
+    Definitiva(*f, u"12"_qs);
+    aperture.ImpostaRisultato(false);
+    f->Button1Click();
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore nell'apertura del file: "_qs + aperture.Percorsi().front()});
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+    // Opened: the composition's total and items are registered and the counter raised.
+    aperture.ImpostaRisultato(true);
+    messaggi.Pulisci();
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE COD_AZI = 900 AND NUM_FAT = '12'"_qs).toMoney(),
+              core::Money::FromUnits(130));
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = 900 AND NUM_FAT = '12' AND ANN_FAT = 2025"_qs), 3);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 8);
+}
+
+TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositionFails)
+{
+    const auto invariato = [this] {
+        EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+        EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+        EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    };
+    auto f = Apri();
+    // Definitive without a composition of the present choices.
+    f->FR_Fattura1->MLRB_Definitiva->setChecked(true);
+    f->FR_Fattura1->E_NumFat->setText(u"12"_qs);
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs});
+    invariato();
+    // A damaged template: the engine's error, no document left.
+    Definitiva(*f, u"12"_qs);
+    {
+        QFile rotto(core::GetCartellaPrototipi() + u"fattura.docx"_qs);
+        ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+        rotto.write("non un documento");
+    }
+    messaggi.Pulisci();
+    f->Button1Click();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Sono occorsi i seguenti errori: "_qs))
+        << messaggi.Testi().front().toStdString();
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.DOCX"_qs));
+    invariato();
+    // No template at all.
+    ASSERT_TRUE(QFile::remove(core::GetCartellaPrototipi() + u"fattura.docx"_qs));
+    messaggi.Pulisci();
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + u"fattura.DOCX"_qs});
+    invariato();
 }
 
 TEST(FineMeseSuccessivo, IsTheLastDayOfTheNextMonth)

@@ -36,8 +36,7 @@ TEST(FatturaRiepilogo, PanelsAreCountedAsTheirAnalysesAndExamsKeepTheirOwnLines)
     // The loader's order is by exam code, not by description; a panel typed in small letters.
     v.gruppi = {Gruppo(u"VISITA MEDICA"_qs, 12), Gruppo(u"ANALISI R2"_qs, 1), Gruppo(u"analisi st1"_qs, 2),
                 Gruppo(u"GLICEMIA"_qs, 4), Gruppo(u"audiometria"_qs, 120)};
-    const core::ListaValori s = SegnalibriFatturaRiepilogo(u"Officine Sarde"_qs, u"01/01/2025"_qs,
-                                                           u"31/03/2025"_qs, v);
+    const core::ListaValori s = SegnalibriFatturaRiepilogo(u"Officine Sarde"_qs, u"01/01/2025"_qs, u"31/03/2025"_qs, v);
     EXPECT_EQ(s.Valore(u"nomeAzienda"_qs), u"Officine Sarde"_qs);
     EXPECT_EQ(s.Valore(u"periodoFattura"_qs), u"da 01/01/2025 a 31/03/2025"_qs);
     const QStringList atteso{

@@ -125,3 +125,6 @@ docx('cartella.docx',
 PROVIDERS = ['esitoSpiro', 'cellulareDipendente', 'gradoDipendenza', 'puntiTotali', 'nazioneTrasferta', 'noteCeca',
              'mansioneDroghe', 'iggNegativo', 'accIdoTox', 'accIdoAlcol', 'ggNonIdoneoTox', 'esitoVisitaMedica']
 docx('prototipi.docx', ''.join(par(run(n + ': ') + bm(n, '?')) for n in PROVIDERS))
+docx('riepilogofattura.docx',
+     par(run('Spett.le ') + bm('nomeAzienda')) + par(run('Periodo: ') + bm('periodoFattura'))
+     + par(bm('riepilogoVisite')) + par(bm('dettaglioVisite')))
