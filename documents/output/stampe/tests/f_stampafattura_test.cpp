@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "documents/composer/tests/fatturaditest.h"
+#include "documents/output/office/excel.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -479,6 +481,100 @@ TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositio
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + u"fattura.DOCX"_qs});
     invariato();
+}
+
+// The practice's spreadsheet: its sum formula below the first item row.
+class FatturaExcelFinestra : public FatturaRiepilogoFinestra
+{
+protected:
+    void SetUp() override
+    {
+        FatturaRiepilogoFinestra::SetUp();
+        t.Esegui(
+            u"UPDATE AZIENDE SET BANCA_NOME = 'Banco di Sardegna', BANCA_FIL = 'Cagliari 2' WHERE COD_AZI = 900"_qs);
+        TExcel modello;
+        ASSERT_TRUE(modello.CreaNuovo());
+        ASSERT_TRUE(modello.ScriviCella(u"J29"_qs, u"=SUM(J26:J28)"_qs));
+        ASSERT_TRUE(modello.SalvaConNome(core::GetCartellaPrototipi() + u"fattura_Velmar.xls"_qs));
+    }
+    static QString Cella(TExcel &x, const QString &cella)
+    {
+        QString valore;
+        EXPECT_TRUE(x.LeggiRange(cella, valore)) << cella.toStdString();
+        return valore;
+    }
+};
+
+TEST_F(FatturaExcelFinestra, FillsTheSpreadsheetAndRegistersItOnceOpened)
+{
+    auto f = Apri();
+    Definitiva(*f, u"12"_qs);
+    f->I_ExcelClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString file = aperture.Percorsi().front();
+    EXPECT_EQ(QFileInfo(file).fileName(), u"FTN. XX.2025 Officine Deidda.xls"_qs);
+    TExcel x;
+    ASSERT_TRUE(x.Create(file));
+    struct Caso {
+        QString cella, valore;
+    };
+    // One service, then the exams by code, two rows each: the total moves to J35.
+    for (const Caso &c : {
+             Caso{u"I15"_qs, u"Officine Deidda"_qs},
+             Caso{u"I16"_qs, u"Via Roma 1"_qs},
+             Caso{u"I17"_qs, u"09100 Cagliari (CA)"_qs},
+             Caso{u"I20"_qs, u"C.O.E. 01234567890"_qs},
+             Caso{u"I23"_qs, u"Oristano, 31/12/2025"_qs},
+             Caso{u"A26"_qs, u"Formazione anno 2025"_qs},
+             Caso{u"J26"_qs, u"40"_qs},
+             Caso{u"A28"_qs, u"N."_qs},
+             Caso{u"B28"_qs, u"2"_qs},
+             Caso{u"C28"_qs, u"Visita medica"_qs},
+             Caso{u"E28"_qs, u"x"_qs},
+             Caso{u"F28"_qs, u"50"_qs},
+             Caso{u"J28"_qs, u"100"_qs},
+             Caso{u"C30"_qs, u"Audiometria tonale liminare con mascheramento"_qs},
+             Caso{u"J30"_qs, u"0"_qs},
+             Caso{u"J35"_qs, u"140"_qs},
+             Caso{u"I36"_qs, u"euro "_qs + services::reports::NumeroInLettere(u"140,00"_qs, false)},
+             Caso{u"A43"_qs, u"Pagamento: RIBA 30gg. Fm 31/01/2026"_qs},
+             Caso{u"C44"_qs, u"Banco di Sardegna"_qs},
+             Caso{u"C45"_qs, u"Cagliari 2"_qs},
+         })
+        EXPECT_EQ(Cella(x, c.cella), c.valore) << c.cella.toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE COD_AZI = 900 AND NUM_FAT = '12'"_qs).toMoney(),
+              core::Money::FromUnits(130));
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 8);
+}
+
+TEST_F(FatturaExcelFinestra, AMissingOrUncopiedTemplateIsToldAndNumbersNothing)
+{
+    const QString modello = core::GetCartellaPrototipi() + u"fattura_Velmar.xls"_qs;
+    auto f = Apri();
+    Definitiva(*f, u"12"_qs);
+    const QString destinazione = core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.xls"_qs;
+    struct Caso {
+        bool cartella; // a folder in the destination's place takes no copy
+        QString messaggio;
+    };
+    for (const Caso &c : {Caso{false, u"Non è presente il prototipo "_qs + modello},
+                          Caso{true, u"Errori occorsi durante la copia del file originale della fattura."_qs}}) {
+        (void)QFile::remove(modello);
+        if (c.cartella) {
+            QFile file(modello);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            (void)QFile::remove(destinazione);
+            ASSERT_TRUE(QDir().mkpath(destinazione));
+        }
+        messaggi.Pulisci();
+        f->I_ExcelClick();
+        EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
+        EXPECT_TRUE(aperture.Percorsi().isEmpty());
+        EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+        EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+    }
+    QDir(destinazione).removeRecursively();
 }
 
 TEST(FineMeseSuccessivo, IsTheLastDayOfTheNextMonth)
