@@ -14,8 +14,11 @@
 #include "documents/composer/recordvisita.h"
 #include "documents/composer/rich/editor.h"
 #include "documents/composer/rich/fattura.h"
+#include "documents/output/office/documentoword.h"
 #include "documents/output/office/excel.h"
+#include "documents/output/office/tabellaword.h"
 #include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/fatturagriglia.h"
 #include "documents/output/stampe/fatturariepilogo.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/templates/generadocword.h"
@@ -58,14 +61,12 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
     setObjectName(u"F_StampaFattura"_qs);
     setWindowTitle(u"Stampa Fattura"_qs);
     ui.PSB_Esci->setEnabled(true);
-    // The template invoices are still to come.
-    for (QToolButton *b : {I_FatturaBorveda, Button2}) {
-        b->setEnabled(false);
-        b->setToolTip(core::MessaggioFunzioneNonDisponibile);
-    }
+    // The summary invoice's command stays out of sight, as the practice's layout has it.
     Button1->hide();
     connect(Button1, &QToolButton::clicked, this, [this] { Button1Click(); });
     connect(I_Excel, &QToolButton::clicked, this, [this] { I_ExcelClick(); });
+    connect(I_FatturaBorveda, &QToolButton::clicked, this, [this] { I_FatturaBorvedaClick(); });
+    connect(Button2, &QToolButton::clicked, this, [this] { Button2Click(); });
     if (auto *basso = qobject_cast<QBoxLayout *>(ui.P_Bottom->layout())) {
         for (QWidget *w :
              std::initializer_list<QWidget *>{L_Excel, I_Excel, L_FatturaBorveda, I_FatturaBorveda, Button2, Button1})
@@ -348,19 +349,11 @@ bool TF_StampaFattura::PreparaModelloFattura(const QString &fileModello, const Q
         return false;
     }
     modello = prototipo.percorso;
-    const QString nome = ui.MLM_NomeDocumento->toPlainText().trimmed();
-    if (ui.MLChB_SalvaDocumento->isChecked() && !nome.isEmpty()) {
-        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(kFattura, GetCodiceAzienda(), 0, 0, 0,
-                                                                               m_db);
-        if (!cartella.ok) {
-            core::Errore(cartella.errore);
-            return false;
-        }
-        destinazione = cartella.percorso + nome + estensione;
-    } else {
-        destinazione = core::GetCartellaTemp() + u"FTN. XX."_qs
-            + QString::number(FR_Fattura1->MLDTE_ADataFattura->LeggiData().year()) + u' '
-            + core::PulisciNomeFile(nomeAzienda) + estensione;
+    QString errore;
+    destinazione = DestinazioneModello(nomeAzienda, estensione, errore);
+    if (destinazione.isEmpty()) {
+        core::Errore(errore);
+        return false;
     }
     if (QFile::exists(destinazione))
         (void)QFile::remove(destinazione);
@@ -369,6 +362,95 @@ bool TF_StampaFattura::PreparaModelloFattura(const QString &fileModello, const Q
         return false;
     }
     return true;
+}
+
+QString TF_StampaFattura::DestinazioneModello(const QString &nomeAzienda, const QString &estensione, QString &errore)
+{
+    const QString nome = ui.MLM_NomeDocumento->toPlainText().trimmed();
+    if (ui.MLChB_SalvaDocumento->isChecked() && !nome.isEmpty()) {
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(kFattura, GetCodiceAzienda(), 0, 0, 0,
+                                                                               m_db);
+        if (!cartella.ok) {
+            errore = cartella.errore;
+            return {};
+        }
+        return cartella.percorso + nome + estensione;
+    }
+    return core::GetCartellaTemp() + u"FTN. XX."_qs
+        + QString::number(FR_Fattura1->MLDTE_ADataFattura->LeggiData().year()) + u' '
+        + core::PulisciNomeFile(nomeAzienda) + estensione;
+}
+
+void TF_StampaFattura::I_FatturaBorvedaClick() { GeneraGrigliaFattura(false); }
+
+void TF_StampaFattura::Button2Click() { GeneraGrigliaFattura(true); }
+
+void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
+{
+    if (!FR_Fattura1 || !ControllaNumeroFattura())
+        return;
+    if (IsDefinitiva() && !ComposizioneAttuale()) {
+        core::Errore(MessaggioRigenerare);
+        return;
+    }
+    // Without the company the grid is still made, its name left out.
+    auto azienda = documents::CaricaAzienda(m_db, int(GetCodiceAzienda()));
+    const QString nomeAzienda = azienda ? azienda->GetNOM_AZI() : QString();
+    const QString estensione = core::GetEstensioneDocumento(1);
+    QString errore;
+    const QString destinazione = DestinazioneModello(nomeAzienda, estensione, errore);
+    if (destinazione.isEmpty()) {
+        core::Errore(errore);
+        return;
+    }
+    if (QFile::exists(destinazione))
+        (void)QFile::remove(destinazione);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"fatturaBorveda"_qs + estensione);
+    if (!prototipo.ok) {
+        core::Errore(u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + u"fatturaBorveda"_qs
+                     + estensione);
+        return;
+    }
+    const int stato = GetStatoFatturazione();
+    const QDate da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
+    const QDate a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
+    services::reports::VisiteFattura visite;
+    QList<services::reports::TRecInfoVaccinazioniFattura> vaccinazioni;
+    core::Money prezzo;
+    int iva = 0;
+    QStringList errori;
+    if (!services::reports::CaricaVisiteFattura(int(GetCodiceAzienda()), GetRepartoSelezionato().value_or(0), stato, da,
+                                                a, visite, errori, m_db)
+        || !services::reports::CaricaVaccinazioniFattura(int(GetCodiceAzienda()), stato, vaccinazioni, da, a, prezzo,
+                                                         iva, errori, m_db)) {
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + errori.join(u"\r\n"_qs));
+        return;
+    }
+    if (visite.perDipendente.isEmpty()) {
+        core::Errore(u"Non sono state trovate visite da fatturare nel periodo impostato."_qs);
+        return;
+    }
+    if (!QFile::copy(prototipo.percorso, destinazione)) {
+        core::Errore(u"Problemi nella copia del file sorgente in quello di destinazione."_qs, destinazione);
+        return;
+    }
+    TDocumentoWord documento;
+    TTabellaWord tabella;
+    // The copy tells that the destination can be written; the filled template replaces it.
+    core::Esito esito = documento.Apri(prototipo.percorso);
+    if (esito)
+        esito = documento.Tabella(1, tabella);
+    if (esito)
+        esito = CompilaGrigliaFattura(tabella, nomeAzienda, visite.perDipendente, vaccinazioni, trentacinqueColonne);
+    if (esito)
+        esito = documento.Salva(destinazione);
+    // The bare copy of a grid not filled or not saved is no invoice.
+    if (!esito) {
+        (void)QFile::remove(destinazione);
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + esito.messaggio);
+        return;
+    }
+    ConcludiModelloFattura(destinazione);
 }
 
 void TF_StampaFattura::ConcludiModelloFattura(const QString &destinazione)

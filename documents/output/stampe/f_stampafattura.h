@@ -87,6 +87,10 @@ public:
     // address, one line per service and per exam with its product formula, the total read
     // back in words, the payment date and the bank; then the template command's ending.
     void I_ExcelClick();
+    // The grid invoices on the template "fatturaBorveda": 25 columns ("Griglia") and 35
+    // columns with the visit dates ("Button2"); then the template command's ending.
+    void I_FatturaBorvedaClick();
+    void Button2Click();
 
 protected:
     void CaricaOpzioni() override;
@@ -109,6 +113,9 @@ private:
     core::Esito CompilaFatturaExcel(TExcel &excel, const records::TR_Azienda &azienda);
     // Once a template command wrote its document: opened when free, then registered.
     void ConcludiModelloFattura(const QString &destinazione);
+    void GeneraGrigliaFattura(bool trentacinqueColonne);
+    // The destination of a template command for the company's name and the extension.
+    QString DestinazioneModello(const QString &nomeAzienda, const QString &estensione, QString &errore);
 
     core::Database *m_db;
     std::optional<ComposizioneFattura> m_composizione;

@@ -5,6 +5,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "documents/composer/tests/fatturaditest.h"
 #include "documents/output/office/excel.h"
+#include "documents/output/office/tabellaword.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
@@ -575,6 +576,103 @@ TEST_F(FatturaExcelFinestra, AMissingOrUncopiedTemplateIsToldAndNumbersNothing)
         EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
     }
     QDir(destinazione).removeRecursively();
+}
+
+// The grid template: header, company row, titles, the anchor row 4, a spare row, totals.
+class FatturaGrigliaFinestra : public FatturaRiepilogoFinestra
+{
+protected:
+    void SetUp() override
+    {
+        FatturaRiepilogoFinestra::SetUp();
+        Modello(u"fatturaborveda.docx"_qs, u"fatturaBorveda"_qs);
+        // The audiometry ticks two codes; a code in small letters is not the layout's.
+        t.Esegui(u"UPDATE TABELLE SET ESA_COD = 'AU, SP,au' WHERE ID = 39002"_qs);
+        // A hepatitis vaccination of the employee visited in March.
+        t.Esegui(test::VoceTabella(39005, core::TipoTabella::Vaccinazione, 905, u"EPATITE B"_qs)
+                 + u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR)"
+                   " VALUES (9002, 900, 905, '2025-03-01', 'S')"_qs);
+    }
+    // The cells of the grid's table in the opened document, "|" between cells.
+    QStringList Righe(const QString &file)
+    {
+        TDocumentoWord d;
+        TTabellaWord tabella;
+        EXPECT_TRUE(d.Apri(file));
+        EXPECT_TRUE(d.Tabella(1, tabella));
+        QStringList righe;
+        for (int r = 1; r <= tabella.ContaRighe(); ++r) {
+            QStringList celle;
+            for (int c = 1; c <= 35; ++c)
+                celle << tabella.TestoCella(r, c);
+            righe << celle.join(u'|');
+        }
+        return righe;
+    }
+    static QString Riga(std::initializer_list<std::pair<int, QString>> celle)
+    {
+        QStringList r(35);
+        for (const auto &[colonna, testo] : celle)
+            r[colonna - 1] = testo;
+        return r.join(u'|');
+    }
+};
+
+TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotalThem)
+{
+    struct Caso {
+        bool trentacinque;
+        QString pisu, sanna; // the name cells
+        int au, sp, note;    // the layout's columns
+    };
+    for (const Caso &c : {Caso{false, u"PISU ANNA"_qs, u"SANNA LUCA"_qs, 6, 7, 25},
+                          Caso{true, u"PISU ANNA\n01/02/2025"_qs, u"SANNA LUCA\n01/03/2025"_qs, 6, 7, 35}}) {
+        auto f = Apri();
+        if (c.trentacinque)
+            f->Button2Click();
+        else
+            f->I_FatturaBorvedaClick();
+        EXPECT_EQ(messaggi.Testi(), QStringList{});
+        ASSERT_EQ(aperture.Percorsi().size(), c.trentacinque ? 2 : 1);
+        const QStringList righe = Righe(aperture.Percorsi().back());
+        ASSERT_EQ(righe.size(), 8) << righe.join(u'\n').toStdString();
+        EXPECT_TRUE(righe[1].startsWith(u"Cliente: Officine Deidda|"_qs)) << righe[1].toStdString();
+        // Periodic visit, tetanus, the audiometry's codes; the preventive visit.
+        EXPECT_EQ(righe[3],
+                  Riga({{1, u"1"_qs},
+                        {2, c.pisu},
+                        {5, u"1"_qs},
+                        {c.au, u"1"_qs},
+                        {c.sp, u"1"_qs},
+                        {10, u"1"_qs},
+                        {c.note, u"Esame au non trovato nelle codifiche\n"_qs}}))
+            << righe[3].toStdString();
+        // The 35-column layout's column 11 is ALT: the hepatitis vaccination goes to the notes.
+        const std::pair<int, QString> epatite = c.trentacinque
+            ? std::pair<int, QString>{c.note, u"Vaccinazione EPATITE B\n"_qs}
+            : std::pair<int, QString>{11, u"1"_qs};
+        EXPECT_EQ(righe[4], Riga({{1, u"2"_qs}, {2, c.sanna}, {4, u"1"_qs}, epatite})) << righe[4].toStdString();
+        // Each ticked column once: the two visits, the audiometry's codes, tetanus (and hepatitis).
+        QList<int> spuntate{4, 5, c.au, c.sp, 10};
+        if (!c.trentacinque)
+            spuntate << 11;
+        QStringList totali(35);
+        for (int colonna = 4; colonna < c.note; ++colonna)
+            totali[colonna - 1] = spuntate.contains(colonna) ? u"1"_qs : u"0"_qs;
+        EXPECT_EQ(righe[7], totali.join(u'|'));
+    }
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+}
+
+TEST_F(FatturaGrigliaFinestra, NoVisitsInThePeriodMakeNoDocument)
+{
+    auto f = Apri();
+    f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2024, 1, 1));
+    f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2024, 12, 31));
+    f->Button2Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Non sono state trovate visite da fatturare nel periodo impostato."_qs});
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2024 Officine Deidda.DOCX"_qs));
 }
 
 TEST(FineMeseSuccessivo, IsTheLastDayOfTheNextMonth)

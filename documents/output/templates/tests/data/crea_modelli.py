@@ -128,3 +128,4 @@ docx('prototipi.docx', ''.join(par(run(n + ': ') + bm(n, '?')) for n in PROVIDER
 docx('riepilogofattura.docx',
      par(run('Spett.le ') + bm('nomeAzienda')) + par(run('Periodo: ') + bm('periodoFattura'))
      + par(bm('riepilogoVisite')) + par(bm('dettaglioVisite')))
+docx('fatturaborveda.docx', tabella(6, 35, [['Fattura'] + [''] * 34, ['Cliente:'] + [''] * 34]) + par())
