@@ -9,3 +9,8 @@ add_dependencies(vorkan_bench_protocollo vorkan_archivio_modello_file)
 find_package(pugixml REQUIRED)
 vorkan_benchmark(fatturagriglia LINK vorkan_documents_output_stampe vorkan_documents_output_office
   PkgConfig::VORKAN_LIBZIP pugixml::pugixml)
+# A definitive invoice of 2,000 visits and 500 vaccinations registered, against the marks' raw UPDATEs.
+vorkan_benchmark(registrafattura LINK vorkan_bench_support vorkan_services_reports_data vorkan_records_settings)
+get_directory_property(modello_registrazione DIRECTORY ${PROJECT_SOURCE_DIR}/tests/support DEFINITION VORKAN_ARCHIVIO_MODELLO)
+vorkan_definizioni_percorso(vorkan_bench_registrafattura VORKAN_ARCHIVIO_MODELLO="${modello_registrazione}")
+add_dependencies(vorkan_bench_registrafattura vorkan_archivio_modello_file)
