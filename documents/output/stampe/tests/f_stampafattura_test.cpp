@@ -591,7 +591,13 @@ protected:
         // A hepatitis vaccination of the employee visited in March.
         t.Esegui(test::VoceTabella(39005, core::TipoTabella::Vaccinazione, 905, u"EPATITE B"_qs)
                  + u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR)"
-                   " VALUES (9002, 900, 905, '2025-03-01', 'S')"_qs);
+                   " VALUES (9002, 900, 905, '2025-03-01', 'S');\n"_qs
+                 // An exam without codes and an extraordinary medical visit of the same employee.
+                 + test::VoceTabella(39006, core::TipoTabella::Esame, 906, u"ELETTROCARDIOGRAMMA"_qs)
+                 + u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA)"
+                   " VALUES (9004, 900, 9002, 906, '2025-03-01', 'S');\n"
+                   "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, TIP_VIS, FATTURA)"
+                   " VALUES (9005, 900, 9002, 901, '2025-04-01', 3, 'S')"_qs);
     }
     // The cells of the grid's table in the opened document, "|" between cells.
     QStringList Righe(const QString &file)
@@ -625,8 +631,9 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
         QString pisu, sanna; // the name cells
         int au, sp, note;    // the layout's columns
     };
-    for (const Caso &c : {Caso{false, u"PISU ANNA"_qs, u"SANNA LUCA"_qs, 6, 7, 25},
-                          Caso{true, u"PISU ANNA\n01/02/2025"_qs, u"SANNA LUCA\n01/03/2025"_qs, 6, 7, 35}}) {
+    for (const Caso &c :
+         {Caso{false, u"PISU ANNA"_qs, u"SANNA LUCA"_qs, 6, 7, 25},
+          Caso{true, u"PISU ANNA\n01/02/2025"_qs, u"SANNA LUCA\n01/03/2025\n01/04/2025"_qs, 6, 7, 35}}) {
         auto f = Apri();
         if (c.trentacinque)
             f->Button2Click();
@@ -648,10 +655,20 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
                         {c.note, u"Esame au non trovato nelle codifiche\n"_qs}}))
             << righe[3].toStdString();
         // The 35-column layout's column 11 is ALT: the hepatitis vaccination goes to the notes.
-        const std::pair<int, QString> epatite = c.trentacinque
-            ? std::pair<int, QString>{c.note, u"Vaccinazione EPATITE B\n"_qs}
-            : std::pair<int, QString>{11, u"1"_qs};
-        EXPECT_EQ(righe[4], Riga({{1, u"2"_qs}, {2, c.sanna}, {4, u"1"_qs}, epatite})) << righe[4].toStdString();
+        // The extraordinary visit is told in column 5 and not counted; the uncoded exam goes to the notes.
+        const QString ecg = u"Esame ELETTROCARDIOGRAMMA non codificato\n"_qs;
+        const QString riga = c.trentacinque ? Riga({{1, u"2"_qs},
+                                                    {2, c.sanna},
+                                                    {4, u"1"_qs},
+                                                    {5, u"VM con periodo non corretto."_qs},
+                                                    {c.note, u"Vaccinazione EPATITE B\n"_qs + ecg}})
+                                            : Riga({{1, u"2"_qs},
+                                                    {2, c.sanna},
+                                                    {4, u"1"_qs},
+                                                    {5, u"VM con periodo non corretto."_qs},
+                                                    {11, u"1"_qs},
+                                                    {c.note, ecg}});
+        EXPECT_EQ(righe[4], riga) << righe[4].toStdString();
         // Each ticked column once: the two visits, the audiometry's codes, tetanus (and hepatitis).
         QList<int> spuntate{4, 5, c.au, c.sp, 10};
         if (!c.trentacinque)
