@@ -1,5 +1,6 @@
 #include "main/finestrepermanenti.h"
 
+#include "documents/output/stampe/f_stampafattura.h"
 #include "forms/registry/f_stampasopralluogo.h"
 #include "forms/visit/f_stampaidoneita.h"
 
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<QWidget>> CreaFinestrePermanenti()
     std::vector<std::unique_ptr<QWidget>> finestre;
     finestre.push_back(std::make_unique<forms::TF_StampaIdoneita>());
     finestre.push_back(std::make_unique<forms::TF_StampaSopralluogo>());
+    finestre.push_back(std::make_unique<documents::TF_StampaFattura>());
     return finestre;
 }
 

@@ -1,6 +1,7 @@
-#include "main/f_main.h"
+#include "documents/output/stampe/f_stampafattura.h"
 #include "forms/registry/f_stampasopralluogo.h"
 #include "forms/visit/f_stampaidoneita.h"
+#include "main/f_main.h"
 #include "main/finestrepermanenti.h"
 #include "main/programma.h"
 #include "shell/start/accesso.h"
@@ -143,9 +144,10 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
                 EXPECT_FALSE(f->isVisible());
             }
             // The real windows, no stand-ins: those still to come are not made.
-            EXPECT_EQ(nomi, QStringList({u"F_StampaIdoneita"_qs, u"F_StampaSopralluogo"_qs}));
+            EXPECT_EQ(nomi, QStringList({u"F_StampaIdoneita"_qs, u"F_StampaSopralluogo"_qs, u"F_StampaFattura"_qs}));
             EXPECT_NE(qobject_cast<forms::TF_StampaIdoneita *>(programma.FinestrePermanenti().front().get()), nullptr);
-            EXPECT_NE(qobject_cast<forms::TF_StampaSopralluogo *>(programma.FinestrePermanenti().back().get()),
+            EXPECT_NE(qobject_cast<forms::TF_StampaSopralluogo *>(programma.FinestrePermanenti()[1].get()), nullptr);
+            EXPECT_NE(qobject_cast<documents::TF_StampaFattura *>(programma.FinestrePermanenti().back().get()),
                       nullptr);
         }
         programma.Mostra();

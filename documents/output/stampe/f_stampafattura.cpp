@@ -1,7 +1,12 @@
 #include "documents/output/stampe/f_stampafattura.h"
 
+#include "core/base/apritorefile.h"
+#include "core/base/conversioni_sicure.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -9,14 +14,21 @@
 #include "documents/composer/recordvisita.h"
 #include "documents/composer/rich/editor.h"
 #include "documents/composer/rich/fattura.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/excel.h"
+#include "documents/output/office/tabellaword.h"
 #include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/fatturagriglia.h"
+#include "documents/output/stampe/fatturariepilogo.h"
 #include "documents/output/stampe/framefattura.h"
+#include "documents/output/templates/generadocword.h"
 #include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/widgets/opzionistampa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,15 +61,15 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
     setObjectName(u"F_StampaFattura"_qs);
     setWindowTitle(u"Stampa Fattura"_qs);
     ui.PSB_Esci->setEnabled(true);
-    // The template invoices are still to come.
-    for (QToolButton *b : {I_Excel, I_FatturaBorveda, Button2, Button1}) {
-        b->setEnabled(false);
-        b->setToolTip(core::MessaggioFunzioneNonDisponibile);
-    }
+    // The summary invoice's command stays out of sight, as the practice's layout has it.
     Button1->hide();
+    connect(Button1, &QToolButton::clicked, this, [this] { Button1Click(); });
+    connect(I_Excel, &QToolButton::clicked, this, [this] { I_ExcelClick(); });
+    connect(I_FatturaBorveda, &QToolButton::clicked, this, [this] { I_FatturaBorvedaClick(); });
+    connect(Button2, &QToolButton::clicked, this, [this] { Button2Click(); });
     if (auto *basso = qobject_cast<QBoxLayout *>(ui.P_Bottom->layout())) {
-        for (QWidget *w : std::initializer_list<QWidget *>{L_Excel, I_Excel, L_FatturaBorveda, I_FatturaBorveda,
-                                                             Button2, Button1})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{L_Excel, I_Excel, L_FatturaBorveda, I_FatturaBorveda, Button2, Button1})
             basso->insertWidget(0, w);
     }
     if (!FR_Fattura1) {
@@ -67,8 +79,8 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
         FR_Fattura1->MLDTE_DataScadenzaPagamento->hide();
         auto *opzioni = static_cast<QVBoxLayout *>(ui.P_Options->layout());
         opzioni->insertWidget(opzioni->count() - 1, FR_Fattura1);
-        for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate, FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip,
-                             FR_Fattura1->MLChB_StampaSoloNomeDip})
+        for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate,
+                             FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip, FR_Fattura1->MLChB_StampaSoloNomeDip})
             connect(c, &QCheckBox::toggled, this, [this, c](bool spuntata) {
                 if (spuntata)
                     EscludiDettagli(c);
@@ -84,8 +96,8 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
 
 void TF_StampaFattura::EscludiDettagli(QObject *scelto)
 {
-    for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate, FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip,
-                         FR_Fattura1->MLChB_StampaSoloNomeDip})
+    for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate,
+                         FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip, FR_Fattura1->MLChB_StampaSoloNomeDip})
         if (c != scelto)
             c->setChecked(false);
 }
@@ -313,6 +325,279 @@ bool TF_StampaFattura::RegistraFattura(const QString &documento)
         return false;
     }
     return true;
+}
+
+bool TF_StampaFattura::PreparaModelloFattura(const QString &fileModello, const QString &estensione,
+                                             std::unique_ptr<records::TR_Azienda> &azienda, QString &modello,
+                                             QString &destinazione)
+{
+    if (!FR_Fattura1 || !ControllaNumeroFattura())
+        return false;
+    if (IsDefinitiva() && !ComposizioneAttuale()) {
+        core::Errore(MessaggioRigenerare);
+        return false;
+    }
+    azienda = documents::CaricaAzienda(m_db, int(GetCodiceAzienda()));
+    if (!azienda) {
+        core::Informa(u"Azienda non trovata in archivio"_qs);
+        return false;
+    }
+    const QString nomeAzienda = azienda->GetNOM_AZI();
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(fileModello);
+    if (!prototipo.ok) {
+        core::Errore(u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + fileModello);
+        return false;
+    }
+    modello = prototipo.percorso;
+    QString errore;
+    destinazione = DestinazioneModello(nomeAzienda, estensione, errore);
+    if (destinazione.isEmpty()) {
+        core::Errore(errore);
+        return false;
+    }
+    if (QFile::exists(destinazione))
+        (void)QFile::remove(destinazione);
+    if (!QFile::copy(modello, destinazione)) {
+        core::Informa(u"Errori occorsi durante la copia del file originale della fattura."_qs);
+        return false;
+    }
+    return true;
+}
+
+QString TF_StampaFattura::DestinazioneModello(const QString &nomeAzienda, const QString &estensione, QString &errore)
+{
+    const QString nome = ui.MLM_NomeDocumento->toPlainText().trimmed();
+    if (ui.MLChB_SalvaDocumento->isChecked() && !nome.isEmpty()) {
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(kFattura, GetCodiceAzienda(), 0, 0, 0,
+                                                                               m_db);
+        if (!cartella.ok) {
+            errore = cartella.errore;
+            return {};
+        }
+        return cartella.percorso + nome + estensione;
+    }
+    return core::GetCartellaTemp() + u"FTN. XX."_qs
+        + QString::number(FR_Fattura1->MLDTE_ADataFattura->LeggiData().year()) + u' '
+        + core::PulisciNomeFile(nomeAzienda) + estensione;
+}
+
+void TF_StampaFattura::I_FatturaBorvedaClick() { GeneraGrigliaFattura(false); }
+
+void TF_StampaFattura::Button2Click() { GeneraGrigliaFattura(true); }
+
+void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
+{
+    if (!FR_Fattura1 || !ControllaNumeroFattura())
+        return;
+    if (IsDefinitiva() && !ComposizioneAttuale()) {
+        core::Errore(MessaggioRigenerare);
+        return;
+    }
+    // Without the company the grid is still made, its name left out.
+    auto azienda = documents::CaricaAzienda(m_db, int(GetCodiceAzienda()));
+    const QString nomeAzienda = azienda ? azienda->GetNOM_AZI() : QString();
+    const QString estensione = core::GetEstensioneDocumento(1);
+    QString errore;
+    const QString destinazione = DestinazioneModello(nomeAzienda, estensione, errore);
+    if (destinazione.isEmpty()) {
+        core::Errore(errore);
+        return;
+    }
+    if (QFile::exists(destinazione))
+        (void)QFile::remove(destinazione);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"fatturaBorveda"_qs + estensione);
+    if (!prototipo.ok) {
+        core::Errore(u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + u"fatturaBorveda"_qs
+                     + estensione);
+        return;
+    }
+    const int stato = GetStatoFatturazione();
+    const QDate da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
+    const QDate a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
+    services::reports::VisiteFattura visite;
+    QList<services::reports::TRecInfoVaccinazioniFattura> vaccinazioni;
+    core::Money prezzo;
+    int iva = 0;
+    QStringList errori;
+    if (!services::reports::CaricaVisiteFattura(int(GetCodiceAzienda()), GetRepartoSelezionato().value_or(0), stato, da,
+                                                a, visite, errori, m_db)
+        || !services::reports::CaricaVaccinazioniFattura(int(GetCodiceAzienda()), stato, vaccinazioni, da, a, prezzo,
+                                                         iva, errori, m_db)) {
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + errori.join(u"\r\n"_qs));
+        return;
+    }
+    if (visite.perDipendente.isEmpty()) {
+        core::Errore(u"Non sono state trovate visite da fatturare nel periodo impostato."_qs);
+        return;
+    }
+    if (!QFile::copy(prototipo.percorso, destinazione)) {
+        core::Errore(u"Problemi nella copia del file sorgente in quello di destinazione."_qs, destinazione);
+        return;
+    }
+    TDocumentoWord documento;
+    TTabellaWord tabella;
+    // The copy tells that the destination can be written; the filled template replaces it.
+    core::Esito esito = documento.Apri(prototipo.percorso);
+    if (esito)
+        esito = documento.Tabella(1, tabella);
+    if (esito)
+        esito = CompilaGrigliaFattura(tabella, nomeAzienda, visite.perDipendente, vaccinazioni, trentacinqueColonne);
+    if (esito)
+        esito = documento.Salva(destinazione);
+    // The bare copy of a grid not filled or not saved is no invoice.
+    if (!esito) {
+        (void)QFile::remove(destinazione);
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + esito.messaggio);
+        return;
+    }
+    ConcludiModelloFattura(destinazione);
+}
+
+void TF_StampaFattura::ConcludiModelloFattura(const QString &destinazione)
+{
+    (void)core::AttendiFileLibero(destinazione);
+    if (!core::ApriFile(destinazione)) {
+        core::Informa(u"Errore nell'apertura del file: "_qs + destinazione);
+        return;
+    }
+    if (IsDefinitiva())
+        (void)RegistraFattura(destinazione);
+}
+
+void TF_StampaFattura::Button1Click()
+{
+    const QString estensione = core::GetEstensioneDocumento(1);
+    std::unique_ptr<records::TR_Azienda> azienda;
+    QString modello, destinazione;
+    if (!PreparaModelloFattura(u"fattura"_qs + estensione, estensione, azienda, modello, destinazione))
+        return;
+    const QString nomeAzienda = azienda->GetNOM_AZI();
+    services::reports::VisiteFattura visite;
+    QStringList errori;
+    if (!services::reports::CaricaVisiteFattura(int(GetCodiceAzienda()), GetRepartoSelezionato().value_or(0),
+                                                GetStatoFatturazione(), FR_Fattura1->MLDTE_DaDataFattura->LeggiData(),
+                                                FR_Fattura1->MLDTE_ADataFattura->LeggiData(), visite, errori, m_db)) {
+        (void)QFile::remove(destinazione);
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + errori.join(u"\r\n"_qs));
+        return;
+    }
+    TRichiestaDocWord r;
+    r.modello = modello;
+    r.cartellaDestinazione = QFileInfo(destinazione).absolutePath();
+    r.fileDestinazione = destinazione;
+    r.tipoUscita = 1;
+    r.codiceAzienda = int(GetCodiceAzienda());
+    r.lstszSegnalibri = SegnalibriFatturaRiepilogo(
+        nomeAzienda, FR_Fattura1->MLDTE_DaDataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs),
+        FR_Fattura1->MLDTE_ADataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs), visite);
+    r.impostaTutti = true;
+    // The engine tells its own failure; the bare copy left behind is no invoice.
+    if (!GeneraDocWord_SostituisciSegnalibri(r, m_db)) {
+        (void)QFile::remove(destinazione);
+        return;
+    }
+    ConcludiModelloFattura(r.fileDestinazione);
+}
+
+core::Esito TF_StampaFattura::CompilaFatturaExcel(TExcel &excel, const records::TR_Azienda &azienda)
+{
+    const int stato = GetStatoFatturazione();
+    const QDate da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
+    const QDate a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
+    QList<services::reports::ServizioFattura> servizi;
+    services::reports::VisiteFattura visite;
+    QStringList errori;
+    if (!services::reports::CaricaServiziFattura(int(GetCodiceAzienda()), stato, servizi, da, a, errori, m_db)
+        || !services::reports::CaricaVisiteFattura(int(GetCodiceAzienda()), GetRepartoSelezionato().value_or(0), stato,
+                                                   da, a, visite, errori, m_db))
+        return core::Esito::fallito(errori.join(u"\r\n"_qs));
+    const QString euro = u"€                      #.##0,00"_qs;
+    const auto n = [](int riga) { return QString::number(riga); };
+    // The town the practice issues its invoices from: the office's, else the owner's.
+    const core::DatiTitolare titolare = ContestoComposizione(m_db).Impostazioni().Titolare();
+    const QString comune = titolare.comuneStudio.isEmpty() ? titolare.comune : titolare.comuneStudio;
+    for (const auto &[cella, testo] : std::initializer_list<std::pair<QString, QString>>{
+             {u"I15"_qs, azienda.GetNOM_AZI()},
+             {u"I16"_qs, azienda.GetIND_LEG()},
+             {u"I17"_qs, azienda.GetCAP_LEG() + u' ' + azienda.GetCOM_LEG() + u" ("_qs + azienda.GetPRO_LEG() + u')'},
+             {u"I20"_qs, u"C.O.E. "_qs + azienda.GetPAR_IVA()},
+             {u"I23"_qs, comune + u", "_qs + a.toString(u"dd/MM/yyyy"_qs)}})
+        if (core::Esito e = excel.ScriviCella(cella, testo); !e)
+            return e;
+    if (core::Esito e = excel.ImpostaFormatoNumero(u"J26"_qs, euro); !e)
+        return e;
+    int r = 26;
+    // Each line pushes the template's lower part two rows down.
+    const auto avanza = [&]() -> core::Esito {
+        for (int volta = 0; volta < 2; ++volta)
+            if (core::Esito e = excel.InserisciRiga(r + 1); !e)
+                return e;
+        r += 2;
+        return core::Esito::riuscito();
+    };
+    for (const services::reports::ServizioFattura &s : servizi) {
+        const QString testo = s.data.isValid() ? s.chiave + u" anno "_qs + n(s.data.year()) : s.chiave;
+        core::Esito e;
+        if (!((e = excel.ImpostaFormatoNumero(u"J"_qs + n(r), euro))
+              && (e = excel.ScriviCella(u"A"_qs + n(r), core::FormattaMaiuscolaIniziale(testo)))
+              && (e = excel.ScriviCella(u"J"_qs + n(r), s.prezzo.ToText(2))) && (e = avanza())))
+            return e;
+    }
+    for (const services::reports::GruppoEsameFattura &g : visite.gruppi) {
+        const QString riga = n(r);
+        core::Esito e;
+        if (!((e = excel.ImpostaFormatoNumero(u"B"_qs + riga, u"#.##0"_qs))
+              && (e = excel.ImpostaFormatoNumero(u"F"_qs + riga, u"€    #.##0,00"_qs))
+              && (e = excel.ImpostaFormatoNumero(u"J"_qs + riga, euro))
+              && (e = excel.ScriviCella(u"A"_qs + riga, u"N."_qs))
+              && (e = excel.ScriviCella(u"B"_qs + riga, n(g.visite)))
+              && (e = excel.ScriviCella(u"C"_qs + riga, core::FormattaMaiuscolaIniziale(g.chiave)))
+              && (e = excel.ScriviCella(u"E"_qs + riga, u"x"_qs))
+              && (e = excel.ScriviCella(u"F"_qs + riga, g.prezzo.ToText(2)))
+              && (e = excel.ScriviCella(u"J"_qs + riga, u"=B"_qs + riga + u"*F"_qs + riga)) && (e = avanza())))
+            return e;
+    }
+    QString totale;
+    if (core::Esito e = excel.LeggiRange(u"J"_qs + n(r + 3), totale); !e)
+        return e;
+    if (const qsizetype virgola = totale.indexOf(u','); virgola >= 0)
+        totale = totale.left(virgola + 3);
+    else
+        totale += u",00"_qs;
+    const QDate pagamento = FineMeseSuccessivo(a);
+    for (const auto &[cella, testo] : std::initializer_list<std::pair<QString, QString>>{
+             {u"I"_qs + n(r + 4), u"euro "_qs + services::reports::NumeroInLettere(totale, false)},
+             {u"A"_qs + n(r + 11), u"Pagamento: RIBA 30gg. Fm "_qs + pagamento.toString(u"dd/MM/yyyy"_qs)},
+             {u"C"_qs + n(r + 12), azienda.GetBANCA_NOME()},
+             {u"C"_qs + n(r + 13), azienda.GetBANCA_FIL()}})
+        if (core::Esito e = excel.ScriviCella(cella, testo); !e)
+            return e;
+    return excel.Salva();
+}
+
+void TF_StampaFattura::I_ExcelClick()
+{
+    const QString estensione = u".xls"_qs;
+    std::unique_ptr<records::TR_Azienda> azienda;
+    QString modello, destinazione;
+    if (!PreparaModelloFattura(u"fattura_Velmar"_qs + estensione, estensione, azienda, modello, destinazione))
+        return;
+    core::Esito esito;
+    {
+        TExcel excel;
+        esito = excel.Create(destinazione);
+        if (esito)
+            esito = CompilaFatturaExcel(excel, *azienda);
+        if (!esito && !excel.GetErrore().isEmpty())
+            esito.messaggio = excel.GetErrore();
+    }
+    // A workbook not filled or not saved is no invoice: it is neither opened nor numbered.
+    if (!esito) {
+        (void)QFile::remove(destinazione);
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + esito.messaggio);
+        return;
+    }
+    ConcludiModelloFattura(destinazione);
 }
 
 QString TF_StampaFattura::GeneraDocumentoEditor(const RichiestaDocumento &richiesta)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/esito.h"
 #include "core/base/money.h"
 #include "core/documents/widgets/f_neweditorrtf.h"
 #include "services/reports_data/fatturazione.h"
@@ -7,6 +8,7 @@
 #include <QDate>
 #include <QList>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -15,10 +17,14 @@ class QToolButton;
 namespace vorkan::core {
 class Database;
 }
+namespace vorkan::records {
+class TR_Azienda;
+}
 
 namespace vorkan::documents {
 
 class FrameFattura;
+class TExcel;
 
 // What one composition of the invoice billed, with the choices it was made on: a
 // definitive output registers exactly these items and this total.
@@ -74,6 +80,17 @@ public:
     // Registers the last composition as a definitive invoice whose document is `documento`;
     // the failure told. Nothing happens in trial mode.
     bool RegistraFattura(const QString &documento);
+    // The summary invoice on the template "fattura" (the hidden "Button1"): the bookmark list
+    // of the period's visits, then the template command's ending.
+    void Button1Click();
+    // The spreadsheet invoice on the template "fattura_Velmar.xls" ("Excel"): the company's
+    // address, one line per service and per exam with its product formula, the total read
+    // back in words, the payment date and the bank; then the template command's ending.
+    void I_ExcelClick();
+    // The grid invoices on the template "fatturaBorveda": 25 columns ("Griglia") and 35
+    // columns with the visit dates ("Button2"); then the template command's ending.
+    void I_FatturaBorvedaClick();
+    void Button2Click();
 
 protected:
     void CaricaOpzioni() override;
@@ -87,6 +104,18 @@ private:
     void EscludiDettagli(QObject *scelto);
     // True when the kept composition was made on the window's present choices.
     bool ComposizioneAttuale();
+    // The template commands' start: the number checked, the company's name, the template of
+    // the practice's folder and its copy at the destination (the named document of the
+    // company, else a temporary file); false, told, when one is missing.
+    bool PreparaModelloFattura(const QString &fileModello, const QString &estensione,
+                               std::unique_ptr<records::TR_Azienda> &azienda, QString &modello, QString &destinazione);
+    // The spreadsheet invoice's cells below the template's header, as I_ExcelClick fills them.
+    core::Esito CompilaFatturaExcel(TExcel &excel, const records::TR_Azienda &azienda);
+    // Once a template command wrote its document: opened when free, then registered.
+    void ConcludiModelloFattura(const QString &destinazione);
+    void GeneraGrigliaFattura(bool trentacinqueColonne);
+    // The destination of a template command for the company's name and the extension.
+    QString DestinazioneModello(const QString &nomeAzienda, const QString &estensione, QString &errore);
 
     core::Database *m_db;
     std::optional<ComposizioneFattura> m_composizione;

@@ -193,8 +193,7 @@ bool Scrivi(TDocumentoWord &doc, const TRichiestaDocWord &r)
     }
     QTemporaryDir temp;
     const QString docx = temp.filePath(u"documento.docx"_qs);
-    if (Esito e = temp.isValid() ? doc.Salva(docx) : Esito::fallito(u"Cartella temporanea non disponibile."_qs);
-        !e) {
+    if (Esito e = temp.isValid() ? doc.Salva(docx) : Esito::fallito(u"Cartella temporanea non disponibile."_qs); !e) {
         Errore(kErrori + e.messaggio);
         return false;
     }
@@ -249,18 +248,19 @@ bool Genera(TRichiestaDocWord &r, Database *db)
 
 } // namespace
 
-void GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database *db)
+bool GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database *db)
 {
     const QString cartella = richiesta.cartellaDestinazione;
     if (!cartella.isEmpty() && !QDir().mkpath(cartella)) {
         Errore(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
-        return;
+        return false;
     }
     // Only a target this call wrote is protected: after an error the old file stays as it was.
     if (!Genera(richiesta, db))
-        return;
+        return false;
     if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetGEST_DOC_CRY))
         (void)ProteggiDocumento(richiesta.fileDestinazione);
+    return true;
 }
 
 } // namespace vorkan::documents

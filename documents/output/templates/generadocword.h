@@ -12,7 +12,7 @@ namespace vorkan::documents {
 // replacements before and after the bookmarks, the female wording, the signature
 // markers, the document's own tables, the pictures, the page numbers, then a DOCX or a
 // PDF, protected when the practice protects its documents (the request then names the
-// protected file). Failures are shown and leave an existing target as it was.
-void GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, core::Database *db = nullptr);
+// protected file). Failures are shown, leave an existing target as it was and return false.
+bool GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, core::Database *db = nullptr);
 
 } // namespace vorkan::documents

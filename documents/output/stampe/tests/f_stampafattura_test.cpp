@@ -3,19 +3,26 @@
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "documents/composer/tests/fatturaditest.h"
+#include "documents/output/office/excel.h"
+#include "documents/output/office/tabellaword.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/templates/tests/modellidiprova.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -41,10 +48,10 @@ public:
         MLCB_Reparto = new QComboBox(this);
         MLCB_Reparto->addItem(QString());
         MLCB_Reparto->addItem(u"Saldatura"_qs, 10);
-        for (QCheckBox **c : {&MLChB_StampaEsenteIva, &MLChB_BolloOriginale, &MLCHB_StampaModPag,
-                              &MLChB_DettaglioVisiteEffettuate, &MLChB_DettaglioVisiteEffettuatePerDip,
-                              &MLChB_StampaSoloNomeDip, &MLChB_ElaboraVaccinazioni, &MLCHB_StampaDataOdierna,
-                              &MLChB_ElaboraSopralluoghi})
+        for (QCheckBox **c :
+             {&MLChB_StampaEsenteIva, &MLChB_BolloOriginale, &MLCHB_StampaModPag, &MLChB_DettaglioVisiteEffettuate,
+              &MLChB_DettaglioVisiteEffettuatePerDip, &MLChB_StampaSoloNomeDip, &MLChB_ElaboraVaccinazioni,
+              &MLCHB_StampaDataOdierna, &MLChB_ElaboraSopralluoghi})
             *c = new QCheckBox(this);
         auto *gruppo = new QWidget(this);
         MLRB_AncoraDaFatturare = new QRadioButton(gruppo);
@@ -352,6 +359,337 @@ TEST_F(FinestraFattura, TheDispatcherOpensItOnTheCompanyOnceBillingIsInstalled)
     RegistraConsegnaFattura(nullptr);
     EXPECT_FALSE(stampe.Disponibile(4));
     documents::RegistraStampeDocumento(nullptr);
+}
+
+// The summary invoice of the fixture's company 900 on its bookmark template.
+class FatturaRiepilogoFinestra : public test::ArchivioModelli
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioModelli::SetUp();
+        t.Esegui(test::ArchivioFattura());
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = 7, ANN_FAT = 2025"_qs);
+        RegistraConsegnaFattura(&consegna);
+        Modello(u"riepilogofattura.docx"_qs, u"fattura"_qs);
+    }
+    void TearDown() override
+    {
+        RegistraConsegnaFattura(nullptr);
+        ArchivioModelli::TearDown();
+    }
+    std::unique_ptr<TF_StampaFattura> Apri()
+    {
+        auto f = std::make_unique<TF_StampaFattura>(nullptr, db());
+        f->SetCodiceAzienda(900);
+        f->show();
+        f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2025, 1, 1));
+        f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2025, 12, 31));
+        messaggi.Pulisci();
+        return f;
+    }
+    // A definitive invoice of that number, composed with the fixture's visits.
+    static void Definitiva(TF_StampaFattura &f, const QString &numero)
+    {
+        f.FR_Fattura1->MLRB_Definitiva->setChecked(true);
+        f.FR_Fattura1->E_NumFat->setText(numero);
+        ComposizioneFattura c;
+        c.totale = core::Money::FromUnits(130);
+        c.visite = {9001, 9002, 9003};
+        f.ImpostaComposizione(c);
+    }
+    qint64 Scalare(const QString &sql) { return t.Scalare(sql).toInt64(); }
+
+    ConsegnaDiProva consegna;
+    test::RegistratoreAperture aperture;
+};
+
+TEST_F(FatturaRiepilogoFinestra, ATrialFillsTheBookmarksOpensTheCopyAndRegistersNothing)
+{
+    auto f = Apri();
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString file = aperture.Percorsi().front();
+    EXPECT_EQ(QFileInfo(file).fileName(), u"FTN. XX.2025 Officine Deidda.DOCX"_qs);
+    const QString testo = Testo(file);
+    EXPECT_TRUE(testo.contains(u"Spett.le Officine Deidda"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Periodo: da 01/01/2025 a 31/12/2025"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"VISITA MEDICA"_qs)) << testo.toStdString();
+    // One employee's visits of one day, by exam description.
+    const qsizetype audiometria = testo.indexOf(u"01/02/2025 - Audiometria tonale liminare con mascheramento"_qs);
+    const qsizetype visita = testo.indexOf(u"01/02/2025 - VISITA MEDICA"_qs);
+    EXPECT_GE(audiometria, 0) << testo.toStdString();
+    EXPECT_GT(visita, audiometria) << testo.toStdString();
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+}
+
+TEST_F(FatturaRiepilogoFinestra, ADefinitiveInvoiceIsRegisteredOnlyOnceItsDocumentIsOpened)
+{
+    auto f = Apri();
+    // The opener refuses the document: no number is taken.
+    Definitiva(*f, u"12"_qs);
+    aperture.ImpostaRisultato(false);
+    f->Button1Click();
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore nell'apertura del file: "_qs + aperture.Percorsi().front()});
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+    // Opened: the composition's total and items are registered and the counter raised.
+    aperture.ImpostaRisultato(true);
+    messaggi.Pulisci();
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE COD_AZI = 900 AND NUM_FAT = '12'"_qs).toMoney(),
+              core::Money::FromUnits(130));
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = 900 AND NUM_FAT = '12' AND ANN_FAT = 2025"_qs), 3);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 8);
+}
+
+TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositionFails)
+{
+    const auto invariato = [this] {
+        EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+        EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+        EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    };
+    auto f = Apri();
+    // Definitive without a composition of the present choices.
+    f->FR_Fattura1->MLRB_Definitiva->setChecked(true);
+    f->FR_Fattura1->E_NumFat->setText(u"12"_qs);
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs});
+    invariato();
+    // A damaged template: the engine's error, no document left.
+    Definitiva(*f, u"12"_qs);
+    {
+        QFile rotto(core::GetCartellaPrototipi() + u"fattura.docx"_qs);
+        ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+        rotto.write("non un documento");
+    }
+    messaggi.Pulisci();
+    f->Button1Click();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Sono occorsi i seguenti errori: "_qs))
+        << messaggi.Testi().front().toStdString();
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.DOCX"_qs));
+    invariato();
+    // No template at all.
+    ASSERT_TRUE(QFile::remove(core::GetCartellaPrototipi() + u"fattura.docx"_qs));
+    messaggi.Pulisci();
+    f->Button1Click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + u"fattura.DOCX"_qs});
+    invariato();
+}
+
+// The practice's spreadsheet: its sum formula below the first item row.
+class FatturaExcelFinestra : public FatturaRiepilogoFinestra
+{
+protected:
+    void SetUp() override
+    {
+        FatturaRiepilogoFinestra::SetUp();
+        t.Esegui(
+            u"UPDATE AZIENDE SET BANCA_NOME = 'Banco di Sardegna', BANCA_FIL = 'Cagliari 2' WHERE COD_AZI = 900"_qs);
+        TExcel modello;
+        ASSERT_TRUE(modello.CreaNuovo());
+        ASSERT_TRUE(modello.ScriviCella(u"J29"_qs, u"=SUM(J26:J28)"_qs));
+        ASSERT_TRUE(modello.SalvaConNome(core::GetCartellaPrototipi() + u"fattura_Velmar.xls"_qs));
+    }
+    static QString Cella(TExcel &x, const QString &cella)
+    {
+        QString valore;
+        EXPECT_TRUE(x.LeggiRange(cella, valore)) << cella.toStdString();
+        return valore;
+    }
+};
+
+TEST_F(FatturaExcelFinestra, FillsTheSpreadsheetAndRegistersItOnceOpened)
+{
+    auto f = Apri();
+    Definitiva(*f, u"12"_qs);
+    f->I_ExcelClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString file = aperture.Percorsi().front();
+    EXPECT_EQ(QFileInfo(file).fileName(), u"FTN. XX.2025 Officine Deidda.xls"_qs);
+    TExcel x;
+    ASSERT_TRUE(x.Create(file));
+    struct Caso {
+        QString cella, valore;
+    };
+    // One service, then the exams by code, two rows each: the total moves to J35.
+    for (const Caso &c : {
+             Caso{u"I15"_qs, u"Officine Deidda"_qs},
+             Caso{u"I16"_qs, u"Via Roma 1"_qs},
+             Caso{u"I17"_qs, u"09100 Cagliari (CA)"_qs},
+             Caso{u"I20"_qs, u"C.O.E. 01234567890"_qs},
+             Caso{u"I23"_qs, u"Oristano, 31/12/2025"_qs},
+             Caso{u"A26"_qs, u"Formazione anno 2025"_qs},
+             Caso{u"J26"_qs, u"40"_qs},
+             Caso{u"A28"_qs, u"N."_qs},
+             Caso{u"B28"_qs, u"2"_qs},
+             Caso{u"C28"_qs, u"Visita medica"_qs},
+             Caso{u"E28"_qs, u"x"_qs},
+             Caso{u"F28"_qs, u"50"_qs},
+             Caso{u"J28"_qs, u"100"_qs},
+             Caso{u"C30"_qs, u"Audiometria tonale liminare con mascheramento"_qs},
+             Caso{u"J30"_qs, u"0"_qs},
+             Caso{u"J35"_qs, u"140"_qs},
+             Caso{u"I36"_qs, u"euro "_qs + services::reports::NumeroInLettere(u"140,00"_qs, false)},
+             Caso{u"A43"_qs, u"Pagamento: RIBA 30gg. Fm 31/01/2026"_qs},
+             Caso{u"C44"_qs, u"Banco di Sardegna"_qs},
+             Caso{u"C45"_qs, u"Cagliari 2"_qs},
+         })
+        EXPECT_EQ(Cella(x, c.cella), c.valore) << c.cella.toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE COD_AZI = 900 AND NUM_FAT = '12'"_qs).toMoney(),
+              core::Money::FromUnits(130));
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 8);
+}
+
+TEST_F(FatturaExcelFinestra, AMissingOrUncopiedTemplateIsToldAndNumbersNothing)
+{
+    const QString modello = core::GetCartellaPrototipi() + u"fattura_Velmar.xls"_qs;
+    auto f = Apri();
+    Definitiva(*f, u"12"_qs);
+    const QString destinazione = core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.xls"_qs;
+    struct Caso {
+        bool cartella; // a folder in the destination's place takes no copy
+        QString messaggio;
+    };
+    for (const Caso &c : {Caso{false, u"Non è presente il prototipo "_qs + modello},
+                          Caso{true, u"Errori occorsi durante la copia del file originale della fattura."_qs}}) {
+        (void)QFile::remove(modello);
+        if (c.cartella) {
+            QFile file(modello);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            (void)QFile::remove(destinazione);
+            ASSERT_TRUE(QDir().mkpath(destinazione));
+        }
+        messaggi.Pulisci();
+        f->I_ExcelClick();
+        EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
+        EXPECT_TRUE(aperture.Percorsi().isEmpty());
+        EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+        EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+    }
+    QDir(destinazione).removeRecursively();
+}
+
+// The grid template: header, company row, titles, the anchor row 4, a spare row, totals.
+class FatturaGrigliaFinestra : public FatturaRiepilogoFinestra
+{
+protected:
+    void SetUp() override
+    {
+        FatturaRiepilogoFinestra::SetUp();
+        Modello(u"fatturaborveda.docx"_qs, u"fatturaBorveda"_qs);
+        // The audiometry ticks two codes; a code in small letters is not the layout's.
+        t.Esegui(u"UPDATE TABELLE SET ESA_COD = 'AU, SP,au' WHERE ID = 39002"_qs);
+        // A hepatitis vaccination of the employee visited in March.
+        t.Esegui(test::VoceTabella(39005, core::TipoTabella::Vaccinazione, 905, u"EPATITE B"_qs)
+                 + u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR)"
+                   " VALUES (9002, 900, 905, '2025-03-01', 'S');\n"_qs
+                 // An exam without codes and an extraordinary medical visit of the same employee.
+                 + test::VoceTabella(39006, core::TipoTabella::Esame, 906, u"ELETTROCARDIOGRAMMA"_qs)
+                 + u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA)"
+                   " VALUES (9004, 900, 9002, 906, '2025-03-01', 'S');\n"
+                   "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, TIP_VIS, FATTURA)"
+                   " VALUES (9005, 900, 9002, 901, '2025-04-01', 3, 'S')"_qs);
+    }
+    // The cells of the grid's table in the opened document, "|" between cells.
+    QStringList Righe(const QString &file)
+    {
+        TDocumentoWord d;
+        TTabellaWord tabella;
+        EXPECT_TRUE(d.Apri(file));
+        EXPECT_TRUE(d.Tabella(1, tabella));
+        QStringList righe;
+        for (int r = 1; r <= tabella.ContaRighe(); ++r) {
+            QStringList celle;
+            for (int c = 1; c <= 35; ++c)
+                celle << tabella.TestoCella(r, c);
+            righe << celle.join(u'|');
+        }
+        return righe;
+    }
+    static QString Riga(std::initializer_list<std::pair<int, QString>> celle)
+    {
+        QStringList r(35);
+        for (const auto &[colonna, testo] : celle)
+            r[colonna - 1] = testo;
+        return r.join(u'|');
+    }
+};
+
+TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotalThem)
+{
+    struct Caso {
+        bool trentacinque;
+        QString pisu, sanna; // the name cells
+        int au, sp, note;    // the layout's columns
+    };
+    for (const Caso &c :
+         {Caso{false, u"PISU ANNA"_qs, u"SANNA LUCA"_qs, 6, 7, 25},
+          Caso{true, u"PISU ANNA\n01/02/2025"_qs, u"SANNA LUCA\n01/03/2025\n01/04/2025"_qs, 6, 7, 35}}) {
+        auto f = Apri();
+        if (c.trentacinque)
+            f->Button2Click();
+        else
+            f->I_FatturaBorvedaClick();
+        EXPECT_EQ(messaggi.Testi(), QStringList{});
+        ASSERT_EQ(aperture.Percorsi().size(), c.trentacinque ? 2 : 1);
+        const QStringList righe = Righe(aperture.Percorsi().back());
+        ASSERT_EQ(righe.size(), 8) << righe.join(u'\n').toStdString();
+        EXPECT_TRUE(righe[1].startsWith(u"Cliente: Officine Deidda|"_qs)) << righe[1].toStdString();
+        // Periodic visit, tetanus, the audiometry's codes; the preventive visit.
+        EXPECT_EQ(righe[3],
+                  Riga({{1, u"1"_qs},
+                        {2, c.pisu},
+                        {5, u"1"_qs},
+                        {c.au, u"1"_qs},
+                        {c.sp, u"1"_qs},
+                        {10, u"1"_qs},
+                        {c.note, u"Esame au non trovato nelle codifiche\n"_qs}}))
+            << righe[3].toStdString();
+        // The 35-column layout's column 11 is ALT: the hepatitis vaccination goes to the notes.
+        // The extraordinary visit is told in column 5 and not counted; the uncoded exam goes to the notes.
+        const QString ecg = u"Esame ELETTROCARDIOGRAMMA non codificato\n"_qs;
+        const QString riga = c.trentacinque ? Riga({{1, u"2"_qs},
+                                                    {2, c.sanna},
+                                                    {4, u"1"_qs},
+                                                    {5, u"VM con periodo non corretto."_qs},
+                                                    {c.note, u"Vaccinazione EPATITE B\n"_qs + ecg}})
+                                            : Riga({{1, u"2"_qs},
+                                                    {2, c.sanna},
+                                                    {4, u"1"_qs},
+                                                    {5, u"VM con periodo non corretto."_qs},
+                                                    {11, u"1"_qs},
+                                                    {c.note, ecg}});
+        EXPECT_EQ(righe[4], riga) << righe[4].toStdString();
+        // Each ticked column once: the two visits, the audiometry's codes, tetanus (and hepatitis).
+        QList<int> spuntate{4, 5, c.au, c.sp, 10};
+        if (!c.trentacinque)
+            spuntate << 11;
+        QStringList totali(35);
+        for (int colonna = 4; colonna < c.note; ++colonna)
+            totali[colonna - 1] = spuntate.contains(colonna) ? u"1"_qs : u"0"_qs;
+        EXPECT_EQ(righe[7], totali.join(u'|'));
+    }
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
+}
+
+TEST_F(FatturaGrigliaFinestra, NoVisitsInThePeriodMakeNoDocument)
+{
+    auto f = Apri();
+    f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2024, 1, 1));
+    f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2024, 12, 31));
+    f->Button2Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Non sono state trovate visite da fatturare nel periodo impostato."_qs});
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2024 Officine Deidda.DOCX"_qs));
 }
 
 TEST(FineMeseSuccessivo, IsTheLastDayOfTheNextMonth)

@@ -128,3 +128,7 @@ docx('cartella.docx',
 PROVIDERS = ['esitoSpiro', 'cellulareDipendente', 'gradoDipendenza', 'puntiTotali', 'nazioneTrasferta', 'noteCeca',
              'mansioneDroghe', 'iggNegativo', 'accIdoTox', 'accIdoAlcol', 'ggNonIdoneoTox', 'esitoVisitaMedica']
 docx('prototipi.docx', ''.join(par(run(n + ': ') + bm(n, '?')) for n in PROVIDERS))
+docx('riepilogofattura.docx',
+     par(run('Spett.le ') + bm('nomeAzienda')) + par(run('Periodo: ') + bm('periodoFattura'))
+     + par(bm('riepilogoVisite')) + par(bm('dettaglioVisite')))
+docx('fatturaborveda.docx', tabella(6, 35, [['Fattura'] + [''] * 34, ['Cliente:'] + [''] * 34]) + par())
