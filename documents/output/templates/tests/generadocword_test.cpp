@@ -120,6 +120,14 @@ protected:
         return r;
     }
 
+    // Writes the request's document, with no message shown, and opens it into d.
+    void Genera(TRichiestaDocWord &r, TDocumentoWord &d)
+    {
+        GeneraDocWord_SostituisciSegnalibri(r);
+        ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_TRUE(d.Apri(r.fileDestinazione));
+    }
+
     // The body text of the written document.
     QString Testo(const QString &file)
     {
@@ -319,10 +327,8 @@ TEST_F(Motore, SignatureBookmarksOfTheCertificates)
         messaggi.Pulisci();
         TRichiestaDocWord r = Richiesta(u"firme.docx"_qs, c.tipo);
         r.szFileFirmaDipendente = kDati + u"firma.png"_qs;
-        GeneraDocWord_SostituisciSegnalibri(r);
-        ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
         TDocumentoWord d;
-        ASSERT_TRUE(d.Apri(r.fileDestinazione));
+        ASSERT_NO_FATAL_FAILURE(Genera(r, d));
         // Each group's plain bookmark and the suffixed ones the template holds.
         const struct {
             const char16_t *base;
@@ -391,10 +397,8 @@ using test::Righe;
 TEST_F(Motore, ProtocolGrid61)
 {
     TRichiestaDocWord r = Richiesta(u"protocollo61.docx"_qs, 61);
-    GeneraDocWord_SostituisciSegnalibri(r);
-    ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     TDocumentoWord d;
-    ASSERT_TRUE(d.Apri(r.fileDestinazione));
+    ASSERT_NO_FATAL_FAILURE(Genera(r, d));
     TTabellaWord t;
     ASSERT_TRUE(d.Tabella(2, t));
     // Anna and Pia in service with job role 1; Luca dismissed; Elia moved to job role 2.
@@ -438,10 +442,8 @@ TEST_F(Motore, ShortReport47)
     TRichiestaDocWord r = Richiesta(u"relazione47.docx"_qs, 47);
     r.inizioPeriodo = QDate(2024, 1, 1);
     r.finePeriodo = QDate(2024, 12, 31);
-    GeneraDocWord_SostituisciSegnalibri(r);
-    ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     TDocumentoWord d;
-    ASSERT_TRUE(d.Apri(r.fileDestinazione));
+    ASSERT_NO_FATAL_FAILURE(Genera(r, d));
     TTabellaWord t;
     ASSERT_TRUE(d.Tabella(3, t));
     EXPECT_EQ(Righe(t), (QStringList{u"Mansione||Rischi"_qs, u"MAGAZZINIERE||"_qs, u"SALDATORE||"_qs,
@@ -476,10 +478,8 @@ TEST_F(Motore, TetanusCard54)
         Installa(galmesi ? u"<IsClienteGalmesi>true</IsClienteGalmesi>"_qs : QString());
         TRichiestaDocWord r = Richiesta(u"tesserino54.docx"_qs, 54);
         r.codiceVisita = 100;
-        GeneraDocWord_SostituisciSegnalibri(r);
-        ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
         TDocumentoWord d;
-        ASSERT_TRUE(d.Apri(r.fileDestinazione));
+        ASSERT_NO_FATAL_FAILURE(Genera(r, d));
         TTabellaWord esterna, interna;
         ASSERT_TRUE(d.Tabella(1, esterna));
         ASSERT_TRUE(esterna.TabellaAnnidata(2, 2, 1, interna));
@@ -497,10 +497,8 @@ TEST_F(Motore, SanMarinoProtocol56)
         TRichiestaDocWord r = Richiesta(u"protocollo56.docx"_qs, 56);
         r.protocolloDaDipendente = daDipendente;
         r.protocolloDaUltimaVisitaMedica = !daDipendente;
-        GeneraDocWord_SostituisciSegnalibri(r);
-        ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
         TDocumentoWord d;
-        ASSERT_TRUE(d.Apri(r.fileDestinazione));
+        ASSERT_NO_FATAL_FAILURE(Genera(r, d));
         TTabellaWord t;
         ASSERT_TRUE(d.Tabella(1, t));
         const QStringList righe = Righe(t);
@@ -535,10 +533,8 @@ TEST_F(Motore, ReceiptForm113)
     for (const auto &c : casi) {
         TRichiestaDocWord r = Richiesta(u"ricevuta113.docx"_qs, 113);
         r.righeFirmaRicevuta = c.righe;
-        GeneraDocWord_SostituisciSegnalibri(r);
-        ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
         TDocumentoWord d;
-        ASSERT_TRUE(d.Apri(r.fileDestinazione));
+        ASSERT_NO_FATAL_FAILURE(Genera(r, d));
         TTabellaWord t;
         ASSERT_TRUE(d.Tabella(2, t));
         EXPECT_EQ(Righe(t), c.attese) << Righe(t).join(u'\n').toStdString();
@@ -569,10 +565,8 @@ TEST_F(Motore, InvoiceLines85)
                       voce(u"Consulenza"_qs, 22, importo(5000), 0, QDate(2025, 2, 3), 0, 2.5)};
     r.righeVaccinazioni = {u"Pinna Sara"_qs, u"Atzeni Luca"_qs};
     r.prezzoVaccinazione = importo(1500);
-    GeneraDocWord_SostituisciSegnalibri(r);
-    ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     TDocumentoWord d;
-    ASSERT_TRUE(d.Apri(r.fileDestinazione));
+    ASSERT_NO_FATAL_FAILURE(Genera(r, d));
     TTabellaWord t;
     ASSERT_TRUE(d.Tabella(1, t));
     const QStringList attese = {
