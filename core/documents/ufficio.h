@@ -76,6 +76,33 @@ public:
     // Fills the DOCX's bookmarks from name=value lines (with scriviVuoti an empty value
     // clears its bookmark) and saves it in place; errors are shown, false when not saved.
     virtual bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri, bool scriviVuoti) = 0;
+
+    // A text for a bookmark: with sostituisci it takes the place of the bookmark's content
+    // and the bookmark goes; without it the text is inserted there and the bookmark kept.
+    struct TestoSegnalibro {
+        QString segnalibro;
+        QString testo;
+        bool sostituisci = true;
+    };
+    // A picture put inline at a bookmark in place of its content, its own size times fattore.
+    struct ImmagineSegnalibro {
+        QString segnalibro;
+        QString file;
+        double fattore = 1.0;
+    };
+    // Writes a filled copy of the DOCX modello at destinazione; modello is only read. The
+    // texts go to their bookmarks, a missing one skipped. The pictures go in only when the
+    // document has the first one's bookmark, and then each needs its own. Every picture is
+    // read whole before anything is written; a failure names its file and leaves
+    // destinazione as it was.
+    virtual Esito CompilaCopiaDocumentoWord(const QString &modello, const QString &destinazione,
+                                            const QList<TestoSegnalibro> &testi,
+                                            const QList<ImmagineSegnalibro> &immagini)
+    {
+        (void)testi;
+        (void)immagini;
+        return Esito::fallito(u"Compilazione del documento non disponibile: "_qs + modello, destinazione);
+    }
 };
 
 // Installs the implementation; nullptr restores the default, which fails every call.

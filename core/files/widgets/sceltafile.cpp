@@ -62,6 +62,17 @@ QString ScegliFile(QWidget *owner, const QString &titolo, const QString &cartell
     return dialogo.selectedFiles().first();
 }
 
+QStringList ScegliFileMultipli(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro)
+{
+    QFileDialog dialogo(owner, titolo, cartella, FiltroQt(filtro));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFiles);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.selectedFiles();
+}
+
 QString ScegliFileDaSalvare(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro,
                             const QString &estensione)
 {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QImage;
@@ -20,6 +21,8 @@ void ScegliCartellaInEdit(QWidget *form, const QString &titolo, QLineEdit *edit)
 // The file chosen in an open dialog with that folder and filter ("Descrizione|*.pdf;*.doc|..."
 // or Qt's own form); the given folder when the user cancels.
 QString ScegliFile(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro);
+// The files chosen in the same dialog with several allowed; none when the user cancels.
+QStringList ScegliFileMultipli(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro);
 // The file named in a save dialog, with the default extension when none is typed; empty
 // when the user cancels.
 QString ScegliFileDaSalvare(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro,

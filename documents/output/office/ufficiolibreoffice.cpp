@@ -3,6 +3,7 @@
 #include "core/documents/ufficio.h"
 #include "documents/output/office/anteprima.h"
 #include "documents/output/office/cacheprototipi.h"
+#include "documents/output/office/copiacompilata.h"
 #include "documents/output/office/documentieditor.h"
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
@@ -91,6 +92,12 @@ public:
     bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri, bool scriviVuoti) override
     {
         return documents::PopolaDocumentoWord(documento, segnalibri, scriviVuoti, true);
+    }
+    core::Esito CompilaCopiaDocumentoWord(const QString &modello, const QString &destinazione,
+                                          const QList<TestoSegnalibro> &testi,
+                                          const QList<ImmagineSegnalibro> &immagini) override
+    {
+        return documents::CompilaCopiaDocumentoWord(modello, destinazione, testi, immagini);
     }
 };
 

@@ -65,6 +65,30 @@ TEST(SceltaFile, ChosenFolderAndFile)
     EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"*.pdf"_qs), scelta);
 }
 
+TEST(SceltaFile, SeveralFilesChosenTogetherOrNoneWhenCancelled)
+{
+    QTemporaryDir dir;
+    for (const char *nome : {"b.jpg", "a.jpg"})
+        InstallazioneDiProva::ScriviFile(dir.filePath(QString::fromLatin1(nome)), "x");
+    const QStringList scelte{dir.filePath(u"b.jpg"_qs), dir.filePath(u"a.jpg"_qs)};
+    bool annulla = false;
+    const auto t = QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (annulla) {
+            d->reject();
+            return;
+        }
+        auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+        ASSERT_NE(nome, nullptr);
+        nome->setText(u"\"b.jpg\" \"a.jpg\""_qs);
+        if (d->selectedFiles() == scelte)
+            static_cast<QDialog *>(d)->accept();
+    });
+    EXPECT_EQ(ScegliFileMultipli(nullptr, u"Immagini"_qs, dir.path(), u"JPG File|*.jpg"_qs), scelte);
+    annulla = true;
+    EXPECT_TRUE(ScegliFileMultipli(nullptr, u"Immagini"_qs, dir.path(), u"JPG File|*.jpg"_qs).isEmpty());
+}
+
 TEST(SceltaFile, DatabaseComboShowsNamesAndKeepsTheRealFile)
 {
     InstallazioneDiProva inst;
