@@ -39,6 +39,7 @@
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/audiometri/databaseaccess.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/firma/acquisiscifirma.h"
 #include "instruments/scanner.h"
 #include "instruments/titmus/f_gestionetitmus.h"
 #include "main/finestredavenire.h"
@@ -223,6 +224,8 @@ void InstallaComponenti()
     forms::RegistraStrumentiVisita(&strumentiVisita);
     static instruments::GestioneTitmusFinestra gestioneTitmus;
     forms::RegistraGestioneTitmus(&gestioneTitmus);
+    static instruments::AcquisizioneFirmaPad acquisizioneFirma;
+    core::RegistraAcquisizioneFirma(&acquisizioneFirma);
     static SegnalibriLaboratorioComposer segnalibriLaboratorio;
     forms::RegistraSegnalibriLaboratorio(&segnalibriLaboratorio);
     static instruments::LettoreDatabaseAccess databaseAccess;

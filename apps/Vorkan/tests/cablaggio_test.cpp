@@ -9,6 +9,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/personalizzazionistudio.h"
 #include "core/documents/esportazioni.h"
+#include "core/documents/firmadipendente.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
@@ -125,6 +126,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"GestioneTitmus"_qs, [] { return forms::GetGestioneTitmus() != nullptr; }},
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
+        {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 namespace vorkan::core {
 class Database;
 }
@@ -53,6 +55,9 @@ struct OpzioniSalvaDocumento {
     QDate dataStampaIncarico;
     bool nonStampareDatiAzienda = false;
     bool nonStampareNumeroDipendentiMansione = false;
+    // Not the dialog's: the employee's signature captured after it, when its box was ticked.
+    // The file is deleted when the last copy of these options goes.
+    std::shared_ptr<const QString> fileFirmaDipendente;
 };
 
 // The save-document dialog as the template prints call it. The document windows install

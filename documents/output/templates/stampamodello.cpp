@@ -2,15 +2,49 @@
 
 #include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
+#include "core/documents/firmadipendente.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "documents/composer/recordvisita.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace vorkan::documents {
+
+namespace {
+
+// The signature the dialog's box asks for, by the practice's device: the control for the
+// employee, else the pad; nothing when neither is set or none was captured.
+void AcquisisciFirmaDipendente(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni)
+{
+    using records::TR_Personalizzazioni;
+    const bool controllo = records::PersonalizzazioneCorrente(&TR_Personalizzazioni::GetFIR_WAW);
+    if (!opzioni.firmaElettronicaDipendente
+        || (!controllo && !records::PersonalizzazioneCorrente(&TR_Personalizzazioni::GetFIR_WAC)))
+        return;
+    core::AcquisizioneFirma *firma = core::GetAcquisizioneFirma();
+    if (!firma) {
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
+        return;
+    }
+    QString file;
+    if (controllo) {
+        QStringList log;
+        file = firma->AcquisisciFirma(log, richiesta.codiceDipendente, richiesta.db);
+    } else if (!firma->AcquisisciFirmaWacom(file)) {
+        file.clear();
+    }
+    if (!file.isEmpty())
+        opzioni.fileFirmaDipendente.reset(new QString(file), [](const QString *f) {
+            QFile::remove(*f);
+            delete f;
+        });
+}
+
+} // namespace
 
 bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso, int tipoOutput)
 {
@@ -30,7 +64,10 @@ bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalva
         core::Informa(core::MessaggioFunzioneNonDisponibile);
         return false;
     }
-    return dialogo->Apri(richiesta, opzioni) && !opzioni.percorso.isEmpty();
+    if (!dialogo->Apri(richiesta, opzioni) || opzioni.percorso.isEmpty())
+        return false;
+    AcquisisciFirmaDipendente(richiesta, opzioni);
+    return true;
 }
 
 bool ChiediDocumentoAzienda(int tipo, qint64 codiceAzienda, const QString &descrizione, core::Database *db,
@@ -70,6 +107,8 @@ TRichiestaDocWord RichiestaWord(const QString &modello, const OpzioniSalvaDocume
     r.fileDestinazione = opzioni.percorso;
     r.tipoUscita = int(opzioni.tipoFormatoDoc);
     r.codiceAzienda = codiceAzienda;
+    if (opzioni.fileFirmaDipendente)
+        r.szFileFirmaDipendente = *opzioni.fileFirmaDipendente;
     return r;
 }
 

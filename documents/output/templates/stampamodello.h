@@ -27,7 +27,8 @@ inline constexpr auto kNessunProprietario = static_cast<core::TipologiaUltimoFil
 [[nodiscard]] bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso,
                                   int tipoOutput = 0);
 // The save-document dialog; false when it was cancelled (silently) or none is installed
-// ("Funzione non ancora disponibile").
+// ("Funzione non ancora disponibile"). When its employee-signature box is ticked, the
+// signature is then captured by the practice's device into opzioni.fileFirmaDipendente.
 [[nodiscard]] bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni);
 // The dialog for a document filed among the company's, proposed under descrizione.
 [[nodiscard]] bool ChiediDocumentoAzienda(int tipo, qint64 codiceAzienda, const QString &descrizione,

@@ -107,6 +107,18 @@ protected:
         return documents::word::TestoNodo(documento.Corpo());
     }
     QStringList FileUscita() const { return QDir(uscita.path()).entryList(QDir::Files); }
+    // How often marca occurs in the body XML of the one document written, which is removed.
+    qsizetype ContaNelDocumento(const QString &marca)
+    {
+        const QStringList file = FileUscita();
+        EXPECT_EQ(file.size(), 1);
+        documents::TDocumentoWord d;
+        const QString percorso = dialogo.cartella + file.value(0);
+        EXPECT_TRUE(d.Apri(percorso));
+        const qsizetype n = QString::fromUtf8(d.Pacchetto().Dati(u"word/document.xml"_qs)).count(marca);
+        QFile::remove(percorso);
+        return n;
+    }
 
     records::PersonalizzazioniCorrentiStudio studio;
     QTemporaryDir uscita;

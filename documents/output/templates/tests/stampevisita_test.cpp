@@ -134,14 +134,7 @@ TEST_F(StampeVisitaModelli, TheSpirometryCurveIsPlacedWhenIntegratedAndWritten)
     const QString curva = core::GeneraNomeFileSpirometria(cartella.percorso, visita->GetDAT_VIS());
     const auto immagini = [&] {
         EXPECT_TRUE(StampaPrototipoVisita(visita.get(), u"spirometria"_qs, 90).ok);
-        const QStringList file = FileUscita();
-        EXPECT_EQ(file.size(), 1);
-        TDocumentoWord d;
-        const QString percorso = dialogo.cartella + file.value(0);
-        EXPECT_TRUE(d.Apri(percorso));
-        const qsizetype n = QString::fromUtf8(d.Pacchetto().Dati(u"word/document.xml"_qs)).count(u"<wp:inline"_qs);
-        QFile::remove(percorso);
-        return n;
+        return ContaNelDocumento(u"<wp:inline"_qs);
     };
     QImage(30, 30, QImage::Format_RGB32).save(curva);
     EXPECT_EQ(immagini(), 0) << "the spirometer is not integrated";
