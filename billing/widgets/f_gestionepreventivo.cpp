@@ -6,12 +6,14 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/documents/ufficio.h"
+#include "core/documents/widgets/grigliadocumenti.h"
 #include "core/ui/delegatoelenco.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionatabelle.h"
 #include "documents/output/templates/stampapreventivo.h"
 #include "forms/registry/campiform.h"
+#include "forms/registry/comandidocumenti.h"
 #include "records/company/preventivi.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -22,7 +24,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorkan::billing {
@@ -72,6 +76,14 @@ TF_GestionePreventivo::TF_GestionePreventivo(int anno, int numero, QWidget *pare
     , PSB_Pdf(core::CreaPulsante(this, u"PSB_Pdf"_qs, u"&Pdf"_qs))
     , PSB_Conferma(core::CreaPulsante(this, u"PSB_Conferma"_qs, u"&Conferma"_qs))
     , PSB_Annulla(core::CreaPulsante(this, u"PSB_Annulla"_qs, u"A&nnulla"_qs))
+    , PC_Preventivo(core::CreaControllo<QTabWidget>(this, u"PC_Preventivo"_qs))
+    , TS_Preventivo(core::CreaControllo<QWidget>(PC_Preventivo, u"TS_Preventivo"_qs))
+    , TS_Allegati(core::CreaControllo<QWidget>(PC_Preventivo, u"TS_Allegati"_qs))
+    , ASG_Documenti(core::CreaControllo<core::TGrigliaDocumenti>(TS_Allegati, u"ASG_Documenti"_qs))
+    , SB_Add_Documento(core::CreaPulsanteRapido(TS_Allegati, u"SB_Add_Documento"_qs, u"Aggiungi"_qs))
+    , SB_Del_Documento(core::CreaPulsanteRapido(TS_Allegati, u"SB_Del_Documento"_qs, u"Elimina"_qs))
+    , SB_Open_Documento(core::CreaPulsanteRapido(TS_Allegati, u"SB_Open_Documento"_qs, u"Apri"_qs))
+    , SB_Ren_Documento(core::CreaPulsanteRapido(TS_Allegati, u"SB_Ren_Documento"_qs, u"Rinomina"_qs))
     , m_preventivo(std::make_unique<records::TR_Preventivo>(core::tstrInsert))
 {
     setObjectName(u"F_GestionePreventivo"_qs);
@@ -133,12 +145,28 @@ TF_GestionePreventivo::TF_GestionePreventivo(int anno, int numero, QWidget *pare
     comandi->addStretch();
     comandi->addWidget(PSB_Conferma);
     comandi->addWidget(PSB_Annulla);
+    auto *pagina = new QVBoxLayout(TS_Preventivo);
+    pagina->addLayout(testata);
+    pagina->addLayout(righe);
+    pagina->addWidget(ASG_Prestazioni, 1);
+    SB_Add_Documento->setToolTip(u"Aggiunge un documento"_qs);
+    SB_Del_Documento->setToolTip(u"Cancella il documento"_qs);
+    SB_Open_Documento->setToolTip(u"Apre documento corrente"_qs);
+    SB_Ren_Documento->setToolTip(u"Rinomina il documento selezionato"_qs);
+    forms::DisponiSchedaElenco(TS_Allegati, {SB_Add_Documento, SB_Del_Documento, SB_Open_Documento, SB_Ren_Documento},
+                               ASG_Documenti);
+    PC_Preventivo->addTab(TS_Preventivo, u"Preventivo"_qs);
+    PC_Preventivo->addTab(TS_Allegati, u"Allegati"_qs);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(testata);
-    layout->addLayout(righe);
-    layout->addWidget(ASG_Prestazioni, 1);
+    layout->addWidget(PC_Preventivo, 1);
     layout->addLayout(comandi);
 
+    forms::CollegaComandiDocumenti(*ASG_Documenti, SB_Add_Documento, SB_Ren_Documento, SB_Del_Documento,
+                                   SB_Open_Documento);
+    connect(PC_Preventivo, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (PC_Preventivo->widget(indice) == TS_Allegati)
+            caricaAllegati();
+    });
     connect(PSB_Aggiungi, &QPushButton::clicked, this, &TF_GestionePreventivo::AggiungiRiga);
     connect(PSB_Rimuovi, &QPushButton::clicked, this, &TF_GestionePreventivo::RimuoviRiga);
     connect(PSB_SetDefault, &QPushButton::clicked, this, &TF_GestionePreventivo::PSB_SetDefaultClick);
@@ -231,6 +259,15 @@ void TF_GestionePreventivo::caricaRighe(int anno, int numero)
         for (int c = 0; c < 6; ++c)
             forms::ScriviCella(ASG_Prestazioni, i, c, celle[c]);
     }
+}
+
+void TF_GestionePreventivo::caricaAllegati()
+{
+    core::ProprietarioArchivio quale;
+    quale.annoPreventivo = MLE_Anno->text().trimmed().toInt();
+    quale.numeroPreventivo = MLE_Numero->text().trimmed().toInt();
+    ASG_Documenti->SetProprietario(quale, m_preventivo->GetDatabase());
+    ASG_Documenti->CaricaGrigliaDocumenti();
 }
 
 bool TF_GestionePreventivo::rigaCompleta(int riga) const

@@ -7,8 +7,11 @@
 class QComboBox;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
+class QToolButton;
 
 namespace vorkan::core {
+class TGrigliaDocumenti;
 class TML_DTEdit;
 class TML_Edit;
 class TML_Memo;
@@ -22,7 +25,8 @@ class TRL_Prev_Pres;
 namespace vorkan::billing {
 
 // "Preventivo": a quote's heading and its rows; a new quote is numbered within its year and
-// starts from the rows of the default quote.
+// starts from the rows of the default quote. The "Allegati" page keeps the files of the
+// quote's own document folder.
 class TF_GestionePreventivo : public core::DialogoBase
 {
     Q_OBJECT
@@ -41,6 +45,10 @@ public:
     core::TML_Memo *MLM_Note;
     QTableWidget *ASG_Prestazioni;
     QPushButton *PSB_Aggiungi, *PSB_Rimuovi, *PSB_SetDefault, *PSB_Word, *PSB_Pdf, *PSB_Conferma, *PSB_Annulla;
+    QTabWidget *PC_Preventivo;
+    QWidget *TS_Preventivo, *TS_Allegati;
+    core::TGrigliaDocumenti *ASG_Documenti;
+    QToolButton *SB_Add_Documento, *SB_Del_Documento, *SB_Open_Documento, *SB_Ren_Documento;
 
     // 1 new quote, 2 stored quote.
     int Modo() const { return m_modo; }
@@ -60,6 +68,8 @@ protected:
 
 private:
     void caricaRighe(int anno, int numero);
+    // The files of the folder of the year and number in the fields.
+    void caricaAllegati();
     bool rigaCompleta(int riga) const;
     bool grigliaCompleta() const;
     // The grid's complete rows as quote rows; false, with the line in `errore`, for an

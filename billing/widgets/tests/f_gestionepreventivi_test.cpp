@@ -2,15 +2,21 @@
 #include "billing/widgets/f_gestionepreventivo.h"
 
 #include "core/base/orologio.h"
+#include "core/documents/widgets/grigliadocumenti.h"
+#include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QFileInfo>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +181,45 @@ TEST_F(FinestrePreventivi, SetAsDefaultReplacesTheStartingRowsWithoutSavingTheQu
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREVENTIVI WHERE ANNO = %1"_qs.arg(annoCorrente())).toInt64(), 0);
     TF_GestionePreventivo nuovo(0, 0);
     EXPECT_EQ(righe(nuovo.ASG_Prestazioni, {1}), QStringList{u"SOPRALLUOGO"_qs});
+}
+
+TEST_F(FinestrePreventivi, TheAttachmentsPageKeepsTheFilesOfTheQuotesOwnFolder)
+{
+    t.Esegui(kPreventivi);
+    const QString cartella = core::GetCartellaDocumenti() + u"preventivi/2024 0003/"_qs;
+    test::InstallazioneDiProva::ScriviFile(cartella + u"OFFERTA FIRMATA.PDF"_qs, "%PDF");
+    test::InstallazioneDiProva::ScriviFile(cartella + u"VISURA.DOCX"_qs, "x");
+    test::InstallazioneDiProva::ScriviFile(core::GetCartellaDocumenti() + u"preventivi/2024 0012/ALTRO.PDF"_qs, "%PDF");
+    test::RegistratoreAperture aperture;
+    TF_GestionePreventivo f(2024, 3);
+    const auto nomi = [&f] {
+        QStringList n;
+        for (int r = 0; r < f.ASG_Documenti->rowCount(); ++r)
+            n << f.ASG_Documenti->GetRiga(r).nome;
+        n.sort();
+        return n;
+    };
+    f.PC_Preventivo->setCurrentWidget(f.TS_Allegati);
+    ASSERT_EQ(nomi(), (QStringList{u"OFFERTA FIRMATA"_qs, u"VISURA"_qs}));
+
+    // Each command on the selected file needs exactly one.
+    f.ASG_Documenti->clearSelection();
+    for (QToolButton *b : {f.SB_Open_Documento, f.SB_Del_Documento, f.SB_Ren_Documento}) {
+        messaggi.Pulisci();
+        b->click();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"E' necessario selezionare un solo documento"_qs})
+            << b->objectName().toStdString();
+    }
+    for (int r = 0; r < f.ASG_Documenti->rowCount(); ++r)
+        if (f.ASG_Documenti->GetRiga(r).nome == u"OFFERTA FIRMATA")
+            f.ASG_Documenti->selectRow(r);
+    f.SB_Open_Documento->click();
+    EXPECT_EQ(aperture.Percorsi(), QStringList{cartella + u"OFFERTA FIRMATA.PDF"_qs});
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_Del_Documento->click();
+    EXPECT_FALSE(QFileInfo::exists(cartella + u"OFFERTA FIRMATA.PDF"_qs));
+    EXPECT_EQ(nomi(), QStringList{u"VISURA"_qs});
+    EXPECT_TRUE(QFileInfo::exists(core::GetCartellaDocumenti() + u"preventivi/2024 0012/ALTRO.PDF"_qs));
 }
 
 } // namespace

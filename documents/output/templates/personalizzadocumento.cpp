@@ -12,6 +12,7 @@
 #include "documents/composer/formatinumeri.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/tabellaword.h"
+#include "documents/output/templates/righepreventivo.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
@@ -640,7 +641,7 @@ Esito Fattura85(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *)
                           e.aliquotaIva));
     for (const RigaFatturaModello &s : r.righeSopralluoghi)
         VORKAN_PROVA(riga(s.testo, u"1"_qs.rightJustified(3), s.prezzo, s.prezzo, s.aliquotaIva));
-    const bool senzaData = NomeTitolare().toUpper().contains(u"VELMORA"_qs);
+    const bool senzaData = IsClienteVelmora();
     for (const RigaFatturaModello &s : r.righeServizi) {
         QString quantita;
         if (s.numero != 0)
@@ -684,6 +685,7 @@ std::map<int, Personalizzazione> &Registro()
         {56, ProtocolloSanMarino56},
         {85, Fattura85},
         {113, RicevutaIdoneita113},
+        {116, RighePreventivo},
     };
     return registro;
 }

@@ -580,6 +580,16 @@ TEST_F(Motore, InvoiceLines85)
         u"VACCINAZIONI|  2|€     15,00|€     30,00|es."_qs,
     };
     EXPECT_EQ(Righe(t), attese) << Righe(t).join(u'\n').toStdString();
+
+    // The Velmora practice bills its services without their dates.
+    Installa(u"<IsClienteVelmora>true</IsClienteVelmora>"_qs);
+    r.fileDestinazione = r.cartellaDestinazione + u"/velmora.docx"_qs;
+    TDocumentoWord velmora;
+    ASSERT_NO_FATAL_FAILURE(Genera(r, velmora));
+    ASSERT_TRUE(velmora.Tabella(1, t));
+    EXPECT_EQ(Righe(t).mid(5, 2), (QStringList{u"FORMAZIONE|nr.  3|€     40,00|€    180,00|22%"_qs,
+                                              u"CONSULENZA|ore2,5|€     50,00|€    125,00|22%"_qs}))
+        << Righe(t).join(u'\n').toStdString();
 }
 
 } // namespace

@@ -104,6 +104,10 @@ docx('ricevuta113.docx', tabella(1, 2, [['Modulo', '']]) + par()
      + tabella(2, 4, [['Nominativo', 'Nato il', 'Mansione', 'Data visita']]) + par())
 docx('fattura85.docx', tabella(3, 5, [['FATTURA', '', '', '', ''], ['Descrizione', 'Q.', 'Prezzo', 'Importo', 'IVA']])
      + par())
+# The quote: the client's bookmarks, the rows table of one blank row, the footnotes.
+docx('preventivo116.docx',
+     par(run('Spett.le ') + bm('nomeAzienda')) + par(run('Data: ') + bm('dataPreventivo'))
+     + tabella(1, 3) + par(run('Note: ') + bm('unaStellina') + run(' ') + bm('dueStelline')))
 docx('relazione45.docx',
      par(run('Azienda: ') + bm('nomeAzienda')) + par(run('Periodo: ') + bm('periodoRelazione'))
      + par(run('Stabilimenti: ') + bm('stabilimentoAzienda')))
