@@ -98,8 +98,7 @@ EsitoPacchettoSlave ImportaPacchettoSlave(const QString &archivio, const QString
         // A hostile or oversized archive, or one the disk refused, is told as it is;
         // whatever cannot be read is the Part's "no files".
         const bool proprio = estratti.tipo == TipoEstrazione::VoceNonAmmessa
-                             || estratti.tipo == TipoEstrazione::LimiteSuperato
-                             || estratti.tipo == TipoEstrazione::ScritturaFallita;
+            || estratti.tipo == TipoEstrazione::LimiteSuperato || estratti.tipo == TipoEstrazione::ScritturaFallita;
         esito.tipo = proprio ? Tipo::Rifiutato : Tipo::NessunFile;
         esito.messaggio = proprio ? estratti.messaggio : kNessunFile;
         Passo(uscite, passo, false, estratti.messaggio.isEmpty() ? esito.messaggio : estratti.messaggio);

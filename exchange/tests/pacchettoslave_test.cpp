@@ -85,14 +85,16 @@ protected:
         return dati;
     }
 
-    QString Aziende() { return slave.Scalare(u"SELECT COALESCE(LIST(COD_AZI || '=' || NOM_AZI), '') FROM AZIENDE"_qs).toString(); }
+    QString Aziende()
+    {
+        return slave.Scalare(u"SELECT COALESCE(LIST(COD_AZI || '=' || NOM_AZI), '') FROM AZIENDE"_qs).toString();
+    }
 
     QTemporaryDir m_privata;
     QTemporaryDir cartella;
     QByteArray m_cache;
     test::ArchivioDiTest slave;
 };
-
 
 TEST(NomeArchivioSlave, CleanedNameAndTheExportMoment)
 {
@@ -154,17 +156,32 @@ TEST_F(PacchettoSlave, ArchivesThatAreRefused)
         QString messaggio;
     } casi[] = {
         {"wrong password", {{"a.xml", Documento(40)}}, "Sbagliata", Tipo::NessunFile, nessunFile},
-        {"upper-case extension only", {{"A.XML", Documento(40)}}, kPassword.toUtf8(), Tipo::NessunXml,
-         nessunXml},
+        {"upper-case extension only", {{"A.XML", Documento(40)}}, kPassword.toUtf8(), Tipo::NessunXml, nessunXml},
         {"no document among the files", {{"leggimi.txt", "testo"}}, kPassword.toUtf8(), Tipo::NessunXml, nessunXml},
-        {"climbing out", {{"a.xml", Documento(40)}, {"../../evil.xml", "x"}}, kPassword.toUtf8(),
-         Tipo::Rifiutato, u"Voce dell'archivio non ammessa: ../../evil.xml"_qs},
-        {"absolute", {{"/evil", "x"}}, kPassword.toUtf8(), Tipo::Rifiutato, u"Voce dell'archivio non ammessa: /evil"_qs},
-        {"drive letter", {{"C:\\evil", "x"}}, kPassword.toUtf8(), Tipo::Rifiutato,
+        {"climbing out",
+         {{"a.xml", Documento(40)}, {"../../evil.xml", "x"}},
+         kPassword.toUtf8(),
+         Tipo::Rifiutato,
+         u"Voce dell'archivio non ammessa: ../../evil.xml"_qs},
+        {"absolute",
+         {{"/evil", "x"}},
+         kPassword.toUtf8(),
+         Tipo::Rifiutato,
+         u"Voce dell'archivio non ammessa: /evil"_qs},
+        {"drive letter",
+         {{"C:\\evil", "x"}},
+         kPassword.toUtf8(),
+         Tipo::Rifiutato,
          u"Voce dell'archivio non ammessa: C:\\evil"_qs},
-        {"backslashes", {{"database\\..\\..\\evil", "x"}}, kPassword.toUtf8(), Tipo::Rifiutato,
+        {"backslashes",
+         {{"database\\..\\..\\evil", "x"}},
+         kPassword.toUtf8(),
+         Tipo::Rifiutato,
          u"Voce dell'archivio non ammessa: database\\..\\..\\evil"_qs},
-        {"symbolic link", {{"a.xml", "/etc/passwd", true}}, kPassword.toUtf8(), Tipo::Rifiutato,
+        {"symbolic link",
+         {{"a.xml", "/etc/passwd", true}},
+         kPassword.toUtf8(),
+         Tipo::Rifiutato,
          u"Voce dell'archivio non ammessa: a.xml"_qs},
     };
     for (const Caso &c : casi) {
@@ -202,7 +219,8 @@ TEST_F(PacchettoSlave, AWrongPasswordThatPassesTheCheckByteImportsNothing)
         core::Zip z = core::ApriZip(archivio, ZIP_RDONLY, errore);
         int codice = 0;
         const QByteArray prova = "Errata" + QByteArray::number(i);
-        if (!core::LeggiVoceZip(z.get(), 0, prova, [](const char *, qint64) { return true; }, errore, &codice)
+        if (!core::LeggiVoceZip(
+                z.get(), 0, prova, [](const char *, qint64) { return true; }, errore, &codice)
             && codice != ZIP_ER_WRONGPASSWD)
             sbagliata = QString::fromLatin1(prova);
     }
@@ -219,17 +237,17 @@ TEST_F(PacchettoSlave, AWrongPasswordThatPassesTheCheckByteImportsNothing)
 TEST_F(PacchettoSlave, TheFirstDocumentInTheArchiveGoesInWithItsKey)
 {
     const QString archivio = cartella.filePath(u"p.zip"_qs);
-    ScriviArchivio(archivio,
-                   {{"leggimi.txt", "x"}, {"dati/seconda.xml", Documento(40)},
-                    {"prima.xml", Documento(41)}},
+    ScriviArchivio(archivio, {{"leggimi.txt", "x"}, {"dati/seconda.xml", Documento(40)}, {"prima.xml", Documento(41)}},
                    kPassword.toUtf8(), ZIP_EM_AES_256);
     QStringList errori, log;
-    const EsitoPacchettoSlave e = ImportaPacchettoSlave(archivio, kPassword, errori, {nullptr, &log, false}, &slave.db());
+    const EsitoPacchettoSlave e = ImportaPacchettoSlave(archivio, kPassword, errori, {nullptr, &log, false},
+                                                        &slave.db());
     EXPECT_EQ(e.tipo, Tipo::Importato);
     EXPECT_EQ(e.codiceAzienda, 40);
     EXPECT_EQ(errori, QStringList());
     EXPECT_EQ(Aziende(), u"40=Seconda"_qs);
-    EXPECT_TRUE(log.contains(u"Estrazione del file p.zip (dati/seconda.xml) => OK"_qs)) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.contains(u"Estrazione del file p.zip (dati/seconda.xml) => OK"_qs))
+        << log.join(u'\n').toStdString();
     EXPECT_TRUE(log.contains(u"Generatore GEN_AZIENDA portato a 40 => OK"_qs)) << log.join(u'\n').toStdString();
     EXPECT_EQ(File(m_privata.path()), QStringList());
 

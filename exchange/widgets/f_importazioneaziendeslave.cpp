@@ -103,7 +103,7 @@ void TF_ImportazioneAziendeSlave::ImpostaModalita(bool importazione, bool esport
 bool TF_ImportazioneAziendeSlave::ScegliAzienda(QList<core::VoceElenco> &aziende)
 {
     return records::SelezionaAziende(u"Seleziona azienda da esportare"_qs, aziende, {}, true)
-           == core::EsitoDialogo::Confermato;
+        == core::EsitoDialogo::Confermato;
 }
 
 QString TF_ImportazioneAziendeSlave::ScegliFileZip()
@@ -175,8 +175,8 @@ void TF_ImportazioneAziendeSlave::PSB_EsportaClick()
         core::Informa(u"ATTENZIONE!!! Selezionare l'azienda da esportare"_qs);
         return;
     }
-    const QString proposto = QDir(core::GetCartellaDesktop())
-                                 .filePath(NomeArchivioSlave(MLE_FileZip->text(), core::Adesso()));
+    const QString proposto =
+        QDir(core::GetCartellaDesktop()).filePath(NomeArchivioSlave(MLE_FileZip->text(), core::Adesso()));
     const QString archivio = ScegliArchivioDaSalvare(proposto);
     if (archivio.isEmpty())
         return;
@@ -222,9 +222,9 @@ void TF_ImportazioneAziendeSlave::PSB_ImportaClick()
 
 void TF_ImportazioneAziendeSlave::PSB_SalvaLogClick()
 {
-    const QString proposto =
-        QDir(core::GetCartellaDesktop())
-            .filePath(u"Importazione_Slave_"_qs + core::Adesso().toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".log"_qs);
+    const QString proposto = QDir(core::GetCartellaDesktop())
+                                 .filePath(u"Importazione_Slave_"_qs
+                                           + core::Adesso().toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".log"_qs);
     const QString file = ScegliFileLog(proposto);
     if (file.isEmpty())
         return;

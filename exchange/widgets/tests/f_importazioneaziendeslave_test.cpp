@@ -167,7 +167,6 @@ protected:
     QString desktop;
 };
 
-
 TEST_F(ImportazioneAziendeSlave, TheTwoModes)
 {
     Finestra f(nullptr, &master.db());
@@ -176,8 +175,8 @@ TEST_F(ImportazioneAziendeSlave, TheTwoModes)
     EXPECT_TRUE(f.isModal());
     const auto mostrati = [&f] {
         QStringList nomi;
-        for (QWidget *w : QList<QWidget *>{f.PSB_SelezionaFileZip, f.PSB_SelezionaAzienda, f.PSB_Importa,
-                                          f.PSB_Esporta, f.PSB_SalvaLog})
+        for (QWidget *w : QList<QWidget *>{f.PSB_SelezionaFileZip, f.PSB_SelezionaAzienda, f.PSB_Importa, f.PSB_Esporta,
+                                           f.PSB_SalvaLog})
             if (!w->isHidden())
                 nomi << w->objectName();
         return nomi;
@@ -244,7 +243,8 @@ TEST_F(ImportazioneAziendeSlave, MasterToSlaveAndBack)
     core::ModalitaSlave = false;
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata"_qs});
 
-    EXPECT_EQ(Slave(u"SELECT LIST(COD_AZI || ' ' || NOM_AZI) FROM AZIENDE WHERE COD_AZI = 31"_qs), u"31 Alfa S.p.A."_qs);
+    EXPECT_EQ(Slave(u"SELECT LIST(COD_AZI || ' ' || NOM_AZI) FROM AZIENDE WHERE COD_AZI = 31"_qs),
+              u"31 Alfa S.p.A."_qs);
     EXPECT_EQ(Slave(u"SELECT LIST(COD_STA || '/' || COD_REP) FROM REPARTI WHERE COD_AZI = 31"_qs), u"320/330"_qs);
     EXPECT_EQ(Slave(u"SELECT LIST(COD_DIP || ' ' || NOM_DIP, ',') FROM (SELECT * FROM DIPENDENTI ORDER BY COD_DIP)"_qs),
               u"1001 ROSSI MARIO,1004 D'AMICO NICOLÒ"_qs);
@@ -255,8 +255,8 @@ TEST_F(ImportazioneAziendeSlave, MasterToSlaveAndBack)
     const struct {
         const char16_t *generatore;
         const char16_t *valore;
-    } generatori[] = {{u"GEN_AZIENDA", u"31"}, {u"GEN_REPARTO", u"330"}, {u"GEN_DIPENDENTE", u"1004"},
-                      {u"GEN_VISITA", u"2007"}};
+    } generatori[] = {
+        {u"GEN_AZIENDA", u"31"}, {u"GEN_REPARTO", u"330"}, {u"GEN_DIPENDENTE", u"1004"}, {u"GEN_VISITA", u"2007"}};
     for (const auto &g : generatori)
         EXPECT_EQ(Slave(u"SELECT GEN_ID("_qs + QString::fromUtf16(g.generatore) + u", 0) FROM RDB$DATABASE"_qs),
                   QString::fromUtf16(g.valore))
