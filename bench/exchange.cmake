@@ -26,3 +26,9 @@ add_dependencies(vorkan_bench_allineamento vorkan_archivio_modello_file)
 vorkan_benchmark(importaportatile LINK vorkan_bench_support vorkan_exchange)
 vorkan_definizioni_percorso(vorkan_bench_importaportatile VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_importaportatile vorkan_archivio_modello_file)
+
+# The employee exchange document written from one database and read into another, against a
+# raw copy of the same rows through the Firebird client.
+vorkan_benchmark(scambiodipendenti LINK vorkan_bench_support vorkan_exchange vorkan_records_exams)
+vorkan_definizioni_percorso(vorkan_bench_scambiodipendenti VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_scambiodipendenti vorkan_archivio_modello_file)

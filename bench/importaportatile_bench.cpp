@@ -11,6 +11,7 @@
 //   build/bench/vorkan_bench_importaportatile
 //   VORKAN_BENCH_RIGHE=4000 build/bench/vorkan_bench_importaportatile   (rows; quick run)
 
+#include "bench/copiagrezza.h"
 #include "bench/installazione.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
@@ -31,12 +32,13 @@
 
 using namespace vorkan;
 using core::Valore;
+using bench::grezzo::CopiaGrezza;
+using bench::grezzo::Tabella;
 
 namespace {
 
 constexpr double kObiettivo = 1.5;
 constexpr int kTabelle = 40;
-constexpr unsigned short kDialetto = 1;
 const QList<int> kAziende{1, 2};
 const QString kInAziende = u" WHERE COD_AZI IN (1, 2)"_qs;
 
@@ -48,10 +50,6 @@ struct Colonna {
     bool obbligatoria = false;
 };
 
-struct Tabella {
-    QString nome;
-    QStringList colonne; // those the rows fill
-};
 
 QList<Colonna> ColonneDi(core::Database &db, const QString &tabella)
 {
@@ -152,133 +150,6 @@ QList<Tabella> Riempi(core::Database &db, int righe)
     return piene;
 }
 
-// The raw side: each table's rows fetched from the laptop file and inserted in the office
-// through the fetched buffers; text and binary BLOBs copied segment by segment.
-class CopiaGrezza
-{
-public:
-    CopiaGrezza(const QString &portatile, const QString &ufficio, const QList<Tabella> &tabelle)
-        : m_sorgente(portatile)
-        , m_destinazione(ufficio)
-        , m_tabelle(tabelle)
-    { }
-
-    int Esegui()
-    {
-        bench::grezzo::Transazione leggi(m_sorgente, false);
-        bench::grezzo::Transazione scrivi(m_destinazione, true);
-        ISC_STATUS_ARRAY st;
-        for (const Tabella &t : m_tabelle) {
-            const QByteArray sql = (u"DELETE FROM "_qs + t.nome + kInAziende).toUtf8();
-            isc_dsql_execute_immediate(st, m_destinazione.handle(), scrivi.handle(), 0, sql.constData(), kDialetto,
-                                       nullptr);
-            bench::grezzo::Verifica(st, "delete");
-        }
-        int righe = 0;
-        for (const Tabella &t : m_tabelle)
-            righe += Copia(t, leggi, scrivi);
-        scrivi.Conferma();
-        leggi.Conferma();
-        return righe;
-    }
-
-private:
-    static std::vector<char> Descrittore(int n)
-    {
-        std::vector<char> d(XSQLDA_LENGTH(std::max(1, n)), 0);
-        XSQLDA *x = reinterpret_cast<XSQLDA *>(d.data());
-        x->version = SQLDA_VERSION1;
-        x->sqln = short(std::max(1, n));
-        return d;
-    }
-
-    int Copia(const Tabella &t, bench::grezzo::Transazione &leggi, bench::grezzo::Transazione &scrivi)
-    {
-        ISC_STATUS_ARRAY st;
-        const int n = int(t.colonne.size());
-        std::vector<char> bufOut = Descrittore(n);
-        std::vector<char> bufIn = Descrittore(n);
-        XSQLDA *out = reinterpret_cast<XSQLDA *>(bufOut.data());
-        XSQLDA *in = reinterpret_cast<XSQLDA *>(bufIn.data());
-        isc_stmt_handle sel = 0;
-        isc_stmt_handle ins = 0;
-        isc_dsql_allocate_statement(st, m_sorgente.handle(), &sel);
-        bench::grezzo::Verifica(st, "allocate");
-        const QByteArray testoSel = (u"SELECT "_qs + t.colonne.join(u", "_qs) + u" FROM "_qs + t.nome + kInAziende).toUtf8();
-        isc_dsql_prepare(st, leggi.handle(), &sel, 0, testoSel.constData(), kDialetto, out);
-        bench::grezzo::Verifica(st, "prepare select");
-        std::vector<char> dati;
-        std::vector<short> indicatori;
-        bench::grezzo::BufferUscita(out, dati, indicatori);
-        isc_dsql_allocate_statement(st, m_destinazione.handle(), &ins);
-        bench::grezzo::Verifica(st, "allocate");
-        QStringList segnaposti;
-        for (int i = 0; i < n; ++i)
-            segnaposti << u"?"_qs;
-        const QByteArray testoIns = (u"INSERT INTO "_qs + t.nome + u" ("_qs + t.colonne.join(u", "_qs) + u") VALUES ("_qs
-                                     + segnaposti.join(u", "_qs) + u')')
-                                        .toUtf8();
-        isc_dsql_prepare(st, scrivi.handle(), &ins, 0, testoIns.constData(), kDialetto, nullptr);
-        bench::grezzo::Verifica(st, "prepare insert");
-        isc_dsql_describe_bind(st, &ins, kDialetto, in);
-        bench::grezzo::Verifica(st, "describe bind");
-        std::vector<ISC_QUAD> nuovi(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            XSQLVAR &v = in->sqlvar[i];
-            const XSQLVAR &o = out->sqlvar[i];
-            v.sqltype = short(o.sqltype | 1);
-            v.sqllen = o.sqllen;
-            v.sqlscale = o.sqlscale;
-            v.sqlsubtype = o.sqlsubtype;
-            v.sqlind = o.sqlind;
-            v.sqldata = (o.sqltype & ~1) == SQL_BLOB ? reinterpret_cast<char *>(&nuovi[size_t(i)]) : o.sqldata;
-        }
-        isc_dsql_execute(st, leggi.handle(), &sel, kDialetto, nullptr);
-        bench::grezzo::Verifica(st, "execute select");
-        int righe = 0;
-        std::vector<char> segmento(32768);
-        while (isc_dsql_fetch(st, &sel, kDialetto, out) == 0) {
-            for (int i = 0; i < n; ++i) {
-                const XSQLVAR &o = out->sqlvar[i];
-                if ((o.sqltype & ~1) != SQL_BLOB || *o.sqlind < 0)
-                    continue;
-                ISC_QUAD id;
-                std::memcpy(&id, o.sqldata, sizeof id);
-                isc_blob_handle da = 0;
-                isc_blob_handle a = 0;
-                isc_open_blob2(st, m_sorgente.handle(), leggi.handle(), &da, &id, 0, nullptr);
-                bench::grezzo::Verifica(st, "open blob");
-                isc_create_blob2(st, m_destinazione.handle(), scrivi.handle(), &a, &nuovi[size_t(i)], 0, nullptr);
-                bench::grezzo::Verifica(st, "create blob");
-                for (;;) {
-                    unsigned short letti = 0;
-                    const ISC_STATUS r = isc_get_segment(st, &da, &letti, static_cast<unsigned short>(segmento.size()),
-                                                         segmento.data());
-                    if (r == isc_segstr_eof)
-                        break;
-                    if (r != 0 && r != isc_segment)
-                        bench::grezzo::Verifica(st, "get segment");
-                    isc_put_segment(st, &a, letti, segmento.data());
-                    bench::grezzo::Verifica(st, "put segment");
-                }
-                isc_close_blob(st, &da);
-                isc_close_blob(st, &a);
-                bench::grezzo::Verifica(st, "close blob");
-            }
-            isc_dsql_execute(st, scrivi.handle(), &ins, kDialetto, in);
-            bench::grezzo::Verifica(st, "insert");
-            ++righe;
-        }
-        isc_dsql_free_statement(st, &sel, DSQL_drop);
-        isc_dsql_free_statement(st, &ins, DSQL_drop);
-        return righe;
-    }
-
-    bench::grezzo::Connessione m_sorgente;
-    bench::grezzo::Connessione m_destinazione;
-    QList<Tabella> m_tabelle;
-};
-
 qint64 ContaRighe(core::Database &db, const QList<Tabella> &tabelle)
 {
     qint64 n = 0;
@@ -290,7 +161,7 @@ qint64 ContaRighe(core::Database &db, const QList<Tabella> &tabelle)
 void Importa(benchmark::State &state, core::Database &db, const QString &ufficio, const QString &portatile,
              const QString &archivio, const QList<Tabella> &tabelle, qint64 attese, bench::Misura &esito)
 {
-    CopiaGrezza grezza(portatile, ufficio, tabelle);
+    CopiaGrezza grezza(portatile, ufficio, tabelle, kInAziende);
     bench::Misura m;
     auto grezzo = [&] {
         const bench::Cronometro c;

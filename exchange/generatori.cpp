@@ -45,16 +45,23 @@ void GeneratoriChiaviMantenute::Nota(const core::TMyRecord &record)
     m_voci.append({record.GetGeneratore(), record.GetTabella(), chiave.nome, valore});
 }
 
-void GeneratoriChiaviMantenute::Alza(core::Database &db, QStringList &errori)
+bool GeneratoriChiaviMantenute::Alza(core::Database &db, QStringList &errori, QStringList *log)
 {
+    bool ok = true;
     for (const Voce &v : std::as_const(m_voci)) {
         try {
-            (void)AlzaGeneratore(db, v.generatore, v.tabella, v.colonna, v.massimo);
+            const qint64 valore = AlzaGeneratore(db, v.generatore, v.tabella, v.colonna, v.massimo);
+            if (log)
+                *log << u"Generatore "_qs + v.generatore + u" portato a "_qs + QString::number(valore) + u" => OK"_qs;
         } catch (const core::fb::Error &e) {
+            ok = false;
             errori << u"Generatore "_qs + v.generatore + u" non aggiornato: "_qs + e.messaggio();
+            if (log)
+                *log << u"Generatore "_qs + v.generatore + u" => ERRORE"_qs << e.messaggio();
         }
     }
     m_voci.clear();
+    return ok;
 }
 
 } // namespace vorkan::exchange

@@ -27,8 +27,11 @@ public:
     // A record with a generator, just saved with its own key; others are ignored.
     void Nota(const core::TMyRecord &record);
     // Raises each generator noted (AlzaGeneratore) and forgets them. One that cannot be
-    // raised leaves "Generatore <name> non aggiornato: <reason>" in errori.
-    void Alza(core::Database &db, QStringList &errori);
+    // raised leaves "Generatore <name> non aggiornato: <reason>" in errori. Each rise is
+    // logged, when a log is given, as "Generatore <name> portato a <value> => OK" or the
+    // error line's "=> ERRORE" form. False when one could not be raised.
+    bool Alza(core::Database &db, QStringList &errori, QStringList *log = nullptr);
+    bool IsVuoto() const { return m_voci.isEmpty(); }
 
 private:
     struct Voce {

@@ -240,7 +240,12 @@ int ImportaAziendeXml(const QString &file, QStringList &errori, const OpzioniImp
     for (const pugi::xml_node azienda : radice.children("azienda"))
         if (const int codice = ImportazioneAzienda(opzioni, errori, cache, generatori).Importa(azienda))
             ultima = codice;
-    generatori.Alza(*DatabaseOPredefinito(opzioni.db), errori);
+    // The master's keys kept: the next key drawn here must lie above them.
+    if (!generatori.IsVuoto()) {
+        const bool alzati = generatori.Alza(*DatabaseOPredefinito(opzioni.db), errori, opzioni.log);
+        if (opzioni.griglia)
+            opzioni.griglia->ScriviEsito(u"Aggiornamento generatori"_qs, alzati, false);
+    }
     if (opzioni.log)
         *opzioni.log << QString();
     if (opzioni.mostraMessaggio)

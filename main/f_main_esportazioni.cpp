@@ -29,6 +29,7 @@
 #include "exchange/widgets/f_gestionebackup.h"
 #include "exchange/widgets/f_importadocumenti.h"
 #include "exchange/widgets/f_importavisitevernaqua.h"
+#include "exchange/widgets/f_importazioneaziendeslave.h"
 #include "main/comandilivello.h"
 #include "main/elencoaziende.h"
 #include "main/finestredavenire.h"
@@ -144,6 +145,12 @@ void TF_Main::PSB_PortatileClick()
             });
     connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this,
             [this] { exchange::ApriGestioneImportaDatabaseOffline(this); });
+    // The master/slave package (POP_Portatile2).
+    menu.addSeparator();
+    connect(menu.addAction(u"Esportazione aziende"_qs), &QAction::triggered, this,
+            [this] { exchange::ApriImportazioneAziendeSlave(false, true, this); });
+    connect(menu.addAction(u"Importazione aziende"_qs), &QAction::triggered, this,
+            [this] { exchange::ApriImportazioneAziendeSlave(true, false, this); });
     menu.exec(PSB_Portatile->mapToGlobal(QPoint(PSB_Portatile->width(), 0)));
 }
 
