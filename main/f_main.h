@@ -250,6 +250,10 @@ public:
     QPushButton *PSB_ExpAziXML;
     // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
     void PSB_ExpAziClick();
+    // "Melcora": the invoice lines of a period of the companies of the health body "MELCORA",
+    // written from row 2 of a copy of "TRACCIATO FATTURE 626.xls" on the Desktop, their total
+    // below; the copy is then opened.
+    void PSB_PervinaMelcoraClick();
     void PSB_PortatileClick();
     QPushButton *PSB_ExpAzi;
     // "Invii Veltra": the sendings dashboard.
