@@ -14,6 +14,8 @@
 class QHBoxLayout;
 class QPushButton;
 class QLabel;
+class QMenu;
+class QPoint;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -192,6 +194,13 @@ public:
     void PSB_ScadenzeClick();
     // "Statistiche": the statistics kind, then its window.
     void PSB_StatisticheClick();
+    // The utilities menu "PUP_Utilita", which a right click on "Utilità" pops up: the
+    // practice's tables, defaults, users and maintenance windows, the remote assistance, the
+    // office processes and temporary files, the repairs and the copy of companies between
+    // database files. Made anew for each showing ("Dottori" with several doctors, "Firma
+    // Dottore" with one); the caller owns it.
+    QMenu *CreaMenuUtilita();
+    void PUP_UtilitaPopup(const QPoint &punto);
     void VaiAdAzienda(int azienda);
     void VaiADipendente(int azienda, int reparto, int dipendente);
 
