@@ -14,6 +14,8 @@
 class QHBoxLayout;
 class QPushButton;
 class QLabel;
+class QMenu;
+class QPoint;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -192,6 +194,13 @@ public:
     void PSB_ScadenzeClick();
     // "Statistiche": the statistics kind, then its window.
     void PSB_StatisticheClick();
+    // The utilities menu "PUP_Utilita", which a right click on "Utilità" pops up: the
+    // practice's tables, defaults, users and maintenance windows, the remote assistance, the
+    // office processes and temporary files, the repairs and the copy of companies between
+    // database files. Made anew for each showing ("Dottori" with several doctors, "Firma
+    // Dottore" with one); the caller owns it.
+    QMenu *CreaMenuUtilita();
+    void PUP_UtilitaPopup(const QPoint &punto);
     void VaiAdAzienda(int azienda);
     void VaiADipendente(int azienda, int reparto, int dipendente);
 
@@ -250,6 +259,10 @@ public:
     QPushButton *PSB_ExpAziXML;
     // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
     void PSB_ExpAziClick();
+    // "Melcora": the invoice lines of a period of the companies of the health body "MELCORA",
+    // written from row 2 of a copy of "TRACCIATO FATTURE 626.xls" on the Desktop, their total
+    // below; the copy is then opened.
+    void PSB_PervinaMelcoraClick();
     void PSB_PortatileClick();
     QPushButton *PSB_ExpAzi;
     // "Invii Veltra": the sendings dashboard.

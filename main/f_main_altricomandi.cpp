@@ -119,6 +119,8 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_RicercaDipendente, &QPushButton::clicked, this, [this] { Ricerca(); });
     connect(PSB_Utilita, &QPushButton::clicked, this,
             [this] { ApriPannelloDiControllo(core::UtenteCorrente, {}, this); });
+    PSB_Utilita->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PSB_Utilita, &QWidget::customContextMenuRequested, this, &TF_Main::PUP_UtilitaPopup);
     connect(PSB_Scadenze, &QPushButton::clicked, this, [this] { PSB_ScadenzeClick(); });
     connect(PSB_Statistiche, &QPushButton::clicked, this, [this] { PSB_StatisticheClick(); });
     connect(PSB_Link, &QPushButton::clicked, this, [this] { ApriLink(this); });

@@ -1,5 +1,4 @@
-// The export and import buttons of the main window's tabs. Those whose exchange routine is
-// built call it; the others answer that the function is not yet available.
+// The export and import buttons of the main window's tabs.
 #include "main/f_main.h"
 
 #include "core/base/apritorefile.h"
@@ -123,8 +122,7 @@ void TF_Main::creaComandiEsportazione()
     connect(PSB_ImportaVisiteVernaqua, &QPushButton::clicked, this,
             [this] { exchange::ApriImportaVisiteVernaqua(this); });
     connect(PSB_ImpAziXml, &QPushButton::clicked, this, [this] { PSB_ImpAziXmlClick(); });
-    // Its routine is still to come: a click says so rather than doing nothing.
-    connect(PSB_PervinaMelcora, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
+    connect(PSB_PervinaMelcora, &QPushButton::clicked, this, [this] { PSB_PervinaMelcoraClick(); });
 }
 
 // The portable copy's menu beside the button: its export and its import, each a new window.

@@ -17,6 +17,7 @@
 #include "forms/registry/f_gestioneappuntamenti.h"
 #include "forms/registry/f_gestioneappunti.h"
 #include "forms/registry/f_gestionenote.h"
+#include "forms/registry/f_gestioneprotocollistandard.h"
 #include "forms/registry/f_gestionerubrica.h"
 #include "forms/registry/f_manpssrisvaclista.h"
 #include "forms/registry/f_mansioni_esami_scadenze_lista.h"
@@ -114,7 +115,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
     setWindowTitle(u"Pannello di Controllo"_qs);
     const auto amm = [](std::function<void()> a) { return soloAmministratori(std::move(a)); };
     QList<QPushButton *> griglia;
-    griglia << daVenire(comando(u"PSB_ProtocolliStandard"_qs, u"Protocolli Sanitari Standard"_qs, {}))
+    griglia << comando(u"PSB_ProtocolliStandard"_qs, u"Protocolli Sanitari Standard"_qs,
+                       [this] { forms::ApriProtocolliStandard(this); })
             << comando(u"PSB_ProtocolliMansioni"_qs, u"Protocolli Sanitari per Mansioni"_qs,
                        [this] { forms::ApriProtocolliMansioni(this); })
             << comando(u"PSB_ScadenzeAntitetanica"_qs, u"Scadenze Antitetanica"_qs,
@@ -159,8 +161,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
             << comando(u"PSB_TabelleBase"_qs, u"Manutenzione tabelle di base"_qs,
                        amm([this] { (void)forms::ApriGestioneTabelleBase(nullptr, this); }))
             << comando(u"PSB_SQL"_qs, u"SQL"_qs, amm([this] { ApriGestioneSQL(true, this); }))
-            << comando(u"PSB_PuliziaLock"_qs, u"Pulizia Lock"_qs, amm([this] { puliziaLock(); }))
-            << comando(u"PSB_FirmaDottore"_qs, u"Firma Dottore"_qs, [this] { firmaDottore(); });
+            << comando(u"PSB_PuliziaLock"_qs, u"Pulizia Lock"_qs, amm([] { PuliziaLock(); }))
+            << comando(u"PSB_FirmaDottore"_qs, u"Firma Dottore"_qs, [this] { FirmaDottore(this); });
 
     QPushButton *bonifica = comando(u"PSB_Bonifica"_qs, u"Bonifica"_qs, {});
     auto *menuBonifica = new QMenu(bonifica);
@@ -280,7 +282,7 @@ QPushButton *TF_PannelloDiControllo::Pulsante(const QString &nome) const { retur
 
 QAction *TF_PannelloDiControllo::Voce(const QString &nome) const { return findChild<QAction *>(nome); }
 
-void TF_PannelloDiControllo::puliziaLock()
+void PuliziaLock()
 {
     // A lock of today may belong to a record open right now: those go only when asked for.
     std::optional<QDate> primaDi = core::Oggi();
@@ -304,7 +306,7 @@ void TF_PannelloDiControllo::bonificaTabelleBase()
         ApriBonificaTabelleBase(tipo, this);
 }
 
-void TF_PannelloDiControllo::firmaDottore()
+void FirmaDottore(QWidget *parent)
 {
     if (core::InstallazionePiuDottori()) {
         core::MostraMessaggio(u"Le firme si impostano per ciascun dottore nella finestra dei dottori "
@@ -313,7 +315,7 @@ void TF_PannelloDiControllo::firmaDottore()
         return;
     }
     // One doctor: the name plays no part in the file's name.
-    (void)forms::SelezionaFirmaDottore(core::GetFileFirmaDottore(QString()), this);
+    (void)forms::SelezionaFirmaDottore(core::GetFileFirmaDottore(QString()), parent);
 }
 
 void TF_PannelloDiControllo::proteggi(bool proteggere)

@@ -29,9 +29,7 @@ private:
     QAction *voce(QMenu *menu, const QString &nome, const QString &testo, std::function<void()> azione);
     // The command of a window still to come.
     QPushButton *daVenire(QPushButton *pulsante);
-    void puliziaLock();
     void bonificaTabelleBase();
-    void firmaDottore();
     // Protection or its removal over the archive, then GEST_DOC_CRY switched when it all
     // succeeded.
     void proteggi(bool proteggere);
@@ -50,6 +48,13 @@ enum class Riparazione {
     DipendentiAttivi,
 };
 void EseguiRiparazione(Riparazione riparazione);
+
+// "Pulizia Lock" (the panel and the utilities menu): every record lock deleted, those of
+// today only when confirmed, then "Pulizia Lock terminata."; a failure is shown.
+void PuliziaLock();
+// "Firma Dottore": the signature-image chooser of a one-doctor practice; a practice with
+// several doctors is told that the signatures are set per doctor.
+void FirmaDottore(QWidget *parent);
 
 // Shows the panel modally for the logged-in user with the main window's file-type pictures.
 void ApriPannelloDiControllo(const QString &utente, const QList<QIcon> &icone = {}, QWidget *parent = nullptr);

@@ -78,6 +78,12 @@ EditorUfficio *g_editor = nullptr;
 
 void ImpostaUfficioDocumenti(UfficioDocumenti *ufficio) { g_ufficio = ufficio; }
 
+Esito GriglieUfficio::CompilaCopiaModelloExcel(const QString &modello, const QString &, int, const QList<QStringList> &,
+                                               const QList<CellaFoglio> &)
+{
+    return Esito::fallito(u"Compilazione del foglio non disponibile: "_qs + modello);
+}
+
 UfficioDocumenti &GetUfficioDocumenti() { return g_ufficio ? *g_ufficio : g_assente; }
 
 void ImpostaGriglieUfficio(GriglieUfficio *griglie) { g_griglie = griglie; }

@@ -35,6 +35,13 @@ public:
 void ImpostaUfficioDocumenti(UfficioDocumenti *ufficio);
 UfficioDocumenti &GetUfficioDocumenti();
 
+// One cell of a sheet written by text, rows and columns from 1.
+struct CellaFoglio {
+    int riga = 0;
+    int colonna = 0;
+    QString testo;
+};
+
 // How windows below the office layer send a grid (an item model whose horizontal header
 // is its title row) or a memo's text to a spreadsheet or a Word or OpenOffice document.
 // The office layer installs its implementation at start, beside the one above.
@@ -58,6 +65,13 @@ public:
     virtual Esito GeneraDocWord_Da_Memo(const QString &testo, const QString &destinazione, int orientamento) = 0;
     // The memo's text on the OpenOffice base template, as ODT; destinazione as above.
     virtual Esito GeneraDocOpenOffice_Da_Memo(const QString &testo, QString &destinazione, int orientamento) = 0;
+    // A copy of the workbook modello (an .xls through the office program) saved as file: the
+    // rows of texts from the cell (riga, 1) on, then the single cells, each text taken as a
+    // spreadsheet takes it typed in ("=..." a formula in the file format's function names,
+    // such as SUM). The template stays as it is; an existing file is replaced only by a
+    // complete copy. Implementations without a spreadsheet fail it.
+    virtual Esito CompilaCopiaModelloExcel(const QString &modello, const QString &file, int riga,
+                                           const QList<QStringList> &righe, const QList<CellaFoglio> &celle);
 };
 
 // Installs the implementation; nullptr restores the default, which fails every call.

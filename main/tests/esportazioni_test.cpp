@@ -197,18 +197,6 @@ TEST_F(Esportazioni, CompanyXmlOfTheDesktopComesInWithNewKeys)
     EXPECT_GE(Riga(1, QString::number(nuova), services::kColonnaCodiceAzienda), 0);
 }
 
-TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
-{
-    Crea();
-    Avvia(kAdmin);
-    for (QPushButton *p : {finestra->PSB_PervinaMelcora}) {
-        a.Messaggi().Pulisci();
-        p->click();
-        EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})
-            << p->objectName().toStdString();
-    }
-}
-
 TEST_F(Esportazioni, ButtonsOpenTheirWindows)
 {
     Crea();

@@ -27,7 +27,6 @@ using namespace vorkan::main;
 namespace {
 
 const QString kRifiuto = u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs;
-const QString kNonDisponibile = u"Funzione non ancora disponibile"_qs;
 
 class Pannello : public test::ProvaSuArchivio
 {
@@ -113,28 +112,22 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
     }
 }
 
-// The commands whose windows are still to come are disabled, saying so; the others are not.
-TEST_F(Pannello, CommandsOfWindowsStillToComeAreDisabled)
+// Every command of the panel has its window.
+TEST_F(Pannello, NoCommandWaitsForItsWindow)
 {
     core::UtenteCorrente = u"capo"_qs;
     TF_PannelloDiControllo pannello(u"capo"_qs, {});
-    const QStringList daVenire{u"PSB_ProtocolliStandard"_qs};
-    EXPECT_EQ(ComandiDaVenire(&pannello), daVenire);
-    for (const QString &nome : daVenire) {
-        const QAction *voce = pannello.Voce(nome);
-        const QPushButton *pulsante = pannello.Pulsante(nome);
-        ASSERT_TRUE(voce || pulsante) << nome.toStdString();
-        EXPECT_FALSE(voce ? voce->isEnabled() : pulsante->isEnabled()) << nome.toStdString();
-        EXPECT_EQ(voce ? voce->toolTip() : pulsante->toolTip(), kNonDisponibile) << nome.toStdString();
-    }
+    EXPECT_TRUE(ComandiDaVenire(&pannello).isEmpty());
     EXPECT_TRUE(pannello.Voce(u"MI_Bonifica9"_qs)->isEnabled());
     EXPECT_TRUE(pannello.Pulsante(u"PSB_ProtocolliMansioni"_qs)->isEnabled());
+    EXPECT_TRUE(pannello.Pulsante(u"PSB_ProtocolliStandard"_qs)->isEnabled());
 }
 
 // The registry windows open directly: each command its own window.
 TEST_F(Pannello, RegistryCommandsOpenTheirWindow)
 {
     const std::pair<QString, QString> casi[] = {
+        {u"PSB_ProtocolliStandard"_qs, u"F_GestioneProtocolliStandard"_qs},
         {u"PSB_Referenti"_qs, u"F_Referenti"_qs},
         {u"MI_Enti1"_qs, u"F_Enti"_qs},
         {u"MI_Enti2"_qs, u"F_Enti"_qs},

@@ -33,16 +33,12 @@ protected:
         Avvia(kAdmin);
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaDocumenti()));
-        documents::InstallaUfficioLibreOffice();
+        InstallaUfficio();
         VaiAlleVisite();
     }
     void TearDown() override
     {
-        core::ImpostaUfficioDocumenti(nullptr);
-        core::ImpostaGriglieUfficio(nullptr);
-        core::ImpostaModelliUfficio(nullptr);
-        core::RegistraEditorUfficio(nullptr);
-        core::RegistraConsegnaDocumenti(nullptr);
+        DisinstallaUfficio();
     }
     QStringList Messaggi()
     {

@@ -23,6 +23,15 @@ namespace vorkan::test {
 
 // The office layer over LibreOffice, as the program installs it at start.
 inline void InstallaUfficio() { documents::InstallaUfficioLibreOffice(); }
+// Every interface InstallaUfficio set, taken away again.
+inline void DisinstallaUfficio()
+{
+    core::ImpostaUfficioDocumenti(nullptr);
+    core::ImpostaGriglieUfficio(nullptr);
+    core::ImpostaModelliUfficio(nullptr);
+    core::RegistraEditorUfficio(nullptr);
+    core::RegistraConsegnaDocumenti(nullptr);
+}
 
 // A Word template made from a DOCX (its text left out), one paragraph per bookmark, each
 // holding "x"; a ".doc" name is written as Word 97 by LibreOffice.

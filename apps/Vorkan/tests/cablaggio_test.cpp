@@ -63,9 +63,7 @@ const QStringList kPlugInDaVenire{
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{};
-const QStringList kComandiPannelloDaVenire{
-    u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
-};
+const QStringList kComandiPannelloDaVenire{};
 
 class Cablaggio : public ::testing::Test
 {

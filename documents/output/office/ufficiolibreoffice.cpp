@@ -5,6 +5,7 @@
 #include "documents/output/office/cacheprototipi.h"
 #include "documents/output/office/copiacompilata.h"
 #include "documents/output/office/documentieditor.h"
+#include "documents/output/office/excel.h"
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/stampa.h"
@@ -79,6 +80,20 @@ public:
     core::Esito GeneraDocOpenOffice_Da_Memo(const QString &testo, QString &destinazione, int orientamento) override
     {
         return documents::GeneraDocOpenOffice_Da_Memo(testo, destinazione, orientamento);
+    }
+    core::Esito CompilaCopiaModelloExcel(const QString &modello, const QString &file, int riga,
+                                         const QList<QStringList> &righe,
+                                         const QList<core::CellaFoglio> &celle) override
+    {
+        TExcel excel;
+        if (core::Esito e = excel.Create(modello); !e)
+            return e;
+        if (core::Esito e = excel.ScriviRighe(riga, 1, righe); !e)
+            return e;
+        for (const core::CellaFoglio &c : celle)
+            if (core::Esito e = excel.ScriviCellaRigaColonna(c.riga, c.colonna, c.testo); !e)
+                return e;
+        return excel.SalvaConNome(file);
     }
 };
 
