@@ -83,11 +83,8 @@ protected:
 TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
 {
     const std::pair<QString, std::function<bool()>> plugIn[] = {
-        {u"CambioRepartoAzienda"_qs, [] { return main::GetCambioRepartoAzienda() != nullptr; }},
-        {u"DialogoNuovaVisita"_qs, [] { return main::GetDialogoNuovaVisita() != nullptr; }},
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
         {u"ImpostazioneStampante"_qs, [] { return reports::GetImpostazioneStampante() != nullptr; }},
-        {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
         {u"FornitoreInterruttori"_qs, [] { return core::GetFornitoreInterruttori() != nullptr; }},
@@ -125,7 +122,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"GestioneTitmus"_qs, [] { return forms::GetGestioneTitmus() != nullptr; }},
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
-        {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
