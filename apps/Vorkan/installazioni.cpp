@@ -3,6 +3,7 @@
 #include "apps/Vorkan/certificatoidoneita.h"
 #include "apps/Vorkan/sopralluogo.h"
 #include "core/base/listavalori.h"
+#include "core/documents/ufficio.h"
 #include "core/files/filedatabase.h"
 #include "billing/widgets/finestrefatturazione.h"
 #include "core/files/widgets/sceltafile.h"
@@ -144,7 +145,12 @@ void InstallaComponenti()
     records::RegistraScritturaDipendentiReparto(&scritturaDipendenti);
     static RichiestaPasswordServerDialogo richiestaPassword;
     shell::RegistraRichiestaPasswordServer(&richiestaPassword);
-    documents::InstallaUfficioLibreOffice();
+    static documents::UfficioFileLocali ufficio;
+    core::RegistraUfficioDocumenti(&ufficio.Ufficio());
+    core::RegistraGriglieUfficio(&ufficio.Griglie());
+    core::RegistraModelliUfficio(&ufficio.Modelli());
+    core::RegistraEditorUfficio(&ufficio.Editor());
+    core::RegistraConsegnaDocumenti(&ufficio.Consegna());
     static documents::ServiziEmailDocumenti serviziEmail;
     shell::RegistraServiziEmail(&serviziEmail);
     static documents::AnteprimaEmailFinestra anteprimaEmail;

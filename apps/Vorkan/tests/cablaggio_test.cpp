@@ -9,6 +9,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/personalizzazionistudio.h"
 #include "core/documents/esportazioni.h"
+#include "core/documents/ufficio.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
@@ -65,6 +66,18 @@ const QStringList kComandiMainDaVenire{};
 const QStringList kComandiPannelloDaVenire{
     u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
 };
+
+// Whether an office interface's accessor gives another object than the stand-in that fails
+// every call: the installed one, taken out for a moment.
+template <class T>
+bool Installato(T &(*get)(), void (*registra)(T *))
+{
+    T *installato = &get();
+    registra(nullptr);
+    const bool diverso = installato != &get();
+    registra(diverso ? installato : nullptr);
+    return diverso;
+}
 
 class Cablaggio : public ::testing::Test
 {
@@ -126,6 +139,11 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"ModulisticaPersonale"_qs, [] { return main::GetModulisticaPersonale() != nullptr; }},
+        {u"UfficioDocumenti"_qs, [] { return Installato(core::GetUfficioDocumenti, core::RegistraUfficioDocumenti); }},
+        {u"GriglieUfficio"_qs, [] { return Installato(core::GetGriglieUfficio, core::RegistraGriglieUfficio); }},
+        {u"ModelliUfficio"_qs, [] { return Installato(core::GetModelliUfficio, core::RegistraModelliUfficio); }},
+        {u"EditorUfficio"_qs, [] { return core::GetEditorUfficio() != nullptr; }},
+        {u"ConsegnaDocumenti"_qs, [] { return core::GetConsegnaDocumenti() != nullptr; }},
     };
     QStringList nomi;
     for (const auto &[nome, installato] : plugIn) {
