@@ -129,7 +129,8 @@ int main(int argc, char **argv)
                 throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
             core::TDM_Ostrel dm;
             bench::ApriArchivio(dm.IBDB_Ostrel, o.file);
-            documents::InstallaUfficioLibreOffice();
+            documents::UfficioFileLocali ufficio;
+            core::RegistraGriglieUfficio(&ufficio.Griglie());
             TuttiIClienti interruttori;
             core::RegistraFornitoreInterruttori(&interruttori);
             const auto rs = dm.IBDB_Ostrel.Seleziona(u"SELECT MIN(DAT_VIS), MAX(DAT_VIS), COUNT(*) FROM VISITE"_qs);
@@ -142,6 +143,7 @@ int main(int argc, char **argv)
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("foglio visite", misura, kObiettivo, attese);
             core::RegistraFornitoreInterruttori(nullptr);
+            core::RegistraGriglieUfficio(nullptr);
             dm.IBDB_Ostrel.Close();
         });
 }

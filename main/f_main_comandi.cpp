@@ -14,6 +14,9 @@
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_reparto.h"
+#include "forms/visit/apertura.h"
+#include "forms/visit/f_nuovavisita.h"
+#include "documents/output/stampe/stampadocumento.h"
 #include "main/finestredavenire.h"
 #include "main/registro.h"
 #include "records/company/azienda.h"
@@ -257,11 +260,9 @@ void TF_Main::NuovaVisita()
         Informa(kEsportata);
         return;
     }
-    DialogoNuovaVisita *dialogo = GetDialogoNuovaVisita();
-    if (!dialogo)
-        return;
-    const int codice = dialogo->Apri(m_azienda, m_dipendente, m_dataUltimaNuovaVisita, DottoreCorrente);
-    if (codice <= 0)
+    int codice = 0;
+    if (!forms::ApriNuovaVisita(m_azienda, m_dipendente, DottoreCorrente, m_dataUltimaNuovaVisita, codice, this)
+        || codice <= 0)
         return;
     TRL_Visita lista;
     core::TFiltroVisita filtro;
@@ -270,8 +271,7 @@ void TF_Main::NuovaVisita()
     if (lista.Carica(filtro, {}, false, true)) {
         TR_Visita *visita = lista.GetCorrente();
         visita->SetStato(core::tstrUpdate);
-        if (FinestraVisita *finestraVisita = GetFinestraVisita())
-            (void)finestraVisita->Apri(*visita, m_reparto, false, true);
+        (void)forms::ApriVisita(*visita, m_reparto, false, true, this);
     } else if (!lista.GetUltimoErrore().isEmpty()) {
         Errore(u"Impossibile caricare la visita inserita."_qs, lista.GetUltimoErrore());
     }
@@ -295,9 +295,6 @@ void TF_Main::ModificaLivelloCaricato()
         ModificaDipendente(false);
         break;
     case kLivelloVisite:
-        // A double click on a visit says why nothing opens.
-        if (!GetFinestraVisita())
-            Informa(MessaggioFunzioneNonDisponibile);
         ModificaVisita(false);
         break;
     default:
@@ -375,9 +372,6 @@ void TF_Main::ModificaDipendente(bool documenti)
 
 void TF_Main::ModificaVisita(bool documenti)
 {
-    FinestraVisita *finestraVisita = GetFinestraVisita();
-    if (!finestraVisita)
-        return;
     const int codice = GetCodiceVisitaSelezionata();
     if (codice == 0)
         return;
@@ -403,7 +397,7 @@ void TF_Main::ModificaVisita(bool documenti)
             Informa(kEsportata);
         else
             (void)apriBloccato(u"VISITE"_qs, codice,
-                               [&] { (void)finestraVisita->Apri(*visita, m_reparto, documenti, false); });
+                               [&] { (void)forms::ApriVisita(*visita, m_reparto, documenti, false, this); });
     }
     (void)CaricaVisite(false);
     riscriviUltimaVisitaDipendente(visita->GetCOD_DIP());
@@ -619,10 +613,9 @@ void TF_Main::CambiaMansioneDipendenti()
 
 void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &testo, int opzione)
 {
-    RichiestaStampa r;
-    r.finestra = this;
-    r.livello = m_livello;
-    r.stampa = m_stampaSelezionata;
+    documents::RichiestaStampaDocumento r;
+    r.proprietario = this;
+    r.tipo = m_stampaSelezionata;
     switch (m_livello) {
     case kLivelloAziende:
         r.azienda = GetCodiceAziendaSelezionata();
@@ -635,9 +628,9 @@ void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &te
         r.azienda = m_azienda;
         r.reparto = m_reparto;
         r.dipendente = GetCodiceDipendenteSelezionato();
-        r.altriDipendenti = altriDipendenti;
-        r.testo = testo;
-        r.opzione = opzione;
+        r.dipendentiSelezionati = altriDipendenti;
+        r.cartella = testo;
+        r.comePdf = opzione == 2;
         break;
     case kLivelloVisite:
         r.azienda = m_azienda;
@@ -649,10 +642,7 @@ void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &te
         return;
     }
     r.griglia = griglia(m_livello);
-    if (StampaDocumento *stampa = GetStampaDocumento())
-        stampa->Stampa(r);
-    else
-        qCInfo(registroMain) << "no print dispatcher yet: list print" << r.stampa << "not made";
+    documents::StampaDocumento(r);
 }
 
 } // namespace vorkan::main

@@ -491,12 +491,6 @@ void TF_Main::ImpostaComandiLivello()
 
 void TF_Main::AggiornaComandiDaVenire()
 {
-    SegnaDaVenire(PSB_NuovaVisita, !GetDialogoNuovaVisita());
-    for (QPushButton *p : {PSB_ModificaVisita, PSB_DocDipVis})
-        SegnaDaVenire(p, !GetFinestraVisita());
-    SegnaDaVenire(PSB_CambiaAziendaDipendente, !GetCambioRepartoAzienda());
-    // Several employees are moved to the department the picker gives.
-    SegnaDaVenire(PSB_CambiaRepartoDipendente, !GetCambioRepartoAzienda() || !forms::GetSceltaReparto());
     for (QPushButton *p : {PSB_StampaFlashAzienda, PSB_StampaVeloceDip})
         SegnaDaVenire(p, !GetStampeVeloci());
     for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})

@@ -1,13 +1,12 @@
 // The main window's moves of employees to another company or department.
 #include "main/f_main.h"
 
-#include "forms/registry/f_reparto.h"
+#include "forms/visit/f_cambiarepartoazienda.h"
 #include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
 #include "services/spostamentidipendenti.h"
-#include "main/finestredavenire.h"
 #include "shell/start/messaggimain.h"
 
 #include <QSet>
@@ -30,9 +29,6 @@ const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuo
 
 void TF_Main::CambiaAziendaDipendente()
 {
-    CambioRepartoAzienda *cambio = GetCambioRepartoAzienda();
-    if (!cambio)
-        return;
     if (aziendaEsportata(m_azienda)) {
         Informa(MessaggioAziendaEsportata);
         return;
@@ -47,14 +43,14 @@ void TF_Main::CambiaAziendaDipendente()
     int azienda = m_azienda;
     services::TModelloGriglia &m = Modello(kLivelloDipendenti);
     if (codici.size() == 1) {
-        if (!cambio->SpostaDipendente(false, true, codici.first(), reparto, azienda))
+        if (!forms::ApriCambiaRepartoAzienda(false, true, codici.first(), reparto, azienda, this))
             return;
         (void)services::RiscriviRigaDipendente(codici.first(), m, righe.first(), false);
         Informa(u"Cambio azienda ultimato."_qs);
         return;
     }
     if (!core::Chiedi(kPiuDipendenti, {core::mbNo, core::mbSi})
-        || !cambio->SpostaDipendenti(false, true, codici, reparto, azienda))
+        || !forms::ApriCambiaRepartoAziendaElenco(false, true, codici, reparto, azienda, this))
         return;
     const QSet<int> spostati(codici.cbegin(), codici.cend());
     core::Avanzamento &avanzamento = core::GetAvanzamento();
@@ -70,10 +66,6 @@ void TF_Main::CambiaAziendaDipendente()
 
 void TF_Main::CambiaRepartoDipendente()
 {
-    CambioRepartoAzienda *cambio = GetCambioRepartoAzienda();
-    forms::SceltaReparto *scelta = forms::GetSceltaReparto();
-    if (!cambio || !scelta)
-        return;
     if (aziendaEsportata(m_azienda)) {
         Informa(MessaggioAziendaEsportata);
         return;
@@ -87,12 +79,13 @@ void TF_Main::CambiaRepartoDipendente()
     QList<int> righeSpostate;
     if (codici.size() == 1) {
         int azienda = m_azienda;
-        if (!cambio->SpostaDipendente(true, false, codici.first(), reparto, azienda))
+        if (!forms::ApriCambiaRepartoAzienda(true, false, codici.first(), reparto, azienda, this))
             return;
         righeSpostate = righe;
     } else {
         if (!core::Chiedi(kPiuDipendenti, {core::mbNo, core::mbSi})
-            || !scelta->Scegli(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs, reparto))
+            || !forms::ScegliReparto(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs,
+                                   reparto, this))
             return;
         QStringList errori;
         for (int i = 0; i < codici.size(); ++i) {

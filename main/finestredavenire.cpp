@@ -11,10 +11,6 @@ namespace {
 
 constexpr char kDaVenire[] = "daVenire";
 
-FinestraVisita *g_visita = nullptr;
-DialogoNuovaVisita *g_nuovaVisita = nullptr;
-CambioRepartoAzienda *g_cambioRepartoAzienda = nullptr;
-StampaDocumento *g_stampa = nullptr;
 StampeVeloci *g_stampeVeloci = nullptr;
 ModulisticaPersonale *g_modulistica = nullptr;
 
@@ -44,16 +40,8 @@ QStringList ComandiDaVenire(const QObject *finestra)
     return nomi;
 }
 
-void RegistraFinestraVisita(FinestraVisita *implementazione) { g_visita = implementazione; }
-FinestraVisita *GetFinestraVisita() { return g_visita; }
-void RegistraDialogoNuovaVisita(DialogoNuovaVisita *implementazione) { g_nuovaVisita = implementazione; }
-DialogoNuovaVisita *GetDialogoNuovaVisita() { return g_nuovaVisita; }
-void RegistraCambioRepartoAzienda(CambioRepartoAzienda *implementazione) { g_cambioRepartoAzienda = implementazione; }
-CambioRepartoAzienda *GetCambioRepartoAzienda() { return g_cambioRepartoAzienda; }
-void RegistraStampaDocumento(StampaDocumento *implementazione) { g_stampa = implementazione; }
 void RegistraStampeVeloci(StampeVeloci *implementazione) { g_stampeVeloci = implementazione; }
 StampeVeloci *GetStampeVeloci() { return g_stampeVeloci; }
-StampaDocumento *GetStampaDocumento() { return g_stampa; }
 void RegistraModulisticaPersonale(ModulisticaPersonale *implementazione) { g_modulistica = implementazione; }
 ModulisticaPersonale *GetModulisticaPersonale() { return g_modulistica; }
 

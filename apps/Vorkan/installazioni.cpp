@@ -3,6 +3,7 @@
 #include "apps/Vorkan/certificatoidoneita.h"
 #include "apps/Vorkan/sopralluogo.h"
 #include "core/base/listavalori.h"
+#include "core/documents/ufficio.h"
 #include "core/files/filedatabase.h"
 #include "billing/widgets/finestrefatturazione.h"
 #include "core/files/widgets/sceltafile.h"
@@ -19,7 +20,6 @@
 #include "documents/output/operazioni/operazionidocumenti.h"
 #include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
-#include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
 #include "documents/output/widgets/composizionestampedocumenti.h"
@@ -29,9 +29,7 @@
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/stampaniosh.h"
-#include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
-#include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/stampamodulivisita.h"
@@ -54,81 +52,20 @@
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
-#include <QApplication>
 #include <QInputDialog>
 
 namespace vorkan::app {
 
 namespace {
 
-// The main window opens a visit through forms/visit's opener, which runs the lock and
-// portable-copy checks on every path.
-class AperturaVisitaMain final : public main::FinestraVisita
-{
-public:
-    bool Apri(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita) override
-    {
-        return forms::ApriVisita(visita, reparto, documenti, nuovaVisita, QApplication::activeWindow());
-    }
-};
-
-// The new-visit dialog of forms/visit; the code of the stored visit, 0 otherwise.
-class NuovaVisitaMain final : public main::DialogoNuovaVisita
-{
-public:
-    int Apri(int azienda, int dipendente, QDate &dataProposta, const QString &dottore) override
-    {
-        int codice = 0;
-        return forms::ApriNuovaVisita(azienda, dipendente, dottore, dataProposta, codice) ? codice : 0;
-    }
-};
-
-// The employee move dialog of forms/visit.
-class CambioRepartoAziendaMain final : public main::CambioRepartoAzienda
-{
-public:
-    bool SpostaDipendente(bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda) override
-    {
-        return forms::ApriCambiaRepartoAzienda(modoReparto, modoAzienda, dipendente, reparto, azienda);
-    }
-    bool SpostaDipendenti(bool modoReparto, bool modoAzienda, const QList<int> &dipendenti, int &reparto,
-                          int &azienda) override
-    {
-        return forms::ApriCambiaRepartoAziendaElenco(modoReparto, modoAzienda, dipendenti, reparto, azienda);
-    }
-};
-
-// The department picker of the move dialog, for the main window's moves of several
-// employees and the department window's copy from another department.
+// The department picker of the move dialog, for the department window's copy from another
+// department.
 class SceltaRepartoMain final : public forms::SceltaReparto
 {
 public:
     bool Scegli(int azienda, const QString &titolo, const QString &etichetta, int &reparto) override
     {
         return forms::ScegliReparto(azienda, titolo, etichetta, reparto);
-    }
-};
-
-// The main window's list prints go to the print dispatcher; the employee list's extra
-// codes are the selected employees, its text the folder chosen and its option the output
-// kind (2 PDF) of the privacy notice for several employees.
-class StampaDocumentoMain final : public main::StampaDocumento
-{
-public:
-    void Stampa(const main::RichiestaStampa &m) override
-    {
-        documents::RichiestaStampaDocumento r;
-        r.proprietario = m.finestra;
-        r.griglia = m.griglia;
-        r.tipo = m.stampa;
-        r.azienda = m.azienda;
-        r.reparto = m.reparto;
-        r.dipendente = m.dipendente;
-        r.visita = m.visita;
-        r.dipendentiSelezionati = m.altriDipendenti;
-        r.cartella = m.testo;
-        r.comePdf = m.opzione == 2;
-        documents::StampaDocumento(r);
     }
 };
 
@@ -209,7 +146,12 @@ void InstallaComponenti()
     records::RegistraScritturaDipendentiReparto(&scritturaDipendenti);
     static RichiestaPasswordServerDialogo richiestaPassword;
     shell::RegistraRichiestaPasswordServer(&richiestaPassword);
-    documents::InstallaUfficioLibreOffice();
+    static documents::UfficioFileLocali ufficio;
+    core::RegistraUfficioDocumenti(&ufficio.Ufficio());
+    core::RegistraGriglieUfficio(&ufficio.Griglie());
+    core::RegistraModelliUfficio(&ufficio.Modelli());
+    core::RegistraEditorUfficio(&ufficio.Editor());
+    core::RegistraConsegnaDocumenti(&ufficio.Consegna());
     static documents::ServiziEmailDocumenti serviziEmail;
     shell::RegistraServiziEmail(&serviziEmail);
     static documents::AnteprimaEmailFinestra anteprimaEmail;
@@ -234,12 +176,6 @@ void InstallaComponenti()
     shell::RegistraLetturaInfoPortale(&infoPortale);
     static exchange::CreazioneUtentePortaleRest creazioneUtentePortale;
     forms::RegistraCreazioneUtentePortale(&creazioneUtentePortale);
-    static AperturaVisitaMain aperturaVisita;
-    main::RegistraFinestraVisita(&aperturaVisita);
-    static NuovaVisitaMain nuovaVisita;
-    main::RegistraDialogoNuovaVisita(&nuovaVisita);
-    static CambioRepartoAziendaMain cambioRepartoAzienda;
-    main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
     static SceltaRepartoMain sceltaReparto;
     forms::RegistraSceltaReparto(&sceltaReparto);
     static CompositoreCertificato certificato;
@@ -266,8 +202,6 @@ void InstallaComponenti()
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
-    static StampaDocumentoMain stampaMain;
-    main::RegistraStampaDocumento(&stampaMain);
     static StampeVelociMain stampeVeloci;
     main::RegistraStampeVeloci(&stampeVeloci);
     static reports::FinestraGraficoStatistiche grafico;

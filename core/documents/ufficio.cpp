@@ -76,7 +76,7 @@ EditorUfficio *g_editor = nullptr;
 
 } // namespace
 
-void ImpostaUfficioDocumenti(UfficioDocumenti *ufficio) { g_ufficio = ufficio; }
+void RegistraUfficioDocumenti(UfficioDocumenti *implementazione) { g_ufficio = implementazione; }
 
 Esito GriglieUfficio::CompilaCopiaModelloExcel(const QString &modello, const QString &, int, const QList<QStringList> &,
                                                const QList<CellaFoglio> &)
@@ -86,11 +86,11 @@ Esito GriglieUfficio::CompilaCopiaModelloExcel(const QString &modello, const QSt
 
 UfficioDocumenti &GetUfficioDocumenti() { return g_ufficio ? *g_ufficio : g_assente; }
 
-void ImpostaGriglieUfficio(GriglieUfficio *griglie) { g_griglie = griglie; }
+void RegistraGriglieUfficio(GriglieUfficio *implementazione) { g_griglie = implementazione; }
 
 GriglieUfficio &GetGriglieUfficio() { return g_griglie ? *g_griglie : g_griglieAssenti; }
 
-void ImpostaModelliUfficio(ModelliUfficio *modelli) { g_modelli = modelli; }
+void RegistraModelliUfficio(ModelliUfficio *implementazione) { g_modelli = implementazione; }
 
 ModelliUfficio &GetModelliUfficio() { return g_modelli ? *g_modelli : g_modelliAssenti; }
 

@@ -13,7 +13,7 @@ class QAbstractItemModel;
 class QTextDocument;
 
 // How the document code below the office layer converts a document to PDF and prints
-// it. The office layer installs its implementation at start; tests install a recorder.
+// it. The program installs the office layer's implementation; tests install a recorder.
 namespace vorkan::core {
 
 class UfficioDocumenti
@@ -31,8 +31,9 @@ public:
     virtual Esito StampaDocumento(const QString &documento, const QString &stampante, const QString &titolo) = 0;
 };
 
-// Installs the implementation; nullptr restores the default, which fails every call.
-void ImpostaUfficioDocumenti(UfficioDocumenti *ufficio);
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraUfficioDocumenti(UfficioDocumenti *implementazione);
+// The installed implementation, or else one that fails every call with its reason.
 UfficioDocumenti &GetUfficioDocumenti();
 
 // One cell of a sheet written by text, rows and columns from 1.
@@ -44,7 +45,7 @@ struct CellaFoglio {
 
 // How windows below the office layer send a grid (an item model whose horizontal header
 // is its title row) or a memo's text to a spreadsheet or a Word or OpenOffice document.
-// The office layer installs its implementation at start, beside the one above.
+// The program installs the office layer's implementation, beside the one above.
 class GriglieUfficio
 {
 public:
@@ -74,12 +75,13 @@ public:
                                            const QList<QStringList> &righe, const QList<CellaFoglio> &celle);
 };
 
-// Installs the implementation; nullptr restores the default, which fails every call.
-void ImpostaGriglieUfficio(GriglieUfficio *griglie);
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraGriglieUfficio(GriglieUfficio *implementazione);
+// The installed implementation, or else one that fails every call, told.
 GriglieUfficio &GetGriglieUfficio();
 
-// How windows below the office layer fill Word templates at file level. The office layer
-// installs its implementation at start, beside the ones above.
+// How windows below the office layer fill Word templates at file level. The program
+// installs the office layer's implementation, beside the ones above.
 class ModelliUfficio
 {
 public:
@@ -119,8 +121,9 @@ public:
     }
 };
 
-// Installs the implementation; nullptr restores the default, which fails every call.
-void ImpostaModelliUfficio(ModelliUfficio *modelli);
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraModelliUfficio(ModelliUfficio *implementazione);
+// The installed implementation, or else one that fails every call, told.
 ModelliUfficio &GetModelliUfficio();
 
 // The editor's rich text as a document on the base template: what its builder is given.

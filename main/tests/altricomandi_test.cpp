@@ -29,7 +29,7 @@ TEST_F(Comandi, TabButtonsForwardToTheRecordCommands)
     finestra->VaiAllaScheda(3);
     finestra->PSB_DocDip->click();
     finestra->PSB_ModificaDipendente->click();
-    EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 1 documenti"_qs,
+    EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5 documenti"_qs, u"DIPENDENTI 1 documenti"_qs,
                                             u"DIPENDENTI 1"_qs}));
 
     // "Utilità" is the control panel.
@@ -71,7 +71,6 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
 {
     // The welders of the workshop are due an audiometry by the department's protocol.
     Crea();
-    altra->Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30041, 'SCADENZE', 1, 'ANNUALE', 'S')"_qs);
     altra->Esegui(u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI) VALUES (5, 1, 2, 1, 1)"_qs);
     Avvia(kAdmin);
     VaiAlleVisite();

@@ -198,14 +198,21 @@ TEST_F(Comandi, ANewVisitWarnsForALeftEmployeeAndOpensTheVisitWindow)
     finestra->VaiAllaScheda(3);
     Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"3"_qs));
     a.Messaggi().Pulisci();
-    // The dialog creates the visit, as the real one does.
-    altra->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (20, 3, 1, 1, '%1-02-01')"_qs
-                      .arg(kAnno));
-    finestre.nuovaVisita = 20;
+    // A cancelled dialog creates nothing and opens nothing more.
+    finestre.conferma = false;
+    finestra->NuovaVisita();
+    EXPECT_EQ(finestre.aperte, QStringList{u"TF_NuovaVisita"_qs});
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM VISITE"_qs), 3);
+
+    finestre.conferma = true;
+    finestre.aperte.clear();
+    a.Messaggi().Pulisci();
     finestra->NuovaVisita();
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"ATTENZIONE!!! Lo stato del dipendentè NON è ATTIVO, MA LICENZIATO"_qs});
-    EXPECT_EQ(finestre.aperte, (QStringList{u"TF_NuovaVisita 1 3"_qs, u"VISITE 20 reparto 5 nuova"_qs}));
+    EXPECT_EQ(finestre.aperte, (QStringList{u"TF_NuovaVisita"_qs, u"VISITE 40 reparto 5 nuova"_qs}));
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM VISITE WHERE COD_VIS = 40 AND COD_DIP = 3 AND COD_AZI = 1 AND COD_ESA = 1"_qs),
+              1);
 }
 
 // The employees tab is not loaded again on the way back from the visits: the commands
@@ -222,14 +229,11 @@ TEST_F(Comandi, ANewOrDeletedVisitRewritesTheEmployeesLatestVisit)
     ASSERT_GE(verdi, 0);
     Seleziona(finestra->ASG_DatiDipendenti, verdi);
     EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QString());
-    altra->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (20, 2, 1, 1, '%1-02-01')"_qs
-                      .arg(kAnno));
-    finestre.nuovaVisita = 20;
     finestra->NuovaVisita();
-    EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), u"01/02/"_qs + kAnno);
+    EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
 
     finestra->VaiAllaScheda(4);
-    SelezionaVisita(20);
+    SelezionaVisita(40);
     a.Messaggi().ImpostaRisposta(core::mbSi);
     finestra->CancellaVisita();
     EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QString());
@@ -532,12 +536,30 @@ TEST_F(Comandi, PrintsAreHandedOver)
     Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"2"_qs));
     finestra->ImpostaStampaSelezionata(7);
     finestra->StampaDaLista({1, 3}, u"testo"_qs, 2);
-    ASSERT_TRUE(finestre.stampa.has_value());
-    const main::RichiestaStampa &r = *finestre.stampa;
+    ASSERT_EQ(finestre.stampe.stampe.size(), 1);
+    const documents::RichiestaStampaDocumento &r = finestre.stampe.stampe[0].richiesta;
+    EXPECT_EQ(finestre.stampe.stampe[0].stampa, u"TF_StampaAutocertificazioneTitoli"_qs);
     EXPECT_EQ(r.griglia, finestra->ASG_DatiDipendenti);
-    EXPECT_EQ(std::tuple(r.livello, r.stampa, r.azienda, r.reparto, r.dipendente, r.visita, r.testo, r.opzione),
-              std::tuple(3, 7, 1, 5, 2, 0, u"testo"_qs, 2));
-    EXPECT_EQ(r.altriDipendenti, (QList<int>{1, 3}));
+    EXPECT_EQ(r.proprietario, finestra.get());
+    EXPECT_EQ(std::tuple(r.tipo, r.azienda, r.reparto, r.dipendente, r.visita, r.cartella, r.comePdf),
+              std::tuple(7, 1, 5, 2, 0, u"testo"_qs, true));
+    EXPECT_EQ(r.dipendentiSelezionati, (QList<int>{1, 3}));
+
+    // A visit kind reaches its print with the visit loaded; the dispatcher tells a kind
+    // whose print is still to come.
+    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"1"_qs));
+    finestra->VaiAllaScheda(4);
+    SelezionaVisita(11);
+    finestra->ImpostaStampaSelezionata(8);
+    finestra->StampaDaLista();
+    ASSERT_EQ(finestre.stampe.stampe.size(), 2);
+    EXPECT_EQ(std::tuple(finestre.stampe.stampe[1].tipo, finestre.stampe.stampe[1].richiesta.visita),
+              std::tuple(8, 11));
+    finestre.stampe.disponibile = false;
+    a.Messaggi().Pulisci();
+    finestra->StampaDaLista();
+    EXPECT_EQ(finestre.stampe.stampe.size(), 2);
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // commands open answered as the test sets them.
 
 #include "main/f_main.h"
-#include "main/finestredavenire.h"
+#include "documents/output/stampe/tests/registratorestampe.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "core/ui/ml_controlli.h"
@@ -15,15 +15,19 @@
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/fr_dipendente_storico.h"
 #include "forms/registry/fr_documentidipendente.h"
+#include "forms/visit/f_nuovavisita.h"
+#include "forms/visit/f_visita.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
+#include "records/exams/registrazione.h"
 #include "services/grigliaaziende.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
 #include "tests/support/dialoghimodali.h"
 
+#include <QComboBox>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -45,9 +49,10 @@ inline const QString kAnnoScorso = QString::number(QDate::currentDate().year() -
 inline QStringList Dati()
 {
     return {
-        u"DELETE FROM TABELLE WHERE TABELLA IN ('ESAMI', 'STATO DEL DIPENDENTE', 'MANSIONI')"_qs,
+        u"DELETE FROM TABELLE WHERE TABELLA IN ('ESAMI', 'STATO DEL DIPENDENTE', 'MANSIONI', 'SCADENZE')"_qs,
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30001, 'ESAMI', 1, 'VISITA MEDICA', 'S')"_qs,
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30002, 'ESAMI', 2, 'AUDIOMETRIA', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30011, 'SCADENZE', 1, 'ANNUALE', 'S')"_qs,
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30021, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S')"_qs,
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30022, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO', 'S')"_qs,
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30031, 'MANSIONI', 1, 'SALDATORE', 'S')"_qs,
@@ -80,67 +85,23 @@ inline QStringList Dati()
         u"SET GENERATOR GEN_AZIENDA TO 39"_qs,
         u"SET GENERATOR GEN_REPARTO TO 39"_qs,
         u"SET GENERATOR GEN_DIPENDENTE TO 39"_qs,
+        u"SET GENERATOR GEN_VISITA TO 39"_qs,
     };
 }
 
-// The windows the commands open: the real record windows, answered as the test sets them,
-// and doubles of the windows still to come.
+// The windows the commands open, the real ones, answered as the test sets them; the print
+// dispatcher's prints are recorded.
 struct Finestre {
     bool conferma = true;
-    QStringList aperte; // "AZIENDE 1", "VISITE 11 nuova" ...
+    QStringList aperte; // "AZIENDE 1", "VISITE 11 reparto 5 nuova" ...
     std::function<void()> durante; // runs while a window is open
-    int nuovaVisita = 0;
     // The job role the change-of-job-role dialog picks.
     QString mansione;
-    std::optional<main::RichiestaStampa> stampa;
+    RegistratoreStampe stampe;
 
-    void Registra()
-    {
-        m_risposte = QuandoModale([this](QWidget *w) { rispondi(w); });
-        main::RegistraFinestraVisita(&m_visita);
-        main::RegistraDialogoNuovaVisita(&m_nuovaVisita);
-        main::RegistraStampaDocumento(&m_stampa);
-    }
-    ~Finestre()
-    {
-        main::RegistraFinestraVisita(nullptr);
-        main::RegistraDialogoNuovaVisita(nullptr);
-        main::RegistraStampaDocumento(nullptr);
-    }
+    void Registra() { m_risposte = QuandoModale([this](QWidget *w) { rispondi(w); }); }
 
 private:
-    // Doubles of the windows still to come.
-    struct Visita final : main::FinestraVisita {
-        Finestre &f;
-        explicit Visita(Finestre &finestre)
-            : f(finestre)
-        { }
-        bool Apri(records::TR_Visita &v, int reparto, bool, bool nuova) override
-        {
-            f.nota(u"VISITE "_qs + QString::number(v.GetCOD_VIS()) + u" reparto "_qs + QString::number(reparto)
-                   + (nuova ? u" nuova"_qs : u""_qs));
-            return f.conferma;
-        }
-    };
-    struct NuovaVisita final : main::DialogoNuovaVisita {
-        Finestre &f;
-        explicit NuovaVisita(Finestre &finestre)
-            : f(finestre)
-        { }
-        int Apri(int azienda, int dipendente, QDate &, const QString &) override
-        {
-            f.aperte.append(u"TF_NuovaVisita %1 %2"_qs.arg(azienda).arg(dipendente));
-            return f.nuovaVisita;
-        }
-    };
-    struct Dispatcher final : main::StampaDocumento {
-        Finestre &f;
-        explicit Dispatcher(Finestre &finestre)
-            : f(finestre)
-        { }
-        void Stampa(const main::RichiestaStampa &r) override { f.stampa = r; }
-    };
-
     // Each record window once: it is noted, then cancelled or confirmed the way a user
     // would, a new record given the name the list shows afterwards.
     void rispondi(QWidget *w)
@@ -149,6 +110,37 @@ private:
             return;
         w->setProperty("risposto", true);
         auto *dialogo = qobject_cast<QDialog *>(w);
+        // The visit window is only looked at: closed unchanged, it writes nothing.
+        if (auto *v = qobject_cast<forms::TF_Visita *>(w)) {
+            nota(u"VISITE %1 reparto %2%3%4"_qs.arg(v->GetCodiceVisita())
+                     .arg(v->GetCodiceReparto())
+                     .arg(v->IsDocumenti() ? u" documenti"_qs : QString(),
+                          v->IsVisitaAppenaCreata() ? u" nuova"_qs : QString()));
+            v->reject();
+            return;
+        }
+        if (auto *n = qobject_cast<forms::TF_NuovaVisita *>(w)) {
+            nota(u"TF_NuovaVisita"_qs);
+            if (!conferma) {
+                n->reject();
+                return;
+            }
+            // A medical visit of today, of the first periodicity and visit type offered.
+            n->MLCB_Esame->setCurrentIndex(n->MLCB_Esame->findText(u"VISITA MEDICA"_qs));
+            n->MLDTE_DataVis->ImpostaData(QDate::currentDate());
+            for (QComboBox *c : {n->MLCB_Periodicita, n->MLCB_TipoVisita})
+                for (int i = 0; i < c->count() && c->currentData().toInt() <= 0; ++i)
+                    c->setCurrentIndex(i);
+            n->PSB_Salva->click();
+            if (n->isVisible()) {
+                ADD_FAILURE() << "new visit not confirmed: " << n->MLCB_Esame->currentText().toStdString() << " / "
+                              << n->MLCB_Periodicita->currentText().toStdString() << " / "
+                              << n->MLCB_TipoVisita->currentText().toStdString() << " / "
+                              << n->MLDTE_DataVis->LeggiData().toString().toStdString();
+                n->reject();
+            }
+            return;
+        }
         if (auto *f = qobject_cast<forms::TF_Azienda *>(w)) {
             nota(u"AZIENDE "_qs + QString::number(f->CodiceAzienda()));
             if (conferma && f->CodiceAzienda() == 0) {
@@ -205,15 +197,17 @@ private:
     }
 
     std::unique_ptr<QTimer> m_risposte;
-    Visita m_visita{*this};
-    NuovaVisita m_nuovaVisita{*this};
-    Dispatcher m_stampa{*this};
 };
 
 class Comandi : public ::testing::Test
 {
 protected:
-    Comandi() { records::RegistraEliminazioneDipendentiReparto(&m_eliminazioneDipendenti); }
+    Comandi()
+    {
+        records::RegistraEliminazioneDipendentiReparto(&m_eliminazioneDipendenti);
+        // The exam modules the visit window loads, as the program registers them.
+        records::RegistraModuliEsami();
+    }
     ~Comandi() override
     {
         Chiudi();

@@ -473,8 +473,8 @@ TEST_F(Importazioni, DrugTestReportGoesIntoTheEmployeeFolderWithItsJournalRow)
 
 // The grid handed to the spreadsheet export, in place of the office file.
 struct FoglioRegistrato final : core::GriglieUfficio {
-    FoglioRegistrato() { core::ImpostaGriglieUfficio(this); }
-    ~FoglioRegistrato() override { core::ImpostaGriglieUfficio(nullptr); }
+    FoglioRegistrato() { core::RegistraGriglieUfficio(this); }
+    ~FoglioRegistrato() override { core::RegistraGriglieUfficio(nullptr); }
     bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &testo, const QString &nome, bool,
                              const std::function<QString()> &) override
     {

@@ -9,9 +9,12 @@
 #include "tests/support/documentiufficio.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
+#include "tests/support/ufficioinstallato.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,7 @@ TEST(PrezzoMelcora, ItalianTwoDecimalsWithoutTheComma)
 class Melcora : public Comandi
 {
 protected:
+    std::optional<test::UfficioInstallato> ufficio;
     void SetUp() override
     {
         AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
@@ -67,11 +71,11 @@ protected:
             altra->Esegui(sql);
         Avvia(kAdmin);
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
-        InstallaUfficio();
+        ufficio.emplace();
     }
     void TearDown() override
     {
-        DisinstallaUfficio();
+        ufficio.reset();
         SpegniInterruttori();
     }
     // The practice's template: a title row, the code columns kept as text.

@@ -5,7 +5,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/ui/f_seleziona.h"
-#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/ufficioinstallato.h"
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -33,12 +33,7 @@ protected:
         Avvia(kAdmin);
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaDocumenti()));
-        InstallaUfficio();
         VaiAlleVisite();
-    }
-    void TearDown() override
-    {
-        DisinstallaUfficio();
     }
     QStringList Messaggi()
     {
@@ -48,6 +43,7 @@ protected:
         return testi;
     }
     RegistratoreAperture aperture;
+    UfficioInstallato ufficio;
 };
 
 TEST_F(RichiesteWord, QuelmDocumentOfTheVisitRowAndItsRefusals)

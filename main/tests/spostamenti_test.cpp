@@ -1,11 +1,14 @@
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
-#include "main/tests/doppifinestre.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "services/grigliaaziende.h"
 #include "services/modellogriglia.h"
-#include "services/spostamentidipendenti.h"
+#include "forms/visit/f_cambiarepartoazienda.h"
+#include "tests/support/dialoghimodali.h"
+
+#include <QComboBox>
+#include <QDialog>
 
 #include <QPushButton>
 #include <QTableView>
@@ -47,10 +50,33 @@ protected:
             c << finestra->Modello(3).Testo(r, 0);
         return c;
     }
+    // Answers each move dialog (noting its title), then closes it if still open.
+    std::unique_ptr<QTimer> Rispondi(std::function<void(forms::TF_Cambia_Reparto_Azienda &)> risposta)
+    {
+        return QuandoModale([this, risposta](QWidget *w) {
+            auto *d = qobject_cast<forms::TF_Cambia_Reparto_Azienda *>(w);
+            if (!d || d->property("rispostoSpostamento").toBool())
+                return;
+            d->setProperty("rispostoSpostamento", true);
+            dialoghi << d->windowTitle();
+            risposta(*d);
+            if (d->isVisible())
+                d->reject();
+        });
+    }
+    static QStringList Voci(const QComboBox *combo)
+    {
+        QStringList voci;
+        for (int i = 0; i < combo->count(); ++i)
+            voci << combo->itemText(i);
+        return voci;
+    }
     qint64 Reparto(int dipendente)
     {
         return Conta(u"SELECT COD_REP FROM DIPENDENTI WHERE COD_DIP = %1"_qs.arg(dipendente));
     }
+    QStringList dialoghi;
+    QStringList offerti;
 };
 
 TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
@@ -61,50 +87,37 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
     ASSERT_EQ(Codici(), (QStringList{u"4"_qs, u"3"_qs, u"1"_qs, u"2"_qs}));
 
     // Nothing selected: nothing happens.
+    bool conferma = false;
+    const auto t = Rispondi([&](forms::TF_Cambia_Reparto_Azienda &d) {
+        EXPECT_TRUE(d.MLCB_NuovaAzienda->isHidden());
+        offerti << Voci(d.MLCB_NuovoReparto).join(u'|');
+        d.MLCB_NuovoReparto->setCurrentIndex(d.MLCB_NuovoReparto->findText(u"Vuoto"_qs));
+        if (conferma)
+            d.PSB_Salva->click();
+    });
     finestra->ASG_DatiDipendenti->selectionModel()->clearSelection();
     finestra->CambiaRepartoDipendente();
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
+    EXPECT_TRUE(dialoghi.isEmpty());
 
-    // While the dialog is still to come its commands are disabled, saying so, and move nobody.
+    // One: the dialog offers the company's other departments; cancelled, it moves nobody.
     SelezionaDipendenti({2});
-    for (QPushButton *p : {finestra->PSB_CambiaRepartoDipendente, finestra->PSB_CambiaAziendaDipendente}) {
-        EXPECT_FALSE(p->isEnabled());
-        EXPECT_EQ(p->toolTip(), main::MessaggioFunzioneNonDisponibile);
-    }
-    finestra->CambiaRepartoDipendente();
+    finestra->PSB_CambiaRepartoDipendente->click();
+    EXPECT_EQ(offerti, QStringList{u"|Vuoto"_qs});
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(Codici().size(), 4);
-
-    QList<int> aperti;
-    CambioDiProva cambio;
-    finestra->ImpostaComandiLivello();
-    cambio.uno = [&](bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda) {
-        EXPECT_TRUE(modoReparto);
-        EXPECT_FALSE(modoAzienda);
-        EXPECT_EQ(reparto, 5);
-        EXPECT_EQ(azienda, 1);
-        aperti << dipendente;
-        reparto = 6;
-        return bool(services::SpostaDipendenteReparto(dipendente, reparto));
-    };
-    a.Messaggi().Pulisci();
+    EXPECT_EQ(Reparto(2), 5);
+    conferma = true;
     finestra->PSB_CambiaRepartoDipendente->click();
-    EXPECT_EQ(aperti, QList<int>{2});
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Cambio reparto ultimato."_qs});
     EXPECT_EQ(Codici(), (QStringList{u"4"_qs, u"3"_qs, u"1"_qs}));
     EXPECT_EQ(Reparto(2), 6);
 
-    // Several: the question, then the picker; No or a cancelled picker moves nobody.
-    int sceltoDa = 0;
-    std::optional<int> scelta;
-    cambio.reparto = [&](int azienda, const QString &titolo, const QString &etichetta, int &reparto) {
-        sceltoDa = azienda;
-        EXPECT_EQ(titolo, u"Cambia Reparto / Azienda del dipendente"_qs);
-        EXPECT_EQ(etichetta, u"Nuovo reparto"_qs);
-        if (scelta)
-            reparto = *scelta;
-        return scelta.has_value();
-    };
+    // Several: the question, then the picker of every department of the company; No or a
+    // cancelled picker moves nobody.
+    conferma = false;
+    offerti.clear();
+    dialoghi.clear();
     for (const int risposta : {core::mbNo, core::mbSi}) {
         SCOPED_TRACE(risposta);
         a.Messaggi().Pulisci();
@@ -112,12 +125,13 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
         SelezionaDipendenti({1, 4});
         finestra->CambiaRepartoDipendente();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{kPiuDipendenti});
-        EXPECT_EQ(sceltoDa, risposta == core::mbSi ? 1 : 0);
         EXPECT_EQ(Codici().size(), 3);
         EXPECT_EQ(Reparto(1), 5);
         EXPECT_EQ(Reparto(4), 5);
     }
-    scelta = 6;
+    EXPECT_EQ(dialoghi, QStringList{u"Cambia Reparto / Azienda del dipendente"_qs});
+    EXPECT_EQ(offerti, QStringList{u"|Officina|Vuoto"_qs});
+    conferma = true;
     a.Messaggi().Pulisci();
     SelezionaDipendenti({1, 4});
     finestra->CambiaRepartoDipendente();
@@ -131,44 +145,44 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
 TEST_F(Spostamenti, CompanyMovesRewriteTheRows)
 {
     Crea();
+    altra->Esegui(u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (8, 'Magazzino', 3)"_qs);
     Avvia(kAdmin);
     VaiAiDipendenti();
-    // The dialog moves the employees (a new name shows the row read again) and, for Gialli,
-    // a medical visit of today appears in the last-visit columns.
-    CambioDiProva cambio;
-    finestra->ImpostaComandiLivello();
-    cambio.uno = [&](bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda) {
-        EXPECT_FALSE(modoReparto);
-        EXPECT_TRUE(modoAzienda);
-        azienda = 3;
-        reparto = 0;
-        a.Db().Esegui(u"UPDATE DIPENDENTI SET COD_AZI = 3, COD_REP = 0, NOM_DIP = 'VERDI ANNA IN GAMMA' "
-                      "WHERE COD_DIP = %1"_qs.arg(dipendente));
-        return true;
-    };
-    QList<int> elenco;
-    cambio.piu = [&](bool, bool modoAzienda, const QList<int> &dipendenti, int &, int &azienda) {
-        EXPECT_TRUE(modoAzienda);
-        elenco = dipendenti;
-        azienda = 3;
-        a.Db().Esegui(u"UPDATE DIPENDENTI SET COD_AZI = 3, NOM_DIP = 'NON RISCRITTO' WHERE COD_DIP IN (1, 4)"_qs);
-        a.Db().Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (20, 4, 3, 1, '%1')"_qs.arg(
-            QDate::currentDate().toString(Qt::ISODate)));
-        return true;
-    };
+    // The dialog moves the employees to GAMMA's store, dismissing them here; meanwhile the
+    // rows change elsewhere, so that what the window reads again shows.
+    std::function<void()> intanto;
+    const auto t = Rispondi([&](forms::TF_Cambia_Reparto_Azienda &d) {
+        offerti << Voci(d.MLCB_NuovaAzienda).join(u'|');
+        d.MLCB_NuovaAzienda->setCurrentIndex(d.MLCB_NuovaAzienda->findText(u"GAMMA SRL"_qs));
+        d.MLCB_NuovoReparto->setCurrentIndex(d.MLCB_NuovoReparto->findText(u"Magazzino"_qs));
+        d.MLDTE_DatAss->ImpostaData(QDate::currentDate());
+        d.MLDTE_DatLic->ImpostaData(QDate::currentDate().addDays(-1));
+        if (intanto)
+            intanto();
+        d.PSB_Salva->click();
+    });
     SelezionaDipendenti({2});
     finestra->PSB_CambiaAziendaDipendente->click();
+    EXPECT_EQ(offerti, QStringList{u"|BETA SRL|GAMMA SRL"_qs}) << "every other company";
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Cambio azienda ultimato."_qs});
     const int verdi = Riga(3, u"2"_qs);
-    ASSERT_GE(verdi, 0) << "the moved employee stays in the grid";
-    EXPECT_EQ(finestra->Modello(3).Testo(verdi, 1), u"VERDI ANNA IN GAMMA"_qs);
+    ASSERT_GE(verdi, 0) << "the moved employee stays in the grid, dismissed";
+    EXPECT_EQ(finestra->Modello(3).Testo(verdi, 3), u"LICENZIATO"_qs);
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = 3 AND COD_REP = 8 AND NOM_DIP = 'VERDI ANNA'"_qs),
+              1);
 
+    // Several: only the last-visit columns are read again.
+    intanto = [&] {
+        altra->Esegui(u"UPDATE DIPENDENTI SET NOM_DIP = 'NON RISCRITTO' WHERE COD_DIP IN (1, 4)"_qs);
+        altra->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (20, 4, 1, 1, '%1')"_qs.arg(
+            QDate::currentDate().toString(Qt::ISODate)));
+    };
     a.Messaggi().Pulisci();
     a.Messaggi().ImpostaRisposta(core::mbSi);
     SelezionaDipendenti({1, 4});
     finestra->CambiaAziendaDipendente();
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kPiuDipendenti, u"Cambio azienda ultimato."_qs}));
-    EXPECT_EQ(elenco, (QList<int>{4, 1}));
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = 3 AND COD_REP = 8"_qs), 3);
     const int gialli = Riga(3, u"4"_qs);
     ASSERT_GE(gialli, 0);
     EXPECT_EQ(finestra->Modello(3).Testo(gialli, 6), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
@@ -180,7 +194,7 @@ TEST_F(Spostamenti, ACompanyOnThePortableCopyRefusesMoves)
     Crea();
     Avvia(kAdmin);
     VaiAiDipendenti(2, 7);
-    CambioDiProva cambio;
+    const auto t = Rispondi([](forms::TF_Cambia_Reparto_Azienda &) { ADD_FAILURE() << "no dialog"; });
     const QString esportata = u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
     finestra->CambiaAziendaDipendente();
     finestra->CambiaRepartoDipendente();

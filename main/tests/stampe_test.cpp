@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -90,6 +92,18 @@ protected:
         return tipi;
     }
 
+    // The smallest kind of the set whose dispatcher step is the one given, 0 when none is;
+    // the inspection print is left out, as it asks its date first.
+    static int PrimoConPasso(const QSet<int> &tipi, documents::PassoStampa passo)
+    {
+        QList<int> ordinati(tipi.cbegin(), tipi.cend());
+        std::sort(ordinati.begin(), ordinati.end());
+        for (int tipo : std::as_const(ordinati))
+            if (tipo != 60 && documents::GetInstradamentoStampa(tipo).passo == passo)
+                return tipo;
+        return 0;
+    }
+
     RegistratoreStampeVeloci veloci;
     QList<QSet<int>> offerti;
     QStringList dialoghi;
@@ -143,38 +157,40 @@ TEST_F(Stampe, CatalogPrintsOfTheTabsGoToTheDispatcher)
     Crea();
     Avvia(kAdmin);
     const QSet<int> aziende = Categoria(Bit(1));
-    ASSERT_FALSE(aziende.isEmpty());
-    const int tipoAzienda = *aziende.begin();
+    const int tipoAzienda = PrimoConPasso(aziende, documents::PassoStampa::Azienda);
+    ASSERT_NE(tipoAzienda, 0);
+    const QList<RegistratoreStampe::Chiamata> &stampe = finestre.stampe.stampe;
     {
         const auto t = Rispondi(tipoAzienda);
         Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
         finestra->PSB_StampaAzienda->click();
     }
-    ASSERT_TRUE(finestre.stampa.has_value());
-    EXPECT_EQ(std::tuple(finestre.stampa->livello, finestre.stampa->stampa, finestre.stampa->azienda),
-              std::tuple(1, tipoAzienda, 1));
+    ASSERT_EQ(stampe.size(), 1);
+    EXPECT_EQ(std::tuple(stampe[0].tipo, stampe[0].azienda), std::tuple(tipoAzienda, 1)) << "the company loaded";
+    EXPECT_EQ(stampe[0].richiesta.griglia, finestra->ASG_Dati);
     ASSERT_EQ(offerti.size(), 1);
     EXPECT_EQ(offerti[0], aziende);
 
     // The visits: the categories of the visit's exam type; without a current visit nothing is
-    // asked and kind 0 goes.
+    // asked and nothing printed.
     VaiAlleVisite();
     const QSet<int> visita = Categoria(Bit(6));
+    const int tipoVisita = PrimoConPasso(visita, documents::PassoStampa::Visita);
+    ASSERT_NE(tipoVisita, 0);
     {
-        const auto t = Rispondi(*visita.begin());
+        const auto t = Rispondi(tipoVisita);
         SelezionaVisita(11);
         finestra->PSB_StampaVisita->click();
-        EXPECT_EQ(finestre.stampa->stampa, *visita.begin());
-        EXPECT_EQ(finestre.stampa->visita, 11);
+        ASSERT_EQ(stampe.size(), 2);
+        EXPECT_EQ(std::tuple(stampe[1].tipo, stampe[1].visita), std::tuple(tipoVisita, 11)) << "the visit loaded";
         ASSERT_EQ(offerti.size(), 2);
         EXPECT_EQ(offerti[1], visita);
         finestra->ASG_DatiVisiteEsami->setCurrentIndex({});
-        finestre.stampa.reset();
+        a.Messaggi().Pulisci();
         finestra->PSB_StampaVisita->click();
     }
-    ASSERT_TRUE(finestre.stampa.has_value());
-    EXPECT_EQ(std::tuple(finestre.stampa->livello, finestre.stampa->stampa, finestre.stampa->visita),
-              std::tuple(4, 0, 0));
+    EXPECT_EQ(stampe.size(), 2);
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(offerti.size(), 2);
 }
 
@@ -197,11 +213,12 @@ TEST_F(Stampe, EmployeeTemplatePrintForSeveralEmployees)
         finestra->PSB_StampaDipendente->click();
     }
     EXPECT_EQ(dialoghi, (QStringList{u"cartella Selezionare la cartella dove salvare i documenti"_qs, u"tipo stampa"_qs}));
-    ASSERT_TRUE(finestre.stampa.has_value());
-    const main::RichiestaStampa &r = *finestre.stampa;
-    EXPECT_EQ(std::tuple(r.livello, r.stampa, r.testo, r.opzione), std::tuple(3, 112, core::GetCartellaDesktop(), 2));
+    ASSERT_EQ(finestre.stampe.stampe.size(), 1);
+    const documents::RichiestaStampaDocumento &r = finestre.stampe.stampe[0].richiesta;
+    EXPECT_EQ(std::tuple(r.tipo, r.cartella, r.comePdf), std::tuple(112, core::GetCartellaDesktop(), true));
+    EXPECT_EQ(r.griglia, finestra->ASG_DatiDipendenti);
     // Top to bottom, as the list shows them.
-    EXPECT_EQ(r.altriDipendenti, (QList<int>{4, 1, 2}));
+    EXPECT_EQ(r.dipendentiSelezionati, (QList<int>{4, 1, 2}));
     const services::TModelloGriglia &m = finestra->Modello(3);
     EXPECT_EQ(m.Testo(Riga(3, u"1"_qs), 1), u"ROSSI MARIO BIS"_qs);
     EXPECT_EQ(m.Testo(Riga(3, u"4"_qs), 1), u"GIALLI EVA BIS"_qs);

@@ -5,7 +5,7 @@
 
 #include "core/base/globali.h"
 #include "core/files/cartelle.h"
-#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/ufficioinstallato.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -24,7 +24,6 @@ protected:
     ProvaAdmin()
     {
         inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
-        documents::InstallaUfficioLibreOffice();
         core::UtenteCorrente = u"mario"_qs;
     }
     ~ProvaAdmin() override { core::UtenteCorrente.clear(); }
@@ -38,6 +37,7 @@ protected:
     QString File(const QString &nome) const { return dir.filePath(nome); }
 
     InstallazioneDiProva inst;
+    UfficioInstallato ufficio;
     RegistratoreMessaggi messaggi;
     RegistratoreAperture aperture;
     QTemporaryDir dir;

@@ -8,7 +8,6 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/office/libroexcel.h"
 #include "documents/output/office/pacchetto.h"
-#include "documents/output/office/ufficiolibreoffice.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +19,6 @@
 #include <cstring>
 
 namespace vorkan::test {
-
-// The office layer over LibreOffice, as the program installs it at start.
-inline void InstallaUfficio() { documents::InstallaUfficioLibreOffice(); }
-// Every interface InstallaUfficio set, taken away again.
-inline void DisinstallaUfficio()
-{
-    core::ImpostaUfficioDocumenti(nullptr);
-    core::ImpostaGriglieUfficio(nullptr);
-    core::ImpostaModelliUfficio(nullptr);
-    core::RegistraEditorUfficio(nullptr);
-    core::RegistraConsegnaDocumenti(nullptr);
-}
 
 // A Word template made from a DOCX (its text left out), one paragraph per bookmark, each
 // holding "x"; a ".doc" name is written as Word 97 by LibreOffice.

@@ -10,6 +10,7 @@
 #include "core/base/personalizzazionistudio.h"
 #include "core/documents/esportazioni.h"
 #include "core/documents/firmadipendente.h"
+#include "core/documents/ufficio.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
@@ -65,6 +66,18 @@ const QStringList kPlugInDaVenire{
 const QStringList kComandiMainDaVenire{};
 const QStringList kComandiPannelloDaVenire{};
 
+// Whether an office interface's accessor gives another object than the stand-in that fails
+// every call: the installed one, taken out for a moment.
+template <class T>
+bool Installato(T &(*get)(), void (*registra)(T *))
+{
+    T *installato = &get();
+    registra(nullptr);
+    const bool diverso = installato != &get();
+    registra(diverso ? installato : nullptr);
+    return diverso;
+}
+
 class Cablaggio : public ::testing::Test
 {
 protected:
@@ -82,11 +95,8 @@ protected:
 TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
 {
     const std::pair<QString, std::function<bool()>> plugIn[] = {
-        {u"CambioRepartoAzienda"_qs, [] { return main::GetCambioRepartoAzienda() != nullptr; }},
-        {u"DialogoNuovaVisita"_qs, [] { return main::GetDialogoNuovaVisita() != nullptr; }},
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
         {u"ImpostazioneStampante"_qs, [] { return reports::GetImpostazioneStampante() != nullptr; }},
-        {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
         {u"FornitoreInterruttori"_qs, [] { return core::GetFornitoreInterruttori() != nullptr; }},
@@ -125,11 +135,15 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
-        {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"ModulisticaPersonale"_qs, [] { return main::GetModulisticaPersonale() != nullptr; }},
+        {u"UfficioDocumenti"_qs, [] { return Installato(core::GetUfficioDocumenti, core::RegistraUfficioDocumenti); }},
+        {u"GriglieUfficio"_qs, [] { return Installato(core::GetGriglieUfficio, core::RegistraGriglieUfficio); }},
+        {u"ModelliUfficio"_qs, [] { return Installato(core::GetModelliUfficio, core::RegistraModelliUfficio); }},
+        {u"EditorUfficio"_qs, [] { return core::GetEditorUfficio() != nullptr; }},
+        {u"ConsegnaDocumenti"_qs, [] { return core::GetConsegnaDocumenti() != nullptr; }},
     };
     QStringList nomi;
     for (const auto &[nome, installato] : plugIn) {

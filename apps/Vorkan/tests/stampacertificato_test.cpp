@@ -12,7 +12,7 @@
 #include "core/ui/ml_controlli.h"
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoodt.h"
-#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/ufficioinstallato.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
 #include "forms/visit/f_stampaidoneita.h"
@@ -50,7 +50,6 @@ protected:
         documents::TDocumentoOdt base;
         base.Nuovo();
         ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.ODT"_qs));
-        documents::InstallaUfficioLibreOffice();
         forms::RegistraCompositoreCertificatoIdoneita(&compositore);
         forms::RegistraSalvataggioVisita(&salvataggio);
         documents::RegistraStampeDocumento(&stampe);
@@ -62,15 +61,13 @@ protected:
         documents::RegistraStampeDocumento(nullptr);
         forms::RegistraSalvataggioVisita(nullptr);
         forms::RegistraCompositoreCertificatoIdoneita(nullptr);
-        core::ImpostaUfficioDocumenti(nullptr);
-        core::RegistraEditorUfficio(nullptr);
-        core::RegistraConsegnaDocumenti(nullptr);
         core::RegistraPersonalizzazioniStudio(nullptr);
         ArchivioComposizione::TearDown();
     }
 
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
+    test::UfficioInstallato ufficio;
     records::PersonalizzazioniCorrentiStudio studio;
     app::CompositoreCertificato compositore;
     forms::SalvataggioVisitaArchivio salvataggio;

@@ -19,8 +19,8 @@ public:
         QString titolo;
     };
 
-    RegistratoreUfficio() { core::ImpostaUfficioDocumenti(this); }
-    ~RegistratoreUfficio() override { core::ImpostaUfficioDocumenti(nullptr); }
+    RegistratoreUfficio() { core::RegistraUfficioDocumenti(this); }
+    ~RegistratoreUfficio() override { core::RegistraUfficioDocumenti(nullptr); }
 
     core::Esito ConvertiInPdf(const QString &documento, const QString &pdf) override
     {

@@ -129,21 +129,26 @@ public:
     }
 };
 
-ConsegnaLibreOffice g_consegna;
-EditorFileLocali g_editor;
-
 } // namespace
 
-void InstallaUfficioLibreOffice()
-{
-    static UfficioLibreOffice ufficio;
-    static GriglieFileLocali griglie;
-    static ModelliFileLocali modelli;
-    core::ImpostaUfficioDocumenti(&ufficio);
-    core::ImpostaGriglieUfficio(&griglie);
-    core::ImpostaModelliUfficio(&modelli);
-    core::RegistraConsegnaDocumenti(&g_consegna);
-    core::RegistraEditorUfficio(&g_editor);
-}
+struct UfficioFileLocali::Implementazioni {
+    const std::unique_ptr<core::UfficioDocumenti> ufficio = std::make_unique<UfficioLibreOffice>();
+    const std::unique_ptr<core::GriglieUfficio> griglie = std::make_unique<GriglieFileLocali>();
+    const std::unique_ptr<core::ModelliUfficio> modelli = std::make_unique<ModelliFileLocali>();
+    const std::unique_ptr<core::EditorUfficio> editor = std::make_unique<EditorFileLocali>();
+    const std::unique_ptr<core::ConsegnaDocumenti> consegna = std::make_unique<ConsegnaLibreOffice>();
+};
+
+UfficioFileLocali::UfficioFileLocali()
+    : m_implementazioni(std::make_unique<Implementazioni>())
+{ }
+
+UfficioFileLocali::~UfficioFileLocali() = default;
+
+core::UfficioDocumenti &UfficioFileLocali::Ufficio() { return *m_implementazioni->ufficio; }
+core::GriglieUfficio &UfficioFileLocali::Griglie() { return *m_implementazioni->griglie; }
+core::ModelliUfficio &UfficioFileLocali::Modelli() { return *m_implementazioni->modelli; }
+core::EditorUfficio &UfficioFileLocali::Editor() { return *m_implementazioni->editor; }
+core::ConsegnaDocumenti &UfficioFileLocali::Consegna() { return *m_implementazioni->consegna; }
 
 } // namespace vorkan::documents

@@ -145,7 +145,7 @@ TEST_F(FinestraCruscottoInvii, TheListGoesToTheOfficeSuiteOrToExcel)
 {
     test::PersonalizzazioniDiProva studio;
     GriglieCruscotto griglie;
-    core::ImpostaGriglieUfficio(&griglie);
+    core::RegistraGriglieUfficio(&griglie);
     TF_CruscottoInvii f(nullptr, db());
     f.DE_DaData->ImpostaData(QDate(2024, 3, 1));
     f.DE_AData->ImpostaData(QDate(2024, 3, 31));
@@ -156,7 +156,7 @@ TEST_F(FinestraCruscottoInvii, TheListGoesToTheOfficeSuiteOrToExcel)
     studio.TIPO_OFFICE = 2;
     f.PSB_WordClick();
     f.PSB_ExcelClick();
-    core::ImpostaGriglieUfficio(nullptr);
+    core::RegistraGriglieUfficio(nullptr);
     EXPECT_EQ(griglie.chiamate, (QStringList{u"Word 1 invii_veltra.docx"_qs, u"OpenOffice 1 invii_veltra.odt"_qs,
                                              u"Excel"_qs}));
     EXPECT_EQ(griglie.colonneTesto, (QList<int>{0, 5, 11}));

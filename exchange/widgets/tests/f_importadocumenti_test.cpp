@@ -83,13 +83,13 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO) VALUES (10, 1
 )SQL"_qs.arg(core::NomeTipoTabella(core::TipoTabella::StatoDipendente)));
         InstallazioneDiProva::ScriviFile(sorgenti + u"ROSSI_MARIO_19800101.pdf"_qs, "referto");
         InstallazioneDiProva::ScriviFile(sorgenti + u"ROSSI.pdf"_qs, "x");
-        core::ImpostaGriglieUfficio(&griglie);
+        core::RegistraGriglieUfficio(&griglie);
         core::RegistraConsegnaDocumenti(&anteprime);
     }
     ~FinestraImportaDocumenti() override
     {
         core::RegistraConsegnaDocumenti(nullptr);
-        core::ImpostaGriglieUfficio(nullptr);
+        core::RegistraGriglieUfficio(nullptr);
     }
 
     InstallazioneDiProva inst;

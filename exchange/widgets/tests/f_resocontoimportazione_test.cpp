@@ -125,7 +125,7 @@ TEST(ResocontoImportazione, TheWordListGoesByTheOfficeSuite)
     test::PersonalizzazioniDiProva studio;
     GriglieRegistrate griglie;
     AnteprimeRegistrate anteprime;
-    core::ImpostaGriglieUfficio(&griglie);
+    core::RegistraGriglieUfficio(&griglie);
     core::RegistraConsegnaDocumenti(&anteprime);
     core::ImpostaOrologio(QDateTime(QDate(2024, 3, 7), QTime(9, 5, 30)));
     struct Caso {
@@ -162,5 +162,5 @@ TEST(ResocontoImportazione, TheWordListGoesByTheOfficeSuite)
     }
     core::ImpostaOrologio({});
     core::RegistraConsegnaDocumenti(nullptr);
-    core::ImpostaGriglieUfficio(nullptr);
+    core::RegistraGriglieUfficio(nullptr);
 }

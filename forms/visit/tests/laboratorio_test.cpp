@@ -11,6 +11,7 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
+#include "tests/support/ufficioinstallato.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,6 @@ protected:
     DocumentiLaboratorio()
     {
         inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
-        test::InstallaUfficio();
         QDir().mkpath(core::GetCartellaDocumenti());
         m_dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_qs;
         test::InstallazioneDiProva::ScriviFile(
@@ -108,6 +108,7 @@ protected:
     }
 
     test::InstallazioneDiProva inst;
+    test::UfficioInstallato ufficio;
     test::RegistratoreAperture aperture;
     QTemporaryDir dir;
     SalvataggioFinto salvataggio;

@@ -43,12 +43,12 @@ public:
     };
     UfficioElenchi()
     {
-        core::ImpostaGriglieUfficio(this);
+        core::RegistraGriglieUfficio(this);
         core::RegistraConsegnaDocumenti(this);
     }
     ~UfficioElenchi() override
     {
-        core::ImpostaGriglieUfficio(nullptr);
+        core::RegistraGriglieUfficio(nullptr);
         core::RegistraConsegnaDocumenti(nullptr);
     }
     bool EsportaGrigliaExcel(const QAbstractItemModel &g, const QList<int> &colonne, const QString &file, bool,

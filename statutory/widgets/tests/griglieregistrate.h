@@ -11,8 +11,8 @@ namespace vorkan::test {
 class GriglieRegistrate final : public core::GriglieUfficio
 {
 public:
-    GriglieRegistrate() { core::ImpostaGriglieUfficio(this); }
-    ~GriglieRegistrate() override { core::ImpostaGriglieUfficio(nullptr); }
+    GriglieRegistrate() { core::RegistraGriglieUfficio(this); }
+    ~GriglieRegistrate() override { core::RegistraGriglieUfficio(nullptr); }
     bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &testo, const QString &, bool,
                              const std::function<QString()> &) override
     {

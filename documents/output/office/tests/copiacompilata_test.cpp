@@ -4,6 +4,7 @@
 #include "documents/output/office/tests/controllodocx.h"
 #include "documents/output/office/tests/strumenti.h"
 #include "tests/support/documentiufficio.h"
+#include "tests/support/ufficioinstallato.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -23,7 +24,6 @@ protected:
     CopiaCompilata()
     {
         installazione.ImpostaRoot(installazione.Cartella(), {}, test::kTempoLibreOffice);
-        test::InstallaUfficio();
     }
     // A 192 x 96 JPEG at 96 dpi: 2 x 1 inches.
     QString Jpeg(const QString &nome, Qt::GlobalColor colore) const
@@ -48,6 +48,7 @@ protected:
     }
 
     test::InstallazioneDiProva installazione;
+    test::UfficioInstallato ufficio;
     QTemporaryDir dir;
 };
 

@@ -1,7 +1,7 @@
 #include "documents/output/office/stampa.h"
 
 #include "core/documents/ufficio.h"
-#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/ufficioinstallato.h"
 #include "documents/output/office/tests/strumenti.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(Stampa, AFailingCommandOrAMissingFileIsReported)
 TEST(Stampa, TheInstalledInterfaceConvertsAndPrints)
 {
     ComandoDiProva lp;
-    InstallaUfficioLibreOffice();
+    const test::UfficioInstallato installato;
     core::UfficioDocumenti &ufficio = core::GetUfficioDocumenti();
     const QString pdf = lp.dir.filePath(u"certificato.pdf"_qs);
     const core::Esito convertito = ufficio.ConvertiInPdf(kDatiOffice + u"certificato.docx"_qs, pdf);
@@ -83,7 +83,7 @@ TEST(Stampa, TheInstalledInterfaceConvertsAndPrints)
     const core::Esito stampato = ufficio.StampaDocumento(pdf, u"Ufficio"_qs, u"Certificato"_qs);
     ASSERT_TRUE(stampato) << stampato.messaggio.toStdString();
     EXPECT_EQ(lp.Argomenti(), (QStringList{u"-d"_qs, u"Ufficio"_qs, u"-t"_qs, u"Certificato"_qs, pdf}));
-    core::ImpostaUfficioDocumenti(nullptr);
+    core::RegistraUfficioDocumenti(nullptr);
 }
 
 } // namespace

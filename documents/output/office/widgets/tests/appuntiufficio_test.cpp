@@ -3,7 +3,7 @@
 #include "core/ui/ml_controlli.h"
 #include "documents/output/office/documentoodt.h"
 #include "documents/output/office/libreoffice.h"
-#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/ufficioinstallato.h"
 #include "forms/registry/f_gestioneappunti.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -35,16 +35,14 @@ protected:
         base.InserisciTesto(u"Studio medico di prova"_qs);
         QDir().mkpath(core::GetCartellaPrototipi());
         EXPECT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.ODT"_qs));
-        documents::InstallaUfficioLibreOffice();
     }
     ~StampaAppunto() override
     {
-        core::ImpostaUfficioDocumenti(nullptr);
-        core::ImpostaGriglieUfficio(nullptr);
         QDir(core::GetCartellaTemp()).removeRecursively();
     }
 
     test::PersonalizzazioniDiProva impostazioni;
+    test::UfficioInstallato ufficio;
     InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;

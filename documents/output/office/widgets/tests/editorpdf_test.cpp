@@ -1,7 +1,7 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "documents/output/office/documentoodt.h"
-#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/ufficioinstallato.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/finestrastampadiprova.h"
@@ -39,17 +39,14 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSS
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1, 10, '2024-03-05', 2);
 )SQL"_qs);
         impostazioni.TIPO_OFFICE = 2; // OpenOffice
-        documents::InstallaUfficioLibreOffice();
     }
     ~EditorPdf() override
     {
-        ImpostaUfficioDocumenti(nullptr);
-        RegistraEditorUfficio(nullptr);
-        RegistraConsegnaDocumenti(nullptr);
         QDir(GetCartellaTemp()).removeRecursively();
     }
 
     test::PersonalizzazioniDiProva impostazioni;
+    test::UfficioInstallato ufficio;
     InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
