@@ -3,6 +3,7 @@
 // visit day's PDF and it is opened; the refusals start no office suite and change nothing.
 #include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/ecg/ecgdaimmagini.h"
@@ -93,7 +94,7 @@ protected:
     // Clicks the button and, in the open dialog, picks the named pictures (none: cancels).
     void Clic(forms::TF_Visita &f, const QStringList &nomi)
     {
-        const auto t = test::QuandoModale([&](QWidget *w) {
+        const auto guida = test::QuandoModale([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             if (!d)
                 return;
@@ -129,9 +130,13 @@ protected:
 
 TEST_F(EcgDaImmagini, TheSortedPicturesAndTheEmployeeMakeTheVisitDaysPdfWhichIsOpened)
 {
-    auto v = Visita(NuovaVisita(110, 42));
+    const int codice = NuovaVisita(110, 42);
+    t.Esegui(u"UPDATE VISITE SET DAT_VIS = '2024-03-14' WHERE COD_VIS = %1"_qs.arg(codice));
+    auto v = Visita(codice);
     auto f = Apri(*v);
     ASSERT_TRUE(test::Visibile(f->ui.PSB_ECGDaImg));
+    // The date in the window names the report, saved or not.
+    f->ui.MLDTE_DataVis->ImpostaData(QDate(2024, 3, 15));
     test::Scegli(f->ui.MLCB_Risultato, 1);
     test::Scegli(f->ui.MLCB_Mansione, 1);
     test::Scegli(f->ui.MLCB_MansioneSec2, 2);
@@ -210,8 +215,9 @@ TEST_F(EcgDaImmagini, RefusalsAndFailuresOpenNothingAndKeepAnOlderReport)
         {"missing template", {u"A.jpg"_qs}, true, u"Il prototipo \"ecg da immagini.doc\" non è presente"_qs, false},
     };
     for (const auto &c : casi) {
-        if (c.senzaPrototipo)
+        if (c.senzaPrototipo) {
             ASSERT_TRUE(QFile::remove(prototipo));
+        }
         QFile::remove(segno);
         messaggi.Pulisci();
         Clic(*f, c.scelte);
@@ -221,8 +227,9 @@ TEST_F(EcgDaImmagini, RefusalsAndFailuresOpenNothingAndKeepAnOlderReport)
         EXPECT_EQ(QFileInfo::exists(segno), c.avviato) << c.caso;
         EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(pdf), "referto precedente") << c.caso;
         EXPECT_TRUE(aperture.Percorsi().isEmpty()) << c.caso;
-        if (!c.senzaPrototipo)
+        if (!c.senzaPrototipo) {
             EXPECT_EQ(Impronta(prototipo), modello) << c.caso;
+        }
     }
 }
 
