@@ -4,3 +4,5 @@ find_package(pugixml REQUIRED)
 vorkan_benchmark(strumenti LINK vorkan_instruments pugixml::pugixml Qt6::Widgets)
 vorkan_benchmark(audiometri LINK vorkan_instruments)
 vorkan_benchmark(ecgspiro LINK vorkan_instruments Qt6::Widgets)
+# The ECG report from pictures, filled and converted by the office layer, against a raw soffice run.
+vorkan_benchmark(ecgimmagini LINK vorkan_documents_output_office Qt6::Gui)

@@ -8,6 +8,7 @@
 #include "instruments/droghe/dxlink.h"
 #include "instruments/droghe/pdfstrumenti.h"
 #include "instruments/ecg/ecg.h"
+#include "instruments/ecg/ecgdaimmagini.h"
 #include "instruments/spirometri/cosmed.h"
 #include "instruments/spirometri/mirspiro.h"
 #include "instruments/spirometri/spiro2000.h"
@@ -56,6 +57,7 @@ constexpr Comando kComandi[] = {
     {u"PSB_EdanEcgEsamePdf", &ImportaPdfEdanEcg},
     {u"PSB_TouchEcgPatientGdt", &AvviaTouchEcg},
     {u"PSB_TouchEcgEsamePdf", &ImportaPdfTouchEcg},
+    {u"PSB_ECGDaImg", &RefertoEcgDaImmagini},
 };
 
 Routine Trova(const QString &pulsante)

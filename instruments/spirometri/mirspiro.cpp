@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 
 namespace vorkan::instruments {
@@ -61,10 +63,14 @@ bool ScriviRighe(const QString &file, const QStringList &righe, QString &errore)
 
 QString Cartella(const forms::TF_Visita &f)
 {
+    if (ModalitaTsclient(f))
+        return CartellaMirSpiro(u"\\\\tsclient\\C\\MIR\\MIRSpiro\\"_qs, false);
     return CartellaMirSpiro(core::GetPercorsoMirSpiro(), f.Impostazioni().GetTER_SER());
 }
 
 } // namespace
+
+bool ModalitaTsclient(const forms::TF_Visita &f) { return f.IsDatabaseDesignato(); }
 
 int SessoToCodiceMIR(int sesso) { return sesso == 2 ? 1 : 0; }
 
@@ -180,6 +186,8 @@ const QString kMessaggioCartellaWinSpiroPro =
 
 QString CartellaWsp(const forms::TF_Visita &f)
 {
+    if (ModalitaTsclient(f))
+        return CartellaMirSpiro(u"\\\\tsclient\\C\\MIR\\WinSpiroPro\\"_qs, false);
     return CartellaWinSpiroPro(core::GetPercorsoWinspiro(), f.Impostazioni().GetWINSPIROPRO_PDF());
 }
 
@@ -230,6 +238,13 @@ bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella)
             core::Errore(u"Errori occorsi durante la copia del file "_qs + curva + u" : "_qs + errori.join(u'\n'));
             return false;
         }
+        QImage copiata;
+        if (!copiata.load(copia)) {
+            core::Errore(u"L'immagine "_qs + copia + u" non è leggibile."_qs);
+            return false;
+        }
+        if (auto *immagine = f.findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs))
+            immagine->setPixmap(QPixmap::fromImage(copiata));
     }
     return true;
 }
@@ -284,7 +299,8 @@ void EsportaMirSpiro(forms::TF_Visita &f)
     const QStringList righe = RichiestaMIR(f);
     // An older report must never be taken for this patient's.
     QFile::remove(cartella + u"SpiroResults.pdf"_qs);
-    if (!ScriviPaziente(cartella, righe))
+    // On the client's drive the companion program starts the instrument, unasked.
+    if (!ScriviPaziente(cartella, righe) || ModalitaTsclient(f))
         return;
     if (f.Impostazioni().GetTER_SER())
         core::Informa(u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs);
@@ -322,7 +338,7 @@ void EsportaWinSpiroPro(forms::TF_Visita &f)
         core::Informa(kMessaggioCartellaWinSpiroPro);
         return;
     }
-    if (!ScriviPaziente(cartella, RichiestaMIR(f)))
+    if (!ScriviPaziente(cartella, RichiestaMIR(f)) || ModalitaTsclient(f))
         return;
     if (forms::IsPercorsoTerminalServer(f.Impostazioni().GetWINSPIROPRO_PDF()))
         core::Informa(u"Avviare \"WinSpiroPro\" dal programma \"Vorkan - Dispositivi TS\""_qs);

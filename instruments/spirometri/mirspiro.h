@@ -15,6 +15,11 @@ class TF_Visita;
 
 namespace vorkan::instruments {
 
+// The window's terminal-server client mode (the practice's designated database): both
+// programs' folders are on the client's drive, "\\tsclient\C\MIR\...", and the programs
+// are left to the companion there.
+bool ModalitaTsclient(const forms::TF_Visita &finestra);
+
 // The codes of the request: sex 2 (female) gives 1, any other 0; a smoker text beginning
 // with "S" gives 1, any other 0; the ethnic group by its description ("Africano" 9,
 // "Asiatico" 2, "Americano", "Caucasica" and "Europeo" 1, "Pacifico" 5, any other 0).

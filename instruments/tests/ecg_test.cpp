@@ -147,3 +147,17 @@ TEST_F(EcgVisita, TouchEcgReadsThePatientFileAndItsRecentReportIsFiled)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EcgVisita, AnEdanPatientFileOnTheClientDriveIsLeftToTheCompanionProgram)
+{
+    // On this platform the client drive's path is a name like any other: the file is written.
+    const QString file = edan.path() + u"/\\\\TSCLIENT\\C\\paziente.gdt"_qs;
+    records::PersonalizzazioniCorrenti->SetPATH_EDANECG_FILE_GDT_DIP(file);
+    f->ui.PSB_EdanEcgPatientGdt->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"Edan\" dal programma \"Vorkan - Dispositivi TS\""_qs});
+    EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(file).startsWith("01380006302\r\n"));
+}
+
+} // namespace

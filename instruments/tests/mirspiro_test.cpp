@@ -9,11 +9,13 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/spirometri/mirspiro.h"
+#include "shell/start/statoapplicazione.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
@@ -155,6 +157,9 @@ TEST_F(MirSpiroVisita, TheRequestIsExactAndTheResultsFillThePageAndStoreTheTimeA
               "Gender=1\r\nEthnicGroup=0\r\nHeight=172\r\nWeight=0\r\nSmoke=0\r\nAddress=\r\nPostalCode=\r\nCity=\r\n"
               "Job=\r\n");
 
+    const auto *immagine = f->findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs);
+    ASSERT_TRUE(immagine);
+    EXPECT_TRUE(immagine->pixmap().isNull());
     messaggi.Pulisci();
     f->ui.I_ImpMirSpiro->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nSpiroResults.pdf"_qs});
@@ -166,6 +171,7 @@ TEST_F(MirSpiroVisita, TheRequestIsExactAndTheResultsFillThePageAndStoreTheTimeA
     EXPECT_EQ(OraArchiviata(), u"10:42:07"_qs);
     EXPECT_EQ(test::Righe(t, u"SELECT COUNT(*) FROM VIS_SPIRO WHERE COD_VIS = %1"_qs.arg(v->GetCOD_VIS())), u"0"_qs);
     EXPECT_FALSE(QImage(Curva()).isNull());
+    EXPECT_EQ(immagine->pixmap().size(), QImage(Curva()).size()); // the copy is shown
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(Referto()).startsWith("%PDF-1.4\n"));
 }
 
@@ -280,6 +286,39 @@ TEST_F(WinSpiroProVisita, AReportOfTheSurnameAloneNeedsConfirmation)
     messaggi.Pulisci();
     f->ui.I_ImpWinSpiroPro->click();
     EXPECT_EQ(messaggi.Testi().last(), u"Spirometria pdf copiata con successo : \nVERDINI MARIO.pdf"_qs);
+}
+
+TEST_F(WinSpiroProVisita, OnTheDesignatedDatabaseBothProgramsAreOnTheClientDrive)
+{
+    Accendi({core::Interruttore::ClienteSanDalmiro});
+    shell::DatabaseCorrente = u"001_vorkan_zentolvi_ALL"_qs;
+    f = Apri(*v);
+    shell::DatabaseCorrente.clear();
+    ASSERT_TRUE(ModalitaTsclient(*f));
+    // The client drive is not there on this machine: each file names the folder it was sought in.
+    const struct {
+        QToolButton *pulsante;
+        const char *file;
+    } casi[] = {
+        {f->ui.I_EspMirSpiro, "//tsclient/C/MIR/MIRSpiro/Patient.SRV"},
+        {f->ui.I_ImpMirSpiro, "//tsclient/C/MIR/MIRSpiro/Results.wsp"},
+        {f->ui.I_EspWinSpiroPro, "//tsclient/C/MIR/WinSpiroPro/Patient.SRV"},
+        {f->ui.I_ImpWinSpiroPro, "//tsclient/C/MIR/WinSpiroPro/Results.wsp"},
+    };
+    for (const auto &c : casi) {
+        messaggi.Pulisci();
+        c.pulsante->click();
+        ASSERT_EQ(messaggi.Testi().size(), 1) << c.file;
+        EXPECT_TRUE(messaggi.Testi().first().contains(QString::fromLatin1(c.file)))
+            << messaggi.Testi().first().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(File(u"Patient.SRV"_qs))); // the registry's folder is not used
+
+    // Elsewhere the window is not in that mode.
+    shell::DatabaseCorrente = u"002_Vorkan"_qs;
+    f = Apri(*v);
+    shell::DatabaseCorrente.clear();
+    EXPECT_FALSE(ModalitaTsclient(*f));
 }
 
 } // namespace

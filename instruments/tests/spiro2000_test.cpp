@@ -183,3 +183,22 @@ TEST_F(Spiro2000Visita, NoTestOfTheDayOrNoReportIsTold)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Spiro2000Visita, ForThePracticeThatAskedItTheReportAloneIsFiled)
+{
+    Accendi({core::Interruttore::ClienteCorvasi});
+    Prova(7, 1, "2024-03-15 09:00:00", 3, 4.52);
+    const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
+    test::InstallazioneDiProva::ScriviFile(nome, "%PDF-1.4 Spiro2000\n%%EOF\n");
+    const QString voci = test::Righe(t, u"SELECT COUNT(*) FROM TABELLE"_qs);
+    f->ui.I_ImpSpiro2000->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo."_qs});
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), "%PDF-1.4 Spiro2000\n%%EOF\n");
+    EXPECT_EQ(Testo("MLE_M_FVC_M"), QString());
+    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), QString());
+    EXPECT_EQ(test::Righe(t, u"SELECT COUNT(*) FROM TABELLE"_qs), voci); // no outcome entry made
+}
+
+} // namespace
