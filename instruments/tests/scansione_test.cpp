@@ -102,13 +102,29 @@ TEST_F(Scansione, TwoScansGiveATwoPagePdfInScanOrderOnTabsOneAndTwo)
 
 TEST_F(Scansione, FirstScanKeepsItsLastImageAndACancelledScanStillCounts)
 {
-    TF_Scansione f(cartella, u"test:0"_qs, 0, false, 0);
-    // Nothing delivered by the first scan: its tab stays empty and out of the PDF.
-    f.ImmagineAcquisita(Pagina(10, 10));
-    f.ImmagineAcquisita(Pagina(20, 10));
-    ASSERT_EQ(f.Pagine().size(), 1);
-    EXPECT_EQ(f.Pagine().front().size(), QSize(20, 10));
-    EXPECT_EQ(f.PageControl1->count(), 1);
+    {
+        // A feeder's sheets on the first scan: only the last stays, on tab "1".
+        TF_Scansione f(cartella, u"test:0"_qs, 0, false, 0);
+        f.ImmagineAcquisita(Pagina(10, 10));
+        f.ImmagineAcquisita(Pagina(20, 10));
+        ASSERT_EQ(f.Pagine().size(), 1);
+        EXPECT_EQ(f.Pagine().front().size(), QSize(20, 10));
+        EXPECT_EQ(f.PageControl1->count(), 1);
+    }
+    // Two scans that deliver nothing still count; the next sheets get tabs of the scan's
+    // number, and the empty first tab stays out of the PDF.
+    TF_Scansione f(cartella, u"test:9"_qs, 0, false, 0);
+    f.PSB_Scansiona->click();
+    f.PSB_Scansiona->click();
+    EXPECT_EQ(messaggi.Testi().size(), 2);
+    f.ImmagineAcquisita(Pagina(30, 10));
+    f.ImmagineAcquisita(Pagina(40, 10));
+    EXPECT_EQ(f.PageControl1->count(), 3);
+    EXPECT_EQ(f.PageControl1->tabText(1), u"2"_qs);
+    EXPECT_EQ(f.PageControl1->tabText(2), u"2"_qs);
+    messaggi.Pulisci();
+    Salva(f, u"fogli"_qs);
+    EXPECT_EQ(FormatiPagine(cartella + u"FOGLI.pdf"_qs), (QStringList{u"30 x 10"_qs, u"40 x 10"_qs}));
 }
 
 TEST_F(Scansione, BadSettingsAndNamesScanAndWriteNothing)
