@@ -4,3 +4,5 @@ find_package(pugixml REQUIRED)
 vorkan_benchmark(strumenti LINK vorkan_instruments pugixml::pugixml Qt6::Widgets)
 vorkan_benchmark(audiometri LINK vorkan_instruments)
 vorkan_benchmark(ecgspiro LINK vorkan_instruments Qt6::Widgets)
+# The scan window's PDF of 50 A4 pages at 300 dpi against a raw QPdfWriter.
+vorkan_benchmark(scansione LINK vorkan_instruments Qt6::Gui)
