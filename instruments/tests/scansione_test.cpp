@@ -188,6 +188,22 @@ TEST_F(Scansione, WithProtectionOnThePdfBecomesItsArchive)
     core::DocumentiDaProteggere.clear();
 }
 
+TEST_F(Scansione, APageThatCannotBeWrittenIsListedAndNoSuccessIsClaimed)
+{
+    TF_Scansione f(cartella, u"test:0"_qs, 75, false, 75);
+    f.PSB_Scansiona->click();
+    f.PSB_Scansiona->click();
+    ASSERT_EQ(f.Pagine().size(), 2);
+    // A scanner's image that cannot be drawn.
+    f.ImmagineAcquisita(QImage());
+    messaggi.Pulisci();
+    Salva(f, u"referto"_qs);
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi().front().testo, u"Errore in salvataggio immagine in pdf"_qs);
+    EXPECT_EQ(messaggi.Messaggi().front().dettagli, u"Pagine non salvate: 3"_qs);
+    EXPECT_EQ(test::PaginePdf(cartella + u"REFERTO.pdf"_qs), 2);
+}
+
 TEST(PaginePdf, APageThatCannotBeDrawnIsSkippedAndListed)
 {
     QTemporaryDir dir;
