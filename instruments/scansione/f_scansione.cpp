@@ -3,6 +3,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/personalizzazionistudio.h"
 #include "core/files/documentiprotetti.h"
+#include "core/ui/cursoreattesa.h"
 #include "core/ui/richiestetesto.h"
 #include "instruments/scansione/acquisizionesane.h"
 #include "instruments/scansione/paginepdf.h"
@@ -121,7 +122,12 @@ void TF_Scansione::PSB_ScansionaClick()
         return;
     }
     ++m_scansioni;
-    const EsitoAcquisizione esito = AcquisisciSane(m_scanner.trimmed(), m_dpiX, m_dpiY);
+    EsitoAcquisizione esito;
+    {
+        // The scan runs here, as the original source's own dialog did: the window waits for it.
+        const core::CursoreAttesa attesa;
+        esito = AcquisisciSane(m_scanner.trimmed(), m_dpiX, m_dpiY);
+    }
     for (const QImage &immagine : esito.pagine)
         ImmagineAcquisita(immagine);
     if (!esito.ok)
