@@ -227,6 +227,7 @@ TEST_F(AcquisizioneFirmaControllo, TheSignerSignsForTheCertificateAndTheLogTells
     const QImage png(percorso, "PNG");
     EXPECT_EQ(png.size(), QSize(200, 150));
     EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_FALSE(png.text(u"AdditionalData"_qs).isEmpty());
     QFile::remove(percorso);
 
     log.clear();
