@@ -100,6 +100,21 @@ TEST_F(Scansione, TwoScansGiveATwoPagePdfInScanOrderOnTabsOneAndTwo)
     EXPECT_EQ(test::TestoPdf(cartella + u"REFERTO.pdf"_qs).trimmed(), QString());
 }
 
+TEST_F(Scansione, TheResolutionOfTheSettingsReachesTheDevice)
+{
+    // The test backend has the one "resolution" option: the horizontal setting sets it.
+    const auto larghezza = [&](int dpiX, int dpiY) {
+        TF_Scansione f(cartella, u"test:0"_qs, dpiX, false, dpiY);
+        f.PSB_Scansiona->click();
+        return f.Pagine().isEmpty() ? 0 : f.Pagine().front().width();
+    };
+    const int a50 = larghezza(50, 300);
+    const int a100 = larghezza(100, 10);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    ASSERT_GT(a50, 0);
+    EXPECT_NEAR(a100, 2 * a50, 2);
+}
+
 TEST_F(Scansione, FirstScanKeepsItsLastImageAndACancelledScanStillCounts)
 {
     {
