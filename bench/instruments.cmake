@@ -6,3 +6,5 @@ vorkan_benchmark(audiometri LINK vorkan_instruments)
 vorkan_benchmark(ecgspiro LINK vorkan_instruments Qt6::Widgets)
 # The ECG report from pictures, filled and converted by the office layer, against a raw soffice run.
 vorkan_benchmark(ecgimmagini LINK vorkan_documents_output_office Qt6::Gui)
+# The scan window's PDF of 50 A4 pages at 300 dpi against a raw QPdfWriter.
+vorkan_benchmark(scansione LINK vorkan_instruments Qt6::Gui)

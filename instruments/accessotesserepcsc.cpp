@@ -16,6 +16,9 @@ namespace {
 
 constexpr DWORD kAttesaMs = 250;
 constexpr LONG kProtocolloNonValido = 87;
+// The event-state bits the card state is read from.
+constexpr DWORD kBitsStato = SCARD_STATE_PRESENT | SCARD_STATE_EXCLUSIVE | SCARD_STATE_INUSE | SCARD_STATE_MUTE
+    | SCARD_STATE_EMPTY;
 
 } // namespace
 
@@ -24,7 +27,8 @@ constexpr LONG kProtocolloNonValido = 87;
 class ThreadStato : public QThread
 {
 public:
-    ThreadStato(QString lettore, std::function<void(unsigned long, unsigned long)> avviso)
+    // avviso gets the event state and the ATR bytes.
+    ThreadStato(QString lettore, std::function<void(unsigned long, const QByteArray &)> avviso)
         : m_lettore(std::move(lettore))
         , m_avviso(std::move(avviso))
     { }
@@ -54,14 +58,18 @@ protected:
             const LONG r = SCardGetStatusChange(contesto, kAttesaMs, &stato, 1);
             if (r == SCARD_E_CANCELLED)
                 break;
-            if (r != SCARD_S_SUCCESS) {
+            // pcsclite does not flag a card taken exclusively by another program as a
+            // change, yet reports it in the event state of a wait that timed out.
+            const bool condivisione = r == SCARD_E_TIMEOUT && ((stato.dwEventState ^ stato.dwCurrentState) & kBitsStato);
+            if (r != SCARD_S_SUCCESS && !condivisione) {
                 // No reader yet or a time-out: the next turn waits again.
                 if (r != SCARD_E_TIMEOUT)
                     QThread::msleep(kAttesaMs);
                 continue;
             }
             stato.dwCurrentState = stato.dwEventState & ~DWORD(SCARD_STATE_CHANGED);
-            m_avviso(stato.dwEventState, stato.cbAtr);
+            m_avviso(stato.dwEventState,
+                     QByteArray(reinterpret_cast<const char *>(stato.rgbAtr), qsizetype(qMin<DWORD>(stato.cbAtr, MAX_ATR_SIZE))));
         }
         m_contesto = 0;
         SCardReleaseContext(contesto);
@@ -69,7 +77,7 @@ protected:
 
 private:
     QString m_lettore;
-    std::function<void(unsigned long, unsigned long)> m_avviso;
+    std::function<void(unsigned long, const QByteArray &)> m_avviso;
     std::atomic<bool> m_fine{false};
     std::atomic<SCARDCONTEXT> m_contesto{0};
 };
@@ -83,6 +91,7 @@ struct TAccessoTesserePcsc::Lettore {
             SCardDisconnect(carta, SCARD_UNPOWER_CARD);
     }
     int stato = forms::CartaSconosciuta;
+    QString atr;
     SCARDHANDLE carta = 0;
     bool connesso = false;
     DWORD protocollo = 0;
@@ -112,7 +121,7 @@ bool TAccessoTesserePcsc::Avvia()
     m_avviato = true;
     sincronizza();
     QPointer<TAccessoTesserePcsc> io(this);
-    m_elenco = std::make_unique<ThreadStato>(u"\\\\?PnP?\\Notification"_qs, [io](unsigned long, unsigned long) {
+    m_elenco = std::make_unique<ThreadStato>(u"\\\\?PnP?\\Notification"_qs, [io](unsigned long, const QByteArray &) {
         QMetaObject::invokeMethod(
             io,
             [io] {
@@ -145,7 +154,7 @@ void TAccessoTesserePcsc::sincronizza()
         if (m_lettori.contains(nome))
             continue;
         auto l = std::make_shared<Lettore>();
-        l->thread = std::make_unique<ThreadStato>(nome, [io, nome](unsigned long eventi, unsigned long atr) {
+        l->thread = std::make_unique<ThreadStato>(nome, [io, nome](unsigned long eventi, const QByteArray &atr) {
             QMetaObject::invokeMethod(
                 io,
                 [io, nome, eventi, atr] {
@@ -162,24 +171,38 @@ void TAccessoTesserePcsc::sincronizza()
         emit LettoriCambiati();
 }
 
-void TAccessoTesserePcsc::statoRicevuto(const QString &lettore, unsigned long eventi, unsigned long lunghezzaAtr)
+int StatoCartaDaEventi(unsigned long eventi, unsigned long lunghezzaAtr)
+{
+    if (eventi & SCARD_STATE_PRESENT) {
+        if (eventi & SCARD_STATE_EXCLUSIVE)
+            return forms::CartaEsclusiva;
+        if (eventi & SCARD_STATE_INUSE)
+            return forms::CartaInUso;
+        if (eventi & SCARD_STATE_MUTE)
+            return forms::CartaMuta;
+        return forms::CartaDisponibile;
+    }
+    if ((eventi & SCARD_STATE_EMPTY) || lunghezzaAtr == 0)
+        return forms::NessunaCarta;
+    return forms::CartaSconosciuta;
+}
+
+QString TestoAtr(const QByteArray &atr)
+{
+    QString testo;
+    for (const char b : atr)
+        testo += u"%1 "_qs.arg(uint(uchar(b)), 2, 16, QChar(u'0')).toUpper();
+    return testo;
+}
+
+void TAccessoTesserePcsc::statoRicevuto(const QString &lettore, unsigned long eventi, const QByteArray &atr)
 {
     const auto l = m_lettori.value(lettore);
     if (!l)
         return;
-    int stato = forms::CartaSconosciuta;
-    if (eventi & SCARD_STATE_PRESENT) {
-        if (eventi & SCARD_STATE_EXCLUSIVE)
-            stato = forms::CartaEsclusiva;
-        else if (eventi & SCARD_STATE_INUSE)
-            stato = forms::CartaInUso;
-        else if (eventi & SCARD_STATE_MUTE)
-            stato = forms::CartaMuta;
-        else
-            stato = forms::CartaDisponibile;
-    } else if ((eventi & SCARD_STATE_EMPTY) || lunghezzaAtr == 0) {
-        stato = forms::NessunaCarta;
-    }
+    if (!atr.isEmpty())
+        l->atr = TestoAtr(atr);
+    const int stato = StatoCartaDaEventi(eventi, ulong(atr.size()));
     if (stato == l->stato)
         return;
     l->stato = stato;
@@ -249,6 +272,12 @@ long TAccessoTesserePcsc::Disconnetti(const QString &lettore)
     l->connesso = false;
     l->protocollo = 0;
     return long(r);
+}
+
+QString TAccessoTesserePcsc::AtrText(const QString &lettore) const
+{
+    const auto l = m_lettori.value(lettore);
+    return l ? l->atr : QString();
 }
 
 QString TAccessoTesserePcsc::TestoErrore(long codice) const

@@ -14,6 +14,12 @@ namespace vorkan::instruments {
 
 class ThreadStato;
 
+// The card state of a reader's PC/SC event-state bits: present and exclusive 1, in use 2,
+// mute 4, otherwise present 3; absent and empty, or absent without an ATR, 5; else 0.
+int StatoCartaDaEventi(unsigned long eventi, unsigned long lunghezzaAtr);
+// The ATR as two upper-case hexadecimal digits and a blank a byte ("3B 8F ").
+QString TestoAtr(const QByteArray &atr);
+
 class TAccessoTesserePcsc : public forms::AccessoTessere
 {
     Q_OBJECT
@@ -29,13 +35,16 @@ public:
     long Trasmetti(const QString &lettore, const QByteArray &comando, QByteArray &risposta) override;
     long Disconnetti(const QString &lettore) override;
     QString TestoErrore(long codice) const override;
+    // AtrText: the ATR of the reader's card as TestoAtr gives it; the last card's while none
+    // is in, empty before the first.
+    QString AtrText(const QString &lettore) const;
 
 private:
     struct Lettore;
     // The system's reader list against ours: readers gone are dropped, new ones watched.
     void sincronizza();
     // A state reported by a reader's thread.
-    void statoRicevuto(const QString &lettore, unsigned long eventi, unsigned long lunghezzaAtr);
+    void statoRicevuto(const QString &lettore, unsigned long eventi, const QByteArray &atr);
 
     long m_contesto = 0;
     bool m_avviato = false;

@@ -27,7 +27,7 @@ QStringList ElencoScanner()
     return nomi;
 }
 
-void CaricaScanner(QComboBox *lista)
+void CaricaListaScanner(QComboBox *lista)
 {
     lista->clear();
     lista->addItems(ElencoScanner());

@@ -14,8 +14,8 @@ namespace vorkan::instruments {
 // not probed), in SANE's order, as SANE opens them ("backend:device"); empty when SANE
 // cannot start, which is logged.
 QStringList ElencoScanner();
-// CaricaScanner: fills the drop-down list with those names, replacing its items.
-void CaricaScanner(QComboBox *lista);
+// CaricaListaScanner: fills the drop-down list with those names, replacing its items.
+void CaricaListaScanner(QComboBox *lista);
 // ElencoScanner as the scanner list of the settings window; the program installs it.
 class ElencoScannerSane final : public shell::ElencoScanner
 {

@@ -39,6 +39,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/firma/acquisiscifirma.h"
 #include "instruments/scanner.h"
+#include "instruments/scansione/f_scansione.h"
 #include "instruments/titmus/f_gestionetitmus.h"
 #include "main/finestredavenire.h"
 #include "records/employee_visit/dipendente.h"
@@ -162,6 +163,8 @@ void InstallaComponenti()
     shell::RegistraElencoScanner(&scanner);
     static instruments::FabbricaAccessoTesserePcsc accessoTessere;
     forms::RegistraFabbricaAccessoTessere(&accessoTessere);
+    static instruments::ScansioneDocumentiSane scansioneDocumenti;
+    forms::RegistraScansioneDocumenti(&scansioneDocumenti);
     static instruments::ComandiStrumenti strumentiVisita;
     forms::RegistraStrumentiVisita(&strumentiVisita);
     static instruments::GestioneTitmusFinestra gestioneTitmus;

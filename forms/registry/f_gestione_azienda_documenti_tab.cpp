@@ -8,6 +8,7 @@
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/gaugeinvioemail.h"
 #include "forms/registry/operazionidocumenti.h"
+#include "forms/registry/scansionedocumenti.h"
 #include "records/company/azienda.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -52,8 +53,7 @@ void TF_Azienda::creaDocumenti()
     G_Email->setObjectName(u"G_Email"_qs);
     G_Email->setVisible(false);
     m_gaugeEmail = std::make_unique<GaugeInvioEmail>(G_Email);
-    // Scanning comes with the devices, which this program does not have yet.
-    SB_Scansiona->setVisible(false);
+    SB_Scansiona->setVisible(GetScansioneDocumenti() != nullptr);
     for (QPushButton *p : {PSB_DowloadFile, PSB_InviaEmail})
         p->setVisible(GetOperazioniDocumenti() != nullptr);
     DisponiSchedaElenco(s,
@@ -63,6 +63,7 @@ void TF_Azienda::creaDocumenti()
 
     CollegaComandiDocumenti(*ASG_Az_Documenti, SB_Add_Documento, SB_Ren_Documento, SB_Del_Documento, SB_Open_Documento);
     connect(PSB_EliminaPiu, &QPushButton::clicked, this, [this] { EliminaPiuDocumenti(*ASG_Az_Documenti); });
+    connect(SB_Scansiona, &QPushButton::clicked, this, [this] { ScansionaInGriglia(this, *ASG_Az_Documenti); });
     connect(PSB_DowloadFile, &QPushButton::clicked, this, [this] {
         const QString nome = NomeDocumentoCorrente(*ASG_Az_Documenti);
         OperazioniDocumenti *o = GetOperazioniDocumenti();

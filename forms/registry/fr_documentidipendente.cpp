@@ -11,6 +11,7 @@
 #include "forms/registry/comandidocumenti.h"
 #include "forms/registry/gaugeinvioemail.h"
 #include "forms/registry/portaleprenotazioni.h"
+#include "forms/registry/scansionedocumenti.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/documentipdf.h"
 
@@ -68,8 +69,7 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     G_Email->setObjectName(u"G_Email"_qs);
     G_Email->setVisible(false);
     m_gauge = std::make_unique<GaugeInvioEmail>(G_Email);
-    // Scanning comes with the devices, which this program does not have yet.
-    SB_Scansiona->setVisible(false);
+    SB_Scansiona->setVisible(GetScansioneDocumenti() != nullptr);
     for (QPushButton *p :
          {SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_DowloadFile, PSB_InviaEmail, PSB_GeneraInviaCartella})
         p->setVisible(GetOperazioniDocumenti() != nullptr);
@@ -85,6 +85,7 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     CollegaComandiDocumenti(*g, SB_Add_Documento, SB_Ren_Documento, SB_Del_Documento, SB_Open_Documento);
     connect(g, &QTableWidget::cellDoubleClicked, SB_Open_Documento, &QToolButton::click);
     connect(PSB_PrintAll, &QPushButton::clicked, this, [g] { g->StampaDocumentiGriglia(); });
+    connect(SB_Scansiona, &QPushButton::clicked, this, [this, g] { ScansionaInGriglia(window(), *g); });
     connect(PSB_EliminaPiu, &QPushButton::clicked, this, [g] { EliminaPiuDocumenti(*g); });
     connect(PSB_FirmaDocumento, &QPushButton::clicked, this, [g] {
         FirmaDocumentoGriglia(*g, records::PersonalizzazioniCorrenti.get(),

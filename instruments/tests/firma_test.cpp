@@ -43,12 +43,14 @@ void Mouse(QWidget *w, QEvent::Type tipo, QPoint p)
     QApplication::sendEvent(w, &e);
 }
 
+// Owned by the application, so that it goes before the application does.
 const QPointingDevice *Penna()
 {
-    static const QPointingDevice penna(u"penna di prova"_qs, 77, QInputDevice::DeviceType::Stylus,
-                                       QPointingDevice::PointerType::Pen,
-                                       QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
-    return &penna;
+    static const QPointingDevice *penna = new QPointingDevice(
+        u"penna di prova"_qs, 77, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3, QString(),
+        QPointingDeviceUniqueId(), qApp);
+    return penna;
 }
 
 void Tavoletta(QWidget *w, QEvent::Type tipo, QPoint p)
@@ -225,6 +227,7 @@ TEST_F(AcquisizioneFirmaControllo, TheSignerSignsForTheCertificateAndTheLogTells
     const QImage png(percorso, "PNG");
     EXPECT_EQ(png.size(), QSize(200, 150));
     EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_FALSE(png.text(u"AdditionalData"_qs).isEmpty());
     QFile::remove(percorso);
 
     log.clear();

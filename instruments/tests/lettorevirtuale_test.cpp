@@ -361,6 +361,84 @@ TEST_F(LettoreVirtuale, ReadsTheCardsPersonalDataAndSeesTheCardTakenOut)
     EXPECT_FALSE(accesso.IsConnesso(lettore));
 }
 
+// The card's ATR as a context of the test's own reads it, in the Part's form.
+QString AtrDellaCarta(const QString &lettore)
+{
+    SCARDCONTEXT contesto = 0;
+    if (SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &contesto) != SCARD_S_SUCCESS)
+        return {};
+    const QByteArray nome = lettore.toLocal8Bit();
+    SCARD_READERSTATE stato{};
+    stato.szReader = nome.constData();
+    stato.dwCurrentState = SCARD_STATE_UNAWARE;
+    QString testo;
+    if (SCardGetStatusChange(contesto, 0, &stato, 1) == SCARD_S_SUCCESS)
+        for (DWORD i = 0; i < stato.cbAtr; ++i)
+            testo += QString::asprintf("%02X ", stato.rgbAtr[i]);
+    SCardReleaseContext(contesto);
+    return testo;
+}
+
+TEST_F(LettoreVirtuale, StatesAtrAndConnectionsFollowTheCardAndAnotherProgramsHold)
+{
+    instruments::TAccessoTesserePcsc accesso;
+    int elenchi = 0;
+    QObject::connect(&accesso, &forms::AccessoTessere::LettoriCambiati, &accesso, [&] { ++elenchi; });
+    ASSERT_TRUE(accesso.Avvia());
+    ASSERT_TRUE(Attendi([&] { return !accesso.Lettori().isEmpty(); })) << "no reader";
+    const QString lettore = accesso.Lettori().first();
+    ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::NessunaCarta; }));
+    EXPECT_EQ(elenchi, 1);
+    EXPECT_EQ(accesso.AtrText(lettore), QString());
+
+    ASSERT_TRUE(virtuale.Inserisci(test::FileDatiTessera(test::CampiTessera(u"ROSSI"_qs, u"MARIO"_qs, u"10121985"_qs,
+                                                                             u"M"_qs, u"RSSMRA85T10F205Z"_qs,
+                                                                             u"F205"_qs, u"A562"_qs))))
+        << "vicc: " << virtuale.LogCarta();
+    ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::CartaDisponibile; }));
+    const QString atr = AtrDellaCarta(lettore);
+    ASSERT_FALSE(atr.isEmpty());
+    EXPECT_EQ(accesso.AtrText(lettore), atr);
+    EXPECT_TRUE(atr.startsWith(u"3B "_qs) && atr.endsWith(u' ')) << atr.toStdString();
+
+    // Another program holds the card exclusively, then lets it go: one change each.
+    QStringList stati;
+    QObject::connect(&accesso, &forms::AccessoTessere::StatoCartaCambiato, &accesso,
+                     [&](const QString &l) { stati << u"%1 %2"_qs.arg(l == lettore).arg(accesso.StatoCarta(l)); });
+    SCARDCONTEXT altro = 0;
+    ASSERT_EQ(SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &altro), SCARD_S_SUCCESS);
+    SCARDHANDLE presa = 0;
+    DWORD protocollo = 0;
+    ASSERT_EQ(SCardConnect(altro, lettore.toLocal8Bit().constData(), SCARD_SHARE_EXCLUSIVE,
+                           SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &presa, &protocollo),
+              SCARD_S_SUCCESS);
+    EXPECT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::CartaEsclusiva; }))
+        << "state " << accesso.StatoCarta(lettore);
+    EXPECT_NE(accesso.Connetti(lettore), 0L) << "held by the other program";
+    SCardDisconnect(presa, SCARD_LEAVE_CARD);
+    SCardReleaseContext(altro);
+    EXPECT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::CartaDisponibile; }));
+    EXPECT_EQ(stati, (QStringList{u"1 1"_qs, u"1 3"_qs}));
+
+    // A second Connetti keeps the first connection; after Disconnetti nothing is sent.
+    ASSERT_EQ(accesso.Connetti(lettore), 0L);
+    EXPECT_EQ(accesso.Connetti(lettore), 0L);
+    EXPECT_TRUE(accesso.IsConnesso(lettore));
+    QByteArray risposta;
+    EXPECT_EQ(accesso.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(core::kComandiTessera[0])), risposta),
+              0L);
+    EXPECT_EQ(accesso.Disconnetti(lettore), 0L);
+    EXPECT_EQ(accesso.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(core::kComandiTessera[0])), risposta),
+              87L);
+    EXPECT_TRUE(risposta.isEmpty());
+    EXPECT_EQ(elenchi, 1) << "no reader came or went";
+
+    // Taken out, the last card's ATR stays.
+    virtuale.Togli();
+    ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::NessunaCarta; }));
+    EXPECT_EQ(accesso.AtrText(lettore), atr);
+}
+
 // The employee window on the PC/SC readers, as the program installs them.
 class ChipTesseraReale : public test::ProvaDipendente
 {

@@ -32,11 +32,11 @@ TEST_F(Scanner, SaneListsTheScannersOfTheComputer)
     EXPECT_EQ(instruments::ElencoScanner(), nomi);
 }
 
-TEST_F(Scanner, CaricaScannerAndTheSettingsWindowsListGiveSanesNames)
+TEST_F(Scanner, CaricaListaScannerAndTheSettingsWindowsListGiveSanesNames)
 {
     QComboBox lista;
     lista.addItem(u"vecchio"_qs);
-    instruments::CaricaScanner(&lista);
+    instruments::CaricaListaScanner(&lista);
     ASSERT_EQ(lista.count(), 2);
     EXPECT_EQ(lista.itemText(0), u"test:0"_qs);
     instruments::ElencoScannerSane sane;

@@ -73,7 +73,7 @@ void RegistraServiziEmail(ServiziEmail *implementazione);
 ServiziEmail *GetServiziEmail();
 extern const QString MessaggioEmailNonDisponibile;
 
-// The scanners installed on the computer (CaricaScanner).
+// The scanners installed on the computer (CaricaListaScanner).
 class ElencoScanner
 {
 public:

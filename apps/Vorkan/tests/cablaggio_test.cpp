@@ -24,6 +24,7 @@
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
+#include "forms/registry/scansionedocumenti.h"
 #include "forms/registry/scrivisopralluogo.h"
 #include "forms/registry/stampaniosh.h"
 #include "forms/registry/utenteportale.h"
@@ -123,6 +124,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"SceltaReparto"_qs, [] { return forms::GetSceltaReparto() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
+        {u"ScansioneDocumenti"_qs, [] { return forms::GetScansioneDocumenti() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"ComposizioneStampe"_qs, [] { return documents::GetComposizioneStampe() != nullptr; }},

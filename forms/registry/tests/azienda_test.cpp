@@ -7,6 +7,7 @@
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/tests/righe.h"
+#include "forms/registry/tests/scansioneregistrata.h"
 #include "forms/registry/utenteportale.h"
 #include "records/settings/personalizzazioni.h"
 #include "records/company/azienda.h"
@@ -788,6 +789,39 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
     TF_Azienda g(*altra, u"capo"_qs, false);
     ASSERT_TRUE(g.Carica());
     EXPECT_FALSE(g.PSB_CreaAziendaPortale->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FinestraAzienda, ScansionaIsShownOnceRegisteredAndScansIntoTheCompanysFolder)
+{
+    records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(tstrUpdate);
+    auto a = Memorizzata(u"FORNACE"_qs);
+    QDir().mkpath(core::GetCartellaDocumenti());
+    {
+        TF_Azienda f(*a, u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
+        EXPECT_FALSE(f.SB_Scansiona->isVisibleTo(&f));
+    }
+    test::ScansioneRegistrata scansione;
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    f.PC_Azienda->setCurrentWidget(f.TS_Documenti);
+    ASSERT_TRUE(f.SB_Scansiona->isVisibleTo(&f));
+    f.SB_Scansiona->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare lo scanner in Utilità -> Personalizzazioni."_qs});
+    EXPECT_TRUE(scansione.chiamate.isEmpty());
+
+    messaggi.Pulisci();
+    records::PersonalizzazioniCorrenti->SetSCANNER_NAME(u"test:1"_qs);
+    records::PersonalizzazioniCorrenti->SetSCANNER_DPIX(150);
+    records::PersonalizzazioniCorrenti->SetSCANNER_DIALOG(true);
+    f.SB_Scansiona->click();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << Mostrati();
+    EXPECT_EQ(scansione.chiamate, QStringList{core::GetCartellaDocumenti() + u"aziende/FORNACE/|test:1|150|S|0"_qs});
+    EXPECT_EQ(f.ASG_Az_Documenti->GetRiga(0).nome, u"SCANSIONE"_qs);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/portaleprenotazioni.h"
 #include "forms/registry/tests/dipendente_dati.h"
+#include "forms/registry/tests/scansioneregistrata.h"
 #include "records/company/email.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
@@ -488,6 +489,35 @@ TEST(GaugeEmail, ASendingThreadMovesTheGaugeAndHidesItAtTheEnd)
     EXPECT_EQ(g->maximum(), 0);
     documenti.FineInvioEmail();
     EXPECT_EQ(g->maximum(), 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentiDipendente, ScansionaIsShownOnceRegisteredAndScansIntoTheEmployeesFolder)
+{
+    Apri();
+    EXPECT_FALSE(finestra->TS_Documenti->SB_Scansiona->isVisibleTo(finestra.get()));
+    test::ScansioneRegistrata scansione;
+    Apri();
+    QPushButton *scansiona = finestra->TS_Documenti->SB_Scansiona;
+    ASSERT_TRUE(scansiona->isVisibleTo(finestra.get()));
+    messaggi.Pulisci();
+    scansiona->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare lo scanner in Utilità -> Personalizzazioni."_qs});
+    EXPECT_TRUE(scansione.chiamate.isEmpty());
+
+    messaggi.Pulisci();
+    PersonalizzazioniCorrenti->SetSCANNER_NAME(u"test:0"_qs);
+    PersonalizzazioniCorrenti->SetSCANNER_DPIX(300);
+    PersonalizzazioniCorrenti->SetSCANNER_DPIY(200);
+    PersonalizzazioniCorrenti->SetSCANNER_DIALOG(false);
+    scansiona->click();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
+    EXPECT_EQ(scansione.chiamate, QStringList{cartella + u"|test:0|300|N|200"_qs});
+    const core::TGrigliaDocumenti *g = finestra->TS_Documenti->ASG_Dip_Documenti;
+    EXPECT_EQ(g->GetRiga(0).nome, u"SCANSIONE"_qs);
 }
 
 } // namespace

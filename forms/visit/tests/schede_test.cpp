@@ -6,6 +6,7 @@
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/portaleprenotazioni.h"
+#include "forms/registry/tests/scansioneregistrata.h"
 #include "forms/registry/tests/selezionedocumenti.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -355,6 +356,32 @@ TEST_F(DocumentiVisita, TheSmsChecksTheEmployeeBeforeAnyFolderAndUploadsTheJoine
     EXPECT_EQ(test::PaginePdf(unito), test::PaginePdf(kDati + u"uno.pdf"_qs) + test::PaginePdf(kDati + u"due.pdf"_qs));
     // The documents themselves stay.
     EXPECT_EQ(Documenti(*f), (QStringList{u"DUE"_qs, u"UNO"_qs}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentiVisita, ScansionaScansIntoTheVisitsEmployeeFolderAndReloadsTheGrid)
+{
+    test::ScansioneRegistrata scansione;
+    Apri();
+    ASSERT_TRUE(d->SB_Scansiona->isVisibleTo(f.get()));
+    auto &impostazioni = records::PersonalizzazioniCorrenti;
+    impostazioni->SetSCANNER_NAME({});
+    d->SB_Scansiona->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare lo scanner in Utilità -> Personalizzazioni."_qs});
+    EXPECT_TRUE(scansione.chiamate.isEmpty());
+
+    messaggi.Pulisci();
+    impostazioni->SetSCANNER_NAME(u"test:0"_qs);
+    impostazioni->SetSCANNER_DPIX(300);
+    impostazioni->SetSCANNER_DPIY(600);
+    impostazioni->SetSCANNER_DIALOG(true);
+    d->SB_Scansiona->click();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
+    EXPECT_EQ(scansione.chiamate, QStringList{cartella + u"|test:0|300|S|600"_qs});
+    EXPECT_EQ(Documenti(*f), QStringList{u"SCANSIONE"_qs});
 }
 
 } // namespace
