@@ -144,6 +144,11 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
              int tariffario = -1;
              (void)billing::ScegliTariffario(int(core::TipoTabella::ServizioAzienda), tariffario, true, this);
          }));
+    // The general lists of exams and services at once, as the utilities menu offered them.
+    voce(menuTariffari, u"PrezziarioGenerale1"_qs, u"Tariffario Generale Esami"_qs,
+         [this] { billing::ApriTariffarioGenerale(int(core::TipoTabella::Esame), this); });
+    voce(menuTariffari, u"PrezziarioGeneraleServizi1"_qs, u"Tariffario Generale Servizi"_qs,
+         [this] { billing::ApriTariffarioGenerale(int(core::TipoTabella::ServizioAzienda), this); });
     tariffari->setMenu(menuTariffari);
     griglia << tariffari;
 

@@ -54,9 +54,11 @@ INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('segreter
         core::UtenteCorrente = utente;
         messaggi.Pulisci();
         aperte.clear();
+        titoli.clear();
         auto chiudi = test::QuandoModale([this](QWidget *w) {
             if (auto *d = qobject_cast<QDialog *>(w); d && chiudiAperte && !qobject_cast<core::TF_DlgErrMsg *>(w)) {
                 aperte.append(d->objectName());
+                titoli.append(d->windowTitle());
                 d->reject();
             }
         });
@@ -74,6 +76,7 @@ INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('segreter
     test::InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
     QStringList aperte;
+    QStringList titoli; // their captions
     // False where the test answers the windows itself.
     bool chiudiAperte = true;
 };
@@ -83,7 +86,8 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
     QStringList soloAmministratori{u"PSB_Utenti"_qs,       u"PSB_Personalizzazioni"_qs, u"PSB_SQL"_qs,
                                    u"PSB_Giornale"_qs,     u"PSB_TabelleBase"_qs,       u"MI_Ordinamenti1"_qs,
                                    u"MI_Ordinamenti2"_qs, u"PSB_PuliziaLock"_qs,   u"MI_Tariffari1"_qs,
-                                   u"MI_Tariffari2"_qs,   u"MI_Tariffari3"_qs};
+                                   u"MI_Tariffari2"_qs,   u"MI_Tariffari3"_qs,         u"PrezziarioGenerale1"_qs,
+                                   u"PrezziarioGeneraleServizi1"_qs};
     for (int i = 1; i <= 14; ++i)
         if (i != 10)
             soloAmministratori << u"MI_Bonifica"_qs + QString::number(i);
@@ -102,13 +106,22 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
     EXPECT_TRUE(aperte.isEmpty());
     EXPECT_TRUE(Esegui(u"capo"_qs, u"PSB_Personalizzazioni"_qs).isEmpty());
     EXPECT_EQ(aperte, QStringList{u"F_Gestione_Personalizzazioni"_qs});
-    // The price lists: exams and services through the tariff chooser, vaccinations at once.
-    for (const auto &[comando, finestra] : {std::pair{u"MI_Tariffari1"_qs, u"F_Prezziario_Lista_123"_qs},
-                                            std::pair{u"MI_Tariffari2"_qs, u"F_Gestione_Prezziario_Lista"_qs},
-                                            std::pair{u"MI_Tariffari3"_qs, u"F_Prezziario_Lista_123"_qs}}) {
-        aperte.clear();
+    // The price lists: exams and services through the tariff chooser or on the general list,
+    // vaccinations at once.
+    const struct {
+        const char16_t *comando, *finestra, *titolo;
+    } listini[] = {
+        {u"MI_Tariffari1", u"F_Prezziario_Lista_123", u"Gestione Tariffari"},
+        {u"MI_Tariffari2", u"F_Gestione_Prezziario_Lista", u"Tariffario generale Vaccinazioni"},
+        {u"MI_Tariffari3", u"F_Prezziario_Lista_123", u"Gestione Tariffari"},
+        {u"PrezziarioGenerale1", u"F_Gestione_Prezziario_Lista", u"Tariffario generale Esami"},
+        {u"PrezziarioGeneraleServizi1", u"F_Gestione_Prezziario_Lista", u"Tariffario generale Servizi"},
+    };
+    for (const auto &l : listini) {
+        const QString comando = QString::fromUtf16(l.comando);
         EXPECT_TRUE(Esegui(u"capo"_qs, comando).isEmpty()) << comando.toStdString();
-        EXPECT_EQ(aperte, QStringList{finestra}) << comando.toStdString();
+        EXPECT_EQ(aperte, QStringList{QString::fromUtf16(l.finestra)}) << comando.toStdString();
+        EXPECT_EQ(titoli, QStringList{QString::fromUtf16(l.titolo)}) << comando.toStdString();
     }
 }
 

@@ -2,8 +2,13 @@
 #include "billing/widgets/f_gestionepreventivo.h"
 
 #include "core/base/orologio.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "core/files/cartelle.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/tabellaword.h"
+#include "documents/output/office/xmlword.h"
+#include "records/settings/personalizzazioni.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "tests/support/databasetemporaneo.h"
@@ -13,7 +18,10 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -220,6 +228,43 @@ TEST_F(FinestrePreventivi, TheAttachmentsPageKeepsTheFilesOfTheQuotesOwnFolder)
     EXPECT_FALSE(QFileInfo::exists(cartella + u"OFFERTA FIRMATA.PDF"_qs));
     EXPECT_EQ(nomi(), QStringList{u"VISURA"_qs});
     EXPECT_TRUE(QFileInfo::exists(core::GetCartellaDocumenti() + u"preventivi/2024 0012/ALTRO.PDF"_qs));
+}
+
+TEST_F(FinestrePreventivi, WordSavesTheQuoteAndWritesItsDocumentWithTheRowsIntoItsFolder)
+{
+    t.Esegui(kPreventivi);
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M'"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    records::PersonalizzazioniCorrentiStudio studio;
+    core::RegistraPersonalizzazioniStudio(&studio);
+    const auto ripristina = qScopeGuard([] {
+        core::RegistraPersonalizzazioniStudio(nullptr);
+        records::PersonalizzazioniCorrenti.reset();
+    });
+    QDir().mkpath(core::GetCartellaDocumenti());
+    QDir().mkpath(core::GetCartellaPrototipi());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_MODELLI_DI_PROVA) + u"/preventivo116.docx"_qs,
+                            core::GetCartellaPrototipi() + u"preventivo.docx"_qs));
+    TF_GestionePreventivo f(2024, 3);
+    f.MLE_Azienda->setText(u"Officine Sarde Srl"_qs);
+    f.PSB_Word->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM PREVENTIVI WHERE ANNO = 2024 AND NUMERO = 3"_qs).toString(),
+              u"Officine Sarde Srl"_qs);
+
+    documents::TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(core::GetCartellaDocumenti() + u"preventivi/2024 0003/PREVENTIVO 2024 0003.DOCX"_qs));
+    EXPECT_TRUE(documents::word::TestoNodo(d.Corpo()).contains(u"Spett.le Officine Sarde Srl"_qs));
+    documents::TTabellaWord tabella;
+    ASSERT_TRUE(d.Tabella(1, tabella));
+    ASSERT_EQ(tabella.ContaRighe(), 1);
+    EXPECT_EQ(tabella.TestoCella(1, 1) + u'|' + tabella.TestoCella(1, 2) + u'|' + tabella.TestoCella(1, 3),
+              u"AUDIOMETRIA|30,00 €|Annuale (a dipendente)"_qs);
+
+    // The document is one of the quote's attachments.
+    f.PC_Preventivo->setCurrentWidget(f.TS_Allegati);
+    ASSERT_GE(f.ASG_Documenti->rowCount(), 1);
+    EXPECT_EQ(f.ASG_Documenti->GetRiga(0).nome, u"PREVENTIVO 2024 0003"_qs);
 }
 
 } // namespace

@@ -590,6 +590,19 @@ TEST_F(Motore, InvoiceLines85)
     EXPECT_EQ(Righe(t).mid(5, 2), (QStringList{u"FORMAZIONE|nr.  3|€     40,00|€    180,00|22%"_qs,
                                               u"CONSULENZA|ore2,5|€     50,00|€    125,00|22%"_qs}))
         << Righe(t).join(u'\n').toStdString();
+
+    // Vaccinations alone fill the template's last row: no blank row is left after them.
+    r.righeEsami.clear();
+    r.righeSopralluoghi.clear();
+    r.righeServizi.clear();
+    r.righeVaccinazioni = {u"Pinna Sara"_qs};
+    r.fileDestinazione = r.cartellaDestinazione + u"/vaccinazioni.docx"_qs;
+    TDocumentoWord vaccinazioni;
+    ASSERT_NO_FATAL_FAILURE(Genera(r, vaccinazioni));
+    ASSERT_TRUE(vaccinazioni.Tabella(1, t));
+    EXPECT_EQ(Righe(t), (QStringList{u"FATTURA||||"_qs, u"Descrizione|Q.|Prezzo|Importo|IVA"_qs,
+                                     u"VACCINAZIONI|  1|€     15,00|€     15,00|es."_qs}))
+        << Righe(t).join(u'\n').toStdString();
 }
 
 } // namespace

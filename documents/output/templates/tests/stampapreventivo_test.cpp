@@ -141,7 +141,7 @@ INSERT INTO PREV_PRES (ANNO, NUMERO, NR_RIGA, TIP_PRE, PRESTAZ, UNO, DUE, PREZZO
                             "certificazione di idoneità specifica alla mansione di "_qs;
 };
 
-TEST_F(RighePreventivoModello, ARowsTextByItsKindAndMarks)
+TEST_F(RighePreventivoModello, TheRowTextFollowsItsKindAndMarks)
 {
     const struct {
         const char16_t *tipo, *prestazione, *uno, *due, *atteso;
