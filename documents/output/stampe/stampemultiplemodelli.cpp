@@ -36,9 +36,10 @@ std::unique_ptr<QTemporaryDir> CartellaLavoro()
     return lavoro->isValid() ? std::move(lavoro) : nullptr;
 }
 
-// The documents in order on the base template, then written to the target.
-Esito Unisci(const QStringList &documenti, const UnioneMultipla &u, const QString &lavoro,
-             const QString &destinazione)
+} // namespace
+
+Esito UnisciSuBaseMultipla(const QStringList &documenti, const UnioneMultipla &u, const QString &lavoro,
+                           const QString &destinazione)
 {
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(int(documenti.size()), u"Unione in corso"_qs);
@@ -79,6 +80,8 @@ Esito Unisci(const QStringList &documenti, const UnioneMultipla &u, const QStrin
     return ScriviMultipla(word, lavoro, destinazione, u.pdf);
 }
 
+namespace {
+
 // The batch's documents written by scrivi into work files, merged, and the messages shown.
 template<class Scrivi>
 Esito StampaMultipla(const UnioneMultipla &u, int conteggio, Scrivi scrivi, QString &percorso)
@@ -105,7 +108,7 @@ Esito StampaMultipla(const UnioneMultipla &u, int conteggio, Scrivi scrivi, QStr
         avanzamento.Chiudi();
         avvisi += raccolta.Avvisi();
     }
-    if (Esito e = Unisci(documenti, u, lavoro->path(), destinazione); !e)
+    if (Esito e = UnisciSuBaseMultipla(documenti, u, lavoro->path(), destinazione); !e)
         return e;
     percorso = destinazione;
     ConcludiMultipla(avvisi, u.messaggio);

@@ -38,6 +38,13 @@ struct RichiestaCertificatiMultipli {
     UnioneMultipla unione;
 };
 
+// The documents in order on the base template of the options, from its templates folder,
+// written to destinazione (folder + name + the document extension, or ".PDF"); cartellaLavoro
+// holds the intermediate document. A missing base is told with "Non è stato trovato il
+// prototipo per il documento base multiple : " and the lookup's error. Failures are returned.
+core::Esito UnisciSuBaseMultipla(const QStringList &documenti, const UnioneMultipla &unione,
+                                 const QString &cartellaLavoro, const QString &destinazione);
+
 // The kind's document of every medical visit of the company (0: any company) in the
 // period, by employee name and then date, merged; percorso names the file written. An
 // empty period gives the base template alone. The single prints' messages are gathered

@@ -1,18 +1,25 @@
 // The company's Titmus reports of a period on the composer's archive: filed with each
 // employee and on the desktop, never made twice, as office files or PDF.
 #include "documents/output/stampe/stampamultiplaesami.h"
+#include "documents/output/stampe/stampemultipleperiodo.h"
 
 #include "core/db/nomi.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "core/ui/f_filtro_stampe_multiple.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "documents/composer/tests/cartelladitest.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "tests/support/attese.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/strumentipdf.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QToolButton>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -163,6 +170,31 @@ TEST_F(EsamiMultipli, AnUnknownKindOrAMissingTemplateStopsBeforeAnything)
                                              u"Prototipo \"titmus\" non trovato"_qs}));
     EXPECT_FALSE(QDir(desktop).exists());
     EXPECT_FALSE(QFileInfo::exists(Referto(50, 170, QDate(2025, 3, 3), core::GetEstensioneDocumento(1))));
+}
+
+// The dispatcher's step: the kind's period dialog, the batch, then its end told.
+TEST_F(EsamiMultipli, TheDispatcherAsksTheKindsPeriodAndTellsTheEnd)
+{
+    for (const bool conferma : {false, true}) {
+        SCOPED_TRACE(conferma);
+        messaggi.Pulisci();
+        QStringList testi;
+        const auto risposta = test::QuandoModale([&](QWidget *w) {
+            auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data_Stampe_Multiple_Aziende *>(w);
+            if (!f)
+                return;
+            testi << f->windowTitle() << f->L_DaDataVis->text() << f->L_ADataVis->text();
+            f->MLDTE_DaDataVis->ImpostaData(QDate(2025, 1, 1));
+            f->MLDTE_ADataVis->ImpostaData(QDate(2025, 12, 31));
+            f->MLChB_UltCopiaDesktop->setChecked(true);
+            conferma ? f->PSB_Word->click() : f->PSB_Annulla->click();
+        });
+        StampaMultiplaEsamiAzienda(106, 7);
+        EXPECT_EQ(testi, (QStringList{u"Filtro periodo titmus"_qs, u"Da Data esame"_qs, u"A Data esame"_qs}));
+        EXPECT_EQ(messaggi.Testi(), conferma ? QStringList{u"Elaborazione terminata"_qs} : QStringList{});
+        EXPECT_EQ(QFileInfo::exists(Desktop(u"Pinna Sara"_qs, QDate(2025, 3, 3), core::GetEstensioneDocumento(1))),
+                  conferma);
+    }
 }
 
 } // namespace
