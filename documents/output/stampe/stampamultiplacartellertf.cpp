@@ -10,6 +10,7 @@
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/paginaword.h"
+#include "documents/output/stampe/uscitamultipla.h"
 #include "records/employee_visit/visita.h"
 
 #include <QDir>
@@ -24,13 +25,6 @@ namespace vorkan::documents {
 using core::Esito;
 
 namespace {
-
-// Shown and handed back.
-Esito Fallito(const QString &testo, const QString &dettagli = {})
-{
-    core::Errore(testo, dettagli);
-    return Esito::fallito(testo, dettagli);
-}
 
 // The visit's document of the request's kind, written into an empty editor.
 Esito Scrivi(QTextEdit &editor, records::TR_Visita &visita, const RichiestaCartelleRtf &r,
@@ -64,7 +58,7 @@ Esito ApriBase(const RichiestaCartelleRtf &r, TDocumentoWord &word)
     if (aperto)
         aperto = word.Apri(moderno);
     if (!aperto)
-        return Fallito(u"Errori durante la copia del file di destinazione dal prototipo documento_base."_qs,
+        return FallitoMultipla(u"Errori durante la copia del file di destinazione dal prototipo documento_base."_qs,
                        aperto.messaggio);
     return Esito::riuscito();
 }
@@ -73,16 +67,16 @@ Esito ApriBase(const RichiestaCartelleRtf &r, TDocumentoWord &word)
 
 Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r, QString &percorso)
 {
-    const QString destinazione = r.cartella + r.nome + (r.pdf ? u".PDF"_qs : core::GetEstensioneDocumento(1));
-    if (r.nome.isEmpty() || !core::IsSottoRadice(r.cartella, destinazione) || !QDir().mkpath(r.cartella))
-        return Fallito(u"Il documento non può essere scritto in "_qs + destinazione);
+    QString destinazione;
+    if (Esito e = DestinazioneMultipla(r.cartella, r.nome, r.pdf, destinazione); !e)
+        return e;
     TDocumentoWord word;
     if (Esito e = ApriBase(r, word); !e)
         return e;
     const QString privata = core::GetCartellaTempWindows();
     QTemporaryDir lavoro(privata + u"cartellertf-XXXXXX"_qs);
     if (privata.isEmpty() || !lavoro.isValid())
-        return Fallito(u"Cartella temporanea non disponibile."_qs);
+        return FallitoMultipla(u"Cartella temporanea non disponibile."_qs);
 
     records::TRL_Visita visite;
     core::TFiltroVisita filtro;
@@ -92,7 +86,7 @@ Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r
     filtro.SetCOD_ESA(core::GetCodiceEsameVisitaMedica());
     // No visits is an empty batch, not a failure; a failed query is.
     if (filtro.GetCOD_ESA() != 0 && !visite.Carica(filtro, {}, false, false) && !visite.GetUltimoErrore().isEmpty())
-        return Fallito(visite.GetUltimoErrore());
+        return FallitoMultipla(visite.GetUltimoErrore());
 
     // Every document is written as ODF, then all reach WordprocessingML in one conversion.
     core::Avanzamento &avanzamento = core::GetAvanzamento();
@@ -109,7 +103,7 @@ Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r
             avvertimenti << scritto.messaggio;
         if (!QTextDocumentWriter(odt, "odf").write(editor.document())) {
             avanzamento.Chiudi();
-            return Fallito(u"Non è stato possibile scrivere il documento "_qs + odt);
+            return FallitoMultipla(u"Non è stato possibile scrivere il documento "_qs + odt);
         }
         conversioni.append({odt, lavoro.filePath(u"visita%1.docx"_qs.arg(i + 1))});
         avanzamento.Aggiorna(1);
@@ -117,12 +111,12 @@ Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r
     avanzamento.Chiudi();
     if (!conversioni.isEmpty())
         if (Esito e = ConvertiDocumenti(conversioni, FormatoConversione::Docx); !e)
-            return Fallito(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);
+            return FallitoMultipla(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);
     for (qsizetype i = 0; i < conversioni.size(); ++i) {
         const QString segnalibro = u"Visita%1"_qs.arg(i + 1);
         ParagrafoSegnalibro(word, {}, segnalibro);
         if (Esito e = InserisciDocumentoSegnalibro(word, conversioni[i].destinazione, segnalibro); !e)
-            return Fallito(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);
+            return FallitoMultipla(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);
         // Also after the last one: every document keeps a section of its own.
         word.InserisciInterruzioneSezione();
     }
@@ -131,27 +125,10 @@ Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r
     if (r.svuotaPiePagina)
         ImpostaPiePagina(word, {});
 
-    const QString docx = lavoro.filePath(u"documento.docx"_qs);
-    if (Esito e = word.Salva(docx); !e)
-        return Fallito(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);
-    QFile::remove(destinazione);
-    QStringList log;
-    if (r.pdf) {
-        if (Esito e = ConvertiDocumento(docx, destinazione, FormatoConversione::Pdf); !e)
-            return Fallito(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);
-    } else if (!core::CopiaFile(docx, destinazione, log)) {
-        return Fallito(u"Il documento "_qs + destinazione + u" non è stato scritto."_qs, log.join(u'\n'));
-    }
+    if (Esito e = ScriviMultipla(word, lavoro.path(), destinazione, r.pdf); !e)
+        return e;
     percorso = destinazione;
-    // Once for the batch, as the single print shows its own.
-    avvertimenti.removeDuplicates();
-    if (!avvertimenti.isEmpty())
-        core::MostraMessaggio(u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\n"_qs
-                                  + avvertimenti.join(u'\n'),
-                              {core::mbOk}, core::TipoMessaggio::Informazioni);
-    if (r.messaggio)
-        core::MostraMessaggio(u"Salvataggio effettuato con successo."_qs, {core::mbOk},
-                              core::TipoMessaggio::Informazioni);
+    ConcludiMultipla(avvertimenti, r.messaggio);
     return Esito::riuscito();
 }
 

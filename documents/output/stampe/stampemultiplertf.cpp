@@ -9,6 +9,7 @@
 #include "documents/output/office/anteprima.h"
 #include "documents/output/office/salvadocumento.h"
 #include "documents/output/stampe/stampamultiplacartellertf.h"
+#include "documents/output/stampe/uscitamultipla.h"
 #include "documents/output/templates/stampamodello.h"
 #include "documents/output/widgets/opzionistampemultiple.h"
 #include "records/settings/personalizzazioni.h"
@@ -19,8 +20,6 @@
 namespace vorkan::documents {
 
 namespace {
-
-QString Giorno(const QDate &d) { return d.toString(u"ddMMyyyy"_qs); }
 
 // The window's options of the kind, with the practice's San Marino rule.
 bool ChiediOpzioni(int tipo, int codiceAzienda, QWidget *owner, bool sanMarino, RichiestaCartelleRtf &r)
@@ -60,8 +59,7 @@ void StampaMultiplaCartelleAzienda(int tipo, int codiceAzienda, QWidget *owner)
     if (core::ChiediPeriodo(u"Filtro periodo visite"_qs, u"Da Data Visita"_qs, u"A Data Visita"_qs, da, a)
         != core::EsitoDialogo::Confermato)
         return;
-    const QString titolo = core::GetTitoloDocumento(tipo, false, false, 0, true) + u" MULTIPLA - PERIODO DAL "_qs
-        + Giorno(da) + u" AL "_qs + Giorno(a) + u" STAMPATO IL "_qs + Giorno(core::Oggi());
+    const QString titolo = TitoloMultipla(tipo, true, da, a);
 
     RichiestaSalvaDocumento salva;
     salva.tipoDocumento = tipo;

@@ -9,6 +9,7 @@
 #include "documents/output/stampe/f_stampafattura.h"
 #include "documents/output/stampe/moduliconsegna.h"
 #include "documents/output/stampe/stampafatturaprototipo.h"
+#include "documents/output/stampe/stampemultipleperiodo.h"
 #include "documents/output/stampe/stampemultiplertf.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/stampeelenchi.h"
@@ -286,9 +287,14 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 4:
     case 85:
         return GetConsegnaFattura() != nullptr;
-    default:
+    default: {
+        // The batches on templates and of exams: every kind of their routes.
+        const PassoStampa passo = GetInstradamentoStampa(tipo).passo;
+        if (passo == PassoStampa::MultiplaModelli || passo == PassoStampa::MultiplaEsami)
+            return true;
         return tipo == 60 || IsModelloAzienda(tipo) || IsStampaOpzioniDocumento(tipo) || IsStampaElenco(tipo)
             || !ModelloPrototipoVisita(tipo).isEmpty();
+    }
     }
 }
 
@@ -297,6 +303,14 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     const RichiestaStampaDocumento &r = *dati.richiesta;
     if (dati.visita && (StampaEsameVisita(dati) || StampaDocumentoVisita(dati)))
         return;
+    if (dati.instradamento.passo == PassoStampa::MultiplaModelli) {
+        StampaMultiplaModelliAzienda(r.tipo, r.azienda, r.dipendente, r.proprietario);
+        return;
+    }
+    if (dati.instradamento.passo == PassoStampa::MultiplaEsami) {
+        StampaMultiplaEsamiAzienda(r.tipo, r.azienda);
+        return;
+    }
     if (IsModelloAzienda(r.tipo)) {
         StampaModelloAzienda(r.tipo, dati.azienda);
         return;

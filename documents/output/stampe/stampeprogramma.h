@@ -23,7 +23,9 @@ namespace vorkan::documents {
 // 53, 56, 61, 68, 78), the short health report (47), the delivery and receipt forms of a
 // period (59, 113), the template invoice (85, once billing is installed), the inspection
 // report (60), the health-determinants report (96, once the reports install it), and the
-// company's multiple fitness certificates (31), medical records (32) and front pages (62).
+// company's multiple fitness certificates (31), medical records (32) and front pages (62)
+// and those on templates (39, 40, 65, 88, 115) with the multiple privacy notice (94), and
+// the exam batches (104 to 107).
 // The other kinds' prints are still to come and
 // answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento

@@ -50,6 +50,8 @@ const QList<int> kModuliPeriodo{47, 59, 113};
 const QList<int> kFinestreOpzioni{1, 2, 3, 7, 9, 10, 11, 12, 13, 14, 23, 24, 25, 41};
 // The list prints and exports.
 const QList<int> kElenchi{15, 16, 26, 27, 34, 46, 58, 64, 79, 100};
+// The company's batches on templates over a period, the privacy batch and the exam batches.
+const QList<int> kMultipleModelli{39, 40, 65, 88, 94, 115, 104, 105, 106, 107};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -58,7 +60,8 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
         EXPECT_EQ(stampe.Disponibile(tipo),
                   tipo == 8 || tipo == 31 || tipo == 32 || tipo == 62 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
                       || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60
-                      || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo) || kModuliPeriodo.contains(tipo))
+                      || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo) || kModuliPeriodo.contains(tipo)
+                      || kMultipleModelli.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(85));
