@@ -24,6 +24,7 @@ struct EsitoMassivo {
     QStringList file;     // written, in the companies' order
     QStringList fallite;  // the names of the companies that got no file
     QStringList avvisi;   // the fillers' warnings
+    QStringList errori;   // why a company's PDF form could not be made, "<company>: <reason>"
 };
 
 // One ".xls" per company in cartella, named after the company (its code added when
@@ -36,6 +37,18 @@ struct EsitoMassivo {
                                            const QDate &a, const QList<AziendaMassivo> &aziende, bool copiaNeiDocumenti,
                                            PreparazioniAllegato3B &preparazioni, EsitoMassivo &esito, QString &errore,
                                            core::Database *db = nullptr);
+
+// The San Marino anonymous health report of many companies: for each, the PDF form of the
+// templates folder filled from its 2008 figures and its latest inspection in the period
+// (null bounds: the whole year), kept in its documents as GeneraPdfRelazioneAnonima does and
+// copied into cartella as "<company>.pdf" (its code added when another company of the run
+// took the name). A company whose preparation or form fails gets no file and is listed in
+// fallite, the form's reason in errori. False, with nothing written, when the base form is
+// missing.
+[[nodiscard]] bool GeneraRelazioniAnonimeMassivo(const QString &cartella, int anno, const QDate &da, const QDate &a,
+                                                 const QList<AziendaMassivo> &aziende,
+                                                 PreparazioniAllegato3B &preparazioni, EsitoMassivo &esito,
+                                                 QString &errore, core::Database *db = nullptr);
 
 // The doctor shown for a company: the first of the five slots whose signing flag is set,
 // else the first slot that names one.
