@@ -8,6 +8,7 @@
 #include "records/company/dottore.h"
 #include "statutory/compilaexcelallegato3b.h"
 #include "statutory/oggetti_allegato3b.h"
+#include "statutory/pdfrelazioneanonima.h"
 #include "statutory/preparazioniallegato3b.h"
 
 #include <QDir>
@@ -35,7 +36,41 @@ void NomiMedico(const QString &dottore, QString &cognome, QString &nome, core::D
     }
 }
 
+// The request of one company of the run.
+RichiestaAllegato3B RichiestaMassivo(const AziendaMassivo &azienda, int anno, const QDate &da, const QDate &a,
+                                     core::Database *db)
+{
+    RichiestaAllegato3B r;
+    r.azienda = azienda.codice;
+    r.anno = anno;
+    r.da = da;
+    r.a = a;
+    r.forzaDipendenti = true;
+    NomiMedico(azienda.dottore, r.cognome, r.nome, db);
+    return r;
+}
+
+// The company's cleaned name, its code added when another company of the run took it.
+QString NomeUnico(const AziendaMassivo &azienda, QSet<QString> &nomiUsati)
+{
+    QString nome = core::PulisciNomeFile(azienda.nome);
+    if (nomiUsati.contains(nome.toLower()))
+        nome += u'_' + QString::number(azienda.codice);
+    nomiUsati.insert(nome.toLower());
+    return nome;
+}
+
 } // namespace
+
+core::Esito ConvertiInXlsAGruppi(const QList<documents::Conversione> &conversioni)
+{
+    for (qsizetype inizio = 0; inizio < conversioni.size(); inizio += kConversioniPerRun)
+        if (core::Esito e = documents::ConvertiDocumenti(conversioni.mid(inizio, kConversioniPerRun),
+                                                         documents::FormatoConversione::Xls);
+            !e.ok)
+            return e;
+    return core::Esito::riuscito();
+}
 
 QString DottoreMassivo(const QStringList &dottori, const QList<bool> &firme)
 {
@@ -67,15 +102,10 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
     QStringList nonDefiniti;
     QSet<QString> nomiUsati;
     QList<documents::Conversione> conversioni;
+    QStringList finali;
     QList<const AziendaMassivo *> convertite;
     for (const AziendaMassivo &azienda : aziende) {
-        RichiestaAllegato3B r;
-        r.azienda = azienda.codice;
-        r.anno = anno;
-        r.da = da;
-        r.a = a;
-        r.forzaDipendenti = true;
-        NomiMedico(azienda.dottore, r.cognome, r.nome, db);
+        const RichiestaAllegato3B r = RichiestaMassivo(azienda, anno, da, a, db);
         dati.Inizializza();
         QStringList errori;
         // No file from a company's partial figures.
@@ -83,27 +113,32 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
             esito.fallite << azienda.nome;
             continue;
         }
-        QString nome = core::PulisciNomeFile(azienda.nome);
-        if (nomiUsati.contains(nome.toLower()))
-            nome += u'_' + QString::number(azienda.codice);
-        nomiUsati.insert(nome.toLower());
-        const QString xlsx = lavoro.filePath(QString::number(conversioni.size()) + u".xlsx"_qs);
+        const QString nome = NomeUnico(azienda, nomiUsati);
+        const QString numero = QString::number(conversioni.size());
+        const QString xlsx = lavoro.filePath(numero + u".xlsx"_qs);
         documents::TExcel x;
         if (!x.Create(base) || !CompilaExcelAllegato3B(&x, dati, esito.avvisi, nonDefiniti) || !x.SalvaConNome(xlsx)) {
             esito.fallite << azienda.nome;
             continue;
         }
-        conversioni.append({xlsx, QDir(cartella).filePath(nome + u".xls"_qs)});
+        conversioni.append({xlsx, lavoro.filePath(numero + u".xls"_qs)});
+        finali.append(QDir(cartella).filePath(nome + u".xls"_qs));
         convertite.append(&azienda);
     }
-    if (!conversioni.isEmpty()) {
-        if (const core::Esito e = documents::ConvertiDocumenti(conversioni, documents::FormatoConversione::Xls); !e.ok) {
-            errore = e.messaggio + u"\r\n"_qs + e.dettagli;
+    if (const core::Esito e = ConvertiInXlsAGruppi(conversioni); !e.ok) {
+        errore = e.messaggio + u"\r\n"_qs + e.dettagli;
+        return false;
+    }
+    // Only once every workbook converted does any reach the folder.
+    for (qsizetype i = 0; i < conversioni.size(); ++i) {
+        QFile::remove(finali[i]);
+        if (!QFile::copy(conversioni[i].destinazione, finali[i])) {
+            errore = u"Errore durante la copia del file "_qs + finali[i];
             return false;
         }
     }
     for (qsizetype i = 0; i < conversioni.size(); ++i) {
-        const QString &file = conversioni[i].destinazione;
+        const QString &file = finali[i];
         esito.file << file;
         if (!copiaNeiDocumenti)
             continue;
@@ -114,6 +149,44 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
                                   QDir(documenti.percorso)
                                       .filePath(core::PulisciNomeFile(u"RELAZIONE_ALL_3B_"_qs + convertite[i]->nome + u".xls"_qs)),
                                   log);
+    }
+    return true;
+}
+
+bool GeneraRelazioniAnonimeMassivo(const QString &cartella, int anno, const QDate &da, const QDate &a,
+                                   const QList<AziendaMassivo> &aziende, PreparazioniAllegato3B &preparazioni,
+                                   EsitoMassivo &esito, QString &errore, core::Database *db)
+{
+    QString prototipi, base;
+    if (!ControllaFilePdfBaseRsm(prototipi, base, errore))
+        return false;
+    // The inspections of the reference year unless both dates are set.
+    const bool periodo = da.isValid() && a.isValid();
+    const QDate daSopralluogo = periodo ? da : QDate(anno, 1, 1);
+    const QDate aSopralluogo = periodo ? a : QDate(anno, 12, 31);
+    QSet<QString> nomiUsati;
+    QStringList nonDefiniti;
+    for (const AziendaMassivo &azienda : aziende) {
+        TOggetto_Allegato3B_2008 dati;
+        QStringList errori;
+        if (!preparazioni.CaricaDatiRelazioneAnonima(RichiestaMassivo(azienda, anno, da, a, db), dati, nonDefiniti,
+                                                     errori)) {
+            esito.fallite << azienda.nome;
+            continue;
+        }
+        const QDate sopralluogo = UltimoSopralluogo(azienda.codice, daSopralluogo, aSopralluogo, db);
+        QString motivo;
+        const QString documento = GeneraPdfRelazioneAnonima(
+            azienda.codice, dati.Anno, ValoriPdfRelazioneAnonima(VociRelazioneSanitariaRsm(dati, sopralluogo)),
+            motivo, esito.avvisi, db);
+        QStringList log;
+        const QString file = QDir(cartella).filePath(NomeUnico(azienda, nomiUsati) + u".pdf"_qs);
+        if (documento.isEmpty() || !core::CopiaFile(documento, file, log)) {
+            esito.fallite << azienda.nome;
+            esito.errori << azienda.nome + u": "_qs + (documento.isEmpty() ? motivo : log.join(u"\r\n"_qs));
+            continue;
+        }
+        esito.file << file;
     }
     return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/base/esito.h"
+#include "documents/output/office/libreoffice.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -24,11 +27,12 @@ struct EsitoMassivo {
     QStringList file;     // written, in the companies' order
     QStringList fallite;  // the names of the companies that got no file
     QStringList avvisi;   // the fillers' warnings
+    QStringList errori;   // why a company's PDF form could not be made, "<company>: <reason>"
 };
 
 // One ".xls" per company in cartella, named after the company (its code added when
 // another company of the run took the name), filled from the template at file level and
-// turned into Excel 97 in one LibreOffice run at the end; with copiaNeiDocumenti also
+// turned into Excel 97 by ConvertiInXlsAGruppi at the end; with copiaNeiDocumenti also
 // "RELAZIONE_ALL_3B_<azienda>.xls" in each company's documents. A company whose
 // preparation or filling fails gets no file and is listed in fallite. False, with
 // nothing written, when the template cannot be read or the conversion fails.
@@ -36,6 +40,24 @@ struct EsitoMassivo {
                                            const QDate &a, const QList<AziendaMassivo> &aziende, bool copiaNeiDocumenti,
                                            PreparazioniAllegato3B &preparazioni, EsitoMassivo &esito, QString &errore,
                                            core::Database *db = nullptr);
+
+// The San Marino anonymous health report of many companies: for each, the PDF form of the
+// templates folder filled from its 2008 figures and its latest inspection in the period
+// (null bounds: the whole year), kept in its documents as GeneraPdfRelazioneAnonima does and
+// copied into cartella as "<company>.pdf" (its code added when another company of the run
+// took the name). A company whose preparation or form fails gets no file and is listed in
+// fallite, the form's reason in errori. False, with nothing written, when the base form is
+// missing.
+[[nodiscard]] bool GeneraRelazioniAnonimeMassivo(const QString &cartella, int anno, const QDate &da, const QDate &a,
+                                                 const QList<AziendaMassivo> &aziende,
+                                                 PreparazioniAllegato3B &preparazioni, EsitoMassivo &esito,
+                                                 QString &errore, core::Database *db = nullptr);
+
+// LibreOffice (7.4) stops converting after about 250 files of one run, without an error:
+// the batch converts in runs of this many.
+inline constexpr qsizetype kConversioniPerRun = 100;
+// The workbooks to Excel 97 in runs of kConversioniPerRun; the first failure stops.
+core::Esito ConvertiInXlsAGruppi(const QList<documents::Conversione> &conversioni);
 
 // The doctor shown for a company: the first of the five slots whose signing flag is set,
 // else the first slot that names one.

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <QTemporaryFile>
 
 // The qpdf 11 interface without its deprecated pointer holder, as in pdf.cpp.
@@ -15,7 +17,8 @@
 
 namespace vorkan::core {
 
-bool CompilaModuloPdf(const QString &file, const QList<std::pair<QString, QString>> &valori, QString *errore)
+bool CompilaModuloPdf(const QString &file, const QList<std::pair<QString, QString>> &valori, QString *errore,
+                      QStringList *avvisi)
 {
     const auto fallito = [errore](const QString &testo) {
         if (errore)
@@ -24,7 +27,9 @@ bool CompilaModuloPdf(const QString &file, const QList<std::pair<QString, QStrin
     };
     QHash<QString, QString> perNome;
     for (const auto &[nome, valore] : valori)
-        perNome.insert(nome, valore);
+        if (!perNome.contains(nome))
+            perNome.insert(nome, valore);
+    QSet<QString> trovati;
     // Written beside the form first, so that a failure leaves it as it was.
     QTemporaryFile lavoro(QFileInfo(file).absolutePath() + u"/.modulo-XXXXXX.pdf"_qs);
     if (!lavoro.open())
@@ -41,8 +46,10 @@ bool CompilaModuloPdf(const QString &file, const QList<std::pair<QString, QStrin
             if (campo.getFieldType() != "/Tx")
                 continue;
             const auto trovato = perNome.constFind(QString::fromStdString(campo.getFullyQualifiedName()));
-            if (trovato != perNome.constEnd())
+            if (trovato != perNome.constEnd()) {
                 campo.setV(trovato->toStdString(), true);
+                trovati.insert(trovato.key());
+            }
         }
         QPDFObjectHandle acroForm = q.getRoot().getKey("/AcroForm");
         if (acroForm.isDictionary())
@@ -58,6 +65,13 @@ bool CompilaModuloPdf(const QString &file, const QList<std::pair<QString, QStrin
     if (!lavoro.rename(file))
         return fallito(lavoro.errorString());
     lavoro.setAutoRemove(false);
+    if (avvisi) {
+        for (const auto &valore : valori)
+            if (!trovati.contains(valore.first)) {
+                trovati.insert(valore.first);
+                avvisi->append(u"Campo \""_qs + valore.first + u"\" non trovato nel modulo pdf."_qs);
+            }
+    }
     return true;
 }
 

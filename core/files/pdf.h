@@ -23,12 +23,13 @@ bool ProteggiPdf(const QString &sorgente, const QString &destinazione, const QSt
                  QString *errore = nullptr);
 
 // Fills the text fields of the PDF form at file, each found by its full name ("a[0].b[0].c[0]"),
-// with its value; other fields, and text fields of names not given, keep theirs. The XFA form
-// goes, so that readers show the fields filled, and their appearances are generated. Saved in
-// place; a file that is not a PDF, is encrypted or cannot be written gives false with the
-// reason and is left as it was.
+// with its value (the first value given for a name wins); other fields, and text fields of
+// names not given, keep theirs. A name the form has no text field of is skipped with a line
+// in avvisi. The XFA form goes, so that readers show the fields filled, and their appearances
+// are generated. Saved in place; a file that is not a PDF, is encrypted or cannot be written
+// gives false with the reason and is left as it was.
 bool CompilaModuloPdf(const QString &file, const QList<std::pair<QString, QString>> &valori,
-                      QString *errore = nullptr);
+                      QString *errore = nullptr, QStringList *avvisi = nullptr);
 
 // The owner password of the PDFs made by the PDF printer mode: an installation secret kept
 // encrypted with the key file (registry value PasswordProprietarioPdf). Empty when none is

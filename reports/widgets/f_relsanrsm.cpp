@@ -1,15 +1,10 @@
 #include "reports/widgets/f_relsanrsm.h"
 
 #include "core/base/notificatore.h"
-#include "core/documents/percorsidocumenti.h"
-#include "core/files/cartelle.h"
-#include "core/files/pdf.h"
-#include "core/files/servizifile.h"
 #include "core/ui/dialogobase.h"
 #include "documents/output/office/anteprima.h"
+#include "statutory/pdfrelazioneanonima.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,23 +19,8 @@
 
 namespace vorkan::reports {
 
-namespace {
-
-const QString FileBaseRsm = u"relazione_anonima_sanitaria_rsm.pdf"_qs;
-const QString FileLavoroRsm = u"relazione_anonima_sanitaria_rsm_moficata.pdf"_qs;
-
-QString MessaggioCreazioneRsm(const QString &errore)
-{
-    return u"Errori riscontrati durante la creazione della Relazione Anomina Sanitaria : \r\n"_qs + errore;
-}
-
-QString MessaggioCopiaRsm(const QString &da, const QString &a, const QStringList &log)
-{
-    return u"Errori riscontrati durante la copia del file da "_qs + da + u' ' + a + u" : \r\n"_qs
-           + log.join(u"\r\n"_qs);
-}
-
-} // namespace
+using statutory::CampoRelazioneRsm;
+using statutory::VoceRelazioneRsm;
 
 TF_RelSanRsm::TF_RelSanRsm(int azienda, const statutory::TOggetto_Allegato3B_2008 &dati, QStringList &righe,
                            const QDate &sopralluogo, QWidget *parent)
@@ -67,7 +47,7 @@ TF_RelSanRsm::TF_RelSanRsm(int azienda, const statutory::TOggetto_Allegato3B_200
     }
     // The layout only: the values come with CaricaDati.
     bool coppiaPrima = false;
-    for (const VoceRelazioneRsm &v : VociRelazioneSanitariaRsm(m_dati, m_sopralluogo)) {
+    for (const VoceRelazioneRsm &v : statutory::VociRelazioneSanitariaRsm(m_dati, m_sopralluogo)) {
         QGridLayout *g = griglie[v.scheda];
         QWidget *pagina = g->parentWidget();
         if (!v.sezione.isEmpty()) {
@@ -119,70 +99,22 @@ TF_RelSanRsm::TF_RelSanRsm(int azienda, const statutory::TOggetto_Allegato3B_200
 void TF_RelSanRsm::CaricaDati()
 {
     qsizetype i = 0;
-    for (const VoceRelazioneRsm &v : VociRelazioneSanitariaRsm(m_dati, m_sopralluogo))
+    for (const VoceRelazioneRsm &v : statutory::VociRelazioneSanitariaRsm(m_dati, m_sopralluogo))
         for (const CampoRelazioneRsm &c : v.campi)
             m_edit[i++]->setText(c.valore);
-    if (GiudiziNonDefinitiRsm(m_dati))
+    if (statutory::GiudiziNonDefinitiRsm(m_dati))
         m_righe.append(u"Trovati dipendenti con stato idoneità non definito."_qs);
-}
-
-bool TF_RelSanRsm::ControllaFilePdfBase(QString &cartella, QString &fileBase, QString &errore)
-{
-    cartella = core::GetCartellaPrototipi();
-    fileBase = cartella + FileBaseRsm;
-    if (!QDir(cartella).exists()) {
-        errore = u"Cartella prototipi \""_qs + cartella + u"\" non trovata o non raggiungibile.\r\n"_qs
-                 + u"Controllare il percorso impostato in Utilità -> Personalizzazioni."_qs;
-        return false;
-    }
-    if (!QFileInfo(fileBase).isFile()) {
-        errore = u"File pdf di base per relazione anonima sanitaria  \""_qs + cartella
-                 + u"\" non trovato o non raggiungibile.\r\n"_qs
-                 + u"Controllare il percorso impostato in Utilità -> Personalizzazioni e controllare che sia "
-                   u"presente nel percorso il file "_qs
-                 + FileBaseRsm + u" ."_qs;
-        return false;
-    }
-    return true;
-}
-
-bool TF_RelSanRsm::CompilaPdf(const QString &file, QString &errore) const
-{
-    QList<std::pair<QString, QString>> valori;
-    for (qsizetype i = 0; i < m_campi.size(); ++i)
-        valori.append({m_campi[i].nomePdf, m_edit[i]->text()});
-    return core::CompilaModuloPdf(file, valori, &errore);
 }
 
 void TF_RelSanRsm::GeneraPdf()
 {
-    QString cartella, base, errore;
-    if (!ControllaFilePdfBase(cartella, base, errore)) {
-        core::Informa(MessaggioCreazioneRsm(errore));
-        return;
-    }
-    const QString lavoro = core::GetCartellaTemp() + FileLavoroRsm;
-    QStringList log;
-    if (!core::CopiaFile(base, lavoro, log)) {
-        core::Informa(MessaggioCopiaRsm(base, lavoro, log));
-        return;
-    }
-    // A form that cannot be filled is told and goes no further: an empty copy would pass
-    // for the report.
-    if (!CompilaPdf(lavoro, errore)) {
-        core::Informa(MessaggioCreazioneRsm(errore));
-        return;
-    }
-    const core::EsitoPercorso cartellaAzienda = core::GeneraPercorsoDocumenti(true, false, m_azienda, 0);
-    if (!cartellaAzienda.ok) {
-        core::Informa(MessaggioCreazioneRsm(cartellaAzienda.errore));
-        return;
-    }
-    const QString risultato =
-        cartellaAzienda.percorso + u"RELAZIONE ANOMINA SANITARIA "_qs + m_dati.Anno + u".PDF"_qs;
-    log.clear();
-    if (!core::CopiaFile(lavoro, risultato, log)) {
-        core::Informa(MessaggioCopiaRsm(lavoro, risultato, log));
+    QList<std::pair<QString, QString>> valori;
+    for (qsizetype i = 0; i < m_campi.size(); ++i)
+        valori.append({m_campi[i].nomePdf, m_edit[i]->text()});
+    QString errore;
+    const QString risultato = statutory::GeneraPdfRelazioneAnonima(m_azienda, m_dati.Anno, valori, errore, m_righe);
+    if (risultato.isEmpty()) {
+        core::Informa(errore);
         return;
     }
     documents::AnteprimaDocumento(risultato, core::TipoFormatoDoc::Pdf, core::TipologiaUltimoFile::Azienda, m_azienda);

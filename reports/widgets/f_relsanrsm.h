@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/widgets/relazionesanitariarsm.h"
 #include "statutory/preparazioniallegato3b.h"
+#include "statutory/relazionesanitariarsm.h"
 
 #include <QDate>
 #include <QDialog>
@@ -29,20 +29,15 @@ public:
     void CaricaDati();
     // The form filled from the screen fields, copied to the company's document folder as
     // "RELAZIONE ANOMINA SANITARIA <year>.PDF" (replaced) and shown. Failures are shown and
-    // leave the window open.
+    // leave the window open; the fields the form lacks are added to the caller's list.
     void GeneraPdf();
-    // The templates folder and the base form's path; false, with the reason, when the base
-    // form is missing.
-    static bool ControllaFilePdfBase(QString &cartella, QString &fileBase, QString &errore);
-    // Fills the form fields of the PDF file from the screen fields, in place.
-    bool CompilaPdf(const QString &file, QString &errore) const;
 
 private:
     int m_azienda;
     const statutory::TOggetto_Allegato3B_2008 &m_dati;
     QStringList &m_righe;
     QDate m_sopralluogo;
-    QList<CampoRelazioneRsm> m_campi;
+    QList<statutory::CampoRelazioneRsm> m_campi;
     QList<QLineEdit *> m_edit;
     QTabWidget *PageControl1;
     QToolButton *I_PDF;

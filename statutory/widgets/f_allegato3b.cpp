@@ -15,11 +15,11 @@
 #include "records/company/azienda.h"
 #include "records/company/dottore.h"
 #include "records/company/fileuten.h"
-#include "records/company/sopralluogo.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "statutory/compilaexcelallegato3b.h"
 #include "statutory/compilaexcelrelazioni.h"
 #include "statutory/preparazioniallegato3b.h"
+#include "statutory/relazionesanitariarsm.h"
 #include "statutory/widgets/controlli.h"
 #include "statutory/widgets/sceltadottore.h"
 
@@ -360,20 +360,6 @@ bool TF_Allegato3B::Genera(const QString &copia)
     return true;
 }
 
-QDate TF_Allegato3B::UltimoSopralluogo(const QDate &da, const QDate &a)
-{
-    records::TRL_Azi_Sopralluogo sopralluoghi(m_db);
-    core::TFiltroAziendaSopralluogo filtro;
-    filtro.SetCOD_AZI(m_azienda);
-    filtro.SetDAT_SOP_DA(da);
-    filtro.SetDAT_SOP_A(a);
-    QDate ultimo;
-    if (sopralluoghi.Carica(filtro, false))
-        for (int i = 0; i < sopralluoghi.Conta(); ++i)
-            ultimo = std::max(ultimo, sopralluoghi.Elemento(i)->GetDAT_SOP());
-    return ultimo;
-}
-
 void TF_Allegato3B::Pdf()
 {
     RelazioneSanitariaRsm *relazione = GetRelazioneSanitariaRsm();
@@ -392,7 +378,7 @@ void TF_Allegato3B::Pdf()
         a = QDate(richiesta.anno, 12, 31);
     }
     QStringList righe;
-    relazione->ApriRelazioneSanitariaRsm(m_azienda, m_dati2008, righe, UltimoSopralluogo(da, a));
+    relazione->ApriRelazioneSanitariaRsm(m_azienda, m_dati2008, righe, UltimoSopralluogo(m_azienda, da, a, m_db));
 }
 
 void TF_Allegato3B::reject()

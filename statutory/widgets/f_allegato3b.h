@@ -55,7 +55,6 @@ private:
     QString VerificaModello(QString &modello) const;
     RichiestaAllegato3B Richiesta() const;
     bool Genera(const QString &copia);
-    QDate UltimoSopralluogo(const QDate &da, const QDate &a);
     void AggiornaOpzioni();
 
     int m_azienda;

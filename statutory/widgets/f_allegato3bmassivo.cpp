@@ -12,6 +12,7 @@
 #include "records/company/azienda.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "statutory/allegato3bmassivo.h"
+#include "statutory/pdfrelazioneanonima.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/controlli.h"
 #include "statutory/widgets/sceltadottore.h"
@@ -169,15 +170,11 @@ void TF_Allegato3BMassivo::Seleziona(bool tutti)
 
 void TF_Allegato3BMassivo::Elabora()
 {
-    // The PDF form of the anonymous report is not filled yet.
-    if (m_anonimo) {
-        core::Informa(core::MessaggioFunzioneNonDisponibile);
-        return;
-    }
     const QString anno = MLE_AnnoRif->text();
     const QString prototipi = core::GetCartellaPrototipi();
-    const QString modello = QDir(prototipi).filePath(u"schema_allegato_3b_2016.xls"_qs);
-    const QString destinazione = QDir(core::GetCartellaDesktop()).filePath(u"ALLEGATI 3B "_qs + anno);
+    const QString modello = QDir(prototipi).filePath(m_anonimo ? FilePdfBaseRsm : u"schema_allegato_3b_2016.xls"_qs);
+    const QString destinazione =
+        QDir(core::GetCartellaDesktop()).filePath((m_anonimo ? u"REL ANON RSM "_qs : u"ALLEGATI 3B "_qs) + anno);
     QDir().mkpath(destinazione);
     if (!QFileInfo(prototipi).isDir() || !QFileInfo(destinazione).isDir() || !QFileInfo(modello).isFile()) {
         core::Errore(u"Cartella prototipi o destinazione o prototipo allegato 3B non trovato."_qs);
@@ -195,9 +192,11 @@ void TF_Allegato3BMassivo::Elabora()
         Clessidra clessidra;
         G_Progressione->setRange(0, 0);
         G_Progressione->show();
-        ok = GeneraAllegati3BMassivo(modello, destinazione, anno.toInt(), MLDTE_DaDataVis->LeggiData(),
-                                     MLDTE_ADataVis->LeggiData(), aziende, ChB_SalvaInDocAzi->isChecked(),
-                                     m_preparazioni, esito, errore, m_db);
+        const QDate da = MLDTE_DaDataVis->LeggiData(), a = MLDTE_ADataVis->LeggiData();
+        ok = m_anonimo ? GeneraRelazioniAnonimeMassivo(destinazione, anno.toInt(), da, a, aziende, m_preparazioni,
+                                                       esito, errore, m_db)
+                       : GeneraAllegati3BMassivo(modello, destinazione, anno.toInt(), da, a, aziende,
+                                                 ChB_SalvaInDocAzi->isChecked(), m_preparazioni, esito, errore, m_db);
         G_Progressione->hide();
     }
     if (!ok) {
@@ -207,6 +206,8 @@ void TF_Allegato3BMassivo::Elabora()
     QString riepilogo = u"Elaborazione terminata."_qs;
     if (!esito.fallite.isEmpty())
         riepilogo += u"\r\nAziende non elaborate:\r\n- "_qs + esito.fallite.join(u"\r\n- "_qs);
+    if (!esito.errori.isEmpty())
+        riepilogo += u"\r\n\r\n"_qs + esito.errori.join(u"\r\n"_qs);
     core::Informa(riepilogo);
     (void)core::ApriFile(destinazione);
 }

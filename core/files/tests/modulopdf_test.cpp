@@ -22,14 +22,19 @@ TEST(ModuloPdf, TextFieldsByFullNameAndTheRestUntouched)
     test::ScriviModuloPdf(file, nomi, u"Casella"_qs);
     ASSERT_TRUE(test::HaXfa(file));
     QString errore;
+    QStringList avvisi;
     ASSERT_TRUE(core::CompilaModuloPdf(file,
                                        {{u"modulo1[0].#subform[0].Campoditesto2[0]"_qs, u"Rossi Àlfa"_qs},
                                         {u"modulo1[0].#subform[0].Camponumerico5[0]"_qs, u"42"_qs},
                                         {u"modulo1[0].#subform[2].Camponumerico72[26]"_qs, u"Sette"_qs},
                                         {u"Casella"_qs, u"Sì"_qs},
-                                        {u"Assente[0]"_qs, u"niente"_qs}},
-                                       &errore))
+                                        {u"Assente[0]"_qs, u"niente"_qs},
+                                        {u"modulo1[0].#subform[0].Camponumerico5[0]"_qs, u"99"_qs}},
+                                       &errore, &avvisi))
         << errore.toStdString();
+    // The first value of a name wins; the names without a text field are told, once each.
+    EXPECT_EQ(avvisi, (QStringList{u"Campo \"Casella\" non trovato nel modulo pdf."_qs,
+                                   u"Campo \"Assente[0]\" non trovato nel modulo pdf."_qs}));
     const std::map<QString, QString> valori = test::LeggiModuloPdf(file);
     EXPECT_EQ(valori.at(nomi[0]), u"Rossi Àlfa"_qs);
     EXPECT_EQ(valori.at(nomi[1]), u"42"_qs);

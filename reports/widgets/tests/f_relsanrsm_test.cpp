@@ -25,6 +25,7 @@
 
 using namespace vorkan;
 using namespace vorkan::reports;
+using namespace vorkan::statutory;
 
 namespace {
 

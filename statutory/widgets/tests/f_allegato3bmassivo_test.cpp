@@ -7,17 +7,21 @@
 #include "core/files/cartelle.h"
 #include "documents/output/office/excel.h"
 #include "statutory/oggetti_allegato3b.h"
+#include "statutory/pdfrelazioneanonima.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/tests/modelliditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/modulopdfditest.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/strumentipdf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +29,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace vorkan;
 using namespace vorkan::statutory;
@@ -46,10 +52,18 @@ public:
         dati.RagioneSociale = u"Azienda "_qs + QString::number(r.azienda);
         return true;
     }
-    bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &, TOggetto_Allegato3B_2008 &, QStringList &,
-                                    QStringList &) override
+    bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &r, TOggetto_Allegato3B_2008 &dati, QStringList &,
+                                    QStringList &errori) override
     {
-        return false;
+        richieste.append(r);
+        if (r.azienda == 2) {
+            errori << u"Funzione non ancora disponibile"_qs;
+            return false;
+        }
+        dati.Anno = QString::number(r.anno);
+        dati.RagioneSociale = u"Azienda "_qs + QString::number(r.azienda);
+        dati.AttiviAnno = {10 * r.azienda, r.azienda};
+        return true;
     }
     QList<RichiestaAllegato3B> richieste;
 };
@@ -65,7 +79,11 @@ INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Bianchi');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV, FR_MDL1) VALUES (1, 'Alfa', 'S', 'Dr. Rossi', 'S');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (2, 'Beta', 'S', 'Dr. Rossini');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (3, 'Gamma', 'N', 'Dr. Rossi');
-INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV, MED_LA2, FR_MDL2) VALUES (4, 'Alfa?', 'S', 'Dr. Bianchi', 'Dr. Rossi', 'S')
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV, MED_LA2, FR_MDL2) VALUES (4, 'Alfa?', 'S', 'Dr. Bianchi', 'Dr. Rossi', 'S');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP) VALUES (1, '2025-03-10');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP) VALUES (1, '2025-05-04');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP) VALUES (1, '2026-01-15');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP) VALUES (4, '2024-12-31')
 )SQL"_qs;
 
 class FinestraAllegato3BMassivo : public test::ProvaSuArchivio
@@ -167,6 +185,96 @@ TEST_F(FinestraAllegato3BMassivo, ADoctorUserChoosesOnlyHimself)
     EXPECT_EQ(dottori->count(), 1);
     EXPECT_EQ(dottori->currentText(), u"Dr. Rossi"_qs);
     core::UtenteCorrente.clear();
+}
+
+// The form of the anonymous report lacking its last field, as an older form might.
+QStringList NomiModuloRsm()
+{
+    QStringList nomi;
+    for (const auto &valore : ValoriPdfRelazioneAnonima(VociRelazioneSanitariaRsm({}, {})))
+        nomi << valore.first;
+    nomi.removeLast();
+    return nomi;
+}
+
+TEST_F(FinestraAllegato3BMassivo, UnderSanMarinoEachTickedCompanyGetsItsFilledForm)
+{
+    QDir().mkpath(core::GetCartellaPrototipi());
+    test::ScriviModuloPdf(core::GetCartellaPrototipi() + FilePdfBaseRsm, NomiModuloRsm());
+    const QString cartella = QDir(core::GetCartellaDesktop()).filePath(u"REL ANON RSM 2025"_qs);
+    QDir(cartella).removeRecursively();
+    TF_Allegato3BMassivo rsm(true, preparazioni, nullptr, db());
+    EXPECT_EQ(rsm.windowTitle(), u"RELAZIONE ANONIMA SANITARIA massiva"_qs);
+    ASSERT_TRUE(rsm.Inizializza());
+    rsm.findChild<QLineEdit *>(u"MLE_AnnoRif"_qs)->setText(u"2025"_qs);
+    rsm.Ricerca();
+    rsm.Seleziona(true);
+    rsm.Elabora();
+
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata.\r\nAziende non elaborate:\r\n- Beta"_qs});
+    ASSERT_EQ(QDir(cartella).entryList(QDir::Files, QDir::Name), (QStringList{u"Alfa.pdf"_qs, u"Alfa_4.pdf"_qs}));
+    ASSERT_EQ(aperture.Percorsi(), QStringList{cartella});
+    ASSERT_EQ(preparazioni.richieste.size(), 3);
+    EXPECT_EQ(preparazioni.richieste[0].cognome, u"ROSSI"_qs);
+    EXPECT_TRUE(preparazioni.richieste[0].forzaDipendenti);
+    EXPECT_TRUE(preparazioni.richieste[0].dottore.isEmpty());
+    const QString scheda = u"modulo1[0].#subform[0]."_qs;
+    // The latest inspection of the year; none in it leaves the date empty.
+    const struct {
+        const char *file;
+        QString azienda, totale, maschi, sopralluogo;
+    } attesi[] = {
+        {"Alfa.pdf", u"Azienda 1"_qs, u"11"_qs, u"10"_qs, u"04/05/2025"_qs},
+        {"Alfa_4.pdf", u"Azienda 4"_qs, u"44"_qs, u"40"_qs, QString()},
+    };
+    for (const auto &atteso : attesi) {
+        const QString file = QDir(cartella).filePath(QString::fromLatin1(atteso.file));
+        std::map<QString, QString> letti = test::LeggiModuloPdf(file);
+        EXPECT_EQ(letti[scheda + u"Campoditesto11[0]"_qs], atteso.azienda) << atteso.file;
+        EXPECT_EQ(letti[scheda + u"Camponumerico3[0]"_qs], u"2025"_qs) << atteso.file;
+        EXPECT_EQ(letti[scheda + u"Camponumerico5[0]"_qs], atteso.totale) << atteso.file;
+        EXPECT_EQ(letti[scheda + u"Camponumerico6[0]"_qs], atteso.maschi) << atteso.file;
+        EXPECT_EQ(letti[scheda + u"Campodataora1[0]"_qs], atteso.sopralluogo) << atteso.file;
+        EXPECT_EQ(letti[u"modulo1[0].#subform[2].Camponumerico72[26]"_qs], QString()) << "emptied";
+        EXPECT_FALSE(test::HaXfa(file));
+        const QString testo = test::TestoPdf(file);
+        EXPECT_TRUE(testo.contains(atteso.azienda)) << testo.toStdString();
+    }
+    EXPECT_TRUE(test::TestoPdf(QDir(cartella).filePath(u"Alfa.pdf"_qs)).contains(u"04/05/2025"_qs));
+    // The report is kept in the company's documents too.
+    const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(true, false, 4, 0, db());
+    ASSERT_TRUE(documenti.ok);
+    EXPECT_EQ(test::LeggiModuloPdf(documenti.percorso + u"RELAZIONE ANOMINA SANITARIA 2025.PDF"_qs)
+                  [scheda + u"Campoditesto11[0]"_qs],
+              u"Azienda 4"_qs);
+}
+
+TEST_F(FinestraAllegato3BMassivo, UnderSanMarinoAFormThatCannotBeFilledIsToldForEachCompany)
+{
+    QDir().mkpath(core::GetCartellaPrototipi());
+    QFile base(core::GetCartellaPrototipi() + FilePdfBaseRsm);
+    ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+    base.write("non un pdf");
+    base.close();
+    TF_Allegato3BMassivo rsm(true, preparazioni, nullptr, db());
+    ASSERT_TRUE(rsm.Inizializza());
+    rsm.findChild<QLineEdit *>(u"MLE_AnnoRif"_qs)->setText(u"2025"_qs);
+    rsm.Ricerca();
+    rsm.Seleziona(true);
+    rsm.Elabora();
+    const QString cartella = QDir(core::GetCartellaDesktop()).filePath(u"REL ANON RSM 2025"_qs);
+    EXPECT_TRUE(QDir(cartella).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    const QString creazione = u"Errori riscontrati durante la creazione della Relazione Anomina Sanitaria : \r\n"_qs;
+    const QString testo = messaggi.Testi().at(0);
+    EXPECT_TRUE(testo.startsWith(u"Elaborazione terminata.\r\nAziende non elaborate:\r\n- Alfa\r\n- Alfa?\r\n- Beta"
+                                 u"\r\n\r\nAlfa: "_qs
+                                 + creazione))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"\r\nAlfa?: "_qs + creazione)) << testo.toStdString();
+    const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(true, false, 1, 0, db());
+    ASSERT_TRUE(documenti.ok);
+    EXPECT_FALSE(QFile::exists(documenti.percorso + u"RELAZIONE ANOMINA SANITARIA 2025.PDF"_qs));
 }
 
 TEST_F(FinestraAllegato3BMassivo, WithoutATemplateNothingStarts)

@@ -6,9 +6,13 @@
 #include <QList>
 #include <QString>
 
+namespace vorkan::core {
+class Database;
+}
+
 // The San Marino anonymous health report: its items, the screen field and full PDF form
 // name of each value, and the values the yearly 2008 object gives them.
-namespace vorkan::reports {
+namespace vorkan::statutory {
 
 // One value: its screen field, the full name of its form field and its starting value.
 struct CampoRelazioneRsm {
@@ -28,10 +32,13 @@ struct VoceRelazioneRsm {
 
 // The items in screen order with the values of dati; the inspection date as "dd/mm/yyyy",
 // empty when null.
-QList<VoceRelazioneRsm> VociRelazioneSanitariaRsm(const statutory::TOggetto_Allegato3B_2008 &dati,
+QList<VoceRelazioneRsm> VociRelazioneSanitariaRsm(const TOggetto_Allegato3B_2008 &dati,
                                                   const QDate &sopralluogo);
 
 // True when dati counts workers whose judgement is not defined or suspended (codes 0 and 11).
-bool GiudiziNonDefinitiRsm(const statutory::TOggetto_Allegato3B_2008 &dati);
+bool GiudiziNonDefinitiRsm(const TOggetto_Allegato3B_2008 &dati);
 
-} // namespace vorkan::reports
+// The date of the company's latest inspection in the period da to a, null when none.
+QDate UltimoSopralluogo(int azienda, const QDate &da, const QDate &a, core::Database *db = nullptr);
+
+} // namespace vorkan::statutory

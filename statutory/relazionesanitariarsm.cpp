@@ -1,10 +1,11 @@
-#include "reports/widgets/relazionesanitariarsm.h"
+#include "statutory/relazionesanitariarsm.h"
 
+#include "records/company/sopralluogo.h"
+
+#include <algorithm>
 #include <utility>
 
-namespace vorkan::reports {
-
-using statutory::TOggetto_Allegato3B_2008;
+namespace vorkan::statutory {
 
 namespace {
 
@@ -199,4 +200,18 @@ bool GiudiziNonDefinitiRsm(const TOggetto_Allegato3B_2008 &d)
     return GiudiziRsm(d, {0, 11}, 1) + GiudiziRsm(d, {0, 11}, 2) > 0;
 }
 
-} // namespace vorkan::reports
+QDate UltimoSopralluogo(int azienda, const QDate &da, const QDate &a, core::Database *db)
+{
+    records::TRL_Azi_Sopralluogo sopralluoghi(db);
+    core::TFiltroAziendaSopralluogo filtro;
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetDAT_SOP_DA(da);
+    filtro.SetDAT_SOP_A(a);
+    QDate ultimo;
+    if (sopralluoghi.Carica(filtro, false))
+        for (int i = 0; i < sopralluoghi.Conta(); ++i)
+            ultimo = std::max(ultimo, sopralluoghi.Elemento(i)->GetDAT_SOP());
+    return ultimo;
+}
+
+} // namespace vorkan::statutory
