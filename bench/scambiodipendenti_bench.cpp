@@ -1,7 +1,8 @@
 // The employee exchange document written from one database and read into another, on two
 // copies of the template database, against a raw copy of the same rows in the same run:
 // - ScambioDipendenti/EsportaImporta_vs_fbclient: one department of 2,000 employees with 5
-//   visits each and 6 sub-record rows per visit (three risks, three programme exams),
+//   visits each and 6 sub-record rows per visit (a risk and the five rows every visit's
+//   element carries: family, pathological and personal anamnesis, invalidity, conditions),
 //   written by EsportaDipendentiXml (one code-table cache for the export) and read into the
 //   other database by ImportaDipendentiXmlDaFile with new keys (one code cache for the
 //   import, one unit of work per employee), against the same employees, visits and rows
@@ -54,9 +55,9 @@ const char *const kComuni[] = {
     "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (1, 'Officina', 1, 0)",
 };
 
-// What the two paths write, children first.
-const QStringList kScritte{u"VIS_RISCHI"_qs, u"VIS_PRG_SRV_SAN"_qs, u"VISITE"_qs,  u"DIP_STORICO"_qs,
-                           u"DIP_RIS"_qs,    u"DIP_PRG_SRV_SAN"_qs, u"DIP_VAC"_qs, u"DIPENDENTI"_qs};
+// The visits' sub-record tables the two paths write.
+const QStringList kSottoRecord{u"VIS_RISCHI"_qs,   u"VIS_ANAM_FAM"_qs,   u"VIS_ANAM_PAT"_qs,
+                               u"VIS_ANAM_PER"_qs, u"VIS_INVALIDITA"_qs, u"VIS_NORMOPATOLOGIE"_qs};
 
 void Esegui(core::Database &db, const QString &sql) { (void)db.Esegui(core::ComandoSql(sql)); }
 
@@ -85,20 +86,22 @@ void Riempi(core::Database &db, int dipendenti)
                                 .Testo(u", 901, 901, "_qs)
                                 .Parametro(QDate(2019, 1, 1).addDays(k * 200 + d % 100))
                                 .Testo(u", 'nessun disturbo riferito', 'Dott. Pinna')"_qs));
-            for (int r = 901; r <= 903; ++r) {
-                (void)db.Esegui(core::ComandoSql(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS, NOT_RIS)"
-                                                 " VALUES ("_qs)
-                                    .Parametro(visita)
-                                    .Testo(u", 1, "_qs)
-                                    .Parametro(r)
-                                    .Testo(u", '85', 'cuffie')"_qs));
-                (void)db.Esegui(core::ComandoSql(u"INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA)"
-                                                 " VALUES ("_qs)
-                                    .Parametro(visita)
-                                    .Testo(u", 1, "_qs)
-                                    .Parametro(r)
-                                    .Testo(u", 901)"_qs));
-            }
+            // One risk, then the five rows every visit's element carries.
+            (void)db.Esegui(core::ComandoSql(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS, NOT_RIS)"
+                                             " VALUES ("_qs)
+                                .Parametro(visita)
+                                .Testo(u", 1, "_qs)
+                                .Parametro(901 + visita % 3)
+                                .Testo(u", '85', 'cuffie')"_qs));
+            for (
+                const char16_t *sql : {
+                    u"INSERT INTO VIS_ANAM_FAM (COD_VIS, COD_AZI, ANA_FAM) VALUES (?, 1, 'Padre iperteso, madre in salute')",
+                    u"INSERT INTO VIS_ANAM_PAT (COD_VIS, COD_AZI, ANA_PAT) VALUES (?, 1, 'Nessuna patologia è nota')",
+                    u"INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, CAFFE, FUMAT) VALUES (?, 1, 2, 0)",
+                    u"INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, CIVILE) VALUES (?, 1, 0)",
+                    u"INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA) VALUES (?, 1, 'N')",
+                })
+                (void)db.Esegui(core::ComandoSql::ConParametri(QString::fromUtf16(sql), {core::Valore(visita)}));
         }
     }
     if (!lavoro.Commit())
@@ -122,21 +125,19 @@ QStringList Colonne(core::Database &db, const QString &tabella)
 void Svuota(core::Database &db)
 {
     core::UnitOfWork lavoro(&db);
-    for (const QString &t : kScritte)
+    for (const QString &t : kSottoRecord + QStringList{u"VISITE"_qs, u"DIPENDENTI"_qs})
         Esegui(db, u"DELETE FROM "_qs + t + kInAzienda);
     if (!lavoro.Commit())
         throw std::runtime_error(lavoro.Errore().toStdString());
 }
 
+// The rows of the company in the tables the two paths write.
 qint64 Righe(core::Database &db)
 {
-    return db
-        .Seleziona(core::ComandoSql(u"SELECT (SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = 1)"
-                                    " + (SELECT COUNT(*) FROM VISITE WHERE COD_AZI = 1)"
-                                    " + (SELECT COUNT(*) FROM VIS_RISCHI WHERE COD_AZI = 1)"
-                                    " + (SELECT COUNT(*) FROM VIS_PRG_SRV_SAN WHERE COD_AZI = 1) FROM RDB$DATABASE"_qs))
-        .valore(0, 0)
-        .toInt64();
+    qint64 n = 0;
+    for (const QString &t : kSottoRecord + QStringList{u"VISITE"_qs, u"DIPENDENTI"_qs})
+        n += db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM "_qs + t + kInAzienda)).valore(0, 0).toInt64();
+    return n;
 }
 
 void Scambia(benchmark::State &state, core::Database &sorgente, const QString &fileSorgente,
@@ -144,10 +145,13 @@ void Scambia(benchmark::State &state, core::Database &sorgente, const QString &f
 {
     const qint64 attese = qint64(dipendenti) * (1 + kVisitePerDipendente * (1 + kRighePerVisita));
     QList<Tabella> tabelle;
-    for (const QString &t : {u"DIPENDENTI"_qs, u"VISITE"_qs, u"VIS_RISCHI"_qs, u"VIS_PRG_SRV_SAN"_qs})
+    for (const QString &t : QStringList{u"DIPENDENTI"_qs, u"VISITE"_qs} + kSottoRecord)
         tabelle << Tabella{t, Colonne(sorgente, t)};
     CopiaGrezza grezza(fileSorgente, fileDestinazione, tabelle, kInAzienda);
     bench::Misura m;
+    // The export's share of the exchange's time.
+    double esportazione = 0;
+    int volte = 0;
     auto grezzo = [&] {
         const bench::Cronometro c;
         const int copiate = grezza.Esegui(false);
@@ -159,6 +163,8 @@ void Scambia(benchmark::State &state, core::Database &sorgente, const QString &f
     auto scambio = [&] {
         const bench::Cronometro c;
         const bool scritto = exchange::EsportaDipendentiXml(1, 1, false, &sorgente);
+        esportazione += c.Secondi();
+        ++volte;
         QString errore;
         const bool letto = exchange::ImportaDipendentiXmlDaFile(
             exchange::NomeFileEsportazioneDipendenti(1, 1, &sorgente), 1, 1, false, false, errore, &destinazione);
@@ -168,6 +174,7 @@ void Scambia(benchmark::State &state, core::Database &sorgente, const QString &f
         Svuota(destinazione);
     };
     bench::ConfrontaPercorsi(state, m, grezzo, scambio);
+    state.counters["esportazione_ms"] = volte ? esportazione / volte * 1e3 : 0;
     state.counters["dipendenti"] = dipendenti;
     esito = m;
 }

@@ -224,6 +224,8 @@ void ImportaDipendentiXml(const pugi::xml_node &dipendenti, int codiceAzienda, i
     if (mostraAvanzamento)
         avanzamento.Apri(int(std::distance(dipendenti.begin(), dipendenti.end())), u"Importazione in corso"_qs);
     CacheCodici cache;
+    // The readers of a visit's sub-records, given no cache of their own, share the run's.
+    const CodiciInUso inUso(cache, db);
     Uscite uscite(errori, griglia, log);
     GeneratoriChiaviMantenute generatori;
     for (const pugi::xml_node figlio : dipendenti.children()) {

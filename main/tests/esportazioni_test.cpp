@@ -234,7 +234,37 @@ TEST_F(Esportazioni, PortatileOffersTheTwoWaysOfThePortableCopy)
         }
     });
     finestra->PSB_Portatile->click();
-    EXPECT_EQ(voci, (QStringList{u"Esporta Aziende (da Fisso a Portatile)"_qs, u"Importa Aziende (da Portatile a Fisso)"_qs}));
+    // The master/slave package's two entries follow a separator.
+    EXPECT_EQ(voci, (QStringList{u"Esporta Aziende (da Fisso a Portatile)"_qs, u"Importa Aziende (da Portatile a Fisso)"_qs,
+                                 QString(), u"Esportazione aziende"_qs, u"Importazione aziende"_qs}));
+}
+
+TEST_F(Esportazioni, TheSlavePackageEntriesOpenItsWindowInTheirMode)
+{
+    Crea();
+    Avvia(kAdmin);
+    const std::pair<int, QString> casi[] = {{3, u"Esportazione aziende (slave)"_qs},
+                                            {4, u"Importazione Aziende (Slave)"_qs}};
+    for (const auto &[indice, titolo] : casi) {
+        QString aperta;
+        QTimer::singleShot(0, [&aperta, indice] {
+            QWidget *menu = QApplication::activePopupWidget();
+            if (!menu)
+                return;
+            QAction *voce = menu->actions().value(indice);
+            menu->close();
+            QTimer::singleShot(0, [&aperta] {
+                if (QWidget *w = QApplication::activeModalWidget()) {
+                    aperta = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->windowTitle();
+                    w->close();
+                }
+            });
+            if (voce)
+                voce->trigger();
+        });
+        finestra->PSB_Portatile->click();
+        EXPECT_EQ(aperta, u"vorkan::exchange::TF_ImportazioneAziendeSlave "_qs + titolo);
+    }
 }
 
 TEST_F(Esportazioni, ImportaAziendeOpensTheImportWindow)
