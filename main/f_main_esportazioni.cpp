@@ -134,15 +134,19 @@ void TF_Main::PSB_PortatileClick()
     }
     QMenu menu(this);
     menu.setObjectName(u"PUP_Portatile"_qs);
-    connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this,
-            [this] {
-                exchange::ApriGestioneEsportaDatabaseOffline(this);
-                // The window may have marked companies as taken to the portable copy.
-                if (m_livello == kLivelloAziende)
-                    (void)CaricaAziende(false);
-            });
-    connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this,
-            [this] { exchange::ApriGestioneImportaDatabaseOffline(this); });
+    // Either window may have marked companies as taken to the portable copy or back.
+    const auto ricarica = [this] {
+        if (m_livello == kLivelloAziende)
+            (void)CaricaAziende(false);
+    };
+    connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this, [this, ricarica] {
+        exchange::ApriGestioneEsportaDatabaseOffline(this);
+        ricarica();
+    });
+    connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this, [this, ricarica] {
+        exchange::ApriGestioneImportaDatabaseOffline(this);
+        ricarica();
+    });
     // The master/slave package (POP_Portatile2).
     menu.addSeparator();
     connect(menu.addAction(u"Esportazione aziende"_qs), &QAction::triggered, this,

@@ -366,7 +366,7 @@ TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
     core::RegistraConsegnaDocumenti(prima);
 }
 
-TEST_F(Importazioni, Allegato3BMenuOpensTheSingleOrTheMultipleWindow)
+TEST_F(Importazioni, Allegato3BMenuOpensTheSingleOrTheMultipleWindowButNotOnThePortableCopy)
 {
     Crea();
     Avvia(kAdmin);
@@ -390,11 +390,15 @@ TEST_F(Importazioni, Allegato3BMenuOpensTheSingleOrTheMultipleWindow)
         EXPECT_EQ(aperta, attesa) << voce.toStdString();
     }
 
+    // The portable copy has neither this menu nor the portable copy's own.
     altra->Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
     Avvia(kAdmin);
-    a.Messaggi().Pulisci();
-    EXPECT_TRUE(Menu(finestra->PSB_Allegato3B).isEmpty());
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzionalità non disponibile in modalità PORTATILE."_qs});
+    for (QPushButton *p : {finestra->PSB_Allegato3B, finestra->PSB_Portatile}) {
+        a.Messaggi().Pulisci();
+        EXPECT_TRUE(Menu(p).isEmpty()) << p->objectName().toStdString();
+        EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzionalità non disponibile in modalità PORTATILE."_qs})
+            << p->objectName().toStdString();
+    }
 }
 
 TEST_F(Importazioni, DepartmentSpreadsheetAsksThePeriodOnlyWithTheVisitsVariant)
@@ -538,22 +542,31 @@ TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
                                   u"01/02/2001"_qs, {}, u"ITALIANA"_qs, u"mario@alfa.it"_qs}));
 }
 
-TEST_F(Importazioni, PortableCopyExportReloadsTheCompanyList)
+TEST_F(Importazioni, PortableCopyWindowsReloadTheCompanyList)
 {
     Crea();
     Avvia(kAdmin);
-    altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (4, 'DELTA SRL', 'S')"_qs);
-    ASSERT_LT(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
-    QString aperta;
-    const auto quando = QuandoModale([&aperta](QWidget *w) {
-        if (auto *d = qobject_cast<QDialog *>(w); d && aperta.isEmpty()) {
-            aperta = QString::fromLatin1(w->metaObject()->className());
-            d->reject();
-        }
-    });
-    (void)Menu(finestra->PSB_Portatile, u"Esporta Aziende (da Fisso a Portatile)"_qs);
-    EXPECT_EQ(aperta, u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs);
-    EXPECT_GE(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
+    const std::pair<QString, QString> casi[] = {
+        {u"Esporta Aziende (da Fisso a Portatile)"_qs, u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs},
+        {u"Importa Aziende (da Portatile a Fisso)"_qs, u"vorkan::exchange::TF_Gestione_Importa_Database_Offline"_qs},
+    };
+    int codice = 4;
+    for (const auto &[voce, finestraAttesa] : casi) {
+        // A company the list has not shown yet.
+        altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (%1, 'NUOVA %1', 'S')"_qs.arg(codice));
+        ASSERT_LT(Riga(1, QString::number(codice), services::kColonnaCodiceAzienda), 0);
+        QString aperta;
+        const auto quando = QuandoModale([&aperta](QWidget *w) {
+            if (auto *d = qobject_cast<QDialog *>(w); d && aperta.isEmpty()) {
+                aperta = QString::fromLatin1(w->metaObject()->className());
+                d->reject();
+            }
+        });
+        (void)Menu(finestra->PSB_Portatile, voce);
+        EXPECT_EQ(aperta, finestraAttesa);
+        EXPECT_GE(Riga(1, QString::number(codice), services::kColonnaCodiceAzienda), 0) << voce.toStdString();
+        ++codice;
+    }
 }
 
 TEST_F(Importazioni, VisitsSpreadsheetTakesThePeriodAndTheHealthBodyOfQuarzi)
