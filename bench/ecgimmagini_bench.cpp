@@ -74,7 +74,9 @@ int main(int argc, char **argv)
     bench::IsolaCartelleUtente(base);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    documents::InstallaUfficioLibreOffice();
+    documents::UfficioFileLocali ufficio;
+    core::RegistraUfficioDocumenti(&ufficio.Ufficio());
+    core::RegistraModelliUfficio(&ufficio.Modelli());
     const QString modello = CreaModello(base.path());
     QList<core::ModelliUfficio::ImmagineSegnalibro> immagini;
     for (int i = 1; i <= kImmagini; ++i)

@@ -12,6 +12,7 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/strumentipdf.h"
+#include "tests/support/ufficioinstallato.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -60,7 +61,6 @@ protected:
     EcgDaImmagini()
     {
         inst.ImpostaRoot(inst.Cartella(), {}, kTempoLibreOffice);
-        test::InstallaUfficio();
         QDir().mkpath(core::GetCartellaDocumenti());
         forms::RegistraStrumentiVisita(&strumenti);
         t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, SESSO, STATO, DAT_NAS, COM_NAS) "
@@ -122,6 +122,7 @@ protected:
     }
 
     test::InstallazioneDiProva inst;
+    test::UfficioInstallato ufficio;
     test::RegistratoreAperture aperture;
     instruments::ComandiStrumenti strumenti;
     QTemporaryDir immagini;
