@@ -192,12 +192,16 @@ TEST_F(EcgDaImmagini, RefusalsAndFailuresOpenNothingAndKeepAnOlderReport)
     test::InstallazioneDiProva::ScriviFile(immagini.filePath(u"rotta.jpg"_qs), "non una jpeg");
     const QString pdf = Referto(*f);
     test::InstallazioneDiProva::ScriviFile(pdf, "referto precedente");
-    // From here LibreOffice is a stand-in that leaves a mark and fails.
+    // From here LibreOffice is a stand-in that leaves a mark and fails, or outlasts its
+    // one-second limit while the file "lento" exists.
     const QString segno = immagini.filePath(u"avviato"_qs);
+    const QString lento = immagini.filePath(u"lento"_qs);
     const QString programma = immagini.filePath(u"soffice"_qs);
-    test::InstallazioneDiProva::ScriviFile(programma, "#!/bin/sh\ntouch '" + segno.toUtf8() + "'\nexit 1\n");
+    test::InstallazioneDiProva::ScriviFile(programma, "#!/bin/sh\ntouch '" + segno.toUtf8() + "'\n[ -e '"
+                                                          + lento.toUtf8() + "' ] && exec sleep 600\nexit 1\n");
     QFile(programma).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Programma>"_qs + programma + u"</Programma></LibreOffice>"_qs);
+    inst.ImpostaRoot(inst.Cartella(), {},
+                     u"<LibreOffice><Programma>"_qs + programma + u"</Programma><Timeout>1</Timeout></LibreOffice>"_qs);
     const QByteArray modello = Impronta(prototipo);
 
     const QString congruo = u"Non sono state selezionate un numero di immagini non congruo (0 o più di 5)"_qs;
@@ -205,25 +209,32 @@ TEST_F(EcgDaImmagini, RefusalsAndFailuresOpenNothingAndKeepAnOlderReport)
         const char *caso;
         QStringList scelte;
         bool senzaPrototipo;
-        QString messaggio; // the start of the one message
+        bool oltreIlLimite;
+        QString messaggio; // in the one message
         bool avviato;      // LibreOffice was started
     } casi[] = {
-        {"six pictures", {u"1.jpg"_qs, u"2.jpg"_qs, u"3.jpg"_qs, u"4.jpg"_qs, u"5.jpg"_qs, u"6.jpg"_qs}, false, congruo,
+        {"six pictures", {u"1.jpg"_qs, u"2.jpg"_qs, u"3.jpg"_qs, u"4.jpg"_qs, u"5.jpg"_qs, u"6.jpg"_qs}, false, false,
+         congruo, false},
+        {"cancelled", {}, false, false, congruo, false},
+        {"unreadable picture", {u"A.jpg"_qs, u"rotta.jpg"_qs}, false, false, immagini.filePath(u"rotta.jpg"_qs), false},
+        {"office failure", {u"A.jpg"_qs}, false, false, u"non riuscita"_qs, true},
+        {"office time-out", {u"A.jpg"_qs}, false, true, u"tempo massimo"_qs, true},
+        {"missing template", {u"A.jpg"_qs}, true, false, u"Il prototipo \"ecg da immagini.doc\" non è presente"_qs,
          false},
-        {"cancelled", {}, false, congruo, false},
-        {"unreadable picture", {u"A.jpg"_qs, u"rotta.jpg"_qs}, false, u"L'immagine "_qs, false},
-        {"office failure", {u"A.jpg"_qs}, false, QString(), true},
-        {"missing template", {u"A.jpg"_qs}, true, u"Il prototipo \"ecg da immagini.doc\" non è presente"_qs, false},
     };
     for (const auto &c : casi) {
         if (c.senzaPrototipo) {
             ASSERT_TRUE(QFile::remove(prototipo));
         }
         QFile::remove(segno);
+        if (c.oltreIlLimite)
+            test::InstallazioneDiProva::ScriviFile(lento, "x");
+        else
+            QFile::remove(lento);
         messaggi.Pulisci();
         Clic(*f, c.scelte);
         ASSERT_EQ(messaggi.Testi().size(), 1) << c.caso << ": " << messaggi.Testi().join(u'|').toStdString();
-        EXPECT_TRUE(messaggi.Testi().first().startsWith(c.messaggio))
+        EXPECT_TRUE(messaggi.Testi().first().contains(c.messaggio))
             << c.caso << ": " << messaggi.Testi().first().toStdString();
         EXPECT_EQ(QFileInfo::exists(segno), c.avviato) << c.caso;
         EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(pdf), "referto precedente") << c.caso;
