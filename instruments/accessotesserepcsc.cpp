@@ -60,7 +60,8 @@ protected:
                 break;
             // pcsclite does not flag a card taken exclusively by another program as a
             // change, yet reports it in the event state of a wait that timed out.
-            const bool condivisione = r == SCARD_E_TIMEOUT && ((stato.dwEventState ^ stato.dwCurrentState) & kBitsStato);
+            const bool condivisione = r == SCARD_E_TIMEOUT
+                && ((stato.dwEventState ^ stato.dwCurrentState) & kBitsStato);
             if (r != SCARD_S_SUCCESS && !condivisione) {
                 // No reader yet or a time-out: the next turn waits again.
                 if (r != SCARD_E_TIMEOUT)
@@ -69,7 +70,8 @@ protected:
             }
             stato.dwCurrentState = stato.dwEventState & ~DWORD(SCARD_STATE_CHANGED);
             m_avviso(stato.dwEventState,
-                     QByteArray(reinterpret_cast<const char *>(stato.rgbAtr), qsizetype(qMin<DWORD>(stato.cbAtr, MAX_ATR_SIZE))));
+                     QByteArray(reinterpret_cast<const char *>(stato.rgbAtr),
+                                qsizetype(qMin<DWORD>(stato.cbAtr, MAX_ATR_SIZE))));
         }
         m_contesto = 0;
         SCardReleaseContext(contesto);

@@ -30,7 +30,8 @@ void ScansionaInGriglia(QWidget *finestra, core::TGrigliaDocumenti &griglia)
                                                                         griglia.GetDatabase());
     if (!cartella)
         return;
-    scansione->ScansionaDocumento(finestra, *cartella, scanner, PersonalizzazioneCorrente(&TR_Personalizzazioni::GetSCANNER_DPIX),
+    scansione->ScansionaDocumento(finestra, *cartella, scanner,
+                                  PersonalizzazioneCorrente(&TR_Personalizzazioni::GetSCANNER_DPIX),
                                   PersonalizzazioneCorrente(&TR_Personalizzazioni::GetSCANNER_DIALOG),
                                   PersonalizzazioneCorrente(&TR_Personalizzazioni::GetSCANNER_DPIY));
     griglia.CaricaGrigliaDocumenti();

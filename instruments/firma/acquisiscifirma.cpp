@@ -46,10 +46,18 @@ QStringList RigheEsitoFirma(int codice)
 {
     QString riga;
     switch (codice) {
-    case 1: riga = u"Signature cancelled"_qs; break;
-    case 100: riga = u"Signing device error"_qs; break;
-    case 101: riga = u"No capture service available"_qs; break;
-    default: riga = u"Unexpected error code"_qs; break;
+    case 1:
+        riga = u"Signature cancelled"_qs;
+        break;
+    case 100:
+        riga = u"Signing device error"_qs;
+        break;
+    case 101:
+        riga = u"No capture service available"_qs;
+        break;
+    default:
+        riga = u"Unexpected error code"_qs;
+        break;
     }
     return {u"Signature capture error res="_qs + QString::number(codice), riga};
 }
@@ -100,6 +108,9 @@ QString AcquisizioneFirmaPad::AcquisisciFirma(QStringList &log, qint64 codiceDip
     return instruments::AcquisisciFirma(nullptr, log, codiceDipendente, db);
 }
 
-bool AcquisizioneFirmaPad::AcquisisciFirmaWacom(QString &percorso) { return instruments::AcquisisciFirmaWacom(percorso); }
+bool AcquisizioneFirmaPad::AcquisisciFirmaWacom(QString &percorso)
+{
+    return instruments::AcquisisciFirmaWacom(percorso);
+}
 
 } // namespace vorkan::instruments

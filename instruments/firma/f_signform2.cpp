@@ -18,7 +18,9 @@ const char *const kDidascalie[] = {"OK", "Pulisci", "Annulla"};
 class AreaPad final : public QWidget
 {
 public:
-    AreaPad(TF_SignForm2 *finestra, QSize schermo) : QWidget(finestra), m_finestra(finestra)
+    AreaPad(TF_SignForm2 *finestra, QSize schermo)
+        : QWidget(finestra)
+        , m_finestra(finestra)
     {
         setObjectName(u"I_Firma"_qs);
         setFixedSize(schermo);
@@ -67,7 +69,8 @@ private:
 } // namespace
 
 TF_SignForm2::TF_SignForm2(QWidget *parent, const QStringList &intestazione, QSize schermo)
-    : QDialog(parent), m_schermo(schermo)
+    : QDialog(parent)
+    , m_schermo(schermo)
 {
     setObjectName(u"TF_SignForm2"_qs);
     setWindowTitle(u"Firma digitale"_qs);

@@ -23,7 +23,11 @@ namespace {
 class ImmaginePagina final : public QWidget
 {
 public:
-    ImmaginePagina(const QString &nome, QWidget *parent) : QWidget(parent) { setObjectName(nome); }
+    ImmaginePagina(const QString &nome, QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(nome);
+    }
     void Mostra(const QImage &immagine)
     {
         m_immagine = immagine;
@@ -63,9 +67,12 @@ bool NomeValido(const QString &nome)
 
 } // namespace
 
-TF_Scansione::TF_Scansione(const QString &cartella, const QString &scanner, int dpiX, bool, int dpiY,
-                           QWidget *parent)
-    : QDialog(parent), m_cartella(cartella), m_scanner(scanner), m_dpiX(dpiX), m_dpiY(dpiY)
+TF_Scansione::TF_Scansione(const QString &cartella, const QString &scanner, int dpiX, bool, int dpiY, QWidget *parent)
+    : QDialog(parent)
+    , m_cartella(cartella)
+    , m_scanner(scanner)
+    , m_dpiX(dpiX)
+    , m_dpiY(dpiY)
 {
     setObjectName(u"TF_Scansione"_qs);
     setWindowTitle(u"Scansione"_qs);

@@ -242,11 +242,14 @@ TEST(AcquisizioneFirmaControlloEsiti, EachErrorCodeHasItsLine)
     const struct {
         int codice;
         const char16_t *riga;
-    } casi[] = {{1, u"Signature cancelled"}, {100, u"Signing device error"}, {101, u"No capture service available"},
+    } casi[] = {{1, u"Signature cancelled"},
+                {100, u"Signing device error"},
+                {101, u"No capture service available"},
                 {7, u"Unexpected error code"}};
     for (const auto &c : casi)
-        EXPECT_EQ(RigheEsitoFirma(c.codice),
-                  QStringList({u"Signature capture error res="_qs + QString::number(c.codice), QString::fromUtf16(c.riga)}));
+        EXPECT_EQ(
+            RigheEsitoFirma(c.codice),
+            QStringList({u"Signature capture error res="_qs + QString::number(c.codice), QString::fromUtf16(c.riga)}));
 }
 
 } // namespace

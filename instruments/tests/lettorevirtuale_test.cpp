@@ -391,9 +391,8 @@ TEST_F(LettoreVirtuale, StatesAtrAndConnectionsFollowTheCardAndAnotherProgramsHo
     EXPECT_EQ(elenchi, 1);
     EXPECT_EQ(accesso.AtrText(lettore), QString());
 
-    ASSERT_TRUE(virtuale.Inserisci(test::FileDatiTessera(test::CampiTessera(u"ROSSI"_qs, u"MARIO"_qs, u"10121985"_qs,
-                                                                             u"M"_qs, u"RSSMRA85T10F205Z"_qs,
-                                                                             u"F205"_qs, u"A562"_qs))))
+    ASSERT_TRUE(virtuale.Inserisci(test::FileDatiTessera(test::CampiTessera(
+        u"ROSSI"_qs, u"MARIO"_qs, u"10121985"_qs, u"M"_qs, u"RSSMRA85T10F205Z"_qs, u"F205"_qs, u"A562"_qs))))
         << "vicc: " << virtuale.LogCarta();
     ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::CartaDisponibile; }));
     const QString atr = AtrDellaCarta(lettore);

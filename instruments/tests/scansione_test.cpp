@@ -225,7 +225,8 @@ TEST(PaginePdf, APageThatCannotBeDrawnIsSkippedAndListed)
     const QString pdf = dir.filePath(u"pagine.pdf"_qs);
     QList<int> saltate;
     QString errore;
-    ASSERT_TRUE(SalvaPaginePdf({Pagina(40, 30), QImage(), Pagina(20, 50)}, pdf, saltate, errore)) << errore.toStdString();
+    ASSERT_TRUE(SalvaPaginePdf({Pagina(40, 30), QImage(), Pagina(20, 50)}, pdf, saltate, errore))
+        << errore.toStdString();
     EXPECT_EQ(saltate, QList<int>{2});
     EXPECT_EQ(FormatiPagine(pdf), (QStringList{u"40 x 30"_qs, u"20 x 50"_qs}));
     // No page at all still gives a document.
