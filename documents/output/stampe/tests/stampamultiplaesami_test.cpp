@@ -159,14 +159,16 @@ TEST_F(EsamiMultipli, ThePdfReportsAreTheFilesTestedAndWritten)
     EXPECT_FALSE(QDir(desktop).exists()) << "no desktop copy asked";
 }
 
-TEST_F(EsamiMultipli, AnUnknownKindOrAMissingTemplateStopsBeforeAnything)
+TEST_F(EsamiMultipli, AnUnknownKindNoCompanyOrAMissingTemplateStopsBeforeAnything)
 {
     RichiestaEsamiMultipli r = Richiesta(false);
     r.tipo = 103;
     EXPECT_FALSE(StampaMultiplaEsami(7, r).ok);
+    EXPECT_FALSE(StampaMultiplaEsami(0, Richiesta(false)).ok);
     QFile::remove(core::GetCartellaPrototipi() + u"titmus.docx"_qs);
     EXPECT_FALSE(StampaMultiplaEsami(7, Richiesta(false)).ok);
     EXPECT_EQ(messaggi.Testi(), (QStringList{u"Nome prototipo non impostato per questo tipo di stampa."_qs,
+                                             u"Codice azienda non identificato"_qs,
                                              u"Prototipo \"titmus\" non trovato"_qs}));
     EXPECT_FALSE(QDir(desktop).exists());
     EXPECT_FALSE(QFileInfo::exists(Referto(50, 170, QDate(2025, 3, 3), core::GetEstensioneDocumento(1))));
