@@ -106,8 +106,9 @@ bool ScriviReferto(int tipo, const TipoEsame &t, records::TR_Visita &visita, con
             return true;
         });
     case 105: {
-        records::TR_Vis_Audio *audio = visita.GetAudio();
-        if (!audio)
+        // As the single print: only a visit whose exam has the audiometry, with its record.
+        records::TR_Vis_Audio *audio = visita.EsamePrevedeAUDIO() ? visita.GetAudio() : nullptr;
+        if (!audio || audio->GetCOD_VIS() == 0)
             return false;
         QString immagine;
         d.immagineAudio = &immagine;

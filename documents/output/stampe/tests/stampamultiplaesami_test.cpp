@@ -159,14 +159,16 @@ TEST_F(EsamiMultipli, ThePdfReportsAreTheFilesTestedAndWritten)
     EXPECT_FALSE(QDir(desktop).exists()) << "no desktop copy asked";
 }
 
-TEST_F(EsamiMultipli, AnUnknownKindOrAMissingTemplateStopsBeforeAnything)
+TEST_F(EsamiMultipli, AnUnknownKindNoCompanyOrAMissingTemplateStopsBeforeAnything)
 {
     RichiestaEsamiMultipli r = Richiesta(false);
     r.tipo = 103;
     EXPECT_FALSE(StampaMultiplaEsami(7, r).ok);
+    EXPECT_FALSE(StampaMultiplaEsami(0, Richiesta(false)).ok);
     QFile::remove(core::GetCartellaPrototipi() + u"titmus.docx"_qs);
     EXPECT_FALSE(StampaMultiplaEsami(7, Richiesta(false)).ok);
     EXPECT_EQ(messaggi.Testi(), (QStringList{u"Nome prototipo non impostato per questo tipo di stampa."_qs,
+                                             u"Codice azienda non identificato"_qs,
                                              u"Prototipo \"titmus\" non trovato"_qs}));
     EXPECT_FALSE(QDir(desktop).exists());
     EXPECT_FALSE(QFileInfo::exists(Referto(50, 170, QDate(2025, 3, 3), core::GetEstensioneDocumento(1))));
@@ -194,6 +196,52 @@ TEST_F(EsamiMultipli, TheDispatcherAsksTheKindsPeriodAndTellsTheEnd)
         EXPECT_EQ(messaggi.Testi(), conferma ? QStringList{u"Elaborazione terminata"_qs} : QStringList{});
         EXPECT_EQ(QFileInfo::exists(Desktop(u"Pinna Sara"_qs, QDate(2025, 3, 3), core::GetEstensioneDocumento(1))),
                   conferma);
+    }
+}
+
+// The other kinds take their exam, template and values: spirometry, audiometry with its
+// audiogram, Visiotest by its exam's flag.
+TEST_F(EsamiMultipli, EachKindFilesItsExamsReport)
+{
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, VISIOTEST) "
+             "VALUES (9311, 'ESAMI', 32, 'VISIOTEST', 'S', 'S');"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (180, 7, 50, 32, '07/07/2025');"
+             "INSERT INTO VIS_VISIOTEST (COD_VIS, COD_AZI) VALUES (180, 7);"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) SELECT 181, 7, 50, CODICE, '07/08/2025' "
+             "FROM TABELLE WHERE TABELLA = 'ESAMI' AND DESCRIZ = 'SPIROMETRIA';"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) SELECT 182, 7, 50, CODICE, '07/09/2025' "
+             "FROM TABELLE WHERE TABELLA = 'ESAMI' AND DESCRIZ = 'AUDIOMETRIA';"
+             "INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI) VALUES (182, 7);"
+             "UPDATE TABELLE SET AUDIO = 'S' WHERE TABELLA = 'ESAMI' AND DESCRIZ = 'AUDIOMETRIA';"_qs);
+    const struct {
+        int tipo;
+        const char16_t *modello;
+        int singolo, visita;
+        QDate data;
+    } casi[] = {
+        {107, u"visiotest", 55, 180, QDate(2025, 7, 7)},
+        {104, u"spirometria", 90, 181, QDate(2025, 7, 8)},
+        {105, u"audiometria e scheda audiologica", 12, 182, QDate(2025, 7, 9)},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        TDocumentoWord modello;
+        modello.Nuovo();
+        for (const char16_t *s : {u"nomedipendente", u"datiDipendente", u"cognomeDipendente"})
+            ParagrafoSegnalibro(modello, {}, QString::fromUtf16(s));
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + QString::fromUtf16(c.modello) + u".docx"_qs).ok);
+        RichiestaEsamiMultipli r = Richiesta(false);
+        r.tipo = c.tipo;
+        r.copiaDesktop = false;
+        messaggi.Pulisci();
+        VORKAN_ASSERT_OK(StampaMultiplaEsami(7, r));
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(c.singolo, 7, 0, 50, c.visita);
+        ASSERT_TRUE(cartella.ok);
+        const QString file = cartella.percorso
+            + core::GeneraNomeDocumento(c.singolo, 0, {}, c.data, {}, {}, {}, false, false)
+            + core::GetEstensioneDocumento(1);
+        EXPECT_TRUE(Testo(file).contains(u"Pinna"_qs) && Testo(file).contains(u"Sara"_qs)) << file.toStdString() << ": " << Testo(file).toStdString()
+                                                            << messaggi.Testi().join(u'\n').toStdString();
     }
 }
 
