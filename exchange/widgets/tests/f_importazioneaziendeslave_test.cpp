@@ -286,6 +286,12 @@ TEST_F(ImportazioneAziendeSlave, MasterToSlaveAndBack)
     ancora.MLE_FileZip->setText(archivio);
     ancora.PSB_ImportaClick();
     EXPECT_TRUE(Righe(ancora.ASG_Operazioni).contains(u"Azienda Alfa S.p.A. importazione KO"_qs));
+    // The database's own reason follows the record's failure line.
+    const QStringList righeLog = ancora.M_Log->toPlainText().split(u'\n');
+    const qsizetype fallita = righeLog.indexOf(u"Azienda Alfa S.p.A. importazione => ERRORE"_qs);
+    ASSERT_GE(fallita, 0) << ancora.M_Log->toPlainText().toStdString();
+    EXPECT_TRUE(righeLog.value(fallita + 1).contains(u"PRIMARY or UNIQUE KEY"_qs))
+        << righeLog.value(fallita + 1).toStdString();
     EXPECT_EQ(Slave(u"SELECT COUNT(*) FROM AZIENDE WHERE COD_AZI = 31"_qs), u"1"_qs);
 
     // The slave writes the company back as the master wrote it.
