@@ -96,7 +96,7 @@ EsitoPacchettoSlave ImportaPacchettoSlave(const QString &archivio, const QString
     using TipoEstrazione = core::EsitoEstrazione::Tipo;
     if (!estratti || estratti.file.isEmpty()) {
         // A hostile or oversized archive, or one the disk refused, is told as it is;
-        // whatever cannot be read is the Part's "no files".
+        // whatever cannot be read counts as an archive without files.
         const bool proprio = estratti.tipo == TipoEstrazione::VoceNonAmmessa
             || estratti.tipo == TipoEstrazione::LimiteSuperato || estratti.tipo == TipoEstrazione::ScritturaFallita;
         esito.tipo = proprio ? Tipo::Rifiutato : Tipo::NessunFile;

@@ -11,6 +11,7 @@
 #include "core/ui/griglieesito.h"
 #include "core/ui/tastirapidi.h"
 #include "exchange/esportazioneportatile.h"
+#include "exchange/widgets/grigliaoperazioni.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/widgets/selezionarecord.h"
 
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
@@ -58,14 +58,7 @@ TF_Gestione_Esporta_Database_Offline::TF_Gestione_Esporta_Database_Offline(QWidg
     MLChB_UsaGBak = core::CreaCasella(this, u"MLChB_UsaGBak"_qs, u"Nuova modalità backup a caldo"_qs);
     for (QCheckBox *c : {MLChB_EsportaPrototipiImmagini, MLCHB_EsportaDocumenti, MLChB_UsaGBak})
         c->setChecked(true);
-    ASG_Operazioni = core::CreaControllo<QTableWidget>(this, u"ASG_Operazioni"_qs);
-    ASG_Operazioni->setColumnCount(2);
-    ASG_Operazioni->setRowCount(1);
-    ASG_Operazioni->setHorizontalHeaderLabels({u"Operazione"_qs, QString()});
-    ASG_Operazioni->verticalHeader()->hide();
-    ASG_Operazioni->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ASG_Operazioni->setColumnWidth(1, 40);
-    ASG_Operazioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ASG_Operazioni = CreaGrigliaOperazioni(this, 40);
     PSB_Cancella = core::CreaPulsante(this, u"PSB_Cancella"_qs, u"E&sporta"_qs);
     PSB_Esci = core::CreaPulsante(this, u"PSB_Esci"_qs, u"&Esci"_qs);
 

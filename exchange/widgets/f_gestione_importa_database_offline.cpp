@@ -11,10 +11,10 @@
 #include "exchange/importaportatile.h"
 #include "exchange/riepilogo.h"
 #include "exchange/widgets/f_resocontoimportazione.h"
+#include "exchange/widgets/grigliaoperazioni.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,16 +29,7 @@ TF_Gestione_Importa_Database_Offline::TF_Gestione_Importa_Database_Offline(QWidg
     setWindowTitle(u"Importa Azienda (da PORTATILE a PC FISSO)"_qs);
     setModal(true);
 
-    ASG_Operazioni = core::CreaControllo<QTableWidget>(this, u"ASG_Operazioni"_qs);
-    ASG_Operazioni->setColumnCount(2);
-    ASG_Operazioni->setRowCount(1);
-    ASG_Operazioni->setHorizontalHeaderLabels({u"Operazione"_qs, QString()});
-    ASG_Operazioni->verticalHeader()->hide();
-    ASG_Operazioni->setColumnWidth(0, 399);
-    ASG_Operazioni->setColumnWidth(1, 28);
-    ASG_Operazioni->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ASG_Operazioni->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ASG_Operazioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ASG_Operazioni = CreaGrigliaOperazioni(this, 28);
     QFont grassetto = ASG_Operazioni->font();
     grassetto.setBold(true);
     ASG_Operazioni->setFont(grassetto);

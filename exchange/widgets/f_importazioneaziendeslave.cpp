@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,15 +47,7 @@ TF_ImportazioneAziendeSlave::TF_ImportazioneAziendeSlave(QWidget *parent, core::
     PSB_SalvaLog = core::CreaPulsante(this, u"PSB_SalvaLog"_qs, u"Salva il log"_qs);
 
     PageControl1 = core::CreaControllo<QTabWidget>(this, u"PageControl1"_qs);
-    ASG_Operazioni = core::CreaControllo<QTableWidget>(PageControl1, u"ASG_Operazioni"_qs);
-    ASG_Operazioni->setColumnCount(2);
-    ASG_Operazioni->setRowCount(1);
-    ASG_Operazioni->setHorizontalHeaderLabels({u"Operazione"_qs, QString()});
-    ASG_Operazioni->verticalHeader()->hide();
-    ASG_Operazioni->setColumnWidth(1, 28);
-    ASG_Operazioni->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ASG_Operazioni->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ASG_Operazioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ASG_Operazioni = CreaGrigliaOperazioni(PageControl1, 28);
     M_Log = core::CreaControllo<QPlainTextEdit>(PageControl1, u"M_Log"_qs);
     M_Log->setReadOnly(true);
     PageControl1->addTab(ASG_Operazioni, u"Operazioni"_qs);

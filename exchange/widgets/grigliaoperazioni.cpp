@@ -1,8 +1,26 @@
 #include "exchange/widgets/grigliaoperazioni.h"
 
+#include "core/ui/dialogobase.h"
 #include "core/ui/griglieesito.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
+
 namespace vorkan::exchange {
+
+QTableWidget *CreaGrigliaOperazioni(QWidget *parent, int larghezzaEsito)
+{
+    auto *g = core::CreaControllo<QTableWidget>(parent, u"ASG_Operazioni"_qs);
+    g->setColumnCount(2);
+    g->setRowCount(1);
+    g->setHorizontalHeaderLabels({u"Operazione"_qs, QString()});
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g->setColumnWidth(1, larghezzaEsito);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
 
 void GrigliaOperazioni::ScriviEsito(const QString &testo, bool successo, bool mantieniRiga)
 {

@@ -3,8 +3,13 @@
 #include "records/company/esportazionexml.h"
 
 class QTableWidget;
+class QWidget;
 
 namespace vorkan::exchange {
+
+// The step grid of an exchange window, ASG_Operazioni: "Operazione" and the mark column of
+// that width, one empty row, read-only, whole rows selected.
+QTableWidget *CreaGrigliaOperazioni(QWidget *parent, int larghezzaEsito);
 
 // The exchange writers' and readers' outcome grid over a window's step grid (column 0
 // the text, column 1 the mark or value; the last row the step under way).

@@ -68,6 +68,8 @@ public:
     QString proposto;
     QString fileLog;
     QString propostoLog;
+    // The answer when the exchange password is asked for.
+    std::optional<QString> chiave;
 
 protected:
     bool ScegliAzienda(QList<core::VoceElenco> &scelte) override
@@ -86,7 +88,7 @@ protected:
         propostoLog = p;
         return fileLog;
     }
-    std::optional<QString> ChiediChiave() override { return std::nullopt; }
+    std::optional<QString> ChiediChiave() override { return chiave; }
 };
 
 // The texts of the grid's rows with their marks.
@@ -219,6 +221,31 @@ TEST_F(ImportazioneAziendeSlave, ExportCancelledOrFailedLeavesNoDocument)
     EXPECT_EQ(FileXml(core::GetCartellaTemp()), QStringList());
 }
 
+// The exchange password is kept encrypted and asked for when missing; without it nothing
+// is written.
+TEST_F(ImportazioneAziendeSlave, TheExchangePasswordIsAskedForWhenMissing)
+{
+    core::ApriRegistro()->remove(QString::fromUtf16(kChiaveArchivioScambio));
+    Finestra f(nullptr, &master.db());
+    f.ImpostaModalita(false, true);
+    f.aziende = {{u"Alfa S.p.A."_qs, 31}};
+    f.PSB_SelezionaAziendaClick();
+    f.archivio = QDir(desktop).filePath(u"pacchetto.zip"_qs);
+    f.PSB_EsportaClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! Chiave dell'archivio di scambio non impostata."_qs});
+    EXPECT_EQ(QDir(desktop).entryList(QDir::Files), QStringList());
+
+    messaggi.Pulisci();
+    f.chiave = u"Nuovachiave"_qs;
+    f.PSB_EsportaClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione avvenuta correttamente."_qs});
+    QList<core::VoceZip> voci;
+    EXPECT_TRUE(core::LeggiVociZip(f.archivio, voci, "Nuovachiave"));
+    EXPECT_EQ(GetChiaveArchivioScambio(), u"Nuovachiave"_qs);
+    EXPECT_TRUE(
+        core::ApriRegistro()->value(QString::fromUtf16(kChiaveArchivioScambio)).toString().startsWith(u"aesgcm1:"_qs));
+}
+
 // Master to slave and back: the slave holds the company under the master's keys, its
 // generators above them and its triggers untouched, and the company it writes back is the
 // master's own.
@@ -286,6 +313,12 @@ TEST_F(ImportazioneAziendeSlave, MasterToSlaveAndBack)
     ancora.MLE_FileZip->setText(archivio);
     ancora.PSB_ImportaClick();
     EXPECT_TRUE(Righe(ancora.ASG_Operazioni).contains(u"Azienda Alfa S.p.A. importazione KO"_qs));
+    // The database's own reason follows the record's failure line.
+    const QStringList righeLog = ancora.M_Log->toPlainText().split(u'\n');
+    const qsizetype fallita = righeLog.indexOf(u"Azienda Alfa S.p.A. importazione => ERRORE"_qs);
+    ASSERT_GE(fallita, 0) << ancora.M_Log->toPlainText().toStdString();
+    EXPECT_TRUE(righeLog.value(fallita + 1).contains(u"PRIMARY or UNIQUE KEY"_qs))
+        << righeLog.value(fallita + 1).toStdString();
     EXPECT_EQ(Slave(u"SELECT COUNT(*) FROM AZIENDE WHERE COD_AZI = 31"_qs), u"1"_qs);
 
     // The slave writes the company back as the master wrote it.
