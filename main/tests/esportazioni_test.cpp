@@ -5,10 +5,14 @@
 #include "core/documents/esportazioni.h"
 #include "core/files/cartelle.h"
 #include "exchange/dipendentixml.h"
+#include "exchange/portatile.h"
 #include "exchange/widgets/f_cruscottoinvii.h"
+#include "exchange/widgets/f_gestionebackup.h"
+#include "shell/start/statoapplicazione.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -219,6 +223,20 @@ TEST_F(Esportazioni, ButtonsOpenTheirWindows)
         pulsante->click();
         EXPECT_EQ(aperta, attesa) << pulsante->objectName().toStdString();
     }
+}
+
+TEST_F(Esportazioni, BackupIsOfTheCurrentDatabase)
+{
+    Crea();
+    Avvia(kAdmin);
+    QString nome;
+    AlProssimoDialogo<exchange::TF_GestioneBackup>([&nome](exchange::TF_GestioneBackup *d) {
+        nome = d->MLE_NomeFile->text();
+        d->reject();
+    });
+    finestra->PSB_Backup->click();
+    EXPECT_FALSE(shell::DatabaseCorrente.isEmpty());
+    EXPECT_EQ(nome, exchange::NomeArchivioBackup(shell::DatabaseCorrente, 0, QDate::currentDate()));
 }
 
 TEST_F(Esportazioni, PortatileOffersTheTwoWaysOfThePortableCopy)
