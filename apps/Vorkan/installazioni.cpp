@@ -184,7 +184,8 @@ void InstallaComponenti()
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
-    reports::RegistraImpostazioneStampante(&reports::ImpostazioneStampanteQt());
+    static reports::ImpostazioneStampanteDialogo impostazioneStampante;
+    reports::RegistraImpostazioneStampante(&impostazioneStampante);
     static billing::FinestreFatturazioneAzienda fatturazioneAzienda;
     forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
     static billing::ConsegnaFatturaBilling consegnaFattura;
