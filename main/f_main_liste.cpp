@@ -491,14 +491,10 @@ void TF_Main::ImpostaComandiLivello()
 
 void TF_Main::AggiornaComandiDaVenire()
 {
-    for (QPushButton *p : {PSB_StampaFlashAzienda, PSB_StampaVeloceDip})
-        SegnaDaVenire(p, !GetStampeVeloci());
     for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})
         SegnaDaVenire(p, !core::GetSelettoreDocumenti());
-    // The visit's quick print waits for a visit row as well.
-    SegnaDaVenire(PSB_StampaFlashVisita, !GetStampeVeloci());
-    if (GetStampeVeloci())
-        PSB_StampaFlashVisita->setEnabled(m_livello == kLivelloVisite && m_visita != 0);
+    // The visit's quick print waits for a visit row.
+    PSB_StampaFlashVisita->setEnabled(m_livello == kLivelloVisite && m_visita != 0);
 }
 
 void TF_Main::AggiornaLista(int livello)

@@ -14,6 +14,7 @@
 #include "core/files/widgets/sceltafile.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "core/ui/selezionaelenchi.h"
+#include "documents/output/rapporti/stampeveloci.h"
 #include "main/comandilivello.h"
 #include "main/finestredavenire.h"
 #include "main/registro.h"
@@ -86,36 +87,33 @@ void TF_Main::creaComandiStampa()
 
 void TF_Main::abilitaStampaVeloceVisita()
 {
-    // Its run may still be to come: then it stays disabled with the tip saying so.
-    if (GetStampeVeloci())
-        PSB_StampaFlashVisita->setEnabled(true);
+    PSB_StampaFlashVisita->setEnabled(true);
 }
 
 // Quick prints.
 
 void TF_Main::PSB_StampaFlashVisitaClick()
 {
-    StampeVeloci *stampe = GetStampeVeloci();
     const int visita = GetCodiceVisitaSelezionata();
-    if (!stampe || visita == 0)
+    if (visita == 0)
         return;
     const int azienda = GetCodiceAziendaSelezionata() != 0 ? GetCodiceAziendaSelezionata() : m_azienda;
     const QList<int> spuntate = shell::CaricaStampeVisita(visita);
     quint32 maschera = 0;
     shell::GetAttributiVisita(azienda, visita, maschera);
-    stampe->StampaVisita(this, azienda, visita, spuntate, maschera);
+    documents::StampaVeloceVisita(this, azienda, visita, spuntate, maschera);
 }
 
 void TF_Main::PSB_StampaFlashAziendaClick()
 {
-    if (StampeVeloci *stampe = GetStampeVeloci(); stampe && m_azienda != 0)
-        stampe->StampaAzienda(this, m_azienda);
+    if (m_azienda != 0)
+        documents::StampaVeloceAzienda(this, m_azienda);
 }
 
 void TF_Main::PSB_StampaVeloceDipClick()
 {
-    if (StampeVeloci *stampe = GetStampeVeloci(); stampe && m_dipendente != 0)
-        stampe->StampaDipendente(this, m_azienda, m_dipendente);
+    if (m_dipendente != 0)
+        documents::StampaVeloceDipendente(this, m_azienda, m_dipendente);
 }
 
 // Catalogue prints of the tabs.

@@ -11,7 +11,6 @@ namespace {
 
 constexpr char kDaVenire[] = "daVenire";
 
-StampeVeloci *g_stampeVeloci = nullptr;
 ModulisticaPersonale *g_modulistica = nullptr;
 
 } // namespace
@@ -40,8 +39,6 @@ QStringList ComandiDaVenire(const QObject *finestra)
     return nomi;
 }
 
-void RegistraStampeVeloci(StampeVeloci *implementazione) { g_stampeVeloci = implementazione; }
-StampeVeloci *GetStampeVeloci() { return g_stampeVeloci; }
 void RegistraModulisticaPersonale(ModulisticaPersonale *implementazione) { g_modulistica = implementazione; }
 ModulisticaPersonale *GetModulisticaPersonale() { return g_modulistica; }
 

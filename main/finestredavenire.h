@@ -2,7 +2,6 @@
 
 #include "core/base/notificatore.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,24 +24,6 @@ void SegnaDaVenire(QWidget *comando, bool daVenire = true);
 void SegnaDaVenire(QAction *voce);
 // The object names of the commands so marked below the window, sorted.
 QStringList ComandiDaVenire(const QObject *finestra);
-
-// The quick prints of the "Stampa V." buttons: the chooser, the report of each print chosen,
-// its PDF saved, signed and shown, and the company's visits merged into one PDF.
-class StampeVeloci
-{
-public:
-    virtual ~StampeVeloci() = default;
-    // The visit's prints, the chooser opening on the prints ticked and offering the rows of
-    // the visit's kinds of subject (bit n for kind n).
-    virtual void StampaVisita(QWidget *finestra, int azienda, int visita, const QList<int> &spuntate,
-                              quint32 maschera) = 0;
-    // The fitness certificates or health records of the company's medical visits over a period.
-    virtual void StampaAzienda(QWidget *finestra, int azienda) = 0;
-    // The employee's privacy and electronic-signature notices.
-    virtual void StampaDipendente(QWidget *finestra, int azienda, int dipendente) = 0;
-};
-void RegistraStampeVeloci(StampeVeloci *implementazione);
-StampeVeloci *GetStampeVeloci();
 
 // The personal forms: the practice's own form files, kept in the installation.
 class ModulisticaPersonale

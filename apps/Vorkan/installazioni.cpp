@@ -18,7 +18,6 @@
 #include "documents/output/email/widgets/f_gestionemodificaanteprimaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
-#include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
@@ -67,22 +66,6 @@ public:
     bool Scegli(int azienda, const QString &titolo, const QString &etichetta, int &reparto) override
     {
         return forms::ScegliReparto(azienda, titolo, etichetta, reparto);
-    }
-};
-
-// The "Stampa V." buttons run the quick prints of the document output.
-class StampeVelociMain final : public main::StampeVeloci
-{
-public:
-    void StampaVisita(QWidget *finestra, int azienda, int visita, const QList<int> &spuntate,
-                      quint32 maschera) override
-    {
-        documents::StampaVeloceVisita(finestra, azienda, visita, spuntate, maschera);
-    }
-    void StampaAzienda(QWidget *finestra, int azienda) override { documents::StampaVeloceAzienda(finestra, azienda); }
-    void StampaDipendente(QWidget *finestra, int azienda, int dipendente) override
-    {
-        documents::StampaVeloceDipendente(finestra, azienda, dipendente);
     }
 };
 
@@ -205,11 +188,10 @@ void InstallaComponenti()
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
-    static StampeVelociMain stampeVeloci;
-    main::RegistraStampeVeloci(&stampeVeloci);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
-    reports::RegistraImpostazioneStampante(&reports::ImpostazioneStampanteQt());
+    static reports::ImpostazioneStampanteDialogo impostazioneStampante;
+    reports::RegistraImpostazioneStampante(&impostazioneStampante);
     static billing::FinestreFatturazioneAzienda fatturazioneAzienda;
     forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
     static billing::ConsegnaFatturaBilling consegnaFattura;

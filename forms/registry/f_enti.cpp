@@ -10,22 +10,9 @@ namespace {
 
 using Ente = records::TR_Enti;
 
-EditorEnte &editorEnte()
-{
-    static EditorEnte editor;
-    return editor;
-}
-
-bool modificaEnte(Ente &ente, QWidget *parent)
-{
-    return editorEnte() ? editorEnte()(ente, parent) : ApriEnte(ente, parent);
-}
-
 QString testoTipo(int tipo) { return tipo == 1 ? u"ASL"_qs : tipo == 2 ? u"SERT"_qs : QString(); }
 
 } // namespace
-
-void ImpostaEditorEnte(EditorEnte editor) { editorEnte() = std::move(editor); }
 
 TF_Enti::TF_Enti(int tipo, core::Database *db, QWidget *parent)
     : ListaAnagrafica(parent, u"ASG_Dati"_qs,
@@ -70,7 +57,7 @@ std::unique_ptr<Ente> TF_Enti::leggi(int riga, core::TStatoRecord stato, const Q
 void TF_Enti::PSB_NuovoClick()
 {
     Ente ente(core::tstrInsert, m_tipo, m_db);
-    if (!modificaEnte(ente, this))
+    if (!ApriEnte(ente, this))
         return;
     (void)Carica();
     SelezionaTesto(ente.GetDES_ENT());
@@ -80,7 +67,7 @@ void TF_Enti::PSB_ModificaClick()
 {
     const int riga = RigaCorrente();
     const std::unique_ptr<Ente> ente = leggi(riga, core::tstrUpdate, u"Ente non trovato."_qs);
-    if (!ente || !modificaEnte(*ente, this))
+    if (!ente || !ApriEnte(*ente, this))
         return;
     (void)Carica();
     SelezionaRiga(riga);

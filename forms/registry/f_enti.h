@@ -3,7 +3,6 @@
 #include "core/db/myrecord.h"
 #include "forms/registry/listaanagrafica.h"
 
-#include <functional>
 #include <memory>
 
 namespace vorkan::core {
@@ -15,13 +14,6 @@ class TR_Enti;
 }
 
 namespace vorkan::forms {
-
-// The public-body editor the list opens: ApriEnte (f_ente_singolo.h) unless tests put a
-// double here. Opened on a body new or loaded, it saves the body on confirmation and
-// returns true then.
-using EditorEnte = std::function<bool(records::TR_Enti &ente, QWidget *parent)>;
-// Installs the editor the list opens; an empty one restores ApriEnte.
-void ImpostaEditorEnte(EditorEnte editor);
 
 // The list of the public bodies of one kind ("Gestione Enti: ASL" or "... SERT").
 class TF_Enti : public ListaAnagrafica

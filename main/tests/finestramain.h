@@ -7,6 +7,7 @@
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "shell/start/tests/ambienteavvio.h"
 
+#include "core/documents/ufficio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/f_cambiamansione.h"
@@ -88,6 +89,16 @@ inline QStringList Dati()
         u"SET GENERATOR GEN_VISITA TO 39"_qs,
     };
 }
+
+// The documents shown, recorded.
+struct ConsegnaDiProva final : core::ConsegnaDocumenti {
+    QStringList mostrati;
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
+    {
+        mostrati.append(percorso);
+    }
+    void StampaFileDocumento(const QString &) override { }
+};
 
 // The windows the commands open, the real ones, answered as the test sets them; the print
 // dispatcher's prints are recorded.

@@ -318,15 +318,6 @@ TEST_F(Importazioni, EmployeesComeFromTheSpreadsheetInTheInstallationsLayout)
     }
 }
 
-struct ConsegnaDiProva final : core::ConsegnaDocumenti {
-    QStringList mostrati;
-    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
-    {
-        mostrati.append(percorso);
-    }
-    void StampaFileDocumento(const QString &) override { }
-};
-
 struct ModulisticaDiProva final : main::ModulisticaPersonale {
     int aperture = 0;
     void Apri(QWidget *) override { ++aperture; }

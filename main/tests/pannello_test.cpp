@@ -15,6 +15,7 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -271,9 +272,16 @@ TEST_F(Pannello, QuickTemplatesNeedTheirPassword)
     // Unset: nobody gets in; only an administrator may set it.
     EXPECT_EQ(Esegui(u"segreteria"_qs, u"PSB_PrototipiVeloci"_qs),
               QStringList{u"La password dei prototipi veloci non è impostata: deve impostarla un amministratore."_qs});
-    ImpostaRichiestaNuovaPasswordPrototipi([](QWidget *) { return std::optional<QString>(u"veloci"_qs); });
-    EXPECT_TRUE(Esegui(u"capo"_qs, u"PSB_PrototipiVeloci"_qs).isEmpty());
-    ImpostaRichiestaNuovaPasswordPrototipi({});
+    {
+        const auto nuova = test::QuandoModale([](QWidget *w) {
+            if (auto *d = qobject_cast<QInputDialog *>(w)) {
+                EXPECT_EQ(d->textEchoMode(), QLineEdit::Password);
+                d->setTextValue(u"veloci"_qs);
+                d->accept();
+            }
+        });
+        EXPECT_TRUE(Esegui(u"capo"_qs, u"PSB_PrototipiVeloci"_qs).isEmpty());
+    }
     EXPECT_EQ(GetPasswordPrototipiVeloci(), u"veloci"_qs);
 
     // A wrong password or a cancel opens nothing; the right one opens the manager.

@@ -1,16 +1,26 @@
-// The print buttons of the main window's tabs: the quick prints handed to their runs and the
-// catalogue prints handed to the dispatcher.
+// The print buttons of the main window's tabs: the quick prints run through their chooser down to
+// their PDFs, and the catalogue prints handed to the dispatcher.
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
 
 #include "core/files/cartelle.h"
+#include "core/documents/ufficio.h"
 #include "core/identity/catalogodocumenti.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/ml_dtedit.h"
+#include "documents/output/rapporti/tests/pdfdocumenti.h"
+#include "forms/registry/f_selezionastampe.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/strumentipdf.h"
 #include "core/ui/f_seleziona.h"
 #include "services/modellogriglia.h"
 #include "tests/support/registratoreaperture.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -27,30 +37,14 @@ namespace {
 
 constexpr quint32 Bit(int n) { return quint32(1) << n; }
 
-struct RegistratoreStampeVeloci final : main::StampeVeloci {
-    QStringList chiamate;
-    void StampaVisita(QWidget *, int azienda, int visita, const QList<int> &spuntate, quint32 maschera) override
-    {
-        QStringList s;
-        for (int k : spuntate)
-            s << QString::number(k);
-        chiamate << u"visita %1 %2 [%3] %4"_qs.arg(azienda).arg(visita).arg(s.join(u',')).arg(maschera);
-    }
-    void StampaAzienda(QWidget *, int azienda) override { chiamate << u"azienda %1"_qs.arg(azienda); }
-    void StampaDipendente(QWidget *, int azienda, int dipendente) override
-    {
-        chiamate << u"dipendente %1 %2"_qs.arg(azienda).arg(dipendente);
-    }
-};
-
 class Stampe : public Comandi
 {
 protected:
-    Stampe() { main::RegistraStampeVeloci(&veloci); }
+    Stampe() { core::RegistraConsegnaDocumenti(&consegna); }
     ~Stampe() override
     {
         Chiudi();
-        main::RegistraStampeVeloci(nullptr);
+        core::RegistraConsegnaDocumenti(nullptr);
     }
 
     // Answers the print chooser with the kind (noting the kinds it offered), the folder dialog
@@ -104,52 +98,122 @@ protected:
         return 0;
     }
 
-    RegistratoreStampeVeloci veloci;
+    // While the timer lives: the quick-print chooser notes the prints it opened ticked and ticks
+    // those given alone, the period of the company's print is this year into the company's
+    // folder, and every preview is closed, counted.
+    std::unique_ptr<QTimer> RispondiVeloci(const QSet<int> &scelte)
+    {
+        using forms::TF_SelezionaStampe;
+        return QuandoModale([this, scelte](QWidget *w) {
+            if (w->property("rispostoVeloci").toBool())
+                return;
+            w->setProperty("rispostoVeloci", true);
+            if (auto *d = qobject_cast<TF_SelezionaStampe *>(w)) {
+                QSet<int> spuntate;
+                for (int r = 0; r < d->ASG_Stampe->rowCount(); ++r) {
+                    const int stampa = d->ASG_Stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt();
+                    QTableWidgetItem *sel = d->ASG_Stampe->item(r, TF_SelezionaStampe::ColSel);
+                    if (sel->checkState() == Qt::Checked)
+                        spuntate.insert(stampa);
+                    sel->setCheckState(scelte.contains(stampa) ? Qt::Checked : Qt::Unchecked);
+                }
+                aperteSpuntate.append(spuntate);
+                d->I_Conferma->click();
+            } else if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
+                f->ui.MLDTE_DaDataVis->ImpostaData(QDate(QDate::currentDate().year(), 1, 1));
+                f->ui.MLDTE_ADataVis->ImpostaData(QDate(QDate::currentDate().year(), 12, 31));
+                f->ui.MLCHB_DocDip->setChecked(false);
+                f->ui.PSB_Salva->click();
+            } else if (auto *p = qobject_cast<QPrintPreviewDialog *>(w)) {
+                ++anteprime;
+                p->reject();
+            }
+        });
+    }
+    static QStringList Pdf() { return PdfDocumenti(); }
+
+    ConsegnaDiProva consegna;
+    QList<QSet<int>> aperteSpuntate;
+    int anteprime = 0;
     QList<QSet<int>> offerti;
     QStringList dialoghi;
 };
 
-TEST_F(Stampe, QuickPrintsReachTheirRuns)
+TEST_F(Stampe, QuickPrintsRunTheChooserAndWriteTheirPdfs)
 {
     Crea();
     Avvia(kAdmin);
-    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
-    finestra->PSB_StampaFlashAzienda->click();
+    altra->Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'ROSSI', NOME = 'MARIO' WHERE COD_DIP = 1"_qs);
+    for (const QString &cartella : {core::GetCartellaPrototipi(), core::GetCartellaDocumenti()})
+        ASSERT_TRUE(QDir().mkpath(cartella));
+    for (const char *nome : {"certificato idoneita.html", "informativa GDPR 2016 679 per dipendenti.html"})
+        InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + QString::fromLatin1(nome),
+                                         "<html><body><p>STAMPA VELOCE</p><p id=\"cognomeDipendente\">x</p>"
+                                         "<p id=\"nomeDipendente\">x</p></body></html>");
+
+    // The company's certificates of this year: Rossi's medical visit, merged and shown.
+    {
+        const auto t = RispondiVeloci({3});
+        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        finestra->PSB_StampaFlashAzienda->click();
+    }
+    ASSERT_EQ(consegna.mostrati.size(), 1) << a.Messaggi().Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(consegna.mostrati[0].contains(u" MULTIPLA - PERIODO DAL 0101"_qs + kAnno)) << consegna.mostrati[0].toStdString();
+    EXPECT_EQ(PaginePdf(consegna.mostrati[0]), 1);
+    EXPECT_TRUE(TestoPdf(consegna.mostrati[0]).contains(u"ROSSI"_qs));
+
+    // The employee's privacy notice, saved in the employee's folder and previewed.
     VaiAlleVisite();
     finestra->VaiAllaScheda(3);
-    finestra->PSB_StampaVeloceDip->click();
-    finestra->VaiAllaScheda(4);
+    QStringList prima = Pdf();
+    {
+        const auto t = RispondiVeloci({6});
+        finestra->PSB_StampaVeloceDip->click();
+    }
+    QStringList nuovi = Pdf();
+    for (const QString &f : std::as_const(prima))
+        nuovi.removeOne(f);
+    ASSERT_EQ(nuovi.size(), 1) << a.Messaggi().Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(nuovi[0].contains(u"ROSSI MARIO"_qs)) << nuovi[0].toStdString();
+    EXPECT_TRUE(TestoPdf(nuovi[0]).contains(u"ROSSI MARIO"_qs));
+    EXPECT_EQ(anteprime, 1);
+
     // Back on the selected visit the visit's quick print is enabled, and on a row change.
+    finestra->VaiAllaScheda(4);
     EXPECT_TRUE(finestra->PSB_StampaFlashVisita->isEnabled());
     finestra->PSB_StampaFlashVisita->setEnabled(false);
     SelezionaVisita(12);
     EXPECT_TRUE(finestra->PSB_StampaFlashVisita->isEnabled());
-    SelezionaVisita(13);
-    finestra->PSB_StampaFlashVisita->click();
     finestra->PSB_StampaFlashVisita->setEnabled(false);
     finestra->AggiornaLista(4);
     EXPECT_TRUE(finestra->PSB_StampaFlashVisita->isEnabled());
-    SelezionaVisita(11);
-    finestra->PSB_StampaFlashVisita->click();
-    // The audiometry of visit 13 is its own module visit; the medical visit of January 10 came
-    // the day before it.
-    EXPECT_EQ(veloci.chiamate, (QStringList{u"azienda 1"_qs, u"dipendente 1 1"_qs,
-                                            u"visita 1 13 [2,1,19,20] %1"_qs.arg(Bit(5)),
-                                            u"visita 1 11 [2,1] %1"_qs.arg(Bit(6))}));
-}
 
-TEST_F(Stampe, WithoutTheirRunTheQuickPrintsAreToCome)
-{
-    main::RegistraStampeVeloci(nullptr);
-    Crea();
-    Avvia(kAdmin);
-    VaiAlleVisite();
+    // The medical visit's chooser opens on its certificate and record; the certificate goes
+    // to the visit's folder.
     SelezionaVisita(11);
-    for (QPushButton *p : {finestra->PSB_StampaFlashAzienda, finestra->PSB_StampaVeloceDip,
-                           finestra->PSB_StampaFlashVisita}) {
-        EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
-        EXPECT_EQ(p->toolTip(), core::MessaggioFunzioneNonDisponibile);
+    prima = Pdf();
+    {
+        const auto t = RispondiVeloci({1});
+        finestra->PSB_StampaFlashVisita->click();
     }
+    nuovi = Pdf();
+    for (const QString &f : std::as_const(prima))
+        nuovi.removeOne(f);
+    ASSERT_EQ(aperteSpuntate.size(), 3);
+    EXPECT_EQ(aperteSpuntate[2], (QSet<int>{1, 2}));
+    ASSERT_EQ(nuovi.size(), 1) << a.Messaggi().Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(TestoPdf(nuovi[0]).contains(u"STAMPA VELOCE"_qs));
+    EXPECT_EQ(anteprime, 2);
+
+    // The audiometry's kind of subject has no quick print: it is told, and no chooser opens.
+    SelezionaVisita(13);
+    a.Messaggi().Pulisci();
+    {
+        const auto t = RispondiVeloci({});
+        finestra->PSB_StampaFlashVisita->click();
+    }
+    EXPECT_EQ(aperteSpuntate.size(), 3);
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Non sono presenti stampe veloci per questo tipo di visita / esame."_qs});
 }
 
 TEST_F(Stampe, CatalogPrintsOfTheTabsGoToTheDispatcher)

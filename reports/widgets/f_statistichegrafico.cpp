@@ -34,16 +34,6 @@ namespace {
 
 ImpostazioneStampante *g_impostazioneStampante = nullptr;
 
-class ImpostazioneConDialogo final : public ImpostazioneStampante
-{
-public:
-    void Imposta(QPrinter &stampante, QWidget *proprietario) override
-    {
-        QPrintDialog dialogo(&stampante, proprietario);
-        (void)dialogo.exec();
-    }
-};
-
 // The bar palette as blue-green-red values: red, yellow, blue, fuchsia, aqua, olive, navy,
 // purple, teal, gray, lime, black, maroon, green, white, orange, pink, brown, rose.
 constexpr std::array<quint32, 19> kPaletteBarre = {
@@ -81,10 +71,10 @@ ImpostazioneStampante *GetImpostazioneStampante()
     return g_impostazioneStampante;
 }
 
-ImpostazioneStampante &ImpostazioneStampanteQt()
+void ImpostazioneStampanteDialogo::Imposta(QPrinter &stampante, QWidget *proprietario)
 {
-    static ImpostazioneConDialogo dialogo;
-    return dialogo;
+    QPrintDialog dialogo(&stampante, proprietario);
+    (void)dialogo.exec();
 }
 
 QColor ColoreBarra(int posizione)

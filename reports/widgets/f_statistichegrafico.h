@@ -39,7 +39,11 @@ void RegistraImpostazioneStampante(ImpostazioneStampante *implementazione);
 // The installed implementation, or nullptr: "Stampa grafico" is then hidden.
 ImpostazioneStampante *GetImpostazioneStampante();
 // The set-up through QPrintDialog, which the program installs.
-ImpostazioneStampante &ImpostazioneStampanteQt();
+class ImpostazioneStampanteDialogo final : public ImpostazioneStampante
+{
+public:
+    void Imposta(QPrinter &stampante, QWidget *proprietario) override;
+};
 
 // The chart kinds.
 enum TipoGrafico { kGraficoTorta = 0, kGraficoBarre = 1, kGraficoMaschiFemmine = 2 };

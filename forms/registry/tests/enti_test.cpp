@@ -1,12 +1,17 @@
 #include "core/db/myrecord.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_enti.h"
 #include "forms/registry/tests/righe.h"
 #include "records/company/enti.h"
 #include "services/modellogriglia.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,19 +31,30 @@ INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (
 INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (103, 'SE', 'SERT Torino', 'Torino', 'TO', 'Via Nizza 1');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, COD_ASL) VALUES (1, 'Edile Srl', 101);
 )SQL"_qs);
-        // The company windows' editor: it fills the body as the user would and saves it.
-        ImpostaEditorEnte([this](records::TR_Enti &ente, QWidget *) {
-            tipiAperti << ente.GetTIP_ENT();
-            if (descrizione.isEmpty())
-                return false;
-            ente.SetDES_ENT(descrizione);
-            ente.SetCOM_ENT(u"Asti"_qs);
-            ente.SetPRO_ENT(u"AT"_qs);
-            ente.SetIND_ENT(descrizione);
-            return core::SalvaRecord(&ente, false, false);
+        // The body's editor, filled as the user would (the text given as the description of a
+        // new body and as the address) and confirmed; cancelled without a text.
+        m_risposte = test::QuandoModale([this](QWidget *w) {
+            auto *d = qobject_cast<TF_Ente_Singolo *>(w);
+            if (!d || d->property("risposto").toBool())
+                return;
+            d->setProperty("risposto", true);
+            aperti << d->windowTitle();
+            if (descrizione.isEmpty()) {
+                d->reject();
+                return;
+            }
+            if (!d->MLE_Descrizione->isReadOnly())
+                d->MLE_Descrizione->setText(descrizione);
+            d->MLE_Comune->setText(u"Asti"_qs);
+            d->MLE_Provincia->setText(u"AT"_qs);
+            d->MLE_Indirizzo->setText(descrizione);
+            d->I_Conferma->click();
+            if (d->isVisible()) {
+                ADD_FAILURE() << "not confirmed";
+                d->reject();
+            }
         });
     }
-    void TearDown() override { ImpostaEditorEnte({}); }
     std::unique_ptr<TF_Enti> Lista(int tipo)
     {
         auto f = std::make_unique<TF_Enti>(tipo, db());
@@ -56,8 +72,9 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI, COD_ASL) VALUES (1, 'Edile Srl', 101);
     {
         f.Griglia->setCurrentIndex(f.Modello->index(int(Nomi(f).indexOf(nome)), 0));
     }
-    QString descrizione;
-    QList<int> tipiAperti;
+    QString descrizione; // typed in the editor
+    QStringList aperti; // the editors' titles
+    std::unique_ptr<QTimer> m_risposte;
     test::RegistratoreMessaggi messaggi;
 };
 
@@ -87,21 +104,22 @@ TEST_F(FinestraEnti, NewAndEditGoThroughTheOneEditor)
     EXPECT_EQ(sert->Griglia->currentIndex().row(), 0);
 
     Seleziona(*sert, u"SERT Torino"_qs);
-    descrizione = u"SERT Torino Nord"_qs;
+    // A loaded body keeps its description: the address typed is saved and listed.
+    descrizione = u"Via Nizza 9"_qs;
     sert->PSB_ModificaClick();
-    EXPECT_EQ(t.Scalare(u"SELECT DES_ENT FROM ENTI WHERE COD_ENT = 103"_qs).toString(), u"SERT Torino Nord"_qs);
-    EXPECT_EQ(sert->Modello->Testo(sert->Griglia->currentIndex().row(), 0), u"SERT Torino Nord"_qs);
-    EXPECT_EQ(tipiAperti, (QList<int>{2, 2}));
+    EXPECT_EQ(test::Righe(t, u"SELECT DES_ENT, IND_ENT FROM ENTI WHERE COD_ENT = 103"_qs), u"SERT Torino,Via Nizza 9"_qs);
+    EXPECT_EQ(sert->Modello->Testo(sert->Griglia->currentIndex().row(), 3), u"Via Nizza 9"_qs);
+    EXPECT_EQ(aperti, (QStringList{u"Gestione Ente: "_qs, u"Gestione Ente: SERT Torino"_qs}));
 
     // Cancelled: nothing changes; gone since listed: told.
-    tipiAperti.clear();
+    aperti.clear();
     descrizione.clear();
     sert->PSB_NuovoClick();
     EXPECT_EQ(t.Conta(u"ENTI"_qs), 4);
     t.Esegui(u"DELETE FROM ENTI WHERE COD_ENT = 103"_qs);
     sert->PSB_ModificaClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Ente non trovato."_qs});
-    EXPECT_EQ(tipiAperti, QList<int>{2});
+    EXPECT_EQ(aperti, QStringList{u"Gestione Ente: "_qs});
 }
 
 TEST_F(FinestraEnti, DeleteAsksAndRefusesABodyInUse)

@@ -29,17 +29,10 @@ namespace {
 constexpr int kRuoloPercorso = Qt::UserRole + 1;
 using core::kCrLf;
 
-SceltaCartellaAccorpamento &sceltaCartella()
-{
-    static SceltaCartellaAccorpamento scelta;
-    return scelta;
-}
-
 QString virgolette(const QString &testo) { return u'"' + testo + u'"'; }
 
 } // namespace
 
-void ImpostaSceltaCartellaAccorpamento(SceltaCartellaAccorpamento scelta) { sceltaCartella() = std::move(scelta); }
 
 TF_Bonifica_Dipendenti_E_Cartelle::TF_Bonifica_Dipendenti_E_Cartelle(const QList<QIcon> &icone, QWidget *parent)
     : QDialog(parent)
@@ -242,9 +235,7 @@ void TF_Bonifica_Dipendenti_E_Cartelle::AccorpaCartella()
         return;
     const QString origine = cartellaDipendenteRiga(riga);
     const QString azienda = cartellaAziendaRiga(riga);
-    QString destinazione = sceltaCartella()
-        ? sceltaCartella()(this, azienda)
-        : core::ScegliCartella(this, u"Seleziona cartella di GIUSTA di destinazione"_qs, azienda);
+    QString destinazione = core::ScegliCartella(this, u"Seleziona cartella di GIUSTA di destinazione"_qs, azienda);
     if (!DestinazioneAccorpamentoValida(azienda, origine, destinazione)) {
         core::MostraMessaggio(
             u"La cartella selezionata non è compatibile con la funzione di accorpamento con quella originale."_qs,

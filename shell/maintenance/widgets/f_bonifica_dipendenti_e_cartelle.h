@@ -56,8 +56,4 @@ private:
 // Writes the journal row, then shows the window modally. Administrators only.
 void ApriBonificaDipendentiCartelle(const QList<QIcon> &icone = {}, QWidget *parent = nullptr);
 
-// The folder the merge picks; tests install their own. Empty restores the folder chooser.
-using SceltaCartellaAccorpamento = std::function<QString(QWidget *owner, const QString &cartella)>;
-void ImpostaSceltaCartellaAccorpamento(SceltaCartellaAccorpamento scelta);
-
 } // namespace vorkan::shell

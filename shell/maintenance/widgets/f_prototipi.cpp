@@ -28,12 +28,6 @@ namespace {
 
 const QStringList kTitoli{QString(), u"Nome"_qs, u"Ultima modifica"_qs, u"Dimensione"_qs};
 
-RichiestaNuovaPassword &richiestaNuovaPassword()
-{
-    static RichiestaNuovaPassword richiesta;
-    return richiesta;
-}
-
 QTableWidget *grigliaFile(QWidget *padre, const QString &nome)
 {
     auto *g = new QTableWidget(0, 4, padre);
@@ -65,11 +59,6 @@ void riempiRiga(QTableWidget *g, int riga, const std::optional<QFileInfo> &file,
 }
 
 } // namespace
-
-void ImpostaRichiestaNuovaPasswordPrototipi(RichiestaNuovaPassword richiesta)
-{
-    richiestaNuovaPassword() = std::move(richiesta);
-}
 
 TF_RipristinaPrototipi::TF_RipristinaPrototipi(QWidget *parent)
     : QDialog(parent)
@@ -301,16 +290,13 @@ void ApriPrototipiVelociProtetti(QWidget *parent)
                                   {core::mbOk}, core::TipoMessaggio::Informazioni);
             return;
         }
-        const std::optional<QString> nuova = richiestaNuovaPassword() ? richiestaNuovaPassword()(parent) : [&] {
-            bool ok = false;
-            const QString p = QInputDialog::getText(parent, u"Prototipi veloci"_qs,
+        bool ok = false;
+        const QString nuova = QInputDialog::getText(parent, u"Prototipi veloci"_qs,
                                                     u"Password dei prototipi veloci da impostare:"_qs,
                                                     QLineEdit::Password, {}, &ok);
-            return ok && !p.isEmpty() ? std::optional<QString>(p) : std::nullopt;
-        }();
-        if (!nuova)
+        if (!ok || nuova.isEmpty())
             return;
-        if (const core::Esito e = ImpostaPasswordPrototipiVeloci(*nuova); !e)
+        if (const core::Esito e = ImpostaPasswordPrototipiVeloci(nuova); !e)
             core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore);
         return;
     }

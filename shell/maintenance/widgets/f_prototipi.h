@@ -67,9 +67,4 @@ void ApriPrototipiVeloci(QWidget *parent = nullptr);
 // is unset nothing opens: an administrator is offered to set it, anybody else is told so.
 void ApriPrototipiVelociProtetti(QWidget *parent = nullptr);
 
-// The password an administrator sets when none is; tests install their own. Empty restores
-// the input dialog.
-using RichiestaNuovaPassword = std::function<std::optional<QString>(QWidget *parent)>;
-void ImpostaRichiestaNuovaPasswordPrototipi(RichiestaNuovaPassword richiesta);
-
 } // namespace vorkan::shell

@@ -4,6 +4,7 @@
 // MARIO, the settings loaded and the document preview recorded.
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
+#include "documents/output/rapporti/tests/pdfdocumenti.h"
 #include "forms/registry/f_selezionastampe.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
@@ -74,16 +75,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
             }
         });
     }
-    // Every PDF below the documents folder, sorted.
-    static QStringList Pdf()
-    {
-        QStringList nomi;
-        for (QDirIterator i(core::GetCartellaDocumenti(), {u"*.PDF"_qs}, QDir::Files, QDirIterator::Subdirectories);
-             i.hasNext();)
-            nomi << i.next();
-        nomi.sort();
-        return nomi;
-    }
+    static QStringList Pdf() { return PdfDocumenti(); }
 
     InstallazioneDiProva installazione;
     RegistratoreConsegna consegna;

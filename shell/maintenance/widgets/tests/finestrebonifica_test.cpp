@@ -4,11 +4,13 @@
 #include "shell/maintenance/widgets/f_bonificadatigravidanza.h"
 #include "shell/maintenance/widgets/f_bonificatabellebase.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,7 +38,6 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 )SQL"_qs);
     }
-    ~FinestreBonifica() override { ImpostaSceltaCartellaAccorpamento({}); }
     QStringList LogScritti(const QString &prefisso)
     {
         return QDir(core::GetCartellaTemp()).entryList({prefisso + u"*.log"_qs}, QDir::Files);
@@ -79,14 +80,27 @@ TEST_F(FinestreBonifica, OrphanFoldersListedAndMergedInsideTheirCompanyOnly)
     finestra.ASG_Cartelle->setCurrentCell(0, 0);
     EXPECT_EQ(finestra.ASG_Documenti->item(0, 0)->text(), u"b.pdf"_qs);
 
-    // The picker cancelled gives back the company folder: refused.
-    ImpostaSceltaCartellaAccorpamento([](QWidget *, const QString &cartella) { return cartella; });
+    // The folder chooser: cancelled without a folder, else the folder typed into its name box.
+    QString scelta;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (!d)
+            return;
+        if (scelta.isEmpty()) {
+            d->reject();
+            return;
+        }
+        if (auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs))
+            nome->setText(scelta);
+        if (d->selectedFiles() == QStringList{scelta})
+            static_cast<QDialog *>(d)->accept();
+    });
+    // Cancelled, the chooser gives back the company folder: refused.
     finestra.PSB_FolderMix->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"La cartella selezionata non è compatibile con la funzione di "
                                             "accorpamento con quella originale."_qs});
     messaggi.Pulisci();
-    ImpostaSceltaCartellaAccorpamento(
-        [&](QWidget *, const QString &) { return aziende + u"ALFA/ROSSI MARIO 01021980"_qs; });
+    scelta = aziende + u"ALFA/ROSSI MARIO 01021980"_qs;
     messaggi.ImpostaRisposta(core::mbSi);
     finestra.PSB_FolderMix->click();
     ASSERT_EQ(messaggi.Testi().size(), 2);
