@@ -1,6 +1,7 @@
 #include "documents/output/stampe/f_stampafattura.h"
 
 #include "core/base/apritorefile.h"
+#include "core/base/avanzamento.h"
 #include "core/base/conversioni_sicure.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
@@ -33,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -411,6 +413,9 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
                      + estensione);
         return;
     }
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(0, u"Elaborazione in corso"_qs);
+    auto chiudi = qScopeGuard([&avanzamento] { avanzamento.Chiudi(); });
     const int stato = GetStatoFatturazione();
     const QDate da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
     const QDate a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
@@ -438,6 +443,8 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
     TTabellaWord tabella;
     // The copy tells that the destination can be written; the filled template replaces it.
     core::Esito esito = documento.Apri(prototipo.percorso);
+    avanzamento.Chiudi();
+    avanzamento.Apri(int(visite.perDipendente.size()), u"Generazione in corso"_qs);
     if (esito)
         esito = documento.Tabella(1, tabella);
     if (esito)
@@ -450,6 +457,9 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
         core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + esito.messaggio);
         return;
     }
+    // The document is opened and numbered with the display gone.
+    chiudi.dismiss();
+    avanzamento.Chiudi();
     ConcludiModelloFattura(destinazione);
 }
 

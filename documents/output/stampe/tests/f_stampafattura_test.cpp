@@ -16,6 +16,7 @@
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
+#include "tests/support/registratoreavanzamento.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QCheckBox>
@@ -28,6 +29,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace vorkan;
 using namespace vorkan::documents;
@@ -622,6 +625,29 @@ protected:
             r[colonna - 1] = testo;
         return r.join(u'|');
     }
+    // The progress display's calls, a run of single steps as one "Aggiorna xN".
+    QStringList Avanzamento() const
+    {
+        using Op = test::RegistratoreAvanzamento::Operazione;
+        QStringList chiamate;
+        int passi = 0;
+        for (const test::RegistratoreAvanzamento::Chiamata &c : avanzamento.Chiamate()) {
+            if (c.operazione == Op::Aggiorna && c.numero == 1) {
+                ++passi;
+                continue;
+            }
+            if (passi > 0)
+                chiamate << u"Aggiorna x"_qs + QString::number(std::exchange(passi, 0));
+            chiamate << (c.operazione == Op::Apri  ? u"Apri "_qs + QString::number(c.numero) + u' ' + c.testi.front()
+                             : c.operazione == Op::Chiudi ? u"Chiudi"_qs
+                                                          : u"altro"_qs);
+        }
+        if (passi > 0)
+            chiamate << u"Aggiorna x"_qs + QString::number(passi);
+        return chiamate;
+    }
+
+    test::RegistratoreAvanzamento avanzamento;
 };
 
 TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotalThem)
@@ -635,11 +661,16 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
          {Caso{false, u"PISU ANNA"_qs, u"SANNA LUCA"_qs, 6, 7, 25},
           Caso{true, u"PISU ANNA\n01/02/2025"_qs, u"SANNA LUCA\n01/03/2025\n01/04/2025"_qs, 6, 7, 35}}) {
         auto f = Apri();
+        avanzamento.Pulisci();
         if (c.trentacinque)
             f->Button2Click();
         else
             f->I_FatturaBorvedaClick();
         EXPECT_EQ(messaggi.Testi(), QStringList{});
+        // Loading shows no count; the filling counts the visits, closed before the document opens.
+        EXPECT_EQ(Avanzamento(), (QStringList{u"Apri 0 Elaborazione in corso"_qs, u"Chiudi"_qs,
+                                              u"Apri 5 Generazione in corso"_qs, u"Aggiorna x5"_qs, u"Chiudi"_qs}));
+        EXPECT_FALSE(avanzamento.Aperto());
         ASSERT_EQ(aperture.Percorsi().size(), c.trentacinque ? 2 : 1);
         const QStringList righe = Righe(aperture.Percorsi().back());
         ASSERT_EQ(righe.size(), 8) << righe.join(u'\n').toStdString();
@@ -686,8 +717,10 @@ TEST_F(FatturaGrigliaFinestra, NoVisitsInThePeriodMakeNoDocument)
     auto f = Apri();
     f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2024, 1, 1));
     f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2024, 12, 31));
+    avanzamento.Pulisci();
     f->Button2Click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non sono state trovate visite da fatturare nel periodo impostato."_qs});
+    EXPECT_EQ(Avanzamento(), (QStringList{u"Apri 0 Elaborazione in corso"_qs, u"Chiudi"_qs}));
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
     EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2024 Officine Deidda.DOCX"_qs));
 }
