@@ -6,6 +6,7 @@
 #include "documents/composer/tests/fatturaditest.h"
 #include "documents/output/office/excel.h"
 #include "documents/output/office/tabellaword.h"
+#include "documents/output/office/tests/strumenti.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -581,6 +583,37 @@ TEST_F(FatturaExcelFinestra, AMissingOrUncopiedTemplateIsToldAndNumbersNothing)
     QDir(destinazione).removeRecursively();
 }
 
+// The suite opens and recalculates the workbook but refuses to write it back as a
+// spreadsheet: the save fails after the fill, as a full or locked destination would.
+TEST_F(FatturaExcelFinestra, ARefusedSaveIsToldAndNumbersNothing)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+    ASSERT_FALSE(soffice.isEmpty());
+    QTemporaryDir cartella;
+    const QString programma = test::ScriviScript(
+        cartella.filePath(u"soffice"_qs),
+        "for a in \"$@\"; do case \"$a\" in xls:*) echo 'scrittura rifiutata'; exit 1;; "
+        "esac; done\nexec '"
+            + soffice.toUtf8() + "' \"$@\"\n");
+    altreImpostazioni = u"<LibreOffice><Programma>"_qs + programma
+        + u"</Programma><Timeout>600</Timeout></LibreOffice>"_qs;
+    ScriviTitolare();
+    auto f = Apri();
+    Definitiva(*f, u"12"_qs);
+    f->I_ExcelClick();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    const QString messaggio = messaggi.Testi().front();
+    EXPECT_TRUE(messaggio.startsWith(
+        u"Generazione fattura ultimata con ERRORI : Errori occorsi durante il salvataggio del file : "_qs))
+        << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(u"scrittura rifiutata"_qs)) << messaggio.toStdString();
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.xls"_qs));
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '12'"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+}
+
 // The grid template: header, company row, titles, the anchor row 4, a spare row, totals.
 class FatturaGrigliaFinestra : public FatturaRiepilogoFinestra
 {
@@ -638,7 +671,7 @@ protected:
             }
             if (passi > 0)
                 chiamate << u"Aggiorna x"_qs + QString::number(std::exchange(passi, 0));
-            chiamate << (c.operazione == Op::Apri  ? u"Apri "_qs + QString::number(c.numero) + u' ' + c.testi.front()
+            chiamate << (c.operazione == Op::Apri ? u"Apri "_qs + QString::number(c.numero) + u' ' + c.testi.front()
                              : c.operazione == Op::Chiudi ? u"Chiudi"_qs
                                                           : u"altro"_qs);
         }
@@ -668,8 +701,9 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
             f->I_FatturaBorvedaClick();
         EXPECT_EQ(messaggi.Testi(), QStringList{});
         // Loading shows no count; the filling counts the visits, closed before the document opens.
-        EXPECT_EQ(Avanzamento(), (QStringList{u"Apri 0 Elaborazione in corso"_qs, u"Chiudi"_qs,
-                                              u"Apri 5 Generazione in corso"_qs, u"Aggiorna x5"_qs, u"Chiudi"_qs}));
+        EXPECT_EQ(Avanzamento(),
+                  (QStringList{u"Apri 0 Elaborazione in corso"_qs, u"Chiudi"_qs, u"Apri 5 Generazione in corso"_qs,
+                               u"Aggiorna x5"_qs, u"Chiudi"_qs}));
         EXPECT_FALSE(avanzamento.Aperto());
         ASSERT_EQ(aperture.Percorsi().size(), c.trentacinque ? 2 : 1);
         const QStringList righe = Righe(aperture.Percorsi().back());
