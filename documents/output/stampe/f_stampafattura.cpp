@@ -501,9 +501,10 @@ void TF_StampaFattura::Button1Click()
         nomeAzienda, FR_Fattura1->MLDTE_DaDataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs),
         FR_Fattura1->MLDTE_ADataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs), visite);
     r.impostaTutti = true;
-    // The engine tells its own failure; the bare copy left behind is no invoice.
-    if (!GeneraDocWord_SostituisciSegnalibri(r, m_db)) {
+    // The bare copy left behind by a failed fill is no invoice.
+    if (const core::Esito e = GeneraDocWordSenzaMessaggi(r, m_db); !e) {
         (void)QFile::remove(destinazione);
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + e.messaggio);
         return;
     }
     ConcludiModelloFattura(r.fileDestinazione);

@@ -466,7 +466,7 @@ TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositio
     f->Button1Click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs});
     invariato();
-    // A damaged template: the engine's error, no document left.
+    // A damaged template: the invoice's own message with the reason, no document left.
     Definitiva(*f, u"12"_qs);
     {
         QFile rotto(core::GetCartellaPrototipi() + u"fattura.docx"_qs);
@@ -476,8 +476,10 @@ TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositio
     messaggi.Pulisci();
     f->Button1Click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Sono occorsi i seguenti errori: "_qs))
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Generazione fattura ultimata con ERRORI : "_qs))
         << messaggi.Testi().front().toStdString();
+    EXPECT_GT(messaggi.Testi().front().size(), u"Generazione fattura ultimata con ERRORI : "_qs.size());
+    EXPECT_EQ(messaggi.Messaggi().front().tipo, core::TipoMessaggio::Informazioni);
     EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.DOCX"_qs));
     invariato();
     // No template at all.
