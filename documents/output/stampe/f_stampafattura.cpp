@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -389,8 +390,15 @@ void TF_StampaFattura::Button2Click() { GeneraGrigliaFattura(true); }
 
 void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
 {
-    if (!FR_Fattura1 || !ControllaNumeroFattura())
+    if (m_grigliaInCorso || !FR_Fattura1 || !ControllaNumeroFattura())
         return;
+    const QScopedValueRollback inCorso(m_grigliaInCorso, true);
+    I_FatturaBorveda->setEnabled(false);
+    Button2->setEnabled(false);
+    const auto riabilita = qScopeGuard([this] {
+        I_FatturaBorveda->setEnabled(true);
+        Button2->setEnabled(true);
+    });
     if (IsDefinitiva() && !ComposizioneAttuale()) {
         core::Errore(MessaggioRigenerare);
         return;

@@ -748,6 +748,34 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
     EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
 }
 
+// The progress dialog lets the user's clicks through between steps: while a grid is made
+// its commands are off and a click that still arrives starts no second grid.
+TEST_F(FatturaGrigliaFinestra, AClickDuringTheFillStartsNoSecondGrid)
+{
+    struct Clic : test::RegistratoreAvanzamento {
+        TF_StampaFattura *finestra = nullptr;
+        bool abilitati = true;
+        void Aggiorna(int passi) override
+        {
+            RegistratoreAvanzamento::Aggiorna(passi);
+            if (TF_StampaFattura *f = std::exchange(finestra, nullptr)) {
+                abilitati = f->I_FatturaBorveda->isEnabled() || f->Button2->isEnabled();
+                f->Button2Click();
+                f->I_FatturaBorvedaClick();
+            }
+        }
+    };
+    auto f = Apri();
+    Clic clic;
+    clic.finestra = f.get();
+    f->Button2Click();
+    EXPECT_FALSE(clic.abilitati);
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_TRUE(f->I_FatturaBorveda->isEnabled());
+    EXPECT_TRUE(f->Button2->isEnabled());
+}
+
 TEST_F(FatturaGrigliaFinestra, NoVisitsInThePeriodMakeNoDocument)
 {
     auto f = Apri();
