@@ -1,6 +1,7 @@
 #include "documents/output/stampe/f_stampafattura.h"
 
 #include "core/base/apritorefile.h"
+#include "core/base/avanzamento.h"
 #include "core/base/conversioni_sicure.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
@@ -33,6 +34,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -387,8 +390,15 @@ void TF_StampaFattura::Button2Click() { GeneraGrigliaFattura(true); }
 
 void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
 {
-    if (!FR_Fattura1 || !ControllaNumeroFattura())
+    if (m_grigliaInCorso || !FR_Fattura1 || !ControllaNumeroFattura())
         return;
+    const QScopedValueRollback inCorso(m_grigliaInCorso, true);
+    I_FatturaBorveda->setEnabled(false);
+    Button2->setEnabled(false);
+    const auto riabilita = qScopeGuard([this] {
+        I_FatturaBorveda->setEnabled(true);
+        Button2->setEnabled(true);
+    });
     if (IsDefinitiva() && !ComposizioneAttuale()) {
         core::Errore(MessaggioRigenerare);
         return;
@@ -411,6 +421,9 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
                      + estensione);
         return;
     }
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(0, u"Elaborazione in corso"_qs);
+    auto chiudi = qScopeGuard([&avanzamento] { avanzamento.Chiudi(); });
     const int stato = GetStatoFatturazione();
     const QDate da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
     const QDate a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
@@ -438,6 +451,8 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
     TTabellaWord tabella;
     // The copy tells that the destination can be written; the filled template replaces it.
     core::Esito esito = documento.Apri(prototipo.percorso);
+    avanzamento.Chiudi();
+    avanzamento.Apri(int(visite.perDipendente.size()), u"Generazione in corso"_qs);
     if (esito)
         esito = documento.Tabella(1, tabella);
     if (esito)
@@ -450,6 +465,9 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
         core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + esito.messaggio);
         return;
     }
+    // The document is opened and numbered with the display gone.
+    chiudi.dismiss();
+    avanzamento.Chiudi();
     ConcludiModelloFattura(destinazione);
 }
 
@@ -491,9 +509,10 @@ void TF_StampaFattura::Button1Click()
         nomeAzienda, FR_Fattura1->MLDTE_DaDataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs),
         FR_Fattura1->MLDTE_ADataFattura->LeggiData().toString(u"dd/MM/yyyy"_qs), visite);
     r.impostaTutti = true;
-    // The engine tells its own failure; the bare copy left behind is no invoice.
-    if (!GeneraDocWord_SostituisciSegnalibri(r, m_db)) {
+    // The bare copy left behind by a failed fill is no invoice.
+    if (const core::Esito e = GeneraDocWordSenzaMessaggi(r, m_db); !e) {
         (void)QFile::remove(destinazione);
+        core::Informa(u"Generazione fattura ultimata con ERRORI : "_qs + e.messaggio);
         return;
     }
     ConcludiModelloFattura(r.fileDestinazione);

@@ -120,6 +120,8 @@ private:
     core::Database *m_db;
     std::optional<ComposizioneFattura> m_composizione;
     QString m_documento;
+    // The progress dialog lets clicks through while a grid is made: they start no second one.
+    bool m_grigliaInCorso = false;
 };
 
 // The days of the month (1 to 12) of the year.

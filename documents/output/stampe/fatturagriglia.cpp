@@ -1,9 +1,11 @@
 #include "documents/output/stampe/fatturagriglia.h"
 
+#include "core/base/avanzamento.h"
 #include "documents/output/office/tabellaword.h"
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -64,6 +66,8 @@ core::Esito CompilaGrigliaFattura(TTabellaWord &tabella, const QString &nomeAzie
     int riga = 0;
     QString precedente;
     for (qsizetype i = 0; i < visite.size(); ++i) {
+        // One step of the progress display per visit, on every way out of the step.
+        const auto passo = qScopeGuard([] { core::GetAvanzamento().Aggiorna(1); });
         const services::reports::TRecInfoVisiteFattura &v = visite[i];
         const QString nome = NomeDipendente(v.dipendente);
         if (i == 0 || nome != precedente) {

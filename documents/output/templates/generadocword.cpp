@@ -181,32 +181,24 @@ Esito Immagini(TDocumentoWord &doc, const TRichiestaDocWord &r)
 }
 
 // A PDF is converted from the filled DOCX written to a private folder; the target is
-// replaced only when the conversion succeeded.
-bool Scrivi(TDocumentoWord &doc, const TRichiestaDocWord &r)
+// replaced only when the conversion succeeded. The conversion tells its own failure.
+Esito Scrivi(TDocumentoWord &doc, const TRichiestaDocWord &r)
 {
-    if (r.tipoUscita < 2 || r.tipoUscita > 5) {
-        if (Esito e = doc.Salva(r.fileDestinazione); !e) {
-            Errore(kErrori + e.messaggio);
-            return false;
-        }
-        return true;
-    }
+    if (r.tipoUscita < 2 || r.tipoUscita > 5)
+        return doc.Salva(r.fileDestinazione);
     QTemporaryDir temp;
     const QString docx = temp.filePath(u"documento.docx"_qs);
-    if (Esito e = temp.isValid() ? doc.Salva(docx) : Esito::fallito(u"Cartella temporanea non disponibile."_qs); !e) {
-        Errore(kErrori + e.messaggio);
-        return false;
-    }
-    return GeneraPDF(docx, r.fileDestinazione);
+    if (Esito e = temp.isValid() ? doc.Salva(docx) : Esito::fallito(u"Cartella temporanea non disponibile."_qs); !e)
+        return e;
+    return GeneraPDF(docx, r.fileDestinazione) ? Esito::riuscito() : Esito::fallito({});
 }
 
-bool Genera(TRichiestaDocWord &r, Database *db)
+// The document made, or the reason it was not (empty when the PDF conversion told it).
+Esito Genera(TRichiestaDocWord &r, Database *db)
 {
     TDocumentoWord doc;
-    if (Esito e = doc.Apri(r.modello); !e) {
-        Errore(kErrori + e.messaggio);
-        return false;
-    }
+    if (Esito e = doc.Apri(r.modello); !e)
+        return e;
     Sostituisci(doc, r.lstszSostituzioniUlterioriPrimaSostSegnalibri);
     for (const ListaValori::Riga &s : r.lstszSegnalibri)
         if (r.impostaTutti || !s.valore.isEmpty())
@@ -228,39 +220,49 @@ bool Genera(TRichiestaDocWord &r, Database *db)
         TogliMarcatoriFirma(doc);
     Sostituisci(doc, r.lstszSostituzioniUlterioriDopoSostSegnalibri);
 
-    if (Esito e = PersonalizzaDocumento(doc, r, db); !e) {
-        Errore(kErrori + e.messaggio);
-        return false;
-    }
+    if (Esito e = PersonalizzaDocumento(doc, r, db); !e)
+        return e;
     const QString dottore = DottoreFirmatario(r, visita, db);
-    if (Esito e = FirmaDottore(doc, GetFileFirmaDottore(dottore), r.tipoDocumento); !e) {
-        Errore(kErrori + e.messaggio);
-        return false;
-    }
-    if (Esito e = Immagini(doc, r); !e) {
-        Errore(kErrori + e.messaggio);
-        return false;
-    }
+    if (Esito e = FirmaDottore(doc, GetFileFirmaDottore(dottore), r.tipoDocumento); !e)
+        return e;
+    if (Esito e = Immagini(doc, r); !e)
+        return e;
     if (r.nPagInizio != 0)
         ImpostaNumerazionePagine(doc, r.nPagInizio);
     return Scrivi(doc, r);
 }
 
+Esito CreaCartella(const QString &cartella)
+{
+    if (!cartella.isEmpty() && !QDir().mkpath(cartella))
+        return Esito::fallito(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
+    return Esito::riuscito();
+}
+
 } // namespace
+
+Esito GeneraDocWordSenzaMessaggi(TRichiestaDocWord &richiesta, Database *db)
+{
+    if (Esito e = CreaCartella(richiesta.cartellaDestinazione); !e)
+        return e;
+    // Only a target this call wrote is protected: after an error the old file stays as it was.
+    if (Esito e = Genera(richiesta, db); !e)
+        return e;
+    if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetGEST_DOC_CRY))
+        (void)ProteggiDocumento(richiesta.fileDestinazione);
+    return Esito::riuscito();
+}
 
 bool GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database *db)
 {
-    const QString cartella = richiesta.cartellaDestinazione;
-    if (!cartella.isEmpty() && !QDir().mkpath(cartella)) {
-        Errore(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
+    if (const Esito e = CreaCartella(richiesta.cartellaDestinazione); !e) {
+        Errore(e.messaggio);
         return false;
     }
-    // Only a target this call wrote is protected: after an error the old file stays as it was.
-    if (!Genera(richiesta, db))
-        return false;
-    if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetGEST_DOC_CRY))
-        (void)ProteggiDocumento(richiesta.fileDestinazione);
-    return true;
+    const Esito e = GeneraDocWordSenzaMessaggi(richiesta, db);
+    if (!e && !e.messaggio.isEmpty())
+        Errore(kErrori + e.messaggio);
+    return bool(e);
 }
 
 } // namespace vorkan::documents

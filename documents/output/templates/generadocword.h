@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/esito.h"
 #include "documents/output/templates/richiestaword.h"
 
 namespace vorkan::core {
@@ -14,5 +15,8 @@ namespace vorkan::documents {
 // PDF, protected when the practice protects its documents (the request then names the
 // protected file). Failures are shown, leave an existing target as it was and return false.
 bool GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, core::Database *db = nullptr);
+// The same document for a caller that words the failure itself: nothing is shown and the
+// reason comes back (empty only when a PDF conversion has told its own).
+core::Esito GeneraDocWordSenzaMessaggi(TRichiestaDocWord &richiesta, core::Database *db = nullptr);
 
 } // namespace vorkan::documents

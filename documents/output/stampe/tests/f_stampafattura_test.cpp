@@ -6,6 +6,7 @@
 #include "documents/composer/tests/fatturaditest.h"
 #include "documents/output/office/excel.h"
 #include "documents/output/office/tabellaword.h"
+#include "documents/output/office/tests/strumenti.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
@@ -16,6 +17,7 @@
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
+#include "tests/support/registratoreavanzamento.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QCheckBox>
@@ -24,10 +26,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace vorkan;
 using namespace vorkan::documents;
@@ -461,7 +466,7 @@ TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositio
     f->Button1Click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs});
     invariato();
-    // A damaged template: the engine's error, no document left.
+    // A damaged template: the invoice's own message with the reason, no document left.
     Definitiva(*f, u"12"_qs);
     {
         QFile rotto(core::GetCartellaPrototipi() + u"fattura.docx"_qs);
@@ -471,8 +476,10 @@ TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositio
     messaggi.Pulisci();
     f->Button1Click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Sono occorsi i seguenti errori: "_qs))
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Generazione fattura ultimata con ERRORI : "_qs))
         << messaggi.Testi().front().toStdString();
+    EXPECT_GT(messaggi.Testi().front().size(), u"Generazione fattura ultimata con ERRORI : "_qs.size());
+    EXPECT_EQ(messaggi.Messaggi().front().tipo, core::TipoMessaggio::Informazioni);
     EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.DOCX"_qs));
     invariato();
     // No template at all.
@@ -578,6 +585,37 @@ TEST_F(FatturaExcelFinestra, AMissingOrUncopiedTemplateIsToldAndNumbersNothing)
     QDir(destinazione).removeRecursively();
 }
 
+// The suite opens and recalculates the workbook but refuses to write it back as a
+// spreadsheet: the save fails after the fill, as a full or locked destination would.
+TEST_F(FatturaExcelFinestra, ARefusedSaveIsToldAndNumbersNothing)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+    ASSERT_FALSE(soffice.isEmpty());
+    QTemporaryDir cartella;
+    const QString programma = test::ScriviScript(
+        cartella.filePath(u"soffice"_qs),
+        "for a in \"$@\"; do case \"$a\" in xls:*) echo 'scrittura rifiutata'; exit 1;; "
+        "esac; done\nexec '"
+            + soffice.toUtf8() + "' \"$@\"\n");
+    altreImpostazioni = u"<LibreOffice><Programma>"_qs + programma
+        + u"</Programma><Timeout>600</Timeout></LibreOffice>"_qs;
+    ScriviTitolare();
+    auto f = Apri();
+    Definitiva(*f, u"12"_qs);
+    f->I_ExcelClick();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    const QString messaggio = messaggi.Testi().front();
+    EXPECT_TRUE(messaggio.startsWith(
+        u"Generazione fattura ultimata con ERRORI : Errori occorsi durante il salvataggio del file : "_qs))
+        << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(u"scrittura rifiutata"_qs)) << messaggio.toStdString();
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2025 Officine Deidda.xls"_qs));
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '12'"_qs), 0);
+    EXPECT_EQ(Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 7);
+}
+
 // The grid template: header, company row, titles, the anchor row 4, a spare row, totals.
 class FatturaGrigliaFinestra : public FatturaRiepilogoFinestra
 {
@@ -622,6 +660,29 @@ protected:
             r[colonna - 1] = testo;
         return r.join(u'|');
     }
+    // The progress display's calls, a run of single steps as one "Aggiorna xN".
+    QStringList Avanzamento() const
+    {
+        using Op = test::RegistratoreAvanzamento::Operazione;
+        QStringList chiamate;
+        int passi = 0;
+        for (const test::RegistratoreAvanzamento::Chiamata &c : avanzamento.Chiamate()) {
+            if (c.operazione == Op::Aggiorna && c.numero == 1) {
+                ++passi;
+                continue;
+            }
+            if (passi > 0)
+                chiamate << u"Aggiorna x"_qs + QString::number(std::exchange(passi, 0));
+            chiamate << (c.operazione == Op::Apri ? u"Apri "_qs + QString::number(c.numero) + u' ' + c.testi.front()
+                             : c.operazione == Op::Chiudi ? u"Chiudi"_qs
+                                                          : u"altro"_qs);
+        }
+        if (passi > 0)
+            chiamate << u"Aggiorna x"_qs + QString::number(passi);
+        return chiamate;
+    }
+
+    test::RegistratoreAvanzamento avanzamento;
 };
 
 TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotalThem)
@@ -635,11 +696,17 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
          {Caso{false, u"PISU ANNA"_qs, u"SANNA LUCA"_qs, 6, 7, 25},
           Caso{true, u"PISU ANNA\n01/02/2025"_qs, u"SANNA LUCA\n01/03/2025\n01/04/2025"_qs, 6, 7, 35}}) {
         auto f = Apri();
+        avanzamento.Pulisci();
         if (c.trentacinque)
             f->Button2Click();
         else
             f->I_FatturaBorvedaClick();
         EXPECT_EQ(messaggi.Testi(), QStringList{});
+        // Loading shows no count; the filling counts the visits, closed before the document opens.
+        EXPECT_EQ(Avanzamento(),
+                  (QStringList{u"Apri 0 Elaborazione in corso"_qs, u"Chiudi"_qs, u"Apri 5 Generazione in corso"_qs,
+                               u"Aggiorna x5"_qs, u"Chiudi"_qs}));
+        EXPECT_FALSE(avanzamento.Aperto());
         ASSERT_EQ(aperture.Percorsi().size(), c.trentacinque ? 2 : 1);
         const QStringList righe = Righe(aperture.Percorsi().back());
         ASSERT_EQ(righe.size(), 8) << righe.join(u'\n').toStdString();
@@ -681,13 +748,43 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
     EXPECT_EQ(Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE COD_AZI = 900"_qs), 0);
 }
 
+// The progress dialog lets the user's clicks through between steps: while a grid is made
+// its commands are off and a click that still arrives starts no second grid.
+TEST_F(FatturaGrigliaFinestra, AClickDuringTheFillStartsNoSecondGrid)
+{
+    struct Clic : test::RegistratoreAvanzamento {
+        TF_StampaFattura *finestra = nullptr;
+        bool abilitati = true;
+        void Aggiorna(int passi) override
+        {
+            RegistratoreAvanzamento::Aggiorna(passi);
+            if (TF_StampaFattura *f = std::exchange(finestra, nullptr)) {
+                abilitati = f->I_FatturaBorveda->isEnabled() || f->Button2->isEnabled();
+                f->Button2Click();
+                f->I_FatturaBorvedaClick();
+            }
+        }
+    };
+    auto f = Apri();
+    Clic clic;
+    clic.finestra = f.get();
+    f->Button2Click();
+    EXPECT_FALSE(clic.abilitati);
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_TRUE(f->I_FatturaBorveda->isEnabled());
+    EXPECT_TRUE(f->Button2->isEnabled());
+}
+
 TEST_F(FatturaGrigliaFinestra, NoVisitsInThePeriodMakeNoDocument)
 {
     auto f = Apri();
     f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2024, 1, 1));
     f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2024, 12, 31));
+    avanzamento.Pulisci();
     f->Button2Click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non sono state trovate visite da fatturare nel periodo impostato."_qs});
+    EXPECT_EQ(Avanzamento(), (QStringList{u"Apri 0 Elaborazione in corso"_qs, u"Chiudi"_qs}));
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
     EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"FTN. XX.2024 Officine Deidda.DOCX"_qs));
 }
