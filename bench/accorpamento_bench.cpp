@@ -170,9 +170,7 @@ int main(int argc, char **argv)
         o.repartiPerAzienda = kReparti;
         o.dipendentiPerReparto = dipendenti / (kAziende * kReparti);
         o.visitePerDipendente = kVisite;
-        bench::ArchivioGenerato generato;
-        if (const core::Esito e = bench::GeneraArchivio(o, generato); !e)
-            throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+        bench::GeneraArchivioOEccezione(o);
         Archivio a;
         a.file = o.file;
         a.copia = base.filePath(u"copia.fdb"_qs);

@@ -183,22 +183,12 @@ int main(int argc, char **argv)
     int codice = 0;
     try {
         QTemporaryDir dir;
-        bench::IsolaCartelleUtente(dir);
-        shell::ImpostaPercorsiElenchi(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"),
-                                      dir.filePath(u"nessuna_malattia.csv"_qs));
+        bench::IsolaPerAggiornamento(dir);
         const QString base = dir.filePath(u"a114.fdb"_qs);
         CreaA114(base, dipendenti, forcedWrites);
         // One run on a copy gives the statements the raw side replays.
-        QStringList statementi;
-        {
-            const QString prova = dir.filePath(u"prova.fdb"_qs);
-            QFile::copy(base, prova);
-            core::Database db;
-            bench::ApriDatabase(db, prova);
-            Passi(db, &statementi);
-            statementi.removeAll(u"COMMIT"_qs);
-            db.Close();
-        }
+        const QStringList statementi = bench::StatementiRegistrati(
+            dir, base, [](core::Database &db, QStringList &registro) { Passi(db, &registro); });
         bench::Misura esito;
         benchmark::RegisterBenchmark(
             "Aggiornamento/1.2.0-1.3.8_vs_fbclient",

@@ -92,9 +92,7 @@ int main(int argc, char **argv)
     int codice = 0;
     try {
         QTemporaryDir dir;
-        bench::IsolaCartelleUtente(dir);
-        shell::ImpostaPercorsiElenchi(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"),
-                                      dir.filePath(u"nessuna_malattia.csv"_qs));
+        bench::IsolaPerAggiornamento(dir);
         const QString percorso = dir.filePath(u"corrente.fdb"_qs);
         CreaCorrente(percorso);
         bench::Misura esito;

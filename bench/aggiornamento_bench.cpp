@@ -125,24 +125,16 @@ int main(int argc, char **argv)
     int codice = 0;
     try {
         QTemporaryDir dir;
-        bench::IsolaCartelleUtente(dir);
-        shell::ImpostaPercorsiElenchi(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"),
-                                      dir.filePath(u"nessuna_malattia.csv"_qs));
+        bench::IsolaPerAggiornamento(dir);
         const QString base = dir.filePath(u"base.fdb"_qs);
         CreaBase(base, dipendenti, forcedWrites);
         // One run on a copy gives the statements the raw side replays.
-        QStringList statementi;
-        {
-            const QString prova = dir.filePath(u"prova.fdb"_qs);
-            QFile::copy(base, prova);
-            core::Database db;
-            bench::ApriDatabase(db, prova);
-            QStringList tempi;
-            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi,
-                                            QDateTime::currentDateTime(), &db, &statementi);
-            statementi.removeAll(u"COMMIT"_qs);
-            db.Close();
-        }
+        const QStringList statementi = bench::StatementiRegistrati(
+            dir, base, [](core::Database &db, QStringList &registro) {
+                QStringList tempi;
+                shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi,
+                                                QDateTime::currentDateTime(), &db, &registro);
+            });
         QString errore;
         const auto ateco = shell::LeggiAteco(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"), errore);
         if (!ateco)

@@ -5,10 +5,12 @@
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
+#include "shell/upgrade/elenchi_riferimento.h"
 #include "shell/upgrade/schemabase.h"
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -39,6 +41,30 @@ inline void CreaDatabaseBase(core::Database &db, const QString &percorso, bool f
         throw std::runtime_error(schema.dettagli.toStdString());
     (void)db.Esegui(u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Studio')"_qs);
     (void)db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('N')"_qs);
+}
+
+// The benchmark's own installation in dir, with the repository's ATECO list and no disease
+// list for the steps that read them.
+inline void IsolaPerAggiornamento(const QTemporaryDir &dir)
+{
+    IsolaCartelleUtente(dir);
+    shell::ImpostaPercorsiElenchi(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"),
+                                  dir.filePath(u"nessuna_malattia.csv"_qs));
+}
+
+// The statements the raw side replays: passi(db, statementi) run once on a copy of base
+// in dir, the COMMITs between them left out.
+template<class Passi> QStringList StatementiRegistrati(const QTemporaryDir &dir, const QString &base, Passi &&passi)
+{
+    const QString prova = dir.filePath(u"prova.fdb"_qs);
+    QFile::copy(base, prova);
+    core::Database db;
+    ApriDatabase(db, prova);
+    QStringList statementi;
+    passi(db, statementi);
+    statementi.removeAll(u"COMMIT"_qs);
+    db.Close();
+    return statementi;
 }
 
 // One statement in a transaction of its own, as the upgrade runs them.

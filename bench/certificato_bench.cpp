@@ -76,11 +76,6 @@ void AggiungiRighe(core::Database &db)
                    .arg(annuale));
 }
 
-int Conta(core::Database &db, const QString &sql)
-{
-    return int(db.Seleziona(core::ComandoSql(sql)).valore(0, 0).toInt64());
-}
-
 QStringList Letture(int azienda)
 {
     const QString a = QString::number(azienda);
@@ -100,11 +95,9 @@ void Certificati(benchmark::State &state, core::Database &db, const QString &per
     const QString a = QString::number(azienda);
     int attese = 1;
     for (const char *t : {"VISITE", "DIPENDENTI", "VIS_RISCHI", "VIS_PROTEZIONI", "VIS_PRG_SRV_SAN"})
-        attese += Conta(db, u"SELECT COUNT(*) FROM %1 WHERE COD_AZI = %2"_qs.arg(QString::fromLatin1(t), a));
+        attese += bench::Conta(db, u"SELECT COUNT(*) FROM %1 WHERE COD_AZI = %2"_qs.arg(QString::fromLatin1(t), a));
     Connessione conn(percorso);
-    std::vector<std::unique_ptr<Lettura>> letture;
-    for (const QString &sql : Letture(azienda))
-        letture.push_back(std::make_unique<Lettura>(conn, sql));
+    const auto letture = bench::PreparaLetture(conn, Letture(azienda));
     core::TFiltroVisita filtro;
     filtro.SetCOD_AZI(azienda);
     records::TRL_Visita visite(&db);

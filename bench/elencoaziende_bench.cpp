@@ -86,9 +86,7 @@ int main(int argc, char **argv)
         o.repartiPerAzienda = 1;
         o.dipendentiPerReparto = 1;
         o.visitePerDipendente = 1;
-        bench::ArchivioGenerato archivio;
-        if (const core::Esito e = bench::GeneraArchivio(o, archivio); !e)
-            throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+        bench::GeneraArchivioOEccezione(o);
         core::Database db;
         bench::ApriArchivio(db, o.file);
         const int attese = int(db.Seleziona(u"SELECT COUNT(*) FROM AZIENDE"_qs).valore(0, 0).toInt64());

@@ -65,20 +65,11 @@ QStringList Letture(int azienda)
     };
 }
 
-int Conta(core::Database &db, const QString &sql)
-{
-    return int(db.Seleziona(core::ComandoSql(sql)).valore(0, 0).toInt64());
-}
-
 void Elenco(benchmark::State &state, core::Database &db, const QString &percorso, int azienda, bench::Misura &esito)
 {
-    int attese = 0;
-    for (const QString &sql : Letture(azienda))
-        attese += Conta(db, u"SELECT COUNT(*) FROM ("_qs + sql.section(u" ORDER BY"_qs, 0, 0) + u')');
+    const int attese = bench::ContaRighe(db, Letture(azienda));
     Connessione conn(percorso);
-    std::vector<std::unique_ptr<Lettura>> letture;
-    for (const QString &sql : Letture(azienda))
-        letture.push_back(std::make_unique<Lettura>(conn, sql));
+    const auto letture = bench::PreparaLetture(conn, Letture(azienda));
     documents::FiltroElencoDipendenti filtro;
     filtro.stampaRischi = true;
     filtro.stampaPss = true;

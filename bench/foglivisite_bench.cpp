@@ -124,9 +124,7 @@ int main(int argc, char **argv)
             o.repartiPerAzienda = 1;
             o.dipendentiPerReparto = kDipendentiPerAzienda;
             o.visitePerDipendente = std::max(1, visite / (kAziende * kDipendentiPerAzienda));
-            bench::ArchivioGenerato archivio;
-            if (const core::Esito e = bench::GeneraArchivio(o, archivio); !e)
-                throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+            bench::GeneraArchivioOEccezione(o);
             core::TDM_Ostrel dm;
             bench::ApriArchivio(dm.IBDB_Ostrel, o.file);
             documents::UfficioFileLocali ufficio;

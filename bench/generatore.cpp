@@ -86,6 +86,14 @@ core::Esito Riempi(const OpzioniGeneratore &opzioni, const QDate &riferimento, c
 QString CartellaSchemaRepository() { return QStringLiteral(VORKAN_SCHEMA_BASE); }
 QString CartellaDatiRepository() { return QStringLiteral(VORKAN_DATA_DIR); }
 
+ArchivioGenerato GeneraArchivioOEccezione(const OpzioniGeneratore &opzioni)
+{
+    ArchivioGenerato archivio;
+    if (const core::Esito e = GeneraArchivio(opzioni, archivio); !e)
+        throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+    return archivio;
+}
+
 OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &riferimento, int dipendenti, int perReparto,
                                            int visite)
 {
@@ -96,9 +104,7 @@ OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &rif
     o.repartiPerAzienda = std::max(1, dipendenti / perReparto);
     o.dipendentiPerReparto = std::max(1, dipendenti / o.repartiPerAzienda);
     o.visitePerDipendente = visite;
-    ArchivioGenerato archivio;
-    if (const core::Esito e = GeneraArchivio(o, archivio); !e)
-        throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+    GeneraArchivioOEccezione(o);
     return o;
 }
 
@@ -112,9 +118,7 @@ OpzioniGeneratore GeneraArchivioAziende(const QString &file, const QDate &riferi
     o.repartiPerAzienda = reparti;
     o.dipendentiPerReparto = std::max(1, dipendenti / (aziende * reparti));
     o.visitePerDipendente = visite;
-    ArchivioGenerato archivio;
-    if (const core::Esito e = GeneraArchivio(o, archivio); !e)
-        throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+    GeneraArchivioOEccezione(o);
     return o;
 }
 

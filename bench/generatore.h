@@ -58,6 +58,9 @@ struct ArchivioGenerato {
 // after the file was made removes it.
 [[nodiscard]] core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &archivio);
 
+// For the benchmarks: GeneraArchivio, throwing its message and details when it fails.
+ArchivioGenerato GeneraArchivioOEccezione(const OpzioniGeneratore &opzioni);
+
 // For the benchmarks: one company at file whose employees (about dipendenti) sit in
 // departments of perReparto, each with visite visits, made by GeneraArchivio; throws when
 // it fails. The options returned give the shape made.

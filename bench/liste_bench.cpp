@@ -47,9 +47,7 @@ QString Genera(const QTemporaryDir &base, const QString &nome, int aziende, int 
     o.repartiPerAzienda = reparti;
     o.dipendentiPerReparto = dipendenti;
     o.visitePerDipendente = visite;
-    bench::ArchivioGenerato archivio;
-    if (const core::Esito e = bench::GeneraArchivio(o, archivio); !e)
-        throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+    bench::GeneraArchivioOEccezione(o);
     bench::ApriArchivio(db, o.file);
     return o.file;
 }

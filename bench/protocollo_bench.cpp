@@ -172,9 +172,7 @@ void Griglia(benchmark::State &state, core::Database &db, const QString &percors
              bench::Misura &esito)
 {
     Connessione conn(percorso);
-    std::vector<std::unique_ptr<Lettura>> letture;
-    for (const QString &s : SelectGrezze())
-        letture.push_back(std::make_unique<Lettura>(conn, s));
+    const auto letture = bench::PreparaLetture(conn, SelectGrezze());
     bench::Misura m;
     auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, letture, righeGrezze); };
     documents::TRichiestaDocWord richiesta;

@@ -68,7 +68,7 @@ int PreparaRaccolta(core::Database &db, const QString &file, int dipendenti)
 }
 
 // The company's visits of the reference year, then their risks and their diagnoses.
-std::vector<QString> ComandiGrezzi(int azienda)
+QStringList ComandiGrezzi(int azienda)
 {
     const QString visite =
         u"VISITE.COD_AZI = %1 AND VISITE.DAT_VIS BETWEEN '01/01/%2' AND '12/31/%2'"_qs.arg(azienda).arg(
@@ -86,13 +86,9 @@ void Raccolta(benchmark::State &state, core::Database &db, const QString &percor
               int &righe)
 {
     Connessione conn(percorso);
-    std::vector<std::unique_ptr<Lettura>> letture;
-    int attese = 0;
-    for (const QString &sql : ComandiGrezzi(azienda)) {
-        letture.push_back(std::make_unique<Lettura>(conn, sql));
-        attese += int(
-            db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM ("_qs + sql + u")"_qs)).valore(0, 0).toInt64());
-    }
+    const QStringList comandi = ComandiGrezzi(azienda);
+    const auto letture = bench::PreparaLetture(conn, comandi);
+    const int attese = bench::ContaRighe(db, comandi);
     if (attese == 0) {
         state.SkipWithError("nessuna visita nel periodo");
         return;

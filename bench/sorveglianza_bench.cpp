@@ -126,23 +126,16 @@ QStringList Letture(int azienda)
     };
 }
 
-int Conta(core::Database &db, const QString &sql)
-{
-    return int(db.Seleziona(core::ComandoSql(sql)).valore(0, 0).toInt64());
-}
-
 void RischiEsposizioni(benchmark::State &state, core::Database &db, const QString &percorso, int azienda,
                        bench::Misura &esito)
 {
     const QString a = QString::number(azienda);
-    const int dipendenti = Conta(db, u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = "_qs + a);
-    const int attese = dipendenti + Conta(db, u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = "_qs + a)
-        + Conta(db, u"SELECT COUNT(*) FROM VIS_RISCHI WHERE COD_AZI = "_qs + a)
-        + Conta(db, u"SELECT COUNT(*) FROM DIP_RIS WHERE COD_AZI = "_qs + a);
+    const int dipendenti = bench::Conta(db, u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = "_qs + a);
+    const int attese = dipendenti + bench::Conta(db, u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = "_qs + a)
+        + bench::Conta(db, u"SELECT COUNT(*) FROM VIS_RISCHI WHERE COD_AZI = "_qs + a)
+        + bench::Conta(db, u"SELECT COUNT(*) FROM DIP_RIS WHERE COD_AZI = "_qs + a);
     Connessione conn(percorso);
-    std::vector<std::unique_ptr<Lettura>> letture;
-    for (const QString &sql : Letture(azienda))
-        letture.push_back(std::make_unique<Lettura>(conn, sql));
+    const auto letture = bench::PreparaLetture(conn, Letture(azienda));
     bench::Misura m;
     auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, letture, attese); };
     const services::reports::TotaliRischi totali{{dipendenti, dipendenti}, {dipendenti, dipendenti}};
@@ -150,8 +143,8 @@ void RischiEsposizioni(benchmark::State &state, core::Database &db, const QStrin
         services::reports::RischiEsposizioni conta;
         QStringList errori;
         const bench::Cronometro c;
-        const bool ok = services::reports::ContaRischiEsposizioni(azienda, {}, kAnno, 0, {}, {}, {}, totali, conta, errori,
-                                                                  &db);
+        const bool ok = services::reports::ContaRischiEsposizioni(azienda, {}, kAnno, 0, {}, {}, {}, totali, conta,
+                                                                  errori, &db);
         m.Aggiungi(true, c);
         int esposti = 0;
         for (const auto &riga : conta.esposti)

@@ -324,6 +324,32 @@ inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connession
         state.SkipWithError("righe lette diverse da quelle attese");
 }
 
+// The single value of a COUNT(*) query, read through the record layer before a run.
+inline int Conta(core::Database &db, const QString &sql)
+{
+    return int(db.Seleziona(core::ComandoSql(sql)).valore(0, 0).toInt64());
+}
+
+// The rows the SELECTs give together (their ORDER BY left out), which the raw side must
+// read back in every pass.
+inline int ContaRighe(core::Database &db, const QStringList &select)
+{
+    int righe = 0;
+    for (const QString &sql : select)
+        righe += Conta(db, u"SELECT COUNT(*) FROM ("_qs + sql.section(u" ORDER BY"_qs, 0, 0) + u')');
+    return righe;
+}
+
+// Each SELECT prepared on the raw connection, in order, for LetturaGrezza.
+inline std::vector<std::unique_ptr<grezzo::Lettura>> PreparaLetture(grezzo::Connessione &conn,
+                                                                    const QStringList &select)
+{
+    std::vector<std::unique_ptr<grezzo::Lettura>> letture;
+    for (const QString &sql : select)
+        letture.push_back(std::make_unique<grezzo::Lettura>(conn, sql));
+    return letture;
+}
+
 // Fills the table with n generated rows through the raw insert, in one transaction.
 void RiempiTabella(DatabaseProva &prova, int n);
 
