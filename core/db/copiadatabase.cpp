@@ -1,5 +1,7 @@
 #include "core/db/copiadatabase.h"
 
+#include "core/db/database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,21 @@ fb::ParametriServizio Embedded(const fb::ParametriConnessione &p)
     fb::ParametriServizio s;
     s.utente = p.utente.isEmpty() ? u"SYSDBA"_qs : p.utente;
     return s;
+}
+
+// True when the database is already in the engine's backup mode (or leaving it): the page
+// copy would be refused, and the engine's refusal is not a clean one.
+bool InModalitaBackup(const fb::ParametriConnessione &origine)
+{
+    Database db;
+    db.SetParametri(origine);
+    if (!db.Open())
+        return false;
+    try {
+        return db.Seleziona(ComandoSql(u"SELECT MON$BACKUP_STATE FROM MON$DATABASE"_qs)).valore(0, 0).toInt64() != 0;
+    } catch (const fb::Error &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -80,6 +97,11 @@ Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString
         return CopiaDatabaseConServizi(origine, destinazione, cartellaPrivata, riga);
     if (!QDir().mkpath(cartellaPrivata))
         return Esito::fallito(u"Impossibile creare la cartella "_qs + cartellaPrivata);
+    if (InModalitaBackup(origine)) {
+        if (riga)
+            riga(u"Il database è già in backup mode: copia con backup e ripristino"_qs);
+        return CopiaDatabaseConServizi(origine, destinazione, cartellaPrivata, riga);
+    }
     const QString pagine = FileBackup(cartellaPrivata, percorso, u".NBK"_qs);
     QFile::remove(pagine);
     QFile::remove(destinazione);

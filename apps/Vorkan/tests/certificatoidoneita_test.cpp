@@ -5,7 +5,13 @@
 #include "documents/composer/rich/certificato.h"
 #include "documents/composer/rich/tests/sequenzaditest.h"
 #include "documents/composer/tests/certificatoditest.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
+#include "documents/output/office/documentoodt.h"
 #include "forms/visit/f_stampaidoneita.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QDir>
 
 #include <QTextDocument>
 #include <QTextEdit>
@@ -29,6 +35,8 @@ protected:
         return test::SequenzaDocumento(documento);
     }
     app::CompositoreCertificato compositore;
+    // A message the window shows is recorded, never left waiting for a click.
+    test::RegistratoreMessaggi messaggi;
 };
 
 TEST_F(CertificatoInstallato, EachOptionOfTheWindowReachesItsComposerOption)
@@ -71,6 +79,11 @@ TEST_F(CertificatoInstallato, EachOptionOfTheWindowReachesItsComposerOption)
 TEST_F(CertificatoInstallato, GeneraWritesTheCertificateOfTheVisit)
 {
     forms::RegistraCompositoreCertificatoIdoneita(&compositore);
+    // The practice's base document, which the window looks for as it opens.
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    documents::TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base"_qs + core::GetEstensioneDocumento(0)));
     forms::TF_StampaIdoneita finestra(nullptr, 8, db());
     finestra.SetCodiceVisita(120);
     finestra.show();
@@ -79,6 +92,8 @@ TEST_F(CertificatoInstallato, GeneraWritesTheCertificateOfTheVisit)
     const QString testo = finestra.ui.JVRE_Doc->toPlainText();
     EXPECT_TRUE(testo.contains(u"Pinna"_qs)) << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"Officine Sarde"_qs)) << testo.toStdString();
+    for (const auto &m : messaggi.Messaggi())
+        EXPECT_NE(m.tipo, core::TipoMessaggio::Errore) << m.testo.toStdString();
     finestra.close();
 }
 

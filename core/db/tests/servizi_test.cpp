@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 using namespace vorkan;
 using namespace vorkan::core;
 
@@ -219,8 +221,10 @@ TEST(Servizi, LaCopiaFisicaDiUnDatabaseInUsoEUnDatabaseValidoASe)
     origine.Esegui(u"ALTER DATABASE BEGIN BACKUP;"_qs);
     QStringList righe;
     const QString bloccata = destinazione.filePath(u"BLOCCATA.FDB"_qs);
-    ASSERT_TRUE(CopiaDatabaseFisica(origine.db().Parametri(), bloccata, privata.path(),
-                                    [&](const QString &r) { righe << r; }));
+    const Esito copiata = CopiaDatabaseFisica(origine.db().Parametri(), bloccata, privata.path(),
+                                              [&](const QString &r) { righe << r; });
+    ASSERT_TRUE(copiata) << copiata.messaggio.toStdString() << ' ' << copiata.dettagli.toStdString() << ' '
+                         << righe.join(u'\n').toStdString();
     EXPECT_EQ(ContaRighe(bloccata), 3);
     EXPECT_TRUE(righe.join(u'\n').contains(u"backup mode"_qs)) << righe.join(u'\n').toStdString();
     EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
@@ -235,6 +239,34 @@ TEST(Servizi, LaCopiaFisicaDiUnDatabaseInUsoEUnDatabaseValidoASe)
     EXPECT_EQ(fallito.messaggio, u"Backup del database non riuscito"_qs);
     EXPECT_FALSE(QFile::exists(altra));
     EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(Servizi, UnaCopiaFisicaRifiutataLasciaIDescrittoriDelProgramma)
+{
+    // The engine refuses the page copy of a database already in backup mode; its refusal
+    // once closed descriptor 0, so that a file opened later (the engine's message file, a
+    // database) took that number and was closed under its owner by the next refusal.
+    test::DatabaseTemporaneo origine(QString::fromUtf16(kSchema));
+    origine.Esegui(u"ALTER DATABASE BEGIN BACKUP;"_qs);
+    QTemporaryDir privata;
+    for (int volta = 0; volta < 2; ++volta) {
+        const QString copia = privata.filePath(u"PAGINE%1.NBK"_qs.arg(volta));
+        try {
+            fb::BackupFisicoConServizio({}, origine.Percorso(), copia);
+            ADD_FAILURE() << "page copy of a database in backup mode accepted";
+        } catch (const fb::Error &e) {
+            // The engine's own text: its message file is still readable.
+            EXPECT_TRUE(e.messaggio().contains(u"backup mode"_qs)) << e.messaggio().toStdString();
+        }
+        EXPECT_NE(::fcntl(0, F_GETFD), -1) << "descriptor 0 left closed";
+    }
+    origine.Esegui(u"ALTER DATABASE END BACKUP;"_qs);
+    // The database itself goes on being read and copied.
+    EXPECT_EQ(origine.Conta(u"PROVA"_qs), 2);
+    const QString copia = privata.filePath(u"COPIA.FDB"_qs);
+    const Esito esito = CopiaDatabaseFisica(origine.db().Parametri(), copia, privata.filePath(u"lavoro"_qs));
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString() << esito.dettagli.toStdString();
+    EXPECT_EQ(ContaRighe(copia), 2);
 }
 
 TEST(Servizi, IlBackupDiUnDatabaseDelServerArrivaInFlussoERipristinaInLocale)
