@@ -317,6 +317,36 @@ TEST_F(MultipleModelliAzienda, TheKindsAskTheirPeriodNameTheTitleAndPreviewTheMe
     EXPECT_TRUE(primaVisitaSpuntata);
 }
 
+TEST_F(MultipleModelliAzienda, TheFrontPagesGoOnTheA3BaseButForTheOwnerWhoPrintsThemOnTheOrdinaryOne)
+{
+    struct Caso {
+        QString titolare;
+        bool a3;
+    };
+    const Caso casi[] = {
+        {u"Studio Medico Deidda"_qs, true},
+        {u"Poliambulatorio Brema"_qs, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.titolare.toStdString());
+        nomeTitolare = c.titolare;
+        ScriviTitolare();
+        test::RegistratoreAperture aperture;
+        const auto risposte = Periodo(true);
+        StampaMultiplaModelliAzienda(65, 7, 0, nullptr);
+        ASSERT_EQ(aperture.Percorsi().size(), 1);
+        TDocumentoWord word;
+        VORKAN_ASSERT_OK(word.Apri(aperture.Percorsi().first()));
+        // The A3 base holds the covers one page after the other in its one section; the
+        // ordinary base gives each cover a section of its own.
+        EXPECT_EQ(word.Sezioni().size(), c.a3 ? 1 : 2);
+        const QString testo = word::TestoNodo(word.Corpo());
+        EXPECT_EQ(testo.contains(u"CARTA A3"_qs), c.a3);
+        EXPECT_EQ(testo.contains(u"CARTA INTESTATA DELLO STUDIO"_qs), !c.a3);
+        EXPECT_EQ(testo.count(u"FRONTESPIZIO"_qs), 2) << testo.toStdString();
+    }
+}
+
 TEST_F(MultipleModelliAzienda, TheEmployeesRecordsAreAnEmployeeDocumentAndACancelWritesNothing)
 {
     QString scritto;
