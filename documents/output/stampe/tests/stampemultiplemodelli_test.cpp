@@ -3,6 +3,8 @@
 // checked in the DOCX and page by page through LibreOffice.
 #include "documents/output/stampe/stampemultiplemodelli.h"
 #include "documents/output/stampe/stampemultipleperiodo.h"
+#include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/stampe/tests/registratorestampe.h"
 
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -375,6 +377,42 @@ TEST_F(MultipleModelliAzienda, TheEmployeesRecordsAreAnEmployeeDocumentAndACance
         EXPECT_TRUE(aperture.Percorsi().isEmpty());
     }
     EXPECT_EQ(FileUscita(), QStringList{QFileInfo(scritto).fileName()});
+}
+
+// The privacy notices of the employees selected in the list: one file each in the chosen
+// folder, named after the employee, as a PDF or an office file.
+TEST_F(MultipleModelli, ThePrivacyNoticesOfTheSelectedEmployeesAreFilesNamedAfterThem)
+{
+    struct Installate {
+        Installate() { RegistraStampeDocumento(&stampe); }
+        ~Installate() { RegistraStampeDocumento(nullptr); }
+        StampeDocumentoProgramma stampe;
+    } installate;
+    const QString coda = u"_informativa GDPR 2016 679 per dipendenti"_qs;
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf);
+        const QString cartella = uscita.path() + (pdf ? u"/pdf/"_qs : u"/docx/"_qs);
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        RichiestaStampaDocumento r = test::RichiestaDiProva(112, 7, 0);
+        // 999 is no longer in the archive: it is skipped without a word.
+        r.dipendentiSelezionati = {50, 999, 60, 62};
+        r.cartella = cartella;
+        r.comePdf = pdf;
+        StampaDocumento(r);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        const QString estensione = pdf ? u".pdf"_qs : u".docx"_qs;
+        QStringList attesi;
+        for (const QString &nome : {u"Cadoni Elisa"_qs, u"Melis Paolo"_qs, u"Pinna Sara"_qs})
+            attesi << nome + coda + estensione;
+        EXPECT_EQ(QDir(cartella).entryList(QDir::Files, QDir::Name), attesi);
+        for (const QString &file : attesi) {
+            const QString nome = file.section(u'_', 0, 0);
+            const QString testo = pdf ? test::TestoPdf(cartella + file) : Testo(cartella + file);
+            EXPECT_TRUE(testo.contains(u"INFORMATIVA"_qs) && testo.contains(nome)) << file.toStdString();
+        }
+    }
+    // Written in a folder, not shown one by one.
+    EXPECT_TRUE(anteprima.anteprime.isEmpty());
 }
 
 } // namespace
