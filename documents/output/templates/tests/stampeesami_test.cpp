@@ -210,6 +210,36 @@ TEST_F(StampeEsami, EachMemberReportsWhatIsMissingAndWritesItsTemplate)
     }
 }
 
+// Sara Pinna is a woman: the engine gets the woman's wording but from the members that go
+// without it (the letters, notices and questionnaires named so in their table).
+TEST_F(StampeEsami, TheWomansWordingGoesToTheEngineButForTheMembersWithoutIt)
+{
+    const QSet<int> senzaFemminile{18, 57, 69, 70, 71, 73, 75, 117};
+    for (const Membro &m : Membri()) {
+        SCOPED_TRACE(m.nome);
+        TDocumentoWord modello;
+        modello.Nuovo();
+        pugi::xml_node corpo = modello.Corpo();
+        corpo.insert_child_before("w:p", corpo.child("w:sectPr"))
+            .append_child("w:r")
+            .append_child("w:t")
+            .text()
+            .set("Si dichiara che il Sig. indicato è stato sottoposto a visita.");
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + m.modello + u".docx"_qs).ok);
+        messaggi.Pulisci();
+        m.stampa(true);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(FileUscita().size(), 1);
+        const QString percorso = dialogo.cartella + FileUscita().front();
+        const QString testo = Testo(percorso);
+        const bool femminile = !senzaFemminile.contains(m.codice);
+        EXPECT_EQ(testo.contains(u"la Sig.ra indicato è stata sottoposta"_qs), femminile) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"il Sig. indicato è stato sottoposto"_qs), !femminile) << testo.toStdString();
+        QFile::remove(percorso);
+        dialogo.richieste.clear();
+    }
+}
+
 TEST_F(StampeEsami, WordOnlyMembersRefuseOpenOffice)
 {
     OpenOffice();
