@@ -70,8 +70,7 @@ protected:
     {
         TDocumentoWord modello;
         modello.Nuovo();
-        pugi::xml_node corpo = modello.Corpo();
-        corpo.insert_child_before("w:p", corpo.child("w:sectPr")).append_child("w:r").append_child("w:t").text().set(etichetta);
+        test::RigaDiTesto(modello, etichetta);
         ParagrafoSegnalibro(modello, {}, u"dipendenteCognome"_qs);
         ParagrafoSegnalibro(modello, {}, u"nominativoDipendente"_qs);
         ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + nome + core::GetEstensioneDocumento(1)).ok);
@@ -81,8 +80,7 @@ protected:
     {
         TDocumentoWord base;
         base.Nuovo();
-        pugi::xml_node corpo = base.Corpo();
-        corpo.insert_child_before("w:p", corpo.child("w:sectPr")).append_child("w:r").append_child("w:t").text().set(testo);
+        test::RigaDiTesto(base, testo);
         ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + nome + core::GetEstensioneDocumento(1)).ok);
     }
     RichiestaCertificatiMultipli Richiesta(int tipo, const QDate &da, const QDate &a)

@@ -219,12 +219,7 @@ TEST_F(StampeEsami, TheWomansWordingGoesToTheEngineButForTheMembersWithoutIt)
         SCOPED_TRACE(m.nome);
         TDocumentoWord modello;
         modello.Nuovo();
-        pugi::xml_node corpo = modello.Corpo();
-        corpo.insert_child_before("w:p", corpo.child("w:sectPr"))
-            .append_child("w:r")
-            .append_child("w:t")
-            .text()
-            .set("Si dichiara che il Sig. indicato è stato sottoposto a visita.");
+        test::RigaDiTesto(modello, "Si dichiara che il Sig. indicato è stato sottoposto a visita.");
         ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + m.modello + u".docx"_qs).ok);
         messaggi.Pulisci();
         m.stampa(true);
@@ -274,6 +269,13 @@ TEST_F(StampeEsami, TheRecordsValuesFillTheTemplateAndARecordWithoutVisitNamesNo
     EXPECT_TRUE(conData.contains(u"2025"_qs)) << conData.toStdString();
 }
 
+QStringList g_avvisi;
+void RaccogliAvvisi(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
+{
+    if (tipo == QtWarningMsg)
+        g_avvisi.append(testo);
+}
+
 TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
 {
     const auto immagine = [this] { return GetImmagineDrugTest(db(), 7, 50, kData); };
@@ -300,11 +302,17 @@ TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
     EXPECT_EQ(file, core::GetCartellaTemp() + u"img_drug_test.jpg"_qs);
     EXPECT_EQ(QImage(file).size(), QSize(20, 10));
 
-    // Bad exports give no picture.
+    // Bad exports give no picture and a warning line naming the export.
     for (const QByteArray &xml : {QByteArray("<Export><Cassette>"), QByteArray("<Export><Cassette/></Export>"),
                                   QByteArray("<Export><Cassette><Image>***</Image></Cassette></Export>")}) {
         scrivi(xml);
-        EXPECT_TRUE(immagine().isEmpty()) << xml.constData();
+        g_avvisi.clear();
+        const QtMessageHandler precedente = qInstallMessageHandler(RaccogliAvvisi);
+        const QString senza = immagine();
+        qInstallMessageHandler(precedente);
+        EXPECT_TRUE(senza.isEmpty()) << xml.constData();
+        ASSERT_EQ(g_avvisi.size(), 1) << xml.constData();
+        EXPECT_TRUE(g_avvisi.front().contains(esportazione)) << g_avvisi.front().toStdString();
     }
     QFile::remove(esportazione);
     EXPECT_TRUE(immagine().isEmpty());
