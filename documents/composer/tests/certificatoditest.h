@@ -116,12 +116,13 @@ protected:
     void ScriviTitolare(const QList<std::pair<QString, QString>> &opzioni = {},
                         const QList<std::pair<QString, QString>> &confronti = {})
     {
-        QString extra = u"<Titolare><Nome>Studio Medico Deidda</Nome><Qualifica>Medicina del lavoro</Qualifica>"
-                        "<SecondaRiga>Specialista in medicina del lavoro</SecondaRiga><Indirizzo>Via Eleonora 1"
-                        "</Indirizzo><IndirizzoStudio>Piazza Mannu 3</IndirizzoStudio><Cap>09170</Cap>"
-                        "<Comune>Oristano</Comune><Provincia>OR</Provincia>"
-                        "<CodiceFiscale>DDDMRA70A01G113X</CodiceFiscale><PartitaIva>09876543210</PartitaIva>"
-                        "</Titolare>"_qs;
+        QString extra = u"<Titolare><Nome>"_qs + nomeTitolare.toHtmlEscaped()
+                        + u"</Nome><Qualifica>Medicina del lavoro</Qualifica>"
+                          "<SecondaRiga>Specialista in medicina del lavoro</SecondaRiga><Indirizzo>Via Eleonora 1"
+                          "</Indirizzo><IndirizzoStudio>Piazza Mannu 3</IndirizzoStudio><Cap>09170</Cap>"
+                          "<Comune>Oristano</Comune><Provincia>OR</Provincia>"
+                          "<CodiceFiscale>DDDMRA70A01G113X</CodiceFiscale><PartitaIva>09876543210</PartitaIva>"
+                          "</Titolare>"_qs;
         extra += u"<Opzioni>"_qs;
         for (const auto &[nome, valore] : opzioni)
             extra += u'<' + nome + u'>' + valore + u"</"_qs + nome + u'>';
@@ -229,6 +230,8 @@ protected:
 #endif
 
     InstallazioneDiProva installazione;
+    // The owner's name in the settings file; some installations print otherwise by it.
+    QString nomeTitolare = u"Studio Medico Deidda"_qs;
     // Further elements of the settings file (set before SetUp).
     QString altreImpostazioni;
 };

@@ -7,6 +7,7 @@
 #include "documents/composer/tests/cartelladitest.h"
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoword.h"
+#include "documents/output/templates/tests/modellidiprova.h"
 #include "tests/support/strumentipdf.h"
 #include "core/documents/widgets/f_neweditorrtf.h"
 #include "core/files/cartelle.h"
@@ -60,12 +61,7 @@ protected:
         // A template with a text of its own and one section.
         TDocumentoWord base;
         base.Nuovo();
-        pugi::xml_node corpo = base.Corpo();
-        corpo.insert_child_before("w:p", corpo.child("w:sectPr"))
-            .append_child("w:r")
-            .append_child("w:t")
-            .text()
-            .set("CARTA INTESTATA DELLO STUDIO");
+        test::RigaDiTesto(base, "CARTA INTESTATA DELLO STUDIO");
         prototipo = dir.filePath(u"documento_base_multiple.docx"_qs);
         ASSERT_TRUE(base.Salva(prototipo).ok);
     }

@@ -3,6 +3,8 @@
 // checked in the DOCX and page by page through LibreOffice.
 #include "documents/output/stampe/stampemultiplemodelli.h"
 #include "documents/output/stampe/stampemultipleperiodo.h"
+#include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/stampe/tests/registratorestampe.h"
 
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -68,8 +70,7 @@ protected:
     {
         TDocumentoWord modello;
         modello.Nuovo();
-        pugi::xml_node corpo = modello.Corpo();
-        corpo.insert_child_before("w:p", corpo.child("w:sectPr")).append_child("w:r").append_child("w:t").text().set(etichetta);
+        test::RigaDiTesto(modello, etichetta);
         ParagrafoSegnalibro(modello, {}, u"dipendenteCognome"_qs);
         ParagrafoSegnalibro(modello, {}, u"nominativoDipendente"_qs);
         ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + nome + core::GetEstensioneDocumento(1)).ok);
@@ -79,8 +80,7 @@ protected:
     {
         TDocumentoWord base;
         base.Nuovo();
-        pugi::xml_node corpo = base.Corpo();
-        corpo.insert_child_before("w:p", corpo.child("w:sectPr")).append_child("w:r").append_child("w:t").text().set(testo);
+        test::RigaDiTesto(base, testo);
         ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + nome + core::GetEstensioneDocumento(1)).ok);
     }
     RichiestaCertificatiMultipli Richiesta(int tipo, const QDate &da, const QDate &a)
@@ -317,6 +317,36 @@ TEST_F(MultipleModelliAzienda, TheKindsAskTheirPeriodNameTheTitleAndPreviewTheMe
     EXPECT_TRUE(primaVisitaSpuntata);
 }
 
+TEST_F(MultipleModelliAzienda, TheFrontPagesGoOnTheA3BaseButForTheOwnerWhoPrintsThemOnTheOrdinaryOne)
+{
+    struct Caso {
+        QString titolare;
+        bool a3;
+    };
+    const Caso casi[] = {
+        {u"Studio Medico Deidda"_qs, true},
+        {u"Poliambulatorio Brema"_qs, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.titolare.toStdString());
+        nomeTitolare = c.titolare;
+        ScriviTitolare();
+        test::RegistratoreAperture aperture;
+        const auto risposte = Periodo(true);
+        StampaMultiplaModelliAzienda(65, 7, 0, nullptr);
+        ASSERT_EQ(aperture.Percorsi().size(), 1);
+        TDocumentoWord word;
+        VORKAN_ASSERT_OK(word.Apri(aperture.Percorsi().first()));
+        // The A3 base holds the covers one page after the other in its one section; the
+        // ordinary base gives each cover a section of its own.
+        EXPECT_EQ(word.Sezioni().size(), c.a3 ? 1 : 2);
+        const QString testo = word::TestoNodo(word.Corpo());
+        EXPECT_EQ(testo.contains(u"CARTA A3"_qs), c.a3);
+        EXPECT_EQ(testo.contains(u"CARTA INTESTATA DELLO STUDIO"_qs), !c.a3);
+        EXPECT_EQ(testo.count(u"FRONTESPIZIO"_qs), 2) << testo.toStdString();
+    }
+}
+
 TEST_F(MultipleModelliAzienda, TheEmployeesRecordsAreAnEmployeeDocumentAndACancelWritesNothing)
 {
     QString scritto;
@@ -345,6 +375,42 @@ TEST_F(MultipleModelliAzienda, TheEmployeesRecordsAreAnEmployeeDocumentAndACance
         EXPECT_TRUE(aperture.Percorsi().isEmpty());
     }
     EXPECT_EQ(FileUscita(), QStringList{QFileInfo(scritto).fileName()});
+}
+
+// The privacy notices of the employees selected in the list: one file each in the chosen
+// folder, named after the employee, as a PDF or an office file.
+TEST_F(MultipleModelli, ThePrivacyNoticesOfTheSelectedEmployeesAreFilesNamedAfterThem)
+{
+    struct Installate {
+        Installate() { RegistraStampeDocumento(&stampe); }
+        ~Installate() { RegistraStampeDocumento(nullptr); }
+        StampeDocumentoProgramma stampe;
+    } installate;
+    const QString coda = u"_informativa GDPR 2016 679 per dipendenti"_qs;
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf);
+        const QString cartella = uscita.path() + (pdf ? u"/pdf/"_qs : u"/docx/"_qs);
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        RichiestaStampaDocumento r = test::RichiestaDiProva(112, 7, 0);
+        // 999 is no longer in the archive: it is skipped without a word.
+        r.dipendentiSelezionati = {50, 999, 60, 62};
+        r.cartella = cartella;
+        r.comePdf = pdf;
+        StampaDocumento(r);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        const QString estensione = pdf ? u".pdf"_qs : u".docx"_qs;
+        QStringList attesi;
+        for (const QString &nome : {u"Cadoni Elisa"_qs, u"Melis Paolo"_qs, u"Pinna Sara"_qs})
+            attesi << nome + coda + estensione;
+        EXPECT_EQ(QDir(cartella).entryList(QDir::Files, QDir::Name), attesi);
+        for (const QString &file : attesi) {
+            const QString nome = file.section(u'_', 0, 0);
+            const QString testo = pdf ? test::TestoPdf(cartella + file) : Testo(cartella + file);
+            EXPECT_TRUE(testo.contains(u"INFORMATIVA"_qs) && testo.contains(nome)) << file.toStdString();
+        }
+    }
+    // Written in a folder, not shown one by one.
+    EXPECT_TRUE(anteprima.anteprime.isEmpty());
 }
 
 } // namespace

@@ -58,6 +58,13 @@ public:
     QList<Anteprima> anteprime;
 };
 
+// A paragraph of plain text appended to the document's body, before its section settings.
+inline void RigaDiTesto(documents::TDocumentoWord &documento, const char *testo)
+{
+    pugi::xml_node corpo = documento.Corpo();
+    corpo.insert_child_before("w:p", corpo.child("w:sectPr")).append_child("w:r").append_child("w:t").text().set(testo);
+}
+
 class ArchivioModelli : public ArchivioComposizione
 {
 protected:

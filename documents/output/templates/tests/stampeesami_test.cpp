@@ -210,6 +210,31 @@ TEST_F(StampeEsami, EachMemberReportsWhatIsMissingAndWritesItsTemplate)
     }
 }
 
+// Sara Pinna is a woman: the engine gets the woman's wording but from the members that go
+// without it (the letters, notices and questionnaires named so in their table).
+TEST_F(StampeEsami, TheWomansWordingGoesToTheEngineButForTheMembersWithoutIt)
+{
+    const QSet<int> senzaFemminile{18, 57, 69, 70, 71, 73, 75, 117};
+    for (const Membro &m : Membri()) {
+        SCOPED_TRACE(m.nome);
+        TDocumentoWord modello;
+        modello.Nuovo();
+        test::RigaDiTesto(modello, "Si dichiara che il Sig. indicato è stato sottoposto a visita.");
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + m.modello + u".docx"_qs).ok);
+        messaggi.Pulisci();
+        m.stampa(true);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(FileUscita().size(), 1);
+        const QString percorso = dialogo.cartella + FileUscita().front();
+        const QString testo = Testo(percorso);
+        const bool femminile = !senzaFemminile.contains(m.codice);
+        EXPECT_EQ(testo.contains(u"la Sig.ra indicato è stata sottoposta"_qs), femminile) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"il Sig. indicato è stato sottoposto"_qs), !femminile) << testo.toStdString();
+        QFile::remove(percorso);
+        dialogo.richieste.clear();
+    }
+}
+
 TEST_F(StampeEsami, WordOnlyMembersRefuseOpenOffice)
 {
     OpenOffice();
@@ -244,6 +269,13 @@ TEST_F(StampeEsami, TheRecordsValuesFillTheTemplateAndARecordWithoutVisitNamesNo
     EXPECT_TRUE(conData.contains(u"2025"_qs)) << conData.toStdString();
 }
 
+QStringList g_avvisi;
+void RaccogliAvvisi(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
+{
+    if (tipo == QtWarningMsg)
+        g_avvisi.append(testo);
+}
+
 TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
 {
     const auto immagine = [this] { return GetImmagineDrugTest(db(), 7, 50, kData); };
@@ -270,11 +302,17 @@ TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
     EXPECT_EQ(file, core::GetCartellaTemp() + u"img_drug_test.jpg"_qs);
     EXPECT_EQ(QImage(file).size(), QSize(20, 10));
 
-    // Bad exports give no picture.
+    // Bad exports give no picture and a warning line naming the export.
     for (const QByteArray &xml : {QByteArray("<Export><Cassette>"), QByteArray("<Export><Cassette/></Export>"),
                                   QByteArray("<Export><Cassette><Image>***</Image></Cassette></Export>")}) {
         scrivi(xml);
-        EXPECT_TRUE(immagine().isEmpty()) << xml.constData();
+        g_avvisi.clear();
+        const QtMessageHandler precedente = qInstallMessageHandler(RaccogliAvvisi);
+        const QString senza = immagine();
+        qInstallMessageHandler(precedente);
+        EXPECT_TRUE(senza.isEmpty()) << xml.constData();
+        ASSERT_EQ(g_avvisi.size(), 1) << xml.constData();
+        EXPECT_TRUE(g_avvisi.front().contains(esportazione)) << g_avvisi.front().toStdString();
     }
     QFile::remove(esportazione);
     EXPECT_TRUE(immagine().isEmpty());
