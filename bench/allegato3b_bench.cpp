@@ -5,8 +5,9 @@
 //   with set-based SQL), PreparaValoriAllegato3B on the year, then CompilaUnitaProduttiva
 //   of its figures into one communication, TabelleTipologiche.xml parsed once; against
 //   the rows the preparation needs (the company, its sites and head counts, the owner,
-//   the employees, the visits of the year with their code-table entries, their risks,
-//   diseases and drug and alcohol rows, the employees' own risks) fetched raw per company
+//   the employees, the visits of the year with their code-table entries and drug and
+//   alcohol rows, the diseases of the year, the risks of every visit of the company as the
+//   count reads them, the employees' own risks) fetched raw per company
 //   with prepared statements, every column of every row read. Target: at most 2 times
 //   the raw time. The statements per company are printed: a fixed number whatever its size.
 // The two paths alternate within every iteration; the Time column is ours, fbclient_ms
@@ -136,7 +137,7 @@ QStringList Letture()
         u"SELECT VIS_RISCHI.COD_VIS, VIS_RISCHI.IDO_PRZ, VIS_RISCHI.NON_IDO, RISCHI.DESCRIZ, RISCHI.COD_RIS_A3B09"
         " FROM VIS_RISCHI JOIN VISITE ON VISITE.COD_VIS = VIS_RISCHI.COD_VIS"_qs
             + Voce(u"RISCHI"_qs, u"VIS_RISCHI.COD_RIS"_qs, core::TipoTabella::RischioDipendente)
-            + u" WHERE VISITE.COD_AZI = ?"_qs + periodo + u" ORDER BY VIS_RISCHI.COD_VIS, VIS_RISCHI.COD_RIS"_qs,
+            + u" WHERE VISITE.COD_AZI = ? ORDER BY VIS_RISCHI.COD_VIS, VIS_RISCHI.COD_RIS"_qs,
         u"SELECT DIP_RIS.COD_DIP, RISCHI.DESCRIZ, RISCHI.COD_RIS_A3B09 FROM DIP_RIS"
         " JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = DIP_RIS.COD_DIP"_qs
             + Voce(u"RISCHI"_qs, u"DIP_RIS.COD_RIS"_qs, core::TipoTabella::RischioDipendente)

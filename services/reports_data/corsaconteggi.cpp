@@ -1,6 +1,7 @@
 #include "services/reports_data/corsaconteggi.h"
 
 #include "core/db/ambitiaperti.h"
+#include "core/db/database.h"
 #include "core/filters/filtri_dipendente.h"
 
 namespace vorkan::services::reports {
@@ -49,6 +50,16 @@ DipendentiConteggio *CorsaConteggi::Dipendenti(int azienda, const core::TFiltroD
     if (!CaricaDipendentiConteggio(azienda, criterio, *voci, *d, errori))
         return nullptr;
     return m_dipendenti.emplace(chiave, std::move(d)).first->second.get();
+}
+
+std::shared_ptr<const core::fb::ResultSet> CorsaConteggi::Seleziona(const core::ComandoSql &select)
+{
+    const QString &chiave = select.Letterale();
+    if (const auto it = m_letture.constFind(chiave); it != m_letture.cend())
+        return it.value();
+    auto righe = std::make_shared<const core::fb::ResultSet>(m_db->Seleziona(select));
+    m_letture.insert(chiave, righe);
+    return righe;
 }
 
 bool CaricaDipendentiConteggio(int azienda, const core::TFiltroDipendente &criterio, VociDipendenti &voci,

@@ -2,6 +2,7 @@
 
 // The employees and the code table that a run of yearly counts on one company shares.
 
+#include "core/db/fbclient.h"
 #include "records/employee_visit/dipendente.h"
 #include "services/reports_data/lettura.h"
 
@@ -30,8 +31,8 @@ struct DipendentiConteggio {
 };
 
 // While it lives, the yearly counters on its database read each company's employees (per
-// criterion) and the code table once, at the first count that needs them, where every
-// count would read them again: a preparation that runs several counts over one company
+// criterion), the code table and each of their statements (with its values) once, at the
+// first count that needs them, where every count would read them again: a preparation that runs several counts over one company
 // opens it around them. It does not see rows written while it lives, so it is opened
 // around reads only. A failed read is not kept. Scopes on one database nest: the
 // outermost serves. nullptr is the data module's database; without one it does nothing.
@@ -50,12 +51,16 @@ public:
     DipendentiConteggio *Dipendenti(int azienda, const core::TFiltroDipendente &criterio, QStringList &errori);
     // The code table of the run, read at the first call.
     VociDipendenti *Voci(QStringList &errori);
+    // The rows of the SELECT, run at its first call with these values. Throws fb::Error,
+    // and a failed statement is not kept.
+    std::shared_ptr<const core::fb::ResultSet> Seleziona(const core::ComandoSql &select);
 
 private:
     friend class core::AmbitiAperti<CorsaConteggi>;
     core::Database *m_db = nullptr;
     std::unique_ptr<VociDipendenti> m_voci;
     std::map<std::pair<int, QString>, std::unique_ptr<DipendentiConteggio>> m_dipendenti;
+    QHash<QString, std::shared_ptr<const core::fb::ResultSet>> m_letture;
 };
 
 // Reads the company's employees under the criterion into d, their sex from voci; false, listed, on failure.

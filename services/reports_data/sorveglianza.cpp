@@ -79,10 +79,20 @@ bool CaricaDipendenti(int azienda, const TFiltroDipendente &criterio, Dipendenti
     return d.Carica(azienda, criterio, errori);
 }
 
+// The medical visits of a count with the drug and alcohol columns: the counts of one
+// run (CorsaConteggi) then run the same statement, read once.
+const QString kColonneControlli = u", ESAMI.ALL3B_TEST_DROGHE, ESAMI.ALL3B_TEST_ALCOL, VIS_TEST_DROGHE.COD_VIS TEST,"
+    " VIS_TEST_DROGHE.T_AMP, VIS_TEST_DROGHE.T_COC, VIS_TEST_DROGHE.T_THC, VIS_TEST_DROGHE.T_MET,"
+    " VIS_TEST_DROGHE.T_MTD, VIS_TEST_DROGHE.T_OPI, VIS_TEST_DROGHE.T_MDMA,"
+    " VIS_ESITI_A3B.DRO_ESITO, VIS_ESITI_A3B.DRO_INV_SERT, VIS_ESITI_A3B.DRO_CON_DIP,"
+    " VIS_ESITI_A3B.ALC_MAN_NID, VIS_ESITI_A3B.ALC_INV_CETO, VIS_ESITI_A3B.ALC_CON_DIP"_qs;
+const QString kJoinControlli = u" LEFT OUTER JOIN VIS_TEST_DROGHE ON VIS_TEST_DROGHE.COD_VIS = VISITE.COD_VIS"
+    " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
+
 // The company's visits of the period on the site (of the doctor), with their exam and
 // judgement entries, each employee's newest first. An open start reaches back to the first visit.
 bool SelectVisite(int azienda, int sito, const DottoreVisite &dottore, const QDate &da, const QDate &a,
-                  const QString &colonne, const QString &join, bool soloVisiteMediche, const QString &cosa,
+                  bool soloVisiteMediche, const QString &cosa,
                   ComandoSql &c, QStringList &errori, Database *db)
 {
     TFiltroVisita filtro;
@@ -97,11 +107,11 @@ bool SelectVisite(int azienda, int sito, const DottoreVisite &dottore, const QDa
         AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
     c = ComandoSql(u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VISITE.DAT_VIS, VISITE.GG_IDO, VISITE.NO_AL3B,"
                    " VISITE.VAL_RIS, ESAMI.DESCRIZ ESAME, IDO.DESCRIZ IDONEITA, RIS.DESCRIZ RISULTATO"_qs
-                   + colonne + u" FROM VISITE"_qs);
+                   + kColonneControlli + u" FROM VISITE"_qs);
     c.Accoda(JoinVoce(u"ESAMI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame))
         .Accoda(JoinVoce(u"IDO"_qs, u"VISITE.IDONEIT"_qs, TipoTabella::Idoneita))
         .Accoda(JoinVoce(u"RIS"_qs, u"VISITE.COD_RIS"_qs, TipoTabella::Risultati))
-        .Testo(join);
+        .Testo(kJoinControlli);
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.COD_DIP, VISITE.DAT_VIS DESC, VISITE.COD_VIS DESC"_qs);
     return true;
 }
@@ -241,7 +251,7 @@ bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int si
     QSet<int> visti;
     const QString cosa = u"Giudizi di idoneità"_qs;
     ComandoSql visite;
-    if (!SelectVisite(azienda, sito, dottore, da, a, {}, {}, true, cosa, visite, errori, db)
+    if (!SelectVisite(azienda, sito, dottore, da, a, true, cosa, visite, errori, db)
         || !Leggi(db, visite, cosa, errori, [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
                    if (visti.contains(dipendente) || !d.perCodice().contains(dipendente))
@@ -269,18 +279,11 @@ bool ContaControlliAlcolDroghe(int azienda, const TFiltroDipendente &criterio, i
     Dipendenti d(DatabaseOPredefinito(db));
     if (!CaricaDipendenti(azienda, criterio, d, errori))
         return false;
-    const QString colonne = u", ESAMI.ALL3B_TEST_DROGHE, ESAMI.ALL3B_TEST_ALCOL, VIS_TEST_DROGHE.COD_VIS TEST,"
-                            " VIS_TEST_DROGHE.T_AMP, VIS_TEST_DROGHE.T_COC, VIS_TEST_DROGHE.T_THC, VIS_TEST_DROGHE.T_MET,"
-                            " VIS_TEST_DROGHE.T_MTD, VIS_TEST_DROGHE.T_OPI, VIS_TEST_DROGHE.T_MDMA,"
-                            " VIS_ESITI_A3B.DRO_ESITO, VIS_ESITI_A3B.DRO_INV_SERT, VIS_ESITI_A3B.DRO_CON_DIP,"
-                            " VIS_ESITI_A3B.ALC_MAN_NID, VIS_ESITI_A3B.ALC_INV_CETO, VIS_ESITI_A3B.ALC_CON_DIP"_qs;
-    const QString join = u" LEFT OUTER JOIN VIS_TEST_DROGHE ON VIS_TEST_DROGHE.COD_VIS = VISITE.COD_VIS"
-                         " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
     ControlliAlcolDroghe c;
     QSet<int> drogheViste, alcolVisti;
     const QString cosa = u"Controlli alcol e droghe"_qs;
     ComandoSql visite;
-    if (!SelectVisite(azienda, sito, dottore, da, a, colonne, join, true, cosa, visite, errori, db)
+    if (!SelectVisite(azienda, sito, dottore, da, a, true, cosa, visite, errori, db)
         || !Leggi(db, visite, cosa, errori, [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
                    if (!d.perCodice().contains(dipendente) || r.Flag(u"NO_AL3B"_qs))
@@ -380,7 +383,7 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
     QHash<int, QList<Visita>> visite;
     const QString cosa = u"Visite dei lavoratori esposti"_qs;
     ComandoSql lettura;
-    if (!SelectVisite(azienda, sito, dottore, da, fine, {}, {}, true, cosa, lettura, errori, db)
+    if (!SelectVisite(azienda, sito, dottore, da, fine, true, cosa, lettura, errori, db)
         || !Leggi(db, lettura, cosa, errori, [&](const Riga &r) {
                    visite[int(r.Intero(u"COD_DIP"_qs))].append({int(r.Intero(u"COD_VIS"_qs)), r.Data(u"DAT_VIS"_qs),
                                                                 r.Flag(u"NO_AL3B"_qs), ConvertiTestoIdoneita(r.Testo(u"IDONEITA"_qs))});
