@@ -13,3 +13,7 @@ add_dependencies(vorkan_bench_statutory_elenchi vorkan_archivio_modello_file)
 # The batch Allegato 3B spreadsheets of 300 companies, against plain template copies and the
 # same conversion run.
 vorkan_benchmark(statutory_massivo LINK vorkan_bench_support vorkan_statutory)
+
+# The yearly figures of every company and their production units, against the rows they
+# count read raw through the Firebird client.
+vorkan_benchmark(allegato3b LINK vorkan_bench_support vorkan_bench_generatore vorkan_statutory)

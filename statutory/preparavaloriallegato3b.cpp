@@ -12,6 +12,7 @@
 #include "records/company/fileuten.h"
 #include "records/company/numerodipendenti.h"
 #include "records/company/stabilimento.h"
+#include "services/reports_data/corsaconteggi.h"
 #include "statutory/oggetti_allegato3b.h"
 
 #include <exception>
@@ -140,6 +141,8 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
                                     QStringList &avvisi, const QString &dottore, core::Database *db)
 {
     db = core::DatabaseOPredefinito(db);
+    // The counts below share one read of the employees and of the code table.
+    const CorsaConteggi corsa(db);
     if (da.isNull())
         da = QDate(anno, 1, 1);
     if (a.isNull())
@@ -300,6 +303,7 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
                                         core::Database *db)
 {
     db = core::DatabaseOPredefinito(db);
+    const CorsaConteggi corsa(db);
     const QDate da(anno, 1, 1), a(anno, 12, 31);
     QString errore;
     const std::unique_ptr<records::TRL_Azienda> aziende = CaricaAzienda(azienda, db, errore);

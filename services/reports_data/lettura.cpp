@@ -2,6 +2,7 @@
 
 #include "core/base/costanti.h"
 #include "records/employee_visit/dipendente.h"
+#include "services/reports_data/corsaconteggi.h"
 #include "services/reports_data/registro.h"
 
 namespace vorkan::services::reports {
@@ -12,9 +13,13 @@ bool Leggi(Database *db, const ComandoSql &comando, const QString &cosa, QString
            const std::function<void(const Riga &)> &perRiga)
 {
     try {
-        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(comando);
-        for (int r = 0; r < rs.ContaRighe(); ++r)
-            perRiga(Riga(&rs, r));
+        db = DatabaseOPredefinito(db);
+        CorsaConteggi *corsa = CorsaConteggi::Aperta(db);
+        const std::shared_ptr<const fb::ResultSet> rs = corsa
+            ? corsa->Seleziona(comando)
+            : std::make_shared<const fb::ResultSet>(db->Seleziona(comando));
+        for (int r = 0; r < rs->ContaRighe(); ++r)
+            perRiga(Riga(rs.get(), r));
         return true;
     } catch (const fb::Error &e) {
         qCWarning(registroReport).noquote() << cosa << "not read:" << e.messaggio();

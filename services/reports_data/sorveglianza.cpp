@@ -9,11 +9,14 @@
 #include "core/filters/filtri_visita.h"
 #include "core/filters/termini.h"
 #include "records/employee_visit/dipendente.h"
+#include "services/reports_data/corsaconteggi.h"
 #include "services/reports_data/lettura.h"
 #include "services/reports_data/registro.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <memory>
 
 namespace vorkan::services::reports {
 
@@ -34,35 +37,62 @@ void Aggiungi(ContatoriSesso &c, int sesso, int quanto = 1)
 // Unknown sex counts as male where the communication has two columns only.
 void AggiungiMaschiPredefinito(ContatoriSesso &c, int sesso) { Aggiungi(c, sesso == 2 ? 2 : 1); }
 
-// The employees of one run, loaded once with their sex.
-struct Dipendenti {
-    TRL_Dipendente lista;
-    VociDipendenti voci;
-    QHash<int, TR_Dipendente *> perCodice;
-    QHash<int, int> sesso;
+// The employees of one count with their sex: those of the open run (CorsaConteggi),
+// else read for this count alone.
+class Dipendenti
+{
+public:
     explicit Dipendenti(Database *db)
-        : lista(db)
-        , voci(db)
+        : m_db(db)
     { }
-    bool AttivoAllaData(const TR_Dipendente &dip, const QDate &data) { return voci.IsAttivoAllaData(dip, data, false); }
+    [[nodiscard]] bool Carica(int azienda, const TFiltroDipendente &criterio, QStringList &errori)
+    {
+        if (CorsaConteggi *corsa = CorsaConteggi::Aperta(m_db)) {
+            m_voci = corsa->Voci(errori);
+            m_dati = m_voci ? corsa->Dipendenti(azienda, criterio, errori) : nullptr;
+            return m_dati != nullptr;
+        }
+        m_propriVoci = std::make_unique<VociDipendenti>(m_db);
+        m_propri = std::make_unique<DipendentiConteggio>(m_db);
+        if (!m_propriVoci->Carica(errori)
+            || !CaricaDipendentiConteggio(azienda, criterio, *m_propriVoci, *m_propri, errori))
+            return false;
+        m_voci = m_propriVoci.get();
+        m_dati = m_propri.get();
+        return true;
+    }
+    TRL_Dipendente &lista() { return m_dati->lista; }
+    const QHash<int, TR_Dipendente *> &perCodice() const { return m_dati->perCodice; }
+    const QHash<int, int> &sesso() const { return m_dati->sesso; }
+    bool AttivoAllaData(const TR_Dipendente &dip, const QDate &data) { return m_voci->IsAttivoAllaData(dip, data, false); }
+
+private:
+    Database *m_db;
+    std::unique_ptr<VociDipendenti> m_propriVoci;
+    std::unique_ptr<DipendentiConteggio> m_propri;
+    VociDipendenti *m_voci = nullptr;
+    DipendentiConteggio *m_dati = nullptr;
 };
 
 bool CaricaDipendenti(int azienda, const TFiltroDipendente &criterio, Dipendenti &d, QStringList &errori)
 {
-    if (!CaricaDipendentiAzienda(azienda, criterio, d.lista, errori) || !d.voci.Carica(errori))
-        return false;
-    for (int i = 0; i < d.lista.Conta(); ++i) {
-        TR_Dipendente *dip = d.lista.Elemento(i);
-        d.perCodice.insert(dip->GetCOD_DIP(), dip);
-        d.sesso.insert(dip->GetCOD_DIP(), d.voci.SessoMF(*dip));
-    }
-    return true;
+    return d.Carica(azienda, criterio, errori);
 }
+
+// The medical visits of a count with the drug and alcohol columns: the counts of one
+// run (CorsaConteggi) then run the same statement, read once.
+const QString kColonneControlli = u", ESAMI.ALL3B_TEST_DROGHE, ESAMI.ALL3B_TEST_ALCOL, VIS_TEST_DROGHE.COD_VIS TEST,"
+    " VIS_TEST_DROGHE.T_AMP, VIS_TEST_DROGHE.T_COC, VIS_TEST_DROGHE.T_THC, VIS_TEST_DROGHE.T_MET,"
+    " VIS_TEST_DROGHE.T_MTD, VIS_TEST_DROGHE.T_OPI, VIS_TEST_DROGHE.T_MDMA,"
+    " VIS_ESITI_A3B.DRO_ESITO, VIS_ESITI_A3B.DRO_INV_SERT, VIS_ESITI_A3B.DRO_CON_DIP,"
+    " VIS_ESITI_A3B.ALC_MAN_NID, VIS_ESITI_A3B.ALC_INV_CETO, VIS_ESITI_A3B.ALC_CON_DIP"_qs;
+const QString kJoinControlli = u" LEFT OUTER JOIN VIS_TEST_DROGHE ON VIS_TEST_DROGHE.COD_VIS = VISITE.COD_VIS"
+    " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
 
 // The company's visits of the period on the site (of the doctor), with their exam and
 // judgement entries, each employee's newest first. An open start reaches back to the first visit.
 bool SelectVisite(int azienda, int sito, const DottoreVisite &dottore, const QDate &da, const QDate &a,
-                  const QString &colonne, const QString &join, bool soloVisiteMediche, const QString &cosa,
+                  bool soloVisiteMediche, const QString &cosa,
                   ComandoSql &c, QStringList &errori, Database *db)
 {
     TFiltroVisita filtro;
@@ -77,11 +107,11 @@ bool SelectVisite(int azienda, int sito, const DottoreVisite &dottore, const QDa
         AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
     c = ComandoSql(u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VISITE.DAT_VIS, VISITE.GG_IDO, VISITE.NO_AL3B,"
                    " VISITE.VAL_RIS, ESAMI.DESCRIZ ESAME, IDO.DESCRIZ IDONEITA, RIS.DESCRIZ RISULTATO"_qs
-                   + colonne + u" FROM VISITE"_qs);
+                   + kColonneControlli + u" FROM VISITE"_qs);
     c.Accoda(JoinVoce(u"ESAMI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame))
         .Accoda(JoinVoce(u"IDO"_qs, u"VISITE.IDONEIT"_qs, TipoTabella::Idoneita))
         .Accoda(JoinVoce(u"RIS"_qs, u"VISITE.COD_RIS"_qs, TipoTabella::Risultati))
-        .Testo(join);
+        .Testo(kJoinControlli);
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.COD_DIP, VISITE.DAT_VIS DESC, VISITE.COD_VIS DESC"_qs);
     return true;
 }
@@ -95,11 +125,11 @@ bool ContaLavoratoriAttivi(int azienda, const TFiltroDipendente &criterio, bool 
     if (!CaricaDipendenti(azienda, criterio, d, errori))
         return false;
     LavoratoriAttivi c;
-    for (int i = 0; i < d.lista.Conta(); ++i) {
-        TR_Dipendente *dip = d.lista.Elemento(i);
+    for (int i = 0; i < d.lista().Conta(); ++i) {
+        TR_Dipendente *dip = d.lista().Elemento(i);
         if (!(allaData ? d.AttivoAllaData(*dip, data) : dip->IsAttivoNellAnno(data.year(), false)))
             continue;
-        const int sesso = d.sesso.value(dip->GetCOD_DIP());
+        const int sesso = d.sesso().value(dip->GetCOD_DIP());
         Aggiungi(c.attivi, sesso);
         if (dip->GetSOR_SAN())
             Aggiungi(c.sorvegliati, sesso);
@@ -115,11 +145,11 @@ bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const TFiltroDipendente &cr
     if (!CaricaDipendenti(azienda, criterio, d, errori))
         return false;
     SorvegliatiAlleDate c;
-    for (int i = 0; i < d.lista.Conta(); ++i) {
-        TR_Dipendente *dip = d.lista.Elemento(i);
+    for (int i = 0; i < d.lista().Conta(); ++i) {
+        TR_Dipendente *dip = d.lista().Elemento(i);
         if (!dip->GetSOR_SAN())
             continue;
-        const int sesso = d.sesso.value(dip->GetCOD_DIP());
+        const int sesso = d.sesso().value(dip->GetCOD_DIP());
         if (d.AttivoAllaData(*dip, QDate(anno, 12, 31)))
             Aggiungi(c.al31Dicembre, sesso);
         if (d.AttivoAllaData(*dip, QDate(anno, 6, 30)))
@@ -154,7 +184,7 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
     QSet<QString> contate;
     if (!Leggi(db, c, u"Malattie professionali"_qs, errori, [&](const Riga &r) {
             const int dipendente = int(r.Intero(u"COD_DIP"_qs));
-            if (!d.perCodice.contains(dipendente))
+            if (!d.perCodice().contains(dipendente))
                 return;
             const QString identificativo = r.Testo(u"IDENT"_qs);
             const QString chiave = QString::number(dipendente) + u'|' + r.Data(u"DAT_MAL"_qs).toString(Qt::ISODate)
@@ -162,7 +192,7 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
             if (contate.contains(chiave))
                 return;
             contate.insert(chiave);
-            const int sesso = d.sesso.value(dipendente);
+            const int sesso = d.sesso().value(dipendente);
             Aggiungi(totale, sesso);
             const QString descrizione = r.Testo(u"DES_MAL"_qs);
             const QString testo = identificativo + u" - "_qs + descrizione;
@@ -221,19 +251,19 @@ bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int si
     QSet<int> visti;
     const QString cosa = u"Giudizi di idoneità"_qs;
     ComandoSql visite;
-    if (!SelectVisite(azienda, sito, dottore, da, a, {}, {}, true, cosa, visite, errori, db)
+    if (!SelectVisite(azienda, sito, dottore, da, a, true, cosa, visite, errori, db)
         || !Leggi(db, visite, cosa, errori, [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
-                   if (visti.contains(dipendente) || !d.perCodice.contains(dipendente))
+                   if (visti.contains(dipendente) || !d.perCodice().contains(dipendente))
                        return;
                    if (saltaEsclusi && r.Flag(u"NO_AL3B"_qs))
                        return;
                    visti.insert(dipendente);
-                   const int sesso = d.sesso.value(dipendente);
+                   const int sesso = d.sesso().value(dipendente);
                    Aggiungi(g.visitati, sesso);
                    const int codice = CodiceIdoneita(r);
                    if (codice == 0 || codice == 11)
-                       g.avvisi << u"- "_qs + d.perCodice.value(dipendente)->GetNOM_DIP() + u", stato idoneità : "_qs
+                       g.avvisi << u"- "_qs + d.perCodice().value(dipendente)->GetNOM_DIP() + u", stato idoneità : "_qs
                                        + r.Testo(u"IDONEITA"_qs);
                    if (codice >= 0 && codice < int(g.giudizi.size()))
                        ++g.giudizi[size_t(codice)][size_t(sesso)];
@@ -249,23 +279,16 @@ bool ContaControlliAlcolDroghe(int azienda, const TFiltroDipendente &criterio, i
     Dipendenti d(DatabaseOPredefinito(db));
     if (!CaricaDipendenti(azienda, criterio, d, errori))
         return false;
-    const QString colonne = u", ESAMI.ALL3B_TEST_DROGHE, ESAMI.ALL3B_TEST_ALCOL, VIS_TEST_DROGHE.COD_VIS TEST,"
-                            " VIS_TEST_DROGHE.T_AMP, VIS_TEST_DROGHE.T_COC, VIS_TEST_DROGHE.T_THC, VIS_TEST_DROGHE.T_MET,"
-                            " VIS_TEST_DROGHE.T_MTD, VIS_TEST_DROGHE.T_OPI, VIS_TEST_DROGHE.T_MDMA,"
-                            " VIS_ESITI_A3B.DRO_ESITO, VIS_ESITI_A3B.DRO_INV_SERT, VIS_ESITI_A3B.DRO_CON_DIP,"
-                            " VIS_ESITI_A3B.ALC_MAN_NID, VIS_ESITI_A3B.ALC_INV_CETO, VIS_ESITI_A3B.ALC_CON_DIP"_qs;
-    const QString join = u" LEFT OUTER JOIN VIS_TEST_DROGHE ON VIS_TEST_DROGHE.COD_VIS = VISITE.COD_VIS"
-                         " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
     ControlliAlcolDroghe c;
     QSet<int> drogheViste, alcolVisti;
     const QString cosa = u"Controlli alcol e droghe"_qs;
     ComandoSql visite;
-    if (!SelectVisite(azienda, sito, dottore, da, a, colonne, join, true, cosa, visite, errori, db)
+    if (!SelectVisite(azienda, sito, dottore, da, a, true, cosa, visite, errori, db)
         || !Leggi(db, visite, cosa, errori, [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
-                   if (!d.perCodice.contains(dipendente) || r.Flag(u"NO_AL3B"_qs))
+                   if (!d.perCodice().contains(dipendente) || r.Flag(u"NO_AL3B"_qs))
                        return;
-                   const int sesso = d.sesso.value(dipendente);
+                   const int sesso = d.sesso().value(dipendente);
                    if (r.Flag(u"ALL3B_TEST_DROGHE"_qs)) {
                        if (!drogheViste.contains(dipendente)) {
                            drogheViste.insert(dipendente);
@@ -360,7 +383,7 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
     QHash<int, QList<Visita>> visite;
     const QString cosa = u"Visite dei lavoratori esposti"_qs;
     ComandoSql lettura;
-    if (!SelectVisite(azienda, sito, dottore, da, fine, {}, {}, true, cosa, lettura, errori, db)
+    if (!SelectVisite(azienda, sito, dottore, da, fine, true, cosa, lettura, errori, db)
         || !Leggi(db, lettura, cosa, errori, [&](const Riga &r) {
                    visite[int(r.Intero(u"COD_DIP"_qs))].append({int(r.Intero(u"COD_VIS"_qs)), r.Data(u"DAT_VIS"_qs),
                                                                 r.Flag(u"NO_AL3B"_qs), ConvertiTestoIdoneita(r.Testo(u"IDONEITA"_qs))});
@@ -391,12 +414,12 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
         return false;
 
     RischiEsposizioni c;
-    for (int i = 0; i < d.lista.Conta(); ++i) {
-        TR_Dipendente *dip = d.lista.Elemento(i);
+    for (int i = 0; i < d.lista().Conta(); ++i) {
+        TR_Dipendente *dip = d.lista().Elemento(i);
         if (!dip->GetSOR_SAN())
             continue;
         const int codiceDip = dip->GetCOD_DIP();
-        const int sesso = d.sesso.value(codiceDip);
+        const int sesso = d.sesso().value(codiceDip);
         const QString lettera = u"="_qs + ConvertiSessoInCodice(sesso);
         const bool inServizio = d.AttivoAllaData(*dip, QDate(anno, 12, 31));
         const QList<Visita> &proprie = visite[codiceDip];

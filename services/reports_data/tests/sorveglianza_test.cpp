@@ -3,6 +3,7 @@
 #include "core/base/codici.h"
 #include "core/base/costanti.h"
 #include "records/employee_visit/dipendente.h"
+#include "services/reports_data/corsaconteggi.h"
 #include "services/reports_data/lettura.h"
 #include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
@@ -226,6 +227,42 @@ TEST_F(Sorveglianza, FailedReadReportsNoCount)
     EXPECT_EQ(conta, (ContatoriSesso{5, 5}));
     ASSERT_EQ(errori.size(), 1);
     EXPECT_TRUE(errori[0].startsWith(u"Malattie professionali : "_qs));
+}
+
+TEST_F(Sorveglianza, RunReadsEachCompanyCriterionAndStatementOnce)
+{
+    core::TFiltroDipendente sito;
+    sito.SetCOD_STA(7);
+    const auto attivi = [&](int azienda, const core::TFiltroDipendente &c) {
+        LavoratoriAttivi conta;
+        EXPECT_TRUE(ContaLavoratoriAttivi(azienda, c, true, kAl, conta, errori, db()));
+        return conta.attivi;
+    };
+    const auto visitati = [&] {
+        GiudiziIdoneita g;
+        EXPECT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, {}, true, kDal, kAl, g, errori, db()));
+        return g.visitati;
+    };
+    {
+        const CorsaConteggi corsa(db());
+        EXPECT_EQ(visitati(), (ContatoriSesso{2, 2}));
+        // Companies and criteria are kept apart.
+        EXPECT_EQ(attivi(1, criterio), (ContatoriSesso{2, 1}));
+        EXPECT_EQ(attivi(2, criterio), (ContatoriSesso{1, 0}));
+        EXPECT_EQ(attivi(1, sito), (ContatoriSesso{}));
+        // A worker hired now is not seen by the run, which read company 1 once.
+        t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (20, 1, 'NUOVO', 2, 1, 'S')"_qs);
+        EXPECT_EQ(attivi(1, criterio), (ContatoriSesso{2, 1}));
+        SorvegliatiAlleDate date;
+        ASSERT_TRUE(ContaLavoratoriSorvegliatiAlleDate(1, criterio, 2025, date, errori, db()));
+        EXPECT_EQ(date.al31Dicembre, (ContatoriSesso{2, 0}));
+        // Nor his visit: the statement of the visits was read once for the run.
+        t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B)"
+                 " VALUES (20, 1, 20, 1, '2025-07-01', 1, 'N')"_qs);
+        EXPECT_EQ(visitati(), (ContatoriSesso{2, 2}));
+    }
+    EXPECT_EQ(attivi(1, criterio), (ContatoriSesso{2, 2}));
+    EXPECT_EQ(visitati(), (ContatoriSesso{2, 3}));
 }
 
 } // namespace
