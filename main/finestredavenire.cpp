@@ -16,7 +16,6 @@ DialogoNuovaVisita *g_nuovaVisita = nullptr;
 CambioRepartoAzienda *g_cambioRepartoAzienda = nullptr;
 StampaDocumento *g_stampa = nullptr;
 StampeVeloci *g_stampeVeloci = nullptr;
-ModulisticaPersonale *g_modulistica = nullptr;
 
 } // namespace
 
@@ -54,7 +53,5 @@ void RegistraStampaDocumento(StampaDocumento *implementazione) { g_stampa = impl
 void RegistraStampeVeloci(StampeVeloci *implementazione) { g_stampeVeloci = implementazione; }
 StampeVeloci *GetStampeVeloci() { return g_stampeVeloci; }
 StampaDocumento *GetStampaDocumento() { return g_stampa; }
-void RegistraModulisticaPersonale(ModulisticaPersonale *implementazione) { g_modulistica = implementazione; }
-ModulisticaPersonale *GetModulisticaPersonale() { return g_modulistica; }
 
 } // namespace vorkan::main

@@ -114,14 +114,4 @@ public:
 void RegistraStampeVeloci(StampeVeloci *implementazione);
 StampeVeloci *GetStampeVeloci();
 
-// The personal forms: the practice's own form files, kept in the installation.
-class ModulisticaPersonale
-{
-public:
-    virtual ~ModulisticaPersonale() = default;
-    virtual void Apri(QWidget *proprietario) = 0;
-};
-void RegistraModulisticaPersonale(ModulisticaPersonale *implementazione);
-ModulisticaPersonale *GetModulisticaPersonale();
-
 } // namespace vorkan::main

@@ -10,6 +10,7 @@
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "documents/output/office/excel.h"
 #include "shell/start/f_login.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
 
@@ -327,11 +328,6 @@ struct ConsegnaDiProva final : core::ConsegnaDocumenti {
     void StampaFileDocumento(const QString &) override { }
 };
 
-struct ModulisticaDiProva final : main::ModulisticaPersonale {
-    int aperture = 0;
-    void Apri(QWidget *) override { ++aperture; }
-};
-
 TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
 {
     Crea();
@@ -347,22 +343,25 @@ TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
     EXPECT_EQ(Menu(finestra->PSB_Modulistica, u"Standard"_qs, &nome, &disabilitate),
               (QStringList{u"Standard"_qs, u"Personale"_qs}));
     EXPECT_EQ(nome, u"PUP_Modulistica"_qs);
-    // Without the personal forms' window its entry says it is still to come.
-    EXPECT_EQ(disabilitate, QStringList{u"Personale"_qs});
+    EXPECT_TRUE(disabilitate.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"La cartella "_qs + cartella
                                                 + u" non esiste! Contattare l'assistenza per maggiori informazioni."_qs});
     EXPECT_TRUE(consegna.mostrati.isEmpty());
 
     ASSERT_TRUE(QDir().mkpath(cartella));
-    ModulisticaDiProva personale;
-    main::RegistraModulisticaPersonale(&personale);
     a.Messaggi().Pulisci();
     (void)Menu(finestra->PSB_Modulistica, u"Standard"_qs);
     EXPECT_EQ(consegna.mostrati, QStringList{cartella + u"testomodulistica.htm"_qs});
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
-    (void)Menu(finestra->PSB_Modulistica, u"Personale"_qs);
-    EXPECT_EQ(personale.aperture, 1);
-    main::RegistraModulisticaPersonale(nullptr);
+    QString aperta;
+    {
+        const auto chiudi = QuandoModale([&aperta](QWidget *w) {
+            aperta = w->objectName();
+            w->close();
+        });
+        (void)Menu(finestra->PSB_Modulistica, u"Personale"_qs);
+    }
+    EXPECT_EQ(aperta, u"TF_ModulisticaPersonale"_qs);
     core::RegistraConsegnaDocumenti(prima);
 }
 

@@ -56,9 +56,7 @@ using namespace vorkan;
 namespace {
 
 // The plug-ins whose windows are still to come.
-const QStringList kPlugInDaVenire{
-    u"ModulisticaPersonale"_qs, // the personal forms' window
-};
+const QStringList kPlugInDaVenire{};
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{};
@@ -127,7 +125,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
-        {u"ModulisticaPersonale"_qs, [] { return main::GetModulisticaPersonale() != nullptr; }},
     };
     QStringList nomi;
     for (const auto &[nome, installato] : plugIn) {
