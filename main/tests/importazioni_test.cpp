@@ -544,13 +544,25 @@ TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
 TEST_F(Importazioni, PortableCopyWindowsReloadTheCompanyList)
 {
     Crea();
-    Avvia(kAdmin);
-    const std::pair<QString, QString> casi[] = {
-        {u"Esporta Aziende (da Fisso a Portatile)"_qs, u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs},
-        {u"Importa Aziende (da Portatile a Fisso)"_qs, u"vorkan::exchange::TF_Gestione_Importa_Database_Offline"_qs},
+    struct Caso {
+        bool verdesca;
+        QString voce;
+        QString finestraAttesa;
+    };
+    const Caso casi[] = {
+        {false, u"Esporta Aziende (da Fisso a Portatile)"_qs,
+         u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs},
+        {false, u"Importa Aziende (da Portatile a Fisso)"_qs,
+         u"vorkan::exchange::TF_Gestione_Importa_Database_Offline"_qs},
+        // The installation that tracks its changes exports the whole database.
+        {true, u"Esporta Aziende (da Fisso a Portatile)"_qs,
+         u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline_Completo"_qs},
     };
     int codice = 4;
-    for (const auto &[voce, finestraAttesa] : casi) {
+    for (const auto &[verdesca, voce, finestraAttesa] : casi) {
+        AccendiInterruttori(
+            [verdesca](core::Interruttore i) { return verdesca && i == core::Interruttore::ClienteVerdesca; });
+        Avvia(kAdmin);
         // A company the list has not shown yet.
         altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (%1, 'NUOVA %1', 'S')"_qs.arg(codice));
         ASSERT_LT(Riga(1, QString::number(codice), services::kColonnaCodiceAzienda), 0);
