@@ -31,6 +31,7 @@
 #include "exchange/widgets/f_importazioneaziendeslave.h"
 #include "main/comandilivello.h"
 #include "main/elencoaziende.h"
+#include "main/f_modulisticapersonale.h"
 #include "main/finestredavenire.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
@@ -173,11 +174,7 @@ void TF_Main::PSB_ModulisticaClick()
         else if (!core::ApriFile(pagina))
             core::Errore(u"Errore nell'apertura del file: "_qs + pagina);
     });
-    QAction *personale = menu.addAction(u"Personale"_qs);
-    if (ModulisticaPersonale *moduli = GetModulisticaPersonale())
-        connect(personale, &QAction::triggered, this, [this, moduli] { moduli->Apri(this); });
-    else
-        SegnaDaVenire(personale);
+    connect(menu.addAction(u"Personale"_qs), &QAction::triggered, this, [this] { ApriModulisticaPersonale(this); });
     menu.exec(PSB_Modulistica->mapToGlobal(QPoint(PSB_Modulistica->width(), 0)));
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr char kDaVenire[] = "daVenire";
 
-ModulisticaPersonale *g_modulistica = nullptr;
-
 } // namespace
 
 void SegnaDaVenire(QWidget *comando, bool daVenire)
@@ -39,7 +37,5 @@ QStringList ComandiDaVenire(const QObject *finestra)
     return nomi;
 }
 
-void RegistraModulisticaPersonale(ModulisticaPersonale *implementazione) { g_modulistica = implementazione; }
-ModulisticaPersonale *GetModulisticaPersonale() { return g_modulistica; }
 
 } // namespace vorkan::main

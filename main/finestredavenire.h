@@ -25,14 +25,4 @@ void SegnaDaVenire(QAction *voce);
 // The object names of the commands so marked below the window, sorted.
 QStringList ComandiDaVenire(const QObject *finestra);
 
-// The personal forms: the practice's own form files, kept in the installation.
-class ModulisticaPersonale
-{
-public:
-    virtual ~ModulisticaPersonale() = default;
-    virtual void Apri(QWidget *proprietario) = 0;
-};
-void RegistraModulisticaPersonale(ModulisticaPersonale *implementazione);
-ModulisticaPersonale *GetModulisticaPersonale();
-
 } // namespace vorkan::main

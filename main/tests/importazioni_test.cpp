@@ -10,6 +10,7 @@
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "documents/output/office/excel.h"
 #include "shell/start/f_login.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
 
@@ -318,9 +319,13 @@ TEST_F(Importazioni, EmployeesComeFromTheSpreadsheetInTheInstallationsLayout)
     }
 }
 
-struct ModulisticaDiProva final : main::ModulisticaPersonale {
-    int aperture = 0;
-    void Apri(QWidget *) override { ++aperture; }
+struct ConsegnaDiProva final : core::ConsegnaDocumenti {
+    QStringList mostrati;
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
+    {
+        mostrati.append(percorso);
+    }
+    void StampaFileDocumento(const QString &) override { }
 };
 
 TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
@@ -338,22 +343,25 @@ TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
     EXPECT_EQ(Menu(finestra->PSB_Modulistica, u"Standard"_qs, &nome, &disabilitate),
               (QStringList{u"Standard"_qs, u"Personale"_qs}));
     EXPECT_EQ(nome, u"PUP_Modulistica"_qs);
-    // Without the personal forms' window its entry says it is still to come.
-    EXPECT_EQ(disabilitate, QStringList{u"Personale"_qs});
+    EXPECT_TRUE(disabilitate.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"La cartella "_qs + cartella
                                                 + u" non esiste! Contattare l'assistenza per maggiori informazioni."_qs});
     EXPECT_TRUE(consegna.mostrati.isEmpty());
 
     ASSERT_TRUE(QDir().mkpath(cartella));
-    ModulisticaDiProva personale;
-    main::RegistraModulisticaPersonale(&personale);
     a.Messaggi().Pulisci();
     (void)Menu(finestra->PSB_Modulistica, u"Standard"_qs);
     EXPECT_EQ(consegna.mostrati, QStringList{cartella + u"testomodulistica.htm"_qs});
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
-    (void)Menu(finestra->PSB_Modulistica, u"Personale"_qs);
-    EXPECT_EQ(personale.aperture, 1);
-    main::RegistraModulisticaPersonale(nullptr);
+    QString aperta;
+    {
+        const auto chiudi = QuandoModale([&aperta](QWidget *w) {
+            aperta = w->objectName();
+            w->close();
+        });
+        (void)Menu(finestra->PSB_Modulistica, u"Personale"_qs);
+    }
+    EXPECT_EQ(aperta, u"TF_ModulisticaPersonale"_qs);
     core::RegistraConsegnaDocumenti(prima);
 }
 
@@ -536,13 +544,25 @@ TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
 TEST_F(Importazioni, PortableCopyWindowsReloadTheCompanyList)
 {
     Crea();
-    Avvia(kAdmin);
-    const std::pair<QString, QString> casi[] = {
-        {u"Esporta Aziende (da Fisso a Portatile)"_qs, u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs},
-        {u"Importa Aziende (da Portatile a Fisso)"_qs, u"vorkan::exchange::TF_Gestione_Importa_Database_Offline"_qs},
+    struct Caso {
+        bool verdesca;
+        QString voce;
+        QString finestraAttesa;
+    };
+    const Caso casi[] = {
+        {false, u"Esporta Aziende (da Fisso a Portatile)"_qs,
+         u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs},
+        {false, u"Importa Aziende (da Portatile a Fisso)"_qs,
+         u"vorkan::exchange::TF_Gestione_Importa_Database_Offline"_qs},
+        // The installation that tracks its changes exports the whole database.
+        {true, u"Esporta Aziende (da Fisso a Portatile)"_qs,
+         u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline_Completo"_qs},
     };
     int codice = 4;
-    for (const auto &[voce, finestraAttesa] : casi) {
+    for (const auto &[verdesca, voce, finestraAttesa] : casi) {
+        AccendiInterruttori(
+            [verdesca](core::Interruttore i) { return verdesca && i == core::Interruttore::ClienteVerdesca; });
+        Avvia(kAdmin);
         // A company the list has not shown yet.
         altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (%1, 'NUOVA %1', 'S')"_qs.arg(codice));
         ASSERT_LT(Riga(1, QString::number(codice), services::kColonnaCodiceAzienda), 0);

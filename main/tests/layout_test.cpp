@@ -1,4 +1,5 @@
 #include "main/f_main.h"
+#include "main/f_modulisticapersonale.h"
 #include "shell/start/tests/ambienteavvio.h"
 #include "tests/support/controllolayout.h"
 
@@ -26,6 +27,9 @@ TEST(LayoutMain, Finestre)
              f->L_Stato->setText(u"Utente: ADMIN"_qs);
              return f;
          }},
+        {u"Modulistica personale"_qs, [] { return std::make_shared<main::TF_ModulisticaPersonale>(); }},
+        {u"Modulistica personale, descrizione"_qs,
+         [] { return std::make_shared<main::TF_ModulisticaPersonaleSingolo>(1, u"modulo.docx"_qs, QString()); }},
     };
     test::ControllaVarianti(varianti);
 }

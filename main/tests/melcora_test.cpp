@@ -2,6 +2,7 @@
 // into a copy of the practice's template and read back.
 #include "main/f_main.h"
 #include "main/foglimelcora.h"
+#include "main/foglivisite.h"
 #include "main/tests/finestramain.h"
 
 #include "core/files/cartelle.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardItemModel>
 
 #include <optional>
 
@@ -169,6 +171,76 @@ TEST_F(Melcora, AMissingTemplateIsNamedAndACancelledPeriodDoesNothing)
                                                 + u" non è stato trovato."_qs});
     EXPECT_TRUE(Foglio().isEmpty());
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
+}
+
+// "Esporta Vis." through the office layer: the file on the Desktop read back.
+class FoglioVisite : public Melcora
+{
+protected:
+    void SetUp() override
+    {
+        Melcora::SetUp();
+        AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteEsportazioneVisite; });
+        Avvia(kAdmin);
+    }
+};
+
+TEST_F(FoglioVisite, TheWrittenSheetReadsBackAsItsGridWithDatesAndCodesAsText)
+{
+    ASSERT_TRUE(finestra->PSB_EsportaVisite->isVisibleTo(finestra.get()));
+    const QDate da(kAnno.toInt(), 1, 1), al(kAnno.toInt(), 12, 31);
+    AlProssimoDialogo<core::TF_Filtro_Da_Data_A_Data>([&](core::TF_Filtro_Da_Data_A_Data *f) {
+        f->ui.MLDTE_DaDataVis->ImpostaData(da);
+        f->ui.MLDTE_ADataVis->ImpostaData(al);
+        f->ui.PSB_Salva->click();
+    });
+    a.Messaggi().Pulisci();
+    finestra->PSB_EsportaVisite->click();
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'\n').toStdString();
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString file = aperture.Percorsi().first();
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(core::GetCartellaDesktop()).absolutePath());
+    EXPECT_TRUE(file.endsWith(u".xlsx"_qs)) << file.toStdString();
+
+    documents::TExcel excel;
+    ASSERT_TRUE(excel.Create(file)) << excel.GetErrore().toStdString();
+    QList<QStringList> letto;
+    ASSERT_TRUE(excel.LeggiFoglio(letto));
+
+    QStandardItemModel griglia;
+    ASSERT_TRUE(main::RiempiFoglioVisite(da, al, griglia));
+    ASSERT_EQ(griglia.columnCount(), 27);
+    ASSERT_EQ(letto.size(), griglia.rowCount() + 1);
+    for (int c = 0; c < 27; ++c)
+        EXPECT_EQ(letto[0].value(c), griglia.headerData(c, Qt::Horizontal).toString()) << "title " << c + 1;
+    for (int r = 0; r < griglia.rowCount(); ++r)
+        for (int c = 0; c < 27; ++c) {
+            QString atteso = griglia.index(r, c).data().toString();
+            // The leading apostrophe marks a text cell; it is not part of the value.
+            if (atteso.startsWith(u'\''))
+                atteso.remove(0, 1);
+            EXPECT_EQ(letto[r + 1].value(c), atteso) << "row " << r + 2 << " column " << c + 1;
+        }
+    // ACME's visit: its VAT number keeps the leading zero, the date is the text written.
+    QStringList acme;
+    for (const QStringList &riga : letto)
+        if (riga.value(0) == u"ACME SPA"_qs)
+            acme = riga;
+    EXPECT_EQ(acme.value(1), u"09876543210"_qs);
+    EXPECT_EQ(acme.value(3), u"BLU ADA"_qs);
+    EXPECT_EQ(acme.value(16), u"VISITA MEDICA"_qs);
+    EXPECT_EQ(acme.value(17), u"07/02/"_qs + kAnno);
+    EXPECT_EQ(acme.value(22), u"Preventiva"_qs);
+    // The dates and the VAT number are text cells, not dates or numbers that a spreadsheet
+    // would show in its own form.
+    for (int r = 1; r < letto.size(); ++r) {
+        for (int c : QList<int>{1, 6, 17, 19}) {
+            if (!letto[r].value(c).isEmpty()) {
+                EXPECT_TRUE(CellaTestoExcel(file, r + 1, c + 1)) << "row " << r + 1 << " column " << c + 1;
+            }
+        }
+    }
+    QFile::remove(file);
 }
 
 } // namespace

@@ -59,9 +59,7 @@ using namespace vorkan;
 namespace {
 
 // The plug-ins whose windows are still to come.
-const QStringList kPlugInDaVenire{
-    u"ModulisticaPersonale"_qs, // the personal forms' window
-};
+const QStringList kPlugInDaVenire{};
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{};
@@ -139,7 +137,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
-        {u"ModulisticaPersonale"_qs, [] { return main::GetModulisticaPersonale() != nullptr; }},
         {u"UfficioDocumenti"_qs, [] { return Installato(core::GetUfficioDocumenti, core::RegistraUfficioDocumenti); }},
         {u"GriglieUfficio"_qs, [] { return Installato(core::GetGriglieUfficio, core::RegistraGriglieUfficio); }},
         {u"ModelliUfficio"_qs, [] { return Installato(core::GetModelliUfficio, core::RegistraModelliUfficio); }},
