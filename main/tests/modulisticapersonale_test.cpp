@@ -5,6 +5,7 @@
 #include "core/files/cartelle.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -100,7 +101,9 @@ protected:
     }
 
     RegistratoreMessaggi messaggi;
-    QString cartella = core::GetCartellaModulisticaPersonale();
+    // A root of its own: the forms folder lies under it, apart from other tests running at once.
+    test::InstallazioneDiProva inst;
+    QString cartella = (inst.ImpostaRoot(inst.Cartella()), core::GetCartellaModulisticaPersonale());
     ListaDiProva lista;
 };
 
