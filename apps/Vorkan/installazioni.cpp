@@ -49,6 +49,7 @@
 #include "reports/widgets/graficorelazionefinestra.h"
 #include "reports/widgets/passirelazionesanitaria.h"
 #include "reports/widgets/stampadeterminantisalute.h"
+#include "shell/start/avvio.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -128,6 +129,8 @@ void InstallaComponenti()
     records::RegistraEliminazioneDipendentiReparto(&eliminazioneDipendenti);
     static shell::ScritturaDipendentiRepartoRecord scritturaDipendenti;
     records::RegistraScritturaDipendentiReparto(&scritturaDipendenti);
+    static shell::PassiAvvioProgramma passiAvvio;
+    shell::RegistraPassiAvvio(&passiAvvio);
     static RichiestaPasswordServerDialogo richiestaPassword;
     shell::RegistraRichiestaPasswordServer(&richiestaPassword);
     static documents::UfficioFileLocali ufficio;

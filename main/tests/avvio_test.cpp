@@ -54,7 +54,7 @@ TEST(Avvio, FirstStartCreatesTheSettingsFileAndTheSecondReadAddsRemote)
         registro->setValue(u"Dir_DB"_qs, a.Root() + u"archivi"_qs);
         registro->setValue(u"Dir_Root"_qs, a.Root());
     }
-    shell::ImpostaRichiestaLogin([&](shell::RisultatoLogin &) {
+    AccediCon([&](shell::RisultatoLogin &) {
         // The first read made the file with Database and Root only.
         core::TXMLImpostazioniType t;
         EXPECT_TRUE(core::CaricaImpostazioniXml(a.Installazione().FileConfigurazione(), t));
@@ -80,7 +80,7 @@ TEST(Avvio, AMalformedSettingsFileEndsTheProgramWithoutAWindow)
     const QByteArray rotto = "<?xml version=\"1.0\"?>\n<Impostazioni><Database>x</Impostazioni>";
     InstallazioneDiProva::ScriviFile(a.Installazione().FileConfigurazione(), rotto);
     bool login = false;
-    shell::ImpostaRichiestaLogin([&](shell::RisultatoLogin &) { return login = true; });
+    AccediCon([&](shell::RisultatoLogin &) { return login = true; });
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
     EXPECT_FALSE(login);
@@ -169,7 +169,7 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     QStringList statoAllAggiornamento;
     bool impostazioni = false;
     main::TF_Main *main = nullptr;
-    shell::ImpostaEsecuzioneAggiornamenti([&](QStringList &tempi, const QDateTime &inizio) {
+    AggiornaCon([&](QStringList &tempi, const QDateTime &inizio) {
         statoAllAggiornamento = {core::UtenteCorrente, shell::DottoreCorrente, shell::DatabaseCorrente,
                                  core::NomeTitolare()};
         impostazioni = records::PersonalizzazioniCorrenti != nullptr;
@@ -335,7 +335,7 @@ TEST(Avvio, TwoPracticeSettingsRowsEndTheStart)
     a.Apri(u"Studio.fdb"_qs)->Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs);
     AccediCome(kAmministratore.nome);
     bool aggiornato = false;
-    shell::ImpostaEsecuzioneAggiornamenti([&](QStringList &, const QDateTime &) { aggiornato = true; });
+    AggiornaCon([&](QStringList &, const QDateTime &) { aggiornato = true; });
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
     EXPECT_FALSE(aggiornato);

@@ -6,23 +6,27 @@ namespace vorkan::shell {
 
 namespace {
 
-RichiestaLogin g_login;
-EsecuzioneAggiornamenti g_aggiornamenti;
+PassiAvvio *g_passi = nullptr;
 
 } // namespace
 
-void ImpostaRichiestaLogin(RichiestaLogin richiesta) { g_login = std::move(richiesta); }
+bool PassiAvvioProgramma::ChiediLogin(RisultatoLogin &risultato) { return ApriLogin(risultato); }
 
-bool ChiediLoginAvvio(RisultatoLogin &risultato) { return g_login ? g_login(risultato) : ApriLogin(risultato); }
+void PassiAvvioProgramma::EseguiAggiornamenti(QStringList &tempi, const QDateTime &inizio)
+{
+    shell::EseguiAggiornamenti(tempi, inizio);
+}
 
-void ImpostaEsecuzioneAggiornamenti(EsecuzioneAggiornamenti esecuzione) { g_aggiornamenti = std::move(esecuzione); }
+void RegistraPassiAvvio(PassiAvvio *implementazione) { g_passi = implementazione; }
+
+PassiAvvio *GetPassiAvvio() { return g_passi; }
+
+bool ChiediLoginAvvio(RisultatoLogin &risultato) { return g_passi && g_passi->ChiediLogin(risultato); }
 
 void EseguiAggiornamentiAvvio(QStringList &tempi, const QDateTime &inizio)
 {
-    if (g_aggiornamenti)
-        g_aggiornamenti(tempi, inizio);
-    else
-        EseguiAggiornamenti(tempi, inizio);
+    if (g_passi)
+        g_passi->EseguiAggiornamenti(tempi, inizio);
 }
 
 } // namespace vorkan::shell

@@ -46,6 +46,7 @@
 #include "services/griglieelenchi.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "shell/settings/servizipersonalizzazioni.h"
+#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -135,6 +136,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
+        {u"PassiAvvio"_qs, [] { return shell::GetPassiAvvio() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"UfficioDocumenti"_qs, [] { return Installato(core::GetUfficioDocumenti, core::RegistraUfficioDocumenti); }},

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,27 @@ struct Utente {
 // The administrator of the start-up, login and list tests.
 inline const Utente kAmministratore{u"admin"_qs, u"segreta1"_qs};
 
+// The start-up's steps: the login dialog and the upgrade chain unless a test sets its own.
+struct PassiAvvioDiProva final : shell::PassiAvvio {
+    std::function<bool(shell::RisultatoLogin &)> login;
+    std::function<void(QStringList &, const QDateTime &)> aggiornamenti;
+    bool ChiediLogin(shell::RisultatoLogin &r) override { return login ? login(r) : programma.ChiediLogin(r); }
+    void EseguiAggiornamenti(QStringList &tempi, const QDateTime &inizio) override
+    {
+        if (aggiornamenti)
+            aggiornamenti(tempi, inizio);
+        else
+            programma.EseguiAggiornamenti(tempi, inizio);
+    }
+    shell::PassiAvvioProgramma programma;
+};
+
 class AmbienteAvvio
 {
 public:
     AmbienteAvvio()
     {
+        shell::RegistraPassiAvvio(&m_passi);
         QDir().mkpath(Root() + u"database"_qs);
         ScriviImpostazioni();
         m_dm = std::make_unique<core::TDM_Ostrel>();
@@ -64,8 +81,7 @@ public:
     }
     ~AmbienteAvvio()
     {
-        shell::ImpostaRichiestaLogin({});
-        shell::ImpostaEsecuzioneAggiornamenti({});
+        shell::RegistraPassiAvvio(nullptr);
         shell::ImpostaSceltaMessaggio({});
         m_dm.reset();
         Azzera();
@@ -138,6 +154,7 @@ public:
     }
 
 private:
+    PassiAvvioDiProva m_passi;
     InstallazioneDiProva m_inst;
     RegistratoreMessaggi m_messaggi;
     std::unique_ptr<core::TDM_Ostrel> m_dm;
@@ -157,10 +174,26 @@ template<class T> void AlProssimoDialogo(std::function<void(T *)> azione)
     });
 }
 
+// The start-up's steps of the AmbienteAvvio alive.
+inline PassiAvvioDiProva &PassiDiProva()
+{
+    auto *passi = dynamic_cast<PassiAvvioDiProva *>(shell::GetPassiAvvio());
+    if (!passi)
+        throw std::logic_error("no AmbienteAvvio");
+    return *passi;
+}
+// The login answered by the test, without the dialog.
+inline void AccediCon(std::function<bool(shell::RisultatoLogin &)> login) { PassiDiProva().login = std::move(login); }
+// The schema upgrade run by the test.
+inline void AggiornaCon(std::function<void(QStringList &, const QDateTime &)> aggiornamenti)
+{
+    PassiDiProva().aggiornamenti = std::move(aggiornamenti);
+}
+
 // The login answers as the user would have, without the dialog.
 inline void AccediCome(const QString &utente, const QString &database = u"Studio"_qs, const QString &dottore = {})
 {
-    shell::ImpostaRichiestaLogin([=](shell::RisultatoLogin &r) {
+    AccediCon([=](shell::RisultatoLogin &r) {
         shell::ImpostaDatabaseCorrente(database + u".fdb"_qs);
         r = {utente, database, dottore};
         return true;
@@ -170,7 +203,7 @@ inline void AccediCome(const QString &utente, const QString &database = u"Studio
 // The schema upgrade left out, its timing line kept.
 inline void SenzaAggiornamenti()
 {
-    shell::ImpostaEsecuzioneAggiornamenti([](QStringList &tempi, const QDateTime &inizio) {
+    AggiornaCon([](QStringList &tempi, const QDateTime &inizio) {
         tempi.append(shell::RigaTraccia(u"Aggiornamento : "_qs, inizio));
     });
 }
