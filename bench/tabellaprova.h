@@ -230,6 +230,11 @@ struct Valore {
 };
 using Riga = std::vector<Valore>;
 
+// One bound value of each kind, for rows written by hand.
+Valore Testo(const QString &t);
+Valore Intero(qint64 n);
+Valore Data(const QDate &d);
+
 // The record's own value list, turned into C values once before timing.
 Riga DaValori(const core::TMyRecord::ListaCampi &valori);
 
