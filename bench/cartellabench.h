@@ -74,11 +74,6 @@ inline void AggiungiRighe(core::Database &db)
            " SELECT COD_VIS, COD_AZI, 10, 0, 0, 0, 0 FROM VISITE"_qs);
 }
 
-inline int Conta(core::Database &db, const QString &sql)
-{
-    return int(db.Seleziona(core::ComandoSql(sql)).valore(0, 0).toInt64());
-}
-
 inline QStringList Letture(int azienda, const QStringList &altre = {})
 {
     const QString a = QString::number(azienda);
@@ -108,10 +103,8 @@ inline int RigheAttese(core::Database &db, int azienda, const QStringList &altre
 struct LettureGrezze {
     LettureGrezze(const QString &percorso, int azienda, const QStringList &altre = {})
         : conn(percorso)
-    {
-        for (const QString &sql : Letture(azienda, altre))
-            letture.push_back(std::make_unique<grezzo::Lettura>(conn, sql));
-    }
+        , letture(PreparaLetture(conn, Letture(azienda, altre)))
+    { }
     grezzo::Connessione conn;
     std::vector<std::unique_ptr<grezzo::Lettura>> letture;
 };

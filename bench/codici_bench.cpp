@@ -86,12 +86,7 @@ void ScritturaXml(benchmark::State &state, bench::DatabaseProva &archivio, int a
         if (!e.ok || contaRighe(documento) != attese)
             state.SkipWithError(("scrittura fallita: " + e.dettagli).toStdString().c_str());
     };
-    // The first runs prepare the statements and warm the page cache.
-    passoGrezzo();
-    passoRecord();
-    m = {};
-    bench::AlternaPercorsi(state, m, passoGrezzo, passoRecord);
-    m.Riporta(state, 1e3, "fbclient_ms");
+    bench::ConfrontaPercorsi(state, m, passoGrezzo, passoRecord);
     state.counters["righe"] = attese;
     esito = m;
 }

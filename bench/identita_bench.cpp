@@ -111,12 +111,8 @@ void Elenchi(benchmark::State &state, core::Database &db, int giri, bench::Misur
         }
         m.Aggiungi(true, c);
     };
-    grezzo();
-    catalogo();
-    m = {};
-    bench::AlternaPercorsi(state, m, grezzo, catalogo);
+    bench::ConfrontaPercorsi(state, m, grezzo, catalogo, "raw_ms");
     benchmark::DoNotOptimize(righe);
-    m.Riporta(state, 1e3, "raw_ms");
     esito = m;
 }
 

@@ -30,15 +30,16 @@
 
 using namespace vorkan;
 using bench::grezzo::Connessione;
+using bench::grezzo::Data;
 using bench::grezzo::Inserimento;
+using bench::grezzo::Intero;
+using bench::grezzo::Testo;
 using bench::grezzo::Transazione;
 
 namespace {
 
 constexpr double kObiettivo = 4.0;
 constexpr int kDipendenti = 250;
-// Firebird counts days from 17 November 1858.
-constexpr qint64 kGiornoZeroJulian = 2400001;
 
 void Prepara(core::Database &db)
 {
@@ -91,28 +92,6 @@ QString ScriviFoglio(const QTemporaryDir &base, int righe)
     if (!excel.CreaNuovo() || !excel.ScriviRighe(1, 1, celle) || !excel.SalvaConNome(nome))
         throw std::runtime_error("foglio di prova non scritto");
     return nome;
-}
-
-bench::grezzo::Valore Testo(const QString &t)
-{
-    bench::grezzo::Valore v;
-    v.testo = t.toStdString();
-    return v;
-}
-
-bench::grezzo::Valore Intero(qint64 n)
-{
-    bench::grezzo::Valore v;
-    v.intero = n;
-    return v;
-}
-
-bench::grezzo::Valore Data(const QDate &d)
-{
-    bench::grezzo::Valore v;
-    v.momento.timestamp_date = ISC_DATE(d.toJulianDay() - kGiornoZeroJulian);
-    v.momento.timestamp_time = 0;
-    return v;
 }
 
 qint64 ContaVisite(core::Database &db)

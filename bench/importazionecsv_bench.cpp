@@ -26,14 +26,15 @@
 
 using namespace vorkan;
 using bench::grezzo::Connessione;
+using bench::grezzo::Data;
 using bench::grezzo::Inserimento;
+using bench::grezzo::Intero;
+using bench::grezzo::Testo;
 using bench::grezzo::Transazione;
 
 namespace {
 
 constexpr double kObiettivo = 3.0;
-// Firebird counts days from 17 November 1858.
-constexpr qint64 kGiornoZeroJulian = 2400001;
 
 void Prepara(core::Database &db)
 {
@@ -63,28 +64,6 @@ QString ScriviFile(const QTemporaryDir &base, int righe)
                     .arg(i % 2 ? u"OPERAIO"_qs : u"SALDATORE"_qs)
                     .toUtf8());
     return nome;
-}
-
-bench::grezzo::Valore Testo(const QString &t)
-{
-    bench::grezzo::Valore v;
-    v.testo = t.toStdString();
-    return v;
-}
-
-bench::grezzo::Valore Intero(qint64 n)
-{
-    bench::grezzo::Valore v;
-    v.intero = n;
-    return v;
-}
-
-bench::grezzo::Valore Data(const QDate &d)
-{
-    bench::grezzo::Valore v;
-    v.momento.timestamp_date = ISC_DATE(d.toJulianDay() - kGiornoZeroJulian);
-    v.momento.timestamp_time = 0;
-    return v;
 }
 
 void Svuota(core::Database &db)

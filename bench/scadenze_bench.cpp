@@ -34,7 +34,6 @@
 using namespace vorkan;
 using bench::grezzo::Connessione;
 using bench::grezzo::Lettura;
-using bench::grezzo::Transazione;
 
 namespace {
 
@@ -65,18 +64,7 @@ void Scadenze(benchmark::State &state, core::Database &db, const QString &percor
         letture.push_back(std::make_unique<Lettura>(conn, comando.Letterale()));
     bench::Misura m;
     int righeGrezze = 0;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        Transazione tr(conn, false);
-        righeGrezze = 0;
-        for (const auto &l : letture) {
-            int n = 0;
-            benchmark::DoNotOptimize(l->LeggiTutto(tr, n));
-            righeGrezze += n;
-        }
-        tr.Conferma();
-        m.Aggiungi(false, c);
-    };
+    auto grezzo = [&] { righeGrezze = bench::LetturaGrezza(m, conn, letture); };
     size_t trovate = 0;
     auto nostro = [&] {
         std::vector<reports::TDati_Scadenza_Visite> r;
@@ -137,13 +125,7 @@ void Vaccinazioni(benchmark::State &state, core::Database &db, const QString &pe
                     " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs);
     bench::Misura m;
     int righeGrezze = 0;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        Transazione tr(conn, false);
-        benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righeGrezze));
-        tr.Conferma();
-        m.Aggiungi(false, c);
-    };
+    auto grezzo = [&] { righeGrezze = bench::LetturaGrezza(m, conn, lettura); };
     size_t trovate = 0;
     auto nostro = [&] {
         reports::RisultatoVaccinazioni r;

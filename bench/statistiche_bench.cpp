@@ -29,7 +29,6 @@
 using namespace vorkan;
 using bench::grezzo::Connessione;
 using bench::grezzo::Lettura;
-using bench::grezzo::Transazione;
 
 namespace {
 
@@ -81,13 +80,7 @@ void Statistica(benchmark::State &state, int tipo, core::Database &db, const QSt
     Lettura lettura(conn, reports::ComandoStatistica(p, &db).Letterale());
     bench::Misura m;
     int righeGrezze = 0;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        Transazione tr(conn, false);
-        benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righeGrezze));
-        tr.Conferma();
-        m.Aggiungi(false, c);
-    };
+    auto grezzo = [&] { righeGrezze = bench::LetturaGrezza(m, conn, lettura); };
     size_t voci = 0;
     auto nostro = [&] {
         reports::RisultatoStatistica r;

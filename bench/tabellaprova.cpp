@@ -480,6 +480,27 @@ void Transazione::Conferma()
     m_handle = 0;
 }
 
+Valore Testo(const QString &t)
+{
+    Valore v;
+    v.testo = t.toStdString();
+    return v;
+}
+
+Valore Intero(qint64 n)
+{
+    Valore v;
+    v.intero = n;
+    return v;
+}
+
+Valore Data(const QDate &d)
+{
+    Valore v;
+    v.momento = momento(d, QTime());
+    return v;
+}
+
 Riga DaValori(const core::TMyRecord::ListaCampi &valori)
 {
     Riga riga(valori.size());

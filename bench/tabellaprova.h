@@ -230,6 +230,11 @@ struct Valore {
 };
 using Riga = std::vector<Valore>;
 
+// One bound value of each kind, for rows written by hand.
+Valore Testo(const QString &t);
+Valore Intero(qint64 n);
+Valore Data(const QDate &d);
+
 // The record's own value list, turned into C values once before timing.
 Riga DaValori(const core::TMyRecord::ListaCampi &valori);
 
@@ -291,9 +296,8 @@ private:
 } // namespace grezzo
 
 // One timed pass of the raw side: the prepared SELECT read to the end in a read-only
-// transaction; a row count other than `attese` skips the benchmark.
-inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connessione &conn, grezzo::Lettura &lettura,
-                          int attese)
+// transaction; gives the rows read.
+inline int LetturaGrezza(Misura &m, grezzo::Connessione &conn, grezzo::Lettura &lettura)
 {
     const Cronometro c;
     grezzo::Transazione tr(conn, false);
@@ -301,14 +305,12 @@ inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connession
     benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
     tr.Conferma();
     m.Aggiungi(false, c);
-    if (righe != attese)
-        state.SkipWithError("righe lette diverse da quelle attese");
+    return righe;
 }
 
-// The same for several prepared SELECTs read in one transaction; `attese` counts the
-// rows of all of them.
-inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connessione &conn,
-                          const std::vector<std::unique_ptr<grezzo::Lettura>> &letture, int attese)
+// The same for several prepared SELECTs read in one transaction; gives the rows of all.
+inline int LetturaGrezza(Misura &m, grezzo::Connessione &conn,
+                         const std::vector<std::unique_ptr<grezzo::Lettura>> &letture)
 {
     const Cronometro c;
     grezzo::Transazione tr(conn, false);
@@ -320,7 +322,14 @@ inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connession
     }
     tr.Conferma();
     m.Aggiungi(false, c);
-    if (righe != attese)
+    return righe;
+}
+
+// Either pass, where a row count other than `attese` skips the benchmark.
+template<class Letture>
+void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connessione &conn, Letture &letture, int attese)
+{
+    if (LetturaGrezza(m, conn, letture) != attese)
         state.SkipWithError("righe lette diverse da quelle attese");
 }
 
