@@ -49,6 +49,12 @@ core::Esito CopiaDocumentiInCartella(const QStringList &documenti, const QString
 void InviaDocumentiEmailScheda(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
                                forms::IndicatoreInvioEmail *indicatore, core::Database *db);
 
+// The owner's documents (the company's without an employee) chosen in the document
+// selection made into one PDF under the name and in the folder chosen there (nomeProposto
+// in the owner's folder proposed), its path in destinazione. False when cancelled,
+// nothing was chosen or the PDF could not be made (told).
+bool UnisciDocumentiInPdf(int azienda, int dipendente, const QString &nomeProposto, core::Database *db,
+                          QString &destinazione);
 // The employee's documents chosen in the document selection (the Word documents alone,
 // or Word and PDF) made into one PDF under the name and in the folder chosen there (today
 // + " DOCUMENTI DIPENDENTE.pdf" in the employee's folder proposed), and previewed. False

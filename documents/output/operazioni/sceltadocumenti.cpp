@@ -31,14 +31,16 @@ RichiestaSelezioneDocumenti Richiesta(int azienda, int dipendente, core::Databas
 
 } // namespace
 
-bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db)
+bool UnisciDocumentiInPdf(int azienda, int dipendente, const QString &nomeProposto, core::Database *db,
+                          QString &destinazione)
 {
-    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, azienda, dipendente, db);
+    const core::EsitoPercorso cartella =
+        core::GeneraPercorsoDocumenti(dipendente == 0, dipendente != 0, azienda, dipendente, db);
     if (!cartella.ok)
         return false;
     RichiestaSelezioneDocumenti r = Richiesta(azienda, dipendente, db);
     r.mostraNomeFinale = true;
-    r.nomeFinale = core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTE.pdf"_qs;
+    r.nomeFinale = nomeProposto;
     r.cartella = cartella.percorso;
     SelezioneDocumenti s;
     if (!ApriSelezioneDocumenti(r, s) || s.documenti.isEmpty())
@@ -47,8 +49,16 @@ bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db)
     const QString nome = core::PulisciNomeFile(s.nomeFinale);
     if (nome.isEmpty())
         return false;
-    const QString destinazione = QDir(s.cartella).filePath(nome);
-    if (!ConvertiDocumentiInPdf(s.documenti, destinazione, s.soloDocWord))
+    destinazione = QDir(s.cartella).filePath(nome);
+    return ConvertiDocumentiInPdf(s.documenti, destinazione, s.soloDocWord);
+}
+
+bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db)
+{
+    QString destinazione;
+    if (!UnisciDocumentiInPdf(azienda, dipendente,
+                              core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTE.pdf"_qs, db,
+                              destinazione))
         return false;
     AnteprimaDocumento(destinazione, core::TipoFormatoDoc::Pdf, core::TipologiaUltimoFile::Dipendente, dipendente);
     return true;

@@ -3,6 +3,9 @@
 #include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
+#include "core/base/orologio.h"
+#include "core/db/nomi.h"
+#include "core/files/documentiprotetti.h"
 #include "core/files/servizifile.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/determinantisalute.h"
@@ -13,6 +16,8 @@
 #include "documents/output/stampe/stampemultiplertf.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/stampeelenchi.h"
+#include "documents/output/office/anteprima.h"
+#include "documents/output/operazioni/operazionidocumenti.h"
 
 #include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/stampeazienda.h"
@@ -223,6 +228,21 @@ void StampaPrivacyDipendenti(const RichiestaStampaDocumento &r)
     avanzamento.Chiudi();
 }
 
+// The company's documents chosen in the document selection joined into one PDF of its
+// folder, protected when the practice protects its documents, and shown.
+void UnisciDocumentiDipendenti(int codiceAzienda)
+{
+    const QString azienda = core::PulisciNomeFile(core::GetNomeAzienda(codiceAzienda)).remove(u'.');
+    const QString nome =
+        core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTI "_qs + azienda + u".pdf"_qs;
+    QString percorso;
+    if (!UnisciDocumentiInPdf(codiceAzienda, 0, nome, nullptr, percorso))
+        return;
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetGEST_DOC_CRY))
+        (void)core::ProteggiDocumento(percorso);
+    AnteprimaDocumento(percorso, core::TipoFormatoDoc::Pdf, core::TipologiaUltimoFile::Azienda, codiceAzienda);
+}
+
 } // namespace
 
 bool StampeDocumentoProgramma::Disponibile(int tipo)
@@ -279,6 +299,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 31:
     case 32:
     case 62:
+    case 76:
         return true;
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
@@ -398,6 +419,9 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         break;
     case 112:
         StampaPrivacyDipendenti(r);
+        break;
+    case 76:
+        UnisciDocumentiDipendenti(r.azienda);
         break;
     case 96:
         if (DeterminantiSalute *determinanti = GetDeterminantiSalute(); determinanti && dati.azienda)

@@ -11,11 +11,25 @@
 #include "documents/output/widgets/f_stampaopzionidocumento.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
+#include "core/base/orologio.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/documentiprotetti.h"
+#include "documents/output/selezione/f_gestioneselezionedocumenti.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/nodimodello.h"
+#include "tests/support/registratoreaperture.h"
+#include "tests/support/strumentipdf.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -58,14 +72,14 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
         EXPECT_EQ(stampe.Disponibile(tipo),
-                  tipo == 8 || tipo == 31 || tipo == 32 || tipo == 62 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
+                  tipo == 8 || tipo == 31 || tipo == 32 || tipo == 62 || tipo == 76 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
                       || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60
                       || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo) || kModuliPeriodo.contains(tipo)
                       || kMultipleModelli.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(85));
-    documents::StampaDocumento(test::RichiestaDiProva(76));
+    documents::StampaDocumento(test::RichiestaDiProva(4));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
 }
 
@@ -239,6 +253,64 @@ TEST_F(StampeProgramma, KindSeventySevenOpensTheCompanysEmployeeList)
     EXPECT_TRUE(elenco->isVisible());
     delete elenco;
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+// Kind 76: the employees' documents chosen in the company's selection joined into one PDF of its
+// folder, protected when the practice protects its documents, and shown.
+TEST_F(StampeProgramma, TheEmployeesDocumentsAreJoinedIntoTheCompanysPdfProtectedWhenThePracticeProtects)
+{
+    const QString dati = test::PercorsoSorgente(u"core/files/tests/data/"_qs);
+    test::InstallazioneDiProva inst;
+    inst.ImpostaRoot(inst.Cartella());
+    ASSERT_TRUE(QDir().mkpath(inst.Cartella() + u"documenti"_qs));
+    t.Esegui(u"UPDATE AZIENDE SET NOM_AZI = 'ALFA S.R.L.' WHERE COD_AZI = 1"_qs);
+    core::RegistraRichiestaPasswordDocumenti(nullptr);
+    ASSERT_TRUE(core::ImpostaPasswordDocumentiProtetti(u"Pr0va-unione!"_qs).ok);
+    // A document in the folder of each of two employees.
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (11, 1, 'BIANCHI ANNA', '1985-06-07')"_qs);
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(true, false, 1, 0, db());
+    ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+    for (const auto &[dipendente, file] : {std::pair{10, u"UNO.pdf"_qs}, std::pair{11, u"DUE.pdf"_qs}}) {
+        const core::EsitoPercorso suo = core::GeneraPercorsoDocumenti(false, true, 1, dipendente, db());
+        ASSERT_TRUE(suo.ok) << suo.errore.toStdString();
+        ASSERT_TRUE(QFile::copy(dati + file.toLower(), suo.percorso + u"2021_01_05 "_qs + file));
+    }
+    const QString nome = core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTI ALFA SRL.pdf"_qs;
+    const QString unito = cartella.percorso + nome;
+    const int pagine = test::PaginePdf(dati + u"uno.pdf"_qs) + test::PaginePdf(dati + u"due.pdf"_qs);
+    for (const bool protezione : {false, true}) {
+        SCOPED_TRACE(protezione);
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = '%1'"_qs.arg(protezione ? u"S"_qs : u"N"_qs));
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        QString proposto, salvaIn;
+        test::RegistratoreAperture aperture;
+        {
+            const auto timer = test::QuandoModale([&](QWidget *w) {
+                auto *f = qobject_cast<documents::TF_GestioneSelezioneDocumenti *>(w);
+                if (!f)
+                    return;
+                proposto = f->E_NomeDocFinale->text();
+                salvaIn = f->E_SalvaDocumentiIn->text();
+                QAbstractItemModel &albero = *f->TreeView1->model();
+                for (const QModelIndex &i : test::NodiModello(albero))
+                    if (i.data().toString().endsWith(u"UNO.pdf"_qs) || i.data().toString().endsWith(u"DUE.pdf"_qs))
+                        albero.setData(i, Qt::Checked, Qt::CheckStateRole);
+                f->PSB_Conferma->click();
+            });
+            documents::StampaDocumento(test::RichiestaDiProva(76));
+        }
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_EQ(proposto, nome);
+        EXPECT_EQ(salvaIn, cartella.percorso);
+        const QString archivio = cartella.percorso + QFileInfo(nome).completeBaseName() + u".PDFZS"_qs;
+        EXPECT_EQ(QFileInfo::exists(archivio), protezione);
+        ASSERT_EQ(aperture.Percorsi().size(), 1);
+        // A protected file is shown as its plain copy beside the archive.
+        EXPECT_EQ(test::PaginePdf(aperture.Percorsi().first()), pagine);
+        QFile::remove(unito);
+        QFile::remove(archivio);
+    }
+    records::PersonalizzazioniCorrenti.reset();
 }
 
 } // namespace
