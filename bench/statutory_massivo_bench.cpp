@@ -1,9 +1,9 @@
 // The batch Allegato 3B spreadsheets against their raw baseline, measured in the same run:
 // - Allegato3B/Massivo_vs_copie: GeneraAllegati3BMassivo for 300 companies from fixture
 //   objects (the template read once as XLSX, each company filled at file level by
-//   CompilaExcelAllegato3B, every ".xls" made by ConvertiInXlsAGruppi, LibreOffice runs of
+//   CompilaExcelAllegato3B, every ".xls" made by ConvertiDocumenti, LibreOffice runs of
 //   100 files), against 300 plain copies of the same XLSX template converted to ".xls" by
-//   the same ConvertiInXlsAGruppi.
+//   the same ConvertiDocumenti.
 //   Target: at most 3 times the raw time.
 // The two paths alternate within every iteration; the Time column is ours, copie_ms the raw
 // one. Everything happens in a temporary folder that stands in for the user's folders.
@@ -117,7 +117,7 @@ void Massivo(benchmark::State &state, const QString &base, int aziende, bench::M
                     state.SkipWithError("copia del modello non riuscita");
                 conversioni.append({copia, QDir(grezza).filePath(QString::number(a) + u".xls"_qs)});
             }
-            const core::Esito e = ConvertiInXlsAGruppi(conversioni);
+            const core::Esito e = documents::ConvertiDocumenti(conversioni, documents::FormatoConversione::Xls);
             m.Aggiungi(false, c);
             if (!e)
                 state.SkipWithError((e.messaggio + u' ' + e.dettagli).toStdString().c_str());

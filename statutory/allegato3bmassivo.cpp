@@ -62,16 +62,6 @@ QString NomeUnico(const AziendaMassivo &azienda, QSet<QString> &nomiUsati)
 
 } // namespace
 
-core::Esito ConvertiInXlsAGruppi(const QList<documents::Conversione> &conversioni)
-{
-    for (qsizetype inizio = 0; inizio < conversioni.size(); inizio += kConversioniPerRun)
-        if (core::Esito e = documents::ConvertiDocumenti(conversioni.mid(inizio, kConversioniPerRun),
-                                                         documents::FormatoConversione::Xls);
-            !e.ok)
-            return e;
-    return core::Esito::riuscito();
-}
-
 QString DottoreMassivo(const QStringList &dottori, const QList<bool> &firme)
 {
     for (qsizetype i = 0; i < dottori.size() && i < firme.size(); ++i)
@@ -102,7 +92,6 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
     QStringList nonDefiniti;
     QSet<QString> nomiUsati;
     QList<documents::Conversione> conversioni;
-    QStringList finali;
     QList<const AziendaMassivo *> convertite;
     for (const AziendaMassivo &azienda : aziende) {
         const RichiestaAllegato3B r = RichiestaMassivo(azienda, anno, da, a, db);
@@ -114,31 +103,22 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
             continue;
         }
         const QString nome = NomeUnico(azienda, nomiUsati);
-        const QString numero = QString::number(conversioni.size());
-        const QString xlsx = lavoro.filePath(numero + u".xlsx"_qs);
+        const QString xlsx = lavoro.filePath(QString::number(conversioni.size()) + u".xlsx"_qs);
         documents::TExcel x;
         if (!x.Create(base) || !CompilaExcelAllegato3B(&x, dati, esito.avvisi, nonDefiniti) || !x.SalvaConNome(xlsx)) {
             esito.fallite << azienda.nome;
             continue;
         }
-        conversioni.append({xlsx, lavoro.filePath(numero + u".xls"_qs)});
-        finali.append(QDir(cartella).filePath(nome + u".xls"_qs));
+        conversioni.append({xlsx, QDir(cartella).filePath(nome + u".xls"_qs)});
         convertite.append(&azienda);
     }
-    if (const core::Esito e = ConvertiInXlsAGruppi(conversioni); !e.ok) {
+    // No workbook reaches the folder unless every one converted.
+    if (const core::Esito e = documents::ConvertiDocumenti(conversioni, documents::FormatoConversione::Xls); !e.ok) {
         errore = e.messaggio + u"\r\n"_qs + e.dettagli;
         return false;
     }
-    // Only once every workbook converted does any reach the folder.
     for (qsizetype i = 0; i < conversioni.size(); ++i) {
-        QFile::remove(finali[i]);
-        if (!QFile::copy(conversioni[i].destinazione, finali[i])) {
-            errore = u"Errore durante la copia del file "_qs + finali[i];
-            return false;
-        }
-    }
-    for (qsizetype i = 0; i < conversioni.size(); ++i) {
-        const QString &file = finali[i];
+        const QString &file = conversioni[i].destinazione;
         esito.file << file;
         if (!copiaNeiDocumenti)
             continue;

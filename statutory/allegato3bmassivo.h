@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/base/esito.h"
-#include "documents/output/office/libreoffice.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -32,7 +29,7 @@ struct EsitoMassivo {
 
 // One ".xls" per company in cartella, named after the company (its code added when
 // another company of the run took the name), filled from the template at file level and
-// turned into Excel 97 by ConvertiInXlsAGruppi at the end; with copiaNeiDocumenti also
+// turned into Excel 97 by ConvertiDocumenti at the end; with copiaNeiDocumenti also
 // "RELAZIONE_ALL_3B_<azienda>.xls" in each company's documents. A company whose
 // preparation or filling fails gets no file and is listed in fallite. False, with
 // nothing written, when the template cannot be read or the conversion fails.
@@ -52,12 +49,6 @@ struct EsitoMassivo {
                                                  const QList<AziendaMassivo> &aziende,
                                                  PreparazioniAllegato3B &preparazioni, EsitoMassivo &esito,
                                                  QString &errore, core::Database *db = nullptr);
-
-// LibreOffice (7.4) stops converting after about 250 files of one run, without an error:
-// the batch converts in runs of this many.
-inline constexpr qsizetype kConversioniPerRun = 100;
-// The workbooks to Excel 97 in runs of kConversioniPerRun; the first failure stops.
-core::Esito ConvertiInXlsAGruppi(const QList<documents::Conversione> &conversioni);
 
 // The doctor shown for a company: the first of the five slots whose signing flag is set,
 // else the first slot that names one.

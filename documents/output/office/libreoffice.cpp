@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace vorkan::documents {
@@ -17,6 +18,10 @@ namespace vorkan::documents {
 using core::Esito;
 
 namespace {
+
+// LibreOffice 7.4 stops after about 246 files of one run and still ends without an error:
+// a list converts in runs of at most this many.
+constexpr qsizetype kConversioniPerRun = 100;
 
 // Calc recalculates every formula on load, so that a workbook written without cached
 // values converts with its totals.
@@ -117,46 +122,60 @@ Esito ConvertiDocumenti(const QList<Conversione> &conversioni, FormatoConversion
     if (!QDir().mkpath(ingressi) || !QDir().mkpath(uscita) || !PreparaProfilo(profilo))
         return fallito(conversioni.first().sorgente, u"impossibile preparare la cartella di lavoro."_qs);
 
-    QStringList argomenti{u"--headless"_qs, u"--norestore"_qs,
-                          u"-env:UserInstallation="_qs + QUrl::fromLocalFile(profilo).toString(QUrl::FullyEncoded),
-                          u"--convert-to"_qs, ArgomentoConversione(formato, foglio), u"--outdir"_qs, uscita};
-    QStringList prodotti;
+    // A unique plain name: two inputs of one name, or a name starting with "-", convert.
+    const auto nome = [](qsizetype i) { return u"documento"_qs + QString::number(i + 1); };
+    QStringList copie;
     for (qsizetype i = 0; i < conversioni.size(); ++i) {
-        // A unique plain name: two inputs of one name, or a name starting with "-", convert.
         const QString suffisso = QFileInfo(conversioni[i].sorgente).suffix().toLower();
-        const QString base = u"documento"_qs + QString::number(i + 1);
-        const QString copia = ingressi + u'/' + base + (suffisso.isEmpty() ? QString() : u'.' + suffisso);
+        const QString copia = ingressi + u'/' + nome(i) + (suffisso.isEmpty() ? QString() : u'.' + suffisso);
         if (!QFile::copy(conversioni[i].sorgente, copia))
             return fallito(conversioni[i].sorgente, u"impossibile copiarlo nella cartella di lavoro."_qs);
-        argomenti.append(copia);
-        // The output takes the extension the conversion names before its filter.
-        prodotti.append(uscita + u'/' + base + u'.' + ArgomentoConversione(formato).section(u':', 0, 0));
+        copie.append(copia);
     }
 
+    // The runs share the profile, one after the other; what each printed explains its missing files.
     const int limite = timeoutMs > 0 ? timeoutMs : core::GetTimeoutLibreOfficeMs();
-    const qint64 totale = qint64(limite) * conversioni.size();
-    const core::EsitoProgramma esito
-        = core::EseguiProgramma(programma, argomenti, int(std::min<qint64>(totale, std::numeric_limits<int>::max())),
-                                lavoro.path());
-    if (!esito.avviato)
-        return fallito(conversioni.first().sorgente, esito.errore);
-    if (esito.scaduto)
-        return fallito(conversioni.first().sorgente, u"tempo massimo di conversione superato ("_qs
-                                                          + QString::number(double(totale) / 1000.0) + u" s)."_qs);
+    const QStringList opzioni{u"--headless"_qs, u"--norestore"_qs,
+                              u"-env:UserInstallation="_qs + QUrl::fromLocalFile(profilo).toString(QUrl::FullyEncoded),
+                              u"--convert-to"_qs, ArgomentoConversione(formato, foglio), u"--outdir"_qs, uscita};
+    QStringList uscite;
+    for (qsizetype inizio = 0; inizio < conversioni.size(); inizio += kConversioniPerRun) {
+        const qsizetype quante = std::min(kConversioniPerRun, conversioni.size() - inizio);
+        const QStringList argomenti = opzioni + copie.mid(inizio, quante);
+        const qint64 totale = qint64(limite) * quante;
+        const core::EsitoProgramma esito = core::EseguiProgramma(
+            programma, argomenti, int(std::min<qint64>(totale, std::numeric_limits<int>::max())), lavoro.path());
+        if (!esito.avviato)
+            return fallito(conversioni[inizio].sorgente, esito.errore);
+        if (esito.scaduto)
+            return fallito(conversioni[inizio].sorgente, u"tempo massimo di conversione superato ("_qs
+                                                             + QString::number(double(totale) / 1000.0) + u" s)."_qs);
+        uscite.append(QString::fromLocal8Bit(esito.uscita).trimmed());
+    }
     // Every output is checked before any target is touched.
+    QStringList prodotti;
+    QStringList mancanti;
+    QString motivo;
     for (qsizetype i = 0; i < conversioni.size(); ++i) {
+        // The output takes the extension the conversion names before its filter.
+        prodotti.append(uscita + u'/' + nome(i) + u'.' + ArgomentoConversione(formato).section(u':', 0, 0));
         // A CSV of a chosen sheet is named after the sheet too ("documento1-Foglio2.csv").
         if (formato == FormatoConversione::Csv && !QFileInfo::exists(prodotti[i])) {
-            const QString base = QFileInfo(prodotti[i]).completeBaseName();
-            const QStringList candidati = QDir(uscita).entryList({base + u"-*.csv"_qs}, QDir::Files);
+            const QStringList candidati = QDir(uscita).entryList({nome(i) + u"-*.csv"_qs}, QDir::Files);
             if (candidati.size() == 1)
                 prodotti[i] = uscita + u'/' + candidati.first();
         }
         if (QFileInfo(prodotti[i]).size() <= 0) {
-            const QString testo = QString::fromLocal8Bit(esito.uscita).trimmed();
-            return fallito(conversioni[i].sorgente, testo.isEmpty() ? u"nessun file prodotto."_qs : testo);
+            const QString &testo = uscite[i / kConversioniPerRun];
+            if (mancanti.isEmpty())
+                motivo = testo.isEmpty() ? u"nessun file prodotto."_qs : testo;
+            mancanti.append(conversioni[i].sorgente);
         }
     }
+    if (mancanti.size() == 1)
+        return fallito(mancanti.first(), motivo);
+    if (!mancanti.isEmpty())
+        return Esito::fallito(u"Conversione dei file "_qs + mancanti.join(u", "_qs) + u" non riuscita: "_qs + motivo);
     for (qsizetype i = 0; i < conversioni.size(); ++i) {
         if (Esito e = SostituisciDestinazione(prodotti[i], conversioni[i].destinazione); !e)
             return e;

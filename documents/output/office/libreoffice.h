@@ -23,12 +23,13 @@ struct Conversione {
     QString destinazione;
 };
 
-// Converts every input of the list in one run of "soffice --headless --norestore" with a
-// new private profile. The inputs are copied under unique names into a private folder
-// first; each output must exist and hold bytes before it replaces its target (written
-// beside it and renamed over it), so a failure leaves the old target as it was. The
-// time limit is the installation's (or timeoutMs) for each input; when it runs out the
-// run's process group is killed. foglio is the sheet (from 1) a CSV is made of.
+// Converts every input of the list in runs of at most 100 of "soffice --headless --norestore",
+// one after the other, with a new private profile. The inputs are copied under unique names
+// into a private folder first; every output must exist and hold bytes before any replaces
+// its target (written beside it and renamed over it), so a failure, which names every input
+// left without an output, leaves the old targets as they were. The time limit is the
+// installation's (or timeoutMs) for each input of a run; when it runs out the run's process
+// group is killed. foglio is the sheet (from 1) a CSV is made of.
 core::Esito ConvertiDocumenti(const QList<Conversione> &conversioni, FormatoConversione formato, int foglio = 1,
                               int timeoutMs = 0);
 core::Esito ConvertiDocumento(const QString &sorgente, const QString &destinazione,

@@ -141,6 +141,54 @@ TEST(LibreOffice, PastTheTimeoutTheRunIsKilledWhole)
     EXPECT_TRUE(assente.messaggio.contains(docx));
 }
 
+// LibreOffice 7.4 ends a run of 260 files after about 246 of them without an error: every
+// one of a longer list is still converted.
+TEST(LibreOffice, AListLongerThanOneRunTakesIsConvertedWhole)
+{
+    InstallazioneDiProva installazione;
+    installazione.ImpostaRoot(installazione.Cartella(), {}, test::kTempoLibreOffice);
+    QTemporaryDir dir;
+    QList<Conversione> conversioni;
+    for (int i = 0; i < 260; ++i) {
+        const QString sorgente = dir.filePath(QString::number(i) + u".csv"_qs);
+        InstallazioneDiProva::ScriviFile(sorgente, "a\n");
+        conversioni.append({sorgente, dir.filePath(QString::number(i) + u".xls"_qs)});
+    }
+    const core::Esito e = ConvertiDocumenti(conversioni, FormatoConversione::Xls);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    for (const Conversione &c : conversioni)
+        EXPECT_TRUE(InstallazioneDiProva::LeggiFile(c.destinazione).startsWith("\xD0\xCF\x11\xE0"))
+            << c.destinazione.toStdString();
+}
+
+// A run that ends cleanly but leaves inputs without an output fails naming each of them,
+// and no target is touched, not even the one whose output was made.
+TEST(LibreOffice, InputsLeftWithoutAnOutputAreAllNamedAndNoTargetChanges)
+{
+    InstallazioneDiProva installazione;
+    QTemporaryDir dir;
+    const QString programma = test::ScriviScript(
+        dir.filePath(u"soffice"_qs),
+        "prima=; for a in \"$@\"; do [ \"$prima\" = --outdir ] && uscita=$a; prima=$a; done\n"
+        "for a in \"$@\"; do case \"$a\" in */documento1.docx) echo pdf > \"$uscita/documento1.pdf\";; esac; done\n");
+    installazione.ImpostaRoot(dir.path() + u'/', {},
+                              u"<LibreOffice><Programma>"_qs + programma + u"</Programma></LibreOffice>"_qs);
+    QList<Conversione> conversioni;
+    for (const QString &nome : {u"uno"_qs, u"due"_qs, u"tre"_qs}) {
+        const QString sorgente = dir.filePath(nome + u".docx"_qs);
+        QFile::copy(kDatiOffice + u"certificato.docx"_qs, sorgente);
+        conversioni.append({sorgente, dir.filePath(nome + u".pdf"_qs)});
+        InstallazioneDiProva::ScriviFile(conversioni.last().destinazione, "vecchio");
+    }
+    const core::Esito e = ConvertiDocumenti(conversioni, FormatoConversione::Pdf);
+    EXPECT_FALSE(e);
+    EXPECT_FALSE(e.messaggio.contains(conversioni[0].sorgente)) << e.messaggio.toStdString();
+    EXPECT_TRUE(e.messaggio.contains(conversioni[1].sorgente)) << e.messaggio.toStdString();
+    EXPECT_TRUE(e.messaggio.contains(conversioni[2].sorgente)) << e.messaggio.toStdString();
+    for (const Conversione &c : conversioni)
+        EXPECT_EQ(InstallazioneDiProva::LeggiFile(c.destinazione), "vecchio") << c.destinazione.toStdString();
+}
+
 // A user's running suite is neither used nor stopped.
 TEST(LibreOffice, AnotherRunningInstanceIsLeftAlone)
 {
