@@ -117,7 +117,7 @@ inline int PreparaArchivio(core::Database &db, const QString &file, int dipenden
     ApriArchivio(db, o.file);
     AggiungiRighe(db);
     records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
-    return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+    return bench::PrimaAzienda(db);
 }
 
 // The company's visits in code order.

@@ -139,7 +139,7 @@ int main(int argc, char **argv)
             bench::ApriArchivio(db, o.file);
             AggiungiRighe(db);
             records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
-            const int azienda = int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+            const int azienda = bench::PrimaAzienda(db);
             bench::Misura misura;
             bench::RegistraConfronto("Certificato/ScriviCertificatoIdoneita_vs_fbclient", 3,
                                      [&](benchmark::State &s) { Certificati(s, db, o.file, azienda, misura); });

@@ -49,7 +49,7 @@ int Prepara(core::Database &db, const QString &file, int dipendenti)
             .arg(voce(core::TipoTabella::Bevitore, u"Moderato"_qs),
                  voce(core::TipoTabella::Fumatore, u"Non fumatore"_qs))));
     records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
-    return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+    return bench::PrimaAzienda(db);
 }
 
 QString CondizioneVisite(int azienda)

@@ -111,7 +111,7 @@ int main(int argc, char **argv)
             core::Database db;
             bench::ApriArchivio(db, o.file);
             AggiungiProgrammaEVaccinazioni(db);
-            const int azienda = int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+            const int azienda = bench::PrimaAzienda(db);
             bench::Misura misura;
             bench::RegistraConfronto("ElencoDipendenti/Genera_vs_fbclient", 5,
                                      [&](benchmark::State &s) { Elenco(s, db, o.file, azienda, misura); });

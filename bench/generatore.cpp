@@ -122,6 +122,11 @@ OpzioniGeneratore GeneraArchivioAziende(const QString &file, const QDate &riferi
     return o;
 }
 
+int PrimaAzienda(core::Database &db)
+{
+    return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+}
+
 int VoceTabella(core::Database &db, core::TipoTabella tipo, const QString &descrizione)
 {
     core::TR_Tabelle voce(core::tstrInsert, tipo, &db);

@@ -72,6 +72,9 @@ OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &rif
 OpzioniGeneratore GeneraArchivioAziende(const QString &file, const QDate &riferimento, int aziende, int reparti,
                                         int dipendenti, int visite);
 
+// The code of the first company of an archive the generator made.
+int PrimaAzienda(core::Database &db);
+
 // Turns the archive's forced writes on or off with gfix; the archive must not be open.
 [[nodiscard]] core::Esito ImpostaScrittureForzate(const QString &file, bool forzate);
 

@@ -45,7 +45,7 @@ inline int PreparaRelazione(core::Database &db, const QString &file, int dipende
         (opzioni.*imposta)(true);
     if (!opzioni.Salva())
         throw std::runtime_error("opzioni della relazione non salvate");
-    return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+    return bench::PrimaAzienda(db);
 }
 
 } // namespace vorkan::bench::relazione

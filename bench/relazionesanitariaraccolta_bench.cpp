@@ -64,7 +64,7 @@ int PreparaRaccolta(core::Database &db, const QString &file, int dipendenti)
     opzioni.SetRischi(true);
     if (!opzioni.Salva())
         throw std::runtime_error("opzioni della relazione non salvate");
-    return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+    return bench::PrimaAzienda(db);
 }
 
 // The company's visits of the reference year, then their risks and their diagnoses.

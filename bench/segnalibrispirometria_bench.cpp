@@ -46,7 +46,7 @@ int PreparaSpirometrie(core::Database &db, const QString &file, int dipendenti)
         " FEF_75_T, ALTEZZA, PESO) SELECT COD_VIS, COD_AZI, '4.10', '4,00', '3,35', '3,30', '4,05', '4,00', '82',"
         " '80', '8,9', '9,1', '3,8', '4,0', '7,2', '7,6', '4,4', '4,6', '2,0', '2,1', 175, 72 FROM VISITE"_qs));
     records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
-    return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+    return bench::PrimaAzienda(db);
 }
 
 void Segnalibri(benchmark::State &state, core::Database &db, const QString &percorso, int azienda, bench::Misura &esito)

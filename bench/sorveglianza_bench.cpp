@@ -169,7 +169,7 @@ int main(int argc, char **argv)
             core::Database db;
             bench::ApriArchivio(db, o.file);
             AggiungiRischi(db);
-            const int azienda = int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
+            const int azienda = bench::PrimaAzienda(db);
             bench::Misura misura;
             bench::RegistraConfronto("Sorveglianza/ContaRischiEsposizioni_vs_fbclient", 5,
                                      [&](benchmark::State &s) { RischiEsposizioni(s, db, o.file, azienda, misura); });
