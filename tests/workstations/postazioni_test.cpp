@@ -178,7 +178,13 @@ TEST(Postazioni, EightWorkstationsAddEntriesOfOneKind)
                               << archivio.Conta(u"SELECT COUNT(DISTINCT ID)"_qs + righeProva) << " ID, "
                               << archivio.Conta(u"SELECT COUNT(DISTINCT RDB$DB_KEY)"_qs + righeProva)
                               << " record; per chiave: "
-                              << archivio.Conta(u"SELECT COUNT(*) FROM TABELLE WHERE ID = %1"_qs.arg(id));
+                              << archivio.Conta(u"SELECT COUNT(*) FROM TABELLE WHERE ID = %1"_qs.arg(id)) << ", "
+                              << archivio.db()
+                                     .Seleziona(u"SELECT LIST(CODICE || ' ' || DESCRIZ, '; ') FROM TABELLE WHERE ID = %1"_qs
+                                                    .arg(id))
+                                     .valore(0, 0)
+                                     .toString()
+                                     .toStdString();
         }
     }
     ASSERT_EQ(righe.ContaRighe(), kPostazioni * kSalvataggi);
