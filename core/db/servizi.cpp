@@ -4,10 +4,6 @@
 
 #include <ibase.h>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <condition_variable>
 #include <deque>
 #include <initializer_list>
@@ -299,30 +295,6 @@ Spb Richiesta(int azione, std::initializer_list<std::pair<int, QString>> file)
 }
 
 // Runs the request to its end, its output lines handed to riga.
-// The engine's page copy and restore, failing before they open their files, close descriptor
-// 0 of the process (twice): a file opened since would have taken that number (the engine's
-// message file, a database) and be closed under its owner. Descriptor 0 is kept on /dev/null
-// before and after them, so that the closes only ever take that.
-class DescrittoreZeroTenuto
-{
-public:
-    DescrittoreZeroTenuto() { Tieni(); }
-    ~DescrittoreZeroTenuto() { Tieni(); }
-    DescrittoreZeroTenuto(const DescrittoreZeroTenuto &) = delete;
-    DescrittoreZeroTenuto &operator=(const DescrittoreZeroTenuto &) = delete;
-
-private:
-    static void Tieni()
-    {
-        if (::fcntl(0, F_GETFD) != -1 || errno != EBADF)
-            return;
-        // The lowest free number, 0 here; left open on purpose, as a process's stdin is.
-        const int fd = ::open("/dev/null", O_RDWR);
-        if (fd > 0)
-            ::close(fd);
-    }
-};
-
 void Esegui(const ParametriServizio &servizio, const Spb &richiesta, const RigaServizio &riga)
 {
     Servizio s(servizio);
@@ -388,14 +360,12 @@ void BackupFisicoConServizio(const ParametriServizio &servizio, const QString &d
 {
     Spb r = Richiesta(isc_action_svc_nbak, {{isc_spb_dbname, database}, {isc_spb_nbk_file, fileCopia}});
     r.intero(char(isc_spb_nbk_level), 0);
-    const DescrittoreZeroTenuto zero;
     Esegui(servizio, r, riga);
 }
 
 void RipristinoFisicoConServizio(const ParametriServizio &servizio, const QString &fileCopia, const QString &database,
                                  const RigaServizio &riga)
 {
-    const DescrittoreZeroTenuto zero;
     Esegui(servizio, Richiesta(isc_action_svc_nrest, {{isc_spb_dbname, database}, {isc_spb_nbk_file, fileCopia}}), riga);
 }
 

@@ -175,7 +175,16 @@ TEST(Postazioni, EightWorkstationsAddEntriesOfOneKind)
             if (!letti.insert(id).second)
                 ADD_FAILURE() << "ID " << id << " letto due volte; di nuovo: "
                               << archivio.Conta(u"SELECT COUNT(*)"_qs + righeProva) << " righe, "
-                              << archivio.Conta(u"SELECT COUNT(DISTINCT ID)"_qs + righeProva) << " ID";
+                              << archivio.Conta(u"SELECT COUNT(DISTINCT ID)"_qs + righeProva) << " ID, "
+                              << archivio.Conta(u"SELECT COUNT(DISTINCT RDB$DB_KEY)"_qs + righeProva)
+                              << " record; per chiave: "
+                              << archivio.Conta(u"SELECT COUNT(*) FROM TABELLE WHERE ID = %1"_qs.arg(id)) << ", "
+                              << archivio.db()
+                                     .Seleziona(u"SELECT LIST(CODICE || ' ' || DESCRIZ, '; ') FROM TABELLE WHERE ID = %1"_qs
+                                                    .arg(id))
+                                     .valore(0, 0)
+                                     .toString()
+                                     .toStdString();
         }
     }
     ASSERT_EQ(righe.ContaRighe(), kPostazioni * kSalvataggi);

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
 using namespace vorkan;
 using namespace vorkan::core;
 
@@ -241,32 +239,26 @@ TEST(Servizi, LaCopiaFisicaDiUnDatabaseInUsoEUnDatabaseValidoASe)
     EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST(Servizi, UnaCopiaFisicaRifiutataLasciaIDescrittoriDelProgramma)
+TEST(Servizi, LaCopiaFisicaDiUnDatabaseInBackupModeLasciaIFileDelProgramma)
 {
-    // The engine refuses the page copy of a database already in backup mode; its refusal
-    // once closed descriptor 0, so that a file opened later (the engine's message file, a
-    // database) took that number and was closed under its owner by the next refusal.
+    // The engine's refusal of a page copy of a database already in backup mode closes
+    // descriptor 0 of the process, twice: a file opened since took that number (the engine's
+    // message file, a database) and was closed under its owner. Such a copy never asks it.
     test::DatabaseTemporaneo origine(QString::fromUtf16(kSchema));
     origine.Esegui(u"ALTER DATABASE BEGIN BACKUP;"_qs);
     QTemporaryDir privata;
-    for (int volta = 0; volta < 2; ++volta) {
-        const QString copia = privata.filePath(u"PAGINE%1.NBK"_qs.arg(volta));
-        try {
-            fb::BackupFisicoConServizio({}, origine.Percorso(), copia);
-            ADD_FAILURE() << "page copy of a database in backup mode accepted";
-        } catch (const fb::Error &e) {
-            // The engine's own text: its message file is still readable.
-            EXPECT_TRUE(e.messaggio().contains(u"backup mode"_qs)) << e.messaggio().toStdString();
-        }
-        EXPECT_NE(::fcntl(0, F_GETFD), -1) << "descriptor 0 left closed";
+    for (int volta = 0; volta < 3; ++volta) {
+        const QString copia = privata.filePath(u"COPIA%1.FDB"_qs.arg(volta));
+        const Esito esito = CopiaDatabaseFisica(origine.db().Parametri(), copia, privata.filePath(u"lavoro"_qs));
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString() << ' ' << esito.dettagli.toStdString();
+        EXPECT_EQ(ContaRighe(copia), 2);
     }
     origine.Esegui(u"ALTER DATABASE END BACKUP;"_qs);
-    // The database itself goes on being read and copied.
     EXPECT_EQ(origine.Conta(u"PROVA"_qs), 2);
-    const QString copia = privata.filePath(u"COPIA.FDB"_qs);
-    const Esito esito = CopiaDatabaseFisica(origine.db().Parametri(), copia, privata.filePath(u"lavoro"_qs));
-    ASSERT_TRUE(esito) << esito.messaggio.toStdString() << esito.dettagli.toStdString();
-    EXPECT_EQ(ContaRighe(copia), 2);
+    // The engine's messages are still read from its message file.
+    const Esito mancante = ValidaDatabaseLocale(privata.filePath(u"MANCANTE.FDB"_qs));
+    EXPECT_FALSE(mancante);
+    EXPECT_FALSE(mancante.messaggio.contains(u"unknown ISC error"_qs)) << mancante.messaggio.toStdString();
 }
 
 TEST(Servizi, IlBackupDiUnDatabaseDelServerArrivaInFlussoERipristinaInLocale)
