@@ -25,6 +25,7 @@
 #include "records/exams/vis_visiotest.h"
 #include "records/exams/vis_vismed_droghe.h"
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 
@@ -164,7 +165,24 @@ QList<Membro> Membri()
     };
 }
 
-using StampeEsami = test::ArchivioModelli;
+class StampeEsami : public test::ArchivioModelli
+{
+protected:
+    // The body text of the member's document printed on modello, which is then removed.
+    QString TestoSuModello(const Membro &m, TDocumentoWord &modello)
+    {
+        EXPECT_TRUE(modello.Salva(core::GetCartellaPrototipi() + m.modello + u".docx"_qs).ok);
+        messaggi.Pulisci();
+        m.stampa(true);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_EQ(FileUscita().size(), 1);
+        const QString percorso = dialogo.cartella + FileUscita().value(0);
+        const QString testo = Testo(percorso);
+        QFile::remove(percorso);
+        dialogo.richieste.clear();
+        return testo;
+    }
+};
 
 TEST_F(StampeEsami, EachMemberReportsWhatIsMissingAndWritesItsTemplate)
 {
@@ -220,18 +238,49 @@ TEST_F(StampeEsami, TheWomansWordingGoesToTheEngineButForTheMembersWithoutIt)
         TDocumentoWord modello;
         modello.Nuovo();
         test::RigaDiTesto(modello, "Si dichiara che il Sig. indicato è stato sottoposto a visita.");
-        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + m.modello + u".docx"_qs).ok);
-        messaggi.Pulisci();
-        m.stampa(true);
-        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
-        ASSERT_EQ(FileUscita().size(), 1);
-        const QString percorso = dialogo.cartella + FileUscita().front();
-        const QString testo = Testo(percorso);
+        const QString testo = TestoSuModello(m, modello);
         const bool femminile = !senzaFemminile.contains(m.codice);
         EXPECT_EQ(testo.contains(u"la Sig.ra indicato è stata sottoposta"_qs), femminile) << testo.toStdString();
         EXPECT_EQ(testo.contains(u"il Sig. indicato è stato sottoposto"_qs), !femminile) << testo.toStdString();
-        QFile::remove(percorso);
-        dialogo.richieste.clear();
+    }
+}
+
+// A paragraph "nome: " followed by the bookmark nome holding testo.
+void RigaConSegnalibro(TDocumentoWord &documento, const char *nome, const char *testo, int id)
+{
+    pugi::xml_node corpo = documento.Corpo();
+    pugi::xml_node p = corpo.insert_child_before("w:p", corpo.child("w:sectPr"));
+    p.append_child("w:r").append_child("w:t").text().set((std::string(nome) + ": ").c_str());
+    p.child("w:r").child("w:t").append_attribute("xml:space") = "preserve";
+    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
+    inizio.append_attribute("w:id") = id;
+    inizio.append_attribute("w:name") = nome;
+    p.append_child("w:r").append_child("w:t").text().set(testo);
+    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+}
+
+// A bookmark the provider fills keeps the template's text after the value in the members
+// that write only their values, and holds the value alone in the others.
+TEST_F(StampeEsami, MembersWithoutSetAllWriteBeforeTheTemplatesBookmarkText)
+{
+    const QSet<int> senzaImpostaTutti{19, 20, 28, 29, 30, 33, 35, 36, 55};
+    // A bookmark each provider lists with a value for visit 120: the doctor's specialty, or
+    // what the two disease forms and the emergency-staff form list instead.
+    const QHash<int, const char *> altri{{28, "cognome1"}, {33, "CognomeDipendente"}, {81, "specializzazione1"}};
+    for (const Membro &m : Membri()) {
+        SCOPED_TRACE(m.nome);
+        const std::string nome = altri.value(m.codice, "specializzazione");
+        TDocumentoWord modello;
+        modello.Nuovo();
+        RigaConSegnalibro(modello, nome.c_str(), "MODELLO", 900);
+        const QString testo = TestoSuModello(m, modello);
+        const QString etichetta = QString::fromStdString(nome) + u": "_qs;
+        const qsizetype da = testo.indexOf(etichetta);
+        ASSERT_GE(da, 0) << testo.toStdString();
+        const QString riga = testo.mid(da + etichetta.size()).section(u'\n', 0, 0);
+        EXPECT_NE(riga, u"MODELLO"_qs) << "the provider's value is written";
+        EXPECT_FALSE(riga.isEmpty());
+        EXPECT_EQ(riga.endsWith(u"MODELLO"_qs), senzaImpostaTutti.contains(m.codice)) << riga.toStdString();
     }
 }
 
