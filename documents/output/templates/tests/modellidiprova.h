@@ -65,6 +65,20 @@ inline void RigaDiTesto(documents::TDocumentoWord &documento, const char *testo)
     corpo.insert_child_before("w:p", corpo.child("w:sectPr")).append_child("w:r").append_child("w:t").text().set(testo);
 }
 
+// A paragraph "nome: " followed by the bookmark nome holding testo.
+inline void RigaConSegnalibro(documents::TDocumentoWord &documento, const char *nome, const char *testo, int id)
+{
+    pugi::xml_node corpo = documento.Corpo();
+    pugi::xml_node p = corpo.insert_child_before("w:p", corpo.child("w:sectPr"));
+    p.append_child("w:r").append_child("w:t").text().set((std::string(nome) + ": ").c_str());
+    p.child("w:r").child("w:t").append_attribute("xml:space") = "preserve";
+    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
+    inizio.append_attribute("w:id") = id;
+    inizio.append_attribute("w:name") = nome;
+    p.append_child("w:r").append_child("w:t").text().set(testo);
+    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+}
+
 class ArchivioModelli : public ArchivioComposizione
 {
 protected:

@@ -8,6 +8,8 @@
 #include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -96,6 +98,23 @@ TEST_F(StampeAzienda, TheOrganisationChartIsACompanyDocument)
               QStringList{u"Errori occorsi in creazione contenuto segnalibri : Azienda non trovata in archivio."_qs});
     EXPECT_TRUE(FileUscita().isEmpty());
     EXPECT_TRUE(anteprima.anteprime.isEmpty());
+}
+
+// The chart writes only its names, each before the template's own text of its bookmark.
+TEST_F(StampeAzienda, TheOrganisationChartWritesBeforeTheTemplatesBookmarkText)
+{
+    TDocumentoWord modello;
+    modello.Nuovo();
+    test::RigaConSegnalibro(modello, "medico_competente", "MODELLO", 900);
+    test::RigaConSegnalibro(modello, "responsabile_spp", "NESSUNO", 901);
+    ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + u"documento_organigramma.docx"_qs).ok);
+    StampaOrganigramma(7, db());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    ASSERT_EQ(FileUscita().size(), 1);
+    const QString testo = Testo(dialogo.cartella + FileUscita().front());
+    EXPECT_TRUE(testo.contains(QRegularExpression(u"medico_competente: .+MODELLO"_qs))) << testo.toStdString();
+    // Company 7 has no safety manager: the template's text stays.
+    EXPECT_TRUE(testo.contains(u"responsabile_spp: NESSUNO"_qs)) << testo.toStdString();
 }
 
 } // namespace

@@ -245,20 +245,6 @@ TEST_F(StampeEsami, TheWomansWordingGoesToTheEngineButForTheMembersWithoutIt)
     }
 }
 
-// A paragraph "nome: " followed by the bookmark nome holding testo.
-void RigaConSegnalibro(TDocumentoWord &documento, const char *nome, const char *testo, int id)
-{
-    pugi::xml_node corpo = documento.Corpo();
-    pugi::xml_node p = corpo.insert_child_before("w:p", corpo.child("w:sectPr"));
-    p.append_child("w:r").append_child("w:t").text().set((std::string(nome) + ": ").c_str());
-    p.child("w:r").child("w:t").append_attribute("xml:space") = "preserve";
-    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
-    inizio.append_attribute("w:id") = id;
-    inizio.append_attribute("w:name") = nome;
-    p.append_child("w:r").append_child("w:t").text().set(testo);
-    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
-}
-
 // A bookmark the provider fills keeps the template's text after the value in the members
 // that write only their values, and holds the value alone in the others.
 TEST_F(StampeEsami, MembersWithoutSetAllWriteBeforeTheTemplatesBookmarkText)
@@ -272,7 +258,7 @@ TEST_F(StampeEsami, MembersWithoutSetAllWriteBeforeTheTemplatesBookmarkText)
         const std::string nome = altri.value(m.codice, "specializzazione");
         TDocumentoWord modello;
         modello.Nuovo();
-        RigaConSegnalibro(modello, nome.c_str(), "MODELLO", 900);
+        test::RigaConSegnalibro(modello, nome.c_str(), "MODELLO", 900);
         const QString testo = TestoSuModello(m, modello);
         const QString etichetta = QString::fromStdString(nome) + u": "_qs;
         const qsizetype da = testo.indexOf(etichetta);
