@@ -1,11 +1,16 @@
 // The quick-print layouts: filled by component name, the certificate and record rules, the PDF.
 #include "documents/output/rapporti/reportfastreport.h"
 
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/strumentipdf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +120,54 @@ TEST(ReportFastReport, LoadedLayoutsToPdf)
     EXPECT_EQ(test::PaginePdf(due), 1);
     EXPECT_TRUE(test::TestoPdf(due).contains(u"Secondo"_qs));
     EXPECT_FALSE(r->EsportaPdf(dir.filePath(u"nessuna/cartella/tre.pdf"_qs)));
+}
+
+TEST(ReportFastReport, PreviewShowsThePreparedPagesThenTheCurrentLayout)
+{
+    QTemporaryDir dir;
+    const auto scrivi = [&](const QString &nome, const QByteArray &testo) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+        return f.fileName();
+    };
+    // Each layout fits one page: the page count tells which layouts the preview holds.
+    const QString primo = scrivi(u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
+    const QString secondo = scrivi(u"secondo.html"_qs, "<html><body><p>Secondo</p></body></html>");
+    QString errore;
+    auto r = TReportFastReport::Create(primo, {u"nome=ROSSI MARIO"_qs}, {}, errore);
+    ASSERT_TRUE(r);
+    int pagine = -1;
+    const auto anteprima = [&] {
+        pagine = -1;
+        const auto chiudi = test::QuandoModale([&](QWidget *w) {
+            auto *d = qobject_cast<QPrintPreviewDialog *>(w);
+            if (!d)
+                return;
+            if (auto *p = d->findChild<QPrintPreviewWidget *>())
+                pagine = p->pageCount();
+            d->reject();
+        });
+        r->MostraAnteprima(nullptr);
+        return pagine;
+    };
+    struct Passo {
+        const char *nome;
+        std::function<void()> azione;
+        int pagine;
+    };
+    const QList<Passo> passi = {
+        {"the loaded layout alone", [] {}, 1},
+        {"a second layout after the kept first", [&] { ASSERT_TRUE(r->CaricaReport(secondo, true)); }, 2},
+        {"a load without keeping replaces the current one", [&] { ASSERT_TRUE(r->CaricaReport(primo, false)); }, 2},
+        // A missing file loads nothing, but the current layout was kept once more before the check.
+        {"a missing file after keeping",
+         [&] { ASSERT_FALSE(r->CaricaReport(dir.filePath(u"manca.html"_qs), true)); }, 3},
+    };
+    for (const Passo &p : passi) {
+        p.azione();
+        EXPECT_EQ(anteprima(), p.pagine) << p.nome;
+    }
 }
 
 } // namespace
