@@ -25,6 +25,14 @@ QString Applica(const QString &html, const QStringList &valori, const OpzioniRep
     return TReportFastReport::ApplicaInformazioni(html, percorso, valori, o);
 }
 
+QString Scrivi(const QTemporaryDir &dir, const QString &nome, const QByteArray &testo)
+{
+    QFile f(dir.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    return f.fileName();
+}
+
 TEST(ReportFastReport, ComponentsAreFilledByTheirId)
 {
     QTemporaryDir dir;
@@ -95,14 +103,8 @@ TEST(ReportFastReport, CertificateAndRecordRules)
 TEST(ReportFastReport, LoadedLayoutsToPdf)
 {
     QTemporaryDir dir;
-    const auto scrivi = [&](const QString &nome, const QByteArray &testo) {
-        QFile f(dir.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-        return f.fileName();
-    };
-    const QString primo = scrivi(u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
-    const QString secondo = scrivi(u"secondo.html"_qs, "<html><body><p>Secondo</p><p id=\"nome\">x</p></body></html>");
+    const QString primo = Scrivi(dir, u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
+    const QString secondo = Scrivi(dir, u"secondo.html"_qs, "<html><body><p>Secondo</p><p id=\"nome\">x</p></body></html>");
     QString errore;
     EXPECT_FALSE(TReportFastReport::Create(dir.filePath(u"manca.html"_qs), {}, {}, errore));
     EXPECT_EQ(errore, u"Il file "_qs + dir.filePath(u"manca.html"_qs) + u" non è stato trovato."_qs);
@@ -125,15 +127,9 @@ TEST(ReportFastReport, LoadedLayoutsToPdf)
 TEST(ReportFastReport, PreviewShowsThePreparedPagesThenTheCurrentLayout)
 {
     QTemporaryDir dir;
-    const auto scrivi = [&](const QString &nome, const QByteArray &testo) {
-        QFile f(dir.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-        return f.fileName();
-    };
     // Each layout fits one page: the page count tells which layouts the preview holds.
-    const QString primo = scrivi(u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
-    const QString secondo = scrivi(u"secondo.html"_qs, "<html><body><p>Secondo</p></body></html>");
+    const QString primo = Scrivi(dir, u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
+    const QString secondo = Scrivi(dir, u"secondo.html"_qs, "<html><body><p>Secondo</p></body></html>");
     QString errore;
     auto r = TReportFastReport::Create(primo, {u"nome=ROSSI MARIO"_qs}, {}, errore);
     ASSERT_TRUE(r);
