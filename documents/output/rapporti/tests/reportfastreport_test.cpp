@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -124,15 +125,27 @@ TEST(ReportFastReport, LoadedLayoutsToPdf)
     EXPECT_FALSE(r->EsportaPdf(dir.filePath(u"nessuna/cartella/tre.pdf"_qs)));
 }
 
-TEST(ReportFastReport, PreviewShowsThePreparedPagesThenTheCurrentLayout)
+// Two one-page layouts, the first loaded with a name: the pages tell which layouts a print holds.
+class ReportDueLayout : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        primo = Scrivi(dir, u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
+        secondo = Scrivi(dir, u"secondo.html"_qs, "<html><body><p>Secondo</p></body></html>");
+        QString errore;
+        r = TReportFastReport::Create(primo, {u"nome=ROSSI MARIO"_qs}, {}, errore);
+        ASSERT_TRUE(r) << errore.toStdString();
+    }
+
     QTemporaryDir dir;
-    // Each layout fits one page: the page count tells which layouts the preview holds.
-    const QString primo = Scrivi(dir, u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
-    const QString secondo = Scrivi(dir, u"secondo.html"_qs, "<html><body><p>Secondo</p></body></html>");
-    QString errore;
-    auto r = TReportFastReport::Create(primo, {u"nome=ROSSI MARIO"_qs}, {}, errore);
-    ASSERT_TRUE(r);
+    QString primo;
+    QString secondo;
+    std::unique_ptr<TReportFastReport> r;
+};
+
+TEST_F(ReportDueLayout, PreviewShowsThePreparedPagesThenTheCurrentLayout)
+{
     int pagine = -1;
     const auto anteprima = [&] {
         pagine = -1;
@@ -164,6 +177,20 @@ TEST(ReportFastReport, PreviewShowsThePreparedPagesThenTheCurrentLayout)
         p.azione();
         EXPECT_EQ(anteprima(), p.pagine) << p.nome;
     }
+}
+
+TEST_F(ReportDueLayout, PrintsThePreparedPagesOnThePrinter)
+{
+    ASSERT_TRUE(r->CaricaReport(secondo, true));
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(u"stampa.pdf"_qs);
+    stampante.setOutputFileName(pdf);
+    r->Stampa(stampante);
+    ASSERT_EQ(test::PaginePdf(pdf), 2);
+    const QStringList pagine = test::TestoPdf(pdf).split(u'\f');
+    EXPECT_TRUE(pagine.at(0).contains(u"ROSSI MARIO"_qs) && !pagine.at(0).contains(u"Secondo"_qs)) << pagine.at(0).toStdString();
+    EXPECT_TRUE(pagine.at(1).contains(u"Secondo"_qs) && !pagine.at(1).contains(u"ROSSI"_qs)) << pagine.at(1).toStdString();
 }
 
 } // namespace
