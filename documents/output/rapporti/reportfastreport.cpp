@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/listavalori.h"
 #include "core/identity/impostazioni_installazione.h"
+#include "documents/output/rapporti/scritturartf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include <optional>
@@ -261,6 +263,18 @@ bool TReportFastReport::EsportaPdf(const QString &file)
     pdf.setCreator(u"."_qs);
     StampaHtml(m_html, pdf);
     if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) {
+        m_ultimoErrore = u"Impossibile scrivere il file "_qs + file;
+        return false;
+    }
+    return true;
+}
+
+bool TReportFastReport::EsportaRtf(const QString &file)
+{
+    QTextDocument documento;
+    documento.setHtml(m_html);
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(DocumentoRtf(documento)) < 0 || !f.commit()) {
         m_ultimoErrore = u"Impossibile scrivere il file "_qs + file;
         return false;
     }

@@ -40,6 +40,8 @@ public:
     bool CaricaReport(const QString &percorso, bool preparaCorrente);
     // The current layout alone as a PDF at file; false with the reason in UltimoErrore.
     bool EsportaPdf(const QString &file);
+    // The current layout alone as RTF at file; false with the reason in UltimoErrore.
+    bool EsportaRtf(const QString &file);
     // The prepared pages in the print preview, from which the user may print them.
     void MostraAnteprima(QWidget *proprietario);
     // The prepared pages, as the preview shows them, on the printer.

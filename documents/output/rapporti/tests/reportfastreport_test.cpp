@@ -1,6 +1,8 @@
 // The quick-print layouts: filled by component name, the certificate and record rules, the PDF.
 #include "documents/output/rapporti/reportfastreport.h"
 
+#include "documents/output/office/libreoffice.h"
+
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/strumentipdf.h"
 
@@ -9,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -191,6 +194,35 @@ TEST_F(ReportDueLayout, PrintsThePreparedPagesOnThePrinter)
     const QStringList pagine = test::TestoPdf(pdf).split(u'\f');
     EXPECT_TRUE(pagine.at(0).contains(u"ROSSI MARIO"_qs) && !pagine.at(0).contains(u"Secondo"_qs)) << pagine.at(0).toStdString();
     EXPECT_TRUE(pagine.at(1).contains(u"Secondo"_qs) && !pagine.at(1).contains(u"ROSSI"_qs)) << pagine.at(1).toStdString();
+}
+
+TEST(ReportFastReport, RtfExportReadBackByTheOffice)
+{
+    QTemporaryDir dir;
+    const QString layout = Scrivi(
+        dir, u"idoneita.html"_qs,
+        "<html><body><p style=\"font-family:'DejaVu Sans'; font-size:14pt\"><b>Giudizio</b> di <i>idoneità</i> "
+        "<u>sottolineato</u></p><p id=\"nome\">x</p>"
+        "<table><tr><td>Cognome</td><td id=\"cognome\">x</td></tr><tr><td>Mansione</td><td>Saldatore<br/>"
+        "turno</td></tr></table><p>Fine</p></body></html>");
+    QString errore;
+    auto r = TReportFastReport::Create(layout, {u"nome=a {b} \\ c"_qs, u"cognome=ROSSÌ"_qs}, {}, errore);
+    ASSERT_TRUE(r);
+    const QString rtf = dir.filePath(u"idoneita.rtf"_qs);
+    ASSERT_TRUE(r->EsportaRtf(rtf)) << r->UltimoErrore().toStdString();
+    const QString pdf = dir.filePath(u"idoneita.pdf"_qs);
+    const core::Esito e = documents::ConvertiDocumento(rtf, pdf);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    const QString testo = test::TestoPdf(pdf);
+    for (const QString &riga : {u"Giudizio di idoneità sottolineato"_qs, QRegularExpression::escape(u"a {b} \\ c"_qs),
+                                u"Cognome\\s+ROSSÌ"_qs, u"Mansione\\s+Saldatore"_qs, u"turno"_qs, u"Fine"_qs})
+        EXPECT_TRUE(testo.contains(QRegularExpression(riga))) << riga.toStdString() << "\n" << testo.toStdString();
+    EXPECT_LT(testo.indexOf(u"Cognome"_qs), testo.indexOf(u"Mansione"_qs));
+    // The runs keep their weight and slant.
+    const QString font = test::Esegui(u"pdffonts"_qs, {pdf}).second;
+    EXPECT_TRUE(font.contains(u"Bold"_qs) && (font.contains(u"Oblique"_qs) || font.contains(u"Italic"_qs)))
+        << font.toStdString();
+    EXPECT_FALSE(r->EsportaRtf(dir.filePath(u"nessuna/cartella/x.rtf"_qs)));
 }
 
 } // namespace
