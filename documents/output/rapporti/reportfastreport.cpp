@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/listavalori.h"
 #include "core/identity/impostazioni_installazione.h"
+#include "documents/output/rapporti/scritturartf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include <optional>
@@ -147,7 +149,7 @@ QString Corpo(const QString &html)
     return m.hasMatch() ? m.captured(1) : html;
 }
 
-void Stampa(const QString &html, QPagedPaintDevice &dispositivo)
+void StampaHtml(const QString &html, QPagedPaintDevice &dispositivo)
 {
     QTextDocument documento;
     documento.setHtml(html);
@@ -259,7 +261,7 @@ bool TReportFastReport::EsportaPdf(const QString &file)
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(300);
     pdf.setCreator(u"."_qs);
-    Stampa(m_html, pdf);
+    StampaHtml(m_html, pdf);
     if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) {
         m_ultimoErrore = u"Impossibile scrivere il file "_qs + file;
         return false;
@@ -267,7 +269,19 @@ bool TReportFastReport::EsportaPdf(const QString &file)
     return true;
 }
 
-void TReportFastReport::MostraAnteprima(QWidget *proprietario)
+bool TReportFastReport::EsportaRtf(const QString &file)
+{
+    QTextDocument documento;
+    documento.setHtml(m_html);
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(DocumentoRtf(documento)) < 0 || !f.commit()) {
+        m_ultimoErrore = u"Impossibile scrivere il file "_qs + file;
+        return false;
+    }
+    return true;
+}
+
+QString TReportFastReport::pagine() const
 {
     QStringList pagine = m_preparate;
     pagine.append(m_html);
@@ -277,11 +291,21 @@ void TReportFastReport::MostraAnteprima(QWidget *proprietario)
             tutto += u"<div style=\"page-break-before: always\"></div>"_qs;
         tutto += Corpo(pagine[i]);
     }
+    return tutto;
+}
+
+void TReportFastReport::Stampa(QPrinter &stampante) const
+{
+    StampaHtml(pagine(), stampante);
+}
+
+void TReportFastReport::MostraAnteprima(QWidget *proprietario)
+{
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPageSize(QPageSize(QPageSize::A4));
     QPrintPreviewDialog anteprima(&stampante, proprietario);
     QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
-                     [&tutto](QPrinter *p) { Stampa(tutto, *p); });
+                     [this](QPrinter *p) { Stampa(*p); });
     anteprima.exec();
 }
 

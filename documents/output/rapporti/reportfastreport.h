@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 // The report layouts of the quick prints: HTML files in the subset QTextDocument reads, filled
@@ -39,8 +40,12 @@ public:
     bool CaricaReport(const QString &percorso, bool preparaCorrente);
     // The current layout alone as a PDF at file; false with the reason in UltimoErrore.
     bool EsportaPdf(const QString &file);
-    // The prepared pages in the print preview.
+    // The current layout alone as RTF at file; false with the reason in UltimoErrore.
+    bool EsportaRtf(const QString &file);
+    // The prepared pages in the print preview, from which the user may print them.
     void MostraAnteprima(QWidget *proprietario);
+    // The prepared pages, as the preview shows them, on the printer.
+    void Stampa(QPrinter &stampante) const;
 
     // The filled HTML of the current layout.
     const QString &Html() const { return m_html; }
@@ -54,6 +59,7 @@ public:
 private:
     TReportFastReport(QStringList valori, const OpzioniReport &opzioni);
     bool carica(const QString &percorso);
+    QString pagine() const;
 
     QStringList m_valori;
     OpzioniReport m_opzioni;

@@ -1,11 +1,20 @@
 // The quick-print layouts: filled by component name, the certificate and record rules, the PDF.
 #include "documents/output/rapporti/reportfastreport.h"
 
+#include "documents/output/office/libreoffice.h"
+
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/strumentipdf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +27,14 @@ QString Applica(const QString &html, const QStringList &valori, const OpzioniRep
                 const QString &percorso = u"/t/audit c.html"_qs)
 {
     return TReportFastReport::ApplicaInformazioni(html, percorso, valori, o);
+}
+
+QString Scrivi(const QTemporaryDir &dir, const QString &nome, const QByteArray &testo)
+{
+    QFile f(dir.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    return f.fileName();
 }
 
 TEST(ReportFastReport, ComponentsAreFilledByTheirId)
@@ -90,14 +107,8 @@ TEST(ReportFastReport, CertificateAndRecordRules)
 TEST(ReportFastReport, LoadedLayoutsToPdf)
 {
     QTemporaryDir dir;
-    const auto scrivi = [&](const QString &nome, const QByteArray &testo) {
-        QFile f(dir.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-        return f.fileName();
-    };
-    const QString primo = scrivi(u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
-    const QString secondo = scrivi(u"secondo.html"_qs, "<html><body><p>Secondo</p><p id=\"nome\">x</p></body></html>");
+    const QString primo = Scrivi(dir, u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
+    const QString secondo = Scrivi(dir, u"secondo.html"_qs, "<html><body><p>Secondo</p><p id=\"nome\">x</p></body></html>");
     QString errore;
     EXPECT_FALSE(TReportFastReport::Create(dir.filePath(u"manca.html"_qs), {}, {}, errore));
     EXPECT_EQ(errore, u"Il file "_qs + dir.filePath(u"manca.html"_qs) + u" non è stato trovato."_qs);
@@ -115,6 +126,103 @@ TEST(ReportFastReport, LoadedLayoutsToPdf)
     EXPECT_EQ(test::PaginePdf(due), 1);
     EXPECT_TRUE(test::TestoPdf(due).contains(u"Secondo"_qs));
     EXPECT_FALSE(r->EsportaPdf(dir.filePath(u"nessuna/cartella/tre.pdf"_qs)));
+}
+
+// Two one-page layouts, the first loaded with a name: the pages tell which layouts a print holds.
+class ReportDueLayout : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        primo = Scrivi(dir, u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
+        secondo = Scrivi(dir, u"secondo.html"_qs, "<html><body><p>Secondo</p></body></html>");
+        QString errore;
+        r = TReportFastReport::Create(primo, {u"nome=ROSSI MARIO"_qs}, {}, errore);
+        ASSERT_TRUE(r) << errore.toStdString();
+    }
+
+    QTemporaryDir dir;
+    QString primo;
+    QString secondo;
+    std::unique_ptr<TReportFastReport> r;
+};
+
+TEST_F(ReportDueLayout, PreviewShowsThePreparedPagesThenTheCurrentLayout)
+{
+    int pagine = -1;
+    const auto anteprima = [&] {
+        pagine = -1;
+        const auto chiudi = test::QuandoModale([&](QWidget *w) {
+            auto *d = qobject_cast<QPrintPreviewDialog *>(w);
+            if (!d)
+                return;
+            if (auto *p = d->findChild<QPrintPreviewWidget *>())
+                pagine = p->pageCount();
+            d->reject();
+        });
+        r->MostraAnteprima(nullptr);
+        return pagine;
+    };
+    struct Passo {
+        const char *nome;
+        std::function<void()> azione;
+        int pagine;
+    };
+    const QList<Passo> passi = {
+        {"the loaded layout alone", [] {}, 1},
+        {"a second layout after the kept first", [&] { ASSERT_TRUE(r->CaricaReport(secondo, true)); }, 2},
+        {"a load without keeping replaces the current one", [&] { ASSERT_TRUE(r->CaricaReport(primo, false)); }, 2},
+        // A missing file loads nothing, but the current layout was kept once more before the check.
+        {"a missing file after keeping",
+         [&] { ASSERT_FALSE(r->CaricaReport(dir.filePath(u"manca.html"_qs), true)); }, 3},
+    };
+    for (const Passo &p : passi) {
+        p.azione();
+        EXPECT_EQ(anteprima(), p.pagine) << p.nome;
+    }
+}
+
+TEST_F(ReportDueLayout, PrintsThePreparedPagesOnThePrinter)
+{
+    ASSERT_TRUE(r->CaricaReport(secondo, true));
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(u"stampa.pdf"_qs);
+    stampante.setOutputFileName(pdf);
+    r->Stampa(stampante);
+    ASSERT_EQ(test::PaginePdf(pdf), 2);
+    const QStringList pagine = test::TestoPdf(pdf).split(u'\f');
+    EXPECT_TRUE(pagine.at(0).contains(u"ROSSI MARIO"_qs) && !pagine.at(0).contains(u"Secondo"_qs)) << pagine.at(0).toStdString();
+    EXPECT_TRUE(pagine.at(1).contains(u"Secondo"_qs) && !pagine.at(1).contains(u"ROSSI"_qs)) << pagine.at(1).toStdString();
+}
+
+TEST(ReportFastReport, RtfExportReadBackByTheOffice)
+{
+    QTemporaryDir dir;
+    const QString layout = Scrivi(
+        dir, u"idoneita.html"_qs,
+        "<html><body><p style=\"font-family:'DejaVu Sans'; font-size:14pt\"><b>Giudizio</b> di <i>idoneità</i> "
+        "<u>sottolineato</u></p><p id=\"nome\">x</p>"
+        "<table><tr><td>Cognome</td><td id=\"cognome\">x</td></tr><tr><td>Mansione</td><td>Saldatore<br/>"
+        "turno</td></tr></table><p>Fine</p></body></html>");
+    QString errore;
+    auto r = TReportFastReport::Create(layout, {u"nome=a {b} \\ c"_qs, u"cognome=ROSSÌ"_qs}, {}, errore);
+    ASSERT_TRUE(r);
+    const QString rtf = dir.filePath(u"idoneita.rtf"_qs);
+    ASSERT_TRUE(r->EsportaRtf(rtf)) << r->UltimoErrore().toStdString();
+    const QString pdf = dir.filePath(u"idoneita.pdf"_qs);
+    const core::Esito e = documents::ConvertiDocumento(rtf, pdf);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    const QString testo = test::TestoPdf(pdf);
+    for (const QString &riga : {u"Giudizio di idoneità sottolineato"_qs, QRegularExpression::escape(u"a {b} \\ c"_qs),
+                                u"Cognome\\s+ROSSÌ"_qs, u"Mansione\\s+Saldatore"_qs, u"turno"_qs, u"Fine"_qs})
+        EXPECT_TRUE(testo.contains(QRegularExpression(riga))) << riga.toStdString() << "\n" << testo.toStdString();
+    EXPECT_LT(testo.indexOf(u"Cognome"_qs), testo.indexOf(u"Mansione"_qs));
+    // The runs keep their weight and slant.
+    const QString font = test::Esegui(u"pdffonts"_qs, {pdf}).second;
+    EXPECT_TRUE(font.contains(u"Bold"_qs) && (font.contains(u"Oblique"_qs) || font.contains(u"Italic"_qs)))
+        << font.toStdString();
+    EXPECT_FALSE(r->EsportaRtf(dir.filePath(u"nessuna/cartella/x.rtf"_qs)));
 }
 
 } // namespace
