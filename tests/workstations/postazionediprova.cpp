@@ -7,7 +7,8 @@
 // waits for a line on its standard input and then saves: new exam entries of the code
 // tables, new companies with their journal rows (and slave-log rows), or new deadline-control
 // records of the workstation's company number, each with two details. Each save
-// writes "ok <n> <keys>" or "errore <n> <message>".
+// writes "ok <n> <keys>" or "errore <n> <message>"; an exam entry whose save left other
+// than its one row is told on the standard error.
 
 #include "core/base/globali.h"
 #include "core/codes/tabelle.h"
@@ -33,6 +34,31 @@ void scrivi(const QString &riga)
 }
 
 QString suUnaRiga(QString testo) { return testo.replace(u'\n', u" | "_qs); }
+
+// A save that left other than its one row (a row of an attempt taken for failed beside
+// the row of its retry) is told on the standard error with the rows and the
+// transactions that wrote them, for the test to show.
+void controllaRighe(core::Database &db, const QString &nome, qint64 id)
+{
+    core::ComandoSql c(u"SELECT ID, CODICE, RDB$RECORD_VERSION FROM TABELLE WHERE DESCRIZ = "_qs);
+    c.Parametro(core::Valore(nome));
+    try {
+        const core::fb::ResultSet righe = db.Seleziona(c);
+        if (righe.ContaRighe() == 1 && righe.valore(0, 0).toInt64() == id)
+            return;
+        QStringList trovate;
+        for (int i = 0; i < righe.ContaRighe(); ++i)
+            trovate.append(u"ID %1 codice %2 transazione %3"_qs.arg(righe.valore(i, 0).toInt64())
+                               .arg(righe.valore(i, 1).toInt64())
+                               .arg(righe.valore(i, 2).toInt64()));
+        std::fputs((nome + u" (ID "_qs + QString::number(id) + u"): "_qs + trovate.join(u"; "_qs) + u'\n')
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+    } catch (const core::fb::Error &e) {
+        std::fputs((nome + u": "_qs + suUnaRiga(e.messaggio()) + u'\n').toUtf8().constData(), stderr);
+    }
+}
 
 } // namespace
 
@@ -73,10 +99,12 @@ int main(int argc, char **argv)
             core::TR_Tabelle voce(core::tstrInsert, int(core::TipoTabella::Esame));
             voce.SetDESCRIZ(nome);
             voce.SetVISIBILE(true);
-            if (core::SalvaRecord(&voce, false, false))
+            if (core::SalvaRecord(&voce, false, false)) {
                 scrivi(u"ok %1 %2 %3"_qs.arg(n).arg(voce.ValoreChiave(u"ID"_qs).toInt64()).arg(voce.GetCODICE()));
-            else
+                controllaRighe(modulo.IBDB_Ostrel, nome, voce.ValoreChiave(u"ID"_qs).toInt64());
+            } else {
                 scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(voce.GetUltimoErrore())));
+            }
         } else if (modo == u"scadenze"_qs) {
             records::TR_Scadenze controllo(core::tstrInsert);
             controllo.SetCOD_AZI(postazione.toInt());

@@ -99,7 +99,12 @@ std::vector<Salvataggio> SalvaInsieme(const QString &modo, const QString &file)
         QProcess &processo = *postazioni[size_t(p - 1)];
         EXPECT_TRUE(processo.waitForFinished(kAttesaMs)) << "postazione " << p;
         EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+        // What a workstation told on its standard error (its failed writes, a save that
+        // left other than its one row) is shown whatever the outcome.
+        const QByteArray avvisi = processo.readAllStandardError();
+        EXPECT_EQ(processo.exitCode(), 0) << avvisi.toStdString();
+        if (!avvisi.trimmed().isEmpty())
+            std::cout << "postazione " << p << ":\n" << avvisi.toStdString();
         const QList<QByteArray> righe = processo.readAllStandardOutput().split('\n');
         for (const QByteArray &r : righe) {
             const QString riga = QString::fromUtf8(r);
@@ -180,7 +185,7 @@ TEST(Postazioni, EightWorkstationsAddEntriesOfOneKind)
                               << " record; per chiave: "
                               << archivio.Conta(u"SELECT COUNT(*) FROM TABELLE WHERE ID = %1"_qs.arg(id)) << ", "
                               << archivio.db()
-                                     .Seleziona(u"SELECT LIST(CODICE || ' ' || DESCRIZ, '; ') FROM TABELLE WHERE ID = %1"_qs
+                                     .Seleziona(u"SELECT LIST(CODICE || ' ' || DESCRIZ || ' tr ' || RDB$RECORD_VERSION, '; ') FROM TABELLE WHERE ID = %1"_qs
                                                     .arg(id))
                                      .valore(0, 0)
                                      .toString()
