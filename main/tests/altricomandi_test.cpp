@@ -7,6 +7,7 @@
 #include "core/ui/f_dlgerrmsg.h"
 #include "forms/visit/f_visitanuovamultipla.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/sceltaditest.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -89,7 +90,7 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
             d->reject();
     });
     int scelta = core::PrimaScelta + 1;
-    shell::ImpostaSceltaMessaggio([&](const QString &testo, core::TipoMessaggio, const QStringList &scelte) {
+    const auto risposte = RispondiScelte([&](const QString &testo, const QStringList &scelte) {
         EXPECT_EQ(testo, u"Tipo di inserimento visite multiple"_qs);
         EXPECT_EQ(scelte.size(), 3);
         return scelta;

@@ -13,6 +13,7 @@
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
+#include "tests/support/sceltaditest.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -46,7 +47,6 @@ protected:
         Chiudi();
         SpegniInterruttori();
         core::ModalitaSlave = false;
-        shell::ImpostaSceltaMessaggio({});
     }
     void VaiAiDipendenti(int reparto)
     {
@@ -204,7 +204,7 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
     VaiAiDipendenti(6);
     QStringList domande;
     int scelta = core::PrimaScelta; // "&CSV"
-    shell::ImpostaSceltaMessaggio([&](const QString &testo, core::TipoMessaggio, const QStringList &scelte) {
+    const auto risposte = RispondiScelte([&](const QString &testo, const QStringList &scelte) {
         domande << testo + u" "_qs + scelte.join(u'/');
         return scelta;
     });
@@ -286,8 +286,7 @@ TEST_F(Importazioni, EmployeesComeFromTheSpreadsheetInTheInstallationsLayout)
         {true, corto, u"ROSSI MARIO"_qs},
         {false, lungo, u"VERDI ANNA"_qs},
     };
-    shell::ImpostaSceltaMessaggio(
-        [](const QString &, core::TipoMessaggio, const QStringList &) { return core::PrimaScelta + 1; });
+    const auto risposte = RispondiScelte([](const QString &, const QStringList &) { return core::PrimaScelta + 1; });
     for (const Caso &c : casi) {
         AccendiInterruttori(
             [&c](core::Interruttore i) { return c.ospedale && i == core::Interruttore::ClienteOspedale; });

@@ -5,6 +5,7 @@
 #include "shell/start/accesso.h"
 #include "shell/start/f_login.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "tests/support/sceltaditest.h"
 
 #include "core/ui/f_dlgerrmsg.h"
 #include "services/modellogriglia.h"
@@ -153,7 +154,7 @@ TEST_F(Ricerca, GoingToAResultBringsTheMainWindowThere)
     CreaArchivi();
     Avvia(kAdmin);
     int scelta = core::PrimaScelta;
-    shell::ImpostaSceltaMessaggio([&](const QString &testo, core::TipoMessaggio, const QStringList &scelte) {
+    const auto risposte = RispondiScelte([&](const QString &testo, const QStringList &scelte) {
         EXPECT_EQ(testo, u"Tipo di Ricerca"_qs);
         EXPECT_EQ(scelte, (QStringList{u"&Dipendente"_qs, u"&Azienda"_qs}));
         return scelta;

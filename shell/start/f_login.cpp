@@ -26,17 +26,9 @@
 
 namespace vorkan::shell {
 
-namespace {
-
-SceltaMessaggio g_scelta;
-
-} // namespace
-
-void ImpostaSceltaMessaggio(SceltaMessaggio scelta) { g_scelta = std::move(scelta); }
-
 int ChiediScelta(const QString &messaggio, core::TipoMessaggio tipo, const QStringList &captions)
 {
-    return g_scelta ? g_scelta(messaggio, tipo, captions) : core::MostraMessaggioScelte(messaggio, tipo, captions);
+    return core::MostraMessaggioScelte(messaggio, tipo, captions);
 }
 
 TF_Login::TF_Login(QWidget *parent, bool soloCredenziali)

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,9 +15,7 @@ class QToolButton;
 namespace vorkan::shell {
 
 // A question with buttons of free captions: the result is 9 for the first caption, 10
-// for the second (the message dialog's free-caption variant). Tests install their own.
-using SceltaMessaggio = std::function<int(const QString &, core::TipoMessaggio, const QStringList &)>;
-void ImpostaSceltaMessaggio(SceltaMessaggio scelta);
+// for the second (the message dialog's free-caption variant).
 int ChiediScelta(const QString &messaggio, core::TipoMessaggio tipo, const QStringList &captions);
 
 // The login dialog: the database of the installation, the user name and the password.

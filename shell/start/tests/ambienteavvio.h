@@ -82,7 +82,6 @@ public:
     ~AmbienteAvvio()
     {
         shell::RegistraPassiAvvio(nullptr);
-        shell::ImpostaSceltaMessaggio({});
         m_dm.reset();
         Azzera();
     }
@@ -160,17 +159,15 @@ private:
     std::unique_ptr<core::TDM_Ostrel> m_dm;
 };
 
-// Runs azione on the next modal dialog of class T once it is shown.
-template<class T> void AlProssimoDialogo(std::function<void(T *)> azione)
+// Runs azione on the next modal dialog of class T once it is shown. Each try is an event of
+// its own: a try waiting on the stack would keep an earlier dialog's exec from returning.
+template<class T> void AlProssimoDialogo(std::function<void(T *)> azione, int tentativi = 200, int attesa = 0)
 {
-    QTimer::singleShot(0, [azione] {
-        for (int i = 0; i < 200; ++i) {
-            if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-                azione(d);
-                return;
-            }
-            QTest::qWait(10);
-        }
+    QTimer::singleShot(attesa, [azione, tentativi] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget()))
+            azione(d);
+        else if (tentativi > 1)
+            AlProssimoDialogo<T>(azione, tentativi - 1, 10);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "shell/start/f_aggiornapassword.h"
 #include "shell/start/f_login.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "tests/support/sceltaditest.h"
 
 #include "core/files/impostazioni.h"
 #include "core/ui/f_dlgerrmsg.h"
@@ -110,7 +111,7 @@ TEST(Login, OneEnterInAnEditIsOneAttempt)
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore, {u"scaduta"_qs, u"pw"_qs, core::tuAmministratore, true, 5, 3}});
     int domande = 0;
-    shell::ImpostaSceltaMessaggio([&](const QString &, core::TipoMessaggio, const QStringList &) {
+    const auto risposte = RispondiScelte([&](const QString &, const QStringList &) {
         ++domande;
         return core::PrimaScelta + 1; // "&Esci"
     });
@@ -211,7 +212,7 @@ TEST(Login, PasswordExpiryCountsWholeDaysPlusOne)
 
     QStringList scelte;
     QList<QStringList> captions;
-    shell::ImpostaSceltaMessaggio([&](const QString &m, core::TipoMessaggio, const QStringList &c) {
+    const auto risposte = RispondiScelte([&](const QString &m, const QStringList &c) {
         scelte.append(m);
         captions.append(c);
         return core::PrimaScelta + 1; // "&Esci"
@@ -236,7 +237,7 @@ TEST(Login, AnExpiredPasswordChangedInTheDialogLetsTheUserIn)
 {
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {{u"scaduta"_qs, u"vecchia"_qs, core::tuDottore, true, 40, 30}});
-    shell::ImpostaSceltaMessaggio([](const QString &, core::TipoMessaggio, const QStringList &) {
+    const auto risposte = RispondiScelte([](const QString &, const QStringList &) {
         return core::PrimaScelta; // "&Cambia password"
     });
     AlProssimoDialogo<shell::TF_AggiornaPassword>([](shell::TF_AggiornaPassword *d) {
