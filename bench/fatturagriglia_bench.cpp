@@ -5,6 +5,7 @@
 //
 //   build/bench/vorkan_bench_fatturagriglia
 
+#include "bench/documentogrezzo.h"
 #include "bench/misura.h"
 #include "bench/pacchettodocx.h"
 #include "core/files/archiviozip.h"
@@ -70,24 +71,12 @@ QList<services::reports::TRecInfoVisiteFattura> Visite()
 // The raw path: the anchor row copied 500 times before itself with pugixml.
 void GrigliaGrezza(const QString &modello, const QString &destinazione)
 {
-    QList<core::VoceZip> voci;
-    if (!core::LeggiVociZip(modello, voci))
-        std::abort();
-    for (core::VoceZip &v : voci) {
-        if (v.nome != u"word/document.xml"_qs)
-            continue;
-        pugi::xml_document doc;
-        doc.load_buffer(v.dati.constData(), size_t(v.dati.size()));
+    bench::RiscriviDocumentoGrezzo(modello, destinazione, [](pugi::xml_document &doc) {
         pugi::xml_node tbl = doc.child("w:document").child("w:body").child("w:tbl");
         pugi::xml_node ancora = tbl.child("w:tr").next_sibling("w:tr").next_sibling("w:tr").next_sibling("w:tr");
         for (int d = 0; d < kDipendenti; ++d)
             tbl.insert_copy_before(ancora, ancora);
-        std::ostringstream out;
-        doc.save(out, "", pugi::format_raw);
-        v.dati = QByteArray::fromStdString(out.str());
-    }
-    if (!core::ScriviVociZip(destinazione, voci, false, documents::kLivelloCompressione))
-        std::abort();
+    });
 }
 
 void BM_GrigliaFattura(benchmark::State &state)

@@ -9,6 +9,7 @@
 //
 //   build/bench/vorkan_bench_griglieword
 
+#include "bench/documentogrezzo.h"
 #include "bench/misura.h"
 #include "bench/pacchettodocx.h"
 #include "core/files/archiviozip.h"
@@ -71,14 +72,7 @@ void Riempi(services::TModelloGriglia &g, int gruppi)
 // the section properties with pugixml, and the parts zipped again with libzip.
 void GrigliaGrezza(const QString &base, const QList<QStringList> &testi, const QString &destinazione)
 {
-    QList<core::VoceZip> voci;
-    if (!core::LeggiVociZip(base, voci))
-        std::abort();
-    for (core::VoceZip &v : voci) {
-        if (v.nome != u"word/document.xml"_qs)
-            continue;
-        pugi::xml_document doc;
-        doc.load_buffer(v.dati.constData(), size_t(v.dati.size()));
+    bench::RiscriviDocumentoGrezzo(base, destinazione, [&testi](pugi::xml_document &doc) {
         pugi::xml_node corpo = doc.child("w:document").child("w:body");
         pugi::xml_node tbl = corpo.insert_child_before("w:tbl", corpo.child("w:sectPr"));
         for (const QStringList &riga : testi) {
@@ -87,12 +81,7 @@ void GrigliaGrezza(const QString &base, const QList<QStringList> &testi, const Q
                 tr.append_child("w:tc").append_child("w:p").append_child("w:r").append_child("w:t").text().set(
                     cella.toUtf8().constData());
         }
-        std::ostringstream out;
-        doc.save(out, "", pugi::format_raw);
-        v.dati = QByteArray::fromStdString(out.str());
-    }
-    if (!core::ScriviVociZip(destinazione, voci, false, documents::kLivelloCompressione))
-        std::abort();
+    });
 }
 
 void BM_GrigliaWord(benchmark::State &state)
