@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 using namespace vorkan;
@@ -297,15 +299,27 @@ TEST(ServiziFile, ALibreOfficeLockHoldsItsDocumentOnlyWhileHeld)
     EXPECT_TRUE(ControllaFileInUso(file, true));
 
     // Left by this computer: held only while an office process of the user runs.
-    // Other tests run LibreOffice meanwhile: the answer is checked only while the
-    // office processes stayed the same around it.
+    // Other tests start and end LibreOffice meanwhile, so that the list can be empty
+    // for a moment while it is not before and after: each answer is checked only when
+    // the very same office processes ran before and after it.
     tenutoDa(QSysInfo::machineHostName());
-    const bool officePrima = !ElencaProcessiOffice().isEmpty();
+    const auto processi = [] {
+        QList<qint64> pid;
+        for (const ProcessoOffice &p : ElencaProcessiOffice())
+            pid << p.pid;
+        std::sort(pid.begin(), pid.end());
+        return pid;
+    };
+    const QList<qint64> prima = processi();
     const bool attivo = LockOfficeAttivo(lock);
+    const QList<qint64> durante = processi();
     const bool inUso = ControllaFileInUso(file, true);
-    if (officePrima == !ElencaProcessiOffice().isEmpty()) {
-        EXPECT_EQ(attivo, officePrima);
-        EXPECT_EQ(inUso, officePrima);
+    const QList<qint64> dopo = processi();
+    if (prima == durante) {
+        EXPECT_EQ(attivo, !prima.isEmpty());
+    }
+    if (durante == dopo) {
+        EXPECT_EQ(inUso, !durante.isEmpty());
     }
     const QString soffice = dir.filePath(u"soffice"_qs);
     ASSERT_TRUE(QFile::copy(TrovaProgramma(u"sleep"_qs), soffice));
