@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -177,6 +178,9 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     auto *cf = new QHBoxLayout(codiceFiscale);
     cf->setContentsMargins(0, 0, 0, 0);
     cf->addWidget(MLE_CodFis, 1);
+    // A whole fiscal code beside its two buttons, in its widest letters.
+    MLE_CodFis->setMinimumWidth(MLE_CodFis->fontMetrics().horizontalAdvance(u"MMMMMM00M00M000M"_qs) + 4
+                                + 2 * MLE_CodFis->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     cf->addWidget(Identita->SB_CodFis);
     cf->addWidget(Identita->SpeedButton2);
 

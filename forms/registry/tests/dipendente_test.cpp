@@ -278,6 +278,19 @@ TEST_F(FinestraDipendente, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRow
     EXPECT_EQ(Tabella(righe), u"1,1,1"_qs);
 }
 
+TEST_F(FinestraDipendente, TheFiscalCodeShowsWhole)
+{
+    auto d = Carica(7);
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
+    f.MLE_CodFis->setText(u"MRTMTT25D09Z404W"_qs);
+    f.show();
+    const QLineEdit *e = f.MLE_CodFis;
+    // The text against the box's inside, less the frame and the cursor's margins.
+    const int interno = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
+    EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), interno);
+}
+
 TEST_F(FinestraDipendente, AChangeOfTheProtocolTabIsAChangeOfTheWindow)
 {
     auto d = Carica(7);
