@@ -7,6 +7,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "reports/widgets/cascataazienda.h"
+#include "reports/widgets/controllinominati.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/grigliaufficio.h"
 #include "services/widgets/delegatogriglia.h"
@@ -54,13 +55,7 @@ TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
     MLDTE_DaDataVis = new core::TML_DTEdit(this);
     MLDTE_DaDataVis->setObjectName(u"MLDTE_DaDataVis"_qs);
     MLDTE_DaDataVis->SetConDateNulle(true);
-    const auto pulsante = [this](const QString &testo, const char *nome) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(testo);
-        b->setMinimumSize(90, 32);
-        return b;
-    };
+    const auto pulsante = [this](const QString &testo, const char *nome) { return Pulsante(testo, nome, this, 32); };
     PSB_Elabora = pulsante(u"&Elabora"_qs, "PSB_Elabora");
     PSB_ApriInWord = pulsante(u"&Apri in Word"_qs, "PSB_ApriInWord");
     PSB_ApriInWord->setEnabled(false);
