@@ -26,12 +26,7 @@ TF_RicercaDipendentiDispositiviElettriciAttivi::TF_RicercaDipendentiDispositiviE
     PSB_Word = pulsante(u"Apri in &Word"_qs, "PSB_Word");
     PSB_Word->setEnabled(false);
     PSB_Esci = pulsante(u"E&sci"_qs, "PSB_Esci");
-    ASG_Dipendenti = new QTableView(this);
-    ASG_Dipendenti->setObjectName(u"ASG_Dipendenti"_qs);
-    ASG_Dipendenti->setModel(&m_griglia);
-    ASG_Dipendenti->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Dipendenti));
-    ASG_Dipendenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ASG_Dipendenti->verticalHeader()->hide();
+    ASG_Dipendenti = services::CreaVistaGriglia(m_griglia, u"ASG_Dipendenti"_qs, this);
     RiempiGrigliaDispositivi(m_griglia, {});
     m_griglia.AssicuraRigaVuota();
     int colonna = 0;

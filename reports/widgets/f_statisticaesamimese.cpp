@@ -47,12 +47,7 @@ TF_StatisticaEsamiMese::TF_StatisticaEsamiMese(QWidget *parent, core::Database *
     PSB_Elabora = pulsante(u"&Elabora"_qs, "PSB_Elabora");
     PSB_ApriInWord = pulsante(u"&Apri in Word"_qs, "PSB_ApriInWord");
     PSB_ApriInWord->setEnabled(false);
-    ASG_Risultati = new QTableView(this);
-    ASG_Risultati->setObjectName(u"ASG_Risultati"_qs);
-    ASG_Risultati->setModel(&m_griglia);
-    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
-    ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ASG_Risultati->verticalHeader()->hide();
+    ASG_Risultati = services::CreaVistaGriglia(m_griglia, u"ASG_Risultati"_qs, this);
     RiempiGrigliaEsamiMese(m_griglia, {});
     m_griglia.AssicuraRigaVuota();
     int colonna = 0;

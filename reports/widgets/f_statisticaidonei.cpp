@@ -32,17 +32,6 @@ QString DataConCodice(const QDate &data, const QString &codice)
     return data.isValid() ? data.toString(u"dd/MM/yyyy"_qs) + u" ("_qs + codice + u")"_qs : QString();
 }
 
-QTableView *Vista(services::TModelloGriglia &modello, const char *nome, QWidget *genitore)
-{
-    auto *v = new QTableView(genitore);
-    v->setObjectName(QString::fromLatin1(nome));
-    v->setModel(&modello);
-    v->setItemDelegate(new services::DelegatoGriglia(-1, {}, v));
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->verticalHeader()->hide();
-    return v;
-}
-
 } // namespace
 
 TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
@@ -64,8 +53,8 @@ TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
     I_GraficoIstogramma = pulsante(u"Istogramma"_qs, "I_GraficoIstogramma");
     I_GraficoTorta->hide();
     I_GraficoIstogramma->hide();
-    ASG_Risultati = Vista(m_risultati, "ASG_Risultati", this);
-    ASG_Dettagli = Vista(m_dettagli, "ASG_Dettagli", this);
+    ASG_Risultati = services::CreaVistaGriglia(m_risultati, u"ASG_Risultati"_qs, this);
+    ASG_Dettagli = services::CreaVistaGriglia(m_dettagli, u"ASG_Dettagli"_qs, this);
     M_Legenda = new QPlainTextEdit(this);
     M_Legenda->setObjectName(u"M_Legenda"_qs);
     M_Legenda->setReadOnly(true);

@@ -151,11 +151,7 @@ void TF_StatisticheGenerale::creaControlli()
     L_VisiteTotali = etichetta(QString(), "L_VisiteTotali");
     totali->addWidget(L_VisiteTotali);
 
-    ASG_Risultati = Nominato(new QTableView(this), "ASG_Risultati");
-    ASG_Risultati->setModel(&m_griglia);
-    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
-    ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ASG_Risultati->verticalHeader()->hide();
+    ASG_Risultati = services::CreaVistaGriglia(m_griglia, u"ASG_Risultati"_qs, this);
 
     m_filtri = new QGridLayout;
     QGridLayout *filtri = m_filtri;
