@@ -41,12 +41,6 @@ void Colora(services::TModelloGriglia &g, int riga, int colonna, const QColor &c
     g.ImpostaDato(riga, colonna, Qt::BackgroundRole, QBrush(colore));
 }
 
-// Closes the progress dialog on every way out.
-struct Avanzamento {
-    Avanzamento() { core::GetAvanzamento().Apri(0, u"Ricerca in corso"_qs); }
-    ~Avanzamento() { core::GetAvanzamento().Chiudi(); }
-};
-
 } // namespace
 
 TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSanitaria(QWidget *parent,
@@ -141,7 +135,7 @@ void TF_GestioneControlloDatiRelazioneSanitaria::Elabora()
     QList<RigaControlloDati> righe;
     QString errore;
     {
-        Avanzamento avanzamento;
+        const core::AvanzamentoInCorso avanzamento(0, u"Ricerca in corso"_qs);
         if (!CercaControlloDatiRelazioneSanitaria(MLCB_Azienda->currentData().toInt(), MLDTE_DaDataVis->LeggiData(),
                                                   MLDTE_ADataVis->LeggiData(), *dottore, righe, errore, m_db)) {
             core::Errore(u"Ricerca non riuscita."_qs, errore);
