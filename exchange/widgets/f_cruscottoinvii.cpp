@@ -172,22 +172,24 @@ void TF_CruscottoInvii::PSB_ElaboraClick()
         for (int c = 0; c < 13; ++c)
             m_griglia.ImpostaTesto(riga, c, celle[c]);
     }
-    PSB_Word->setEnabled(m_griglia.rowCount() > 0);
-    PSB_Excel->setEnabled(m_griglia.rowCount() > 0);
+    PSB_Word->setEnabled(m_griglia.rowCount() > 0 && core::GetGriglieUfficio());
+    PSB_Excel->setEnabled(m_griglia.rowCount() > 0 && core::GetGriglieUfficio());
 }
 
 void TF_CruscottoInvii::PSB_WordClick()
 {
+    core::GriglieUfficio *ufficio = core::GetGriglieUfficio();
+    if (!ufficio)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio();
     const int tipo = p ? p->GetTIPO_OFFICE() : 0;
     if (tipo != 1 && tipo != 2)
         return;
     QString file = core::GeneraNomeDocumentoTemporaneo(false).cartella + u"invii_veltra"_qs
         + core::GetEstensioneDocumento(tipo).toLower();
-    core::GriglieUfficio &ufficio = core::GetGriglieUfficio();
     // Landscape, as the list is wide.
-    const core::Esito e = tipo == 1 ? ufficio.EsportaGrigliaWord(m_griglia, file, 1)
-                                    : ufficio.EsportaGrigliaOpenOffice(m_griglia, file, 1);
+    const core::Esito e = tipo == 1 ? ufficio->EsportaGrigliaWord(m_griglia, file, 1)
+                                    : ufficio->EsportaGrigliaOpenOffice(m_griglia, file, 1);
     if (!e) {
         core::Errore(e.messaggio, e.dettagli);
         return;
@@ -198,7 +200,10 @@ void TF_CruscottoInvii::PSB_WordClick()
 
 void TF_CruscottoInvii::PSB_ExcelClick()
 {
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, {0, 5, 11}, {}, true, [this] {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
+    (void)griglie->EsportaGrigliaExcel(m_griglia, {0, 5, 11}, {}, true, [this] {
         return core::ScegliFileDaSalvare(this, u"Imposta il nome del file da salvare"_qs, core::GetCartellaDesktop(),
                                          u"Cartella di Excel (*.xlsx)"_qs, u"xlsx"_qs);
     });

@@ -152,8 +152,8 @@ void TF_GestioneControlloDatiRelazioneSanitaria::Elabora()
             return;
         }
     }
-    PSB_Word->setEnabled(!righe.isEmpty());
-    PSB_Excel->setEnabled(!righe.isEmpty());
+    PSB_Word->setEnabled(!righe.isEmpty() && core::GetGriglieUfficio());
+    PSB_Excel->setEnabled(!righe.isEmpty() && core::GetGriglieUfficio());
     m_griglia.Svuota();
     for (const RigaControlloDati &d : righe) {
         const int r = m_griglia.AggiungiRiga();
@@ -191,10 +191,13 @@ void TF_GestioneControlloDatiRelazioneSanitaria::ApriInWord()
 void TF_GestioneControlloDatiRelazioneSanitaria::ApriInExcel()
 {
     // The dates go as text, as they show.
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const auto chiedi = [this] {
         return QFileDialog::getSaveFileName(this, u"Salva"_qs, core::GetCartellaDesktop(), u"Excel (*.xlsx)"_qs);
     };
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, {kDataLicenziamento, kDataVisita}, {}, true, chiedi);
+    (void)griglie->EsportaGrigliaExcel(m_griglia, {kDataLicenziamento, kDataVisita}, {}, true, chiedi);
 }
 
 void ApriControlloDatiRelazioneSanitaria(QWidget *parent)
