@@ -83,6 +83,9 @@ TEST_F(UfficioAssente, TheCallsBelowTheWindowsFailWithTheirReason)
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
         pdf.write("%PDF-1.4\n");
     }
+    core::RigaArchivio referto;
+    referto.nome = u"referto"_qs;
+    referto.tipo = u"PDF"_qs;
     QStandardItemModel griglia(1, 1);
     const struct {
         const char *chiamata;
@@ -91,7 +94,7 @@ TEST_F(UfficioAssente, TheCallsBelowTheWindowsFailWithTheirReason)
         QString messaggio;
     } casi[] = {
         {"archive print",
-         [&] { return core::StampaDocumentoArchivio(cartella, {u"referto"_qs, u"PDF"_qs}); },
+         [&] { return core::StampaDocumentoArchivio(cartella, referto); },
          u"Stampa non disponibile: "_qs + cartella + u"referto.pdf"_qs},
         {"laboratory template",
          [&] { return forms::CopiaModelloLaboratorio(u"esami.doc"_qs, cartella + u"esami.docx"_qs); },
