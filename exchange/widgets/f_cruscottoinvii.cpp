@@ -75,8 +75,10 @@ TF_CruscottoInvii::TF_CruscottoInvii(QWidget *parent, core::Database *db)
     pulsanti->addWidget(PSB_Excel);
     pulsanti->addStretch();
     pulsanti->addWidget(PSB_Esci);
-    PSB_Word->setEnabled(false);
-    PSB_Excel->setEnabled(false);
+    for (QToolButton *b : {PSB_Word, PSB_Excel}) {
+        b->setEnabled(false);
+        b->setVisible(core::GetGriglieUfficio() != nullptr);
+    }
 
     m_griglia.ImpostaIntestazione({}, kIntestazioni);
     ASG_Invii = core::CreaControllo<QTableView>(this, u"ASG_Invii"_qs);
@@ -172,8 +174,8 @@ void TF_CruscottoInvii::PSB_ElaboraClick()
         for (int c = 0; c < 13; ++c)
             m_griglia.ImpostaTesto(riga, c, celle[c]);
     }
-    PSB_Word->setEnabled(m_griglia.rowCount() > 0 && core::GetGriglieUfficio());
-    PSB_Excel->setEnabled(m_griglia.rowCount() > 0 && core::GetGriglieUfficio());
+    PSB_Word->setEnabled(m_griglia.rowCount() > 0);
+    PSB_Excel->setEnabled(m_griglia.rowCount() > 0);
 }
 
 void TF_CruscottoInvii::PSB_WordClick()

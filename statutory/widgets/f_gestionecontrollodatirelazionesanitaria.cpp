@@ -75,8 +75,10 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
     PSB_Word = Pulsante(u"Apri in &Word"_qs, "PSB_Word", this);
     PSB_Excel = Pulsante(u"Apri in E&xcel"_qs, "PSB_Excel", this);
     PSB_Esci = Pulsante(u"E&sci"_qs, "PSB_Esci", this);
-    PSB_Word->setEnabled(false);
-    PSB_Excel->setEnabled(false);
+    for (QToolButton *b : {PSB_Word, PSB_Excel}) {
+        b->setEnabled(false);
+        b->setVisible(core::GetGriglieUfficio() != nullptr);
+    }
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addLayout(filtri);
     pulsanti->addWidget(PSB_Elabora);
@@ -152,8 +154,8 @@ void TF_GestioneControlloDatiRelazioneSanitaria::Elabora()
             return;
         }
     }
-    PSB_Word->setEnabled(!righe.isEmpty() && core::GetGriglieUfficio());
-    PSB_Excel->setEnabled(!righe.isEmpty() && core::GetGriglieUfficio());
+    PSB_Word->setEnabled(!righe.isEmpty());
+    PSB_Excel->setEnabled(!righe.isEmpty());
     m_griglia.Svuota();
     for (const RigaControlloDati &d : righe) {
         const int r = m_griglia.AggiungiRiga();
