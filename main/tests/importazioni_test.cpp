@@ -517,10 +517,10 @@ TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
     altra->Esegui(u"UPDATE DIP_STORICO SET TELEFON = 'VECCHIO', EMAIL = 'vecchia@alfa.it' "
                   "WHERE COD_DIP = 1 AND DAT_STO = '2020-01-01'"_qs);
     AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteCorvasi; });
+    FoglioRegistrato foglio;
     Avvia(kAdmin);
     VaiAiDipendenti(5);
     ASSERT_TRUE(finestra->PSB_EsportaDipendentiXls->isVisibleTo(finestra.get()));
-    FoglioRegistrato foglio;
     finestra->PSB_EsportaDipendentiXls->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Estrazione dati ultimata correttamente."_qs});
     EXPECT_EQ(foglio.file, core::GetCartellaDesktop() + u"/ALFA SRL_dipendenti.xlsx"_qs);
@@ -607,6 +607,7 @@ TEST_F(Importazioni, VisitsSpreadsheetTakesThePeriodAndTheHealthBodyOfQuarzi)
     int giornale = 0;
     for (const Caso &c : casi) {
         AccendiInterruttori([&c](core::Interruttore i) { return i == c.interruttore; });
+        FoglioRegistrato foglio;
         Avvia(kAdmin);
         ASSERT_TRUE(finestra->PSB_EsportaVisite->isVisibleTo(finestra.get()));
         AlProssimoDialogo<core::TF_Filtro_Da_Data_A_Data>([&c](core::TF_Filtro_Da_Data_A_Data *f) {
@@ -614,7 +615,6 @@ TEST_F(Importazioni, VisitsSpreadsheetTakesThePeriodAndTheHealthBodyOfQuarzi)
             f->ui.MLDTE_ADataVis->ImpostaData(QDate(c.anno, 12, 31));
             f->ui.PSB_Salva->click();
         });
-        FoglioRegistrato foglio;
         finestra->PSB_EsportaVisite->click();
         QStringList righe;
         for (const QStringList &riga : foglio.righe)

@@ -71,9 +71,10 @@ protected:
                  u"INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO) VALUES (3, 1, 'E', 50)"_qs,
              })
             altra->Esegui(sql);
+        // Installed before the window, as the program does: its office commands need it.
+        ufficio.emplace();
         Avvia(kAdmin);
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
-        ufficio.emplace();
     }
     void TearDown() override
     {
