@@ -90,11 +90,7 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
     m_griglia.ImpostaIntestazione(windowTitle(), {u"Nr."_qs, u"Check"_qs, u"Dipendente"_qs, u"Stato"_qs, u"Data Lic."_qs,
                                                   u"Data Visita"_qs, u"Idoneità"_qs, u"Mansione Dip."_qs,
                                                   u"Mansione Ult.Vis."_qs});
-    ASG_Dati = Nominato(new QTableView(this), "ASG_Dati");
-    ASG_Dati->setModel(&m_griglia);
-    ASG_Dati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Dati));
-    ASG_Dati->verticalHeader()->hide();
-    ASG_Dati->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ASG_Dati = services::CreaVistaGriglia(m_griglia, u"ASG_Dati"_qs, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(pulsanti);
