@@ -393,6 +393,9 @@ private:
     // The installation's company columns, read once per load of the company list: the
     // cell colours ask for them at every paint.
     services::VariantiAziende m_varianti;
+    // The utilities menu last popped up, a child of the window: kept until the next showing,
+    // since its command may let events through while the menu is still in its own click.
+    QMenu *m_menuUtilita = nullptr;
     bool m_mostrata = false;
     bool m_cambioDaProgramma = false;
     int m_livello = 0;
