@@ -7,6 +7,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/db/ripristinosalvataggio.h"
+#include "core/documents/ufficio.h"
 #include "core/identity/elenchiluoghi.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/dialogobase.h"
@@ -301,6 +302,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
             &TF_Dipendente::PSB_GeneraDocValliscaClick);
     TS_PSS_Rischi->PSB_InvioRicLabAna->setVisible(core::IsClienteVallisca());
     TS_PSS_Rischi->PSB_GeneraDocVallisca->setVisible(core::IsClienteVallisca());
+    TS_PSS_Rischi->PSB_GeneraDocVallisca->setEnabled(core::GetModelliUfficio() != nullptr);
     TS_Documenti = new TFR_DocumentiDipendente(
         {[this] { return L_Telefono_Dati->text(); }, [this] { return MLE_CodFis->text(); },
          [this] { return L_Email_Dati->text(); }, [this] { return MLE_Cognome->text(); },

@@ -48,6 +48,7 @@ TF_ElencoPositiviAllegato3B::TF_ElencoPositiviAllegato3B(QWidget *parent, core::
     PSB_Elabora = Pulsante(u"&Elabora"_qs, "PSB_Elabora", this);
     PSB_Anteprima = Pulsante(u"&Anteprima"_qs, "PSB_Anteprima", this);
     PSB_Anteprima->hide();
+    PSB_Anteprima->setEnabled(core::GetGriglieUfficio() != nullptr);
     auto *filtri = new QGridLayout;
     filtri->addWidget(new QLabel(u"Da Data Visita"_qs, this), 0, 0);
     filtri->addWidget(MLDTE_DaDataVis, 0, 1);

@@ -69,8 +69,10 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
     PSB_Word = Pulsante(u"Apri in &Word"_qs, "PSB_Word", this);
     PSB_Excel = Pulsante(u"Apri in E&xcel"_qs, "PSB_Excel", this);
     PSB_Esci = Pulsante(u"E&sci"_qs, "PSB_Esci", this);
-    PSB_Word->setEnabled(false);
-    PSB_Excel->setEnabled(false);
+    for (QToolButton *b : {PSB_Word, PSB_Excel}) {
+        b->setEnabled(false);
+        b->setVisible(core::GetGriglieUfficio() != nullptr);
+    }
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addLayout(filtri);
     pulsanti->addWidget(PSB_Elabora);
@@ -181,10 +183,13 @@ void TF_GestioneControlloDatiRelazioneSanitaria::ApriInWord()
 void TF_GestioneControlloDatiRelazioneSanitaria::ApriInExcel()
 {
     // The dates go as text, as they show.
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const auto chiedi = [this] {
         return QFileDialog::getSaveFileName(this, u"Salva"_qs, core::GetCartellaDesktop(), u"Excel (*.xlsx)"_qs);
     };
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, {kDataLicenziamento, kDataVisita}, {}, true, chiedi);
+    (void)griglie->EsportaGrigliaExcel(m_griglia, {kDataLicenziamento, kDataVisita}, {}, true, chiedi);
 }
 
 void ApriControlloDatiRelazioneSanitaria(QWidget *parent)
