@@ -249,14 +249,18 @@ TEST_F(CopieProtocollo, CopyToOtherJobRolesAndUpToTheJobRoleTables)
     auto r = Memorizzato();
     auto f = Apri(*r);
     Seleziona(*f, u"SALDATORE"_qs);
-    QList<QPair<QString, int>> offerte;
-    f->Dialoghi().sceltaMansioni = [&](const QString &, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {
-        offerte = voci;
-        scelte = {3};
-        return true;
-    };
-    f->SB_CopiaProtocolloAltreMansioni->click();
-    EXPECT_EQ(offerte, (QList<QPair<QString, int>>{{u"MAGAZZINIERE"_qs, 3}}));
+    QStringList offerte;
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            if (auto *d = qobject_cast<core::TF_Seleziona *>(w)) {
+                offerte = test::TestiElenco(d->ui.ChLB_Elenco);
+                test::Spunta(d->ui.ChLB_Elenco, {u"MAGAZZINIERE"_qs});
+                test::Conferma(*d);
+            }
+        });
+        f->SB_CopiaProtocolloAltreMansioni->click();
+    }
+    EXPECT_EQ(offerte, QStringList{u"MAGAZZINIERE"_qs});
     EXPECT_EQ(RigheMansione(*f, 3), RigheMansione(*f, 1));
     int rischi = 0;
     for (int i = 0; i < f->Rischi().Conta(); ++i)
