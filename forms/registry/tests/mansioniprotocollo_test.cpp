@@ -1,5 +1,6 @@
 #include "core/db/script.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "forms/registry/f_mansioniesamiscadenze.h"
 #include "forms/registry/tests/reparto_dati.h"
 #include "forms/registry/tests/sceltaprotocollo.h"
@@ -15,6 +16,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Scegli;
 using Editor = vorkan::forms::TF_MansioniEsamiScadenzeRischiVaccinazioni;
 
 namespace {
@@ -27,12 +29,6 @@ protected:
         const auto v = elenco->findItems(testo, Qt::MatchExactly);
         ASSERT_EQ(v.size(), 1) << testo.toStdString();
         v.front()->setCheckState(Qt::Checked);
-    }
-    static void Scegli(QComboBox *combo, const QString &testo)
-    {
-        const int i = combo->findText(testo);
-        ASSERT_GE(i, 0) << testo.toStdString();
-        combo->setCurrentIndex(i);
     }
     QString Protocollo(int mansione)
     {

@@ -27,6 +27,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Scegli;
 using namespace vorkan::records;
 
 namespace {
@@ -48,12 +49,6 @@ protected:
             d.I_Conferma->click();
         });
         f.SB_AddMansione->click();
-    }
-    static void Scegli(QComboBox *combo, const QString &testo)
-    {
-        const int i = combo->findText(testo);
-        ASSERT_GE(i, 0) << testo.toStdString();
-        combo->setCurrentIndex(i);
     }
     static QStringList Griglia(const QTableWidget *g)
     {
