@@ -283,9 +283,6 @@ public:
     // company; each ends with its log, and the list is reloaded in every case.
     void ImportaAziende();
     void ImportaDipendenti();
-    // The open dialog of the imports over the filter ("Excel File|*.xls"); empty when
-    // cancelled. Tests replace it.
-    std::function<QString(const QString &filtro)> ScegliFileImportazione;
     // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
     // company's or the multiple Allegato 3B (refused on the portable copy). Their menus pop up
     // beside and below the button.

@@ -21,8 +21,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QStandardPaths>
 
 namespace vorkan::instruments {
 
@@ -65,7 +66,7 @@ QString Cartella(const forms::TF_Visita &f)
 {
     if (ModalitaTsclient(f))
         return CartellaMirSpiro(u"\\\\tsclient\\C\\MIR\\MIRSpiro\\"_qs, false);
-    return CartellaMirSpiro(core::GetPercorsoMirSpiro(), f.Impostazioni().GetTER_SER());
+    return CartellaProgrammaMirSpiro(core::GetPercorsoMirSpiro(), f.Impostazioni().GetTER_SER());
 }
 
 } // namespace
@@ -97,6 +98,17 @@ QString CartellaMirSpiro(const QString &registro, bool terSer)
             c.replace(i, 3, u"\\\\tsclient\\C\\"_qs);
     c.replace(u'\\', u'/');
     return c.isEmpty() || c.endsWith(u'/') ? c : c + u'/';
+}
+
+QString CartellaProgrammaMirSpiro(const QString &registro, bool terSer)
+{
+    if (!registro.isEmpty())
+        return CartellaMirSpiro(registro, terSer);
+    if (terSer)
+        return CartellaMirSpiro(u"C:\\MIR\\MIRSpiro\\"_qs, true);
+    return CartellaMirSpiro(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                + u"/MIR/MIRSpiro/"_qs,
+                            false);
 }
 
 QStringList SplitValueMIR(const QString &testo, QChar separatore)
@@ -292,10 +304,6 @@ QString CercaPdfWinSpiroPro(const QString &cartella, const QString &cognome, con
 void EsportaMirSpiro(forms::TF_Visita &f)
 {
     const QString cartella = Cartella(f);
-    if (cartella.isEmpty()) {
-        core::Informa(u"Il percorso della cartella MIRSpiro non è stata trovata nel registro."_qs);
-        return;
-    }
     const QStringList righe = RichiestaMIR(f);
     // An older report must never be taken for this patient's.
     QFile::remove(cartella + u"SpiroResults.pdf"_qs);

@@ -31,6 +31,12 @@ int GetRazzaMIR(const QString &descrizione);
 // terminal-server client's drive when terSer; empty when the value is.
 QString CartellaMirSpiro(const QString &registro, bool terSer);
 
+// MIR Spiro's folder: the registry value as CartellaMirSpiro reads it, or without one the
+// program's usual "C:\MIR\MIRSpiro\": with terSer on the terminal-server client's drive,
+// otherwise "MIR/MIRSpiro/" in the user's data folder, where the other instruments' Windows
+// data folders are read too.
+QString CartellaProgrammaMirSpiro(const QString &registro, bool terSer);
+
 // WinSpiroPro's folder from the registry value: with a PDF folder on the terminal-server
 // client's drive the first "C:\" is read through that drive, or, without a value, the
 // program's usual folder there.

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -61,6 +63,21 @@ TEST(CodiciMIR, TheFolderAndTheSplitOfAResultLine)
     for (const auto &c : cartelle)
         EXPECT_EQ(CartellaMirSpiro(QString::fromUtf16(c.registro), c.terSer), QString::fromUtf16(c.atteso))
             << QString::fromUtf16(c.registro).toStdString();
+    // Without a value the program's usual folder: on the client's drive, or in the user's data folder.
+    const QString dati = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const struct {
+        const char16_t *registro;
+        bool terSer;
+        QString atteso;
+    } programma[] = {
+        {u"", false, dati + u"/MIR/MIRSpiro/"_qs},
+        {u"", true, u"//tsclient/C/MIR/MIRSpiro/"_qs},
+        {u"/opt/mir", false, u"/opt/mir/"_qs},
+        {u"C:\\MIR\\MIRSpiro\\", true, u"//tsclient/C/MIR/MIRSpiro/"_qs},
+    };
+    for (const auto &c : programma)
+        EXPECT_EQ(CartellaProgrammaMirSpiro(QString::fromUtf16(c.registro), c.terSer), c.atteso)
+            << QString::fromUtf16(c.registro).toStdString() << ' ' << c.terSer;
     const struct {
         const char16_t *registro, *pdf, *atteso;
     } wsp[] = {
@@ -209,6 +226,25 @@ TEST_F(MirSpiroVisita, OnTheTerminalServerTheProgramIsLeftToTheCompanion)
     f->ui.I_EspMirSpiro->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs});
     EXPECT_TRUE(QFileInfo::exists(File(u"Patient.SRV"_qs)));
+}
+
+// Without a registry value the request and the import use the program's usual folder.
+TEST_F(MirSpiroVisita, WithoutARegistryValueTheProgramsUsualFolderIsUsed)
+{
+    core::ApriRegistro()->remove(u"Strumenti/PercorsoMirSpiro"_qs);
+    const QDir cartella(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/MIR/MIRSpiro"_qs);
+    ASSERT_TRUE(cartella.mkpath(u"."_qs));
+    const auto pulisci = qScopeGuard([cartella] { QDir(cartella).removeRecursively(); });
+    ASSERT_TRUE(
+        QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), cartella.filePath(u"MIR Spiro.exe"_qs)));
+    f->ui.I_EspMirSpiro->click();
+    ASSERT_TRUE(test::AttendiFile(cartella.filePath(u"Results.wsp"_qs)));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(cartella.filePath(u"Patient.SRV"_qs))
+                    .startsWith("[Identification]\r\nID=VRKN42\r\n"));
+    f->ui.I_ImpMirSpiro->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nSpiroResults.pdf"_qs});
+    EXPECT_EQ(Testo(u"MLE_M_FVC_M"_qs), u"4.61"_qs);
 }
 
 class WinSpiroProVisita : public MirSpiroVisita

@@ -182,13 +182,13 @@ TEST_F(Esportazioni, CompanyXmlOfTheDesktopComesInWithNewKeys)
     };
     for (const Caso &c : casi) {
         QStringList filtri;
-        finestra->ScegliFileImportazione = [&filtri, &c](const QString &filtro) {
+        const auto apri = RispondiApriFile([&filtri, &c](const QString &filtro) {
             filtri.append(filtro);
             return c.file;
-        };
+        });
         a.Messaggi().Pulisci();
         finestra->PSB_ImpAziXml->click();
-        EXPECT_EQ(filtri, QStringList{u"XML File|*.xml"_qs});
+        EXPECT_EQ(filtri, QStringList{u"XML File (*.xml)"_qs});
         EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM AZIENDE WHERE NOM_AZI = 'ALFA SRL'"_qs), c.alfa) << c.file.toStdString();
         if (c.messaggio.isEmpty())
             EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u" | "_qs).toStdString();

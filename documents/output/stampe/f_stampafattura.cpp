@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace vorkan::documents {
 
 namespace {
@@ -249,17 +251,15 @@ void TF_StampaFattura::PSB_GeneraClick()
         core::Errore(esito.messaggio);
         return;
     }
+    services::reports::FatturaDaRegistrare voci;
+    services::reports::ImpostaElementiFatturati(voci, elementi.visitePerEsame, elementi.sopralluoghi, elementi.servizi,
+                                                elementi.vaccinazioni);
     ComposizioneFattura c;
     c.totale = elementi.totale;
-    for (const services::reports::TRecInfoVisiteFattura &v : elementi.visitePerEsame)
-        c.visite << v.codiceVisita;
-    for (const services::reports::SopralluogoFattura &sp : elementi.sopralluoghi)
-        c.elencoSopralluoghi << sp.data;
-    for (const services::reports::ServizioFattura &sv : elementi.servizi)
-        c.servizi << services::reports::ServizioFatturato{sv.codiceServizio, sv.data};
-    for (const services::reports::TRecInfoVaccinazioniFattura &v : elementi.vaccinazioni)
-        c.elencoVaccinazioni << services::reports::VaccinazioneFatturata{v.codiceVisita, v.codiceVaccinazione,
-                                                                         v.dataVaccinazione};
+    c.visite = std::move(voci.visite);
+    c.elencoSopralluoghi = std::move(voci.sopralluoghi);
+    c.servizi = std::move(voci.servizi);
+    c.elencoVaccinazioni = std::move(voci.vaccinazioni);
     ImpostaComposizione(std::move(c));
 }
 
@@ -393,11 +393,14 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
     if (m_grigliaInCorso || !FR_Fattura1 || !ControllaNumeroFattura())
         return;
     const QScopedValueRollback inCorso(m_grigliaInCorso, true);
-    I_FatturaBorveda->setEnabled(false);
-    Button2->setEnabled(false);
-    const auto riabilita = qScopeGuard([this] {
-        I_FatturaBorveda->setEnabled(true);
-        Button2->setEnabled(true);
+    // The progress dialog lets events through: until the grid is made no command, option or
+    // text of the window takes them.
+    const std::array<QWidget *, 4> pannelli{ui.P_ToolBar, ui.P_Editor, ui.P_Options, ui.P_Bottom};
+    for (QWidget *p : pannelli)
+        p->setEnabled(false);
+    const auto riabilita = qScopeGuard([pannelli] {
+        for (QWidget *p : pannelli)
+            p->setEnabled(true);
     });
     if (IsDefinitiva() && !ComposizioneAttuale()) {
         core::Errore(MessaggioRigenerare);
@@ -469,6 +472,13 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
     chiudi.dismiss();
     avanzamento.Chiudi();
     ConcludiModelloFattura(destinazione);
+}
+
+void TF_StampaFattura::done(int risultato)
+{
+    // A grid being made is never left half-way: closing waits for its end.
+    if (!m_grigliaInCorso)
+        TF_NewEditorRTF::done(risultato);
 }
 
 void TF_StampaFattura::ConcludiModelloFattura(const QString &destinazione)

@@ -91,6 +91,8 @@ public:
     // columns with the visit dates ("Button2"); then the template command's ending.
     void I_FatturaBorvedaClick();
     void Button2Click();
+    // Closing (also by Escape or the title bar) is refused while a grid is being made.
+    void done(int risultato) override;
 
 protected:
     void CaricaOpzioni() override;
@@ -120,7 +122,7 @@ private:
     core::Database *m_db;
     std::optional<ComposizioneFattura> m_composizione;
     QString m_documento;
-    // The progress dialog lets clicks through while a grid is made: they start no second one.
+    // A grid is being made: the progress dialog lets clicks through, which must start nothing.
     bool m_grigliaInCorso = false;
 };
 

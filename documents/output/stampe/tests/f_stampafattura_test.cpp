@@ -776,6 +776,81 @@ TEST_F(FatturaGrigliaFinestra, AClickDuringTheFillStartsNoSecondGrid)
     EXPECT_TRUE(f->Button2->isEnabled());
 }
 
+// Whatever the progress dialog lets through while a grid is made reaches none of the
+// window's commands, options or texts, and closing waits; all come back as they were, after
+// a grid and after a period without visits alike.
+TEST_F(FatturaGrigliaFinestra, WhileAGridIsMadeTheWindowTakesNothingAndStaysOpen)
+{
+    struct Durante : test::RegistratoreAvanzamento {
+        TF_StampaFattura *finestra = nullptr;
+        QList<std::pair<const char *, QWidget *>> controlli;
+        QStringList attivi;
+        bool aperta = false;
+        void Apri(int totale, const QString &testo) override
+        {
+            RegistratoreAvanzamento::Apri(totale, testo);
+            if (TF_StampaFattura *f = std::exchange(finestra, nullptr)) {
+                for (const auto &[nome, w] : std::as_const(controlli))
+                    if (w->isEnabled())
+                        attivi << QString::fromUtf8(nome);
+                f->close();
+                aperta = f->isVisible();
+            }
+        }
+    };
+    const struct {
+        const char *nome;
+        int anno;
+        QStringList messaggi;
+        qsizetype aperture;
+    } casi[] = {
+        {"a grid", 2025, {}, 1},
+        {"no visits", 2024, {u"Non sono state trovate visite da fatturare nel periodo impostato."_qs}, 0},
+    };
+    auto f = Apri();
+    const QList<std::pair<const char *, QWidget *>> controlli{
+        {"Genera", f->ui.PSB_Genera},
+        {"Word", f->ui.PSB_Word},
+        {"Esci", f->ui.PSB_Esci},
+        {"Excel", f->I_Excel},
+        {"Griglia", f->I_FatturaBorveda},
+        {"Button2", f->Button2},
+        {"Button1", f->Button1},
+        {"period", f->FR_Fattura1->MLDTE_DaDataFattura},
+        {"definitive", f->FR_Fattura1->MLRB_Definitiva},
+        {"number", f->FR_Fattura1->E_NumFat},
+        {"logo", f->ui.MLChB_StampaLogo},
+        {"editor", f->ui.JVRE_Doc},
+        {"font", f->ui.FontName},
+    };
+    const auto stato = [&controlli] {
+        QStringList attivi;
+        for (const auto &[nome, w] : controlli)
+            attivi << QString::fromUtf8(nome) + (w->isEnabled() ? u"+"_qs : u"-"_qs);
+        return attivi;
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(c.anno, 1, 1));
+        f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(c.anno, 12, 31));
+        const QStringList prima = stato();
+        const qsizetype aperteGia = aperture.Percorsi().size();
+        messaggi.Pulisci();
+        Durante durante;
+        durante.finestra = f.get();
+        durante.controlli = controlli;
+        f->Button2Click();
+        EXPECT_EQ(durante.attivi, QStringList{});
+        EXPECT_TRUE(durante.aperta);
+        EXPECT_EQ(messaggi.Testi(), c.messaggi);
+        EXPECT_EQ(aperture.Percorsi().size() - aperteGia, c.aperture);
+        EXPECT_EQ(stato(), prima);
+        EXPECT_TRUE(f->isVisible());
+    }
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(FatturaGrigliaFinestra, NoVisitsInThePeriodMakeNoDocument)
 {
     auto f = Apri();

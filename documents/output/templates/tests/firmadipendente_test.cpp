@@ -1,10 +1,7 @@
 // The employee's signature that the save dialog's box asks for, on a generic visit document.
 
-#include "core/documents/firmadipendente.h"
 #include "documents/output/templates/stampevisita.h"
 #include "documents/output/templates/tests/modellidiprova.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -12,38 +9,6 @@ using namespace vorkan;
 using namespace vorkan::documents;
 
 namespace {
-
-// Captures by copying a small picture into the output folder's neighbour, recording who asked.
-class FirmaDiProva final : public core::AcquisizioneFirma
-{
-public:
-    QString AcquisisciFirma(QStringList &log, qint64 codiceDipendente, core::Database *) override
-    {
-        log.append(u"start"_qs);
-        chiamate.append(u"controllo %1"_qs.arg(codiceDipendente));
-        return Scrivi();
-    }
-    bool AcquisisciFirmaWacom(QString &percorso) override
-    {
-        chiamate.append(u"pad"_qs);
-        percorso = Scrivi();
-        return !percorso.isEmpty();
-    }
-    QString Scrivi()
-    {
-        if (!firma)
-            return {};
-        file = cartella.filePath(u"firma_%1.png"_qs.arg(chiamate.size()));
-        QImage immagine(40, 20, QImage::Format_RGB32);
-        immagine.fill(Qt::black);
-        EXPECT_TRUE(immagine.save(file));
-        return file;
-    }
-    QTemporaryDir cartella;
-    bool firma = true;
-    QStringList chiamate;
-    QString file;
-};
 
 class FirmaDipendenteModelli : public test::ArchivioModelli
 {
@@ -55,7 +20,7 @@ protected:
     }
     // The signature pictures anchored in the one document written, which is removed.
     qsizetype Firme() { return ContaNelDocumento(u"<wp:anchor"_qs); }
-    FirmaDiProva firma;
+    test::FirmaDiProva firma;
 };
 
 TEST_F(FirmaDipendenteModelli, TheTickedBoxCapturesByThePracticeDeviceAndThePrintDeletesTheFile)

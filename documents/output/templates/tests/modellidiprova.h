@@ -4,16 +4,21 @@
 // templates folder filled from the test data, a save-document dialog that answers with a
 // path of the output folder (or is cancelled), and a preview that records.
 
+#include "core/documents/firmadipendente.h"
 #include "core/documents/ufficio.h"
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoword.h"
+#include "documents/output/office/libreoffice.h"
 #include "documents/output/office/salvadocumento.h"
 #include "documents/output/office/xmlword.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/strumentipdf.h"
 
 #include <QFile>
+#include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 
 namespace vorkan::test {
@@ -79,6 +84,39 @@ inline void RigaConSegnalibro(documents::TDocumentoWord &documento, const char *
     p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
 }
 
+// A signature capture that writes a small black picture into a folder of its own, recording
+// who asked; none when firma is off.
+class FirmaDiProva final : public core::AcquisizioneFirma
+{
+public:
+    QString AcquisisciFirma(QStringList &log, qint64 codiceDipendente, core::Database *) override
+    {
+        log.append(u"start"_qs);
+        chiamate.append(u"controllo %1"_qs.arg(codiceDipendente));
+        return Scrivi();
+    }
+    bool AcquisisciFirmaWacom(QString &percorso) override
+    {
+        chiamate.append(u"pad"_qs);
+        percorso = Scrivi();
+        return !percorso.isEmpty();
+    }
+    QString Scrivi()
+    {
+        if (!firma)
+            return {};
+        file = cartella.filePath(u"firma_%1.png"_qs.arg(chiamate.size()));
+        QImage immagine(40, 20, QImage::Format_RGB32);
+        immagine.fill(Qt::black);
+        EXPECT_TRUE(immagine.save(file));
+        return file;
+    }
+    QTemporaryDir cartella;
+    bool firma = true;
+    QStringList chiamate;
+    QString file;
+};
+
 class ArchivioModelli : public ArchivioComposizione
 {
 protected:
@@ -95,6 +133,7 @@ protected:
     }
     void TearDown() override
     {
+        core::RegistraAcquisizioneFirma(nullptr);
         documents::RegistraDialogoSalvaDocumento(nullptr);
         core::RegistraConsegnaDocumenti(nullptr);
         core::RegistraPersonalizzazioniStudio(nullptr);
@@ -139,6 +178,48 @@ protected:
         const qsizetype n = QString::fromUtf8(d.Pacchetto().Dati(u"word/document.xml"_qs)).count(marca);
         QFile::remove(percorso);
         return n;
+    }
+
+    // Visit 120's worker Albanian with further exams, the doctor's signature in the images
+    // folder, the worker's captured by firma through the dialog's box, and a template that
+    // shows what the engine made of the document type and the visit: the signature bookmarks
+    // of the certificates, a foreign worker's "nato a" and the further exams' placeholder.
+    void PreparaTipiMotore(documents::TDocumentoWord &modello, FirmaDiProva &firma)
+    {
+        t.Esegui(u"UPDATE DIPENDENTI SET NAZIONALITA = 'ALBANESE' WHERE COD_DIP = 50;\n"
+                 "INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, ESA_INT) VALUES (120, 7, 'Emocromo completo')"_qs);
+        QImage firmaDottore(40, 20, QImage::Format_RGB32);
+        firmaDottore.fill(Qt::blue);
+        ASSERT_TRUE(firmaDottore.save(core::GetCartellaImmagini() + u"firma_dottore.jpg"_qs));
+        core::RegistraAcquisizioneFirma(&firma);
+        Personalizza(u"FIR_WAC = 'S', FIR_WAW = 'N'"_qs);
+        dialogo.opzioni.firmaElettronicaDipendente = true;
+        ASSERT_TRUE(modello.Apri(QStringLiteral(VORKAN_TEST_DATA) + u"/firme.docx"_qs));
+        RigaDiTesto(modello, "Lavoratrice nato a Tirana.");
+        RigaDiTesto(modello, "Esami: <AGGIUNGERE IL TESTO PER GLI ESAMI INTEGRATIVI RICHIESTI>");
+    }
+    struct DocumentoReso {
+        QString testo;
+        int immagini = 0; // the pictures drawn
+    };
+    // The documents written (by a key of the caller) as LibreOffice renders them, converted
+    // in one run and read back with poppler.
+    static QMap<int, DocumentoReso> Rendi(const QMap<int, QString> &documenti)
+    {
+        QList<documents::Conversione> conversioni;
+        for (auto it = documenti.cbegin(); it != documenti.cend(); ++it)
+            conversioni.append({it.value(), it.value() + u".pdf"_qs});
+        const core::Esito convertiti = documents::ConvertiDocumenti(conversioni, documents::FormatoConversione::Pdf);
+        EXPECT_TRUE(convertiti.ok) << convertiti.messaggio.toStdString();
+        QMap<int, DocumentoReso> resi;
+        for (auto it = documenti.cbegin(); it != documenti.cend(); ++it) {
+            const QString pdf = it.value() + u".pdf"_qs;
+            // Two heading lines, then one line a picture drawn.
+            const qsizetype righe =
+                Esegui(u"pdfimages"_qs, {u"-list"_qs, pdf}).second.split(u'\n', Qt::SkipEmptyParts).size();
+            resi.insert(it.key(), {TestoPdf(pdf), int(righe) - 2});
+        }
+        return resi;
     }
 
     records::PersonalizzazioniCorrentiStudio studio;

@@ -5,6 +5,10 @@
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "records/exams/vis_audit.h"
 
+#include <QHash>
+#include <QMap>
+#include <QTemporaryDir>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -135,6 +139,44 @@ TEST_F(StampeCartella, EachMemberReportsWhatIsMissingAndWritesItsTemplate)
         QFile::remove(percorso);
         anteprima.anteprime.clear();
         dialogo.richieste.clear();
+    }
+}
+
+// Each member hands the engine its document type and the visit, seen in the document as
+// LibreOffice renders it: the visit turns the foreign worker's "nato a" into "nato in" in
+// all, and the certificates' types 72, 74 and 38 place the signatures at their parts' bookmarks
+// too; the other types (37, 118, 0 for the further exams and the front page, 8 for the
+// judgement, 103) place them at the plain bookmarks alone.
+TEST_F(StampeCartella, EachMemberGivesTheEngineItsDocumentTypeAndTheVisit)
+{
+    TDocumentoWord modello;
+    test::FirmaDiProva firma;
+    ASSERT_NO_FATAL_FAILURE(PreparaTipiMotore(modello, firma));
+    // The doctor's and the worker's pictures beyond their plain bookmarks.
+    const QHash<QString, int> altreImmagini{
+        {u"with judgement"_qs, 3 + 3}, {u"with AUDIT-C"_qs, 5 + 4}, {u"certificate"_qs, 0 + 3}};
+    auto visita = Visita();
+    const QList<Membro> membri = Membri();
+    QTemporaryDir scritti;
+    QMap<int, QString> documenti;
+    for (int i = 0; i < membri.size(); ++i) {
+        SCOPED_TRACE(membri[i].nome);
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + membri[i].modello + u".docx"_qs).ok);
+        messaggi.Pulisci();
+        QString percorso;
+        membri[i].stampa(visita.get(), percorso);
+        EXPECT_EQ(messaggi.Messaggi().size(), membri[i].avvisi) << messaggi.Testi().join(u'\n').toStdString();
+        const QString docx = scritti.filePath(QString::number(i) + u".docx"_qs);
+        ASSERT_TRUE(QFile::rename(percorso, docx)) << percorso.toStdString();
+        documenti.insert(i, docx);
+    }
+    const QMap<int, DocumentoReso> resi = Rendi(documenti);
+    ASSERT_EQ(resi.size(), membri.size());
+    for (auto it = resi.cbegin(); it != resi.cend(); ++it) {
+        const QString nome = QString::fromUtf8(membri[it.key()].nome);
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_TRUE(it->testo.contains(u"nata in Tirana"_qs)) << it->testo.toStdString();
+        EXPECT_EQ(it->immagini, 2 + altreImmagini.value(nome));
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <type_traits>
@@ -309,6 +310,48 @@ void RaccogliAvvisi(QtMsgType tipo, const QMessageLogContext &, const QString &t
 {
     if (tipo == QtWarningMsg)
         g_avvisi.append(testo);
+}
+
+// Each member hands the engine the document type and the visit its table gives it, seen in
+// the document as LibreOffice renders it: the visit turns the foreign worker's "nato a" into
+// "nato in" (the two disease forms go without it), type 57 writes the visit's further exams,
+// type 81 places the doctor's signature at the certificates' bookmarks too and type 20 the
+// worker's at its second one.
+TEST_F(StampeEsami, EachMemberGivesTheEngineItsDocumentTypeAndItsVisit)
+{
+    TDocumentoWord modello;
+    test::FirmaDiProva firma;
+    ASSERT_NO_FATAL_FAILURE(PreparaTipiMotore(modello, firma));
+    QList<Membro> membri = Membri();
+    for (const int codice : {90, 91, 92, 93, 97, 98, 99, 101, 102, 108, 109, 110, 111})
+        membri.append({"generic", Con<records::TR_Visita>([codice](auto *v) {
+                           (void)StampaPrototipoVisita(v, ModelloPrototipoVisita(codice), codice);
+                       }),
+                       ModelloPrototipoVisita(codice), {}, {}, codice, true});
+    QTemporaryDir scritti;
+    QMap<int, QString> documenti;
+    for (const Membro &m : std::as_const(membri)) {
+        SCOPED_TRACE(m.codice);
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + m.modello + u".docx"_qs).ok);
+        messaggi.Pulisci();
+        m.stampa(true);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(FileUscita().size(), 1);
+        const QString docx = scritti.filePath(QString::number(m.codice) + u".docx"_qs);
+        ASSERT_TRUE(QFile::rename(dialogo.cartella + FileUscita().front(), docx));
+        documenti.insert(m.codice, docx);
+    }
+    const QSet<int> senzaVisita{28, 33};
+    // The pictures beyond the doctor's and the worker's plain bookmarks.
+    const QHash<int, int> altreImmagini{{81, 5}, {20, 1}};
+    const QMap<int, DocumentoReso> resi = Rendi(documenti);
+    for (auto it = resi.cbegin(); it != resi.cend(); ++it) {
+        SCOPED_TRACE(it.key());
+        EXPECT_EQ(it->testo.contains(u" in Tirana"_qs), !senzaVisita.contains(it.key())) << it->testo.toStdString();
+        EXPECT_EQ(it->testo.contains(u"Esami: Emocromo completo"_qs), it.key() == 57) << it->testo.toStdString();
+        EXPECT_EQ(it->immagini, 2 + altreImmagini.value(it.key()));
+    }
+    EXPECT_EQ(resi.size(), membri.size());
 }
 
 TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
