@@ -175,14 +175,8 @@ void Aggiornamento(benchmark::State &state, const QString &base, const QStringLi
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int dipendenti = bench::RigheDaAmbiente(20000);
-    const bool forcedWrites = bench::ForcedWritesDaAmbiente();
-    benchmark::AddCustomContext("dipendenti", std::to_string(dipendenti));
-    int codice = 0;
-    try {
-        QTemporaryDir dir;
+    return bench::Programma(argc, argv, "dipendenti", 20000, [](const QTemporaryDir &dir, int dipendenti) {
+        const bool forcedWrites = bench::ForcedWritesDaAmbiente();
         bench::IsolaPerAggiornamento(dir);
         const QString base = dir.filePath(u"a114.fdb"_qs);
         CreaA114(base, dipendenti, forcedWrites);
@@ -190,19 +184,11 @@ int main(int argc, char **argv)
         const QStringList statementi = bench::StatementiRegistrati(
             dir, base, [](core::Database &db, QStringList &registro) { Passi(db, &registro); });
         bench::Misura esito;
-        benchmark::RegisterBenchmark(
-            "Aggiornamento/1.2.0-1.3.8_vs_fbclient",
-            [&](benchmark::State &s) { Aggiornamento(s, base, statementi, dipendenti, esito); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+        bench::RegistraConfronto("Aggiornamento/1.2.0-1.3.8_vs_fbclient", 3, [&](benchmark::State &s) {
+            Aggiornamento(s, base, statementi, dipendenti, esito);
+        });
         benchmark::RunSpecifiedBenchmarks();
         std::printf("%lld statements replayed raw\n", static_cast<long long>(statementi.size()));
         esito.Stampa(1.0, kObiettivo, dipendenti, forcedWrites);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+    });
 }

@@ -117,14 +117,8 @@ void Aggiornamento(benchmark::State &state, const QString &base, const QStringLi
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int dipendenti = bench::RigheDaAmbiente(20000);
-    const bool forcedWrites = bench::ForcedWritesDaAmbiente();
-    benchmark::AddCustomContext("dipendenti", std::to_string(dipendenti));
-    int codice = 0;
-    try {
-        QTemporaryDir dir;
+    return bench::Programma(argc, argv, "dipendenti", 20000, [](const QTemporaryDir &dir, int dipendenti) {
+        const bool forcedWrites = bench::ForcedWritesDaAmbiente();
         bench::IsolaPerAggiornamento(dir);
         const QString base = dir.filePath(u"base.fdb"_qs);
         CreaBase(base, dipendenti, forcedWrites);
@@ -140,18 +134,11 @@ int main(int argc, char **argv)
         if (!ateco)
             throw std::runtime_error(errore.toStdString());
         bench::Misura esito;
-        benchmark::RegisterBenchmark("Aggiornamento/1.1.4_vs_fbclient",
-                                     [&](benchmark::State &s) { Aggiornamento(s, base, statementi, *ateco, esito); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+        bench::RegistraConfronto("Aggiornamento/1.1.4_vs_fbclient", 3, [&](benchmark::State &s) {
+            Aggiornamento(s, base, statementi, *ateco, esito);
+        });
         benchmark::RunSpecifiedBenchmarks();
         std::printf("%lld statements replayed raw\n", static_cast<long long>(statementi.size()));
         esito.Stampa(1.0, kObiettivo, dipendenti, forcedWrites);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+    });
 }

@@ -281,29 +281,14 @@ void Bonifica(benchmark::State &state, bench::DatabaseProva &archivio, int attes
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QTemporaryDir cartelle;
-    bench::IsolaCartelleUtente(cartelle);
-    benchmark::Initialize(&argc, argv);
-    const int righe = bench::RigheDaAmbiente(50000);
-    const bool forcedWrites = bench::ForcedWritesDaAmbiente();
-    benchmark::AddCustomContext("righe", std::to_string(righe));
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "righe", 50000, [](const QTemporaryDir &, int righe) {
+        const bool forcedWrites = bench::ForcedWritesDaAmbiente();
         bench::DatabaseProva archivio(forcedWrites, (test::kSchemaTabelle + kVisite).split(u';', Qt::SkipEmptyParts));
         Riempi(archivio, righe);
         bench::Misura esito;
-        benchmark::RegisterBenchmark("Bonifiche/DataScadenzaVisite_vs_fbclient",
-                                     [&](benchmark::State &s) { Bonifica(s, archivio, righe, esito); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
+        bench::RegistraConfronto("Bonifiche/DataScadenzaVisite_vs_fbclient", 5,
+                                 [&](benchmark::State &s) { Bonifica(s, archivio, righe, esito); });
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(1.0, kObiettivo, righe, forcedWrites);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+    });
 }

@@ -56,28 +56,15 @@ void Caricamento(benchmark::State &state, bench::DatabaseProva &prova, int attes
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int righe = bench::RigheDaAmbiente(100000);
-    const bool forcedWrites = bench::ForcedWritesDaAmbiente();
-    benchmark::AddCustomContext("righe", std::to_string(righe));
-    benchmark::AddCustomContext("forced_writes", forcedWrites ? "on" : "off");
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "righe", 100000, [](const QTemporaryDir &, int righe) {
+        const bool forcedWrites = bench::ForcedWritesDaAmbiente();
+        benchmark::AddCustomContext("forced_writes", forcedWrites ? "on" : "off");
         bench::DatabaseProva prova(forcedWrites);
         bench::RiempiTabella(prova, righe);
         bench::Misura esito;
-        benchmark::RegisterBenchmark("Caricamento/CaricaRecord_vs_fbclient",
-                                     [&](benchmark::State &s) { Caricamento(s, prova, righe, esito); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+        bench::RegistraConfronto("Caricamento/CaricaRecord_vs_fbclient", 3,
+                                 [&](benchmark::State &s) { Caricamento(s, prova, righe, esito); });
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(1.0, kObiettivo, righe, forcedWrites);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+    });
 }

@@ -35,30 +35,18 @@ constexpr double kObiettivo = 6.0;
 
 void Cartelle(benchmark::State &state, core::Database &db, const QString &percorso, int azienda, bench::Misura &esito)
 {
-    const int attese = bench::cartella::RigheAttese(db, azienda);
-    bench::cartella::LettureGrezze grezze(percorso, azienda);
-    records::TRL_Visita visite(&db);
-    CaricaVisite(db, azienda, visite);
-    bench::Misura m;
-    auto grezzo = [&] { bench::LetturaGrezza(state, m, grezze.conn, grezze.letture, attese); };
     // The batch print's options: logo, ink saving and site off, the judgement on.
     documents::OpzioniCartella opzioni;
     opzioni.stampaDatiIdoneita = true;
     opzioni.stampaContrattoLavoro = true;
-    auto nostro = [&] {
-        bench::TempoComposizione(state, m, db, visite, "cartella non composta",
-                                 [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
-                                     QTextDocument documento;
-                                     QStringList avvisi;
-                                     if (!documents::ScriviCartella(documento, visita, 10, opzioni, avvisi, contesto))
-                                         return qsizetype(-1);
-                                     return qsizetype(documento.blockCount());
-                                 });
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
-    state.counters["visite"] = visite.Conta();
-    state.counters["righe"] = attese;
-    esito = m;
+    ConfrontaComposizioni(state, db, percorso, azienda, {}, "cartella non composta", 0, esito,
+                          [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
+                              QTextDocument documento;
+                              QStringList avvisi;
+                              if (!documents::ScriviCartella(documento, visita, 10, opzioni, avvisi, contesto))
+                                  return qsizetype(-1);
+                              return qsizetype(documento.blockCount());
+                          });
 }
 
 } // namespace

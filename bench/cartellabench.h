@@ -4,6 +4,7 @@
 // the sub-records the generator does not write, and the raw reading of its rows that the
 // benchmarks time as their baseline.
 
+#include "bench/composizione.h"
 #include "bench/generatore.h"
 #include "bench/tabellaprova.h"
 #include "core/base/codici.h"
@@ -127,6 +128,32 @@ inline void CaricaVisite(core::Database &db, int azienda, records::TRL_Visita &v
     filtro.SetCOD_AZI(azienda);
     if (!visite.Carica(filtro, u"COD_VIS"_qs, false, false))
         throw std::runtime_error("visite non caricate");
+}
+
+// The company's visits composed one after the other by compone (TempoComposizione, which
+// fails the run with errore) against the raw reads of Letture(azienda, altre); fewer than
+// perVisita pieces a visit, when given, skip the run as incomplete. The counters "visite"
+// and "righe" close it, and esito keeps the timings.
+template<class Compone>
+void ConfrontaComposizioni(benchmark::State &state, core::Database &db, const QString &percorso, int azienda,
+                           const QStringList &altre, const char *errore, qsizetype perVisita, Misura &esito,
+                           Compone &&compone)
+{
+    const int attese = RigheAttese(db, azienda, altre);
+    LettureGrezze grezze(percorso, azienda, altre);
+    records::TRL_Visita visite(&db);
+    CaricaVisite(db, azienda, visite);
+    Misura m;
+    auto grezzo = [&] { LetturaGrezza(state, m, grezze.conn, grezze.letture, attese); };
+    auto nostro = [&] {
+        const qsizetype prodotti = TempoComposizione(state, m, db, visite, errore, compone);
+        if (perVisita > 0 && prodotti < perVisita * qsizetype(visite.Conta()))
+            state.SkipWithError("liste incomplete");
+    };
+    ConfrontaPercorsi(state, m, grezzo, nostro);
+    state.counters["visite"] = visite.Conta();
+    state.counters["righe"] = attese;
+    esito = m;
 }
 
 } // namespace vorkan::bench::cartella

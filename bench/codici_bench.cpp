@@ -95,24 +95,16 @@ void ScritturaXml(benchmark::State &state, bench::DatabaseProva &archivio, int a
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int righe = bench::RigheDaAmbiente(20000);
-    const bool forcedWrites = bench::ForcedWritesDaAmbiente();
-    benchmark::AddCustomContext("righe", std::to_string(righe));
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "righe", 20000, [](const QTemporaryDir &, int righe) {
+        const bool forcedWrites = bench::ForcedWritesDaAmbiente();
         bench::DatabaseProva archivio(forcedWrites, test::kSchemaTabelle.split(u';', Qt::SkipEmptyParts));
         bench::RiempiTabelleCodici(archivio, righe);
         bench::Misura caricate;
         bench::RegistraConfronto("Tabelle/Carica_vs_fbclient", 5,
                                  [&](benchmark::State &s) { Caricamento(s, archivio, righe, caricate); });
         bench::Misura esito;
-        benchmark::RegisterBenchmark("Tabelle/ScriviXML_vs_fbclient_pugixml",
-                                     [&](benchmark::State &s) { ScritturaXml(s, archivio, righe, esito); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
+        bench::RegistraConfronto("Tabelle/ScriviXML_vs_fbclient_pugixml", 5,
+                                 [&](benchmark::State &s) { ScritturaXml(s, archivio, righe, esito); });
         benchmark::RunSpecifiedBenchmarks();
         for (const auto &[etichetta, misura] : {std::pair{"Carica", &caricate}, std::pair{"ScriviXML", &esito}}) {
             if (!misura->Completa())
@@ -120,10 +112,5 @@ int main(int argc, char **argv)
             std::printf("%s: ", etichetta);
             misura->Stampa(1.0, kObiettivo, righe, forcedWrites);
         }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+    });
 }

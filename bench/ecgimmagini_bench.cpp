@@ -89,7 +89,7 @@ int main(int argc, char **argv)
     const QString pdf = base.filePath(u"2024_03_15 ECG.pdf"_qs);
     // The raw path converts the document the layer fills, filled once beforehand.
     const QString compilato = base.filePath(u"compilato.docx"_qs);
-    if (!core::GetModelliUfficio().CompilaCopiaDocumentoWord(modello, compilato, testi, immagini))
+    if (!core::GetModelliUfficio()->CompilaCopiaDocumentoWord(modello, compilato, testi, immagini))
         std::abort();
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
 
@@ -111,8 +111,8 @@ int main(int argc, char **argv)
             },
             [&] {
                 const bench::Cronometro c;
-                const core::Esito e = core::GetModelliUfficio().CompilaCopiaDocumentoWord(modello, copia, testi, immagini);
-                const core::Esito convertito = e ? core::GetUfficioDocumenti().ConvertiInPdf(copia, pdf) : e;
+                const core::Esito e = core::GetModelliUfficio()->CompilaCopiaDocumentoWord(modello, copia, testi, immagini);
+                const core::Esito convertito = e ? core::GetUfficioDocumenti()->ConvertiInPdf(copia, pdf) : e;
                 m.Aggiungi(true, c);
                 if (!convertito)
                     s.SkipWithError("referto non prodotto");

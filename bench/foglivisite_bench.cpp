@@ -102,7 +102,7 @@ void Foglio(benchmark::State &state, const QString &percorso, const QTemporaryDi
         QStandardItemModel griglia;
         const core::Esito e = main::RiempiFoglioVisite(da, a, griglia);
         const bool scritto
-            = e && core::GetGriglieUfficio().EsportaGrigliaExcel(griglia, main::kColonneTestoVisite, nostroFile, false, {});
+            = e && core::GetGriglieUfficio()->EsportaGrigliaExcel(griglia, main::kColonneTestoVisite, nostroFile, false, {});
         m.Aggiungi(true, c);
         if (!scritto)
             state.SkipWithError("foglio delle visite non scritto");

@@ -100,14 +100,9 @@ void Inserimento(benchmark::State &state, bool forcedWrites, int righe, bench::M
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int righe = bench::RigheDaAmbiente(10000);
-    const bool forcedWrites = bench::ForcedWritesDaAmbiente();
-    benchmark::AddCustomContext("righe", std::to_string(righe));
-    benchmark::AddCustomContext("forced_writes", forcedWrites ? "on" : "off");
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "righe", 10000, [](const QTemporaryDir &, int righe) {
+        const bool forcedWrites = bench::ForcedWritesDaAmbiente();
+        benchmark::AddCustomContext("forced_writes", forcedWrites ? "on" : "off");
         bench::Misura esito;
         // One iteration per row: exactly the requested number of inserts.
         benchmark::RegisterBenchmark("Inserimento/SalvaRecord_vs_fbclient",
@@ -117,10 +112,5 @@ int main(int argc, char **argv)
             ->Iterations(righe);
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(righe, kObiettivo, righe, forcedWrites);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+    });
 }

@@ -129,7 +129,7 @@ void Riempimento(benchmark::State &state, core::Database &db, const QString &per
     };
     qint64 interrogazioni = 0;
     auto nostro = [&] {
-        forms::TF_ManPssRisVacLista f(forms::DialoghiProtocolliMansioni{});
+        forms::TF_ManPssRisVacLista f;
         const qint64 prima = Transazioni(db);
         const bench::Cronometro c;
         const bool ok = f.Carica();

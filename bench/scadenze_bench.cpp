@@ -62,24 +62,14 @@ void Scadenze(benchmark::State &state, core::Database &db, const QString &percor
     std::vector<std::unique_ptr<Lettura>> letture;
     for (const auto &[caso, comando] : reports::ComandiScadenzeVisite(p, &db))
         letture.push_back(std::make_unique<Lettura>(conn, comando.Letterale()));
-    bench::Misura m;
-    int righeGrezze = 0;
-    auto grezzo = [&] { righeGrezze = bench::LetturaGrezza(m, conn, letture); };
-    size_t trovate = 0;
-    auto nostro = [&] {
+    bench::ConfrontaRicerca(state, conn, letture, "scadenze", "scadenze non cercate", esito, [&](bench::Misura &m) {
         std::vector<reports::TDati_Scadenza_Visite> r;
         QStringList errori;
         const bench::Cronometro c;
         const bool ok = reports::CercaScadenzeVisite(p, r, &errori, &db);
         m.Aggiungi(true, c);
-        trovate = r.size();
-        if (!ok || r.empty())
-            state.SkipWithError("scadenze non cercate");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
-    state.counters["scadenze"] = double(trovate);
-    state.counters["righe"] = righeGrezze;
-    esito = m;
+        return ok ? r.size() : 0;
+    });
 }
 
 // Four vaccines (tetanus by days, the others by months) given at each latest medical visit.
@@ -123,24 +113,15 @@ void Vaccinazioni(benchmark::State &state, core::Database &db, const QString &pe
                   + QString::number(core::GetCodiceEsameVisitaMedica(&db))
                   + u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
                     " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs);
-    bench::Misura m;
-    int righeGrezze = 0;
-    auto grezzo = [&] { righeGrezze = bench::LetturaGrezza(m, conn, lettura); };
-    size_t trovate = 0;
-    auto nostro = [&] {
-        reports::RisultatoVaccinazioni r;
-        QStringList errori;
-        const bench::Cronometro c;
-        const bool ok = reports::CercaScadenzeVaccinazioni(p, r, errori, &db);
-        m.Aggiungi(true, c);
-        trovate = r.trovate.size();
-        if (!ok || r.trovate.empty())
-            state.SkipWithError("vaccinazioni non cercate");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
-    state.counters["vaccinazioni"] = double(trovate);
-    state.counters["righe"] = righeGrezze;
-    esito = m;
+    bench::ConfrontaRicerca(state, conn, lettura, "vaccinazioni", "vaccinazioni non cercate", esito,
+                            [&](bench::Misura &m) {
+                                reports::RisultatoVaccinazioni r;
+                                QStringList errori;
+                                const bench::Cronometro c;
+                                const bool ok = reports::CercaScadenzeVaccinazioni(p, r, errori, &db);
+                                m.Aggiungi(true, c);
+                                return ok ? r.trovate.size() : 0;
+                            });
 }
 
 } // namespace

@@ -35,30 +35,15 @@ const QStringList kAltreTabelle{u"DIP_STORICO"_qs, u"REPARTI"_qs, u"AZ_STABILIME
 
 void Segnalibri(benchmark::State &state, core::Database &db, const QString &percorso, int azienda, bench::Misura &esito)
 {
-    const int attese = RigheAttese(db, azienda, kAltreTabelle);
-    LettureGrezze grezze(percorso, azienda, kAltreTabelle);
-    records::TRL_Visita visite(&db);
-    CaricaVisite(db, azienda, visite);
-    bench::Misura m;
-    auto grezzo = [&] { bench::LetturaGrezza(state, m, grezze.conn, grezze.letture, attese); };
     // The quick print's options: habits printed, exposure values kept, no days.
-    auto nostro = [&] {
-        const qsizetype chiavi = bench::TempoComposizione(
-            state, m, db, visite, "lista non composta",
-            [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
-                core::ListaValori segnalibri;
-                QStringList avvisi;
-                documents::PopolaSegnalibriCartella(visita, false, false, true, false, false, 0, true, segnalibri,
-                                                    avvisi, contesto);
-                return qsizetype(segnalibri.Conta());
-            });
-        if (chiavi < 140 * qsizetype(visite.Conta()))
-            state.SkipWithError("liste incomplete");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
-    state.counters["visite"] = visite.Conta();
-    state.counters["righe"] = attese;
-    esito = m;
+    ConfrontaComposizioni(state, db, percorso, azienda, kAltreTabelle, "lista non composta", 140, esito,
+                          [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
+                              core::ListaValori segnalibri;
+                              QStringList avvisi;
+                              documents::PopolaSegnalibriCartella(visita, false, false, true, false, false, 0, true,
+                                                                  segnalibri, avvisi, contesto);
+                              return qsizetype(segnalibri.Conta());
+                          });
 }
 
 } // namespace

@@ -51,28 +51,14 @@ int PreparaSpirometrie(core::Database &db, const QString &file, int dipendenti)
 
 void Segnalibri(benchmark::State &state, core::Database &db, const QString &percorso, int azienda, bench::Misura &esito)
 {
-    const int attese = RigheAttese(db, azienda, kAltreTabelle);
-    LettureGrezze grezze(percorso, azienda, kAltreTabelle);
-    records::TRL_Visita visite(&db);
-    CaricaVisite(db, azienda, visite);
-    bench::Misura m;
-    auto grezzo = [&] { bench::LetturaGrezza(state, m, grezze.conn, grezze.letture, attese); };
     // The batch print's options: the workplace's town, no quick-print keys.
-    auto nostro = [&] {
-        const qsizetype chiavi = bench::TempoComposizione(
-            state, m, db, visite, "lista non composta",
-            [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
-                core::ListaValori segnalibri;
-                documents::PopolaSegnalibriSpirometria(visita, false, segnalibri, false, contesto);
-                return segnalibri.Valore(u"FVCPercentuale"_qs).isEmpty() ? qsizetype(-1) : segnalibri.Conta();
-            });
-        if (chiavi < 50 * qsizetype(visite.Conta()))
-            state.SkipWithError("liste incomplete");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
-    state.counters["visite"] = visite.Conta();
-    state.counters["righe"] = attese;
-    esito = m;
+    ConfrontaComposizioni(state, db, percorso, azienda, kAltreTabelle, "lista non composta", 50, esito,
+                          [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
+                              core::ListaValori segnalibri;
+                              documents::PopolaSegnalibriSpirometria(visita, false, segnalibri, false, contesto);
+                              return segnalibri.Valore(u"FVCPercentuale"_qs).isEmpty() ? qsizetype(-1)
+                                                                                       : segnalibri.Conta();
+                          });
 }
 
 } // namespace

@@ -78,24 +78,14 @@ void Statistica(benchmark::State &state, int tipo, core::Database &db, const QSt
     const reports::ParametriStatistica p = Parametri(tipo);
     Connessione conn(percorso);
     Lettura lettura(conn, reports::ComandoStatistica(p, &db).Letterale());
-    bench::Misura m;
-    int righeGrezze = 0;
-    auto grezzo = [&] { righeGrezze = bench::LetturaGrezza(m, conn, lettura); };
-    size_t voci = 0;
-    auto nostro = [&] {
+    bench::ConfrontaRicerca(state, conn, lettura, "voci", "statistica non calcolata", esito, [&](bench::Misura &m) {
         reports::RisultatoStatistica r;
         QString errore;
         const bench::Cronometro c;
         const bool ok = reports::CalcolaStatistica(p, r, errore, &db);
         m.Aggiungi(true, c);
-        voci = r.Voci.size();
-        if (!ok || r.Voci.empty())
-            state.SkipWithError("statistica non calcolata");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
-    state.counters["voci"] = double(voci);
-    state.counters["righe"] = righeGrezze;
-    esito = m;
+        return ok ? r.Voci.size() : 0;
+    });
 }
 
 } // namespace

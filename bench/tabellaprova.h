@@ -333,6 +333,29 @@ void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connessione &conn
         state.SkipWithError("righe lette diverse da quelle attese");
 }
 
+// A search compared with its statements read raw on conn (either pass of LetturaGrezza):
+// `cerca(m)` runs ours once, timed into m, and gives how many items it found; none skips
+// the run with `errore`. The counters `voci` (the items found) and "righe" (the raw rows)
+// close it, and esito keeps the timings.
+template<class Letture, class Cerca>
+void ConfrontaRicerca(benchmark::State &state, grezzo::Connessione &conn, Letture &letture, const char *voci,
+                      const char *errore, Misura &esito, Cerca &&cerca)
+{
+    Misura m;
+    int righeGrezze = 0;
+    auto grezzo = [&] { righeGrezze = LetturaGrezza(m, conn, letture); };
+    size_t trovate = 0;
+    auto nostro = [&] {
+        trovate = cerca(m);
+        if (trovate == 0)
+            state.SkipWithError(errore);
+    };
+    ConfrontaPercorsi(state, m, grezzo, nostro);
+    state.counters[voci] = double(trovate);
+    state.counters["righe"] = righeGrezze;
+    esito = m;
+}
+
 // The single value of a COUNT(*) query, read through the record layer before a run.
 inline int Conta(core::Database &db, const QString &sql)
 {

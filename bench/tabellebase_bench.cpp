@@ -45,14 +45,7 @@ void Riempimento(benchmark::State &state, bench::DatabaseProva &archivio, int at
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir base;
-    bench::IsolaCartelleUtente(base);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int righe = bench::RigheDaAmbiente(20000);
-    benchmark::AddCustomContext("righe", std::to_string(righe));
-    int codice = 0;
-    try {
+    return bench::Programma<QApplication>(argc, argv, "righe", 20000, [](const QTemporaryDir &, int righe) {
         bench::DatabaseProva archivio(false, test::kSchemaTabelle.split(u';', Qt::SkipEmptyParts));
         bench::RiempiTabelleCodici(archivio, righe);
         bench::Misura esito;
@@ -62,10 +55,5 @@ int main(int argc, char **argv)
         if (esito.Completa())
             std::printf("window fill %.1f ms, raw %.1f ms, ratio %.2f, %d rows\n", esito.Media(true) * 1e3,
                         esito.Media(false) * 1e3, esito.Media(true) / esito.Media(false), righe);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+    });
 }

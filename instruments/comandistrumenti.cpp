@@ -1,5 +1,6 @@
 #include "instruments/comandistrumenti.h"
 
+#include "core/documents/ufficio.h"
 #include "instruments/audiometri/audioconsoledb.h"
 #include "instruments/audiometri/audioconsolexml.h"
 #include "instruments/audiometri/maestro.h"
@@ -70,7 +71,13 @@ Routine Trova(const QString &pulsante)
 
 } // namespace
 
-bool ComandiStrumenti::HaComando(const QString &pulsante) const { return Trova(pulsante) != nullptr; }
+bool ComandiStrumenti::HaComando(const QString &pulsante) const
+{
+    // The ECG report from pictures is a template filled and converted by the office layer.
+    if (pulsante == u"PSB_ECGDaImg"_qs && !(core::GetModelliUfficio() && core::GetUfficioDocumenti()))
+        return false;
+    return Trova(pulsante) != nullptr;
+}
 
 void ComandiStrumenti::EseguiComando(const QString &pulsante, forms::TF_Visita &finestra)
 {

@@ -283,9 +283,6 @@ public:
     // company; each ends with its log, and the list is reloaded in every case.
     void ImportaAziende();
     void ImportaDipendenti();
-    // The open dialog of the imports over the filter ("Excel File|*.xls"); empty when
-    // cancelled. Tests replace it.
-    std::function<QString(const QString &filtro)> ScegliFileImportazione;
     // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
     // company's or the multiple Allegato 3B (refused on the portable copy). Their menus pop up
     // beside and below the button.
@@ -396,6 +393,9 @@ private:
     // The installation's company columns, read once per load of the company list: the
     // cell colours ask for them at every paint.
     services::VariantiAziende m_varianti;
+    // The utilities menu last popped up, a child of the window: kept until the next showing,
+    // since its command may let events through while the menu is still in its own click.
+    QMenu *m_menuUtilita = nullptr;
     bool m_mostrata = false;
     bool m_cambioDaProgramma = false;
     int m_livello = 0;

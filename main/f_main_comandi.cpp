@@ -70,9 +70,10 @@ bool Amministratore()
 
 // A record looked up by its code: found, gone (deleted by another workstation) or unreadable.
 // The progress dialog of a deletion, closed at the end in every case.
-struct AvanzamentoCancellazione {
-    AvanzamentoCancellazione() { core::GetAvanzamento().Apri(0, u"Cancellazione in corso"_qs); }
-    ~AvanzamentoCancellazione() { core::GetAvanzamento().Chiudi(); }
+struct AvanzamentoCancellazione : core::AvanzamentoInCorso {
+    AvanzamentoCancellazione()
+        : AvanzamentoInCorso(0, u"Cancellazione in corso"_qs)
+    { }
 };
 
 } // namespace

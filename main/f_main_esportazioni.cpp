@@ -13,6 +13,7 @@
 #include "core/documents/ufficio.h"
 #include "core/documents/ultimofile.h"
 #include "core/files/cartelle.h"
+#include "core/files/filedatabase.h"
 #include "core/files/servizifile.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/ui/esitodialogo.h"
@@ -101,9 +102,11 @@ void TF_Main::creaComandiEsportazione()
     });
     connect(PSB_All3BInail, &QPushButton::clicked, this, [this] { statutory::ApriAllegato3BInail(this); });
     connect(PSB_Backup, &QPushButton::clicked, this, [this] {
-        (void)exchange::ApriGestioneBackup(shell::DatabaseCorrente,
-                                           core::GetCartellaDatabase() + shell::DatabaseCorrente + u".FDB"_qs, {}, 0,
-                                           this);
+        // The file by its real name: a new archive's extension is in small letters.
+        const QString file = core::GetNomeFileDatabase(shell::DatabaseCorrente);
+        (void)exchange::ApriGestioneBackup(
+            shell::DatabaseCorrente,
+            core::GetCartellaDatabase() + (file.isEmpty() ? shell::DatabaseCorrente + u".FDB"_qs : file), {}, 0, this);
     });
     connect(PSB_Portatile, &QPushButton::clicked, this, [this] { PSB_PortatileClick(); });
     connect(PSB_Modulistica, &QPushButton::clicked, this, [this] { PSB_ModulisticaClick(); });

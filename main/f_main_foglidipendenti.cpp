@@ -62,6 +62,9 @@ QString Data(const QDate &data)
 
 void TF_Main::PSB_EsportaDipendentiXlsClick()
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const int azienda = GetCodiceAziendaSelezionata();
     if (azienda <= 0)
         return;
@@ -108,7 +111,7 @@ void TF_Main::PSB_EsportaDipendentiXlsClick()
     const QString file = QDir(cartella).filePath(core::PulisciNomeFile(TR_Azienda::NomeDaCodice(azienda))
                                                  + u"_dipendenti.xlsx"_qs);
     // The dates stay as written, not turned into the spreadsheet's numbers.
-    if (core::GetGriglieUfficio().EsportaGrigliaExcel(griglia, {5, 16}, file, false, {}))
+    if (griglie->EsportaGrigliaExcel(griglia, {5, 16}, file, false, {}))
         core::Informa(u"Estrazione dati ultimata correttamente."_qs);
 }
 

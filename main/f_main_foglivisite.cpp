@@ -18,6 +18,9 @@ namespace vorkan::main {
 
 void TF_Main::PSB_EsportaVisiteClick()
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     QDate da = core::Oggi(), a = core::Oggi();
     if (core::ChiediPeriodo(u"Seleziona periodo visite da esportare"_qs, u"Da data visita"_qs, u"A data visita"_qs,
                             da, a)
@@ -42,7 +45,7 @@ void TF_Main::PSB_EsportaVisiteClick()
                              .filePath(u"Visite dal "_qs + da.toString(u"dd MM yyyy"_qs) + u" al "_qs
                                        + a.toString(u"dd MM yyyy"_qs) + u" creato il "_qs
                                        + core::Adesso().toString(u"dd MM yyyy hh mm ss"_qs) + u".xlsx"_qs);
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(griglia, kColonneTestoVisite, file, true, {});
+    (void)griglie->EsportaGrigliaExcel(griglia, kColonneTestoVisite, file, true, {});
 }
 
 } // namespace vorkan::main

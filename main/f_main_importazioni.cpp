@@ -27,8 +27,6 @@ const QString kFileNonSelezionato = u"File non selezionato"_qs;
 
 QString TF_Main::scegliFileImportazione(const QString &filtro)
 {
-    if (ScegliFileImportazione)
-        return ScegliFileImportazione(filtro);
     const QString cartella = core::GetCartellaDesktop();
     const QString scelto = core::ScegliFile(this, u"Apri"_qs, cartella, filtro);
     // The dialog gives its folder back when cancelled.

@@ -8,6 +8,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/documents/esportazioni.h"
+#include "core/documents/ufficio.h"
 #include "core/files/widgets/colonnegriglia.h"
 #include "core/files/widgets/layoutgriglie.h"
 #include "core/identity/ricerche.h"
@@ -493,6 +494,10 @@ void TF_Main::AggiornaComandiDaVenire()
 {
     for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})
         SegnaDaVenire(p, !core::GetSelettoreDocumenti());
+    for (QPushButton *p : {PSB_EsportaVisite, PSB_EsportaDipendentiXls, PSB_PervinaMelcora})
+        SegnaDaVenire(p, !core::GetGriglieUfficio());
+    for (QPushButton *p : {PSB_StampaDipZoltera, PSB_StampaQuelm})
+        SegnaDaVenire(p, !core::GetModelliUfficio());
     // The visit's quick print waits for a visit row.
     PSB_StampaFlashVisita->setEnabled(m_livello == kLivelloVisite && m_visita != 0);
 }

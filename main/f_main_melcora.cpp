@@ -18,6 +18,9 @@ namespace vorkan::main {
 
 void TF_Main::PSB_PervinaMelcoraClick()
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     QDate da = core::Oggi(), a = core::Oggi();
     if (core::ChiediPeriodo(u"Periodo esami"_qs, u"da data"_qs, u"a data"_qs, da, a) != core::EsitoDialogo::Confermato)
         return;
@@ -40,7 +43,7 @@ void TF_Main::PSB_PervinaMelcoraClick()
         {1, 12, u"Nome lavoratore"_qs},
         {libera + 2, 6, u"=SUM(F2:F"_qs + QString::number(libera) + u')'},
     };
-    if (const core::Esito e = core::GetGriglieUfficio().CompilaCopiaModelloExcel(modello, file, 2, righe, celle); !e) {
+    if (const core::Esito e = griglie->CompilaCopiaModelloExcel(modello, file, 2, righe, celle); !e) {
         core::Errore(e.messaggio, e.dettagli);
         return;
     }

@@ -48,7 +48,7 @@ void TF_Main::PSB_ScadenzeClick()
             return;
         }
     }
-    core::Informa(u"Funzione non ancora disponibile"_qs);
+    core::Informa(core::MessaggioFunzioneNonDisponibile);
 }
 
 void TF_Main::PSB_IdoSosClick() { reports::ApriElencoIdoneitaSospese(this); }

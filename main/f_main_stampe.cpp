@@ -190,6 +190,11 @@ void TF_Main::PSB_StampaVisitaClick()
 void TF_Main::stampaRichiestaWord(const QString &modello,
                                   const std::function<QString(records::TR_Dipendente &, const QString &)> &destinazione)
 {
+    ModelliUfficio *ufficio = GetModelliUfficio();
+    if (!ufficio) {
+        Errore(MessaggioFunzioneNonDisponibile);
+        return;
+    }
     const EsitoPrototipo prototipo = CercaPrototipo(modello);
     if (!prototipo.ok) {
         Errore(u"Non è stato trovato il prototipo."_qs);
@@ -208,9 +213,8 @@ void TF_Main::stampaRichiestaWord(const QString &modello,
     const QString file = destinazione(dipendente, nomeAzienda);
     if (file.isEmpty())
         return;
-    ModelliUfficio &ufficio = GetModelliUfficio();
     QString docx;
-    if (const Esito e = ufficio.PrototipoModerno(prototipo.percorso, docx); !e) {
+    if (const Esito e = ufficio->PrototipoModerno(prototipo.percorso, docx); !e) {
         Errore(e.messaggio, e.dettagli);
         return;
     }
@@ -226,7 +230,7 @@ void TF_Main::stampaRichiestaWord(const QString &modello,
     }
     ListaValori valori;
     dipendente.GetValoriVisita({}, {}, nomeAzienda, {}, valori);
-    if (!ufficio.PopolaDocumentoWord(file, valori.Righe(), true))
+    if (!ufficio->PopolaDocumentoWord(file, valori.Righe(), true))
         return;
     if (ConsegnaDocumenti *consegna = GetConsegnaDocumenti())
         consegna->AnteprimaDocumento(file, TipoFormatoDoc::Ufficio, TipologiaUltimoFile::Dipendente, m_dipendente);

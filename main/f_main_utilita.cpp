@@ -161,9 +161,11 @@ QMenu *TF_Main::CreaMenuUtilita()
 
 void TF_Main::PUP_UtilitaPopup(const QPoint &punto)
 {
-    QMenu *menu = CreaMenuUtilita();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(PSB_Utilita->mapToGlobal(punto));
+    // Never deleted on close: a command that shows a progress dialog runs the deferred
+    // deletes while the menu is still handling the click that chose it.
+    delete m_menuUtilita;
+    m_menuUtilita = CreaMenuUtilita();
+    m_menuUtilita->popup(PSB_Utilita->mapToGlobal(punto));
 }
 
 } // namespace vorkan::main

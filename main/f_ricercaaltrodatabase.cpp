@@ -31,22 +31,6 @@ using namespace shell;
 
 namespace {
 
-RichiestaPasswordDatabase g_password;
-
-std::optional<QString> ChiediPassword(const QString &database)
-{
-    if (g_password)
-        return g_password(database);
-    QInputDialog dialogo;
-    dialogo.setWindowTitle(u"Vorkan"_qs);
-    dialogo.setLabelText(u"Password dell'utente "_qs + core::UtenteCorrente + u" per il database "_qs + database
-                         + u':');
-    dialogo.setTextEchoMode(QLineEdit::Password);
-    if (dialogo.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialogo.textValue();
-}
-
 // A connection like the main one on the file of that name in the database folder.
 std::unique_ptr<core::Database> Connessione(const QString &nome)
 {
@@ -59,8 +43,6 @@ std::unique_ptr<core::Database> Connessione(const QString &nome)
 }
 
 } // namespace
-
-void ImpostaRichiestaPasswordDatabase(RichiestaPasswordDatabase richiesta) { g_password = std::move(richiesta); }
 
 TF_RicercaAltroDatabase::TF_RicercaAltroDatabase(const QString &databaseCorrente, const Testi &testi,
                                                  QWidget *parent)
@@ -145,6 +127,19 @@ void TF_RicercaAltroDatabase::showEvent(QShowEvent *evento)
     MLE_Nominativo->setFocus();
 }
 
+std::optional<QString> TF_RicercaAltroDatabase::chiediPassword(const QString &database)
+{
+    QInputDialog dialogo(this);
+    dialogo.setObjectName(u"RichiestaPasswordDatabase"_qs);
+    dialogo.setWindowTitle(u"Vorkan"_qs);
+    dialogo.setLabelText(u"Password dell'utente "_qs + core::UtenteCorrente + u" per il database "_qs + database
+                         + u':');
+    dialogo.setTextEchoMode(QLineEdit::Password);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.textValue();
+}
+
 void TF_RicercaAltroDatabase::CambiaDatabase(int indice)
 {
     const QString nome = MLCB_DB->itemText(indice);
@@ -154,7 +149,7 @@ void TF_RicercaAltroDatabase::CambiaDatabase(int indice)
     std::unique_ptr<core::Database> db = Connessione(nome);
     // The login's own database needs no second check.
     if (nome != m_corrente) {
-        const std::optional<QString> password = ChiediPassword(nome);
+        const std::optional<QString> password = chiediPassword(nome);
         if (!password) {
             ripristina();
             return;

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,11 +21,6 @@ class TModelloGriglia;
 }
 
 namespace vorkan::main {
-
-// The password of the logged-in user for another database file of the folder, asked when
-// that file is chosen; nullopt when cancelled. Tests install their own.
-using RichiestaPasswordDatabase = std::function<std::optional<QString>(const QString &database)>;
-void ImpostaRichiestaPasswordDatabase(RichiestaPasswordDatabase richiesta);
 
 // What the company and the employee search windows share: the name field, the database
 // combo, the result grid and a connection of their own, opened on the chosen file only
@@ -78,6 +72,10 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
+    // The logged-in user's password for another database file, asked in a masked field when
+    // that file is chosen; nullopt when cancelled.
+    std::optional<QString> chiediPassword(const QString &database);
+
     QString m_corrente;  // the database of the login
     QString m_attaccato; // the database of the window's connection
     Testi m_testi;

@@ -6,6 +6,7 @@
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
 #include "core/codes/tipitabella.h"
+#include "core/db/database.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
@@ -22,6 +23,8 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace vorkan::main {
 
@@ -53,10 +56,67 @@ bool AltriClientiEsportazione()
         || core::IsClienteVarianteEsportazione();
 }
 
+// The employees of the visits by code, a few hundred codes a query instead of one query
+// each, with the history row valid at a date of each: as a load by code, an employee is
+// found when exactly one row of the archive has his code. A failed read finds nobody,
+// as a failed load by code does.
+class DipendentiVisite
+{
+public:
+    void Carica(const QList<int> &codici, const QHash<int, QDate> &date)
+    {
+        constexpr qsizetype kCodiciPerLettura = 250;
+        for (qsizetype da = 0; da < codici.size(); da += kCodiciPerLettura) {
+            auto lista = std::make_unique<TRL_Dipendente>();
+            core::TFiltroDipendente f;
+            f.SetListaCOD_DIP(codici.mid(da, kCodiciPerLettura));
+            if (!lista->Carica(f, {}, false))
+                continue;
+            std::vector<QDate> giorni;
+            for (int i = 0; i < lista->Conta(); ++i) {
+                TR_Dipendente *d = lista->Elemento(i);
+                giorni.push_back(date.value(d->GetCOD_DIP()));
+                m_unici.insert(d->GetCOD_DIP(), m_unici.contains(d->GetCOD_DIP()) ? nullptr : d);
+            }
+            std::vector<std::unique_ptr<TR_Dip_Storico>> storici;
+            if (lista->CaricaStoriciAlleDate(giorni, storici))
+                for (int i = 0; i < lista->Conta(); ++i)
+                    m_storici.emplace(lista->Elemento(i), Storico{giorni[size_t(i)], std::move(storici[size_t(i)])});
+            m_liste.push_back(std::move(lista));
+        }
+    }
+    TR_Dipendente *Dipendente(int codice) const { return m_unici.value(codice); }
+    // The employee's history row valid at the date, as TR_Dipendente::GetStoricoAllaData
+    // gives it; owned by this list or by the employee.
+    TR_Dip_Storico *StoricoAllaData(TR_Dipendente &d, const QDate &data)
+    {
+        if (const auto trovato = m_storici.find(&d); trovato != m_storici.end() && trovato->second.data == data)
+            return trovato->second.riga.get();
+        return d.GetStoricoAllaData(data);
+    }
+
+private:
+    struct Storico {
+        QDate data;
+        std::unique_ptr<TR_Dip_Storico> riga;
+    };
+    std::vector<std::unique_ptr<TRL_Dipendente>> m_liste;
+    QHash<int, TR_Dipendente *> m_unici;
+    std::unordered_map<const TR_Dipendente *, Storico> m_storici;
+};
+
+// A company of the visits and whether its visits are exported.
+struct AziendaVisite {
+    std::unique_ptr<TRL_Azienda> lista;
+    bool esporta = false;
+};
+
 } // namespace
 
 core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemModel &griglia)
 {
+    // One read transaction for the whole export.
+    const core::AmbitoLettura lettura;
     TRL_Visita visite;
     core::TFiltroVisita filtro;
     filtro.SetDAT_VIS_DA(da);
@@ -65,6 +125,36 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
         return core::Esito::fallito(u"Impossibile caricare le visite."_qs, visite.GetUltimoErrore());
     const bool quarzi = core::IsClienteQuarzi();
     const bool altri = AltriClientiEsportazione();
+    // The companies first, then the employees of the exported ones, each with the history
+    // valid at his first visit of the sheet.
+    std::unordered_map<int, AziendaVisite> aziende;
+    QList<int> codici;
+    QHash<int, QDate> primaVisita;
+    for (int i = 0, azienda = -1, dipendente = -1; i < visite.Conta(); ++i) {
+        const TR_Visita *v = visite.Elemento(i);
+        if (v->GetCOD_AZI() != azienda) {
+            azienda = v->GetCOD_AZI();
+            dipendente = -1;
+            AziendaVisite &av = aziende[azienda];
+            av.lista = std::make_unique<TRL_Azienda>();
+            core::TFiltroAzienda f;
+            f.SetCodice(azienda);
+            if (av.lista->Carica(f, true)) {
+                // The health body matters only when no other switch exports every company.
+                const TR_Enti *ente = altri || !quarzi ? nullptr : av.lista->GetCorrente()->GetEnteASL();
+                av.esporta = altri || (ente && ente->GetDES_ENT().trimmed() == u"Vernaqua"_qs);
+            }
+        }
+        if (aziende[azienda].esporta && v->GetCOD_DIP() != dipendente) {
+            dipendente = v->GetCOD_DIP();
+            if (!primaVisita.contains(dipendente)) {
+                codici << dipendente;
+                primaVisita.insert(dipendente, v->GetDAT_VIS());
+            }
+        }
+    }
+    DipendentiVisite dipendenti;
+    dipendenti.Carica(codici, primaVisita);
     griglia.clear();
     griglia.setColumnCount(int(kTitoliVisite.size()));
     griglia.setHorizontalHeaderLabels(kTitoliVisite);
@@ -72,9 +162,9 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
     avanzamento.Apri(visite.Conta(), u"Elaborazione in corso"_qs);
     int aziendaCorrente = -1, dipendenteCorrente = -1;
     bool esporta = false;
-    std::unique_ptr<TRL_Azienda> azienda;
-    std::unique_ptr<TRL_Dipendente> dipendente;
-    TR_Dip_Storico *storico = nullptr; // owned by the employee loaded
+    TRL_Azienda *azienda = nullptr;
+    TR_Dipendente *dipendente = nullptr;
+    TR_Dip_Storico *storico = nullptr;
     QString reparto;
     // Code-table descriptions and departments are read once for the whole export.
     records::CacheVoci voci;
@@ -92,14 +182,9 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
         const bool nuovaAzienda = v->GetCOD_AZI() != aziendaCorrente;
         if (nuovaAzienda) {
             aziendaCorrente = v->GetCOD_AZI();
-            azienda = std::make_unique<TRL_Azienda>();
-            core::TFiltroAzienda f;
-            f.SetCodice(aziendaCorrente);
-            esporta = false;
-            if (azienda->Carica(f, true)) {
-                const TR_Enti *ente = azienda->GetCorrente()->GetEnteASL();
-                esporta = altri || (quarzi && ente && ente->GetDES_ENT().trimmed() == u"Vernaqua"_qs);
-            }
+            const AziendaVisite &av = aziende[aziendaCorrente];
+            azienda = av.lista.get();
+            esporta = av.esporta;
             dipendenteCorrente = -1;
         }
         if (!esporta)
@@ -107,14 +192,11 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
         const bool nuovoDipendente = v->GetCOD_DIP() != dipendenteCorrente;
         if (nuovoDipendente) {
             dipendenteCorrente = v->GetCOD_DIP();
-            dipendente = std::make_unique<TRL_Dipendente>();
-            core::TFiltroDipendente f;
-            f.SetListaCOD_DIP({dipendenteCorrente});
             storico = nullptr;
             reparto.clear();
-            if (dipendente->Carica(f, {}, true)) {
-                TR_Dipendente *d = dipendente->GetCorrente();
-                storico = d->GetStoricoAllaData(v->GetDAT_VIS());
+            dipendente = dipendenti.Dipendente(dipendenteCorrente);
+            if (TR_Dipendente *d = dipendente) {
+                storico = dipendenti.StoricoAllaData(*d, v->GetDAT_VIS());
                 const auto trovato = reparti.constFind(d->GetCOD_REP());
                 if (trovato != reparti.cend()) {
                     reparto = *trovato;
@@ -136,8 +218,8 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
             cella(0, azienda->Conta() > 0 ? azienda->GetCorrente()->GetNOM_AZI() : QString());
             cella(1, u"'"_qs + (azienda->Conta() > 0 ? azienda->GetCorrente()->GetPAR_IVA() : QString()));
         }
-        if (nuovoDipendente && dipendente->Conta() > 0) {
-            TR_Dipendente *d = dipendente->GetCorrente();
+        if (nuovoDipendente && dipendente) {
+            TR_Dipendente *d = dipendente;
             cella(2, reparto);
             cella(3, d->GetNOM_DIP());
             cella(4, d->GetCOGNOME());

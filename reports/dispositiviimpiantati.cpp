@@ -38,13 +38,6 @@ ComandoSql ComandoDispositivi(const services::RegolaUtente &regola)
     return c.Testo(u" ORDER BY AZIENDE.NOM_AZI, DIPENDENTI.NOM_DIP, VISITE.DAT_VIS"_qs);
 }
 
-struct AvanzamentoDispositivi {
-    AvanzamentoDispositivi() { GetAvanzamento().Apri(0, u"Ricerca in corso"_qs); }
-    ~AvanzamentoDispositivi() { GetAvanzamento().Chiudi(); }
-    AvanzamentoDispositivi(const AvanzamentoDispositivi &) = delete;
-    AvanzamentoDispositivi &operator=(const AvanzamentoDispositivi &) = delete;
-};
-
 } // namespace
 
 ComandoSql ComandoDipendentiDispositiviImpiantati(const QString &utente, Database *db)
@@ -55,7 +48,7 @@ ComandoSql ComandoDipendentiDispositiviImpiantati(const QString &utente, Databas
 bool CercaDipendentiDispositiviImpiantati(const QString &utente, std::vector<TDati_Dipendenti> &risultato,
                                           QString &errore, Database *db)
 {
-    const AvanzamentoDispositivi avanzamento;
+    const core::AvanzamentoInCorso avanzamento(0, u"Ricerca in corso"_qs);
     risultato.clear();
     db = DatabaseOPredefinito(db);
     services::RegolaUtente regola;

@@ -50,10 +50,6 @@ ComandoSql RegolaUtente::CondizioneVisite() const
     return c;
 }
 
-AvanzamentoRicerca::AvanzamentoRicerca() { core::GetAvanzamento().Apri(0, u"Ricerca in corso"_qs); }
-
-AvanzamentoRicerca::~AvanzamentoRicerca() { core::GetAvanzamento().Chiudi(); }
-
 AmbitoRicerca::AmbitoRicerca(const QString &utente, core::Database *db, QStringList &errori)
     : m_db(core::DatabaseOPredefinito(db))
     , m_ok(m_regola.Carica(utente, m_db, errori))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/avanzamento.h"
 #include "core/db/comandosql.h"
 #include "core/identity/ricerche.h"
 
@@ -48,11 +49,10 @@ private:
 };
 
 // The progress display "Ricerca in corso" while alive, closed however the search ends.
-struct AvanzamentoRicerca {
-    AvanzamentoRicerca();
-    ~AvanzamentoRicerca();
-    AvanzamentoRicerca(const AvanzamentoRicerca &) = delete;
-    AvanzamentoRicerca &operator=(const AvanzamentoRicerca &) = delete;
+struct AvanzamentoRicerca : core::AvanzamentoInCorso {
+    AvanzamentoRicerca()
+        : AvanzamentoInCorso(0, u"Ricerca in corso"_qs)
+    { }
 };
 
 // One run of a list search: the progress display, the database and the doctor-user rule

@@ -31,13 +31,6 @@ ComandoSql ComandoMesi(int anno, const QList<int> &esami, const services::Regola
                    " ORDER BY EXTRACT(MONTH FROM VISITE.DAT_VIS), TABELLE.DESCRIZ"_qs);
 }
 
-struct AvanzamentoEsamiMese {
-    AvanzamentoEsamiMese() { GetAvanzamento().Apri(0, u"Elaborazione in corso"_qs); }
-    ~AvanzamentoEsamiMese() { GetAvanzamento().Chiudi(); }
-    AvanzamentoEsamiMese(const AvanzamentoEsamiMese &) = delete;
-    AvanzamentoEsamiMese &operator=(const AvanzamentoEsamiMese &) = delete;
-};
-
 } // namespace
 
 ComandoSql ComandoEsamiMese(int anno, const QList<int> &esami, const QString &utente, Database *db)
@@ -48,7 +41,7 @@ ComandoSql ComandoEsamiMese(int anno, const QList<int> &esami, const QString &ut
 bool CalcolaEsamiMese(int anno, const QList<int> &esami, const QString &utente, std::vector<TRisultato> &risultato,
                       QString &errore, Database *db)
 {
-    const AvanzamentoEsamiMese avanzamento;
+    const core::AvanzamentoInCorso avanzamento(0, u"Elaborazione in corso"_qs);
     risultato.clear();
     if (esami.isEmpty())
         return true;

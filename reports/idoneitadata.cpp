@@ -31,13 +31,6 @@ struct VisitaMedica {
     QString periodicita;
 };
 
-struct AvanzamentoIdonei {
-    explicit AvanzamentoIdonei(int totale) { GetAvanzamento().Apri(totale, u"Elaborazione in corso"_qs); }
-    ~AvanzamentoIdonei() { GetAvanzamento().Chiudi(); }
-    AvanzamentoIdonei(const AvanzamentoIdonei &) = delete;
-    AvanzamentoIdonei &operator=(const AvanzamentoIdonei &) = delete;
-};
-
 ComandoSql CondizioneDipendenti(const ParametriIdonei &p)
 {
     ComandoSql c(u"DIPENDENTI.COD_AZI = "_qs);
@@ -112,7 +105,7 @@ bool CalcolaStatiIdoneita(const ParametriIdonei &p, std::vector<TRecStatIdo> &ri
         errore = titolo + u" : "_qs + e.messaggio();
         return false;
     }
-    const AvanzamentoIdonei avanzamento(righe.ContaRighe());
+    const core::AvanzamentoInCorso avanzamento(righe.ContaRighe(), u"Elaborazione in corso"_qs);
     records::TR_Dipendente dipendente(tstrNessuno, db);
     const QDate d2 = std::max(p.Riferimento, oggi);
     for (int i = 0; i < righe.ContaRighe(); ++i) {

@@ -136,25 +136,17 @@ Esito TRelazioneSanitaria::Elabora(int codiceAzienda, const QList<int> &stabilim
         ComunicazioniAzienda = righe.join(u'\n');
     }
 
-    documents::DidascaliaRelazione(avanzamento, u"Elaborazione dipendenti attivi"_qs);
-    documents::DipendentiSorveglianza sorveglianza;
-    if (Esito e = documents::ContaDipendentiSorveglianza(*azienda, stabilimenti, AData, true, sorveglianza); !e)
+    documents::FigureStatistiche figure;
+    if (Esito e = documents::ContaFigureStatistiche(*azienda, stabilimenti, DaData, AData, figure, Avvisi, avanzamento);
+        !e)
         return e;
-    Attivi = Coppia(sorveglianza.attivi);
-    AttiviSoggetti = Coppia(sorveglianza.soggetti);
-    AttiviNonSoggetti = Coppia(sorveglianza.nonSoggetti);
-    documents::DidascaliaRelazione(avanzamento, u"Elaborazione dipendenti visitati"_qs);
-    documents::ContatoriSesso visitati;
-    if (Esito e = documents::ContaDipendentiVisitati(*azienda, stabilimenti, DaData, AData, visitati); !e)
-        return e;
-    Visitati = Coppia(visitati);
-    documents::DidascaliaRelazione(avanzamento, u"Elaborazione età dipendenti"_qs);
-    documents::StatisticheEta eta;
-    if (Esito e = documents::CalcolaStatisticheDipendenti(*azienda, stabilimenti, AData, eta, Avvisi, true); !e)
-        return e;
-    for (size_t i = 0; i < eta.fasce.size(); ++i) {
-        FasceEtaMaschi[i] = eta.fasce[i].maschi;
-        FasceEtaFemmine[i] = eta.fasce[i].femmine;
+    Attivi = Coppia(figure.sorveglianza.attivi);
+    AttiviSoggetti = Coppia(figure.sorveglianza.soggetti);
+    AttiviNonSoggetti = Coppia(figure.sorveglianza.nonSoggetti);
+    Visitati = Coppia(figure.visitati);
+    for (size_t i = 0; i < figure.eta.fasce.size(); ++i) {
+        FasceEtaMaschi[i] = figure.eta.fasce[i].maschi;
+        FasceEtaFemmine[i] = figure.eta.fasce[i].femmine;
     }
     documents::DidascaliaRelazione(avanzamento, u"Elaborazione accertamenti sanitari"_qs);
     return ElaboraAccertamentiSanitari(codiceAzienda, stabilimenti, DaData, AData, tuttiStabilimenti, avanzamento);

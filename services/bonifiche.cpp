@@ -33,16 +33,6 @@ namespace {
 const QString kCOD_AZI = u"COD_AZI"_qs;
 const QString kCOD_VIS = u"COD_VIS"_qs;
 
-// The progress display stays open for the repair's loop and is closed however it ends.
-class AvanzamentoBonifica
-{
-public:
-    AvanzamentoBonifica(int totale, const QString &testo) { GetAvanzamento().Apri(totale, testo); }
-    ~AvanzamentoBonifica() { GetAvanzamento().Chiudi(); }
-    AvanzamentoBonifica(const AvanzamentoBonifica &) = delete;
-    AvanzamentoBonifica &operator=(const AvanzamentoBonifica &) = delete;
-};
-
 // Runs one row's UPDATE in the repair's transaction; a failure undoes that statement
 // alone (Firebird keeps the transaction usable) and is reported to the caller.
 bool aggiornaRiga(TMyRecordList &lista, const ComandoSql &comando)
@@ -73,7 +63,8 @@ EsitoBonifica esegui(Database *database, const QString &didascalia, const Comand
         UnitOfWork uow(db);
         const fb::ResultSet righe = db->Seleziona(lettura);
         esito.righe = righe.ContaRighe();
-        const AvanzamentoBonifica avanzamento(esito.righe, didascalia);
+        // Open for the repair's loop, closed however it ends.
+        const core::AvanzamentoInCorso avanzamento(esito.righe, didascalia);
         if (prepara)
             prepara(righe);
         TMyRecordList lista(db);

@@ -28,4 +28,14 @@ Avanzamento *GetAvanzamentoInstallato();
 // with or without a display, so its callers need no check.
 Avanzamento &GetAvanzamento();
 
+// The display opened for a scope and closed on every way out of it.
+class AvanzamentoInCorso
+{
+public:
+    AvanzamentoInCorso(int totale, const QString &testo) { GetAvanzamento().Apri(totale, testo); }
+    ~AvanzamentoInCorso() { GetAvanzamento().Chiudi(); }
+    AvanzamentoInCorso(const AvanzamentoInCorso &) = delete;
+    AvanzamentoInCorso &operator=(const AvanzamentoInCorso &) = delete;
+};
+
 } // namespace vorkan::core

@@ -186,7 +186,9 @@ bool StampaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
     const QString daStampare = DocumentoLeggibile(cartella, riga);
     if (daStampare.isEmpty())
         return false;
-    const Esito e = GetUfficioDocumenti().StampaDocumento(daStampare, {}, riga.nome);
+    UfficioDocumenti *ufficio = GetUfficioDocumenti();
+    const Esito e = ufficio ? ufficio->StampaDocumento(daStampare, {}, riga.nome)
+                            : Esito::fallito(u"Stampa non disponibile: "_qs + daStampare);
     if (!e) {
         qCWarning(registroDocumenti).noquote() << "not printed:" << riga.nome << e.messaggio;
         Informa(e.messaggio);
@@ -197,6 +199,11 @@ bool StampaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
 
 void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> &righe)
 {
+    UfficioDocumenti *ufficio = GetUfficioDocumenti();
+    if (!ufficio) {
+        Informa(u"Stampa non disponibile."_qs);
+        return;
+    }
     QStringList saltati;
     GetAvanzamento().Apri(int(righe.size()), u"Stampa in corso"_qs);
     for (const RigaArchivio &r : righe) {
@@ -205,7 +212,7 @@ void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> 
             continue;
         }
         const bool stampabile = r.tipo == u"DOC"_qs || r.tipo == u"DOCX"_qs || r.tipo == u"PDF"_qs;
-        const Esito e = stampabile ? GetUfficioDocumenti().StampaDocumento(FileRigaArchivio(cartella, r), {}, r.nome)
+        const Esito e = stampabile ? ufficio->StampaDocumento(FileRigaArchivio(cartella, r), {}, r.nome)
                                    : Esito::fallito({});
         if (!e) {
             if (stampabile)

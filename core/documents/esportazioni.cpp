@@ -46,7 +46,9 @@ std::optional<DocumentoInChiaro> InChiaro(const QString &documento, QStringList 
 
 void ConvertiCopia(const QString &copia, QStringList &errori)
 {
-    const Esito e = GetUfficioDocumenti().ConvertiInPdf(copia, PercorsoPdfDocumentoWord(copia));
+    UfficioDocumenti *ufficio = GetUfficioDocumenti();
+    const Esito e = ufficio ? ufficio->ConvertiInPdf(copia, PercorsoPdfDocumentoWord(copia))
+                            : Esito::fallito(u"Conversione in PDF non disponibile: "_qs + copia);
     if (!e)
         errori.append(e.messaggio);
 }

@@ -29,14 +29,13 @@ struct EsitoPercorso {
 [[nodiscard]] EsitoPercorso GeneraPercorsoDocumentiTipo(int tipo, qint64 codiceAzienda, qint64 codiceReparto,
                                                         qint64 codiceDipendente, qint64 codiceVisita,
                                                         Database *db = nullptr);
-// Where the employee's documents are expected below base (empty: the documents folder),
-// without making anything; " " when the documents folder or its group folder is missing.
 // The folder of the companies' documents: "aziende/" in the documents folder (of `base`
 // when given).
 QString CartellaAziende(const QString &base = {});
 // A company's documents folder: its name, made fit for a file name, in the companies' folder.
 QString CartellaAzienda(const QString &nomeAzienda, const QString &base = {});
-
+// Where the employee's documents are expected below base (empty: the documents folder),
+// without making anything; " " when the documents folder or its group folder is missing.
 QString GetPercorsoDocumentiDipendente(const QString &nomeAzienda, const QString &nomeDipendente,
                                        const QDate &dataNascita, const QString &base = {});
 

@@ -33,8 +33,8 @@ public:
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
 void RegistraUfficioDocumenti(UfficioDocumenti *implementazione);
-// The installed implementation, or else one that fails every call with its reason.
-UfficioDocumenti &GetUfficioDocumenti();
+// The installed implementation, or nullptr when none is.
+UfficioDocumenti *GetUfficioDocumenti();
 
 // One cell of a sheet written by text, rows and columns from 1.
 struct CellaFoglio {
@@ -77,8 +77,8 @@ public:
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
 void RegistraGriglieUfficio(GriglieUfficio *implementazione);
-// The installed implementation, or else one that fails every call, told.
-GriglieUfficio &GetGriglieUfficio();
+// The installed implementation, or nullptr when none is.
+GriglieUfficio *GetGriglieUfficio();
 
 // How windows below the office layer fill Word templates at file level. The program
 // installs the office layer's implementation, beside the ones above.
@@ -123,8 +123,8 @@ public:
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
 void RegistraModelliUfficio(ModelliUfficio *implementazione);
-// The installed implementation, or else one that fails every call, told.
-ModelliUfficio &GetModelliUfficio();
+// The installed implementation, or nullptr when none is.
+ModelliUfficio *GetModelliUfficio();
 
 // The editor's rich text as a document on the base template: what its builder is given.
 struct DocumentoEditor {

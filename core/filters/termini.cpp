@@ -15,6 +15,15 @@ Valore InizioGiorno(const QDate &giorno) { return Valore(giorno); }
 
 Valore FineGiorno(const QDate &giorno) { return Valore(Valore::Momento{giorno, QTime(23, 59, 59, 999)}); }
 
+std::pair<QDate, QTime> GiornoEOra(const Valore &v)
+{
+    if (const auto *m = std::get_if<Valore::Momento>(&v.variante()))
+        return {m->data, m->ora};
+    if (const auto *d = std::get_if<QDate>(&v.variante()))
+        return {*d, QTime(0, 0)};
+    return {};
+}
+
 bool IsData(const QDate &data) { return !IsDataZero(data); }
 
 bool IsIntervallo(const QDate &da, const QDate &a) { return IsData(da) && IsData(a) && a >= da; }

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QTime>
+
+#include <utility>
 
 // Pieces of search conditions shared by the condition builders. Each Aggiungi* call
 // appends one term with AccodaAnd, only when its criterion is set; every value is a
@@ -22,6 +25,9 @@ ComandoSql Testo(const QString &testo);
 // so a day is the span between the two.
 Valore InizioGiorno(const QDate &giorno);
 Valore FineGiorno(const QDate &giorno);
+// A DATE read back as one comparable day and time, as the database orders them: a plain
+// date is its midnight, the zero date a day too; another kind gives a null pair.
+std::pair<QDate, QTime> GiornoEOra(const Valore &v);
 // A date criterion is set unless null or the zero date.
 bool IsData(const QDate &data);
 // A range applies when both bounds are set and the end is not before the start.

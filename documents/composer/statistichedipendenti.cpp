@@ -128,61 +128,41 @@ QString MessaggioPeriodoRelazione() { return u"Periodo relazione non impostato c
 
 bool IsPeriodoRelazione(const QDate &da, const QDate &a) { return termini::IsData(da) && termini::IsData(a) && da <= a; }
 
-Esito ContaDipendentiSorveglianza(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
-                                  const QDate &dataRiferimento, bool soloSorveglianza, DipendentiSorveglianza &conta)
+namespace {
+
+// The counts of ContaDipendentiSorveglianza over employees already read.
+void ContaSorveglianza(AttiviNellAnno &attivi, bool soloSorveglianza, DipendentiSorveglianza &conta)
 {
-    AttiviNellAnno attivi(records::DatabaseDi(azienda));
-    if (Esito e = CaricaAttivi(azienda, stabilimenti, dataRiferimento, attivi); !e)
-        return e;
     DipendentiAzienda &d = attivi.d;
-    DipendentiSorveglianza c = conta;
     for (int i = 0; i < d.lista.Conta(); ++i) {
         TR_Dipendente &dip = *d.lista.Elemento(i);
         if (!attivi.Attivo(dip))
             continue;
         const int sesso = d.voci.SessoMF(dip);
-        AggiungiPerSesso(c.attivi, sesso);
+        AggiungiPerSesso(conta.attivi, sesso);
         if (!soloSorveglianza || dip.GetSOR_SAN())
-            AggiungiPerSesso(c.soggetti, sesso);
+            AggiungiPerSesso(conta.soggetti, sesso);
         if (!dip.GetSOR_SAN())
-            AggiungiPerSesso(c.nonSoggetti, sesso);
+            AggiungiPerSesso(conta.nonSoggetti, sesso);
     }
-    conta = c;
-    return Esito::riuscito();
 }
 
-Esito ContaDipendentiVisitati(records::TR_Azienda &azienda, const QList<int> &stabilimenti, const QDate &da,
-                              const QDate &a, ContatoriSesso &visitati)
+// The count of ContaDipendentiVisitati over employees already read and the codes of
+// those with a medical visit in the period.
+void ContaVisitati(DipendentiAzienda &d, const QSet<int> &codici, ContatoriSesso &visitati)
 {
-    if (!IsPeriodoRelazione(da, a))
-        return Esito::fallito(MessaggioPeriodoRelazione());
-    Database *db = records::DatabaseDi(azienda);
-    DipendentiAzienda d(db);
-    QSet<int> codici;
-    if (Esito e = CaricaDipendenti(azienda, stabilimenti, d); !e)
-        return e;
-    if (Esito e = CodiciConVisitaMedica(db, azienda.GetCOD_AZI(), da, a, codici); !e)
-        return e;
-    ContatoriSesso c = visitati;
     for (int i = 0; i < d.lista.Conta(); ++i) {
         TR_Dipendente &dip = *d.lista.Elemento(i);
         if (codici.contains(dip.GetCOD_DIP()))
-            AggiungiPerSesso(c, d.voci.SessoMF(dip));
+            AggiungiPerSesso(visitati, d.voci.SessoMF(dip));
     }
-    visitati = c;
-    return Esito::riuscito();
 }
 
-Esito CalcolaStatisticheDipendenti(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
-                                   const QDate &dataRiferimento, StatisticheEta &statistiche, QStringList &avvisi,
-                                   bool soloSorveglianza)
+// The bands of CalcolaStatisticheDipendenti over employees already read.
+void ContaEta(AttiviNellAnno &attivi, const QDate &dataRiferimento, bool soloSorveglianza, StatisticheEta &s,
+              QStringList &avvisi)
 {
-    AttiviNellAnno attivi(records::DatabaseDi(azienda));
-    if (Esito e = CaricaAttivi(azienda, stabilimenti, dataRiferimento, attivi); !e)
-        return e;
     DipendentiAzienda &d = attivi.d;
-    StatisticheEta s = statistiche;
-    QStringList nuoviAvvisi;
     qint64 giorni = 0;
     int conDataNascita = 0;
     for (int i = 0; i < d.lista.Conta(); ++i) {
@@ -200,11 +180,47 @@ Esito CalcolaStatisticheDipendenti(records::TR_Azienda &azienda, const QList<int
         const FasciaEta fascia = FasciaDi(eta);
         AggiungiPerSesso(s.Fascia(fascia), d.voci.SessoMF(dip));
         if (fascia == FasciaEta::Sotto16 || fascia == FasciaEta::Da80)
-            nuoviAvvisi << AvvisoEta(dip.GetNOM_DIP());
+            avvisi << AvvisoEta(dip.GetNOM_DIP());
     }
     s.etaMedia = conDataNascita ? double(giorni / conDataNascita) / 365.0 : 0.0;
-    statistiche = s;
-    avvisi << nuoviAvvisi;
+}
+
+} // namespace
+
+Esito ContaDipendentiSorveglianza(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
+                                  const QDate &dataRiferimento, bool soloSorveglianza, DipendentiSorveglianza &conta)
+{
+    AttiviNellAnno attivi(records::DatabaseDi(azienda));
+    if (Esito e = CaricaAttivi(azienda, stabilimenti, dataRiferimento, attivi); !e)
+        return e;
+    ContaSorveglianza(attivi, soloSorveglianza, conta);
+    return Esito::riuscito();
+}
+
+Esito ContaDipendentiVisitati(records::TR_Azienda &azienda, const QList<int> &stabilimenti, const QDate &da,
+                              const QDate &a, ContatoriSesso &visitati)
+{
+    if (!IsPeriodoRelazione(da, a))
+        return Esito::fallito(MessaggioPeriodoRelazione());
+    Database *db = records::DatabaseDi(azienda);
+    DipendentiAzienda d(db);
+    QSet<int> codici;
+    if (Esito e = CaricaDipendenti(azienda, stabilimenti, d); !e)
+        return e;
+    if (Esito e = CodiciConVisitaMedica(db, azienda.GetCOD_AZI(), da, a, codici); !e)
+        return e;
+    ContaVisitati(d, codici, visitati);
+    return Esito::riuscito();
+}
+
+Esito CalcolaStatisticheDipendenti(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
+                                   const QDate &dataRiferimento, StatisticheEta &statistiche, QStringList &avvisi,
+                                   bool soloSorveglianza)
+{
+    AttiviNellAnno attivi(records::DatabaseDi(azienda));
+    if (Esito e = CaricaAttivi(azienda, stabilimenti, dataRiferimento, attivi); !e)
+        return e;
+    ContaEta(attivi, dataRiferimento, soloSorveglianza, statistiche, avvisi);
     return Esito::riuscito();
 }
 
@@ -248,14 +264,25 @@ Esito GetPeriodoRelazione(QDate &da, QDate &a, Database *db)
 Esito ContaFigureStatistiche(records::TR_Azienda &azienda, const QList<int> &stabilimenti, const QDate &da,
                              const QDate &a, FigureStatistiche &figure, QStringList &avvisi, bool avanzamento)
 {
+    // The employees and the year's medical visits are read once for the three counts.
     DidascaliaRelazione(avanzamento, u"Elaborazione dipendenti attivi"_qs);
-    if (Esito e = ContaDipendentiSorveglianza(azienda, stabilimenti, a, true, figure.sorveglianza); !e)
+    Database *db = records::DatabaseDi(azienda);
+    AttiviNellAnno attivi(db);
+    if (Esito e = CaricaAttivi(azienda, stabilimenti, a, attivi); !e)
         return e;
+    ContaSorveglianza(attivi, true, figure.sorveglianza);
     DidascaliaRelazione(avanzamento, u"Elaborazione dipendenti visitati"_qs);
-    if (Esito e = ContaDipendentiVisitati(azienda, stabilimenti, da, a, figure.visitati); !e)
-        return e;
+    if (!IsPeriodoRelazione(da, a))
+        return Esito::fallito(MessaggioPeriodoRelazione());
+    QSet<int> delPeriodo;
+    const bool annoIntero = da == QDate(attivi.anno, 1, 1) && a == QDate(attivi.anno, 12, 31);
+    if (!annoIntero)
+        if (Esito e = CodiciConVisitaMedica(db, azienda.GetCOD_AZI(), da, a, delPeriodo); !e)
+            return e;
+    ContaVisitati(attivi.d, annoIntero ? attivi.visitati : delPeriodo, figure.visitati);
     DidascaliaRelazione(avanzamento, u"Elaborazione età dipendenti"_qs);
-    return CalcolaStatisticheDipendenti(azienda, stabilimenti, a, figure.eta, avvisi, true);
+    ContaEta(attivi, a, true, figure.eta, avvisi);
+    return Esito::riuscito();
 }
 
 QStringList PartiRigaConteggio(const QString &etichetta, const ContatoriSesso &c)

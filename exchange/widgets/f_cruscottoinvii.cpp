@@ -75,8 +75,10 @@ TF_CruscottoInvii::TF_CruscottoInvii(QWidget *parent, core::Database *db)
     pulsanti->addWidget(PSB_Excel);
     pulsanti->addStretch();
     pulsanti->addWidget(PSB_Esci);
-    PSB_Word->setEnabled(false);
-    PSB_Excel->setEnabled(false);
+    for (QToolButton *b : {PSB_Word, PSB_Excel}) {
+        b->setEnabled(false);
+        b->setVisible(core::GetGriglieUfficio() != nullptr);
+    }
 
     m_griglia.ImpostaIntestazione({}, kIntestazioni);
     ASG_Invii = core::CreaControllo<QTableView>(this, u"ASG_Invii"_qs);
@@ -178,16 +180,18 @@ void TF_CruscottoInvii::PSB_ElaboraClick()
 
 void TF_CruscottoInvii::PSB_WordClick()
 {
+    core::GriglieUfficio *ufficio = core::GetGriglieUfficio();
+    if (!ufficio)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio();
     const int tipo = p ? p->GetTIPO_OFFICE() : 0;
     if (tipo != 1 && tipo != 2)
         return;
     QString file = core::GeneraNomeDocumentoTemporaneo(false).cartella + u"invii_veltra"_qs
         + core::GetEstensioneDocumento(tipo).toLower();
-    core::GriglieUfficio &ufficio = core::GetGriglieUfficio();
     // Landscape, as the list is wide.
-    const core::Esito e = tipo == 1 ? ufficio.EsportaGrigliaWord(m_griglia, file, 1)
-                                    : ufficio.EsportaGrigliaOpenOffice(m_griglia, file, 1);
+    const core::Esito e = tipo == 1 ? ufficio->EsportaGrigliaWord(m_griglia, file, 1)
+                                    : ufficio->EsportaGrigliaOpenOffice(m_griglia, file, 1);
     if (!e) {
         core::Errore(e.messaggio, e.dettagli);
         return;
@@ -198,7 +202,10 @@ void TF_CruscottoInvii::PSB_WordClick()
 
 void TF_CruscottoInvii::PSB_ExcelClick()
 {
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, {0, 5, 11}, {}, true, [this] {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
+    (void)griglie->EsportaGrigliaExcel(m_griglia, {0, 5, 11}, {}, true, [this] {
         return core::ScegliFileDaSalvare(this, u"Imposta il nome del file da salvare"_qs, core::GetCartellaDesktop(),
                                          u"Cartella di Excel (*.xlsx)"_qs, u"xlsx"_qs);
     });

@@ -8,6 +8,7 @@
 #include "core/db/giornale.h"
 #include "core/files/cartelle.h"
 #include "core/files/widgets/sceltafile.h"
+#include "core/ui/icone.h"
 #include "core/ui/tastirapidi.h"
 #include "exchange/archiviobackup.h"
 #include "exchange/portatile.h"
@@ -43,11 +44,14 @@ TF_GestioneBackup::TF_GestioneBackup(QWidget *parent)
     Gauge1 = core::CreaControllo<QProgressBar>(this, u"Gauge1"_qs);
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
-    I_Esegui = core::CreaPulsanteRapido(this, u"I_Esegui"_qs, u"Esegui"_qs);
+    I_Esegui = core::CreaPulsanteRapido(this, u"I_Esegui"_qs, u"Esegui"_qs, core::IconaConferma());
     L_Esegui = core::CreaEtichetta(this, u"L_Esegui"_qs, u"Esegui"_qs);
-    I_Esci = core::CreaPulsanteRapido(this, u"I_Esci"_qs, u"&Esci"_qs);
+    I_Esci = core::CreaPulsanteRapido(this, u"I_Esci"_qs, u"&Esci"_qs, core::IconaAnnulla());
     L_Esci = core::CreaEtichetta(this, u"L_Esci"_qs, u"&Esci"_qs);
     L_Esci->setBuddy(I_Esci);
+    // The pictures are the commands; their captions stand beside them once.
+    for (QToolButton *b : {I_Esegui, I_Esci})
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     auto *destinazione = new QHBoxLayout;
     destinazione->addWidget(MLE_Destinazione, 1);

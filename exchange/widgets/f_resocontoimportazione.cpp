@@ -43,6 +43,8 @@ TF_ResocontoImportazionePortatileFisso::TF_ResocontoImportazionePortatileFisso(c
     PSB_ApriInWord = core::CreaPulsanteRapido(pannello, u"PSB_ApriInWord"_qs, u"&Apri in Word"_qs);
     PSB_ApriInExcel = core::CreaPulsanteRapido(pannello, u"PSB_ApriInExcel"_qs, u"Apri in E&xcel"_qs);
     PSB_Esci = core::CreaPulsanteRapido(pannello, u"PSB_Esci"_qs, u"E&sci"_qs);
+    for (QToolButton *b : {PSB_ApriInWord, PSB_ApriInExcel})
+        b->setEnabled(core::GetGriglieUfficio() != nullptr);
     pulsanti->addWidget(PSB_ApriInWord);
     pulsanti->addWidget(PSB_ApriInExcel);
     pulsanti->addStretch();
@@ -112,7 +114,10 @@ void TF_ResocontoImportazionePortatileFisso::PSB_ApriInWordClick()
 
 void TF_ResocontoImportazionePortatileFisso::PSB_ApriInExcelClick()
 {
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, {0}, {}, true, [this] {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
+    (void)griglie->EsportaGrigliaExcel(m_griglia, {0}, {}, true, [this] {
         return core::ScegliFileDaSalvare(this, u"Salva in Excel"_qs, core::GetCartellaDesktop(),
                                          u"Cartella di Excel (*.xlsx)"_qs, u"xlsx"_qs);
     });

@@ -7,6 +7,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/db/ripristinosalvataggio.h"
+#include "core/documents/ufficio.h"
 #include "core/identity/elenchiluoghi.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/dialogobase.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -81,7 +83,7 @@ QString testoMansioni(TR_Dip_Storico &r)
 
 } // namespace
 
-TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
+TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, QWidget *parent)
     : FinestraRecord(parent, u"PSB_Salva"_qs, u"PSB_Annulla"_qs)
     , m_dipendente(dipendente)
     , m_statoApertura(dipendente.GetStato())
@@ -177,6 +179,9 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     auto *cf = new QHBoxLayout(codiceFiscale);
     cf->setContentsMargins(0, 0, 0, 0);
     cf->addWidget(MLE_CodFis, 1);
+    // A whole fiscal code beside its two buttons, in its widest letters.
+    MLE_CodFis->setMinimumWidth(MLE_CodFis->fontMetrics().horizontalAdvance(u"MMMMMM00M00M000M"_qs) + 4
+                                + 2 * MLE_CodFis->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     cf->addWidget(Identita->SB_CodFis);
     cf->addWidget(Identita->SpeedButton2);
 
@@ -292,7 +297,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     connect(ASG_DipStorico, &QTableWidget::cellDoubleClicked, this, &TF_Dipendente::SB_EditStoricoClick);
     PC_Dipendente->addTab(TS_DatiStorico, u"Mansione - Residenza - Altre informazioni"_qs);
 
-    TS_PSS_Rischi = new TFR_ProtocolloDipendente(PC_Dipendente, std::move(dialoghi));
+    TS_PSS_Rischi = new TFR_ProtocolloDipendente(PC_Dipendente);
     PC_Dipendente->addTab(TS_PSS_Rischi, u"Prog. Sorv. Sanitaria + Rischi + Vacc."_qs);
     connect(TS_PSS_Rischi, &TFR_ProtocolloDipendente::ListeModificate, this, [this] { SegnaModificata(); });
     connect(TS_PSS_Rischi->PSB_Niosh, &QPushButton::clicked, this, &TF_Dipendente::PSB_NioshClick);
@@ -301,6 +306,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
             &TF_Dipendente::PSB_GeneraDocValliscaClick);
     TS_PSS_Rischi->PSB_InvioRicLabAna->setVisible(core::IsClienteVallisca());
     TS_PSS_Rischi->PSB_GeneraDocVallisca->setVisible(core::IsClienteVallisca());
+    TS_PSS_Rischi->PSB_GeneraDocVallisca->setEnabled(core::GetModelliUfficio() != nullptr);
     TS_Documenti = new TFR_DocumentiDipendente(
         {[this] { return L_Telefono_Dati->text(); }, [this] { return MLE_CodFis->text(); },
          [this] { return L_Email_Dati->text(); }, [this] { return MLE_Cognome->text(); },
@@ -880,19 +886,14 @@ void TF_Dipendente::SB_DelStoricoClick()
 
 // Opening.
 
-bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
+bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, QWidget *parent)
 {
-    TF_Dipendente finestra(dipendente, std::move(dialoghi), parent ? parent : QApplication::activeWindow());
+    TF_Dipendente finestra(dipendente, parent ? parent : QApplication::activeWindow());
     if (!finestra.Carica())
         return false;
     if (documenti)
         finestra.MostraDocumenti();
     return finestra.exec() == QDialog::Accepted;
-}
-
-bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, QWidget *parent)
-{
-    return ApriDipendente(dipendente, documenti, DialoghiProtocolloPredefiniti(), parent);
 }
 
 } // namespace vorkan::forms

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/db/myrecord.h"
-#include "forms/registry/dialoghiprotocollodipendente.h"
 #include "forms/registry/finestrarecord.h"
 
 #include <memory>
@@ -46,7 +45,7 @@ class TF_Dipendente : public FinestraRecord
     Q_OBJECT
 public:
     // The caller owns the record and keeps it while the window lives.
-    TF_Dipendente(records::TR_Dipendente &dipendente, DialoghiProtocolloDipendente dialoghi, QWidget *parent = nullptr);
+    TF_Dipendente(records::TR_Dipendente &dipendente, QWidget *parent = nullptr);
     ~TF_Dipendente() override;
 
     // The stored employee's lists loaded and the window filled; false, told with the
@@ -149,8 +148,5 @@ private:
 
 // Opens the window modally; true when it was confirmed and the employee saved.
 bool ApriDipendente(records::TR_Dipendente &dipendente, bool documenti, QWidget *parent = nullptr);
-// The same with the protocol tab's dialogs given (tests, and the callers that have them).
-bool ApriDipendente(records::TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi,
-                    QWidget *parent = nullptr);
 
 } // namespace vorkan::forms

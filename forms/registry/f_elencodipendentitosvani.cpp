@@ -56,6 +56,8 @@ TF_ElencoDipendentiTosvani::TF_ElencoDipendentiTosvani(int codiceAzienda, core::
     Button2 = pulsante(u"Button2"_qs, u"Anteprima"_qs, &TF_ElencoDipendentiTosvani::Button2Click);
     B_Excel = pulsante(u"B_Excel"_qs, u"Excel"_qs, &TF_ElencoDipendentiTosvani::B_ExcelClick);
     Button2->hide();
+    for (QPushButton *b : {Button2, B_Excel})
+        b->setEnabled(core::GetGriglieUfficio() != nullptr);
     GaugeReparti = new QProgressBar(this);
     GaugeReparti->setObjectName(u"GaugeReparti"_qs);
     GaugeDipendenti = new QProgressBar(this);
@@ -121,23 +123,29 @@ void TF_ElencoDipendentiTosvani::mostraUnioni()
 
 void TF_ElencoDipendentiTosvani::Button2Click()
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     services::TModelloGriglia copia;
     m_elenco.CopiaPerEsportazione(copia);
     const core::NomeDocumentoTemporaneo nome = core::GeneraNomeDocumentoTemporaneo(false);
     const QString file = QDir(nome.cartella).filePath(nome.nome + u".docx"_qs);
-    if (const core::Esito e = core::GetGriglieUfficio().EsportaGrigliaWord(copia, file, 1); !e)
+    if (const core::Esito e = griglie->EsportaGrigliaWord(copia, file, 1); !e)
         return Errore(e);
     (void)core::ApriFile(file);
 }
 
 void TF_ElencoDipendentiTosvani::B_ExcelClick()
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     services::TModelloGriglia copia;
     m_elenco.CopiaPerEsportazione(copia);
     const auto chiedi = ChiediFileExcel ? ChiediFileExcel : [this] {
         return QFileDialog::getSaveFileName(this, u"Salva"_qs, core::GetCartellaDesktop(), u"Excel (*.xlsx)"_qs);
     };
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(copia, {2, 3, 5}, {}, true, chiedi);
+    (void)griglie->EsportaGrigliaExcel(copia, {2, 3, 5}, {}, true, chiedi);
 }
 
 TF_ElencoDipendentiTosvani *ApriElencoDipendentiTosvani(int codiceAzienda, core::Database *db)

@@ -275,6 +275,10 @@ void TF_Azienda::creaDatiGenerali()
     L_PartitaIVA = new QLabel(u"Par. IVA"_qs, s);
 
     auto *g = new QGridLayout(s);
+    // The three columns of boxes share the width: the VAT number, fiscal code and addresses
+    // on the right show whole.
+    for (const int colonna : {1, 3, 5})
+        g->setColumnStretch(colonna, 1);
     aggiungiRiga(g, 0, 0, u"Telefono"_qs, MLE_Telefono);
     aggiungiRiga(g, 0, 2, u"Fax"_qs, MLE_Fax);
     aggiungiRiga(g, 0, 4, u"E-Mail"_qs, MLE_Email);

@@ -212,8 +212,6 @@ private:
     void dettagliEnte(int tipo);
     void ricercaAteco();
     void scegliLuogoNascita();
-    // The documents folder of a company name.
-    static QString cartellaAzienda(const QString &nome);
     // The selected site of the grid, looked up in the list by its description.
     records::TR_Azi_Stabilimento *stabilimentoSelezionato(bool mostraErrori);
 

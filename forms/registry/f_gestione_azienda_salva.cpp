@@ -11,15 +11,13 @@
 
 namespace vorkan::forms {
 
-QString TF_Azienda::cartellaAzienda(const QString &nome) { return core::CartellaAzienda(nome); }
-
 core::Esito TF_Azienda::Memorizza()
 {
     controlliARecord();
     const QString nome = m_azienda.GetNOM_AZI();
     const bool rinomina = !m_nomeApertura.isEmpty() && m_nomeApertura != nome;
-    const QString vecchiaCartella = rinomina ? cartellaAzienda(m_nomeApertura) : QString();
-    const QString nuovaCartella = rinomina ? cartellaAzienda(nome) : QString();
+    const QString vecchiaCartella = rinomina ? core::CartellaAzienda(m_nomeApertura) : QString();
+    const QString nuovaCartella = rinomina ? core::CartellaAzienda(nome) : QString();
     // A folder of that name would take the documents of another company: refused before
     // anything is written.
     if (rinomina && vecchiaCartella != nuovaCartella && QFileInfo::exists(nuovaCartella))

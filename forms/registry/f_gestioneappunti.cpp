@@ -64,6 +64,7 @@ TF_GestioneAppuntiSingolo::TF_GestioneAppuntiSingolo(int codice, core::Database 
     SB_Stampa->setText(u"Stampa"_qs);
     SB_Stampa->setToolTip(u"Stampa"_qs);
     connect(SB_Stampa, &QToolButton::clicked, this, &TF_GestioneAppuntiSingolo::SB_StampaClick);
+    SB_Stampa->setEnabled(core::GetGriglieUfficio() != nullptr);
     auto *comandi = new QHBoxLayout;
     comandi->addWidget(SB_Stampa);
     comandi->addStretch();
@@ -122,9 +123,13 @@ void TF_GestioneAppuntiSingolo::SB_StampaClick()
     }
     const core::NomeDocumentoTemporaneo nome = core::GeneraNomeDocumentoTemporaneo(false);
     QString percorso = nome.cartella + nome.nome + core::GetEstensioneDocumento(tipoOffice);
-    core::GriglieUfficio &ufficio = core::GetGriglieUfficio();
-    const core::Esito e = tipoOffice == 1 ? ufficio.GeneraDocWord_Da_Memo(M_Note->toPlainText(), percorso, 0)
-                                          : ufficio.GeneraDocOpenOffice_Da_Memo(M_Note->toPlainText(), percorso, 0);
+    core::GriglieUfficio *ufficio = core::GetGriglieUfficio();
+    if (!ufficio) {
+        core::Errore(core::MessaggioFunzioneNonDisponibile);
+        return;
+    }
+    const core::Esito e = tipoOffice == 1 ? ufficio->GeneraDocWord_Da_Memo(M_Note->toPlainText(), percorso, 0)
+                                          : ufficio->GeneraDocOpenOffice_Da_Memo(M_Note->toPlainText(), percorso, 0);
     if (!e) {
         core::MostraMessaggio(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, {core::mbOk},
                               core::TipoMessaggio::Errore, e.dettagli);

@@ -25,26 +25,12 @@ namespace {
 
 constexpr int kMarca = Qt::UserRole + 1;
 
-void mostraErrore(const core::Esito &e)
-{
-    MostraErroreLettura(e.messaggio + u"\r\n"_qs + e.dettagli);
-}
+void mostraErrore(const core::Esito &e) { MostraErroreLettura(e.messaggio + u"\r\n"_qs + e.dettagli); }
 
 } // namespace
 
-DialoghiProtocolliMansioni DialoghiProtocolliMansioniPredefiniti()
-{
-    DialoghiProtocolliMansioni d;
-    d.modifica = [](const QStringList &esclusi, int mansione) { return ModificaProtocolloMansioni(esclusi, mansione); };
-    d.seleziona = [](const QStringList &esclusi, QList<core::VoceElenco> &scelte) {
-        return SelezionaMansioni(esclusi, scelte);
-    };
-    return d;
-}
-
-TF_ManPssRisVacLista::TF_ManPssRisVacLista(DialoghiProtocolliMansioni dialoghi, QWidget *parent)
+TF_ManPssRisVacLista::TF_ManPssRisVacLista(QWidget *parent)
     : core::DialogoBase(parent)
-    , m_dialoghi(std::move(dialoghi))
 {
     setObjectName(u"F_ManPssRisVacLista"_qs);
     setWindowTitle(u"Mansioni -> Protocollo Sanitario (massivo)"_qs);
@@ -73,8 +59,8 @@ TF_ManPssRisVacLista::TF_ManPssRisVacLista(DialoghiProtocolliMansioni dialoghi, 
     PSB_Modifica = pulsante(u"PSB_Modifica"_qs, u"&Modifica"_qs, &TF_ManPssRisVacLista::PSB_ModificaClick);
     PSB_Cancella = pulsante(u"PSB_Cancella"_qs, u"&Cancella"_qs, &TF_ManPssRisVacLista::PSB_CancellaClick);
     PSB_Copia = pulsante(u"PSB_Copia"_qs, u"C&opia"_qs, &TF_ManPssRisVacLista::PSB_CopiaClick);
-    PSB_CopiaSoloPSS =
-        pulsante(u"PSB_CopiaSoloPSS"_qs, u"Co&pia\n(Solo PSS)"_qs, &TF_ManPssRisVacLista::PSB_CopiaSoloPSSClick);
+    PSB_CopiaSoloPSS = pulsante(u"PSB_CopiaSoloPSS"_qs, u"Co&pia\n(Solo PSS)"_qs,
+                                &TF_ManPssRisVacLista::PSB_CopiaSoloPSSClick);
     PSB_CopiaDaPiuMansioni = pulsante(u"PSB_CopiaDaPiuMansioni"_qs, u"Cop&ia \n(Da più mansioni)"_qs,
                                       &TF_ManPssRisVacLista::PSB_CopiaDaPiuMansioniClick);
     PSB_Esci = pulsante(u"PSB_Esci"_qs, u"&Esci"_qs, nullptr);
@@ -204,14 +190,14 @@ int TF_ManPssRisVacLista::mansioneScelta()
 
 void TF_ManPssRisVacLista::PSB_NuovoClick()
 {
-    if (m_dialoghi.modifica(Marcate(true), 0))
+    if (ModificaProtocolloMansioni(Marcate(true), 0, this))
         (void)Carica();
 }
 
 void TF_ManPssRisVacLista::PSB_ModificaClick()
 {
     const int mansione = mansioneScelta();
-    if (mansione == 0 || !m_dialoghi.modifica({}, mansione))
+    if (mansione == 0 || !ModificaProtocolloMansioni({}, mansione, this))
         return;
     if (aggiornaVoce(LV_Mansioni->currentItem()))
         LV_MansioniClick();
@@ -223,7 +209,7 @@ void TF_ManPssRisVacLista::PSB_CancellaClick()
     if (mansione == 0
         || core::MostraMessaggio(u"Sei sicuro di voler cancellare il protocollo della mansione selezionata?"_qs,
                                  {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-               != core::mbSi)
+            != core::mbSi)
         return;
     const core::Esito e = services::ScriviProtocolloMansione(mansione, {});
     if (!e.ok)
@@ -240,7 +226,7 @@ void TF_ManPssRisVacLista::CopiaProtocollo(bool tutto)
     if (sorgente <= 0)
         return;
     QList<core::VoceElenco> scelte;
-    if (!m_dialoghi.seleziona(Marcate(true), scelte))
+    if (!SelezionaMansioni(Marcate(true), scelte, this))
         return;
     services::RigheProtocolloMansione righe;
     core::Esito e = services::LeggiProtocolloMansione(sorgente, righe);
@@ -278,7 +264,7 @@ void TF_ManPssRisVacLista::UnisciProtocolli()
     QStringList esclusi = Marcate(false);
     esclusi << voce->text();
     QList<core::VoceElenco> scelte;
-    if (!m_dialoghi.seleziona(esclusi, scelte) || scelte.isEmpty())
+    if (!SelezionaMansioni(esclusi, scelte, this) || scelte.isEmpty())
         return;
     QList<int> sorgenti;
     for (const core::VoceElenco &s : scelte)
@@ -295,7 +281,7 @@ void TF_ManPssRisVacLista::UnisciProtocolli()
 
 void ApriProtocolliMansioni(QWidget *parent)
 {
-    TF_ManPssRisVacLista finestra(DialoghiProtocolliMansioniPredefiniti(), parent);
+    TF_ManPssRisVacLista finestra(parent);
     if (finestra.Carica())
         finestra.exec();
 }

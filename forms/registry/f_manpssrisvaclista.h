@@ -6,8 +6,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
-
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -15,23 +13,15 @@ class QPushButton;
 
 namespace vorkan::forms {
 
-// The job-role protocol editor and picker the list window opens (tests put doubles there).
-struct DialoghiProtocolliMansioni {
-    // The editor on the job role (0 for a new one), the names excluded; true when confirmed.
-    std::function<bool(const QStringList &esclusi, int mansione)> modifica;
-    // The job roles ticked, the names excluded; true when confirmed.
-    std::function<bool(const QStringList &esclusi, QList<core::VoceElenco> &scelte)> seleziona;
-};
-DialoghiProtocolliMansioni DialoghiProtocolliMansioniPredefiniti();
-
 // "Mansioni -> Protocollo Sanitario (massivo)": every job role, marked when it has a
 // protocol, with the protocol of the selected one; protocols cleared, copied to job roles
-// without one, or merged from several into one without.
+// without one, or merged from several into one without. The job-role protocol editor
+// (ModificaProtocolloMansioni) edits, its selection mode (SelezionaMansioni) picks.
 class TF_ManPssRisVacLista : public core::DialogoBase
 {
     Q_OBJECT
 public:
-    explicit TF_ManPssRisVacLista(DialoghiProtocolliMansioni dialoghi, QWidget *parent = nullptr);
+    explicit TF_ManPssRisVacLista(QWidget *parent = nullptr);
 
     // Fills the list; false after telling a failed read.
     [[nodiscard]] bool Carica();
@@ -60,8 +50,6 @@ private:
     void marca(QListWidgetItem *voce, bool conProtocollo);
     // The mark of the item from the tables; false after telling a failed read.
     bool aggiornaVoce(QListWidgetItem *voce);
-
-    DialoghiProtocolliMansioni m_dialoghi;
 };
 
 void ApriProtocolliMansioni(QWidget *parent = nullptr);

@@ -65,7 +65,6 @@ TF_MansioniEsamiScadenzeRischiVaccinazioni::TF_MansioniEsamiScadenzeRischiVaccin
                                                                                        int codiceMansione,
                                                                                        QWidget *parent)
     : DialogoConferma(parent, u"PSB_Conferma"_qs, u"PSB_Annulla"_qs)
-    , SceltaProtocollo([this] { return ScegliProtocolloStandard(this); })
     , Esami(this, SlotEsami, u"MLCB_Esami"_qs, u"MLCB_Periodicita"_qs)
     , PSB_Conferma(I_Conferma)
     , PSB_Annulla(I_Annulla)
@@ -171,8 +170,10 @@ TF_MansioniEsamiScadenzeRischiVaccinazioni::TF_MansioniEsamiScadenzeRischiVaccin
     SB_AddRischiDip->setVisible(core::IsModificaTabelleConsentita());
     SB_AddEsame->setVisible(core::IsModificaTabelleConsentita());
 
-    connect(ChLB_Mansioni, &QListWidget::itemChanged, this, &TF_MansioniEsamiScadenzeRischiVaccinazioni::ChLB_MansioniClick);
-    connect(SB_AddMansione, &QToolButton::clicked, this, &TF_MansioniEsamiScadenzeRischiVaccinazioni::SB_AddMansioneClick);
+    connect(ChLB_Mansioni, &QListWidget::itemChanged, this,
+            &TF_MansioniEsamiScadenzeRischiVaccinazioni::ChLB_MansioniClick);
+    connect(SB_AddMansione, &QToolButton::clicked, this,
+            &TF_MansioniEsamiScadenzeRischiVaccinazioni::SB_AddMansioneClick);
     connect(SB_AddRischiDip, &QToolButton::clicked, this,
             &TF_MansioniEsamiScadenzeRischiVaccinazioni::SB_AddRischiDipClick);
     connect(SB_AddEsame, &QToolButton::clicked, this, &TF_MansioniEsamiScadenzeRischiVaccinazioni::SB_AddEsameClick);
@@ -381,7 +382,7 @@ void TF_MansioniEsamiScadenzeRischiVaccinazioni::ApplicaProtocolloStandard(const
 
 void TF_MansioniEsamiScadenzeRischiVaccinazioni::SB_SelProStdClick()
 {
-    if (const std::unique_ptr<TR_Protocolli_Standard> p = SceltaProtocollo())
+    if (const std::unique_ptr<TR_Protocolli_Standard> p = ScegliProtocolloStandard(this))
         ApplicaProtocolloStandard(*p);
 }
 

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -56,9 +55,6 @@ public:
     // Puts the standard protocol's exams and periodicities into the slots of the same
     // number; a value 0 leaves the list as it is.
     void ApplicaProtocolloStandard(const records::TR_Protocolli_Standard &protocollo);
-
-    // The standard-protocol picker (tests put a double here).
-    std::function<std::unique_ptr<records::TR_Protocolli_Standard>()> SceltaProtocollo;
 
     QWidget *P_Gestione;
     QLabel *L_Mansioni;

@@ -4,13 +4,7 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
-#include "core/ui/selezionaelenchi.h"
 #include "forms/registry/campiform.h"
-#include "forms/registry/f_gestioneprotocollistandard.h"
-#include "forms/registry/f_gestionerepartovaccinazione.h"
-#include "forms/registry/f_prgsrvsan.h"
-#include "forms/registry/f_repartomansioni.h"
-#include "forms/registry/f_visitarischi.h"
 #include "forms/registry/griglieprotocollo.h"
 #include "forms/registry/voci.h"
 #include "records/company/mansionireparto.h"
@@ -36,43 +30,11 @@ namespace vorkan::forms {
 
 using namespace records;
 
-DialoghiReparto DialoghiRepartoPredefiniti()
-{
-    DialoghiReparto d;
-    d.mansione = [](TR_Rep_Mansioni &riga) { return ApriRepartoMansioneSingola(riga); };
-    d.programma = [](TR_Rep_Man_Prg_Srv_San &riga) { return ApriPrgSrvSanReparto(riga); };
-    d.rischio = [](TR_Rep_Man_Ris &riga, const QString &rumore) { return ApriRischioReparto(riga, rumore); };
-    d.vaccinazione = [](TR_Rep_Man_Vac &riga) { return ApriVaccinazioneReparto(riga); };
-    d.mansioniMultiple = [](TRL_Rep_Mansioni &lista, int azienda, int reparto) {
-        return ApriRepartoMansioniMultipla(lista, azienda, reparto);
-    };
-    d.programmaMultiplo = [](TRL_Rep_Man_Prg_Srv_San &lista, int azienda, int reparto, int mansione) {
-        return ApriRepartoPSSMultipla(lista, azienda, reparto, mansione);
-    };
-    d.rischiMultipli = [](TRL_Rep_Man_Ris &lista, int azienda, int reparto, int mansione) {
-        return ApriRepartoRischiMultipla(lista, azienda, reparto, mansione);
-    };
-    d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
-    d.sceltaMansioni = [](const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {
-        QList<core::VoceElenco> elenco;
-        for (const auto &v : voci)
-            elenco.append({v.first, v.second});
-        QList<core::VoceElenco> spuntate;
-        if (core::SelezionaDaElenco(titolo, elenco, spuntate) != core::EsitoDialogo::Confermato)
-            return false;
-        for (const core::VoceElenco &v : spuntate)
-            scelte.append(v.oggetto.toInt());
-        return true;
-    };
-    return d;
-}
-
-TF_Reparto::TF_Reparto(TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *parent)
+TF_Reparto::TF_Reparto(TR_Reparto &reparto, QWidget *parent)
     : FinestraRecord(parent, u"PSB_Conferma"_qs, u"PSB_Annulla"_qs)
     , PSB_Conferma(I_Conferma)
     , PSB_Annulla(I_Annulla)
     , m_reparto(reparto)
-    , m_dialoghi(std::move(dialoghi))
     , m_codiceAzienda(reparto.GetCOD_AZI())
     , m_codiceReparto(reparto.GetCOD_REP())
 {
@@ -528,15 +490,10 @@ bool TF_Reparto::Controlla()
     return NessunErrore(ControllaDati());
 }
 
-bool ApriReparto(TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *parent)
-{
-    TF_Reparto finestra(reparto, std::move(dialoghi), parent);
-    return ApriFinestraRecord(finestra);
-}
-
 bool ApriReparto(TR_Reparto &reparto, QWidget *parent)
 {
-    return ApriReparto(reparto, DialoghiRepartoPredefiniti(), parent);
+    TF_Reparto finestra(reparto, parent);
+    return ApriFinestraRecord(finestra);
 }
 
 } // namespace vorkan::forms

@@ -2,11 +2,8 @@
 
 #include "forms/registry/finestrarecord.h"
 
-#include <QList>
-#include <QPair>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -54,30 +51,6 @@ void RegistraSceltaReparto(SceltaReparto *implementazione);
 // then disabled.
 SceltaReparto *GetSceltaReparto();
 
-// The dialogs the department window opens, one member each (tests put doubles there).
-struct DialoghiReparto {
-    // One row edited in place; true when confirmed.
-    std::function<bool(records::TR_Rep_Mansioni &riga)> mansione;
-    std::function<bool(records::TR_Rep_Man_Prg_Srv_San &riga)> programma;
-    // valoreRumore: the department's default noise value.
-    std::function<bool(records::TR_Rep_Man_Ris &riga, const QString &valoreRumore)> rischio;
-    std::function<bool(records::TR_Rep_Man_Vac &riga)> vaccinazione;
-    // The whole list of job roles of the department (company, department); true when confirmed.
-    std::function<bool(records::TRL_Rep_Mansioni &lista, int azienda, int reparto)> mansioniMultiple;
-    // The protocol or risks of one job role (company, department, job role).
-    std::function<bool(records::TRL_Rep_Man_Prg_Srv_San &lista, int azienda, int reparto, int mansione)>
-        programmaMultiplo;
-    std::function<bool(records::TRL_Rep_Man_Ris &lista, int azienda, int reparto, int mansione)> rischiMultipli;
-    // A copy of the standard protocol chosen; nullptr when none was.
-    std::function<std::unique_ptr<records::TR_Protocolli_Standard>()> protocolloStandard;
-    // Job roles ticked out of the offered ones (text, code); true when confirmed.
-    std::function<bool(const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte)>
-        sceltaMansioni;
-};
-
-// Every member set to the real dialog.
-DialoghiReparto DialoghiRepartoPredefiniti();
-
 // One department of a company ("Reparto"): its data, and per job role the department's
 // protocol rows, risks, vaccinations and further description. Every change lives in the
 // window's lists; "&Conferma" saves the department and its five lists in one unit of work
@@ -86,7 +59,7 @@ class TF_Reparto : public FinestraRecord
 {
     Q_OBJECT
 public:
-    TF_Reparto(records::TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *parent = nullptr);
+    TF_Reparto(records::TR_Reparto &reparto, QWidget *parent = nullptr);
     ~TF_Reparto() override;
 
     // PreparaStabilimenti, CaricaListe and MostraDati; false when a list did not load.
@@ -138,7 +111,6 @@ public:
     records::TRL_Rep_Man_Ris &Rischi() { return *m_rischi; }
     records::TRL_Rep_Man_Vac &Vaccinazioni() { return *m_vaccinazioni; }
     records::TRL_Rep_Man_Des &Descrizioni() { return *m_descrizioni; }
-    DialoghiReparto &Dialoghi() { return m_dialoghi; }
 
     QLabel *L_Codice;
     QLineEdit *E_Codice;
@@ -231,7 +203,6 @@ private:
     void completaMansioni();
 
     records::TR_Reparto &m_reparto;
-    DialoghiReparto m_dialoghi;
     int m_codiceAzienda = 0;
     int m_codiceReparto = 0;
     std::unique_ptr<records::TRL_Rep_Mansioni> m_mansioni;
@@ -244,6 +215,5 @@ private:
 // Opens the window on the department (state insert for a new one), modally; true when it
 // was confirmed and saved.
 bool ApriReparto(records::TR_Reparto &reparto, QWidget *parent = nullptr);
-bool ApriReparto(records::TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *parent = nullptr);
 
 } // namespace vorkan::forms

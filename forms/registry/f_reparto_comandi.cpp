@@ -3,7 +3,12 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/dialogoconferma.h"
+#include "forms/registry/f_gestioneprotocollistandard.h"
+#include "forms/registry/f_gestionerepartovaccinazione.h"
+#include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/f_reparto.h"
+#include "forms/registry/f_repartomansioni.h"
+#include "forms/registry/f_visitarischi.h"
 #include "forms/registry/griglieprotocollo.h"
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
@@ -301,7 +306,7 @@ void TF_Reparto::SB_AddMansioneClick()
     auto riga = std::make_unique<TR_Rep_Mansioni>(core::tstrInsert, m_reparto.GetDatabase());
     riga->SetCOD_REP(m_codiceReparto);
     riga->SetCOD_AZI(m_codiceAzienda);
-    if (!m_dialoghi.mansione(*riga))
+    if (!ApriRepartoMansioneSingola(*riga, this))
         return;
     const int mansione = riga->GetCOD_MAN();
     // The stored key allows a job role once in the department.
@@ -365,7 +370,7 @@ void TF_Reparto::SB_GesMansioniClick()
 {
     if (MLM_DesMan->hasFocus())
         MLM_DesManUscita();
-    if (!m_dialoghi.mansioniMultiple(*m_mansioni, m_codiceAzienda, m_codiceReparto))
+    if (!ApriRepartoMansioniMultipla(*m_mansioni, m_codiceAzienda, m_codiceReparto, this))
         return;
     SegnaModificata();
     MostraMansioni();
@@ -389,7 +394,7 @@ void TF_Reparto::SB_AddPrgSrvSanClick()
     r->SetCOD_REP(m_codiceReparto);
     r->SetCOD_AZI(m_codiceAzienda);
     r->SetCOD_MAN(mansione);
-    if (!m_dialoghi.programma(*r))
+    if (!ApriPrgSrvSanReparto(*r, this))
         return;
     const int esame = r->GetCOD_ESA();
     // A pair the job role has already stays as it is.
@@ -416,7 +421,7 @@ void TF_Reparto::SB_EditPrgSrvSanClick()
         return;
     const core::TStatoRecord stato = r->GetStato();
     r->SetStato(core::tstrUpdate);
-    const bool confermato = m_dialoghi.programma(*r);
+    const bool confermato = ApriPrgSrvSanReparto(*r, this);
     r->SetStato(stato);
     if (!confermato)
         return;
@@ -466,7 +471,7 @@ void TF_Reparto::SB_ProStdClick()
                              + kSeguito,
                          {core::mbNo, core::mbSi}))
         return;
-    if (const std::unique_ptr<TR_Protocolli_Standard> p = m_dialoghi.protocolloStandard())
+    if (const std::unique_ptr<TR_Protocolli_Standard> p = ScegliProtocolloStandard(this))
         ApplicaProtocolloStandard(MansioneSelezionata(), *p);
 }
 
@@ -474,7 +479,7 @@ void TF_Reparto::SpeedButton1Click()
 {
     if (!richiediMansione(u"Selezionare una mansione"_qs, false))
         return;
-    if (m_dialoghi.programmaMultiplo(*m_programma, m_codiceAzienda, m_codiceReparto, MansioneSelezionata())) {
+    if (ApriRepartoPSSMultipla(*m_programma, m_codiceAzienda, m_codiceReparto, MansioneSelezionata(), this)) {
         SegnaModificata();
         MostraProtocollo();
     }
@@ -491,7 +496,7 @@ void TF_Reparto::SB_AddRischioClick()
     r->SetCOD_REP(m_codiceReparto);
     r->SetCOD_AZI(m_codiceAzienda);
     r->SetCOD_MAN(mansione);
-    if (!m_dialoghi.rischio(*r, MLE_DefValRumore->text()))
+    if (!ApriRischioReparto(*r, MLE_DefValRumore->text(), this))
         return;
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
     aggiungiRischio(std::move(r));
@@ -511,7 +516,7 @@ void TF_Reparto::SB_EditRischioClick()
         return;
     const core::TStatoRecord stato = r->GetStato();
     r->SetStato(core::tstrUpdate);
-    const bool confermato = m_dialoghi.rischio(*r, MLE_DefValRumore->text());
+    const bool confermato = ApriRischioReparto(*r, MLE_DefValRumore->text(), this);
     r->SetStato(stato);
     if (!confermato)
         return;
@@ -553,7 +558,7 @@ void TF_Reparto::SB_GesRisRepClick()
 {
     if (!richiediMansione(u"Selezionare una mansione"_qs, false))
         return;
-    if (m_dialoghi.rischiMultipli(*m_rischi, m_codiceAzienda, m_codiceReparto, MansioneSelezionata())) {
+    if (ApriRepartoRischiMultipla(*m_rischi, m_codiceAzienda, m_codiceReparto, MansioneSelezionata(), this)) {
         SegnaModificata();
         MostraRischi();
     }
@@ -570,7 +575,7 @@ void TF_Reparto::SB_AddVaccinazioneClick()
     r->SetCOD_REP(m_codiceReparto);
     r->SetCOD_AZI(m_codiceAzienda);
     r->SetCOD_MAN(mansione);
-    if (!m_dialoghi.vaccinazione(*r))
+    if (!ApriVaccinazioneReparto(*r, this))
         return;
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     aggiungiVaccinazione(mansione, r->GetCOD_VAC(), r->GetTIP_OBB());
@@ -596,7 +601,7 @@ void TF_Reparto::SB_EditVaccinazioneClick()
         return;
     const core::TStatoRecord stato = r->GetStato();
     r->SetStato(core::tstrUpdate);
-    const bool confermato = m_dialoghi.vaccinazione(*r);
+    const bool confermato = ApriVaccinazioneReparto(*r, this);
     r->SetStato(stato);
     if (!confermato)
         return;

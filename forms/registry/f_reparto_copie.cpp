@@ -1,6 +1,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/db/myrecord.h"
+#include "core/ui/selezionaelenchi.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/f_reparto.h"
 #include "records/company/mansioni.h"
@@ -177,17 +178,22 @@ void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
 void TF_Reparto::SB_CopiaProtocolloAltreMansioniClick()
 {
     const int mansione = MansioneSelezionata();
-    if (!LB_Mansioni->currentItem() || mansione <= 0 || !m_dialoghi.sceltaMansioni)
+    if (!LB_Mansioni->currentItem() || mansione <= 0)
         return;
-    QList<QPair<QString, int>> voci;
+    QList<core::VoceElenco> voci;
     for (int i = 0; i < LB_Mansioni->count(); ++i) {
         const int codice = LB_Mansioni->item(i)->data(Qt::UserRole).toInt();
         if (codice != mansione)
             voci.append({LB_Mansioni->item(i)->text(), codice});
     }
+    QList<core::VoceElenco> spuntate;
+    if (core::SelezionaDaElenco(u"seleziona le mansioni per a cui copiare il Protocollo."_qs, voci, spuntate)
+        != core::EsitoDialogo::Confermato)
+        return;
     QList<int> scelte;
-    if (!m_dialoghi.sceltaMansioni(u"seleziona le mansioni per a cui copiare il Protocollo."_qs, voci, scelte)
-        || scelte.isEmpty())
+    for (const core::VoceElenco &v : spuntate)
+        scelte.append(v.oggetto.toInt());
+    if (scelte.isEmpty())
         return;
     for (const int t : scelte) {
         EliminaProtocolloMansione(t);

@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/documents/percorsidocumenti.h"
+#include "core/documents/ufficio.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "core/ui/cursoreattesa.h"
 #include "core/ui/dialogobase.h"
@@ -74,6 +75,7 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
          {SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_DowloadFile, PSB_InviaEmail, PSB_GeneraInviaCartella})
         p->setVisible(GetOperazioniDocumenti() != nullptr);
     PSB_InvioSMS->setVisible(core::IsClientePervina());
+    PSB_PrintAll->setVisible(core::GetUfficioDocumenti() != nullptr);
     DisponiSchedaElenco(this,
                         {SB_Add_Documento, SB_Del_Documento, SB_Ren_Documento, SB_Open_Documento, SB_Scansiona,
                          SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, SB_CopiaDocDip2, PSB_PrintAll, PSB_InviaEmail,

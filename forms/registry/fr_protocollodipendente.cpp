@@ -55,25 +55,8 @@ template<class L, class A> bool copiaProgramma(L &righe, bool caricate, A aggiun
 
 } // namespace
 
-DialoghiProtocolloDipendente DialoghiProtocolloPredefiniti()
-{
-    DialoghiProtocolloDipendente d;
-    d.programma = [](TR_Dip_Prg_Srv_San &riga) { return ApriPrgSrvSanDipendente(riga); };
-    d.rischio = [](TR_Dip_Ris &riga) { return ApriRischioDipendente(riga); };
-    d.vaccinazione = [](TR_Dip_Vaccinazioni &riga) { return ApriVaccinazioneDipendente(riga); };
-    d.programmaMultiplo = [](TRL_Dip_Prg_Srv_San &lista, int azienda, int dipendente) {
-        return ModificaPSSDipendente(lista, azienda, dipendente);
-    };
-    d.rischiMultipli = [](TRL_Dip_Ris &lista, int azienda, int dipendente) {
-        return ModificaRischiDipendente(lista, azienda, dipendente);
-    };
-    d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
-    return d;
-}
-
-TFR_ProtocolloDipendente::TFR_ProtocolloDipendente(QWidget *parent, DialoghiProtocolloDipendente dialoghi)
+TFR_ProtocolloDipendente::TFR_ProtocolloDipendente(QWidget *parent)
     : QWidget(parent)
-    , m_dialoghi(std::move(dialoghi))
 {
     setObjectName(u"TS_PSS_Rischi"_qs);
     // The caption is the kind of action; the hint says what it acts on.
@@ -287,7 +270,7 @@ void TFR_ProtocolloDipendente::SB_AddPrgSrvSanClick()
     auto r = std::make_unique<TR_Dip_Prg_Srv_San>(core::tstrInsert, m_programma->GetDatabase());
     r->SetCOD_DIP(m_dipendente);
     r->SetCOD_AZI(m_azienda);
-    if (!m_dialoghi.programma(*r))
+    if (!ApriPrgSrvSanDipendente(*r, this))
         return;
     const QString esame = r->GetEsame()->GetDESCRIZ();
     m_programma->Aggiungi(std::move(r));
@@ -310,7 +293,7 @@ void TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick()
     if (!r)
         return;
     r->SetStato(core::tstrUpdate);
-    if (!m_dialoghi.programma(*r))
+    if (!ApriPrgSrvSanDipendente(*r, this))
         return;
     modificate(Programma);
     ASG_PrgSrvSan->selectRow(riga);
@@ -333,7 +316,7 @@ void TFR_ProtocolloDipendente::SB_AddRischioClick()
     auto r = std::make_unique<TR_Dip_Ris>(core::tstrInsert, m_rischi->GetDatabase());
     r->SetCOD_DIP(m_dipendente);
     r->SetCOD_AZI(m_azienda);
-    if (!m_dialoghi.rischio(*r))
+    if (!ApriRischioDipendente(*r, this))
         return;
     const QString rischio = r->GetRischio()->GetDESCRIZ();
     m_rischi->Aggiungi(std::move(r));
@@ -354,7 +337,7 @@ void TFR_ProtocolloDipendente::SB_EditRischioClick()
     if (!r)
         return;
     r->SetStato(core::tstrUpdate);
-    if (!m_dialoghi.rischio(*r))
+    if (!ApriRischioDipendente(*r, this))
         return;
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
     modificate(Rischi);
@@ -377,7 +360,7 @@ void TFR_ProtocolloDipendente::SB_AddVaccinazioneClick()
     auto r = std::make_unique<TR_Dip_Vaccinazioni>(core::tstrInsert, m_vaccinazioni->GetDatabase());
     r->SetCOD_DIP(m_dipendente);
     r->SetCOD_AZI(m_azienda);
-    if (!m_dialoghi.vaccinazione(*r))
+    if (!ApriVaccinazioneDipendente(*r, this))
         return;
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     m_vaccinazioni->Aggiungi(std::move(r));
@@ -398,7 +381,7 @@ void TFR_ProtocolloDipendente::SB_EditVaccinazioneClick()
     if (!r)
         return;
     r->SetStato(core::tstrUpdate);
-    if (!m_dialoghi.vaccinazione(*r))
+    if (!ApriVaccinazioneDipendente(*r, this))
         return;
     const QString nuovo = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     modificate(Vaccinazioni);
@@ -419,13 +402,13 @@ void TFR_ProtocolloDipendente::SB_DelVaccinazioneClick()
 
 void TFR_ProtocolloDipendente::SB_GesPSSClick()
 {
-    if (m_dialoghi.programmaMultiplo(*m_programma, m_azienda, m_dipendente))
+    if (ModificaPSSDipendente(*m_programma, m_azienda, m_dipendente, this))
         modificate(Programma);
 }
 
 void TFR_ProtocolloDipendente::SB_GesRisDipClick()
 {
-    if (m_dialoghi.rischiMultipli(*m_rischi, m_azienda, m_dipendente))
+    if (ModificaRischiDipendente(*m_rischi, m_azienda, m_dipendente, this))
         modificate(Rischi);
 }
 
@@ -439,7 +422,7 @@ void TFR_ProtocolloDipendente::SB_ProStdClick()
                          u"Sei sicuro di voler continuare?"_qs,
                          {core::mbNo, core::mbSi}))
         return;
-    const std::unique_ptr<TR_Protocolli_Standard> protocollo = m_dialoghi.protocolloStandard();
+    const std::unique_ptr<TR_Protocolli_Standard> protocollo = ScegliProtocolloStandard(this);
     if (!protocollo)
         return;
     m_programma->Svuota();

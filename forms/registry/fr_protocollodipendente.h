@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/registry/dialoghiprotocollodipendente.h"
 #include "services/protocolli.h"
 
 #include <QStringList>
@@ -27,7 +26,7 @@ public:
     // Which lists an import rebuilds.
     enum Lista { Programma = 1, Rischi = 2, Vaccinazioni = 4, Tutte = 7 };
 
-    TFR_ProtocolloDipendente(QWidget *parent, DialoghiProtocolloDipendente dialoghi);
+    explicit TFR_ProtocolloDipendente(QWidget *parent);
 
     // The lists (owned by the window), the company and department of the opening and the
     // employee code (0 for a new employee until its first save).
@@ -36,7 +35,6 @@ public:
     void SetDipendente(int dipendente) { m_dipendente = dipendente; }
     // The main job role and the two further ones every import reads.
     services::MansioniDipendente &Mansioni() { return m_mansioni; }
-    DialoghiProtocolloDipendente &Dialoghi() { return m_dialoghi; }
 
     void Aggiorna(int liste = Tutte);
     // The main job role changed from precedente to nuova: asks where the protocol comes
@@ -99,7 +97,6 @@ private:
     // A merge that failed is told; true when it ran.
     static bool esitoUnione(const core::Esito &esito);
 
-    DialoghiProtocolloDipendente m_dialoghi;
     records::TRL_Dip_Prg_Srv_San *m_programma = nullptr;
     records::TRL_Dip_Ris *m_rischi = nullptr;
     records::TRL_Dip_Vaccinazioni *m_vaccinazioni = nullptr;

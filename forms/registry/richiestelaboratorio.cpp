@@ -124,6 +124,11 @@ bool GeneraRichiestaEsami(const DatiRichiestaLaboratorio &dati, const QDate &dat
 
 bool CopiaModelloLaboratorio(const QString &nomeModello, const QString &destinazione)
 {
+    core::ModelliUfficio *modelli = core::GetModelliUfficio();
+    if (!modelli) {
+        core::Errore(u"Conversione del prototipo non disponibile: "_qs + nomeModello);
+        return false;
+    }
     const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeModello);
     if (!prototipo.ok) {
         core::Errore(u"Prototipo \""_qs + nomeModello + u"\" non trovato."_qs);
@@ -131,7 +136,7 @@ bool CopiaModelloLaboratorio(const QString &nomeModello, const QString &destinaz
     }
     // The copy is a DOCX, filled at file level; its name says so.
     QString docx;
-    if (const core::Esito e = core::GetModelliUfficio().PrototipoModerno(prototipo.percorso, docx); !e) {
+    if (const core::Esito e = modelli->PrototipoModerno(prototipo.percorso, docx); !e) {
         core::Errore(e.messaggio + (e.dettagli.isEmpty() ? QString() : u"\r\n"_qs + e.dettagli));
         return false;
     }
@@ -155,6 +160,11 @@ struct DocumentoLaboratorio {
 QString GeneraDocumenti(int codiceAzienda, int codiceDipendente, const QList<DocumentoLaboratorio> &documenti,
                         const ChiediEsamiExtra &esamiExtra, core::Database *db)
 {
+    core::ModelliUfficio *modelli = core::GetModelliUfficio();
+    if (!modelli) {
+        core::Errore(core::MessaggioFunzioneNonDisponibile);
+        return {};
+    }
     const QString nomeAzienda = records::GetNomeAziendaDaCodice(codiceAzienda, db);
     records::TRL_Dipendente dipendenti(db);
     core::TFiltroDipendente filtro;
@@ -187,7 +197,7 @@ QString GeneraDocumenti(int codiceAzienda, int codiceDipendente, const QList<Doc
                 for (int n = 1; n <= 20; ++n)
                     segnalibri.Aggiungi(u"Esame"_qs + QString::number(n), n <= extra.size() ? extra[n - 1] : QString());
         }
-        (void)core::GetModelliUfficio().PopolaDocumentoWord(destinazione, segnalibri.Righe(), true);
+        (void)modelli->PopolaDocumentoWord(destinazione, segnalibri.Righe(), true);
     }
     (void)core::ApriFile(cartella);
     return cartella;

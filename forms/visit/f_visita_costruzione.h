@@ -102,7 +102,11 @@ inline void AccantoA(QWidget *vicino, QWidget *nuovo)
             if (auto *griglia = qobject_cast<QGridLayout *>(l)) {
                 int riga = 0, colonna = 0, righe = 0, colonne = 0;
                 griglia->getItemPosition(i, &riga, &colonna, &righe, &colonne);
-                griglia->addWidget(nuovo, riga, colonna + colonne);
+                // Past what earlier additions put beside it: one cell holds one control.
+                int libera = colonna + colonne;
+                while (griglia->itemAtPosition(riga, libera))
+                    ++libera;
+                griglia->addWidget(nuovo, riga, libera);
                 return;
             }
         }

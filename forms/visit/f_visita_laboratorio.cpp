@@ -47,7 +47,8 @@ QString TF_Visita::GeneraDocumentiLaboratorio(bool scegli)
 QString TF_Visita::GeneraRefertoLaboratorio(bool archivia)
 {
     SegnalibriLaboratorio *segnalibri = GetSegnalibriLaboratorio();
-    if (!segnalibri)
+    core::ModelliUfficio *modelli = core::GetModelliUfficio();
+    if (!segnalibri || !modelli)
         return {};
     // The report shows what is stored: a failed save has been told and nothing is made.
     if (!SalvaVisitaConMessaggio(true))
@@ -71,7 +72,7 @@ QString TF_Visita::GeneraRefertoLaboratorio(bool archivia)
     }
     if (!CopiaModelloLaboratorio(modello, destinazione))
         return {};
-    (void)core::GetModelliUfficio().PopolaDocumentoWord(
+    (void)modelli->PopolaDocumentoWord(
         destinazione, segnalibri->PopolaSegnalibriEsamiLaboratorio(visita, archivia), true);
     QCoreApplication::processEvents();
     if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
@@ -86,7 +87,10 @@ void TF_Visita::collegaDocumentiLaboratorio()
     connect(ui.PSB_ServiceAltriEsami, &QToolButton::clicked, this, [this] { (void)GeneraDocumentiLaboratorio(true); });
     connect(ui.PSB_GeneraRefertoSantaLivora, &QToolButton::clicked, this,
             [this] { (void)GeneraRefertoLaboratorio(true); });
-    ui.PSB_GeneraRefertoSantaLivora->setEnabled(GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti());
+    ui.PSB_GeneraRefertoSantaLivora->setEnabled(GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti()
+                                                && core::GetModelliUfficio());
+    for (QToolButton *b : {ui.PSB_FdLSantaLivora, ui.PSB_ServiceAltriEsami})
+        b->setEnabled(core::GetModelliUfficio() != nullptr);
 }
 
 } // namespace vorkan::forms

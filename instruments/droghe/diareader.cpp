@@ -108,8 +108,6 @@ IntestazioneReferto Intestazione(forms::TF_Visita &f)
     return i;
 }
 
-void Informa(const QString &testo) { core::Informa(testo); }
-
 // The employee's name the request put on the clipboard, cleared once the import is done
 // unless the user copied something else meanwhile.
 void PulisciAppunti(const QString &nome)
@@ -211,20 +209,20 @@ void ImportaDIAReader(forms::TF_Visita &f)
     const QString cartella = CartellaExport(p);
     const QString file = UltimaEsportazioneDIAReader(cartella);
     if (file.isEmpty()) {
-        Informa(u"Nella cartella \"%1\" non è presente nessuna esportazione di DIA Reader."_qs.arg(cartella));
+        core::Informa(u"Nella cartella \"%1\" non è presente nessuna esportazione di DIA Reader."_qs.arg(cartella));
         return;
     }
     log.Passo(u"Prima LoadXML");
     TXMLExportType esportazione;
     QString errore;
     if (!CaricaExportTestDroghe(file, esportazione, errore)) {
-        Informa(errore);
+        core::Informa(errore);
         return;
     }
     log.Passo(u"Dopo LoadXML");
     // An export of another employee changes nothing and is filed nowhere.
     if (esportazione.Cassette.SampleId != nome) {
-        Informa(u"Nel file xml non sembra essere presente il dipendene correntemente selezionato"_qs);
+        core::Informa(u"Nel file xml non sembra essere presente il dipendene correntemente selezionato"_qs);
         return;
     }
     log.Passo(u"Dopo VerificaDipendente");
@@ -253,14 +251,14 @@ void ImportaDIAReader(forms::TF_Visita &f)
             avvisi.append(u"Nel file \"%1\" non è indicato il referto pdf dell'ultimo test."_qs.arg(
                 QDir(cartella).filePath(u"DataLog.scsv"_qs)));
         } else if (!core::IsSottoRadice(QDir::fromNativeSeparators(p.GetDIA_PATH_EXPORT()), pdf)) {
-            Informa(u"Il file pdf \"%1\" non si trova nella cartella di DIA Reader e non è stato copiato."_qs.arg(pdf));
+            core::Informa(u"Il file pdf \"%1\" non si trova nella cartella di DIA Reader e non è stato copiato."_qs.arg(pdf));
         } else {
             switch (ControllaOrarioPdf(pdf, core::Adesso())) {
             case OrarioPdf::NonValido:
-                Informa(u"Il nome del file pdf \"%1\" non comincia con data e ora del test."_qs.arg(pdf));
+                core::Informa(u"Il nome del file pdf \"%1\" non comincia con data e ora del test."_qs.arg(pdf));
                 return;
             case OrarioPdf::FuoriOrario:
-                Informa(u"Il file pdf \"%1\" sembra fuori orario."_qs.arg(pdf));
+                core::Informa(u"Il file pdf \"%1\" sembra fuori orario."_qs.arg(pdf));
                 break;
             case OrarioPdf::InOrario:
                 if (!documenti.isEmpty()) {
@@ -268,7 +266,7 @@ void ImportaDIAReader(forms::TF_Visita &f)
                     QStringList errori;
                     const bool copiato = ArchiviaReferto(pdf, copia, p.GetGEST_DOC_CRY(), errori);
                     if (!errori.isEmpty())
-                        Informa((copiato ? u"Errori occorsi durante la protezione del file pdf : "_qs
+                        core::Informa((copiato ? u"Errori occorsi durante la protezione del file pdf : "_qs
                                          : u"Errori occorsi durante la copia del file pdf : "_qs)
                                 + errori.join(u"\r\n"_qs));
                 }
@@ -284,7 +282,7 @@ void ImportaDIAReader(forms::TF_Visita &f)
         || !core::CopiaFile(file, core::GeneraNomeFileDrugTest(documenti, u".xml"_qs, data), errori)) {
         if (errori.isEmpty())
             errori.append(u"Cartella dei documenti del dipendente non disponibile."_qs);
-        Informa(u"Errori occorsi durante la copia del file xml : "_qs + errori.join(u"\r\n"_qs));
+        core::Informa(u"Errori occorsi durante la copia del file xml : "_qs + errori.join(u"\r\n"_qs));
         PulisciAppunti(nome);
         return;
     }
@@ -299,7 +297,7 @@ void ImportaDIAReader(forms::TF_Visita &f)
     MostraImmaginiAnaliti(griglia, esportazione.Cassette, avvisi);
     PulisciAppunti(nome);
     if (!avvisi.isEmpty())
-        Informa(u"File \"%1\":\r\n"_qs.arg(file) + avvisi.join(u"\r\n"_qs));
+        core::Informa(u"File \"%1\":\r\n"_qs.arg(file) + avvisi.join(u"\r\n"_qs));
 }
 
 void MostraImmaginiDIAReader(forms::TF_Visita &f)

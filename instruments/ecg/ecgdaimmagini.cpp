@@ -72,6 +72,12 @@ QString NomePdfEcgDaImmagini(const QString &cartella, const QDate &dataVisita)
 
 void RefertoEcgDaImmagini(forms::TF_Visita &f)
 {
+    core::ModelliUfficio *modelli = core::GetModelliUfficio();
+    core::UfficioDocumenti *ufficio = core::GetUfficioDocumenti();
+    if (!modelli || !ufficio) {
+        core::Errore(core::MessaggioFunzioneNonDisponibile);
+        return;
+    }
     const QStringList scelte = core::ScegliFileMultipli(&f, {}, {}, u"JPG File|*.jpg"_qs);
     if (scelte.isEmpty() || scelte.size() > kMassimoImmaginiEcg) {
         core::Informa(u"Non sono state selezionate un numero di immagini non congruo (0 o più di 5)"_qs);
@@ -96,18 +102,17 @@ void RefertoEcgDaImmagini(forms::TF_Visita &f)
         }
     const QString pdf = NomePdfEcgDaImmagini(cartella.percorso, f.ui.MLDTE_DataVis->LeggiData());
     // The practice's template is never written: the filling goes to a private copy.
-    core::ModelliUfficio &modelli = core::GetModelliUfficio();
     QString docx;
     const QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"/ecg-XXXXXX"_qs);
     const QString copia = lavoro.filePath(QFileInfo(pdf).completeBaseName() + u".docx"_qs);
-    core::Esito e = modelli.PrototipoModerno(prototipo.percorso, docx);
+    core::Esito e = modelli->PrototipoModerno(prototipo.percorso, docx);
     if (e && !lavoro.isValid())
         e = core::Esito::fallito(u"Cartella temporanea non disponibile: "_qs + lavoro.path());
     if (e)
-        e = modelli.CompilaCopiaDocumentoWord(docx, copia, SegnalibriEcg(f), InserisciImmaginiEcg(scelte));
+        e = modelli->CompilaCopiaDocumentoWord(docx, copia, SegnalibriEcg(f), InserisciImmaginiEcg(scelte));
     // An older report of the day stays when the conversion fails.
     if (e)
-        e = core::GetUfficioDocumenti().ConvertiInPdf(copia, pdf);
+        e = ufficio->ConvertiInPdf(copia, pdf);
     if (!e) {
         core::Errore(e.messaggio, e.dettagli);
         return;

@@ -456,7 +456,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'SESS
         dipendente = std::make_unique<records::TR_Dipendente>(core::tstrInsert, db());
         dipendente->SetCOD_AZI(1);
         dipendente->SetCOD_REP(4);
-        finestra = std::make_unique<forms::TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        finestra = std::make_unique<forms::TF_Dipendente>(*dipendente);
         ASSERT_TRUE(finestra->Carica());
     }
     void TearDown() override

@@ -12,11 +12,14 @@
 #include "tests/support/interruttoridiprova.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -179,13 +182,13 @@ TEST_F(Esportazioni, CompanyXmlOfTheDesktopComesInWithNewKeys)
     };
     for (const Caso &c : casi) {
         QStringList filtri;
-        finestra->ScegliFileImportazione = [&filtri, &c](const QString &filtro) {
+        const auto apri = RispondiApriFile([&filtri, &c](const QString &filtro) {
             filtri.append(filtro);
             return c.file;
-        };
+        });
         a.Messaggi().Pulisci();
         finestra->PSB_ImpAziXml->click();
-        EXPECT_EQ(filtri, QStringList{u"XML File|*.xml"_qs});
+        EXPECT_EQ(filtri, QStringList{u"XML File (*.xml)"_qs});
         EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM AZIENDE WHERE NOM_AZI = 'ALFA SRL'"_qs), c.alfa) << c.file.toStdString();
         if (c.messaggio.isEmpty())
             EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u" | "_qs).toStdString();
@@ -230,13 +233,21 @@ TEST_F(Esportazioni, BackupIsOfTheCurrentDatabase)
     Crea();
     Avvia(kAdmin);
     QString nome;
-    AlProssimoDialogo<exchange::TF_GestioneBackup>([&nome](exchange::TF_GestioneBackup *d) {
+    bool fatto = false;
+    // The archive's file is "Studio.fdb", its extension in small letters.
+    const QTemporaryDir destinazione;
+    AlProssimoDialogo<exchange::TF_GestioneBackup>([&](exchange::TF_GestioneBackup *d) {
         nome = d->MLE_NomeFile->text();
+        d->MLE_Destinazione->setText(destinazione.path());
+        d->MLChB_CopiaDocumenti->setChecked(false);
+        fatto = d->Esegui();
         d->reject();
     });
     finestra->PSB_Backup->click();
     EXPECT_FALSE(shell::DatabaseCorrente.isEmpty());
     EXPECT_EQ(nome, exchange::NomeArchivioBackup(shell::DatabaseCorrente, 0, QDate::currentDate()));
+    EXPECT_TRUE(fatto) << a.Messaggi().Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(destinazione.path()).filePath(nome)));
 }
 
 TEST_F(Esportazioni, PortatileOffersTheTwoWaysOfThePortableCopy)

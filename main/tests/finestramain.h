@@ -29,6 +29,9 @@
 #include "tests/support/dialoghimodali.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -209,6 +212,31 @@ private:
 
     std::unique_ptr<QTimer> m_risposte;
 };
+
+// While the returned timer lives, each open-file dialog is answered once: its name filters
+// ("Excel File (*.xls *.xlsx)") go to scegli, and the file it gives is typed into the name box,
+// as a user would; an empty or missing file cancels the dialog.
+[[nodiscard]] inline std::unique_ptr<QTimer> RispondiApriFile(std::function<QString(const QString &filtri)> scegli)
+{
+    return QuandoModale([scegli = std::move(scegli)](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (!d)
+            return;
+        // The dialog fills its model in the background, so the answer may take several tries.
+        if (!d->property("fileRisposta").isValid())
+            d->setProperty("fileRisposta", scegli(d->nameFilters().join(u";;"_qs)));
+        const QString file = d->property("fileRisposta").toString();
+        auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+        if (file.isEmpty() || !QFileInfo::exists(file) || !nome) {
+            EXPECT_NE(nome, nullptr) << "the open dialog has no name box";
+            d->reject();
+            return;
+        }
+        nome->setText(file);
+        if (d->selectedFiles() == QStringList{file})
+            static_cast<QDialog *>(d)->accept(); // QFileDialog hides its accept
+    });
+}
 
 class Comandi : public ::testing::Test
 {

@@ -56,13 +56,13 @@ protected:
         finestra->VaiAllaScheda(3);
         a.Messaggi().Pulisci();
     }
-    // The file the import dialog gives, noting its filter.
+    // The file the import's open dialog is answered with (cancelled when empty), its filters noted.
     void Scegli(const QString &file)
     {
-        finestra->ScegliFileImportazione = [this, file](const QString &filtro) {
+        m_apri = RispondiApriFile([this, file](const QString &filtro) {
             filtri.append(filtro);
             return file;
-        };
+        });
     }
     bool ListaMostra(int livello, const QString &testo)
     {
@@ -104,6 +104,9 @@ protected:
         return voci;
     }
     QStringList filtri;
+
+private:
+    std::unique_ptr<QTimer> m_apri;
 };
 
 TEST_F(Importazioni, CompaniesAreRefusedOnThePortableCopyAndTheSlave)
@@ -136,7 +139,7 @@ TEST_F(Importazioni, CompaniesComeFromTheSpreadsheetAndTheListIsReloaded)
     a.Messaggi().Pulisci();
     finestra->PSB_ImportaAzi->click();
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kAvvisoAziende, u"File non selezionato"_qs}));
-    EXPECT_EQ(filtri, QStringList{u"Excel File|*.xls;*.xlsx"_qs});
+    EXPECT_EQ(filtri, QStringList{u"Excel File (*.xls *.xlsx)"_qs});
     EXPECT_GE(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
 
     // A file that is no spreadsheet is named and nothing is inserted.
@@ -215,7 +218,7 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
     Scegli(file);
     finestra->PSB_ImportaDipendenti->click();
     EXPECT_EQ(domande, QStringList{u"Tipo di importazione? &CSV/&Excel"_qs});
-    EXPECT_EQ(filtri, QStringList{u"CSV File|*.csv"_qs});
+    EXPECT_EQ(filtri, QStringList{u"CSV File (*.csv)"_qs});
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_REP = 6 AND COD_AZI = 1"_qs), 1);
     ASSERT_FALSE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(a.Messaggi().Testi().front(), kAvvisoDipendenti);
@@ -233,9 +236,9 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
         QString ultimo;
     };
     const Caso casi[] = {
-        {core::PrimaScelta, QString(), u"CSV File|*.csv"_qs, u"File non selezionato"_qs},
-        {core::PrimaScelta + 1, QString(), u"Excel File|*.xls;*.xlsx"_qs, u"File non selezionato"_qs},
-        {core::PrimaScelta + 1, file, u"Excel File|*.xls;*.xlsx"_qs,
+        {core::PrimaScelta, QString(), u"CSV File (*.csv)"_qs, u"File non selezionato"_qs},
+        {core::PrimaScelta + 1, QString(), u"Excel File (*.xls *.xlsx)"_qs, u"File non selezionato"_qs},
+        {core::PrimaScelta + 1, file, u"Excel File (*.xls *.xlsx)"_qs,
          u"Il file dipendenti.csv non è un foglio nel formato atteso: "_qs},
     };
     for (const Caso &c : casi) {
@@ -514,10 +517,10 @@ TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
     altra->Esegui(u"UPDATE DIP_STORICO SET TELEFON = 'VECCHIO', EMAIL = 'vecchia@alfa.it' "
                   "WHERE COD_DIP = 1 AND DAT_STO = '2020-01-01'"_qs);
     AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteCorvasi; });
+    FoglioRegistrato foglio;
     Avvia(kAdmin);
     VaiAiDipendenti(5);
     ASSERT_TRUE(finestra->PSB_EsportaDipendentiXls->isVisibleTo(finestra.get()));
-    FoglioRegistrato foglio;
     finestra->PSB_EsportaDipendentiXls->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Estrazione dati ultimata correttamente."_qs});
     EXPECT_EQ(foglio.file, core::GetCartellaDesktop() + u"/ALFA SRL_dipendenti.xlsx"_qs);
@@ -604,6 +607,7 @@ TEST_F(Importazioni, VisitsSpreadsheetTakesThePeriodAndTheHealthBodyOfQuarzi)
     int giornale = 0;
     for (const Caso &c : casi) {
         AccendiInterruttori([&c](core::Interruttore i) { return i == c.interruttore; });
+        FoglioRegistrato foglio;
         Avvia(kAdmin);
         ASSERT_TRUE(finestra->PSB_EsportaVisite->isVisibleTo(finestra.get()));
         AlProssimoDialogo<core::TF_Filtro_Da_Data_A_Data>([&c](core::TF_Filtro_Da_Data_A_Data *f) {
@@ -611,7 +615,6 @@ TEST_F(Importazioni, VisitsSpreadsheetTakesThePeriodAndTheHealthBodyOfQuarzi)
             f->ui.MLDTE_ADataVis->ImpostaData(QDate(c.anno, 12, 31));
             f->ui.PSB_Salva->click();
         });
-        FoglioRegistrato foglio;
         finestra->PSB_EsportaVisite->click();
         QStringList righe;
         for (const QStringList &riga : foglio.righe)

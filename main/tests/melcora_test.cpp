@@ -71,9 +71,10 @@ protected:
                  u"INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO) VALUES (3, 1, 'E', 50)"_qs,
              })
             altra->Esegui(sql);
+        // Installed before the window, as the program does: its office commands need it.
+        ufficio.emplace();
         Avvia(kAdmin);
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
-        ufficio.emplace();
     }
     void TearDown() override
     {
@@ -241,6 +242,47 @@ TEST_F(FoglioVisite, TheWrittenSheetReadsBackAsItsGridWithDatesAndCodesAsText)
         }
     }
     QFile::remove(file);
+}
+
+// The employee's data come on his first row, from his own record and from the history
+// row valid at that visit; a code that two employee rows share leaves them out, as a load
+// by code finds nobody then.
+TEST_F(FoglioVisite, EmployeeCellsComeFromHisRecordAndTheHistoryOfHisFirstVisit)
+{
+    for (const QString &sql : {
+             u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP, PRO_DIP) VALUES (8, 4, '%1-01-01', 'ASTI', 'AT')"_qs
+                 .arg(kAnno),
+             u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP, PRO_DIP) VALUES (8, 4, '%1-03-01', 'ALBA', 'CN')"_qs
+                 .arg(kAnno),
+             u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, TIP_VIS) VALUES (18, 8, 4, 1, '%1-04-01', 2)"_qs
+                 .arg(kAnno),
+             u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_AZI, STATO) VALUES (9, 'BIANCHI PIA BIS', 4, 1)"_qs,
+         })
+        altra->Esegui(sql);
+    QStandardItemModel griglia;
+    ASSERT_TRUE(main::RiempiFoglioVisite(QDate(kAnno.toInt(), 1, 1), QDate(kAnno.toInt(), 12, 31), griglia));
+    const auto cella = [&](int r, int c) { return griglia.index(r, c).data().toString(); };
+    int acme = -1, gamma = -1;
+    for (int r = 0; r < griglia.rowCount(); ++r) {
+        if (cella(r, 0) == u"ACME SPA"_qs)
+            acme = r;
+        if (cella(r, 0) == u"GAMMA SRL"_qs)
+            gamma = r;
+    }
+    ASSERT_GE(acme, 0);
+    ASSERT_LT(acme + 1, griglia.rowCount());
+    EXPECT_EQ(cella(acme, 3), u"BLU ADA"_qs);
+    EXPECT_EQ(cella(acme, 4), u"BLU"_qs);
+    EXPECT_EQ(cella(acme, 11), u"ASTI"_qs);
+    EXPECT_EQ(cella(acme, 12), u"AT"_qs);
+    // His second visit, after the history changed: his data are not repeated.
+    EXPECT_EQ(cella(acme + 1, 17), u"01/04/"_qs + kAnno);
+    for (int c : {3, 11, 12})
+        EXPECT_EQ(cella(acme + 1, c), QString()) << c;
+    ASSERT_GE(gamma, 0) << "GAMMA's visit is in the sheet";
+    for (int c : {2, 3, 11, 14})
+        EXPECT_EQ(cella(gamma, c), QString()) << c;
+    EXPECT_EQ(cella(gamma, 16), u"VISITA MEDICA"_qs);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "services/modellogriglia.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,14 +28,23 @@ const QString kNessunaAzienda = u"Non è stata trovata nessuna azienda con il no
 class Ricerca : public Comandi
 {
 protected:
+    // The window's password dialog, answered with password or cancelled when there is none.
     Ricerca()
+        : m_password(QuandoModale([this](QWidget *w) {
+            auto *d = qobject_cast<QInputDialog *>(w);
+            if (!d || d->objectName() != u"RichiestaPasswordDatabase"_qs)
+                return;
+            chieste << d->labelText();
+            mascherata = mascherata && d->textEchoMode() == QLineEdit::Password;
+            if (!password) {
+                d->reject();
+                return;
+            }
+            d->setTextValue(*password);
+            d->accept();
+        }))
     {
-        main::ImpostaRichiestaPasswordDatabase([this](const QString &database) -> std::optional<QString> {
-            chieste << database;
-            return password;
-        });
     }
-    ~Ricerca() override { main::ImpostaRichiestaPasswordDatabase({}); }
 
     // Studio, and two other archives: the administrator has the same password in Altro only.
     void CreaArchivi()
@@ -61,8 +71,12 @@ protected:
         w.PSB_Ricerca->click();
     }
 
-    QString password = kAdmin.password;
+    std::optional<QString> password = kAdmin.password;
     QStringList chieste;
+    bool mascherata = true;
+
+private:
+    std::unique_ptr<QTimer> m_password;
 };
 
 TEST_F(Ricerca, CompaniesAreFoundByTheirNameInTheChosenArchiveOnlyAfterTheSameLogin)
@@ -104,7 +118,8 @@ TEST_F(Ricerca, CompaniesAreFoundByTheirNameInTheChosenArchiveOnlyAfterTheSameLo
     a.Messaggi().Pulisci();
     w.MLCB_DB->setCurrentIndex(w.MLCB_DB->findText(u"Altro"_qs));
     w.CambiaDatabase(w.MLCB_DB->currentIndex());
-    EXPECT_EQ(chieste, QStringList{u"Altro"_qs});
+    EXPECT_EQ(chieste, QStringList{u"Password dell'utente admin per il database Altro:"_qs});
+    EXPECT_TRUE(mascherata);
     Cerca(w, u"ALFA"_qs);
     EXPECT_EQ(Colonna(w, 0), QStringList{u"ALFA ALTRA"_qs});
     EXPECT_EQ(Colonna(w, 1), QStringList{u"Bra"_qs});
@@ -113,13 +128,23 @@ TEST_F(Ricerca, CompaniesAreFoundByTheirNameInTheChosenArchiveOnlyAfterTheSameLo
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(w.result(), 0);
 
-    // Where the password differs nothing is attached: the archive before stays.
-    w.MLCB_DB->setCurrentIndex(w.MLCB_DB->findText(u"Terzo"_qs));
-    w.CambiaDatabase(w.MLCB_DB->currentIndex());
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{shell::MessaggioCredenzialiErrate});
-    EXPECT_EQ(w.MLCB_DB->currentText(), u"Altro"_qs);
-    Cerca(w, u"ALFA"_qs);
-    EXPECT_EQ(Colonna(w, 0), QStringList{u"ALFA ALTRA"_qs});
+    // Where the password differs or is not given nothing is attached: the archive before stays.
+    for (const auto &[risposta, messaggi] :
+         {std::pair{std::optional<QString>(kAdmin.password), QStringList{shell::MessaggioCredenzialiErrate}},
+          std::pair{std::optional<QString>(), QStringList{}}}) {
+        SCOPED_TRACE(risposta ? "password of Studio" : "cancelled");
+        password = risposta;
+        chieste.clear();
+        a.Messaggi().Pulisci();
+        w.MLCB_DB->setCurrentIndex(w.MLCB_DB->findText(u"Terzo"_qs));
+        w.CambiaDatabase(w.MLCB_DB->currentIndex());
+        EXPECT_EQ(chieste.size(), 1);
+        EXPECT_EQ(a.Messaggi().Testi(), messaggi);
+        EXPECT_EQ(w.MLCB_DB->currentText(), u"Altro"_qs);
+        Cerca(w, u"ALFA"_qs);
+        EXPECT_EQ(Colonna(w, 0), QStringList{u"ALFA ALTRA"_qs});
+    }
+    EXPECT_TRUE(mascherata);
 }
 
 TEST_F(Ricerca, EmployeesNeedAStateAndACompanyAndADoctorSeesOnlyHisCompanies)

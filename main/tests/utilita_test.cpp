@@ -5,12 +5,17 @@
 #include "main/tests/finestramain.h"
 
 #include "core/files/cartelle.h"
+#include "core/ui/dialogocaricamentoincorso.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +168,49 @@ TEST_F(Utilita, ARightClickOnUtilitaPopsTheMenuUpAndAClickOpensThePanel)
     });
     finestra->PSB_Utilita->click();
     EXPECT_EQ(aperte, QStringList{u"F_PannelloDiControllo"_qs});
+}
+
+TEST_F(Utilita, TheMenuOutlivesTheCommandItsClickChose)
+{
+    Crea();
+    Avvia(kAdmin);
+    emit finestra->PSB_Utilita->customContextMenuRequested(QPoint(2, 2));
+    const QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    // The tables window shows the program's progress dialog while it loads, which lets
+    // events through while the menu is still handling the click.
+    struct DialogoAvanzamento
+    {
+        DialogoAvanzamento() { core::RegistraAvanzamento(&dialogo); }
+        ~DialogoAvanzamento() { core::RegistraAvanzamento(nullptr); }
+        core::AvanzamentoDialogo dialogo;
+    } avanzamento;
+    QAction *voce = menu->findChild<QAction *>(u"TabelleBase1"_qs);
+    ASSERT_TRUE(voce);
+    bool vivo = false;
+    const auto chiudi = QuandoModale([&](QWidget *w) {
+        if (auto *d = qobject_cast<QDialog *>(w); d && aperte.isEmpty()) {
+            aperte.append(d->objectName());
+            vivo = !menu.isNull();
+            d->reject();
+        }
+    });
+    // Clicked from a running event loop, as in the program.
+    QEventLoop ciclo;
+    QTimer::singleShot(0, &ciclo, [&] {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voce).center());
+        ciclo.quit();
+    });
+    ciclo.exec();
+    EXPECT_EQ(aperte, QStringList{u"F_Gestione_Tabelle_Lista"_qs});
+    EXPECT_TRUE(vivo);
+    EXPECT_TRUE(menu && menu->isHidden());
+
+    // The next showing replaces it.
+    emit finestra->PSB_Utilita->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(menu.isNull());
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    QApplication::activePopupWidget()->close();
 }
 
 } // namespace

@@ -10,11 +10,10 @@
 
 #include <algorithm>
 
-#include <variant>
-
 namespace vorkan::records {
 
 using core::LettureInBlocco;
+using core::termini::GiornoEOra;
 
 namespace {
 
@@ -40,16 +39,6 @@ LettureInBlocco::Righe RigheConValore(const LettureInBlocco::Righe &lette, const
         if (lette.risultato->valore(i, c).toInt64() == valore)
             righe.indici.push_back(i);
     return righe;
-}
-
-// A DATE of dialect 1 (day and time) as one comparable value; the zero date is a day too.
-std::pair<QDate, QTime> GiornoEOra(const core::Valore &v)
-{
-    if (const auto *m = std::get_if<core::Valore::Momento>(&v.variante()))
-        return {m->data, m->ora};
-    if (const auto *d = std::get_if<QDate>(&v.variante()))
-        return {*d, QTime(0, 0)};
-    return {};
 }
 
 // The rows picked by the block path moved into the caller's list, its cursor on the first.

@@ -542,4 +542,72 @@ bool TRL_Dipendente::CaricaStoriciAllaData(const QDate &data, std::vector<std::u
     return true;
 }
 
+bool TRL_Dipendente::CaricaStoriciAlleDate(const std::vector<QDate> &date,
+                                           std::vector<std::unique_ptr<TR_Dip_Storico>> &storici)
+{
+    SetUltimoErrore({});
+    storici.clear();
+    Database *db = GetDatabase();
+    constexpr qsizetype kCodiciPerLettura = 250;
+    QList<int> codici;
+    std::set<int> visti;
+    for (int i = 0; i < Conta(); ++i)
+        if (visti.insert(Elemento(i)->GetCOD_DIP()).second)
+            codici << Elemento(i)->GetCOD_DIP();
+    // Every row by employee and company, with the instant it starts.
+    using Riga = std::pair<std::pair<QDate, QTime>, std::unique_ptr<TR_Dip_Storico>>;
+    std::map<std::pair<int, int>, std::vector<Riga>> righe;
+    try {
+        for (qsizetype da = 0; da < codici.size(); da += kCodiciPerLettura) {
+            ComandoSql condizione;
+            termini::AggiungiLista(condizione, u"DIP_STORICO.COD_DIP"_qs, codici.mid(da, kCodiciPerLettura));
+            const ComandoSql select = GeneraSelect(QString::fromUtf16(TR_Dip_Storico::Tabella), condizione, {});
+            int inizio = -1;
+            db->SelezionaPerRiga(select, [&](const fb::ResultSet &rs) {
+                if (inizio < 0)
+                    inizio = rs.IndiceColonna(u"DAT_STO"_qs);
+                auto storico = std::make_unique<TR_Dip_Storico>(tstrUpdate, db);
+                storico->LeggiRiga(core::Riga(&rs, 0));
+                righe[{storico->GetCOD_AZI(), storico->GetCOD_DIP()}].emplace_back(
+                    termini::GiornoEOra(rs.valore(0, inizio)), std::move(storico));
+            });
+        }
+    } catch (const fb::Error &e) {
+        SetUltimoErrore(e.messaggio());
+        qCWarning(registroDipendentiVisite).noquote() << "history of the employees not read:" << e.messaggio();
+        return false;
+    }
+    storici.reserve(size_t(Conta()));
+    for (int i = 0; i < Conta(); ++i) {
+        const TR_Dipendente *d = Elemento(i);
+        const QDate giorno = size_t(i) < date.size() ? date[size_t(i)] : QDate();
+        // As the filter's validity day picks them: the rows with the latest start by the
+        // end of the day; without a day every row. Exactly one is the answer.
+        const std::pair<QDate, QTime> fine{giorno, QTime(23, 59, 59, 999)};
+        const bool conGiorno = termini::IsData(giorno);
+        const Riga *scelta = nullptr;
+        int pari = 0;
+        if (const auto trovate = righe.find({d->GetCOD_AZI(), d->GetCOD_DIP()}); trovate != righe.end())
+            for (const Riga &r : trovate->second) {
+                if (conGiorno && r.first > fine)
+                    continue;
+                if (!scelta || (conGiorno && r.first > scelta->first)) {
+                    scelta = &r;
+                    pari = 1;
+                } else if (!conGiorno || r.first == scelta->first) {
+                    ++pari;
+                }
+            }
+        if (!scelta || pari != 1) {
+            storici.push_back(std::make_unique<TR_Dip_Storico>(d->GetStato(), db));
+            continue;
+        }
+        // A copy: the same row may be the answer for the employee once more in the list.
+        auto copia = std::make_unique<TR_Dip_Storico>(tstrUpdate, db);
+        CopiaConChiavi(*copia, *scelta->second);
+        storici.push_back(std::move(copia));
+    }
+    return true;
+}
+
 } // namespace vorkan::records

@@ -352,6 +352,10 @@ public:
     // in the employee's state when there is none or several. One query per company of the
     // list. False, with `storici` empty and the reason as last error, when a read fails.
     [[nodiscard]] bool CaricaStoriciAllaData(const QDate &data, std::vector<std::unique_ptr<TR_Dip_Storico>> &storici);
+    // The same with a date for each loaded employee (date[i] for Elemento(i)): the history
+    // rows of the list's employees read by their codes, a few hundred codes a query.
+    [[nodiscard]] bool CaricaStoriciAlleDate(const std::vector<QDate> &date,
+                                             std::vector<std::unique_ptr<TR_Dip_Storico>> &storici);
 
 private:
     friend class TR_Dipendente;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QToolButton>
 
-// The deadline windows' controls, named as the tests and the layout checks find them.
+// The report windows' controls, named as the tests and the layout checks find them.
 namespace vorkan::reports {
 
 template<class T> T *Nominato(T *controllo, const char *nome)

@@ -1,8 +1,7 @@
 #include "reports/widgets/elencostabilimenti.h"
 
 #include "core/base/notificatore.h"
-#include "core/filters/filtri_azienda.h"
-#include "records/company/stabilimento.h"
+#include "records/company/widgets/caricacomponente.h"
 
 #include <QListWidget>
 
@@ -11,18 +10,18 @@ namespace vorkan::reports {
 bool RiempiStabilimenti(QListWidget &lista, int codiceAzienda, core::Database *db)
 {
     lista.clear();
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(codiceAzienda);
-    records::TRL_Azi_Stabilimento siti(db);
-    if (!siti.CaricaPerAzienda(filtro, false) && !siti.GetUltimoErrore().isEmpty()) {
-        core::Errore(u"Impossibile leggere gli stabilimenti dell'azienda."_qs, siti.GetUltimoErrore());
+    records::OpzioniStabilimenti opzioni;
+    opzioni.soloConNome = false;
+    QList<core::VoceElenco> siti;
+    if (const core::Esito esito = records::ElencaStabilimenti(codiceAzienda, opzioni, siti, db); !esito) {
+        core::Errore(u"Impossibile leggere gli stabilimenti dell'azienda."_qs, esito.dettagli);
         return false;
     }
-    for (int i = 0; i < siti.Conta(); ++i) {
-        auto *voce = new QListWidgetItem(siti.Elemento(i)->GetDES_STA(), &lista);
+    for (const core::VoceElenco &sito : siti) {
+        auto *voce = new QListWidgetItem(sito.testo, &lista);
         voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
         voce->setCheckState(Qt::Unchecked);
-        voce->setData(Qt::UserRole, siti.Elemento(i)->GetCOD_STA());
+        voce->setData(Qt::UserRole, sito.oggetto);
     }
     return true;
 }

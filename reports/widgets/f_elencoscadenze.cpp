@@ -125,6 +125,13 @@ QToolButton *TF_ElencoScadenze::AggiungiPulsante(const QString &testo, const QSt
     return b;
 }
 
+QToolButton *TF_ElencoScadenze::AggiungiPulsanteUfficio(const QString &testo, const QString &nome)
+{
+    QToolButton *b = AggiungiPulsante(testo, nome);
+    b->setVisible(core::GetGriglieUfficio() != nullptr);
+    return b;
+}
+
 void TF_ElencoScadenze::ChiudiComandi()
 {
     m_comandi->addStretch();
@@ -171,14 +178,16 @@ void TF_ElencoScadenze::MostraErrori(const QStringList &errori)
 
 void TF_ElencoScadenze::ScriviElenco(const services::TModelloGriglia &griglia)
 {
+    core::GriglieUfficio *ufficio = core::GetGriglieUfficio();
+    if (!ufficio)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const int tipo = core::Personalizzazione(&core::PersonalizzazioniStudio::GetTIPO_OFFICE);
     if (tipo != 1 && tipo != 2)
         return;
     QString file = core::GetCartellaTemp() + m_titoloElenco + (tipo == 1 ? u".docx"_qs : u".odt"_qs);
-    core::GriglieUfficio &ufficio = core::GetGriglieUfficio();
     // Landscape.
     const core::Esito e =
-        tipo == 1 ? ufficio.EsportaGrigliaWord(griglia, file, 1) : ufficio.EsportaGrigliaOpenOffice(griglia, file, 1);
+        tipo == 1 ? ufficio->EsportaGrigliaWord(griglia, file, 1) : ufficio->EsportaGrigliaOpenOffice(griglia, file, 1);
     if (!e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return;
@@ -189,8 +198,10 @@ void TF_ElencoScadenze::ScriviElenco(const services::TModelloGriglia &griglia)
 
 void TF_ElencoScadenze::ScriviExcel(const QList<int> &colonneData)
 {
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, colonneData, {}, true,
-                                                        [this] { return ChiediFileExcel(this); });
+    core::GriglieUfficio *ufficio = core::GetGriglieUfficio();
+    if (!ufficio)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
+    (void)ufficio->EsportaGrigliaExcel(m_griglia, colonneData, {}, true, [this] { return ChiediFileExcel(this); });
 }
 
 } // namespace vorkan::reports

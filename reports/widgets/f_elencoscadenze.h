@@ -50,6 +50,9 @@ protected:
     void AggiungiPeriodo(const QString &etichettaDa, const QString &etichettaA);
     // A command button appended to the bar.
     QToolButton *AggiungiPulsante(const QString &testo, const QString &nome);
+    // The same for a command that writes the grid through the office layer: hidden while
+    // none is installed.
+    QToolButton *AggiungiPulsanteUfficio(const QString &testo, const QString &nome);
     // The bar's stretch and "E&sci", which closes the window.
     void ChiudiComandi();
 

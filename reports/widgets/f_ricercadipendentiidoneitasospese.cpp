@@ -14,7 +14,7 @@ TF_RicercaDipendentiIdoneitaSospese::TF_RicercaDipendentiIdoneitaSospese(QWidget
                         u"Ricerca dipendenti con sospensione del giudizio di idoneità"_qs, u"ASG_Dipendenti"_qs)
 {
     PSB_Elabora = AggiungiPulsante(u"&Elabora"_qs, u"PSB_Elabora"_qs);
-    PSB_Word = AggiungiPulsante(u"Apri in &Word"_qs, u"PSB_Word"_qs);
+    PSB_Word = AggiungiPulsanteUfficio(u"Apri in &Word"_qs, u"PSB_Word"_qs);
     PSB_Word->setEnabled(false);
     ChiudiComandi();
     connect(PSB_Elabora, &QToolButton::clicked, this, &TF_RicercaDipendentiIdoneitaSospese::Elabora);

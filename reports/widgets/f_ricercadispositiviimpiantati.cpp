@@ -2,6 +2,7 @@
 
 #include "core/base/globali.h"
 #include "core/base/notificatore.h"
+#include "reports/widgets/controllinominati.h"
 #include "reports/widgets/grigliaufficio.h"
 #include "services/widgets/delegatogriglia.h"
 
@@ -20,23 +21,12 @@ TF_RicercaDipendentiDispositiviElettriciAttivi::TF_RicercaDipendentiDispositiviE
 {
     setObjectName(u"F_RicercaDipendentiDispositiviElettriciAttivi"_qs);
     setWindowTitle(u"Ricerca dipendenti con dispositivi elettrici impiantati"_qs);
-    const auto pulsante = [this](const QString &testo, const char *nome) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(testo);
-        b->setMinimumSize(90, 32);
-        return b;
-    };
+    const auto pulsante = [this](const QString &testo, const char *nome) { return Pulsante(testo, nome, this, 32); };
     PSB_Elabora = pulsante(u"&Elabora"_qs, "PSB_Elabora");
     PSB_Word = pulsante(u"Apri in &Word"_qs, "PSB_Word");
     PSB_Word->setEnabled(false);
     PSB_Esci = pulsante(u"E&sci"_qs, "PSB_Esci");
-    ASG_Dipendenti = new QTableView(this);
-    ASG_Dipendenti->setObjectName(u"ASG_Dipendenti"_qs);
-    ASG_Dipendenti->setModel(&m_griglia);
-    ASG_Dipendenti->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Dipendenti));
-    ASG_Dipendenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ASG_Dipendenti->verticalHeader()->hide();
+    ASG_Dipendenti = services::CreaVistaGriglia(m_griglia, u"ASG_Dipendenti"_qs, this);
     RiempiGrigliaDispositivi(m_griglia, {});
     m_griglia.AssicuraRigaVuota();
     int colonna = 0;

@@ -20,8 +20,8 @@ TF_ScadenzaServizi::TF_ScadenzaServizi(QWidget *parent, core::Database *db)
     m_titoloElenco = u"Elenco servizi in scadenza"_qs;
     AggiungiPeriodo(u"Da data scadenza"_qs, u"A data scadenza"_qs);
     PSB_Elabora = AggiungiPulsante(u"&Elabora"_qs, u"PSB_Elabora"_qs);
-    PSB_ApriInWord = AggiungiPulsante(u"&Apri in Word"_qs, u"PSB_ApriInWord"_qs);
-    PSB_ApriInExcel = AggiungiPulsante(u"Apri in E&xcel"_qs, u"PSB_ApriInExcel"_qs);
+    PSB_ApriInWord = AggiungiPulsanteUfficio(u"&Apri in Word"_qs, u"PSB_ApriInWord"_qs);
+    PSB_ApriInExcel = AggiungiPulsanteUfficio(u"Apri in E&xcel"_qs, u"PSB_ApriInExcel"_qs);
     PSB_ApriInWord->setEnabled(false);
     PSB_ApriInExcel->setEnabled(false);
     ChiudiComandi();

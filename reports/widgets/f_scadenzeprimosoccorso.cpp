@@ -1,6 +1,7 @@
 #include "reports/widgets/f_scadenzeprimosoccorso.h"
 
 #include "core/base/globali.h"
+#include "core/documents/ufficio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "reports/scadenzeprimosoccorso.h"
@@ -37,6 +38,7 @@ TF_ScadenzePrimoSoccorso::TF_ScadenzePrimoSoccorso(QWidget *parent, core::Databa
     L_Anteprima->setObjectName(u"L_Anteprima"_qs);
     m_comandi->addWidget(L_Anteprima);
     I_Anteprima->hide();
+    I_Anteprima->setEnabled(core::GetGriglieUfficio() != nullptr);
     L_Anteprima->hide();
     ChiudiComandi();
     PSB_Esci->setObjectName(u"I_Esci"_qs);

@@ -24,7 +24,7 @@ TF_ScadenzeSopralluoghi::TF_ScadenzeSopralluoghi(QWidget *parent, core::Database
     MLChB_VisAncheDipSenzaVisite->setObjectName(u"MLChB_VisAncheDipSenzaVisite"_qs);
     m_pannello->addWidget(MLChB_VisAncheDipSenzaVisite, 2, 0, 1, 3);
     PSB_Elabora = AggiungiPulsante(u"&Elabora"_qs, u"PSB_Elabora"_qs);
-    PSB_ApriInWord = AggiungiPulsante(u"&Apri in Word"_qs, u"PSB_ApriInWord"_qs);
+    PSB_ApriInWord = AggiungiPulsanteUfficio(u"&Apri in Word"_qs, u"PSB_ApriInWord"_qs);
     PSB_ApriInWord->setEnabled(false);
     ChiudiComandi();
     PulisciGriglia(colonne());

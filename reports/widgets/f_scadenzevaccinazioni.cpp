@@ -95,8 +95,8 @@ TF_ScadenzeVaccinazioni::TF_ScadenzeVaccinazioni(QWidget *parent, core::Database
     m_pannello->addWidget(gruppo, 0, 2, 7, 1);
 
     PSB_Elabora = AggiungiPulsante(u"&Elabora"_qs, u"PSB_Elabora"_qs);
-    PSB_ApriInWord = AggiungiPulsante(u"&Apri in Word"_qs, u"PSB_ApriInWord"_qs);
-    PSB_Excel = AggiungiPulsante(u"Apri in E&xcel"_qs, u"PSB_Excel"_qs);
+    PSB_ApriInWord = AggiungiPulsanteUfficio(u"&Apri in Word"_qs, u"PSB_ApriInWord"_qs);
+    PSB_Excel = AggiungiPulsanteUfficio(u"Apri in E&xcel"_qs, u"PSB_Excel"_qs);
     PSB_ApriInWord->setEnabled(false);
     PSB_Excel->setEnabled(false);
     ChiudiComandi();

@@ -10,6 +10,7 @@
 #include "core/ui/ml_controlli.h"
 #include "reports/esamimese.h"
 #include "reports/statistiche.h"
+#include "reports/widgets/controllinominati.h"
 #include "reports/widgets/grigliaufficio.h"
 #include "services/widgets/delegatogriglia.h"
 
@@ -42,22 +43,11 @@ TF_StatisticaEsamiMese::TF_StatisticaEsamiMese(QWidget *parent, core::Database *
     L_AnnoIntestazione = new QLabel(u"Anno"_qs, this);
     L_AnnoIntestazione->setObjectName(u"L_AnnoIntestazione"_qs);
     L_AnnoIntestazione->hide();
-    const auto pulsante = [this](const QString &testo, const char *nome) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(testo);
-        b->setMinimumSize(90, 32);
-        return b;
-    };
+    const auto pulsante = [this](const QString &testo, const char *nome) { return Pulsante(testo, nome, this, 32); };
     PSB_Elabora = pulsante(u"&Elabora"_qs, "PSB_Elabora");
     PSB_ApriInWord = pulsante(u"&Apri in Word"_qs, "PSB_ApriInWord");
     PSB_ApriInWord->setEnabled(false);
-    ASG_Risultati = new QTableView(this);
-    ASG_Risultati->setObjectName(u"ASG_Risultati"_qs);
-    ASG_Risultati->setModel(&m_griglia);
-    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
-    ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ASG_Risultati->verticalHeader()->hide();
+    ASG_Risultati = services::CreaVistaGriglia(m_griglia, u"ASG_Risultati"_qs, this);
     RiempiGrigliaEsamiMese(m_griglia, {});
     m_griglia.AssicuraRigaVuota();
     int colonna = 0;

@@ -7,6 +7,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "reports/widgets/cascataazienda.h"
+#include "reports/widgets/controllinominati.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/grigliaufficio.h"
 #include "services/widgets/delegatogriglia.h"
@@ -31,17 +32,6 @@ QString DataConCodice(const QDate &data, const QString &codice)
     return data.isValid() ? data.toString(u"dd/MM/yyyy"_qs) + u" ("_qs + codice + u")"_qs : QString();
 }
 
-QTableView *Vista(services::TModelloGriglia &modello, const char *nome, QWidget *genitore)
-{
-    auto *v = new QTableView(genitore);
-    v->setObjectName(QString::fromLatin1(nome));
-    v->setModel(&modello);
-    v->setItemDelegate(new services::DelegatoGriglia(-1, {}, v));
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->verticalHeader()->hide();
-    return v;
-}
-
 } // namespace
 
 TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
@@ -54,13 +44,7 @@ TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
     MLDTE_DaDataVis = new core::TML_DTEdit(this);
     MLDTE_DaDataVis->setObjectName(u"MLDTE_DaDataVis"_qs);
     MLDTE_DaDataVis->SetConDateNulle(true);
-    const auto pulsante = [this](const QString &testo, const char *nome) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(testo);
-        b->setMinimumSize(90, 32);
-        return b;
-    };
+    const auto pulsante = [this](const QString &testo, const char *nome) { return Pulsante(testo, nome, this, 32); };
     PSB_Elabora = pulsante(u"&Elabora"_qs, "PSB_Elabora");
     PSB_ApriInWord = pulsante(u"&Apri in Word"_qs, "PSB_ApriInWord");
     PSB_ApriInWord->setEnabled(false);
@@ -69,8 +53,8 @@ TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
     I_GraficoIstogramma = pulsante(u"Istogramma"_qs, "I_GraficoIstogramma");
     I_GraficoTorta->hide();
     I_GraficoIstogramma->hide();
-    ASG_Risultati = Vista(m_risultati, "ASG_Risultati", this);
-    ASG_Dettagli = Vista(m_dettagli, "ASG_Dettagli", this);
+    ASG_Risultati = services::CreaVistaGriglia(m_risultati, u"ASG_Risultati"_qs, this);
+    ASG_Dettagli = services::CreaVistaGriglia(m_dettagli, u"ASG_Dettagli"_qs, this);
     M_Legenda = new QPlainTextEdit(this);
     M_Legenda->setObjectName(u"M_Legenda"_qs);
     M_Legenda->setReadOnly(true);
@@ -171,6 +155,11 @@ void TF_StatisticaIdonei::PSB_ElaboraClick()
                          + u"\"."_qs,
                      errore);
     MostraStati(stati);
+    // The judgements and names whole, one line a row.
+    for (QTableView *vista : {ASG_Risultati, ASG_Dettagli}) {
+        vista->resizeColumnsToContents();
+        vista->resizeRowsToContents();
+    }
     PSB_ApriInWord->setEnabled(true);
     I_GraficoTorta->show();
     I_GraficoIstogramma->show();

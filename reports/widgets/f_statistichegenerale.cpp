@@ -10,6 +10,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "reports/widgets/cascataazienda.h"
+#include "reports/widgets/controllinominati.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/f_statistichenormopatologie.h"
 #include "reports/widgets/grigliaufficio.h"
@@ -29,12 +30,6 @@
 namespace vorkan::reports {
 
 namespace {
-
-template<class T> T *ConNome(T *controllo, const char *nome)
-{
-    controllo->setObjectName(QString::fromLatin1(nome));
-    return controllo;
-}
 
 // What a kind shows and requires (Nascosto, Facoltativo, Obbligatorio).
 enum Presenza { Nascosto, Facoltativo, Obbligatorio };
@@ -97,7 +92,7 @@ TF_StatisticheGenerale::~TF_StatisticheGenerale() = default;
 void TF_StatisticheGenerale::creaControlli()
 {
     const auto etichetta = [this](const QString &testo, const char *nome) {
-        return ConNome(new QLabel(testo, this), nome);
+        return Nominato(new QLabel(testo, this), nome);
     };
     const auto obbligo = [&](const char *nome) {
         QLabel *l = etichetta(u"*"_qs, nome);
@@ -107,47 +102,42 @@ void TF_StatisticheGenerale::creaControlli()
     m_cascata = new TCascataAzienda(this, m_db);
     L_ObblAzienda = obbligo("L_ObblAzienda");
     L_Esame = etichetta(u"Esame"_qs, "L_Esame");
-    MLCB_Esame = ConNome(new QComboBox(this), "MLCB_Esame");
+    MLCB_Esame = Nominato(new QComboBox(this), "MLCB_Esame");
     L_ObblEsame = obbligo("L_ObblEsame");
     L_DaData = etichetta(u"Da Data"_qs, "L_DaData");
     L_AData = etichetta(u"A Data"_qs, "L_AData");
-    MLDTE_DaDataVis = ConNome(new core::TML_DTEdit(this), "MLDTE_DaDataVis");
+    MLDTE_DaDataVis = Nominato(new core::TML_DTEdit(this), "MLDTE_DaDataVis");
     MLDTE_DaDataVis->SetConDateNulle(true);
-    MLDTE_ADataVis = ConNome(new core::TML_DTEdit(this), "MLDTE_ADataVis");
+    MLDTE_ADataVis = Nominato(new core::TML_DTEdit(this), "MLDTE_ADataVis");
     MLDTE_ADataVis->SetConDateNulle(true);
     L_ObblPeriodo = obbligo("L_ObblPeriodo");
-    I_Normop = ConNome(new QToolButton(this), "I_Normop");
+    I_Normop = Nominato(new QToolButton(this), "I_Normop");
     I_Normop->setText(u"..."_qs);
     L_Normop = etichetta(u"Normop."_qs, "L_Normop");
 
-    RG_TipoStatNorm = ConNome(new QGroupBox(u"Tipo statistica"_qs, this), "RG_TipoStatNorm");
+    RG_TipoStatNorm = Nominato(new QGroupBox(u"Tipo statistica"_qs, this), "RG_TipoStatNorm");
     auto *tipoNorm = new QHBoxLayout(RG_TipoStatNorm);
-    RB_Sesso = ConNome(new QRadioButton(u"Sesso"_qs, RG_TipoStatNorm), "RB_Sesso");
-    RB_Eta = ConNome(new QRadioButton(u"Eta'"_qs, RG_TipoStatNorm), "RB_Eta");
-    RB_Anzianita = ConNome(new QRadioButton(u"Anz. Lav."_qs, RG_TipoStatNorm), "RB_Anzianita");
+    RB_Sesso = Nominato(new QRadioButton(u"Sesso"_qs, RG_TipoStatNorm), "RB_Sesso");
+    RB_Eta = Nominato(new QRadioButton(u"Eta'"_qs, RG_TipoStatNorm), "RB_Eta");
+    RB_Anzianita = Nominato(new QRadioButton(u"Anz. Lav."_qs, RG_TipoStatNorm), "RB_Anzianita");
     RB_Sesso->setChecked(true);
     for (QRadioButton *b : {RB_Sesso, RB_Eta, RB_Anzianita})
         tipoNorm->addWidget(b);
     MLChB_TipoVisitaMedica =
-        ConNome(new core::TML_CheckBox(u"Specifica tipologia VISITA MEDICA"_qs, this), "MLChB_TipoVisitaMedica");
-    MLGB_ConsideraVisita = ConNome(new QGroupBox(this), "MLGB_ConsideraVisita");
+        Nominato(new core::TML_CheckBox(u"Specifica tipologia VISITA MEDICA"_qs, this), "MLChB_TipoVisitaMedica");
+    MLGB_ConsideraVisita = Nominato(new QGroupBox(this), "MLGB_ConsideraVisita");
     auto *considera = new QVBoxLayout(MLGB_ConsideraVisita);
-    MLChB_SoloUltVis = ConNome(
+    MLChB_SoloUltVis = Nominato(
         new QRadioButton(u"Considera dip. se l'ultima visita medica è nel periodo "_qs, MLGB_ConsideraVisita),
         "MLChB_SoloUltVis");
-    MLChB_AlmenoUnaVis = ConNome(
+    MLChB_AlmenoUnaVis = Nominato(
         new QRadioButton(u"Considera dip. se una visita medica è presente nel periodo "_qs, MLGB_ConsideraVisita),
         "MLChB_AlmenoUnaVis");
     MLChB_SoloUltVis->setChecked(true);
     considera->addWidget(MLChB_SoloUltVis);
     considera->addWidget(MLChB_AlmenoUnaVis);
 
-    const auto pulsante = [this](const QString &testo, const char *nome) {
-        auto *b = ConNome(new QToolButton(this), nome);
-        b->setText(testo);
-        b->setMinimumSize(90, 32);
-        return b;
-    };
+    const auto pulsante = [this](const QString &testo, const char *nome) { return Pulsante(testo, nome, this, 32); };
     PSB_Elabora = pulsante(u"&Elabora"_qs, "PSB_Elabora");
     PSB_ApriInWord = pulsante(u"&Apri in Word"_qs, "PSB_ApriInWord");
     PSB_ApriInWord->setEnabled(false);
@@ -156,16 +146,12 @@ void TF_StatisticheGenerale::creaControlli()
     I_GraficoIstogramma = pulsante(u"Istogramma"_qs, "I_GraficoIstogramma");
     I_GraficoIstogramma->setToolTip(u"Anteprima del documento"_qs);
 
-    P_VisiteTotali = ConNome(new QWidget(this), "P_VisiteTotali");
+    P_VisiteTotali = Nominato(new QWidget(this), "P_VisiteTotali");
     auto *totali = new QHBoxLayout(P_VisiteTotali);
     L_VisiteTotali = etichetta(QString(), "L_VisiteTotali");
     totali->addWidget(L_VisiteTotali);
 
-    ASG_Risultati = ConNome(new QTableView(this), "ASG_Risultati");
-    ASG_Risultati->setModel(&m_griglia);
-    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
-    ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ASG_Risultati->verticalHeader()->hide();
+    ASG_Risultati = services::CreaVistaGriglia(m_griglia, u"ASG_Risultati"_qs, this);
 
     m_filtri = new QGridLayout;
     QGridLayout *filtri = m_filtri;

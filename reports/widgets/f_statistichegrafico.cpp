@@ -2,6 +2,7 @@
 
 #include "core/ui/f_grafico.h"
 #include "reports/statistiche.h"
+#include "reports/widgets/controllinominati.h"
 #include "services/modellogriglia.h"
 
 #include <QBarCategoryAxis>
@@ -40,12 +41,6 @@ constexpr std::array<quint32, 19> kPaletteBarre = {
     0x0000FF, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
     0x00FF00, 0x000000, 0x000080, 0x008000, 0xFFFFFF, 0x0080FF, 0xC080FF, 0x004080, 0x8000FF,
 };
-
-template<class T> T *ConNomeGrafico(T *controllo, const char *nome)
-{
-    controllo->setObjectName(QString::fromLatin1(nome));
-    return controllo;
-}
 
 // The value axis from 0 to a round number above the highest bar.
 void ImpostaScala(QValueAxis *asse, qint64 massimo)
@@ -142,16 +137,16 @@ void TF_StatisticheGrafico::creaControlli()
     m_barre->setLabelsVisible(true);
     m_stack->setLabelsVisible(true);
 
-    m_pagineGrafico = ConNomeGrafico(new QTabWidget(this), "PC_Grafici");
+    m_pagineGrafico = Nominato(new QTabWidget(this), "PC_Grafici");
     m_pagineGrafico->addTab(m_vistaTorta, u"Torta"_qs);
     m_pagineGrafico->addTab(m_vistaIstogramma, u"Istogramma"_qs);
     m_pagineGrafico->addTab(m_vistaStack, u"Istogramma"_qs);
 
-    L_NrBarre = ConNomeGrafico(new QLabel(u"Nr. Barre per pagina"_qs, this), "L_NrBarre");
-    SE_NrBarre = ConNomeGrafico(new QSpinBox(this), "SE_NrBarre");
-    L_PaginaNr = ConNomeGrafico(new QLabel(u"Pagina 1 di 1"_qs, this), "L_PaginaNr");
+    L_NrBarre = Nominato(new QLabel(u"Nr. Barre per pagina"_qs, this), "L_NrBarre");
+    SE_NrBarre = Nominato(new QSpinBox(this), "SE_NrBarre");
+    L_PaginaNr = Nominato(new QLabel(u"Pagina 1 di 1"_qs, this), "L_PaginaNr");
     const auto pulsante = [this](const QString &testo, const char *nome) {
-        auto *b = ConNomeGrafico(new QToolButton(this), nome);
+        auto *b = Nominato(new QToolButton(this), nome);
         b->setText(testo);
         b->setMinimumSize(80, 30);
         return b;
@@ -160,10 +155,10 @@ void TF_StatisticheGrafico::creaControlli()
     I_PagSucc = pulsante(u"Succ."_qs, "I_PagSucc");
     I_StampaGrafico = pulsante(u"Stampa grafico"_qs, "I_StampaGrafico");
     I_Esci = pulsante(u"&Esci"_qs, "I_Esci");
-    MLChB_Legenda = ConNomeGrafico(new QCheckBox(u"Visualizza Legenda"_qs, this), "MLChB_Legenda");
-    MLChB_Etichette = ConNomeGrafico(new QCheckBox(u"Visualizza Etichette"_qs, this), "MLChB_Etichette");
+    MLChB_Legenda = Nominato(new QCheckBox(u"Visualizza Legenda"_qs, this), "MLChB_Legenda");
+    MLChB_Etichette = Nominato(new QCheckBox(u"Visualizza Etichette"_qs, this), "MLChB_Etichette");
     MLChB_EtichettePerc =
-        ConNomeGrafico(new QCheckBox(u"Visualizza Etichette con perc."_qs, this), "MLChB_EtichettePerc");
+        Nominato(new QCheckBox(u"Visualizza Etichette con perc."_qs, this), "MLChB_EtichettePerc");
     MLChB_Legenda->setChecked(true);
     MLChB_Etichette->setChecked(true);
 

@@ -477,6 +477,20 @@ bool CercaFatturaConNumero(const QString &numero, int anno, QString &azienda, QS
     return true;
 }
 
+void ImpostaElementiFatturati(FatturaDaRegistrare &fattura, const QList<TRecInfoVisiteFattura> &visite,
+                              const QList<SopralluogoFattura> &sopralluoghi, const QList<ServizioFattura> &servizi,
+                              const QList<TRecInfoVaccinazioniFattura> &vaccinazioni)
+{
+    for (const TRecInfoVisiteFattura &v : visite)
+        fattura.visite << v.codiceVisita;
+    for (const SopralluogoFattura &sp : sopralluoghi)
+        fattura.sopralluoghi << sp.data;
+    for (const ServizioFattura &sv : servizi)
+        fattura.servizi << ServizioFatturato{sv.codiceServizio, sv.data};
+    for (const TRecInfoVaccinazioniFattura &v : vaccinazioni)
+        fattura.vaccinazioni << VaccinazioneFatturata{v.codiceVisita, v.codiceVaccinazione, v.dataVaccinazione};
+}
+
 bool RegistraFattura(const FatturaDaRegistrare &f, QStringList &errori, Database *db,
                      records::TR_Personalizzazioni *impostazioni)
 {

@@ -188,6 +188,12 @@ struct FatturaDaRegistrare {
     QList<int> visite;
 };
 
+// The items of `fattura` that its registration marks, from what the invoice billed: the
+// visits by exam, the inspections' dates, the services and the vaccinations.
+void ImpostaElementiFatturati(FatturaDaRegistrare &fattura, const QList<TRecInfoVisiteFattura> &visite,
+                              const QList<SopralluogoFattura> &sopralluoghi, const QList<ServizioFattura> &servizi,
+                              const QList<TRecInfoVaccinazioniFattura> &vaccinazioni);
+
 // Registers a definitive invoice in one unit of work: the check that no company has an
 // invoice of that number and year, the invoice row, the item marks, the details flag and
 // the next invoice number of the practice settings (through `impostazioni` when given,

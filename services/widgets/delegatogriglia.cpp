@@ -5,7 +5,9 @@
 #include "services/modellogriglia.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 
 namespace vorkan::services {
 
@@ -120,6 +122,17 @@ void DelegatoGriglia::initStyleOption(QStyleOptionViewItem *opzione, const QMode
     }
     if (CellaConMarcatura(indice))
         opzione->text = TestoCellaSuUnaRiga(PezziCella(opzione->text));
+}
+
+QTableView *CreaVistaGriglia(QAbstractItemModel &modello, const QString &nome, QWidget *parent)
+{
+    auto *v = new QTableView(parent);
+    v->setObjectName(nome);
+    v->setModel(&modello);
+    v->setItemDelegate(new DelegatoGriglia(-1, {}, v));
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->verticalHeader()->hide();
+    return v;
 }
 
 } // namespace vorkan::services

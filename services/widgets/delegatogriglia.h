@@ -5,6 +5,9 @@
 #include <functional>
 #include <optional>
 
+class QAbstractItemModel;
+class QTableView;
+
 namespace vorkan::services {
 
 // Draws a grid of TModelloGriglia: the row colours and the bold column (unless the cell's
@@ -27,5 +30,9 @@ private:
     int m_colonnaGrassetto;
     ColoreCella m_colore;
 };
+
+// A read-only grid of the model, named `nome`, drawn by the delegate without a bold column,
+// its rows without headers: the result grid of the search and statistics windows.
+QTableView *CreaVistaGriglia(QAbstractItemModel &modello, const QString &nome, QWidget *parent);
 
 } // namespace vorkan::services

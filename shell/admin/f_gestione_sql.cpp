@@ -129,6 +129,8 @@ TF_GestioneSQLResult::TF_GestioneSQLResult(std::shared_ptr<const core::fb::Resul
     layout->addWidget(ASG_Risultati);
     layout->addWidget(StB_Stato);
     resize(800, 500);
+    for (QPushButton *b : {PSB_Excel, PSB_Word})
+        b->setEnabled(core::GetGriglieUfficio() != nullptr);
     connect(PSB_Excel, &QPushButton::clicked, this, &TF_GestioneSQLResult::PSB_ExcelClick);
     connect(PSB_CSV, &QPushButton::clicked, this, &TF_GestioneSQLResult::PSB_CSVClick);
     connect(PSB_Word, &QPushButton::clicked, this, &TF_GestioneSQLResult::PSB_WordClick);
@@ -137,7 +139,10 @@ TF_GestioneSQLResult::TF_GestioneSQLResult(std::shared_ptr<const core::fb::Resul
 
 void TF_GestioneSQLResult::PSB_ExcelClick()
 {
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_testi, {}, {}, true, [this] {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
+    (void)griglie->EsportaGrigliaExcel(m_testi, {}, {}, true, [this] {
         return SceltaFile(u"xlsx file|*.xlsx"_qs, u"xlsx"_qs);
     });
 }
@@ -153,14 +158,16 @@ void TF_GestioneSQLResult::PSB_CSVClick()
 
 void TF_GestioneSQLResult::PSB_WordClick()
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     // The office suite of the practice settings: Word, OpenOffice or none.
     const int tipoOffice = core::Personalizzazione(&core::PersonalizzazioniStudio::GetTIPO_OFFICE);
     if (tipoOffice != 1 && tipoOffice != 2)
         return;
     QString percorso = core::GeneraNomeDocumentoTemporaneo(false).percorso;
-    core::GriglieUfficio &griglie = core::GetGriglieUfficio();
-    const core::Esito e = tipoOffice == 1 ? griglie.EsportaGrigliaWord(m_testi, percorso, 1)
-                                          : griglie.EsportaGrigliaOpenOffice(m_testi, percorso, 1);
+    const core::Esito e = tipoOffice == 1 ? griglie->EsportaGrigliaWord(m_testi, percorso, 1)
+                                          : griglie->EsportaGrigliaOpenOffice(m_testi, percorso, 1);
     if (!e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return;

@@ -55,10 +55,6 @@ TF_Gestione_Utenti::TF_Gestione_Utenti(const QString &utenteCollegato, core::Dat
 {
     setObjectName(u"F_Gestione_Utenti"_qs);
     setWindowTitle(u"Gestione utenti"_qs);
-    ControlloPassword = [this](const QString &atteso) { return ControllaPassword(atteso, this); };
-    SceltaAziende = [](QList<core::VoceElenco> &aziende) {
-        return records::SelezionaAziende(u"Seleziona le aziende da esportare"_qs, aziende, {}, false);
-    };
     LB_Utenti = new QListWidget(this);
     LB_Utenti->setObjectName(u"LB_Utenti"_qs);
     MLE_User = new QLineEdit(this);
@@ -163,7 +159,8 @@ void TF_Gestione_Utenti::Preparazione()
                 MLCB_Dottore->addItem(dottori.Elemento(i)->GetNOM_DOT());
     }
     const bool aziende = core::IsClienteVelmora();
-    for (QWidget *w : std::initializer_list<QWidget *>{LB_AziendeOffline, ASG_AziendeOffline, SB_GesAziOff, PSB_DelAziOff})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{LB_AziendeOffline, ASG_AziendeOffline, SB_GesAziOff, PSB_DelAziOff})
         w->setVisible(aziende);
 }
 
@@ -303,7 +300,7 @@ void TF_Gestione_Utenti::ConfermaNuovo()
         MLE_Password->setFocus();
         return;
     }
-    if (!ControlloPassword(password)) {
+    if (!ControllaPassword(password, this)) {
         MLE_Password->clear();
         MLE_Password->setFocus();
         return;
@@ -325,8 +322,7 @@ void TF_Gestione_Utenti::ConfermaNuovo()
     utente.SetMOD_PSW(core::Adesso());
     utente.SetGG_PSW(SE_GGPassword->value());
     utente.SetNOM_DOT(!MLCB_Dottore->isHidden() ? MLCB_Dottore->currentText() : QString());
-    if (!utente.ImpostaPassword(password)
-        || !core::SalvaUtente(utente, Codici(m_aziende), core::IsClienteVelmora())) {
+    if (!utente.ImpostaPassword(password) || !core::SalvaUtente(utente, Codici(m_aziende), core::IsClienteVelmora())) {
         core::Errore(u"Non è stato possibile inserire l'utente"_qs);
         suNome();
         return;
@@ -338,7 +334,7 @@ void TF_Gestione_Utenti::ConfermaNuovo()
 void TF_Gestione_Utenti::ConfermaModifica()
 {
     const QString password = MLE_Password->text();
-    if (!password.isEmpty() && !ControlloPassword(password)) {
+    if (!password.isEmpty() && !ControllaPassword(password, this)) {
         MLE_Password->clear();
         MLE_Password->setFocus();
         return;
@@ -420,7 +416,9 @@ void TF_Gestione_Utenti::SB_GesAziOffClick()
 {
     ModalitaInserimento(m_modalita == Consultazione ? Modifica : m_modalita);
     QList<core::VoceElenco> scelte;
-    if (SceltaAziende(scelte) != core::EsitoDialogo::Confermato || scelte.isEmpty())
+    if (records::SelezionaAziende(u"Seleziona le aziende da esportare"_qs, scelte, {}, false)
+            != core::EsitoDialogo::Confermato
+        || scelte.isEmpty())
         return;
     AbilitaCampi(m_modalita == Inserimento);
     m_aziende = scelte;
@@ -429,9 +427,8 @@ void TF_Gestione_Utenti::SB_GesAziOffClick()
 
 void TF_Gestione_Utenti::PSB_DelAziOffClick()
 {
-    if (core::MostraMessaggio(
-            u"Sei sicuro di voler CANCELLARE TUTTE le Aziende Offline associate a questo utente?"_qs,
-            {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+    if (core::MostraMessaggio(u"Sei sicuro di voler CANCELLARE TUTTE le Aziende Offline associate a questo utente?"_qs,
+                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
         != core::mbSi)
         return;
     ModalitaInserimento(m_modalita == Consultazione ? Modifica : m_modalita);

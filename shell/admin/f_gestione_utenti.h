@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/ui/aiutiinput.h"
-#include "core/ui/esitodialogo.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
-
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -67,11 +64,6 @@ public:
     QPushButton *PSB_Esci;
     QPushButton *PSB_Conferma;
     QPushButton *PSB_Annulla;
-
-    // The second typing of a password (ControllaPassword) and the company choice
-    // (SelezionaAziende): replaceable for tests.
-    std::function<bool(const QString &atteso)> ControlloPassword;
-    std::function<core::EsitoDialogo(QList<core::VoceElenco> &aziende)> SceltaAziende;
 
 protected:
     void keyReleaseEvent(QKeyEvent *evento) override;

@@ -136,8 +136,8 @@ void TF_GiornaleOperazioni::PSB_ElaboraClick()
         m_griglia.ImpostaTesto(r, cgDettaglioNascosto, g->GetDETAIL());
     }
     ASG_Dati->resizeRowsToContents();
-    PSB_Excel->setEnabled(true);
-    PSB_Word->setEnabled(true);
+    PSB_Excel->setEnabled(core::GetGriglieUfficio() != nullptr);
+    PSB_Word->setEnabled(core::GetGriglieUfficio() != nullptr);
 }
 
 void TF_GiornaleOperazioni::SalvaDettaglio(int riga)
@@ -151,15 +151,21 @@ void TF_GiornaleOperazioni::SalvaDettaglio(int riga)
 
 void TF_GiornaleOperazioni::PSB_ExcelClick()
 {
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, {cgData}, {}, true, [this] {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
+    (void)griglie->EsportaGrigliaExcel(m_griglia, {cgData}, {}, true, [this] {
         return SceltaFile(u"xlsx file|*.xlsx"_qs, u"xlsx"_qs);
     });
 }
 
 void TF_GiornaleOperazioni::PSB_WordClick()
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const core::NomeDocumentoTemporaneo nome = core::GeneraNomeDocumentoTemporaneoWindows(false);
-    if (core::Esito e = core::GetGriglieUfficio().EsportaGrigliaWord(m_griglia, nome.percorso, 1); !e) {
+    if (core::Esito e = griglie->EsportaGrigliaWord(m_griglia, nome.percorso, 1); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return;
     }

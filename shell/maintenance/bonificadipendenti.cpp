@@ -58,8 +58,6 @@ QString FileLogBonificaDipendenti(const QDateTime &ora)
         + u".log"_qs;
 }
 
-QString GetCartellaAziende() { return core::CartellaAziende(); }
-
 bool BonificaNomiDipendenti(QStringList &righe, const Avanzamento &avanzamento, QString &errore, core::Database *db)
 {
     const QString documenti = core::GetCartellaDocumenti();

@@ -36,8 +36,6 @@ struct CartellaOrfana {
     int voci = 0;       // every entry in it
 };
 
-// The documents folder + "aziende/".
-QString GetCartellaAziende();
 
 // The folders at any depth below the company folders of cartellaAziende that are not the
 // expected folder of any employee (names compared without regard to letter case), in path

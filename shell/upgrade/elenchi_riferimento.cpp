@@ -3,6 +3,7 @@
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
 #include "core/files/csv.h"
+#include "shell/upgrade/contesto.h"
 
 #include <QDir>
 #include <QHash>
@@ -171,6 +172,19 @@ Esito CompletaMalattieProfessionali(Database &db, const QList<MalattiaProfession
     } catch (const fb::Error &e) {
         return Esito::fallito(u"Errori occorsi durante l'inserimento delle malattie professionali"_qs, e.messaggio());
     }
+}
+
+void CompletaElencoMalattieProfessionali(ContestoAggiornamento &ctx, const QString &percorso)
+{
+    QString errore;
+    const auto voci = LeggiMalattieProfessionali(percorso, errore);
+    if (!voci) {
+        ctx.Nota(u"Elenco delle malattie professionali non caricato: "_qs + errore);
+        return;
+    }
+    const Esito esito = CompletaMalattieProfessionali(ctx.db(), *voci);
+    if (!esito)
+        ctx.AggiungiErrore(esito.messaggio + u": "_qs, esito.dettagli);
 }
 
 } // namespace vorkan::shell

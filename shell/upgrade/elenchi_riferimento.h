@@ -13,6 +13,8 @@ class Database;
 
 namespace vorkan::shell {
 
+class ContestoAggiornamento;
+
 // The file names of the two reference lists in the installation's data folder.
 inline constexpr auto FileAteco = u"ateco2007.csv";
 inline constexpr auto FileMalattieProfessionali = u"malattie_professionali.csv";
@@ -46,5 +48,10 @@ std::optional<QList<MalattiaProfessionale>> LeggiMalattieProfessionali(const QSt
 // message tells how many rows were added.
 core::Esito CompletaAteco(core::Database &db, const QList<VoceAteco> &voci);
 core::Esito CompletaMalattieProfessionali(core::Database &db, const QList<MalattiaProfessionale> &voci);
+
+// An upgrade step's completion of MAL_PROF_DM_11_12_2011 from the list at percorso: a list
+// that cannot be read is only noted, as the list is optional; a failed completion is the
+// step's error.
+void CompletaElencoMalattieProfessionali(ContestoAggiornamento &ctx, const QString &percorso);
 
 } // namespace vorkan::shell

@@ -71,17 +71,8 @@ void MalattieProfessionali(ContestoAggiornamento &ctx)
     (void)ctx.CreaIndice(t, u"IDX_MAL_PROF_1"_qs, u"DES_MAL"_qs, false, {});
     (void)ctx.CreaIndice(t, u"IDX_MAL_PROF_3"_qs, u"IDENT"_qs, false, {});
 
-    const QString percorso = PercorsoMalattieProfessionali();
-    QString errore;
-    const auto voci = LeggiMalattieProfessionali(percorso, errore);
-    if (!voci) {
-        // The list is optional: the start-up step loads it once the file is there.
-        ctx.Nota(u"Elenco delle malattie professionali non caricato: "_qs + errore);
-        return;
-    }
-    const core::Esito esito = CompletaMalattieProfessionali(ctx.db(), *voci);
-    if (!esito)
-        ctx.AggiungiErrore(esito.messaggio + u": "_qs, esito.dettagli);
+    // Without its file the start-up step loads the list once the file is there.
+    CompletaElencoMalattieProfessionali(ctx, PercorsoMalattieProfessionali());
 }
 
 void Ateco(ContestoAggiornamento &ctx)

@@ -201,15 +201,7 @@ void MalattieProfessionaliRinviate(ContestoAggiornamento &ctx, SchemaAvvio &sche
         return;
     if (ctx.ContaRighe(u"SELECT FIRST 1 IDENT FROM MAL_PROF_DM_11_12_2011"_qs) != 0)
         return;
-    QString errore;
-    const auto voci = LeggiMalattieProfessionali(percorso, errore);
-    if (!voci) {
-        ctx.Nota(u"Elenco delle malattie professionali non caricato: "_qs + errore);
-        return;
-    }
-    const core::Esito esito = CompletaMalattieProfessionali(ctx.db(), *voci);
-    if (!esito)
-        ctx.AggiungiErrore(esito.messaggio + u": "_qs, esito.dettagli);
+    CompletaElencoMalattieProfessionali(ctx, percorso);
 }
 
 // Older databases number these keys with a trigger that overwrites any key given, so an

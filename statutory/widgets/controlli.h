@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QString>
 #include <QToolButton>
 
@@ -26,11 +25,5 @@ inline QToolButton *Pulsante(const QString &testo, const char *nome, QWidget *pa
     b->setMinimumSize(90, 40);
     return b;
 }
-
-// The hourglass for a long command, back on every way out.
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace vorkan::statutory::controlli

@@ -11,14 +11,16 @@ namespace vorkan::statutory {
 void ApriGrigliaComeDocumento(const QAbstractItemModel &griglia, const QString &fileSenzaEstensione, int orientamento,
                               qint64 azienda)
 {
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const QString estensione = core::GetEstensioneDocumento(0);
     if (estensione.isEmpty())
         return;
     QString file = fileSenzaEstensione + estensione;
     QFile::remove(file);
-    core::GriglieUfficio &griglie = core::GetGriglieUfficio();
-    const core::Esito e = estensione == u".ODT"_qs ? griglie.EsportaGrigliaOpenOffice(griglia, file, orientamento)
-                                                   : griglie.EsportaGrigliaWord(griglia, file, orientamento);
+    const core::Esito e = estensione == u".ODT"_qs ? griglie->EsportaGrigliaOpenOffice(griglia, file, orientamento)
+                                                   : griglie->EsportaGrigliaWord(griglia, file, orientamento);
     if (!e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return;

@@ -10,6 +10,7 @@
 #include "core/files/impostazioni.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
+#include "core/ui/cursoreattesa.h"
 #include "core/ui/ml_dtedit.h"
 #include "documents/output/office/excel.h"
 #include "records/company/azienda.h"
@@ -43,7 +44,6 @@ namespace vorkan::statutory {
 
 namespace {
 
-using controlli::Clessidra;
 using controlli::ConTesto;
 using controlli::Nominato;
 using controlli::Pulsante;
@@ -267,7 +267,7 @@ RichiestaAllegato3B TF_Allegato3B::Richiesta() const
 
 void TF_Allegato3B::Elabora()
 {
-    Clessidra clessidra;
+    const core::CursoreAttesa clessidra;
     // Each generation starts afresh: an earlier failure does not block this one.
     m_errori.clear();
     m_giudiziNonDefiniti.clear();

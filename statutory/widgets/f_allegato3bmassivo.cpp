@@ -8,6 +8,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/ricerche.h"
+#include "core/ui/cursoreattesa.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/azienda.h"
 #include "records/company/widgets/caricacomponente.h"
@@ -37,7 +38,6 @@ namespace vorkan::statutory {
 
 namespace {
 
-using controlli::Clessidra;
 using controlli::ConTesto;
 using controlli::Nominato;
 using controlli::Pulsante;
@@ -189,7 +189,7 @@ void TF_Allegato3BMassivo::Elabora()
     QString errore;
     bool ok = true;
     if (!aziende.isEmpty()) {
-        Clessidra clessidra;
+        const core::CursoreAttesa clessidra;
         G_Progressione->setRange(0, 0);
         G_Progressione->show();
         const QDate da = MLDTE_DaDataVis->LeggiData(), a = MLDTE_ADataVis->LeggiData();

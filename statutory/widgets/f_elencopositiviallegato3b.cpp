@@ -48,6 +48,7 @@ TF_ElencoPositiviAllegato3B::TF_ElencoPositiviAllegato3B(QWidget *parent, core::
     PSB_Elabora = Pulsante(u"&Elabora"_qs, "PSB_Elabora", this);
     PSB_Anteprima = Pulsante(u"&Anteprima"_qs, "PSB_Anteprima", this);
     PSB_Anteprima->hide();
+    PSB_Anteprima->setEnabled(core::GetGriglieUfficio() != nullptr);
     auto *filtri = new QGridLayout;
     filtri->addWidget(new QLabel(u"Da Data Visita"_qs, this), 0, 0);
     filtri->addWidget(MLDTE_DaDataVis, 0, 1);
@@ -61,11 +62,7 @@ TF_ElencoPositiviAllegato3B::TF_ElencoPositiviAllegato3B(QWidget *parent, core::
     alto->addWidget(PSB_Anteprima);
     alto->addStretch();
     m_griglia.ImpostaIntestazione(windowTitle(), {u"Azienda"_qs, u"Dipendente"_qs, u"Descrizione"_qs});
-    ASG_Risultati = Nominato(new QTableView(this), "ASG_Risultati");
-    ASG_Risultati->setModel(&m_griglia);
-    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
-    ASG_Risultati->verticalHeader()->hide();
-    ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ASG_Risultati = services::CreaVistaGriglia(m_griglia, u"ASG_Risultati"_qs, this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(alto);
     layout->addWidget(ASG_Risultati, 1);

@@ -4,6 +4,7 @@
 #include "core/base/conversioni_sicure.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
@@ -141,6 +142,7 @@ TF_Gestione_Allegato3B_Inail::TF_Gestione_Allegato3B_Inail(PreparazioniAllegato3
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ElaboraXMLInail(false); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { ElaboraXMLInail(true); });
     connect(SB_StampaGriglia, &QToolButton::clicked, this, &TF_Gestione_Allegato3B_Inail::StampaGriglia);
+    SB_StampaGriglia->setEnabled(core::GetGriglieUfficio() != nullptr);
     connect(PSB_Esci, &QToolButton::clicked, this, &QDialog::accept);
     connect(ASG_Aziende, &QTableWidget::itemChanged, this, &TF_Gestione_Allegato3B_Inail::CheckBoxCambiato);
 }

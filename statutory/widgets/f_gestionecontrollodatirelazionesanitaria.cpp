@@ -41,12 +41,6 @@ void Colora(services::TModelloGriglia &g, int riga, int colonna, const QColor &c
     g.ImpostaDato(riga, colonna, Qt::BackgroundRole, QBrush(colore));
 }
 
-// Closes the progress dialog on every way out.
-struct Avanzamento {
-    Avanzamento() { core::GetAvanzamento().Apri(0, u"Ricerca in corso"_qs); }
-    ~Avanzamento() { core::GetAvanzamento().Chiudi(); }
-};
-
 } // namespace
 
 TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSanitaria(QWidget *parent,
@@ -75,8 +69,10 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
     PSB_Word = Pulsante(u"Apri in &Word"_qs, "PSB_Word", this);
     PSB_Excel = Pulsante(u"Apri in E&xcel"_qs, "PSB_Excel", this);
     PSB_Esci = Pulsante(u"E&sci"_qs, "PSB_Esci", this);
-    PSB_Word->setEnabled(false);
-    PSB_Excel->setEnabled(false);
+    for (QToolButton *b : {PSB_Word, PSB_Excel}) {
+        b->setEnabled(false);
+        b->setVisible(core::GetGriglieUfficio() != nullptr);
+    }
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addLayout(filtri);
     pulsanti->addWidget(PSB_Elabora);
@@ -88,11 +84,7 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
     m_griglia.ImpostaIntestazione(windowTitle(), {u"Nr."_qs, u"Check"_qs, u"Dipendente"_qs, u"Stato"_qs, u"Data Lic."_qs,
                                                   u"Data Visita"_qs, u"Idoneità"_qs, u"Mansione Dip."_qs,
                                                   u"Mansione Ult.Vis."_qs});
-    ASG_Dati = Nominato(new QTableView(this), "ASG_Dati");
-    ASG_Dati->setModel(&m_griglia);
-    ASG_Dati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Dati));
-    ASG_Dati->verticalHeader()->hide();
-    ASG_Dati->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ASG_Dati = services::CreaVistaGriglia(m_griglia, u"ASG_Dati"_qs, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(pulsanti);
@@ -145,7 +137,7 @@ void TF_GestioneControlloDatiRelazioneSanitaria::Elabora()
     QList<RigaControlloDati> righe;
     QString errore;
     {
-        Avanzamento avanzamento;
+        const core::AvanzamentoInCorso avanzamento(0, u"Ricerca in corso"_qs);
         if (!CercaControlloDatiRelazioneSanitaria(MLCB_Azienda->currentData().toInt(), MLDTE_DaDataVis->LeggiData(),
                                                   MLDTE_ADataVis->LeggiData(), *dottore, righe, errore, m_db)) {
             core::Errore(u"Ricerca non riuscita."_qs, errore);
@@ -191,10 +183,13 @@ void TF_GestioneControlloDatiRelazioneSanitaria::ApriInWord()
 void TF_GestioneControlloDatiRelazioneSanitaria::ApriInExcel()
 {
     // The dates go as text, as they show.
+    core::GriglieUfficio *griglie = core::GetGriglieUfficio();
+    if (!griglie)
+        return core::Errore(core::MessaggioFunzioneNonDisponibile);
     const auto chiedi = [this] {
         return QFileDialog::getSaveFileName(this, u"Salva"_qs, core::GetCartellaDesktop(), u"Excel (*.xlsx)"_qs);
     };
-    (void)core::GetGriglieUfficio().EsportaGrigliaExcel(m_griglia, {kDataLicenziamento, kDataVisita}, {}, true, chiedi);
+    (void)griglie->EsportaGrigliaExcel(m_griglia, {kDataLicenziamento, kDataVisita}, {}, true, chiedi);
 }
 
 void ApriControlloDatiRelazioneSanitaria(QWidget *parent)

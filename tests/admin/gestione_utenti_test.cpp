@@ -1,6 +1,8 @@
 #include "core/base/interruttori.h"
 #include "core/identity/password.h"
 #include "core/identity/utenti.h"
+#include "core/ui/tests/guidaseleziona.h"
+#include "shell/admin/f_checkpsw.h"
 #include "shell/admin/f_gestione_utenti.h"
 #include "tests/admin/ambienteadmin.h"
 #include "tests/support/interruttoridiprova.h"
@@ -26,31 +28,21 @@ class GestioneUtenti : public test::ProvaAdmin
 protected:
     void SetUp() override
     {
-        test::AccendiInterruttori([this](core::Interruttore i) {
-            return velmora && i == core::Interruttore::ClienteVelmora;
-        });
-        t.Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO, NOM_DOT, PSW_HASH) VALUES "
-                 "('mario', 'S', '01/15/2025', 90, 'S', 'Dr. Neri', 'vecchio');\n"
-                 "INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('anna', 'S', '01/15/2025', 30, 'S');\n"
-                 "INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (501, 'Beta Srl');\n"
-                 "INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (502, 'Alfa Spa');\n"
-                 "INSERT INTO USER_AZI_OFFLINE (NOM_UTE, COD_AZI) VALUES ('anna', 501);\n"_qs);
+        test::AccendiInterruttori(
+            [this](core::Interruttore i) { return velmora && i == core::Interruttore::ClienteVelmora; });
+        t.Esegui(
+            u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO, NOM_DOT, PSW_HASH) VALUES "
+            "('mario', 'S', '01/15/2025', 90, 'S', 'Dr. Neri', 'vecchio');\n"
+            "INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('anna', 'S', '01/15/2025', 30, 'S');\n"
+            "INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (501, 'Beta Srl');\n"
+            "INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (502, 'Alfa Spa');\n"
+            "INSERT INTO USER_AZI_OFFLINE (NOM_UTE, COD_AZI) VALUES ('anna', 501);\n"_qs);
     }
     void TearDown() override { test::SpegniInterruttori(); }
 
-    // A window whose password checks record what they were asked and answer confermata.
     std::unique_ptr<TF_Gestione_Utenti> Finestra(const QString &collegato = u"mario"_qs)
     {
-        auto f = std::make_unique<TF_Gestione_Utenti>(collegato, db());
-        f->ControlloPassword = [this](const QString &atteso) {
-            controlli << atteso;
-            return confermata;
-        };
-        f->SceltaAziende = [this](QList<core::VoceElenco> &aziende) {
-            aziende = scelte;
-            return core::EsitoDialogo::Confermato;
-        };
-        return f;
+        return std::make_unique<TF_Gestione_Utenti>(collegato, db());
     }
     struct Salvato {
         QString hash;
@@ -73,9 +65,27 @@ protected:
     }
 
     bool velmora = false;
+    // The second typing: the window's password when confermata, another one when not;
+    // controlli holds what the window had in its field each time it asked.
     bool confermata = true;
     QStringList controlli;
-    QList<core::VoceElenco> scelte;
+    // The companies ticked in the company choice, and the ones it offered.
+    QStringList scelte;
+    QStringList offerte;
+
+private:
+    const std::unique_ptr<QTimer> m_dialoghi = test::QuandoModale([this](QWidget *w) {
+        if (auto *d = qobject_cast<TF_CheckPSW *>(w)) {
+            const auto *campo = d->parentWidget()->findChild<QLineEdit *>(u"MLE_Password"_qs);
+            controlli << campo->text();
+            d->ME_Password->setText(confermata ? campo->text() : campo->text() + u'x');
+            d->BT_Conferma->click();
+        } else if (auto *s = qobject_cast<core::TF_Seleziona *>(w)) {
+            offerte = test::TestiElenco(s->ui.ChLB_Elenco);
+            test::Spunta(s->ui.ChLB_Elenco, scelte);
+            test::Conferma(*s);
+        }
+    });
 };
 
 TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
@@ -143,7 +153,9 @@ TEST_F(GestioneUtenti, AChangeKeepsThePasswordUnlessOneIsTyped)
     confermata = false;
     f->PSB_ModificaClick();
     f->MLE_Password->setText(u"Altra-Pw3"_qs);
+    messaggi.Pulisci();
     f->PSB_ConfermaClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"La password non è stata confermata"_qs});
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Modifica);
     EXPECT_TRUE(f->MLE_Password->text().isEmpty());
     EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Nuova-Pw2"_qs, Utente(u"mario"_qs)->hash));
@@ -181,8 +193,9 @@ TEST_F(GestioneUtenti, TheCompanySetIsWrittenOnConfirmAndCancelLeavesIt)
     EXPECT_EQ(AziendeDi(u"anna"_qs), 1);
     EXPECT_EQ(f->Aziende().size(), 1);
 
-    scelte = {{u"Alfa Spa"_qs, 502}, {u"Beta Srl"_qs, 501}};
+    scelte = {u"Alfa Spa"_qs, u"Beta Srl"_qs};
     f->SB_GesAziOffClick();
+    EXPECT_EQ(offerte, (QStringList{u"Alfa Spa"_qs, u"Beta Srl"_qs}));
     f->PSB_ConfermaClick();
     EXPECT_EQ(AziendeDi(u"anna"_qs), 2);
     EXPECT_EQ(f->Aziende()[0].testo, u"Alfa Spa"_qs); // read back in name order

@@ -47,7 +47,9 @@ inline void ScriviModelloConSegnalibri(const QString &base, const QString &file,
     const core::Esito salvato = p.Salva(docx);
     ASSERT_TRUE(salvato) << salvato.messaggio.toStdString();
     if (doc97) {
-        const core::Esito convertito = core::GetUfficioDocumenti().ConvertiDocumento(docx, file);
+        core::UfficioDocumenti *ufficio = core::GetUfficioDocumenti();
+        ASSERT_NE(ufficio, nullptr) << "a .doc needs the office layer installed";
+        const core::Esito convertito = ufficio->ConvertiDocumento(docx, file);
         ASSERT_TRUE(convertito) << convertito.messaggio.toStdString() << convertito.dettagli.toStdString();
         QFile::remove(docx);
     }

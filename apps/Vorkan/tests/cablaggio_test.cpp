@@ -66,18 +66,6 @@ const QStringList kPlugInDaVenire{};
 const QStringList kComandiMainDaVenire{};
 const QStringList kComandiPannelloDaVenire{};
 
-// Whether an office interface's accessor gives another object than the stand-in that fails
-// every call: the installed one, taken out for a moment.
-template <class T>
-bool Installato(T &(*get)(), void (*registra)(T *))
-{
-    T *installato = &get();
-    registra(nullptr);
-    const bool diverso = installato != &get();
-    registra(diverso ? installato : nullptr);
-    return diverso;
-}
-
 class Cablaggio : public ::testing::Test
 {
 protected:
@@ -139,9 +127,9 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"PassiAvvio"_qs, [] { return shell::GetPassiAvvio() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
-        {u"UfficioDocumenti"_qs, [] { return Installato(core::GetUfficioDocumenti, core::RegistraUfficioDocumenti); }},
-        {u"GriglieUfficio"_qs, [] { return Installato(core::GetGriglieUfficio, core::RegistraGriglieUfficio); }},
-        {u"ModelliUfficio"_qs, [] { return Installato(core::GetModelliUfficio, core::RegistraModelliUfficio); }},
+        {u"UfficioDocumenti"_qs, [] { return core::GetUfficioDocumenti() != nullptr; }},
+        {u"GriglieUfficio"_qs, [] { return core::GetGriglieUfficio() != nullptr; }},
+        {u"ModelliUfficio"_qs, [] { return core::GetModelliUfficio() != nullptr; }},
         {u"EditorUfficio"_qs, [] { return core::GetEditorUfficio() != nullptr; }},
         {u"ConsegnaDocumenti"_qs, [] { return core::GetConsegnaDocumenti() != nullptr; }},
     };

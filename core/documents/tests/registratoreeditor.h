@@ -53,7 +53,8 @@ public:
     }
     void StampaFileDocumento(const QString &percorso) override
     {
-        (void)core::GetUfficioDocumenti().StampaDocumento(percorso, {}, {});
+        if (core::UfficioDocumenti *ufficio = core::GetUfficioDocumenti())
+            (void)ufficio->StampaDocumento(percorso, {}, {});
     }
 
     QList<core::DocumentoEditor> richieste;
@@ -72,8 +73,10 @@ private:
         if (!scrittore.write(r.documento))
             return core::Esito::fallito(u"ODT non scritto: "_qs + odt);
         if (!diretto) {
-            const core::Esito e = r.pdf ? core::GetUfficioDocumenti().ConvertiInPdf(odt, destinazione)
-                                        : core::GetUfficioDocumenti().ConvertiDocumento(odt, destinazione);
+            core::UfficioDocumenti *ufficio = core::GetUfficioDocumenti();
+            const core::Esito e = !ufficio ? core::Esito::fallito(u"Conversione non disponibile: "_qs + odt)
+                : r.pdf                    ? ufficio->ConvertiInPdf(odt, destinazione)
+                                           : ufficio->ConvertiDocumento(odt, destinazione);
             QFile::remove(odt);
             if (!e)
                 return e;

@@ -6,6 +6,7 @@
 #include "core/ui/f_seleziona.h"
 #include "tests/support/dialoghimodali.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -59,6 +60,13 @@ inline void Scegli(QListWidget *l, const QString &testo)
     const auto trovati = l->findItems(testo, Qt::MatchExactly);
     ASSERT_EQ(trovati.size(), 1) << testo.toStdString();
     l->setCurrentItem(trovati.first());
+}
+// The same for a drop-down list.
+inline void Scegli(QComboBox *c, const QString &testo)
+{
+    const int i = c->findText(testo);
+    ASSERT_GE(i, 0) << testo.toStdString();
+    c->setCurrentIndex(i);
 }
 
 // Runs the routine; the first time its dialog D is the active modal one, azione runs on

@@ -75,6 +75,22 @@ TEST_F(StatisticheDipendenti, CountersByCase)
         EXPECT_EQ(s.nonSoggetti, c.sorveglianza.nonSoggetti);
         EXPECT_EQ(s.attivi, c.sorveglianza.attivi);
         EXPECT_EQ(v, c.visitati);
+        if (!c.soloSorveglianza)
+            continue;
+        // The three counts taken together, from one read, agree with each taken alone,
+        // over the reference year and over a period of its own.
+        FigureStatistiche f;
+        QStringList avvisiInsieme, avvisi;
+        ASSERT_TRUE(ContaFigureStatistiche(*azienda, c.stabilimenti, c.da, c.a, f, avvisiInsieme, false));
+        StatisticheEta eta;
+        ASSERT_TRUE(CalcolaStatisticheDipendenti(*azienda, c.stabilimenti, c.a, eta, avvisi, true));
+        EXPECT_EQ(f.sorveglianza.soggetti, c.sorveglianza.soggetti);
+        EXPECT_EQ(f.sorveglianza.nonSoggetti, c.sorveglianza.nonSoggetti);
+        EXPECT_EQ(f.sorveglianza.attivi, c.sorveglianza.attivi);
+        EXPECT_EQ(f.visitati, c.visitati);
+        EXPECT_EQ(f.eta.fasce, eta.fasce);
+        EXPECT_EQ(f.eta.etaMedia, eta.etaMedia);
+        EXPECT_EQ(avvisiInsieme, avvisi);
     }
 }
 

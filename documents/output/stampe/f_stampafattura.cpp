@@ -251,17 +251,15 @@ void TF_StampaFattura::PSB_GeneraClick()
         core::Errore(esito.messaggio);
         return;
     }
+    services::reports::FatturaDaRegistrare voci;
+    services::reports::ImpostaElementiFatturati(voci, elementi.visitePerEsame, elementi.sopralluoghi, elementi.servizi,
+                                                elementi.vaccinazioni);
     ComposizioneFattura c;
     c.totale = elementi.totale;
-    for (const services::reports::TRecInfoVisiteFattura &v : elementi.visitePerEsame)
-        c.visite << v.codiceVisita;
-    for (const services::reports::SopralluogoFattura &sp : elementi.sopralluoghi)
-        c.elencoSopralluoghi << sp.data;
-    for (const services::reports::ServizioFattura &sv : elementi.servizi)
-        c.servizi << services::reports::ServizioFatturato{sv.codiceServizio, sv.data};
-    for (const services::reports::TRecInfoVaccinazioniFattura &v : elementi.vaccinazioni)
-        c.elencoVaccinazioni << services::reports::VaccinazioneFatturata{v.codiceVisita, v.codiceVaccinazione,
-                                                                         v.dataVaccinazione};
+    c.visite = std::move(voci.visite);
+    c.elencoSopralluoghi = std::move(voci.sopralluoghi);
+    c.servizi = std::move(voci.servizi);
+    c.elencoVaccinazioni = std::move(voci.vaccinazioni);
     ImpostaComposizione(std::move(c));
 }
 

@@ -51,15 +51,8 @@ services::reports::FatturaDaRegistrare Registrazione(const DatiFattura &dati, in
     f.data = s.data;
     f.importo = dati.calcolo.nettoAPagare;
     f.documento = documento;
-    for (const services::reports::TRecInfoVisiteFattura &v : dati.visite.perEsame)
-        f.visite << v.codiceVisita;
-    for (const services::reports::SopralluogoFattura &sp : dati.sopralluoghi)
-        f.sopralluoghi << sp.data;
-    for (const services::reports::ServizioFattura &sv : dati.servizi)
-        f.servizi << services::reports::ServizioFatturato{sv.codiceServizio, sv.data};
-    for (const services::reports::TRecInfoVaccinazioniFattura &v : dati.vaccinazioni)
-        f.vaccinazioni << services::reports::VaccinazioneFatturata{v.codiceVisita, v.codiceVaccinazione,
-                                                                   v.dataVaccinazione};
+    services::reports::ImpostaElementiFatturati(f, dati.visite.perEsame, dati.sopralluoghi, dati.servizi,
+                                                dati.vaccinazioni);
     return f;
 }
 

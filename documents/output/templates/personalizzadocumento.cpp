@@ -676,9 +676,12 @@ Esito RicevutaIdoneita113(TDocumentoWord &doc, const TRichiestaDocWord &r, Datab
     return r.righeFirmaRicevuta.isEmpty() ? Esito::riuscito() : g.EliminaUltime(2);
 }
 
-std::map<int, Personalizzazione> &Registro()
+using Personalizzazione = Esito (*)(TDocumentoWord &, const TRichiestaDocWord &, Database *);
+
+// The fillers of the document types that have tables of their own.
+const std::map<int, Personalizzazione> &Registro()
 {
-    static std::map<int, Personalizzazione> registro = {
+    static const std::map<int, Personalizzazione> registro = {
         {61, Protocollo61},
         {47, Relazione47},
         {54, Tesserino54},
@@ -691,11 +694,6 @@ std::map<int, Personalizzazione> &Registro()
 }
 
 } // namespace
-
-void RegistraPersonalizzazione(int tipoDocumento, Personalizzazione personalizzazione)
-{
-    Registro()[tipoDocumento] = std::move(personalizzazione);
-}
 
 Esito PersonalizzaDocumento(TDocumentoWord &documento, const TRichiestaDocWord &richiesta, Database *db)
 {

@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,24 @@ TEST_F(GestioneBackup, DestinazioneENomeProposti)
         EXPECT_EQ(f.MLE_Destinazione->text(), c.destinazione) << c.lettera.toStdString() << c.modo;
         EXPECT_EQ(f.MLE_NomeFile->text(), c.nome) << c.modo;
         EXPECT_EQ(f.windowTitle(), u"ESPORTA da PORTATILE a PC FISSO"_qs);
+    }
+}
+
+TEST_F(GestioneBackup, OgniComandoMostraUnaVoltaLaSuaDidascalia)
+{
+    TF_GestioneBackup f;
+    f.ImpostaGestioneBackup(u"SANITA"_qs, m_file, u"Backup"_qs, 0);
+    // A picture button and its caption beside it: the caption shows once, the button its picture.
+    for (const QString &didascalia : {u"Esegui"_qs, u"&Esci"_qs}) {
+        int mostrate = 0;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            mostrate += l->text() == didascalia;
+        for (const QToolButton *b : f.findChildren<QToolButton *>())
+            if (b->text() == didascalia) {
+                EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+                mostrate += b->toolButtonStyle() != Qt::ToolButtonIconOnly;
+            }
+        EXPECT_EQ(mostrate, 1) << didascalia.toStdString();
     }
 }
 

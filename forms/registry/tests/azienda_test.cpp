@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QPushButton>
@@ -389,6 +390,22 @@ TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
     f.PSB_SalvaAzienda->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_EQ(Tabella(u"SELECT COALESCE(MED_LAV, '') FROM AZIENDE"_qs), u""_qs);
+}
+
+TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    a->SetPAR_IVA(u"39910010865"_qs);
+    a->SetCOD_FIS(u"RSSMRA80A01H501U"_qs);
+    a->SetEMAIL(u"info@barbieripanifici.it"_qs);
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    f.show();
+    for (const core::TML_Edit *e : {f.MLE_PartitaIVA, f.MLE_CodFis, f.MLE_Email}) {
+        // The text against the box's inside, less the frame and the cursor's margins.
+        const int interno = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
+        EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), interno) << e->objectName().toStdString();
+    }
 }
 
 TEST_F(FinestraAzienda, RenameMovesTheDocumentsFolderAndNeverOverwritesOne)

@@ -1,7 +1,9 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "forms/registry/f_cambiamansione.h"
 #include "forms/registry/f_manpssrisvaclista.h"
+#include "forms/registry/f_mansioniesamiscadenze.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/tests/copieprotocollo_dati.h"
 #include "records/company/mansionireparto.h"
@@ -11,8 +13,8 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -104,8 +106,9 @@ protected:
 
     QString Programma(int dipendente)
     {
-        return Tabella(u"SELECT COD_ESA, COD_SCA, TIP_VIM FROM DIP_PRG_SRV_SAN WHERE COD_DIP = %1 ORDER BY COD_ESA"_qs.arg(
-            dipendente));
+        return Tabella(
+            u"SELECT COD_ESA, COD_SCA, TIP_VIM FROM DIP_PRG_SRV_SAN WHERE COD_DIP = %1 ORDER BY COD_ESA"_qs.arg(
+                dipendente));
     }
     QString Rischi(int dipendente)
     {
@@ -169,10 +172,12 @@ TEST_F(CopieProtocollo, PushRebuildsTheEmployeesOfTheJobRoleAndTheirLatestVisits
     ASSERT_EQ(messaggi.Messaggi().size(), 2);
     EXPECT_TRUE(messaggi.Messaggi()[0].testo.startsWith(u"Prima di procedere all' aggiornamento"_qs));
     const auto &fine = messaggi.Messaggi()[1];
-    EXPECT_EQ(fine.testo, u"Copia protocollo terminata.\r\nATTENZIONE!!! Sono state aggiornate anche periodicità e "
-                          "scadenze di esami già precedentemente effettuati."_qs);
-    EXPECT_EQ(fine.dettagli, u"ARCA ANNA Aggiornata periodicità e data scadenza VISITA MEDICA\r\n"
-                             "ARCA ANNA Aggiornata periodicità (scadenza non ricalcolata) AUDIOMETRIA\r\n"_qs);
+    EXPECT_EQ(fine.testo,
+              u"Copia protocollo terminata.\r\nATTENZIONE!!! Sono state aggiornate anche periodicità e "
+              "scadenze di esami già precedentemente effettuati."_qs);
+    EXPECT_EQ(fine.dettagli,
+              u"ARCA ANNA Aggiornata periodicità e data scadenza VISITA MEDICA\r\n"
+              "ARCA ANNA Aggiornata periodicità (scadenza non ricalcolata) AUDIOMETRIA\r\n"_qs);
 
     // Pushed again, nothing differs: no visit changes and no warning.
     messaggi.Pulisci();
@@ -244,14 +249,18 @@ TEST_F(CopieProtocollo, CopyToOtherJobRolesAndUpToTheJobRoleTables)
     auto r = Memorizzato();
     auto f = Apri(*r);
     Seleziona(*f, u"SALDATORE"_qs);
-    QList<QPair<QString, int>> offerte;
-    f->Dialoghi().sceltaMansioni = [&](const QString &, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {
-        offerte = voci;
-        scelte = {3};
-        return true;
-    };
-    f->SB_CopiaProtocolloAltreMansioni->click();
-    EXPECT_EQ(offerte, (QList<QPair<QString, int>>{{u"MAGAZZINIERE"_qs, 3}}));
+    QStringList offerte;
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            if (auto *d = qobject_cast<core::TF_Seleziona *>(w)) {
+                offerte = test::TestiElenco(d->ui.ChLB_Elenco);
+                test::Spunta(d->ui.ChLB_Elenco, {u"MAGAZZINIERE"_qs});
+                test::Conferma(*d);
+            }
+        });
+        f->SB_CopiaProtocolloAltreMansioni->click();
+    }
+    EXPECT_EQ(offerte, QStringList{u"MAGAZZINIERE"_qs});
     EXPECT_EQ(RigheMansione(*f, 3), RigheMansione(*f, 1));
     int rischi = 0;
     for (int i = 0; i < f->Rischi().Conta(); ++i)
@@ -268,12 +277,14 @@ TEST_F(CopieProtocollo, CopyToOtherJobRolesAndUpToTheJobRoleTables)
     // Job role 1 has rows in the job-role tables: refused.
     messaggi.Pulisci();
     f->SB_CopiaPSSInUtilita->click();
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"La mansione contiene già un protocollo, rischi o vaccinazioni in "
-                                            "Utilità e non è possibile quindi effettuare la copia."_qs});
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"La mansione contiene già un protocollo, rischi o vaccinazioni in "
+                          "Utilità e non è possibile quindi effettuare la copia."_qs});
 
     // Job role 3 takes the same copies into empty tables after its own are gone; a repeated
     // exam fails alone and is listed.
-    t.Esegui(u"DELETE FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 3; DELETE FROM MANSIONI_RISCHI WHERE COD_MAN = 3;"_qs);
+    t.Esegui(
+        u"DELETE FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 3; DELETE FROM MANSIONI_RISCHI WHERE COD_MAN = 3;"_qs);
     auto doppia = std::make_unique<TR_Rep_Man_Prg_Srv_San>(core::tstrInsert, db());
     doppia->SetCOD_MAN(3);
     doppia->SetCOD_ESA(100);
@@ -322,7 +333,8 @@ TEST_F(CopieProtocollo, ChangeOfJobRoleTakesTheDepartmentOrTheJobRoleLevel)
     EXPECT_EQ(Programma(22) + Rischi(22) + Vaccini(22), QString());
 
     // A history row on that day already: named, and his protocol stays.
-    t.Esegui(u"INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA, TIP_VIM) VALUES (21, 1, 102, 1, '');"_qs);
+    t.Esegui(
+        u"INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA, TIP_VIM) VALUES (21, 1, 102, 1, '');"_qs);
     richiesta.dipendenti = {21};
     richiesta.mansione = 1;
     esito = services::CambiaMansioneDipendenti(richiesta, db());
@@ -414,16 +426,22 @@ TEST_F(CopieProtocollo, ChangeOfJobRoleDialogChecksAndAsks)
 
 TEST_F(CopieProtocollo, JobRoleProtocolListCopiesClearsAndMerges)
 {
-    QList<core::VoceElenco> scelte;
-    QStringList esclusi;
-    DialoghiProtocolliMansioni dialoghi;
-    dialoghi.modifica = [](const QStringList &, int) { return false; };
-    dialoghi.seleziona = [&](const QStringList &e, QList<core::VoceElenco> &s) {
-        esclusi = e;
-        s = scelte;
-        return true;
-    };
-    TF_ManPssRisVacLista f(dialoghi);
+    // The job-role editor ticks scelte in its picking mode and is cancelled as an editor;
+    // offerte holds the job roles it offered.
+    QStringList scelte, offerte;
+    const auto editor = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<TF_MansioniEsamiScadenzeRischiVaccinazioni *>(w);
+        if (!d)
+            return;
+        offerte = test::TestiElenco(d->ChLB_Mansioni);
+        if (d->P_Protocollo->isVisibleTo(d)) {
+            d->reject();
+            return;
+        }
+        test::Spunta(d->ChLB_Mansioni, scelte);
+        d->PSB_Conferma->click();
+    });
+    TF_ManPssRisVacLista f;
     ASSERT_TRUE(f.Carica());
     EXPECT_EQ(f.Marcate(true), (QStringList{u"IMPIEGATO"_qs, u"MAGAZZINIERE"_qs, u"SALDATORE"_qs}));
     EXPECT_FALSE(f.LV_Mansioni->findItems(u"SALDATORE"_qs, Qt::MatchExactly).front()->icon().isNull());
@@ -432,9 +450,14 @@ TEST_F(CopieProtocollo, JobRoleProtocolListCopiesClearsAndMerges)
         f.LV_Mansioni->setCurrentItem(f.LV_Mansioni->findItems(nome, Qt::MatchExactly).front());
     };
     auto esami = [&](int mansione) {
-        return Tabella(u"SELECT COD_ESA, COD_SCA, TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = %1 ORDER BY 1"_qs
-                           .arg(mansione));
+        return Tabella(
+            u"SELECT COD_ESA, COD_SCA, TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = %1 ORDER BY 1"_qs.arg(
+                mansione));
     };
+
+    // A new protocol is offered for the job roles without one.
+    f.PSB_NuovoClick();
+    EXPECT_EQ(offerte, QStringList{u"AUTISTA"_qs});
 
     // The exams only, visit kind kept.
     seleziona(u"MAGAZZINIERE"_qs);
@@ -442,9 +465,10 @@ TEST_F(CopieProtocollo, JobRoleProtocolListCopiesClearsAndMerges)
     EXPECT_EQ(f.L_MansioneRis->text(), u"POLVERI\n"_qs);
     EXPECT_TRUE(f.PSB_CopiaSoloPSS->isEnabled());
     EXPECT_FALSE(f.PSB_CopiaDaPiuMansioni->isEnabled());
-    scelte = {{u"AUTISTA"_qs, 4}};
+    scelte = {u"AUTISTA"_qs};
+    offerte.clear();
     f.PSB_CopiaSoloPSS->click();
-    EXPECT_EQ(esclusi, (QStringList{u"IMPIEGATO"_qs, u"MAGAZZINIERE"_qs, u"SALDATORE"_qs}));
+    EXPECT_EQ(offerte, QStringList{u"AUTISTA"_qs});
     EXPECT_EQ(esami(4), u"103,1,S"_qs);
     EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM MANSIONI_RISCHI WHERE COD_MAN = 4"_qs), u"0"_qs);
     EXPECT_TRUE(f.Marcate(true).contains(u"AUTISTA"_qs));
@@ -462,12 +486,13 @@ TEST_F(CopieProtocollo, JobRoleProtocolListCopiesClearsAndMerges)
 
     // The union: per exam the shorter periodicity (annual beats biennial/quinquennial, an
     // unranked one keeps the first row's code), no visit kind; the first obligation stays.
-    scelte = {{u"SALDATORE"_qs, 1}, {u"IMPIEGATO"_qs, 2}, {u"MAGAZZINIERE"_qs, 3}};
+    // The picker gives the job roles in list order: IMPIEGATO first.
+    scelte = {u"SALDATORE"_qs, u"IMPIEGATO"_qs, u"MAGAZZINIERE"_qs};
     f.PSB_CopiaDaPiuMansioni->click();
-    EXPECT_EQ(esclusi, (QStringList{u"AUTISTA"_qs, u"AUTISTA"_qs}));
-    EXPECT_EQ(esami(4), u"100,2,;101,5,;103,1,"_qs);
+    EXPECT_EQ(offerte, (QStringList{u"IMPIEGATO"_qs, u"MAGAZZINIERE"_qs, u"SALDATORE"_qs}));
+    EXPECT_EQ(esami(4), u"100,2,;101,6,;103,1,"_qs);
     EXPECT_EQ(Tabella(u"SELECT COD_RIS FROM MANSIONI_RISCHI WHERE COD_MAN = 4 ORDER BY 1"_qs), u"5;6;7"_qs);
-    EXPECT_EQ(Tabella(u"SELECT COD_VAC, TIP_OBB FROM MANSIONI_VACCINAZIONI WHERE COD_MAN = 4"_qs), u"B,R"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COD_VAC, TIP_OBB FROM MANSIONI_VACCINAZIONI WHERE COD_MAN = 4"_qs), u"B,O"_qs);
     EXPECT_TRUE(f.Marcate(true).contains(u"AUTISTA"_qs));
 }
 

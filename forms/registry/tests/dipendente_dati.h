@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/registry/dialoghiprotocollodipendente.h"
 #include "forms/registry/tests/righe.h"
 #include "records/company/protocolli.h"
 #include "tests/support/databasetemporaneo.h"
@@ -15,20 +14,6 @@
 #include <memory>
 
 namespace vorkan::test {
-
-// The protocol tab's dialogs, each answering as cancelled: no test opens a modal window by
-// accident.
-inline forms::DialoghiProtocolloDipendente DialoghiAnnullati()
-{
-    forms::DialoghiProtocolloDipendente d;
-    d.programma = [](auto &) { return false; };
-    d.rischio = [](auto &) { return false; };
-    d.vaccinazione = [](auto &) { return false; };
-    d.programmaMultiplo = [](auto &, int, int) { return false; };
-    d.rischiMultipli = [](auto &, int, int) { return false; };
-    d.protocolloStandard = [] { return std::unique_ptr<records::TR_Protocolli_Standard>(); };
-    return d;
-}
 
 // Two companies with a department each, employees 7 (company 1) and 8 (company 2, same
 // fiscal code), the code tables the employee window reads, the department's and the job

@@ -4,9 +4,11 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/combotabella.h"
 #include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/fr_dipendente_storico.h"
 #include "forms/registry/fr_protocollodipendente.h"
 #include "forms/registry/tests/dipendente_dati.h"
+#include "forms/registry/tests/sudialogo.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 
@@ -79,7 +81,7 @@ protected:
 TEST_F(FinestraDipendente, NewEmployeeIsStoredWithHistoryAndOwnRows)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    TF_Dipendente f(*d);
     ASSERT_TRUE(f.Carica());
     // Layout of a new employee.
     EXPECT_FALSE(f.PC_Dipendente->isTabVisible(f.PC_Dipendente->indexOf(f.TS_DatiStorico)));
@@ -121,7 +123,7 @@ TEST_F(FinestraDipendente, NewEmployeeIsStoredWithHistoryAndOwnRows)
 TEST_F(FinestraDipendente, NewEmployeeJobRoleComboImportsTheProtocol)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    TF_Dipendente f(*d);
     ASSERT_TRUE(f.Carica());
     TFR_Dipendente_Storico *frame = f.FR_Dipendente_Storico1;
     frame->MLCB_Mansione->setCurrentIndex(frame->MLCB_Mansione->findText(u"(*) MAGAZZINIERE"_qs));
@@ -145,7 +147,7 @@ TEST_F(FinestraDipendente, NewEmployeeJobRoleComboImportsTheProtocol)
 TEST_F(FinestraDipendente, NewEmployeeQuestionsAtConfirmation)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    TF_Dipendente f(*d);
     ASSERT_TRUE(f.Carica());
     f.MLE_Nominativo->setText(u"Bianchi Luca"_qs);
     // No main job role: "No" keeps the window open, and nothing is written or told.
@@ -171,7 +173,7 @@ TEST_F(FinestraDipendente, NewEmployeeQuestionsAtConfirmation)
 TEST_F(FinestraDipendente, SaveThenConfirmStoresEachRowOnce)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    TF_Dipendente f(*d);
     ASSERT_TRUE(f.Carica());
     Compila(f);
     f.PSB_SalvaAziendaClick();
@@ -219,7 +221,7 @@ SET TERM ; ^
             aperta = f->isVisible();
             f->findChild<QPushButton *>(u"PSB_Annulla"_qs)->click();
         }});
-        EXPECT_FALSE(ApriDipendente(*d, false, test::DialoghiAnnullati()));
+        EXPECT_FALSE(ApriDipendente(*d, false));
     }
     EXPECT_TRUE(aperta);
     EXPECT_EQ(conteggi(), prima);
@@ -234,7 +236,7 @@ SET TERM ; ^
     EXPECT_EQ(d->GetCOD_DIP(), 0);
 
     // Without the trigger the same window stores everything once.
-    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    TF_Dipendente f(*d);
     ASSERT_TRUE(f.Carica());
     Compila(f);
     f.I_ConfermaClick();
@@ -267,7 +269,7 @@ TEST_F(FinestraDipendente, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRow
                 f->done(QDialog::Rejected);
             }
         });
-        EXPECT_FALSE(ApriDipendente(*d, false, test::DialoghiAnnullati()));
+        EXPECT_FALSE(ApriDipendente(*d, false));
     }
     EXPECT_FALSE(aperta);
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
@@ -278,20 +280,38 @@ TEST_F(FinestraDipendente, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRow
     EXPECT_EQ(Tabella(righe), u"1,1,1"_qs);
 }
 
-TEST_F(FinestraDipendente, AChangeOfTheProtocolTabIsAChangeOfTheWindow)
+TEST_F(FinestraDipendente, TheFiscalCodeShowsWhole)
 {
     auto d = Carica(7);
     TF_Dipendente f(*d, test::DialoghiAnnullati());
     ASSERT_TRUE(f.Carica());
+    f.MLE_CodFis->setText(u"MRTMTT25D09Z404W"_qs);
+    f.show();
+    const QLineEdit *e = f.MLE_CodFis;
+    // The text against the box's inside, less the frame and the cursor's margins.
+    const int interno = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
+    EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), interno);
+}
+
+TEST_F(FinestraDipendente, AChangeOfTheProtocolTabIsAChangeOfTheWindow)
+{
+    auto d = Carica(7);
+    TF_Dipendente f(*d);
+    ASSERT_TRUE(f.Carica());
     // A cancelled row dialog changes nothing.
-    f.TS_PSS_Rischi->SB_AddPrgSrvSanClick();
+    {
+        const auto timer = test::SulDialogo<TF_PrgSrvSan>([](TF_PrgSrvSan &r) { r.reject(); });
+        f.TS_PSS_Rischi->SB_AddPrgSrvSanClick();
+    }
     EXPECT_FALSE(f.Modificata());
-    f.TS_PSS_Rischi->Dialoghi().programma = [](TR_Dip_Prg_Srv_San &r) {
-        r.SetCOD_ESA(100);
-        r.SetCOD_SCA(1);
-        return true;
-    };
-    f.TS_PSS_Rischi->SB_AddPrgSrvSanClick();
+    {
+        const auto timer = test::SulDialogo<TF_PrgSrvSan>([](TF_PrgSrvSan &r) {
+            r.MLCB_Esame->setCurrentIndex(r.MLCB_Esame->findText(u"VISITA MEDICA"_qs));
+            r.MLCB_Periodicita->setCurrentIndex(r.MLCB_Periodicita->findText(u"ANNUALE"_qs));
+            r.I_Conferma->click();
+        });
+        f.TS_PSS_Rischi->SB_AddPrgSrvSanClick();
+    }
     EXPECT_TRUE(f.Modificata());
     // A close asks about the change; "Annulla" keeps the window open.
     messaggi.Pulisci();
@@ -312,7 +332,7 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, MANSION1, ULT_DES_M
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (7, 1, '01/01/1900', 3);
 )SQL"_qs);
     auto d = Carica(7);
-    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    TF_Dipendente f(*d);
     ASSERT_TRUE(f.Carica());
     // Surname and name from NOM_DIP; no birth date, no age.
     EXPECT_EQ(f.MLE_Cognome->text(), u"PISU"_qs);

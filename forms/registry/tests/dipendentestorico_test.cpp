@@ -44,7 +44,7 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (30, 1, 6);
         filtro.SetCodice(7);
         EXPECT_TRUE(lista.Carica(filtro, {}, true));
         m_dipendente.reset(static_cast<TR_Dipendente *>(lista.Rilascia().front().release()));
-        f = std::make_unique<TF_Dipendente>(*m_dipendente, test::DialoghiAnnullati());
+        f = std::make_unique<TF_Dipendente>(*m_dipendente);
         EXPECT_TRUE(f->Carica());
     }
     // Sets the dialog's date and job role and confirms it.

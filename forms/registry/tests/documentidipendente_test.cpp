@@ -68,7 +68,7 @@ protected:
     }
     void Apri()
     {
-        finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        finestra = std::make_unique<TF_Dipendente>(*dipendente);
         ASSERT_TRUE(finestra->Carica());
         finestra->MostraDocumenti();
     }

@@ -11,6 +11,7 @@
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
@@ -56,6 +57,8 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('anna', 'N', 'S');
     std::unique_ptr<TF_Gestione_Tabelle_Lista> Finestra()
     {
         auto f = std::make_unique<TF_Gestione_Tabelle_Lista>(db());
+        // The grid's model is checked against the model contract through every fill, edit and delete.
+        new QAbstractItemModelTester(f->Modello, QAbstractItemModelTester::FailureReportingMode::Fatal, f.get());
         EXPECT_TRUE(f->Carica());
         return f;
     }

@@ -37,7 +37,7 @@ UPDATE NAZIONI SET DES_CIT = 'STATUNITENSE' WHERE COD_BEL = 'Z404';)SQL"_qs);
         dipendente = std::make_unique<TR_Dipendente>(core::tstrInsert, db());
         dipendente->SetCOD_AZI(1);
         dipendente->SetCOD_REP(4);
-        finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        finestra = std::make_unique<TF_Dipendente>(*dipendente);
         EXPECT_TRUE(finestra->Carica());
     }
     // Birth date, sex, place, province, nationality as the window shows them.
@@ -189,7 +189,7 @@ protected:
         PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate);
         PersonalizzazioniCorrenti->SetGEST_TESSAN(true);
         RegistraFabbricaAccessoTessere(&fabbrica);
-        finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        finestra = std::make_unique<TF_Dipendente>(*dipendente);
         ASSERT_TRUE(finestra->Carica());
         ASSERT_NE(accesso, nullptr);
     }

@@ -155,7 +155,7 @@ TEST_F(Laboratorio, ANeverSavedEmployeeIsRefusedBeforeTheDateIsAsked)
     records::TR_Dipendente d(core::tstrInsert, db());
     d.SetCOD_AZI(1);
     d.SetCOD_REP(4);
-    TF_Dipendente f(d, test::DialoghiAnnullati());
+    TF_Dipendente f(d);
     ASSERT_TRUE(f.Carica());
     // A date dialog would block here: the refusal comes first.
     f.TS_PSS_Rischi->PSB_InvioRicLabAna->click();

@@ -1,7 +1,9 @@
 #include "core/db/script.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "forms/registry/f_mansioniesamiscadenze.h"
 #include "forms/registry/tests/reparto_dati.h"
+#include "forms/registry/tests/sceltaprotocollo.h"
 #include "forms/registry/tests/sudialogo.h"
 #include "records/company/protocolli.h"
 
@@ -14,6 +16,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Scegli;
 using Editor = vorkan::forms::TF_MansioniEsamiScadenzeRischiVaccinazioni;
 
 namespace {
@@ -27,19 +30,14 @@ protected:
         ASSERT_EQ(v.size(), 1) << testo.toStdString();
         v.front()->setCheckState(Qt::Checked);
     }
-    static void Scegli(QComboBox *combo, const QString &testo)
-    {
-        const int i = combo->findText(testo);
-        ASSERT_GE(i, 0) << testo.toStdString();
-        combo->setCurrentIndex(i);
-    }
     QString Protocollo(int mansione)
     {
         const QString m = QString::number(mansione);
         return Tabella(u"SELECT COD_ESA, COD_SCA, TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = "_qs + m
                        + u" ORDER BY 1"_qs)
             + u'|' + Tabella(u"SELECT COD_RIS FROM MANSIONI_RISCHI WHERE COD_MAN = "_qs + m + u" ORDER BY 1"_qs) + u'|'
-            + Tabella(u"SELECT COD_VAC, TIP_OBB FROM MANSIONI_VACCINAZIONI WHERE COD_MAN = "_qs + m + u" ORDER BY 1"_qs);
+            + Tabella(u"SELECT COD_VAC, TIP_OBB FROM MANSIONI_VACCINAZIONI WHERE COD_MAN = "_qs + m
+                      + u" ORDER BY 1"_qs);
     }
 };
 
@@ -90,8 +88,9 @@ TEST_F(ProtocolloMansioni, EditingAJobRoleKeepsWhatTheDialogDoesNotChangeOrShow)
     // Job role 1: sixteen exams (one hidden), a hidden risk, three vaccinations.
     QString script;
     for (int e = 110; e < 124; ++e)
-        script += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, 'ESAMI', %1, 'ESAME %1', 'S');\n"_qs
-                      .arg(e);
+        script +=
+            u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, 'ESAMI', %1, 'ESAME %1', 'S');\n"_qs
+                .arg(e);
     script += uR"SQL(
 DELETE FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 1;
 INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, 100, 2, 'P');
@@ -101,8 +100,9 @@ INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (1, 'T', 'O
 INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (1, 'C', 'C');
 )SQL"_qs;
     for (int e = 110; e < 124; ++e)
-        script += u"INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, %1, 1, 'S');\n"_qs
-                      .arg(e);
+        script +=
+            u"INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, %1, 1, 'S');\n"_qs
+                .arg(e);
     t.Esegui(script);
     const QString prima = Protocollo(1);
 
@@ -153,17 +153,18 @@ INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (1, 'C', 'C
 
 TEST_F(ProtocolloMansioni, StandardProtocolFillsTheSlots)
 {
+    t.Esegui(u"INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1, ESAME_2, SCADE_2, SCADE_3, ESAME_13, SCADE_13) "
+             "VALUES (7, 0, 0, 101, 5, 2, 104, 1)"_qs);
     Editor d(true, {}, 3);
     ASSERT_TRUE(d.Carica());
-    d.SceltaProtocollo = [this] {
-        auto p = std::make_unique<records::TR_Protocolli_Standard>(core::tstrInsert, db());
-        p->SetEsame(2, 101);
-        p->SetPeriodicita(2, 5);
-        p->SetPeriodicita(3, 2);
-        p->SetEsame(13, 104);
-        p->SetPeriodicita(13, 1);
-        return p;
-    };
+    {
+        // Closed without a choice: the slots stay.
+        const auto timer = test::ScegliProtocollo(0);
+        d.SB_SelProStd->click();
+        EXPECT_EQ(d.Esami.MLCB_Esame[0]->currentText(), u"ECG"_qs);
+        EXPECT_EQ(d.Esami.MLCB_Esame[1]->currentIndex(), -1);
+    }
+    const auto timer = test::ScegliProtocollo(7);
     d.SB_SelProStd->click();
     EXPECT_EQ(d.Esami.MLCB_Esame[0]->currentText(), u"ECG"_qs);
     EXPECT_EQ(d.Esami.MLCB_Esame[1]->currentText(), u"AUDIOMETRIA"_qs);

@@ -196,7 +196,7 @@ TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
     core::TFiltroDipendente filtro;
     filtro.SetCodice(7);
     ASSERT_TRUE(dipendenti.Carica(filtro, {}, true));
-    TF_Dipendente finestra(*dipendenti.Elemento(0), test::DialoghiAnnullati());
+    TF_Dipendente finestra(*dipendenti.Elemento(0));
     ASSERT_TRUE(finestra.Carica());
     {
         const auto timer = test::SuiModali({[](QWidget *w) {

@@ -1,14 +1,24 @@
+#include "core/ui/tests/guidaseleziona.h"
+#include "forms/registry/f_gestionerepartovaccinazione.h"
+#include "forms/registry/f_prgsrvsan.h"
+#include "forms/registry/f_pssmultipla.h"
+#include "forms/registry/f_rischimultipla.h"
+#include "forms/registry/f_visitarischi.h"
 #include "forms/registry/fr_protocollodipendente.h"
 #include "forms/registry/tests/dipendente_dati.h"
+#include "forms/registry/tests/sceltaprotocollo.h"
 #include "records/company/protocolli.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Scegli;
 using namespace vorkan::records;
 
 namespace {
@@ -20,11 +30,20 @@ protected:
         : programma(db())
         , rischi(db())
         , vaccinazioni(db())
-        , tab(nullptr, test::DialoghiAnnullati())
+        , tab(nullptr)
     {
         tab.Imposta(&programma, &rischi, &vaccinazioni, 1, 4, 7);
     }
     static QString Griglia(const QTableWidget *g) { return test::TestiGriglia(g); }
+    // comando, with the first dialog D it opens answered by azione; aperti counts them.
+    template<class D> void Con(const std::function<void(D &)> &azione, const std::function<void()> &comando)
+    {
+        const auto timer = test::SulDialogo<D>([&](D &d) {
+            ++aperti;
+            azione(d);
+        });
+        comando();
+    }
     // Exam, periodicity and visit kind of each programme row, and the employee and company.
     QString Programma() const
     {
@@ -42,6 +61,7 @@ protected:
     TRL_Dip_Ris rischi;
     TRL_Dip_Vaccinazioni vaccinazioni;
     TFR_ProtocolloDipendente tab;
+    int aperti = 0;
 };
 
 TEST_F(ProtocolloDipendente, RowsAreAddedEditedAndDeletedThroughTheDialogs)
@@ -55,31 +75,39 @@ TEST_F(ProtocolloDipendente, RowsAreAddedEditedAndDeletedThroughTheDialogs)
                            u"Nessuna vaccinazione selezionata."_qs}));
     // A cancelled dialog adds nothing.
     messaggi.Pulisci();
-    tab.SB_AddPrgSrvSanClick();
+    {
+        const auto timer = test::SulDialogo<TF_PrgSrvSan>([](TF_PrgSrvSan &d) { d.reject(); });
+        tab.SB_AddPrgSrvSanClick();
+    }
     EXPECT_TRUE(messaggi.Testi().isEmpty());
     EXPECT_EQ(programma.Conta(), 0);
 
-    QList<std::pair<int, int>> esami = {{100, 1}, {101, 1}, {101, 2}};
-    tab.Dialoghi().programma = [&](TR_Dip_Prg_Srv_San &r) {
-        if (r.GetStato() == core::tstrUpdate) {
-            r.SetTIP_VIM(2);
-        } else {
-            EXPECT_EQ(r.GetCOD_DIP(), 7);
-            r.SetCOD_ESA(esami.front().first);
-            r.SetCOD_SCA(esami.front().second);
-            r.SetTIP_VIM(1);
-            esami.pop_front();
-        }
-        return true;
+    const auto esame = [&](const QString &nome, const QString &periodicita) {
+        Con<TF_PrgSrvSan>(
+            [&](TF_PrgSrvSan &d) {
+                Scegli(d.MLCB_Esame, nome);
+                Scegli(d.MLCB_Periodicita, periodicita);
+                if (!d.MLCB_VisMed->isHidden())
+                    Scegli(d.MLCB_VisMed, u"Preventiva"_qs);
+                d.I_Conferma->click();
+            },
+            [&] { tab.SB_AddPrgSrvSanClick(); });
     };
-    for (int i = 0; i < 3; ++i)
-        tab.SB_AddPrgSrvSanClick();
+    esame(u"VISITA MEDICA"_qs, u"ANNUALE"_qs);
+    esame(u"AUDIOMETRIA"_qs, u"ANNUALE"_qs);
+    esame(u"AUDIOMETRIA"_qs, u"BIENNALE"_qs);
     EXPECT_EQ(tab.ASG_PrgSrvSan->currentRow(), 1); // the first row of the exam just added
     // "VISITA MEDICA" shows "-" whatever its visit kind.
     EXPECT_EQ(Griglia(tab.ASG_PrgSrvSan),
               u"VISITA MEDICA,ANNUALE,-;AUDIOMETRIA,ANNUALE,Preventiva;AUDIOMETRIA,BIENNALE,Preventiva"_qs);
     tab.ASG_PrgSrvSan->selectRow(2);
-    tab.SB_EditPrgSrvSanClick();
+    Con<TF_PrgSrvSan>(
+        [](TF_PrgSrvSan &d) {
+            EXPECT_EQ(d.MLCB_Periodicita->currentText(), u"BIENNALE"_qs);
+            Scegli(d.MLCB_VisMed, u"Periodica"_qs);
+            d.I_Conferma->click();
+        },
+        [&] { tab.SB_EditPrgSrvSanClick(); });
     EXPECT_EQ(Programma(), u"100/1/1 101/1/1 101/2/2"_qs);
     EXPECT_EQ(tab.ASG_PrgSrvSan->currentRow(), 2);
     // A delete takes every periodicity of the exam; "No" keeps them.
@@ -91,45 +119,57 @@ TEST_F(ProtocolloDipendente, RowsAreAddedEditedAndDeletedThroughTheDialogs)
     EXPECT_EQ(Programma(), u"100/1/1"_qs);
 
     // Risks and vaccinations.
-    tab.Dialoghi().rischio = [](TR_Dip_Ris &r) {
-        r.SetCOD_RIS(r.GetStato() == core::tstrUpdate ? 6 : 5);
-        r.SetVAL_RIS(u"80"_qs);
-        return true;
-    };
-    tab.SB_AddRischioClick();
-    tab.SB_EditRischioClick();
+    Con<TF_VisitaRischi>(
+        [](TF_VisitaRischi &d) {
+            Scegli(d.MLCB_Rischio, u"RUMORE"_qs);
+            d.MLE_ValoreRischio->setText(u"80"_qs);
+            d.I_Conferma->click();
+        },
+        [&] { tab.SB_AddRischioClick(); });
+    Con<TF_VisitaRischi>(
+        [](TF_VisitaRischi &d) {
+            EXPECT_EQ(d.MLE_ValoreRischio->text(), u"80"_qs);
+            Scegli(d.MLCB_Rischio, u"POLVERI"_qs);
+            d.I_Conferma->click();
+        },
+        [&] { tab.SB_EditRischioClick(); });
     EXPECT_EQ(Griglia(tab.ASG_Rischi), u"POLVERI,,80,,,"_qs);
     tab.SB_DelRischioClick();
     EXPECT_EQ(rischi.Conta(), 0);
-    tab.Dialoghi().vaccinazione = [](TR_Dip_Vaccinazioni &r) {
-        r.SetCOD_VAC(r.GetStato() == core::tstrUpdate ? 3 : 1);
-        r.SetTIP_OBB(2);
-        return true;
-    };
-    tab.SB_AddVaccinazioneClick();
-    tab.SB_EditVaccinazioneClick();
+    Con<TF_GestioneRepartoVaccinazione>(
+        [](TF_GestioneRepartoVaccinazione &d) {
+            Scegli(d.MLCB_Vaccinazione, u"Antitetanica"_qs);
+            Scegli(d.MLCB_Obbligatorieta, u"Raccomandata"_qs);
+            d.I_Conferma->click();
+        },
+        [&] { tab.SB_AddVaccinazioneClick(); });
+    Con<TF_GestioneRepartoVaccinazione>(
+        [](TF_GestioneRepartoVaccinazione &d) {
+            EXPECT_EQ(d.MLCB_Vaccinazione->currentText(), u"Antitetanica"_qs);
+            Scegli(d.MLCB_Vaccinazione, u"AntiEpatite B"_qs);
+            d.I_Conferma->click();
+        },
+        [&] { tab.SB_EditVaccinazioneClick(); });
     EXPECT_EQ(Griglia(tab.ASG_Vaccinazioni), u"AntiEpatite B,Raccomandata"_qs);
     tab.SB_DelVaccinazioneClick();
     EXPECT_EQ(vaccinazioni.Conta(), 0);
 
-    // The multi dialogs get the lists with the company and the employee.
-    int chiamate = 0;
-    tab.Dialoghi().programmaMultiplo = [&](TRL_Dip_Prg_Srv_San &l, int azienda, int dipendente) {
-        EXPECT_EQ(&l, &programma);
-        EXPECT_EQ(azienda, 1);
-        EXPECT_EQ(dipendente, 7);
-        l.Svuota();
-        return ++chiamate, true;
-    };
-    tab.Dialoghi().rischiMultipli = [&](TRL_Dip_Ris &l, int, int) {
-        EXPECT_EQ(&l, &rischi);
-        ++chiamate;
-        return false;
-    };
-    tab.SB_GesPSSClick();
-    tab.SB_GesRisDipClick();
-    EXPECT_EQ(chiamate, 2);
-    EXPECT_EQ(Griglia(tab.ASG_PrgSrvSan), u",,"_qs);
+    // The multi dialogs show the employee's lists; new rows take the company and the
+    // employee (Programma checks them).
+    Con<TF_PSSMultipla>(
+        [](TF_PSSMultipla &d) {
+            EXPECT_EQ(d.Coppie.MLCB_Esame[0]->currentText(), u"VISITA MEDICA"_qs);
+            Scegli(d.Coppie.MLCB_Esame[0], QString());
+            Scegli(d.Coppie.MLCB_Esame[1], u"ECG"_qs);
+            Scegli(d.Coppie.MLCB_Scadenza[1], u"BIENNALE"_qs);
+            d.PSB_Salva->click();
+        },
+        [&] { tab.SB_GesPSSClick(); });
+    EXPECT_EQ(Griglia(tab.ASG_PrgSrvSan), u"ECG,BIENNALE,Tutte"_qs);
+    EXPECT_EQ(Programma(), u"103/2/0"_qs);
+    Con<TF_RischiMultipla>([](TF_RischiMultipla &d) { d.PngSpeedButton1->click(); }, [&] { tab.SB_GesRisDipClick(); });
+    EXPECT_EQ(rischi.Conta(), 0);
+    EXPECT_EQ(aperti, 10);
 }
 
 TEST_F(ProtocolloDipendente, ImportsMergeThreeJobRolesEachUnrankedExamKeepingItsPeriodicity)
@@ -193,25 +233,20 @@ TEST_F(ProtocolloDipendente, ASingleDepartmentRoleKeepsEveryStoredPeriodicity)
 
 TEST_F(ProtocolloDipendente, AStandardProtocolReplacesTheProgrammeWithEverySlot)
 {
-    tab.Dialoghi().protocolloStandard = [] {
-        auto p = std::make_unique<TR_Protocolli_Standard>(core::tstrUpdate);
-        p->SetEsame(1, 100);
-        p->SetPeriodicita(1, 1);
-        p->SetEsame(3, 101);
-        p->SetPeriodicita(3, 2);
-        p->SetEsame(11, 102);
-        p->SetPeriodicita(11, 6);
-        return p;
-    };
+    t.Esegui(u"INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1, ESAME_3, SCADE_3, ESAME_11, SCADE_11) "
+             "VALUES (5, 100, 1, 101, 2, 102, 6)"_qs);
     tab.SB_ProStdClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"E' necessario selezionare una Mansione."_qs});
     tab.Mansioni()[0] = 1;
     tab.ImportaUtilita(TFR_ProtocolloDipendente::Programma, nullptr);
     messaggi.ImpostaRisposta(core::mbSi);
-    tab.SB_ProStdClick();
+    {
+        const auto timer = test::ScegliProtocollo(5);
+        tab.SB_ProStdClick();
+    }
     EXPECT_EQ(Programma(), u"100/1/0 101/2/0 102/6/0"_qs);
     // The picker closed without a choice changes nothing.
-    tab.Dialoghi().protocolloStandard = [] { return std::unique_ptr<TR_Protocolli_Standard>(); };
+    const auto timer = test::ScegliProtocollo(0);
     tab.SB_ProStdClick();
     EXPECT_EQ(programma.Conta(), 3);
 }

@@ -85,7 +85,7 @@ protected:
         auto righe = lista.Rilascia();
         return std::unique_ptr<records::TR_Reparto>(static_cast<records::TR_Reparto *>(righe.front().release()));
     }
-    // The window opened as ApriReparto opens it, its dialogs cancelled unless a test sets them.
+    // The window opened as ApriReparto opens it.
     std::unique_ptr<forms::TF_Reparto> Apri(records::TR_Reparto &r);
     static void Seleziona(forms::TF_Reparto &f, const QString &mansione)
     {
@@ -109,25 +109,9 @@ protected:
     RegistratoreMessaggi messaggi;
 };
 
-// The department's dialogs, each answering as cancelled: no test opens a modal window by
-// accident.
-inline forms::DialoghiReparto DialoghiRepartoAnnullati()
-{
-    forms::DialoghiReparto d;
-    d.mansione = [](auto &) { return false; };
-    d.programma = [](auto &) { return false; };
-    d.rischio = [](auto &, const QString &) { return false; };
-    d.vaccinazione = [](auto &) { return false; };
-    d.mansioniMultiple = [](auto &, int, int) { return false; };
-    d.programmaMultiplo = [](auto &, int, int, int) { return false; };
-    d.rischiMultipli = [](auto &, int, int, int) { return false; };
-    d.protocolloStandard = [] { return std::unique_ptr<records::TR_Protocolli_Standard>(); };
-    return d;
-}
-
 inline std::unique_ptr<forms::TF_Reparto> ProvaReparto::Apri(records::TR_Reparto &r)
 {
-    auto f = std::make_unique<forms::TF_Reparto>(r, DialoghiRepartoAnnullati());
+    auto f = std::make_unique<forms::TF_Reparto>(r);
     EXPECT_TRUE(f->Carica());
     return f;
 }

@@ -1,11 +1,16 @@
 #include "core/base/interruttori.h"
 #include "core/db/script.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/tests/guidaseleziona.h"
+#include "forms/registry/f_gestionerepartovaccinazione.h"
 #include "forms/registry/f_mansioniesamiscadenze.h"
+#include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/f_repartomansioni.h"
+#include "forms/registry/f_visitarischi.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "forms/registry/tests/reparto_dati.h"
+#include "forms/registry/tests/sceltaprotocollo.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/protocolli.h"
 #include "records/company/reparto.h"
@@ -22,6 +27,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Scegli;
 using namespace vorkan::records;
 
 namespace {
@@ -35,12 +41,13 @@ protected:
         r->SetCOD_AZI(1);
         return r;
     }
-    static void AggiungiMansione(TF_Reparto &f, int mansione)
+    // The job role added by name in the window's job-role dialog.
+    static void AggiungiMansione(TF_Reparto &f, const QString &mansione)
     {
-        f.Dialoghi().mansione = [mansione](TR_Rep_Mansioni &r) {
-            r.SetCOD_MAN(mansione);
-            return true;
-        };
+        const auto timer = test::SulDialogo<TF_GestioneRepartoMansioneSingola>([mansione](auto &d) {
+            Scegli(d.MLCB_Mansione, mansione);
+            d.I_Conferma->click();
+        });
         f.SB_AddMansione->click();
     }
     static QStringList Griglia(const QTableWidget *g)
@@ -83,7 +90,7 @@ TEST_F(FinestraReparto, NewDepartmentTakesTheJobRoleDefaultsAndIsStoredWithEvery
     f->MLCB_Stabilimento->setCurrentIndex(f->MLCB_Stabilimento->findData(2));
     f->MLE_DefValRumore->setText(u"90"_qs);
     f->MLE_DefValVibrMB->setText(u"2,5"_qs);
-    AggiungiMansione(*f, 1);
+    AggiungiMansione(*f, u"SALDATORE"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(f->LB_Mansioni->currentItem()->text(), u"SALDATORE"_qs);
     EXPECT_EQ(Griglia(f->ASG_PrgSrvSan), (QStringList{u"VISITA MEDICA|BIENNALE|-"_qs, u"AUDIOMETRIA|A CHIAMATA|Periodica"_qs}));
@@ -113,7 +120,7 @@ TEST_F(FinestraReparto, NewDepartmentTakesTheJobRoleDefaultsAndIsStoredWithEvery
     EXPECT_EQ(Griglia(g->ASG_PrgSrvSan).size(), 2);
     EXPECT_EQ(g->MLM_DesMan->toPlainText(), u"cabina"_qs);
     g->MLE_Nome->setText(u"ALTRO"_qs);
-    AggiungiMansione(*g, 3);
+    AggiungiMansione(*g, u"MAGAZZINIERE"_qs);
     g->PSB_Annulla->click();
     EXPECT_EQ(g->result(), QDialog::Rejected);
     EXPECT_EQ(Figli(11), prima);
@@ -140,7 +147,7 @@ TEST_F(FinestraReparto, JobRolesWithoutDefaultsAndTwiceAreTold)
 {
     auto r = Memorizzato();
     auto f = Apri(*r);
-    AggiungiMansione(*f, 4);
+    AggiungiMansione(*f, u"AUTISTA"_qs);
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_EQ(messaggi.Testi().front(),
               u"Non è stata trovata nessuna corrispondenza in Utilità -> \"Mansione --> Prog. Sorv. Sanitaria\".\r\n"
@@ -148,7 +155,7 @@ TEST_F(FinestraReparto, JobRolesWithoutDefaultsAndTwiceAreTold)
               u"Non è stata trovata nessuna corrispondenza in Utilità -> \"Mansione --> Vaccinazioni\"."_qs);
     EXPECT_EQ(Griglia(f->ASG_PrgSrvSan), QStringList{u"||"_qs});
     messaggi.Pulisci();
-    AggiungiMansione(*f, 1);
+    AggiungiMansione(*f, u"SALDATORE"_qs);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Mansione già presente nel reparto."_qs});
     EXPECT_EQ(f->Mansioni().Conta(), 2);
 }
@@ -166,7 +173,7 @@ TEST_F(FinestraReparto, StoredDepartmentSavedAgainKeepsItsRowsAndDeletingAJobRol
     }
     auto r = Memorizzato();
     auto f = Apri(*r);
-    AggiungiMansione(*f, 3);
+    AggiungiMansione(*f, u"MAGAZZINIERE"_qs);
     Seleziona(*f, u"SALDATORE"_qs);
     messaggi.ImpostaRisposta(core::mbSi);
     f->SB_DelMansione->click();
@@ -188,46 +195,60 @@ TEST_F(FinestraReparto, RowsFromTheStoredDepartmentAndTheRowDialogsKeepOneRowPer
     EXPECT_FALSE(f->CaricaProtocolloDaReparto(3));
 
     // A pair, a risk and a vaccine the job role has already are not added twice.
-    f->Dialoghi().programma = [](TR_Rep_Man_Prg_Srv_San &riga) {
-        riga.SetCOD_ESA(100);
-        riga.SetCOD_SCA(1);
-        riga.SetTIP_VIM(3);
-        return true;
-    };
-    f->SB_AddPrgSrvSan->click();
-    f->Dialoghi().rischio = [](TR_Rep_Man_Ris &riga, const QString &rumore) {
-        EXPECT_EQ(rumore, u"87"_qs);
-        riga.SetCOD_RIS(5);
-        return true;
-    };
-    f->SB_AddRischio->click();
-    f->Dialoghi().vaccinazione = [](TR_Rep_Man_Vac &riga) {
-        riga.SetCOD_VAC(1);
-        riga.SetTIP_OBB(3);
-        return true;
-    };
-    f->SB_AddVaccinazione->click();
+    int aperti = 0;
+    {
+        const auto timer = test::SulDialogo<TF_PrgSrvSan>([&](TF_PrgSrvSan &d) {
+            ++aperti;
+            Scegli(d.MLCB_Esame, u"VISITA MEDICA"_qs);
+            Scegli(d.MLCB_Periodicita, u"ANNUALE"_qs);
+            d.I_Conferma->click();
+        });
+        f->SB_AddPrgSrvSan->click();
+    }
+    {
+        // The department's noise default reaches the risk dialog.
+        const auto timer = test::SulDialogo<TF_VisitaRischi>([&](TF_VisitaRischi &d) {
+            ++aperti;
+            d.SB_DefValRumoreReparto->click();
+            EXPECT_EQ(d.MLE_ValoreRischio->text(), u"87"_qs);
+            Scegli(d.MLCB_Rischio, u"RUMORE"_qs);
+            d.I_Conferma->click();
+        });
+        f->SB_AddRischio->click();
+    }
+    {
+        const auto timer = test::SulDialogo<TF_GestioneRepartoVaccinazione>([&](TF_GestioneRepartoVaccinazione &d) {
+            ++aperti;
+            Scegli(d.MLCB_Vaccinazione, u"Antitetanica"_qs);
+            Scegli(d.MLCB_Obbligatorieta, u"Raccomandata"_qs);
+            d.I_Conferma->click();
+        });
+        f->SB_AddVaccinazione->click();
+    }
+    EXPECT_EQ(aperti, 3);
     EXPECT_EQ(Griglia(f->ASG_PrgSrvSan), (QStringList{u"VISITA MEDICA|ANNUALE|-"_qs, u"AUDIOMETRIA|A CHIAMATA|Periodica"_qs}));
     EXPECT_EQ(Griglia(f->ASG_Rischi), QStringList{u"RUMORE||85||4|rumore"_qs});
     EXPECT_EQ(Griglia(f->ASG_Vaccinazioni), QStringList{u"Antitetanica|Obbligatoria"_qs});
 
     // An edit into a pair already there leaves the first row.
     f->ASG_PrgSrvSan->selectRow(1);
-    f->SB_EditPrgSrvSan->click();
+    {
+        const auto timer = test::SulDialogo<TF_PrgSrvSan>([&](TF_PrgSrvSan &d) {
+            ++aperti;
+            EXPECT_EQ(d.MLCB_Esame->currentText(), u"AUDIOMETRIA"_qs);
+            Scegli(d.MLCB_Esame, u"VISITA MEDICA"_qs);
+            Scegli(d.MLCB_Periodicita, u"ANNUALE"_qs);
+            d.I_Conferma->click();
+        });
+        f->SB_EditPrgSrvSan->click();
+    }
+    EXPECT_EQ(aperti, 4);
     EXPECT_EQ(Griglia(f->ASG_PrgSrvSan), QStringList{u"VISITA MEDICA|ANNUALE|-"_qs});
 
     // A standard protocol takes every pair that holds an exam, once.
-    f->Dialoghi().protocolloStandard = [this] {
-        auto standard = std::make_unique<TR_Protocolli_Standard>(core::tstrInsert, db());
-        standard->SetEsame(1, 102);
-        standard->SetPeriodicita(1, 1);
-        standard->SetEsame(2, 102);
-        standard->SetPeriodicita(2, 1);
-        standard->SetEsame(12, 103);
-        standard->SetPeriodicita(12, 2);
-        standard->SetEsame(15, 104);
-        return standard;
-    };
+    t.Esegui(u"INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1, ESAME_2, SCADE_2, ESAME_12, SCADE_12, ESAME_15) "
+             "VALUES (9, 102, 1, 102, 1, 103, 2, 104)"_qs);
+    const auto timer = test::ScegliProtocollo(9);
     messaggi.ImpostaRisposta(core::mbSi);
     f->SB_ProStd->click();
     EXPECT_EQ(Griglia(f->ASG_PrgSrvSan),
@@ -270,28 +291,21 @@ TEST_F(FinestraReparto, ManagingTheJobRolesTakesTheRowsOfTheNewOnes)
 {
     auto r = Memorizzato();
     auto f = Apri(*r);
-    f->Dialoghi().mansioniMultiple = [](TRL_Rep_Mansioni &lista, int azienda, int reparto) {
-        lista.Svuota();
-        for (int m : {1, 3}) {
-            auto riga = std::make_unique<TR_Rep_Mansioni>(core::tstrInsert);
-            riga->SetCOD_AZI(azienda);
-            riga->SetCOD_REP(reparto);
-            riga->SetCOD_MAN(m);
-            lista.Aggiungi(std::move(riga));
-        }
-        return true;
+    // The department's job roles ticked in the job-role list, as they are shown.
+    const auto gestisci = [&](const QStringList &spuntate) {
+        const auto timer = test::SulDialogo<TF_GestioneRepartoMansioniMultipla>([&](auto &d) {
+            test::Spunta(d.ChLB_Mansioni, spuntate);
+            d.I_Conferma->click();
+        });
+        f->SB_GesMansioni->click();
     };
-    f->SB_GesMansioni->click();
+    gestisci({u"SALDATORE"_qs, u"MAGAZZINIERE"_qs});
     EXPECT_EQ(f->LB_Mansioni->count(), 2);
     EXPECT_EQ(f->Programma().Conta(), 3);
     Seleziona(*f, u"MAGAZZINIERE"_qs);
     EXPECT_EQ(Griglia(f->ASG_PrgSrvSan), QStringList{u"ECG|ANNUALE|Straordinaria"_qs});
     // Nothing ticked: the department is left without job roles and rows.
-    f->Dialoghi().mansioniMultiple = [](TRL_Rep_Mansioni &lista, int, int) {
-        lista.Svuota();
-        return true;
-    };
-    f->SB_GesMansioni->click();
+    gestisci({});
     EXPECT_EQ(f->LB_Mansioni->count(), 0);
     EXPECT_EQ(f->Programma().Conta() + f->Rischi().Conta() + f->Vaccinazioni().Conta() + f->Descrizioni().Conta(), 0);
 }
@@ -336,12 +350,12 @@ SET TERM ; ^
             ASSERT_TRUE(g);
             g->MLE_Nome->setText(u"NUOVO"_qs);
             g->MLCB_Stabilimento->setCurrentIndex(0);
-            AggiungiMansione(*g, 1);
+            AggiungiMansione(*g, u"SALDATORE"_qs);
             g->PSB_Conferma->click();
             aperta = g->isVisible();
             g->PSB_Annulla->click();
         }});
-        EXPECT_FALSE(ApriReparto(*nuovo, test::DialoghiRepartoAnnullati()));
+        EXPECT_FALSE(ApriReparto(*nuovo));
     }
     EXPECT_TRUE(aperta);
     EXPECT_EQ(nuovo->GetStato(), core::tstrInsert);
@@ -349,7 +363,7 @@ SET TERM ; ^
     auto g = Apri(*nuovo);
     g->MLE_Nome->setText(u"NUOVO"_qs);
     g->MLCB_Stabilimento->setCurrentIndex(0);
-    AggiungiMansione(*g, 1);
+    AggiungiMansione(*g, u"SALDATORE"_qs);
     EseguiSuModulo(u"SET GENERATOR G_PROVA_FIGLI TO 0;"_qs);
     g->I_ConfermaClick();
     EXPECT_NE(g->result(), QDialog::Accepted);

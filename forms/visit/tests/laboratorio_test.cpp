@@ -152,7 +152,7 @@ TEST_F(DocumentiLaboratorio, AWord97TemplateIsConvertedByTheOfficeSuiteAndTheRep
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     // The office suite takes the report as it is filed.
     const QString pdf = dir.filePath(u"referto.pdf"_qs);
-    const core::Esito convertito = core::GetUfficioDocumenti().ConvertiInPdf(file, pdf);
+    const core::Esito convertito = core::GetUfficioDocumenti()->ConvertiInPdf(file, pdf);
     ASSERT_TRUE(convertito.ok) << convertito.messaggio.toStdString() << " " << convertito.dettagli.toStdString();
     QFile letto(pdf);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));

@@ -7,6 +7,8 @@
 #include "tests/support/dialoghimodali.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -249,6 +251,34 @@ TEST_F(PredefinitiVisita, TheSigningDoctorIsChosenWithTheShownOneTicked)
     EXPECT_EQ(esito, core::EsitoDialogo::Confermato);
     EXPECT_EQ(spuntati, QStringList{u"Dott. Rossi"_qs});
     EXPECT_EQ(f->ui.L_Firma->text(), u"Dott.ssa Bianchi"_qs);
+}
+
+TEST_F(PredefinitiVisita, TheButtonsBesideTheFieldsEachHaveACellOfTheirOwn)
+{
+    // Two controls in one grid cell draw over each other ("Imposta Idoneo" over the judgement's
+    // "+", the pick list's "..." over another button). The instrument bars are left out: their
+    // programs' buttons take turns in one place, each shown by its own setting.
+    auto f = ApriVisita();
+    QStringList sovrapposti;
+    for (const QGridLayout *g : f->findChildren<QGridLayout *>()) {
+        if (g->parentWidget() && g->parentWidget()->objectName().startsWith(u"P_Strumenti"_qs))
+            continue;
+        QHash<QPoint, QString> occupate;
+        for (int i = 0; i < g->count(); ++i) {
+            const QWidget *w = g->itemAt(i)->widget();
+            if (!w)
+                continue;
+            int riga = 0, colonna = 0, righe = 0, colonne = 0;
+            g->getItemPosition(i, &riga, &colonna, &righe, &colonne);
+            for (int r = riga; r < riga + righe; ++r)
+                for (int c = colonna; c < colonna + colonne; ++c) {
+                    if (occupate.contains(QPoint(c, r)))
+                        sovrapposti << occupate.value(QPoint(c, r)) + u" / "_qs + w->objectName();
+                    occupate.insert(QPoint(c, r), w->objectName());
+                }
+        }
+    }
+    EXPECT_TRUE(sovrapposti.isEmpty()) << sovrapposti.join(u", "_qs).toStdString();
 }
 
 } // namespace

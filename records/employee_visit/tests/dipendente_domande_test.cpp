@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
@@ -334,15 +336,35 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%4, 2, '01/
                  .arg(altra));
     TRL_Dipendente lista(db());
     ASSERT_TRUE(lista.Carica(TFiltroDipendente(), {}, false));
-    for (const QDate &data : {QDate(2024, 6, 1), QDate()}) {
-        std::vector<std::unique_ptr<TR_Dip_Storico>> storici;
-        VORKAN_ASSERT_OK(lista.CaricaStoriciAllaData(data, storici), lista);
-        ASSERT_EQ(int(storici.size()), lista.Conta());
+    ASSERT_EQ(lista.Conta(), 4);
+    // Each employee's date is compared with his own answer: one date for all, or a day of
+    // its own each (before every row, on a row's day, after all of them, none).
+    const std::vector<std::vector<QDate>> casi{
+        std::vector<QDate>(4, QDate(2024, 6, 1)),
+        std::vector<QDate>(4, QDate()),
+        {QDate(2019, 12, 31), QDate(2020, 1, 1), QDate(2040, 1, 1), QDate()},
+        {QDate(2030, 1, 1), QDate(2019, 1, 1), QDate(2025, 1, 1), QDate(2019, 1, 1)},
+    };
+    for (const std::vector<QDate> &date : casi) {
+        const bool unaData = std::all_of(date.cbegin(), date.cend(), [&](const QDate &g) { return g == date[0]; });
+        std::vector<std::unique_ptr<TR_Dip_Storico>> storici, perData;
+        if (unaData) {
+            VORKAN_ASSERT_OK(lista.CaricaStoriciAllaData(date[0], storici), lista);
+            ASSERT_EQ(int(storici.size()), lista.Conta());
+        }
+        VORKAN_ASSERT_OK(lista.CaricaStoriciAlleDate(date, perData), lista);
+        ASSERT_EQ(int(perData.size()), lista.Conta());
         for (int i = 0; i < lista.Conta(); ++i) {
             TR_Dipendente *d = lista.Elemento(i);
-            const TR_Dip_Storico *uno_a_uno = d->GetStoricoAllaData(data);
-            EXPECT_EQ(storici[size_t(i)]->GetMANSION(), uno_a_uno->GetMANSION()) << d->GetNOM_DIP().toStdString();
-            EXPECT_EQ(storici[size_t(i)]->GetChiavi().size(), uno_a_uno->GetChiavi().size());
+            const TR_Dip_Storico *uno_a_uno = d->GetStoricoAllaData(date[size_t(i)]);
+            const std::string caso = d->GetNOM_DIP().toStdString() + " " + date[size_t(i)].toString().toStdString();
+            for (const auto *insieme : {unaData ? storici[size_t(i)].get() : nullptr, perData[size_t(i)].get()}) {
+                if (!insieme)
+                    continue;
+                EXPECT_EQ(insieme->GetMANSION(), uno_a_uno->GetMANSION()) << caso;
+                EXPECT_EQ(insieme->GetDAT_STO(), uno_a_uno->GetDAT_STO()) << caso;
+                EXPECT_EQ(insieme->GetChiavi().size(), uno_a_uno->GetChiavi().size()) << caso;
+            }
         }
     }
     std::vector<std::unique_ptr<TR_Dip_Storico>> storici;
@@ -381,6 +403,7 @@ TEST(DipendenteDomandeSenzaArchivio, FailedReadsAreToldNotTakenForNone)
     TRL_Dipendente lista(&chiuso);
     std::vector<std::unique_ptr<TR_Dip_Storico>> storici;
     EXPECT_TRUE(lista.CaricaStoriciAllaData(QDate(2024, 1, 1), storici)); // nothing to read
+    EXPECT_TRUE(lista.CaricaStoriciAlleDate({}, storici));
     EXPECT_EQ(TR_Dipendente::GetNominativoDaCodice(1, &chiuso), QString());
 }
 

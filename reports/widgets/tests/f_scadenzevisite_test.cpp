@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,18 @@ TEST_F(FinestraScadenze, ControlRecordsOnePerCompanyBlockAndNoOverlap)
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Sono già presenti scadenze nel periodo impostato nella gestione di controllo attività."_qs});
     EXPECT_EQ(t.Conta(u"SCADENZE"_qs), 2);
+}
+
+TEST_F(FinestraScadenze, TheCellsShowTheirTextsWhole)
+{
+    t.Esegui(u"UPDATE AZIENDE SET NOM_AZI = 'Alfa Costruzioni Meccaniche S.r.l.' WHERE COD_AZI = 1"_qs);
+    Periodo(u"01/03/2026"_qs, u"31/03/2026"_qs);
+    f.Elabora();
+    ASSERT_EQ(f.Griglia().rowCount(), 4);
+    const auto *vista = c<QTableView>("ASG_Visite");
+    for (int r = 0; r < f.Griglia().rowCount(); ++r)
+        for (int k = 0; k < f.Griglia().columnCount(); ++k)
+            EXPECT_LE(vista->sizeHintForIndex(f.Griglia().index(r, k)).width(), vista->columnWidth(k)) << r << "," << k;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,12 @@ TEST_F(FinestraIdonei, CountsDetailsAndLegend)
                            u"ROSSI MARIO|IDONEO|01/01/2020 (As)|01/01/2030 (Fr)"_qs}));
     EXPECT_EQ(f.Dettagli().Dato(0, 1, services::RuoloColore).toUInt(), 0xFF0000u);
     EXPECT_FALSE(f.Dettagli().Dato(2, 1, services::RuoloColore).isValid());
+    // Every cell's text shows whole ("Nessuna visita effettuata" is wider than a default column).
+    for (const QTableView *vista : f.findChildren<QTableView *>())
+        for (int r = 0; r < vista->model()->rowCount(); ++r)
+            for (int c = 0; c < vista->model()->columnCount(); ++c)
+                EXPECT_LE(vista->sizeHintForIndex(vista->model()->index(r, c)).width(), vista->columnWidth(c))
+                    << vista->objectName().toStdString() << " " << r << "," << c;
     EXPECT_TRUE(f.findChild<QToolButton *>(u"PSB_ApriInWord"_qs)->isEnabled());
     EXPECT_FALSE(f.findChild<QToolButton *>(u"I_GraficoTorta"_qs)->isHidden());
     EXPECT_TRUE(f.findChild<QPlainTextEdit *>(u"M_Legenda"_qs)

@@ -323,6 +323,31 @@ TEST_F(Registrazione, WritesRowMarksDetailsAndNextNumberTogether)
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE NUM_FAT = '8'"_qs).toInt64(), 2);
 }
 
+// What the collectors read for a period is what its registration marks, every item once.
+TEST_F(Registrazione, MarksTheItemsTheCollectorsRead)
+{
+    QStringList errori;
+    VisiteFattura visite;
+    QList<ServizioFattura> servizi;
+    QList<SopralluogoFattura> sopralluoghi;
+    QList<TRecInfoVaccinazioniFattura> vaccinazioni;
+    Money prezzo;
+    int iva = 0;
+    ASSERT_TRUE(CaricaVisiteFattura(1, 0, 1, kDa, kA, visite, errori, db()));
+    ASSERT_TRUE(CaricaServiziFattura(1, 1, servizi, kDa, kA, errori, db()));
+    ASSERT_TRUE(CaricaSopralluoghiFattura(1, 1, sopralluoghi, kDa, kA, errori, db()));
+    ASSERT_TRUE(CaricaVaccinazioniFattura(1, 1, vaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+    FatturaDaRegistrare f = Fattura(u"8"_qs);
+    f.visite.clear();
+    f.sopralluoghi.clear();
+    f.servizi.clear();
+    f.vaccinazioni.clear();
+    ImpostaElementiFatturati(f, visite.perEsame, sopralluoghi, servizi, vaccinazioni);
+    ASSERT_TRUE(RegistraFattura(f, errori, db())) << errori.join(u'\n').toStdString();
+    // Visits 1 to 3, one vaccination of each namesake, the service and the inspection.
+    EXPECT_EQ(Traccia(u"8"_qs), u"1 3 2 1 1 42"_qs);
+}
+
 TEST_F(Registrazione, RefusedRegistrationWritesNothing)
 {
     t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (2, '9', 2025, '2025-01-31')"_qs);

@@ -6,6 +6,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/db/giornale.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
@@ -37,7 +38,7 @@ QString virgolette(const QString &testo) { return u'"' + testo + u'"'; }
 TF_Bonifica_Dipendenti_E_Cartelle::TF_Bonifica_Dipendenti_E_Cartelle(const QList<QIcon> &icone, QWidget *parent)
     : QDialog(parent)
     , m_icone(icone)
-    , m_cartellaAziende(GetCartellaAziende())
+    , m_cartellaAziende(core::CartellaAziende())
 {
     setObjectName(u"F_Bonifica_Dipendenti_E_Cartelle"_qs);
     setWindowTitle(u"Bonifica Dipendenti e Cartelle Documenti"_qs);
@@ -140,7 +141,7 @@ void TF_Bonifica_Dipendenti_E_Cartelle::BonificaNomiDipendenti()
 
 void TF_Bonifica_Dipendenti_E_Cartelle::ControlloCartelleOrfane()
 {
-    m_cartellaAziende = GetCartellaAziende();
+    m_cartellaAziende = core::CartellaAziende();
     QList<CartellaOrfana> cartelle;
     QString errore;
     const bool ok = shell::ControlloCartelleOrfane(

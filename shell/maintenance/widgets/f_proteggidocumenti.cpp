@@ -1,6 +1,7 @@
 #include "shell/maintenance/widgets/f_proteggidocumenti.h"
 
 #include "core/base/notificatore.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/dialogobase.h"
 
@@ -62,7 +63,7 @@ TF_GestioneProteggiDocumenti::TF_GestioneProteggiDocumenti(QWidget *parent)
 
 void TF_GestioneProteggiDocumenti::Elabora()
 {
-    const QString radice = GetCartellaAziende();
+    const QString radice = core::CartellaAziende();
     PB_Aziende->setRange(0, int(QDir(radice).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()));
     // The folders and files are counted while walked: those bars only show that work goes on.
     PB_Dipendenti->setRange(0, 0);
@@ -115,7 +116,7 @@ TF_GestioneSproteggiDocumenti::TF_GestioneSproteggiDocumenti(QWidget *parent)
 
 void TF_GestioneSproteggiDocumenti::Ricerca()
 {
-    m_trovati = CercaDocumentiProtetti(GetCartellaAziende());
+    m_trovati = CercaDocumentiProtetti(core::CartellaAziende());
     L_Trovati->setText(u"Documenti trovati "_qs + QString::number(m_trovati.size()));
     PSB_Sproteggi->setEnabled(!m_trovati.isEmpty());
 }

@@ -58,7 +58,7 @@ TEST_F(CopiaCompilata, TextsAndScaledPicturesGoToTheCopyAndTheTemplateStaysUncha
         Modello(u"modello.docx"_qs, {u"immagine1"_qs, u"immagine2"_qs, u"nominativo"_qs, u"risultato"_qs});
     const QByteArray prima = Impronta(modello);
     const QString copia = dir.filePath(u"copia.docx"_qs);
-    const core::Esito e = core::GetModelliUfficio().CompilaCopiaDocumentoWord(
+    const core::Esito e = core::GetModelliUfficio()->CompilaCopiaDocumentoWord(
         modello, copia,
         {{u"nominativo"_qs, u"ROSSI ANNA"_qs, true}, {u"risultato"_qs, u"Normale "_qs, false},
          {u"manca"_qs, u"nessuno"_qs, true}},
@@ -80,7 +80,7 @@ TEST_F(CopiaCompilata, TextsAndScaledPicturesGoToTheCopyAndTheTemplateStaysUncha
     EXPECT_EQ(estensioni[1].node().attribute("cx").as_llong(), 1828800);
 
     const QString pdf = dir.filePath(u"copia.pdf"_qs);
-    const core::Esito convertito = core::GetUfficioDocumenti().ConvertiInPdf(copia, pdf);
+    const core::Esito convertito = core::GetUfficioDocumenti()->ConvertiInPdf(copia, pdf);
     ASSERT_TRUE(convertito) << convertito.messaggio.toStdString();
     EXPECT_TRUE(test::TestoPdf(pdf).contains(u"ROSSI ANNA"_qs));
     const QString elenco = test::Esegui(u"pdfimages"_qs, {u"-list"_qs, pdf}).second;
@@ -109,7 +109,7 @@ TEST_F(CopiaCompilata, PicturesNeedTheFirstBookmarkThenEachItsOwnAndAFailureWrit
     for (const auto &c : casi) {
         const QString copia = dir.filePath(u"copia.docx"_qs);
         test::InstallazioneDiProva::ScriviFile(copia, "precedente");
-        const core::Esito e = core::GetModelliUfficio().CompilaCopiaDocumentoWord(
+        const core::Esito e = core::GetModelliUfficio()->CompilaCopiaDocumentoWord(
             c.modello, copia, {{u"nominativo"_qs, u"ROSSI ANNA"_qs, true}}, c.immagini);
         if (c.errore) {
             EXPECT_FALSE(e) << c.caso;

@@ -69,7 +69,8 @@ TEST(Stampa, TheInstalledInterfaceConvertsAndPrints)
 {
     ComandoDiProva lp;
     const test::UfficioInstallato installato;
-    core::UfficioDocumenti &ufficio = core::GetUfficioDocumenti();
+    ASSERT_NE(core::GetUfficioDocumenti(), nullptr);
+    core::UfficioDocumenti &ufficio = *core::GetUfficioDocumenti();
     const QString pdf = lp.dir.filePath(u"certificato.pdf"_qs);
     const core::Esito convertito = ufficio.ConvertiInPdf(kDatiOffice + u"certificato.docx"_qs, pdf);
     ASSERT_TRUE(convertito) << convertito.messaggio.toStdString();
