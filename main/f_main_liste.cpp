@@ -1,8 +1,6 @@
 // The main window's four lists: their tabs, loaders, selection and row changes.
 #include "main/f_main.h"
 
-#include "core/documents/esportazioni.h"
-
 #include "core/base/date.h"
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"

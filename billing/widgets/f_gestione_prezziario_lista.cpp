@@ -27,8 +27,6 @@ namespace {
 
 constexpr int kRuoloImporto = Qt::UserRole + 1;
 
-void Informa(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni); }
-
 QString Nome(int tipo)
 {
     return tipo == int(core::TipoTabella::ServizioAzienda) ? u"Servizi"_qs
@@ -136,7 +134,7 @@ void TF_Gestione_Prezziario_Lista::selezionaCodice(int codice)
 void TF_Gestione_Prezziario_Lista::PSB_NuovoClick()
 {
     if (IsTipoVaccinazioni(m_tipo) && ASG_Prezziario->rowCount() > 0) {
-        Informa(u"Per le vaccinazioni è possibile impostare solo un importo."_qs);
+        core::Informa(u"Per le vaccinazioni è possibile impostare solo un importo."_qs);
         return;
     }
     int codice = 0, iva = 0;
@@ -151,7 +149,7 @@ void TF_Gestione_Prezziario_Lista::PSB_ModificaClick()
 {
     const int r = rigaScelta();
     if (r < 0) {
-        Informa(u"Non è stato selezionato nessun esame / importo."_qs);
+        core::Informa(u"Non è stato selezionato nessun esame / importo."_qs);
         return;
     }
     int codice = ASG_Prezziario->item(r, 0)->data(Qt::UserRole).toInt();
@@ -168,7 +166,7 @@ void TF_Gestione_Prezziario_Lista::PSB_CancellaClick()
 {
     const int r = rigaScelta();
     if (r < 0) {
-        Informa(u"Non è stato selezionato nessun esame / importo."_qs);
+        core::Informa(u"Non è stato selezionato nessun esame / importo."_qs);
         return;
     }
     if (core::MostraMessaggio(u"Sei sicuro di voler cancellare l'esame / importo selezionato?"_qs,
@@ -177,10 +175,10 @@ void TF_Gestione_Prezziario_Lista::PSB_CancellaClick()
         return;
     QString errore;
     if (!EliminaPrezzo(m_proprietario, m_tipo, ASG_Prezziario->item(r, 0)->data(Qt::UserRole).toInt(), errore)) {
-        Informa(u"Errori rulevati durante la cancellazione."_qs);
+        core::Informa(u"Errori rulevati durante la cancellazione."_qs);
         return;
     }
-    Informa(u"Cancellazione effettuata."_qs);
+    core::Informa(u"Cancellazione effettuata."_qs);
     ASG_Prezziario->removeRow(r);
 }
 
@@ -205,12 +203,12 @@ void ApriTariffario(int proprietario, int tipo, QWidget *parent)
 void ApriTariffarioAzienda(int azienda, int tipo, QWidget *parent)
 {
     if (azienda <= 0) {
-        Informa(u"E' possibile impostare il prezziario solo dopo aver confermato l'inserimento dell'azienda col bottone"
+        core::Informa(u"E' possibile impostare il prezziario solo dopo aver confermato l'inserimento dell'azienda col bottone"
                 " Conferma."_qs);
         return;
     }
     if (core::GetTipoUtente(core::UtenteCorrente) != core::tuAmministratore) {
-        Informa(u"Funzione non consentita ad un utente che non ha diritti amministrativi."_qs);
+        core::Informa(u"Funzione non consentita ad un utente che non ha diritti amministrativi."_qs);
         return;
     }
     ApriTariffario(azienda, tipo, parent);

@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
@@ -139,7 +140,8 @@ void TF_ImportaDocumenti::PSB_ImportaClick()
     ImportaDocumenti(m_righe, E_RinominaDoc->text(), impostazioni->GetGEST_DOC_CRY(), impostazioni->GetDEL_ORIG());
     MostraRighe();
     PSB_Importa->setEnabled(false);
-    PSB_Risultato->setEnabled(true);
+    // The result is shown as an office document.
+    PSB_Risultato->setEnabled(core::GetGriglieUfficio() != nullptr);
     core::Informa(u"Elaborazione terminata."_qs);
 }
 

@@ -27,11 +27,6 @@ namespace {
 
 constexpr int kLarghezze[ElencoDipendentiTosvani::kColonne] = {132, 130, 80, 115, 108, 75, 80, 129, 125, 80, 187};
 
-void Errore(const core::Esito &e)
-{
-    core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
-}
-
 } // namespace
 
 TF_ElencoDipendentiTosvani::TF_ElencoDipendentiTosvani(int codiceAzienda, core::Database *db, QWidget *parent)
@@ -111,7 +106,7 @@ void TF_ElencoDipendentiTosvani::Button1Click()
     ASG_Dipendenti->resizeRowsToContents();
     ASG_Dipendenti->setUpdatesEnabled(true);
     if (!e)
-        return Errore(e);
+        return core::Errore(e.messaggio, e.dettagli);
     Button2->show();
 }
 
@@ -131,7 +126,7 @@ void TF_ElencoDipendentiTosvani::Button2Click()
     const core::NomeDocumentoTemporaneo nome = core::GeneraNomeDocumentoTemporaneo(false);
     const QString file = QDir(nome.cartella).filePath(nome.nome + u".docx"_qs);
     if (const core::Esito e = griglie->EsportaGrigliaWord(copia, file, 1); !e)
-        return Errore(e);
+        return core::Errore(e.messaggio, e.dettagli);
     (void)core::ApriFile(file);
 }
 

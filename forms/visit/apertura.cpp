@@ -16,11 +16,6 @@ namespace vorkan::forms {
 
 namespace {
 
-void AvvisoApertura(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
-}
-
 // Whether the stored visit is still in the archive; told when it is not.
 bool VisitaPresente(const records::TR_Visita &visita)
 {
@@ -34,7 +29,7 @@ bool VisitaPresente(const records::TR_Visita &visita)
         core::MostraMessaggio(u"Impossibile caricare la visita."_qs, {core::mbOk}, core::TipoMessaggio::Errore,
                               lista.GetUltimoErrore());
     else
-        AvvisoApertura(u"La visita non è stata trovata in archivio."_qs);
+        core::Informa(u"La visita non è stata trovata in archivio."_qs);
     return false;
 }
 
@@ -45,20 +40,20 @@ AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bo
 {
     AperturaVisita apertura;
     if (visita.GetStato() != core::tstrUpdate || visita.GetCOD_VIS() <= 0) {
-        AvvisoApertura(u"La visita non è memorizzata in archivio: non può essere aperta."_qs);
+        core::Informa(u"La visita non è memorizzata in archivio: non può essere aperta."_qs);
         return apertura;
     }
     if (!VisitaPresente(visita))
         return apertura;
     if (services::AziendaEsportata(visita.GetCOD_AZI(), visita.GetDatabase())) {
-        AvvisoApertura(shell::MessaggioAziendaEsportata);
+        core::Informa(shell::MessaggioAziendaEsportata);
         return apertura;
     }
     auto blocco = std::make_unique<services::BloccoRecord>(u"VISITE"_qs, visita.GetCOD_VIS(), core::UtenteCorrente,
                                                            visita.GetDatabase());
     switch (blocco->Risultato().esito) {
     case services::EsitoLock::Occupato:
-        AvvisoApertura(services::MessaggioRecordBloccato(blocco->Risultato().utente));
+        core::Informa(services::MessaggioRecordBloccato(blocco->Risultato().utente));
         return apertura;
     case services::EsitoLock::Errore:
         core::MostraMessaggio(u"Impossibile registrare il blocco del record: la finestra non viene aperta."_qs,

@@ -25,23 +25,13 @@ namespace {
 
 constexpr int kColonnaCodiceAccertamento = 3;
 
-void AvvisoAccertamenti(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
-}
-
-void ErroreAccertamenti(const core::Esito &e)
-{
-    core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
-}
-
 // Whether another user holds the visit; told, with the holder, when so.
 bool AccertamentoBloccato(int codice, core::Database *db)
 {
     QString utente;
     if (!services::ControllaLock(u"VISITE"_qs, codice, utente, db))
         return false;
-    AvvisoAccertamenti(services::MessaggioRecordBloccato(utente));
+    core::Informa(services::MessaggioRecordBloccato(utente));
     return true;
 }
 
@@ -82,7 +72,7 @@ void TF_Visita::CaricaGrigliaAccertamentiIntegrativi()
         return;
     QList<AccertamentoIntegrativo> righe;
     if (const core::Esito e = ElencaAccertamentiIntegrativi(m_codiceVisita, righe, m_db); !e) {
-        ErroreAccertamenti(e);
+        core::Errore(e.messaggio, e.dettagli);
         return;
     }
     g->setRowCount(std::max(1, int(righe.size())));
@@ -103,7 +93,7 @@ std::unique_ptr<records::TR_Visita> TF_Visita::caricaVisitaAccertamento(int codi
     filtro.SetCOD_AZI(m_codiceAzienda);
     if (!lista.Carica(filtro, {}, false, true)) {
         if (!lista.GetUltimoErrore().isEmpty())
-            ErroreAccertamenti(core::Esito::fallito(u"Impossibile caricare la visita."_qs, lista.GetUltimoErrore()));
+            core::Errore(u"Impossibile caricare la visita."_qs, lista.GetUltimoErrore());
         return nullptr;
     }
     auto righe = lista.Rilascia();
@@ -141,11 +131,11 @@ void TF_Visita::SB_AddAccIntClick()
     if (!ApriVisitaAccertamento(*nuova, true)) {
         // Given up: nothing of it stays behind.
         if (const core::Esito e = AnnullaAccertamentoIntegrativo(*nuova); !e)
-            ErroreAccertamenti(e);
+            core::Errore(e.messaggio, e.dettagli);
         return;
     }
     if (const core::Esito e = CollegaAccertamentoIntegrativo(m_codiceAzienda, m_codiceVisita, codice, m_db); !e)
-        ErroreAccertamenti(e);
+        core::Errore(e.messaggio, e.dettagli);
     CaricaGrigliaAccertamentiIntegrativi();
 }
 
@@ -174,12 +164,12 @@ void TF_Visita::SB_DelAccIntClick()
     if (!visita || AccertamentoBloccato(codice, m_db))
         return;
     if (const core::Esito e = CancellaAccertamentoIntegrativo(*visita, m_codiceVisita); !e) {
-        ErroreAccertamenti(e);
+        core::Errore(e.messaggio, e.dettagli);
         return;
     }
     CaricaGrigliaAccertamentiIntegrativi();
     ui.ASG_AccInt->setCurrentCell(std::min(riga, ui.ASG_AccInt->rowCount() - 1), 0);
-    AvvisoAccertamenti(u"Cancellazione effettuata"_qs);
+    core::Informa(u"Cancellazione effettuata"_qs);
 }
 
 } // namespace vorkan::forms

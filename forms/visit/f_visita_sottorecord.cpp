@@ -82,11 +82,6 @@ const VoceSottorecord &VoceDi(Lista lista)
 
 QString TestoSottorecord(const char16_t *testo) { return QString::fromUtf16(testo); }
 
-void AvvisoSottorecord(const char16_t *testo)
-{
-    core::MostraMessaggio(TestoSottorecord(testo), {core::mbOk}, core::TipoMessaggio::Informazioni);
-}
-
 // The box layout holding the control, and its place there; nullptr when none does.
 QBoxLayout *LayoutCheContiene(QWidget *w, int &indice)
 {
@@ -341,8 +336,8 @@ void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
             for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r) {
                 const QTableWidgetItem *c = ui.ASG_AnamnesiLavorativa->item(r, 0);
                 if (c && !c->text().isEmpty() && !c->data(Qt::UserRole).value<TRecPeriodo>().descrizione.isEmpty()) {
-                    AvvisoSottorecord(u"Con gestione anamnesi lavorativa con solo campo descrizione è possibile "
-                                      u"gestire 1 solo record.");
+                    core::Informa(u"Con gestione anamnesi lavorativa con solo campo descrizione è possibile "
+                                  u"gestire 1 solo record."_qs);
                     return;
                 }
             }
@@ -523,7 +518,7 @@ void TF_Visita::ModificaSottorecordClick(ListaSottorecord lista)
     const QTableWidget *g = GrigliaSottorecord(lista);
     core::TMyRecord *record = g ? RecordDellaRiga(lista, g->currentRow(), true) : nullptr;
     if (!record) {
-        AvvisoSottorecord(VoceDi(lista).nessunoModifica);
+        core::Informa(TestoSottorecord(VoceDi(lista).nessunoModifica));
         return;
     }
     record->SetStato(core::tstrUpdate);
@@ -538,7 +533,7 @@ void TF_Visita::CancellaSottorecordClick(ListaSottorecord lista)
     // The row must show a record before anything is asked; the search runs again after the
     // question, on the list as it is then.
     if (!RecordDellaRiga(lista, riga, false)) {
-        AvvisoSottorecord(VoceDi(lista).nessunoCancella);
+        core::Informa(TestoSottorecord(VoceDi(lista).nessunoCancella));
         return;
     }
     if (core::MostraMessaggio(TestoSottorecord(VoceDi(lista).domanda), {core::mbNo, core::mbSi},

@@ -40,6 +40,7 @@
 #include "forms/visit/strumentivisita.h"
 #include "main/f_main.h"
 #include "records/company/reparto.h"
+#include "records/employee_visit/moduliesame.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/finestredavenire.h"
 #include "reports/widgets/f_statistichegrafico.h"
@@ -141,6 +142,17 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
     // Each name of the list is a plug-in of the table.
     for (const QString &nome : kPlugInDaVenire)
         EXPECT_TRUE(nomi.contains(nome)) << nome.toStdString();
+}
+
+TEST_F(Cablaggio, EveryExamModuleOfTheVisitIsRegistered)
+{
+    const std::pair<records::ModuloEsame, const char *> moduli[] = {
+#define VORKAN_NOME_MODULO(modulo, classe) {records::ModuloEsame::modulo, #modulo},
+        VORKAN_MODULI_ESAME(VORKAN_NOME_MODULO)
+#undef VORKAN_NOME_MODULO
+    };
+    for (const auto &[modulo, nome] : moduli)
+        EXPECT_NE(records::OperazioniModulo(modulo), nullptr) << nome;
 }
 
 TEST_F(Cablaggio, OnlyTheCommandsOfWindowsStillToComeAreDisabled)

@@ -4,6 +4,7 @@
 #include "core/documents/ufficio.h"
 #include "exchange/riepilogo.h"
 #include "exchange/widgets/documentogriglia.h"
+#include "exchange/widgets/f_importadocumenti.h"
 #include "exchange/widgets/f_resocontoimportazione.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/registry/f_gestioneappunti.h"
@@ -12,6 +13,7 @@
 #include "reports/widgets/f_scadenzaservizi.h"
 #include "statutory/widgets/documentogriglia.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
@@ -44,6 +46,13 @@ protected:
 TEST_F(UfficioAssente, TheOfficeCommandsOfTheWindowsAreHiddenOrDisabled)
 {
     const exchange::RiepilogoImportazione riepilogo;
+    // A folder of one file that names nobody: the import runs and copies nothing.
+    QTemporaryDir laboratorio;
+    {
+        QFile referto(laboratorio.filePath(u"referto.pdf"_qs));
+        ASSERT_TRUE(referto.open(QIODevice::WriteOnly));
+    }
+    const test::PersonalizzazioniDiProva studio;
     const struct {
         const char *finestra;
         std::function<std::unique_ptr<QWidget>(core::Database *)> crea;
@@ -58,6 +67,16 @@ TEST_F(UfficioAssente, TheOfficeCommandsOfTheWindowsAreHiddenOrDisabled)
              return std::make_unique<exchange::TF_ResocontoImportazionePortatileFisso>(riepilogo, QString(), false);
          },
          {u"PSB_ApriInWord"_qs, u"PSB_ApriInExcel"_qs}},
+        {"document import",
+         [&](core::Database *) {
+             auto f = std::make_unique<exchange::TF_ImportaDocumenti>();
+             f->LeggiCartella(laboratorio.path());
+             f->PSB_ImportaClick();
+             // Its closing notice is not about the office layer.
+             messaggi.Pulisci();
+             return f;
+         },
+         {u"PSB_Risultato"_qs}},
         {"note", [](core::Database *db) { return std::make_unique<forms::TF_GestioneAppuntiSingolo>(0, db); },
          {u"SB_Stampa"_qs}},
     };
