@@ -193,7 +193,8 @@ bool CaricaVaccinazioniFattura(int azienda, int statoFatturazione, QList<TRecInf
     termini::AggiungiFlag(condizione, u"VIS_VACCINAZIONI.FATTUR"_qs, true);
     termini::AggiungiStatoFatturazione(condizione, statoFatturazione, u"VIS_VACCINAZIONI."_qs);
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VIS_VACCINAZIONI.DAT_VAC, DIPENDENTI.NOM_DIP"_qs);
-    QList<TRecInfoVaccinazioniFattura> letti;
+    // Worked on a copy: the caller's list stays as it was when the query fails.
+    QList<TRecInfoVaccinazioniFattura> tutte = vaccinazioni;
     if (!Leggi(db, c, u"Vaccinazioni da fatturare"_qs, errori, [&](const Riga &r) {
             TRecInfoVaccinazioniFattura v;
             v.codiceVisita = int(r.Intero(u"COD_VIS"_qs));
@@ -203,18 +204,20 @@ bool CaricaVaccinazioniFattura(int azienda, int statoFatturazione, QList<TRecInf
             v.dipendente = r.Testo(u"NOM_DIP"_qs);
             v.vaccinazione = r.Testo(u"VACCINO"_qs);
             v.chiave = v.dipendente;
-            // One line per worker and day; two workers of one name stay two.
-            const auto stesso = [&](const TRecInfoVaccinazioniFattura &x) {
+            // One line per worker and day; two workers of one name stay two. The day's
+            // other vaccinations go with its line, or the next invoice would bill them.
+            const auto riga = std::find_if(tutte.begin(), tutte.end(), [&](const TRecInfoVaccinazioniFattura &x) {
                 return x.codiceDipendente == v.codiceDipendente && x.dataVaccinazione == v.dataVaccinazione;
-            };
-            if (std::none_of(vaccinazioni.cbegin(), vaccinazioni.cend(), stesso)
-                && std::none_of(letti.cbegin(), letti.cend(), stesso))
-                letti.append(v);
+            });
+            if (riga == tutte.end())
+                tutte.append(v);
+            else
+                riga->stessoGiorno << VaccinazioneFatturata{v.codiceVisita, v.codiceVaccinazione, v.dataVaccinazione};
         }))
         return false;
     prezzo = prezzoLetto;
     iva = ivaLetta;
-    vaccinazioni += letti;
+    vaccinazioni = tutte;
     return true;
 }
 
@@ -487,8 +490,10 @@ void ImpostaElementiFatturati(FatturaDaRegistrare &fattura, const QList<TRecInfo
         fattura.sopralluoghi << sp.data;
     for (const ServizioFattura &sv : servizi)
         fattura.servizi << ServizioFatturato{sv.codiceServizio, sv.data};
-    for (const TRecInfoVaccinazioniFattura &v : vaccinazioni)
+    for (const TRecInfoVaccinazioniFattura &v : vaccinazioni) {
         fattura.vaccinazioni << VaccinazioneFatturata{v.codiceVisita, v.codiceVaccinazione, v.dataVaccinazione};
+        fattura.vaccinazioni << v.stessoGiorno;
+    }
 }
 
 bool RegistraFattura(const FatturaDaRegistrare &f, QStringList &errori, Database *db,

@@ -74,6 +74,13 @@ struct SopralluogoFattura {
     int iva = 0;
 };
 
+// A vaccination an invoice bills.
+struct VaccinazioneFatturata {
+    int codiceVisita = 0;
+    int codiceVaccinazione = 0;
+    QDate data;
+};
+
 struct TRecInfoVaccinazioniFattura {
     QString chiave;
     int codiceVisita = 0;
@@ -82,6 +89,8 @@ struct TRecInfoVaccinazioniFattura {
     int codiceDipendente = 0;
     QString dipendente;
     QString vaccinazione;
+    // The worker's other vaccinations of that day: billed with this line, so marked with it.
+    QList<VaccinazioneFatturata> stessoGiorno;
 };
 
 struct VisiteFattura {
@@ -106,7 +115,8 @@ struct VisiteFattura {
                                              const QDate &da, const QDate &a, QStringList &errori,
                                              core::Database *db = nullptr);
 // The company's vaccination price and VAT (0 and 0 without a row), and the vaccinations
-// to bill (FATTUR = 'S') of the period: one line per employee and day.
+// to bill (FATTUR = 'S') of the period: one line per employee and day, which carries the
+// employee's other vaccinations of that day.
 [[nodiscard]] bool CaricaVaccinazioniFattura(int azienda, int statoFatturazione,
                                              QList<TRecInfoVaccinazioniFattura> &vaccinazioni, const QDate &da,
                                              const QDate &a, core::Money &prezzo, int &iva, QStringList &errori,
@@ -132,11 +142,6 @@ QString NumeroInLettere(core::Money importo, bool decimaliInLettere);
 [[nodiscard]] std::optional<int> GetReferenteAzienda(int azienda, core::Database *db, QString &errore);
 
 // Items billed by an invoice.
-struct VaccinazioneFatturata {
-    int codiceVisita = 0;
-    int codiceVaccinazione = 0;
-    QDate data;
-};
 struct ServizioFatturato {
     int codiceServizio = 0;
     QDate data;
@@ -189,7 +194,8 @@ struct FatturaDaRegistrare {
 };
 
 // The items of `fattura` that its registration marks, from what the invoice billed: the
-// visits by exam, the inspections' dates, the services and the vaccinations.
+// visits by exam, the inspections' dates, the services and every vaccination of each
+// vaccination line.
 void ImpostaElementiFatturati(FatturaDaRegistrare &fattura, const QList<TRecInfoVisiteFattura> &visite,
                               const QList<SopralluogoFattura> &sopralluoghi, const QList<ServizioFattura> &servizi,
                               const QList<TRecInfoVaccinazioniFattura> &vaccinazioni);

@@ -178,6 +178,16 @@ TEST_F(Fatturazione, ServicesInspectionsAndVaccinations)
     EXPECT_EQ(vaccinazioni[0].chiave, u"ROSSI MARIO"_qs);
     EXPECT_EQ(vaccinazioni[1].chiave, u"ROSSI MARIO"_qs);
     EXPECT_NE(vaccinazioni[0].codiceDipendente, vaccinazioni[1].codiceDipendente);
+    // The worker's second vaccine of the day goes with the line, to be marked with it.
+    for (const TRecInfoVaccinazioniFattura &v : vaccinazioni) {
+        SCOPED_TRACE(v.codiceDipendente);
+        ASSERT_EQ(v.stessoGiorno.size(), v.codiceDipendente == 3 ? 1 : 0);
+        for (const VaccinazioneFatturata &altra : v.stessoGiorno) {
+            EXPECT_EQ(altra.codiceVisita, 8);
+            EXPECT_EQ(altra.codiceVaccinazione, 3 - v.codiceVaccinazione);
+            EXPECT_EQ(altra.data, QDate(2025, 3, 10));
+        }
+    }
     EXPECT_TRUE(errori.isEmpty());
 
     // Without a price row the vaccination price is 0.
@@ -343,9 +353,25 @@ TEST_F(Registrazione, MarksTheItemsTheCollectorsRead)
     f.servizi.clear();
     f.vaccinazioni.clear();
     ImpostaElementiFatturati(f, visite.perEsame, sopralluoghi, servizi, vaccinazioni);
+    // Two lines of vaccinations: one namesake had two on one day.
+    EXPECT_EQ(vaccinazioni.size(), 2);
     ASSERT_TRUE(RegistraFattura(f, errori, db())) << errori.join(u'\n').toStdString();
-    // Visits 1 to 3, one vaccination of each namesake, the service and the inspection.
-    EXPECT_EQ(Traccia(u"8"_qs), u"1 3 2 1 1 42"_qs);
+    // Visits 1 to 3, the three vaccinations of the period, the service and the inspection.
+    EXPECT_EQ(Traccia(u"8"_qs), u"1 3 3 1 1 42"_qs);
+
+    // The next invoice of the period finds nothing left to bill.
+    VisiteFattura ancoraVisite;
+    QList<ServizioFattura> ancoraServizi;
+    QList<SopralluogoFattura> ancoraSopralluoghi;
+    QList<TRecInfoVaccinazioniFattura> ancoraVaccinazioni;
+    ASSERT_TRUE(CaricaVisiteFattura(1, 0, 1, kDa, kA, ancoraVisite, errori, db()));
+    ASSERT_TRUE(CaricaServiziFattura(1, 1, ancoraServizi, kDa, kA, errori, db()));
+    ASSERT_TRUE(CaricaSopralluoghiFattura(1, 1, ancoraSopralluoghi, kDa, kA, errori, db()));
+    ASSERT_TRUE(CaricaVaccinazioniFattura(1, 1, ancoraVaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+    EXPECT_TRUE(ancoraVisite.perEsame.isEmpty());
+    EXPECT_TRUE(ancoraServizi.isEmpty());
+    EXPECT_TRUE(ancoraSopralluoghi.isEmpty());
+    EXPECT_TRUE(ancoraVaccinazioni.isEmpty());
 }
 
 TEST_F(Registrazione, RefusedRegistrationWritesNothing)
