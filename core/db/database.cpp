@@ -25,6 +25,8 @@ bool sembraLettura(const QString &sql)
 
 struct Database::Ambito {
     fb::Transaction tr;
+    bool attendiBlocchi = true;
+    bool ricominciabile = false;
     std::vector<UnitOfWork *> livelli;
     bool fallito = false;
     QString errore;
@@ -411,27 +413,36 @@ AmbitoIstantanea::~AmbitoIstantanea()
 
 // ---------------------------------------------------------------- UnitOfWork
 
-UnitOfWork::UnitOfWork(Database *db, bool attendiBlocchi)
+UnitOfWork::UnitOfWork(Database *db, bool attendiBlocchi, bool ricominciabile)
     : m_db(DatabaseOPredefinito(db))
 {
     if (!m_db->m_ambito) {
         m_esterna = true;
         auto ambito = std::make_unique<Database::Ambito>();
-        try {
-            m_db->verificaAperto();
-            ambito->tr.start(m_db->m_attachment, fb::Transaction::Modo::Scrittura,
-                             attendiBlocchi ? fb::AttesaBlocchiSecondi : 0);
-        } catch (const fb::Error &e) {
-            // The unit of work is failed from the start: every statement in it and its Commit say so.
-            qCWarning(registroDb).noquote() << "Transazione non avviata:" << e.messaggio();
-            ambito->fallito = true;
-            ambito->errore = e.messaggio();
-            m_fallita = true;
-            m_errore = e.messaggio();
-        }
+        ambito->attendiBlocchi = attendiBlocchi;
+        ambito->ricominciabile = ricominciabile;
+        (void)avvia(*ambito);
         m_db->m_ambito = std::move(ambito);
     }
     m_db->m_ambito->livelli.push_back(this);
+}
+
+bool UnitOfWork::avvia(Database::Ambito &a)
+{
+    try {
+        m_db->verificaAperto();
+        a.tr.start(m_db->m_attachment, fb::Transaction::Modo::Scrittura,
+                   a.attendiBlocchi ? fb::AttesaBlocchiSecondi : 0, !a.ricominciabile);
+    } catch (const fb::Error &e) {
+        // The unit of work is failed from here: every statement in it and its Commit say so.
+        qCWarning(registroDb).noquote() << "Transazione non avviata:" << e.messaggio();
+        a.fallito = true;
+        a.errore = e.messaggio();
+        m_fallita = true;
+        m_errore = e.messaggio();
+        return false;
+    }
+    return true;
 }
 
 UnitOfWork::~UnitOfWork()
@@ -494,6 +505,17 @@ void UnitOfWork::Rollback()
     a.tr.rollback();
     m_fallita = true;
     chiudi();
+}
+
+bool UnitOfWork::Ricomincia()
+{
+    if (m_chiusa || !m_esterna || Fallita() || m_db->m_ambito->livelli.size() != 1) {
+        Rollback();
+        return false;
+    }
+    Database::Ambito &a = *m_db->m_ambito;
+    a.tr.rollback();
+    return avvia(a);
 }
 
 bool UnitOfWork::Fallita() const

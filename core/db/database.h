@@ -156,7 +156,10 @@ public:
     // nullptr is the data module's database. Without attendiBlocchi an outermost unit
     // does not wait for rows another transaction holds: the statement fails at once with
     // a conflict, for callers that retry conflicts (a unit joined keeps the outer mode).
-    explicit UnitOfWork(Database *db = nullptr, bool attendiBlocchi = true);
+    // The rollbacks of a ricominciabile outermost unit (Ricomincia's too) mark its
+    // transaction dead rather than undoing its writes one by one: nothing it wrote can
+    // ever be seen, whatever the undo of a failed statement left.
+    explicit UnitOfWork(Database *db = nullptr, bool attendiBlocchi = true, bool ricominciabile = false);
     ~UnitOfWork();
     UnitOfWork(const UnitOfWork &) = delete;
     UnitOfWork &operator=(const UnitOfWork &) = delete;
@@ -165,6 +168,10 @@ public:
     [[nodiscard]] bool Commit();
     // Gives up the whole work, also from an inner scope.
     void Rollback();
+    // For the owner of an outermost unit that starts its work again after a conflict:
+    // rolls the transaction back and goes on in a new one of the same kind. False, with
+    // the unit failed, for an inner or failed unit or when the new one does not start.
+    [[nodiscard]] bool Ricomincia();
     bool Fallita() const;
     QString Errore() const;
     bool IsEsterna() const { return m_esterna; }
@@ -175,6 +182,8 @@ public:
 private:
     friend class Database;
     void chiudi();
+    // Starts the outermost unit's transaction; a failure fails the unit.
+    bool avvia(Database::Ambito &a);
 
     Database *m_db;
     bool m_esterna = false;

@@ -173,9 +173,11 @@ void Attachment::detach() noexcept
 
 Transaction::~Transaction() { rollback(); }
 
-void Transaction::start(Attachment &db, Modo modo, int timeoutSecondi)
+void Transaction::start(Attachment &db, Modo modo, int timeoutSecondi, bool annullaAlRollback)
 {
     std::vector<char> tpb = {char(isc_tpb_version3), char(modo == Modo::Scrittura ? isc_tpb_write : isc_tpb_read)};
+    if (!annullaAlRollback)
+        tpb.push_back(char(isc_tpb_no_auto_undo));
     if (modo == Modo::Istantanea) {
         tpb.push_back(char(isc_tpb_concurrency));
     } else {

@@ -94,8 +94,10 @@ public:
     Transaction &operator=(const Transaction &) = delete;
 
     // Read committed, record versions, waiting for locks at most timeoutSecondi; with 0
-    // a statement that meets a row another transaction holds fails at once.
-    void start(Attachment &db, Modo modo, int timeoutSecondi = AttesaBlocchiSecondi);
+    // a statement that meets a row another transaction holds fails at once. Without
+    // annullaAlRollback a rollback does not undo the writes one by one but marks the
+    // transaction dead, so that none of them is ever seen, whatever a failed statement left.
+    void start(Attachment &db, Modo modo, int timeoutSecondi = AttesaBlocchiSecondi, bool annullaAlRollback = true);
     void commit();
     void rollback() noexcept;
     bool isActive() const { return m_handle != Maniglia{}; }

@@ -260,7 +260,14 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     // not take for a deadlock, until the lock time-out.
     const bool chiaveScelta = !mantieniChiave
         && ((m_generatore.isEmpty() && m_chiavi.size() == 1) || ChiaveRinnovabile());
-    UnitOfWork uow(db, !chiaveScelta);
+    UnitOfWork uow(db, !chiaveScelta, true);
+    // Firebird's undo of a failed insert (and a rollback to a savepoint as well) has been
+    // seen to keep the row when several workstations clash on the same keys at once, and
+    // the row was then committed beside the one of the retry. An insert that owns its
+    // unit of work therefore tries again in a new transaction, the old one rolled back
+    // and marked dead, so that nothing of it can ever be seen. Inside an outer unit the
+    // retry must keep the outer writes and goes on in the same transaction.
+    const bool propria = uow.IsEsterna();
     bool ok = false;
     QElapsedTimer durata;
     durata.start();
@@ -279,12 +286,10 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         }
         if (conGeneratore)
             comando.Testo(u" RETURNING "_qs + m_chiavi.front().nome);
-        // A conflict that will be tried again leaves the unit of work usable: Firebird
-        // undoes a failed statement by itself (the triggers it fired included), so
-        // nothing of the attempt stays beside the row finally written, and the writes
-        // before it in an outer unit stay; the last attempt fails the unit as any failed
-        // write does. An attempt can wait the whole lock time-out on a transaction that
-        // stays open, so once the attempts have taken a minute the next one is the last.
+        // A conflict that will be tried again leaves the unit of work usable; the last
+        // attempt fails it as any failed write does. An attempt can wait the whole lock
+        // time-out on a transaction that stays open, so once the attempts have taken a
+        // minute the next one is the last.
         const bool ripetibile = tentativoRipetibile(mantieniChiave) && durata.elapsed() < kDurataMassimaTentativi;
         OpzioniScrittura opzioni;
         if (ripetibile)
@@ -295,6 +300,12 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
             registraFallimento(m_tabella, m_ultimoErrore);
         if (ok || !ripetibile || !conflitto)
             break;
+        if (propria && !uow.Ricomincia()) {
+            ok = false;
+            m_ultimoErrore = uow.Errore();
+            registraFallimento(m_tabella, m_ultimoErrore);
+            break;
+        }
         if (!m_chiaveCalcolata)
             RinnovaChiave();
         pausaCasuale(m_tentativo);

@@ -1,6 +1,7 @@
 // Keeps the tests of a program that links it away from the user's own folders: the XDG
 // config, data, cache and state folders and the temporary folder point into one temporary
-// folder for the whole run, set before anything reads them.
+// folder for the whole run, set before anything reads them. The desktop, where the copies
+// out of the archive and many file dialogs start, is a new folder for each test.
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -23,23 +24,52 @@ public:
             QDir().mkpath(c);
             ::setenv(nome, QFile::encodeName(c).constData(), 1);
         }
-        // The desktop too, which the copies out of the archive start from.
-        const QString desktop = m_dir->filePath(u"desktop"_qs);
+        impostaDesktop(u"desktop"_qs);
+    }
+    void TearDown() override { m_dir.reset(); }
+    // Qt reads the desktop's place from the file at every request.
+    void NuovoDesktop()
+    {
+        if (m_dir)
+            impostaDesktop(u"desktop/%1"_qs.arg(++m_prove));
+    }
+
+private:
+    void impostaDesktop(const QString &relativo)
+    {
+        const QString desktop = m_dir->filePath(relativo);
         QDir().mkpath(desktop);
         QFile dirs(m_dir->filePath(u"xdg_config_home/user-dirs.dirs"_qs));
         ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
         dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop) + "\"\n");
     }
-    void TearDown() override { m_dir.reset(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    int m_prove = 0;
+};
+
+// A new desktop at the start of each test.
+class DesktopPerProva : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit DesktopPerProva(AmbienteFile *ambiente)
+        : m_ambiente(ambiente)
+    { }
+    void OnTestStart(const ::testing::TestInfo &) override { m_ambiente->NuovoDesktop(); }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    AmbienteFile *m_ambiente;
 };
 
 } // namespace vorkan::test
 
 namespace {
 
-const auto *g_ambiente = ::testing::AddGlobalTestEnvironment(new vorkan::test::AmbienteFile);
+const bool g_ambiente = [] {
+    auto *ambiente = new vorkan::test::AmbienteFile;
+    ::testing::AddGlobalTestEnvironment(ambiente);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new vorkan::test::DesktopPerProva(ambiente));
+    return true;
+}();
 
 } // namespace

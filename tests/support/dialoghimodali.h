@@ -11,13 +11,30 @@ namespace vorkan::test {
 
 // While the returned timer lives, azione runs on the active modal dialog every 20 ms:
 // a file dialog fills its model in the background, so an action may need a later try.
+// A dialog that azione itself opens (a confirmation the accepted dialog asks) is the
+// active one on the next tick, and azione answers it too.
 [[nodiscard]] inline std::unique_ptr<QTimer> QuandoModale(std::function<void(QWidget *)> azione)
 {
     auto timer = std::make_unique<QTimer>();
     timer->setInterval(20);
-    QObject::connect(timer.get(), &QTimer::timeout, [azione = std::move(azione)] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            azione(w);
+    QTimer *t = timer.get();
+    auto condivisa = std::make_shared<std::function<void(QWidget *)>>(std::move(azione));
+    auto inCoda = std::make_shared<bool>(false);
+    QObject::connect(t, &QTimer::timeout, t, [t, condivisa, inCoda] {
+        if (*inCoda || !QApplication::activeModalWidget())
+            return;
+        // Run from the event queue, not inside the timer's call: Qt does not fire a timer
+        // again while its call is on the stack, so a dialog opened there would never be
+        // answered. Bound to the timer, a call still queued goes with it.
+        *inCoda = true;
+        QMetaObject::invokeMethod(
+            t,
+            [condivisa, inCoda] {
+                *inCoda = false;
+                if (QWidget *w = QApplication::activeModalWidget())
+                    (*condivisa)(w);
+            },
+            Qt::QueuedConnection);
     });
     timer->start();
     return timer;

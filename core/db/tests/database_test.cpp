@@ -308,6 +308,32 @@ TEST_F(UnitOfWorkTest, InnerScopeJoinsAndItsFailureRollsTheOuterBack)
     EXPECT_EQ(t.Conta(u"RUBRICA"_qs), 2);
 }
 
+TEST_F(UnitOfWorkTest, StartingAgainGivesUpTheWorkAndGoesOnInANewTransaction)
+{
+    {
+        UnitOfWork uow(nullptr, false, true);
+        TMyRecordList l;
+        ASSERT_TRUE(l.EseguiSQL(u"INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (1, 'perso')"_qs));
+        ASSERT_TRUE(uow.Ricomincia());
+        EXPECT_FALSE(uow.Fallita());
+        ASSERT_TRUE(l.EseguiSQL(u"INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (1, 'tenuto')"_qs));
+        EXPECT_EQ(t.Conta(u"RUBRICA"_qs), 0);
+        ASSERT_TRUE(uow.Commit()) << uow.Errore().toStdString();
+    }
+    EXPECT_EQ(t.Scalare(u"SELECT LIST(NOME) FROM RUBRICA"_qs).toString(), u"tenuto"_qs);
+
+    // An inner unit cannot start the outer work again: the whole work fails.
+    {
+        UnitOfWork esterna;
+        TMyRecordList l;
+        ASSERT_TRUE(l.EseguiSQL(u"INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (2, 'esterno')"_qs));
+        UnitOfWork interna;
+        EXPECT_FALSE(interna.Ricomincia());
+        EXPECT_FALSE(esterna.Commit());
+    }
+    EXPECT_EQ(t.Conta(u"RUBRICA"_qs), 1);
+}
+
 TEST_F(UnitOfWorkTest, ListWritesOutsideAScopeCommitAtOnce)
 {
     TMyRecordList l;
