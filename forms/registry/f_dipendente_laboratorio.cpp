@@ -7,7 +7,6 @@
 #include "core/ui/richiestetesto.h"
 #include "core/ui/selezionaelenchi.h"
 #include "forms/registry/f_dipendente.h"
-#include "forms/registry/f_esamiextrarichiesti.h"
 #include "forms/registry/f_gestionedipendenteniosh.h"
 #include "forms/registry/richiestelaboratorio.h"
 #include "records/company/azienda.h"
@@ -77,10 +76,7 @@ void TF_Dipendente::PSB_GeneraDocValliscaClick()
     QList<int> modelli;
     if (core::SelezionaProfiliEsami(u"Seleziona le stampe"_qs, modelli, false, 0) != core::EsitoDialogo::Confermato)
         return;
-    core::Database *db = m_dipendente.GetDatabase();
-    (void)GeneraDocumentiLaboratorio(
-        m_codiceAzienda, m_codiceDipendente, modelli,
-        [this, db](QStringList &esami) { return ApriEsamiExtraRichiesti(esami, db, this); }, db);
+    (void)GeneraDocumentiLaboratorio(m_codiceAzienda, m_codiceDipendente, modelli, m_dipendente.GetDatabase(), this);
 }
 
 } // namespace vorkan::forms

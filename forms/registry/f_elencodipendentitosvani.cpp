@@ -137,10 +137,9 @@ void TF_ElencoDipendentiTosvani::B_ExcelClick()
         return core::Errore(core::MessaggioFunzioneNonDisponibile);
     services::TModelloGriglia copia;
     m_elenco.CopiaPerEsportazione(copia);
-    const auto chiedi = ChiediFileExcel ? ChiediFileExcel : [this] {
+    (void)griglie->EsportaGrigliaExcel(copia, {2, 3, 5}, {}, true, [this] {
         return QFileDialog::getSaveFileName(this, u"Salva"_qs, core::GetCartellaDesktop(), u"Excel (*.xlsx)"_qs);
-    };
-    (void)griglie->EsportaGrigliaExcel(copia, {2, 3, 5}, {}, true, chiedi);
+    });
 }
 
 TF_ElencoDipendentiTosvani *ApriElencoDipendentiTosvani(int codiceAzienda, core::Database *db)

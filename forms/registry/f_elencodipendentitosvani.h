@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QCheckBox;
 class QProgressBar;
 class QPushButton;
@@ -31,8 +29,6 @@ public:
     QPushButton *Button1, *Button2, *B_Excel;
     QProgressBar *GaugeReparti, *GaugeDipendenti;
     QTableView *ASG_Dipendenti;
-    // Asks where "Excel" saves; a save dialog unless set.
-    std::function<QString()> ChiediFileExcel;
 
 public slots:
     void Button1Click();

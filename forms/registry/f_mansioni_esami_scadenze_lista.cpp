@@ -9,11 +9,10 @@
 
 namespace vorkan::forms {
 
-TF_Mansioni_Esami_Scadenze_Lista::TF_Mansioni_Esami_Scadenze_Lista(QWidget *parent, DialogoRighe dialogo)
-    : ListaRigheMansione(
-        services::TipoRigheMansione::Esami, u"Mansioni --> Prog. Sorv. Sanitaria"_qs,
-        u"Sei sicuro di voler cancellare l'assocazione Mansioni - Esami Scadenze selezionata?"_qs,
-        dialogo ? std::move(dialogo) : DialogoRighe([this](int &m) { return ModificaEsamiMansione(m, this); }), parent)
+TF_Mansioni_Esami_Scadenze_Lista::TF_Mansioni_Esami_Scadenze_Lista(QWidget *parent)
+    : ListaRigheMansione(services::TipoRigheMansione::Esami, u"Mansioni --> Prog. Sorv. Sanitaria"_qs,
+                         u"Sei sicuro di voler cancellare l'assocazione Mansioni - Esami Scadenze selezionata?"_qs,
+                         &ModificaEsamiMansione, parent)
     , ASG_PrgSrvSan(
           CreaGrigliaElenco(this, u"ASG_PrgSrvSan"_qs, {u"Esame"_qs, u"Periodicità"_qs, u"Tipo Vis.Medica"_qs}))
 {

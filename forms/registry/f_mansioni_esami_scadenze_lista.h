@@ -12,8 +12,7 @@ class TF_Mansioni_Esami_Scadenze_Lista : public ListaRigheMansione
 {
     Q_OBJECT
 public:
-    // dialogo: the exam dialog (ModificaEsamiMansione when empty).
-    explicit TF_Mansioni_Esami_Scadenze_Lista(QWidget *parent = nullptr, DialogoRighe dialogo = {});
+    explicit TF_Mansioni_Esami_Scadenze_Lista(QWidget *parent = nullptr);
 
     QTableWidget *ASG_PrgSrvSan;
 

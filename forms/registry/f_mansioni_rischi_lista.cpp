@@ -8,11 +8,10 @@
 
 namespace vorkan::forms {
 
-TF_Mansioni_Rischi_Lista::TF_Mansioni_Rischi_Lista(QWidget *parent, DialogoRighe dialogo)
-    : ListaRigheMansione(
-        services::TipoRigheMansione::Rischi, u"Mansione - Rischi"_qs,
-        u"Sei sicuro di voler cancellare l'assocazione Mansioni - Rischi selezionata?"_qs,
-        dialogo ? std::move(dialogo) : DialogoRighe([this](int &m) { return ModificaRischiMansione(m, this); }), parent)
+TF_Mansioni_Rischi_Lista::TF_Mansioni_Rischi_Lista(QWidget *parent)
+    : ListaRigheMansione(services::TipoRigheMansione::Rischi, u"Mansione - Rischi"_qs,
+                         u"Sei sicuro di voler cancellare l'assocazione Mansioni - Rischi selezionata?"_qs,
+                         &ModificaRischiMansione, parent)
     , LB_Rischi(new QListWidget(this))
 {
     setObjectName(u"F_Mansioni_Rischi_Lista"_qs);

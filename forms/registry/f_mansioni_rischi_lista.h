@@ -9,8 +9,7 @@ class TF_Mansioni_Rischi_Lista : public ListaRigheMansione
 {
     Q_OBJECT
 public:
-    // dialogo: the risk dialog (ModificaRischiMansione when empty).
-    explicit TF_Mansioni_Rischi_Lista(QWidget *parent = nullptr, DialogoRighe dialogo = {});
+    explicit TF_Mansioni_Rischi_Lista(QWidget *parent = nullptr);
 
     // One risk description per row, its code as Qt::UserRole data.
     QListWidget *LB_Rischi;

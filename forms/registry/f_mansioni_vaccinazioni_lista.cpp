@@ -8,12 +8,10 @@
 
 namespace vorkan::forms {
 
-TF_Mansioni_Vaccinazioni_Lista::TF_Mansioni_Vaccinazioni_Lista(QWidget *parent, DialogoRighe dialogo)
+TF_Mansioni_Vaccinazioni_Lista::TF_Mansioni_Vaccinazioni_Lista(QWidget *parent)
     : ListaRigheMansione(services::TipoRigheMansione::Vaccinazioni, u"Mansione - Vaccinazioni"_qs,
                          u"Sei sicuro di voler cancellare l'assocazione Mansioni - Vaccinazioni selezionata?"_qs,
-                         dialogo ? std::move(dialogo)
-                                 : DialogoRighe([this](int &m) { return ModificaVaccinazioniMansione(m, this); }),
-                         parent)
+                         &ModificaVaccinazioniMansione, parent)
     , LB_Vaccinazioni(new QListWidget(this))
 {
     setObjectName(u"F_Mansioni_Vaccinazioni_Lista"_qs);

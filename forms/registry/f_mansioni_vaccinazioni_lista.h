@@ -10,8 +10,7 @@ class TF_Mansioni_Vaccinazioni_Lista : public ListaRigheMansione
 {
     Q_OBJECT
 public:
-    // dialogo: the vaccination dialog (ModificaVaccinazioniMansione when empty).
-    explicit TF_Mansioni_Vaccinazioni_Lista(QWidget *parent = nullptr, DialogoRighe dialogo = {});
+    explicit TF_Mansioni_Vaccinazioni_Lista(QWidget *parent = nullptr);
 
     // "name (obligation)" per row, the vaccine's code as Qt::UserRole data.
     QListWidget *LB_Vaccinazioni;

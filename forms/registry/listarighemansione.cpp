@@ -21,7 +21,7 @@ ListaRigheMansione::ListaRigheMansione(services::TipoRigheMansione tipo, const Q
     , LB_Mansioni(new QListWidget(this))
     , m_tipo(tipo)
     , m_domanda(domanda)
-    , m_dialogo(std::move(dialogo))
+    , m_dialogo(dialogo)
 {
     setWindowTitle(titolo);
     resize(760, 460);
@@ -127,7 +127,7 @@ void ListaRigheMansione::LB_MansioniClick() { (void)MostraRighe(MansioneSelezion
 void ListaRigheMansione::I_NuovoClick()
 {
     int mansione = 0;
-    if (!m_dialogo(mansione))
+    if (!m_dialogo(mansione, this))
         mansione = 0;
     if (riempi(mansione))
         (void)MostraRighe(MansioneSelezionata());
@@ -138,7 +138,7 @@ void ListaRigheMansione::I_ModificaClick()
     int mansione = MansioneSelezionata();
     if (mansione == 0)
         return;
-    (void)m_dialogo(mansione);
+    (void)m_dialogo(mansione, this);
     (void)MostraRighe(MansioneSelezionata());
 }
 

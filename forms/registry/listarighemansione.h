@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QHBoxLayout;
 class QKeyEvent;
 class QListWidget;
@@ -24,10 +22,6 @@ class ListaRigheMansione : public core::DialogoBase
 {
     Q_OBJECT
 public:
-    // The kind's dialog on a job-role code (0 for a new association): true when it saved,
-    // with the code set to the job role saved.
-    using DialogoRighe = std::function<bool(int &mansione)>;
-
     // Fills LB_Mansioni, selects the first job role and shows its rows; false after
     // telling a failed read.
     [[nodiscard]] bool Carica();
@@ -48,6 +42,10 @@ public slots:
     void LB_MansioniClick();
 
 protected:
+    // The kind's dialog on a job-role code (0 for a new association): true when it saved,
+    // with the code set to the job role saved.
+    using DialogoRighe = bool (*)(int &mansione, QWidget *parent);
+
     // domanda: the question asked before a delete.
     ListaRigheMansione(services::TipoRigheMansione tipo, const QString &titolo, const QString &domanda,
                        DialogoRighe dialogo, QWidget *parent);

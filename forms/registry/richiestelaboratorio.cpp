@@ -9,6 +9,7 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "forms/registry/f_esamiextrarichiesti.h"
 #include "forms/registry/richiestaesami.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/dipendente.h"
@@ -158,7 +159,7 @@ struct DocumentoLaboratorio {
 };
 
 QString GeneraDocumenti(int codiceAzienda, int codiceDipendente, const QList<DocumentoLaboratorio> &documenti,
-                        const ChiediEsamiExtra &esamiExtra, core::Database *db)
+                        core::Database *db, QWidget *parent)
 {
     core::ModelliUfficio *modelli = core::GetModelliUfficio();
     if (!modelli) {
@@ -193,7 +194,7 @@ QString GeneraDocumenti(int codiceAzienda, int codiceDipendente, const QList<Doc
         core::ListaValori segnalibri = valori;
         if (documento.esamiExtra) {
             QStringList extra;
-            if (esamiExtra && esamiExtra(extra))
+            if (ApriEsamiExtraRichiesti(extra, db, parent))
                 for (int n = 1; n <= 20; ++n)
                     segnalibri.Aggiungi(u"Esame"_qs + QString::number(n), n <= extra.size() ? extra[n - 1] : QString());
         }
@@ -206,13 +207,13 @@ QString GeneraDocumenti(int codiceAzienda, int codiceDipendente, const QList<Doc
 } // namespace
 
 QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QList<int> &modelli,
-                                   const ChiediEsamiExtra &esamiExtra, core::Database *db)
+                                   core::Database *db, QWidget *parent)
 {
     QList<DocumentoLaboratorio> documenti;
     for (int indice : modelli)
         if (indice >= 0 && indice < int(core::DocumentiRichiestaEsami.size()))
             documenti.append({QString::fromUtf16(core::DocumentiRichiestaEsami[size_t(indice)].FileWord), indice == 6});
-    return GeneraDocumenti(codiceAzienda, codiceDipendente, documenti, esamiExtra, db);
+    return GeneraDocumenti(codiceAzienda, codiceDipendente, documenti, db, parent);
 }
 
 QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QStringList &modelli,
@@ -222,7 +223,7 @@ QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, cons
     for (const QString &modello : modelli)
         if (!modello.trimmed().isEmpty())
             documenti.append({modello.trimmed(), false});
-    return GeneraDocumenti(codiceAzienda, codiceDipendente, documenti, {}, db);
+    return GeneraDocumenti(codiceAzienda, codiceDipendente, documenti, db, nullptr);
 }
 
 } // namespace vorkan::forms

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+class QWidget;
 
 namespace vorkan::core {
 class Database;
@@ -42,14 +42,12 @@ QString CartellaRichiesteLaboratorio();
 // replaced), free to be filled; a missing template, a failed conversion or copy is told.
 [[nodiscard]] bool CopiaModelloLaboratorio(const QString &nomeModello, const QString &destinazione);
 
-// Asks for up to twenty extra exams, appending the chosen texts; true when confirmed.
-using ChiediEsamiExtra = std::function<bool(QStringList &esami)>;
-
 // Fills the chosen request forms (indices of DocumentiRichiestaEsami) for the employee in
-// the desktop folder named after his company, then opens that folder. A missing
-// template is told and the next one done. The folder's path, empty when none was made.
+// the desktop folder named after his company, then opens that folder; the form of the
+// extra exams asks for them over parent first. A missing template is told and the next
+// one done. The folder's path, empty when none was made.
 QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QList<int> &modelli,
-                                   const ChiediEsamiExtra &esamiExtra, core::Database *db);
+                                   core::Database *db, QWidget *parent = nullptr);
 // The same for templates named in the template folder (the worksheet of an exam type);
 // empty names are skipped, and the folder is opened even when nothing was filled.
 QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QStringList &modelli,

@@ -44,7 +44,6 @@ class TR_Tabelle;
 namespace vorkan::records {
 class TR_Dipendente;
 class TR_Personalizzazioni;
-class TR_Protocolli_Standard;
 class TR_Visita;
 class TR_Vis_Normopatologia;
 class TRL_Normopatologie;
@@ -680,8 +679,6 @@ private:
     int codiceAccertamentoSelezionato() const;
 
 protected:
-    // The standard-protocol window in its picking mode; nothing when none was chosen.
-    virtual std::unique_ptr<records::TR_Protocolli_Standard> SceltaProtocolloStandard();
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which
     // stays as given when nothing was selected.
     virtual core::EsitoDialogo SceltaStampa(const QString &titolo, quint32 maschera, int &documento);

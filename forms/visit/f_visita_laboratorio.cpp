@@ -7,7 +7,6 @@
 #include "core/documents/ultimofile.h"
 #include "core/files/cartelle.h"
 #include "core/ui/selezionaelenchi.h"
-#include "forms/registry/f_esamiextrarichiesti.h"
 #include "forms/registry/richiestelaboratorio.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/segnalibrilaboratorio.h"
@@ -39,9 +38,7 @@ QString TF_Visita::GeneraDocumentiLaboratorio(bool scegli)
     QList<int> modelli;
     if (core::SelezionaProfiliEsami(u"Seleziona le stampe"_qs, modelli, false, 0) != core::EsitoDialogo::Confermato)
         return {};
-    return forms::GeneraDocumentiLaboratorio(
-        m_codiceAzienda, m_codiceDipendente, modelli,
-        [this](QStringList &esami) { return ApriEsamiExtraRichiesti(esami, m_db, this); }, m_db);
+    return forms::GeneraDocumentiLaboratorio(m_codiceAzienda, m_codiceDipendente, modelli, m_db, this);
 }
 
 QString TF_Visita::GeneraRefertoLaboratorio(bool archivia)

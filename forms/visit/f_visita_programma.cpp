@@ -63,11 +63,6 @@ std::optional<services::MansioniDipendente> MansioniImportazione(const Ui_F_Visi
 
 } // namespace
 
-std::unique_ptr<records::TR_Protocolli_Standard> TF_Visita::SceltaProtocolloStandard()
-{
-    return ScegliProtocolloStandard(this);
-}
-
 bool TF_Visita::ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte)
 {
     records::TRL_Vis_Prg_Srv_San &programma = m_liste->PrgSrvSan();
@@ -115,7 +110,7 @@ bool TF_Visita::ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte)
         break;
     }
     case FonteImportazione::ProtocolloStandard: {
-        const std::unique_ptr<records::TR_Protocolli_Standard> protocollo = SceltaProtocolloStandard();
+        const std::unique_ptr<records::TR_Protocolli_Standard> protocollo = ScegliProtocolloStandard(this);
         if (!protocollo)
             return false;
         // Every slot that holds an exam, the later ones too.

@@ -87,11 +87,9 @@ QPointer<TF_Gestione_SQL> g_console;
 
 } // namespace
 
-SceltaFileDaSalvare SceltaFileDalDesktop(QWidget *owner)
+QString ScegliFileDalDesktop(QWidget *owner, const QString &filtro, const QString &estensione)
 {
-    return [owner](const QString &filtro, const QString &estensione) {
-        return core::ScegliFileDaSalvare(owner, kTitoloSalva, core::GetCartellaDesktop(), filtro, estensione);
-    };
+    return core::ScegliFileDaSalvare(owner, kTitoloSalva, core::GetCartellaDesktop(), filtro, estensione);
 }
 
 TF_GestioneSQLResult::TF_GestioneSQLResult(std::shared_ptr<const core::fb::ResultSet> righe, bool modalitaBlob,
@@ -103,7 +101,6 @@ TF_GestioneSQLResult::TF_GestioneSQLResult(std::shared_ptr<const core::fb::Resul
     setObjectName(u"F_GestioneSQLResult"_qs);
     setWindowTitle(u"Risultato del comando SQL"_qs);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    SceltaFile = SceltaFileDalDesktop(this);
     db_griglia = Griglia(this, &m_griglia, "db_griglia");
     ASG_Risultati = Griglia(this, &m_testi, "ASG_Risultati");
     ASG_Risultati->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -142,16 +139,15 @@ void TF_GestioneSQLResult::PSB_ExcelClick()
     core::GriglieUfficio *griglie = core::GetGriglieUfficio();
     if (!griglie)
         return core::Errore(core::MessaggioFunzioneNonDisponibile);
-    (void)griglie->EsportaGrigliaExcel(m_testi, {}, {}, true, [this] {
-        return SceltaFile(u"xlsx file|*.xlsx"_qs, u"xlsx"_qs);
-    });
+    (void)griglie->EsportaGrigliaExcel(
+        m_testi, {}, {}, true, [this] { return ScegliFileDalDesktop(this, u"xlsx file|*.xlsx"_qs, u"xlsx"_qs); });
 }
 
 QString TF_GestioneSQLResult::TestoCsv() const { return TestoCsvRisultato(m_testi); }
 
 void TF_GestioneSQLResult::PSB_CSVClick()
 {
-    const QString file = SceltaFile(u"csv file|*.csv"_qs, u"csv"_qs);
+    const QString file = ScegliFileDalDesktop(this, u"csv file|*.csv"_qs, u"csv"_qs);
     if (!file.isEmpty())
         (void)core::SalvaTestoSuFile(TestoCsv(), file);
 }
@@ -182,7 +178,6 @@ TF_Gestione_SQL::TF_Gestione_SQL(core::Database *db, QWidget *parent)
     setObjectName(u"F_Gestione_SQL"_qs);
     setWindowTitle(u"Esecuzione di un comando SQL"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
-    SceltaFile = SceltaFileDalDesktop(this);
     ADVSQLMemo = new QPlainTextEdit(this);
     ADVSQLMemo->setObjectName(u"ADVSQLMemo"_qs);
     ADVSQLMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -268,7 +263,6 @@ void TF_Gestione_SQL::EseguiComando(bool modalitaBlob)
                                       core::TipoMessaggio::Informazioni);
             } else {
                 TF_GestioneSQLResult risultato(std::move(righe), modalitaBlob, this);
-                risultato.SceltaFile = SceltaFile;
                 risultato.exec();
             }
         }

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -23,10 +22,9 @@ class Database;
 
 namespace vorkan::shell {
 
-// Asks for the name of a file to save, given the filter and the default extension;
-// empty when cancelled. The windows open the save dialog on the desktop folder.
-using SceltaFileDaSalvare = std::function<QString(const QString &filtro, const QString &estensione)>;
-SceltaFileDaSalvare SceltaFileDalDesktop(QWidget *owner);
+// The name of a file to save, asked in a save dialog on the desktop folder with the filter
+// and the default extension; empty when cancelled.
+QString ScegliFileDalDesktop(QWidget *owner, const QString &filtro, const QString &estensione);
 
 // The rows of a query: a grid of the values (blobs as their kind) or, in blob mode, of
 // every value as text, and their exports.
@@ -50,7 +48,6 @@ public:
     QPushButton *PSB_CSV;
     QPushButton *PSB_Word;
     QPushButton *PSB_Esci;
-    SceltaFileDaSalvare SceltaFile;
 
 private:
     TModelloRisultato m_griglia; // blobs by kind
@@ -83,8 +80,6 @@ public:
     QPushButton *PngSpeedButton2;
     QPushButton *PSB_Salva;
     QPushButton *PSB_Annulla;
-    // Handed to each result window.
-    SceltaFileDaSalvare SceltaFile;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

@@ -34,7 +34,6 @@ TF_GiornaleOperazioni::TF_GiornaleOperazioni(core::Database *db, QWidget *parent
 {
     setObjectName(u"F_GiornaleOperazioni"_qs);
     setWindowTitle(u"Giornale operazioni"_qs);
-    SceltaFile = SceltaFileDalDesktop(this);
     MLDTE_DaDataOpe = new core::TML_DTEdit(this);
     MLDTE_DaDataOpe->setObjectName(u"MLDTE_DaDataOpe"_qs);
     MLDTE_DaDataOpe->SetConDateNulle(true);
@@ -144,7 +143,7 @@ void TF_GiornaleOperazioni::SalvaDettaglio(int riga)
 {
     if (m_griglia.Testo(riga, cgDettaglio) != u"Sì")
         return;
-    const QString file = SceltaFile(u"txt file|*.txt"_qs, u"txt"_qs);
+    const QString file = ScegliFileDalDesktop(this, u"txt file|*.txt"_qs, u"txt"_qs);
     if (!file.isEmpty())
         (void)core::SalvaTestoSuFile(m_griglia.Testo(riga, cgDettaglioNascosto), file);
 }
@@ -155,7 +154,7 @@ void TF_GiornaleOperazioni::PSB_ExcelClick()
     if (!griglie)
         return core::Errore(core::MessaggioFunzioneNonDisponibile);
     (void)griglie->EsportaGrigliaExcel(m_griglia, {cgData}, {}, true, [this] {
-        return SceltaFile(u"xlsx file|*.xlsx"_qs, u"xlsx"_qs);
+        return ScegliFileDalDesktop(this, u"xlsx file|*.xlsx"_qs, u"xlsx"_qs);
     });
 }
 

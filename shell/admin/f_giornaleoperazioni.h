@@ -40,7 +40,6 @@ public:
     QPushButton *PSB_Excel;
     QPushButton *PSB_Esci;
     QTableView *ASG_Dati;
-    SceltaFileDaSalvare SceltaFile;
 
 private:
     core::Database *m_db;

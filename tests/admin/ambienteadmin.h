@@ -7,12 +7,17 @@
 #include "core/files/cartelle.h"
 #include "tests/support/ufficioinstallato.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vorkan::test {
 
@@ -35,6 +40,22 @@ protected:
                                          InstallazioneDiProva::LeggiFile(kDatiOffice + u"lettera.docx"_qs));
     }
     QString File(const QString &nome) const { return dir.filePath(nome); }
+    // Runs comando, whose save dialog must open on the desktop folder with the filter; the
+    // file named in the test's folder is typed without an extension, which the dialog adds.
+    void SalvaCome(const QString &nome, const QString &filtro, const std::function<void()> &comando) const
+    {
+        QStringList filtri;
+        QString cartella;
+        {
+            const auto timer = RispondiFile(File(nome), [&](const QFileDialog &d) {
+                filtri = d.nameFilters();
+                cartella = d.directory().absolutePath();
+            });
+            comando();
+        }
+        EXPECT_EQ(filtri, QStringList{filtro});
+        EXPECT_EQ(cartella, core::GetCartellaDesktop());
+    }
 
     InstallazioneDiProva inst;
     UfficioInstallato ufficio;

@@ -30,9 +30,6 @@ protected:
         t.Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('anna', 'S', NULL, 1, 'S');\n"
                  "INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('bea', 'S', '12/30/1899', 2, 'S');\n"
                  "INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('mario', 'S', '03/04/2025', 3, 'S');\n"_qs);
-        console.SceltaFile = [this](const QString &, const QString &estensione) {
-            return File(u"esportato."_qs + estensione);
-        };
     }
 
     // Runs the memo's statement; azione gets the result window when one opens.
@@ -68,8 +65,8 @@ TEST_F(GestioneSql, AQueryOpensItsRowsAndExportsThemWithUnsetDatesEmpty)
         stato = r.StB_Stato->currentMessage();
         EXPECT_TRUE(r.db_griglia->isVisibleTo(&r));
         EXPECT_FALSE(r.ASG_Risultati->isVisibleTo(&r));
-        r.PSB_CSVClick();
-        r.PSB_ExcelClick();
+        SalvaCome(u"esportato"_qs, u"csv file (*.csv)"_qs, [&] { r.PSB_CSVClick(); });
+        SalvaCome(u"esportato"_qs, u"xlsx file (*.xlsx)"_qs, [&] { r.PSB_ExcelClick(); });
         r.PSB_WordClick();
     }));
     EXPECT_EQ(stato, u"Record trovati: 3"_qs);

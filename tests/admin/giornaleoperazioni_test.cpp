@@ -30,9 +30,6 @@ protected:
                  "INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE) VALUES "
                  "('mario', '03/05/2025', '11:00:00:000', 3, 'Cancellazione', 'pc1');\n"_qs);
         finestra.CaricaUtenti(); // the window was made before these rows
-        finestra.SceltaFile = [this](const QString &, const QString &estensione) {
-            return File(u"giornale."_qs + estensione);
-        };
     }
 
     int Elabora(const QString &da, const QString &a, const QString &utente = {})
@@ -89,10 +86,10 @@ TEST_F(Giornale, ADetailGoesToATextFileAndTheGridToExcelAndWord)
     ModelloBase();
     ASSERT_EQ(Elabora(u"01/03/2025"_qs, u"01/03/2025"_qs), 1);
     EXPECT_EQ(finestra.Griglia().Testo(0, 5), u"Sì"_qs);
-    finestra.SalvaDettaglio(0);
+    SalvaCome(u"giornale"_qs, u"txt file (*.txt)"_qs, [&] { finestra.SalvaDettaglio(0); });
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(File(u"giornale.txt"_qs)), QByteArray("riga uno"));
 
-    finestra.PSB_ExcelClick();
+    SalvaCome(u"giornale"_qs, u"xlsx file (*.xlsx)"_qs, [&] { finestra.PSB_ExcelClick(); });
     documents::TExcel x;
     ASSERT_TRUE(x.Create(File(u"giornale.xlsx"_qs)));
     QList<QStringList> foglio;

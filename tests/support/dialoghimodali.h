@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +40,34 @@ namespace vorkan::test {
     });
     timer->start();
     return timer;
+}
+
+// While the returned timer lives, every file dialog is answered with the file, typed into
+// its name box as a user would (selectFile() waits for the model the dialog fills in the
+// background), and accepted once it takes it (with the default extension the dialog adds);
+// an empty file cancels it. guarda sees each dialog just before it is answered.
+[[nodiscard]] inline std::unique_ptr<QTimer> RispondiFile(QString file,
+                                                          std::function<void(const QFileDialog &)> guarda = {})
+{
+    return QuandoModale([file = std::move(file), guarda = std::move(guarda)](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        auto *nome = d ? d->findChild<QLineEdit *>(u"fileNameEdit"_qs) : nullptr;
+        if (!nome)
+            return;
+        if (!file.isEmpty()) {
+            nome->setText(file);
+            const QStringList scelti = d->selectedFiles();
+            const QString conSuffisso = file + u'.' + d->defaultSuffix();
+            if (scelti.isEmpty() || (scelti.first() != file && scelti.first() != conSuffisso))
+                return;
+        }
+        if (guarda)
+            guarda(*d);
+        if (file.isEmpty())
+            d->reject();
+        else
+            static_cast<QDialog *>(d)->accept();
+    });
 }
 
 } // namespace vorkan::test

@@ -4,6 +4,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/tests/dati_laboratorio.h"
 #include "tests/admin/ambienteadmin.h"
+#include "tests/support/dialoghimodali.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -145,8 +146,12 @@ TEST_F(ElencoDipendenti, TheWindowExportsToExcelWithTextColumnsAndToWord)
     EXPECT_EQ(f.ASG_Dipendenti->columnSpan(0, 0), ElencoDipendentiTosvani::kColonne);
 
     const QString xlsx = File(u"elenco.xlsx"_qs);
-    f.ChiediFileExcel = [&] { return xlsx; };
-    f.B_ExcelClick();
+    QStringList filtri;
+    {
+        const auto timer = test::RispondiFile(xlsx, [&](const QFileDialog &d) { filtri = d.nameFilters(); });
+        f.B_ExcelClick();
+    }
+    EXPECT_EQ(filtri, QStringList{u"Excel (*.xlsx)"_qs});
     ASSERT_TRUE(QFile::exists(xlsx)) << messaggi.Testi().join(u'\n').toStdString();
     // Columns 2, 3 and 5 hold text, not dates; the first data row is the sheet's fifth.
     EXPECT_TRUE(test::CellaTestoExcel(xlsx, 5, 3));

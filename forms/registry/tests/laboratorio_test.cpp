@@ -2,12 +2,14 @@
 #include "core/files/cartelle.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/f_esamiextrarichiesti.h"
 #include "forms/registry/fr_protocollodipendente.h"
 #include "forms/registry/richiestelaboratorio.h"
 #include "forms/registry/tests/dati_laboratorio.h"
 #include "forms/registry/tests/dipendente_dati.h"
+#include "forms/registry/tests/sudialogo.h"
 #include "records/employee_visit/dipendente.h"
 #include "tests/admin/ambienteadmin.h"
 #include "tests/support/validazioneschema.h"
@@ -21,6 +23,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Scegli;
 
 namespace {
 
@@ -173,14 +176,20 @@ TEST_F(Laboratorio, TheRequestFormsAreFilledOnTheDesktopAndAMissingTemplateIsTol
             s << u"Esame"_qs + QString::number(n);
         return s;
     }());
-    QStringList chiesti;
-    const QString cartella = GeneraDocumentiLaboratorio(
-        1, 7, {0, 6},
-        [](QStringList &esami) {
-            esami << u"GLICEMIA"_qs << u"AZOTEMIA"_qs << u"EMOCROMO"_qs;
-            return true;
-        },
-        db());
+    // Only the extra-exams form asks for them.
+    int chieste = 0;
+    QString cartella;
+    {
+        const auto timer = test::SulDialogo<TF_EsamiExtraRichiesti>([&](TF_EsamiExtraRichiesti &d) {
+            ++chieste;
+            Scegli(d.MLCB_Esame[0], u"GLICEMIA"_qs);
+            Scegli(d.MLCB_Esame[1], u"AZOTEMIA"_qs);
+            Scegli(d.MLCB_Esame[3], u"EMOCROMO"_qs);
+            d.I_Conferma->click();
+        });
+        cartella = GeneraDocumentiLaboratorio(1, 7, {0, 6}, db());
+    }
+    EXPECT_EQ(chieste, 1);
     EXPECT_EQ(cartella, File(u"Scrivania/Officine Sarde"_qs));
     // The first template is missing: told, and the next one is done.
     EXPECT_EQ(messaggi.Testi(),

@@ -60,12 +60,6 @@ protected:
     // The job role's rows of the three kinds.
     QString Protocollo(int mansione) { return Esami(mansione) + u'|' + Rischi(mansione) + u'|' + Vaccini(mansione); }
 
-    static void ScegliVoce(QComboBox *combo, const QString &testo)
-    {
-        const int i = combo->findText(testo);
-        ASSERT_GE(i, 0) << testo.toStdString();
-        combo->setCurrentIndex(i);
-    }
     // Picks the item of the cell's drop-down, as the user does.
     static void ScegliCella(QTableWidget *g, int riga, int colonna, const QString &testo)
     {
@@ -95,7 +89,7 @@ TEST_F(RigheMansione, ExamListShowsTheJobRolesWithExamsAndTheirRows)
 {
     // A job role whose entry is gone shows its code.
     t.Esegui(u"INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (9, 103, 1, 'P');"_qs);
-    TF_Mansioni_Esami_Scadenze_Lista f(nullptr, [](int &) { return false; });
+    TF_Mansioni_Esami_Scadenze_Lista f;
     ASSERT_TRUE(f.Carica());
     EXPECT_EQ(f.windowTitle(), u"Mansioni --> Prog. Sorv. Sanitaria"_qs);
     EXPECT_EQ(TestiElenco(f.LB_Mansioni), (QStringList{u"SALDATORE"_qs, u"MAGAZZINIERE"_qs, u"9"_qs}));
@@ -122,21 +116,20 @@ struct CasoCancella {
 
 const CasoCancella &Caso(int i)
 {
-    static const auto nessuno = [](int &) { return false; };
     static const CasoCancella casi[] = {
-        {"Esami", [] { return std::make_unique<TF_Mansioni_Esami_Scadenze_Lista>(nullptr, nessuno); },
+        {"Esami", [] { return std::make_unique<TF_Mansioni_Esami_Scadenze_Lista>(); },
          [](ListaRigheMansione &f) {
              return TestiGriglia(static_cast<TF_Mansioni_Esami_Scadenze_Lista &>(f).ASG_PrgSrvSan);
          },
          u"Sei sicuro di voler cancellare l'assocazione Mansioni - Esami Scadenze selezionata?"_qs,
          u"VISITA MEDICA,BIENNALE,-;AUDIOMETRIA,A CHIAMATA,Periodica"_qs, u"|5;7|B,R"_qs, u"|6|T,O"_qs},
-        {"Rischi", [] { return std::make_unique<TF_Mansioni_Rischi_Lista>(nullptr, nessuno); },
+        {"Rischi", [] { return std::make_unique<TF_Mansioni_Rischi_Lista>(); },
          [](ListaRigheMansione &f) {
              return TestiElenco(static_cast<TF_Mansioni_Rischi_Lista &>(f).LB_Rischi).join(u';');
          },
          u"Sei sicuro di voler cancellare l'assocazione Mansioni - Rischi selezionata?"_qs,
          u"RUMORE;VIBRAZIONI MANO BRACCIO"_qs, u"100,2,P;101,5,R||B,R"_qs, u"103,1,S||T,O"_qs},
-        {"Vaccinazioni", [] { return std::make_unique<TF_Mansioni_Vaccinazioni_Lista>(nullptr, nessuno); },
+        {"Vaccinazioni", [] { return std::make_unique<TF_Mansioni_Vaccinazioni_Lista>(); },
          [](ListaRigheMansione &f) {
              return TestiElenco(static_cast<TF_Mansioni_Vaccinazioni_Lista &>(f).LB_Vaccinazioni).join(u';');
          },
@@ -193,58 +186,52 @@ INSTANTIATE_TEST_SUITE_P(Liste, CancellaRighe, ::testing::Range(0, 3),
 
 TEST_F(RigheMansione, NewAndEditGoThroughTheDialogAndShowItsJobRole)
 {
-    QList<int> aperture;
-    int risposta = 0;
-    TF_Mansioni_Rischi_Lista f(nullptr, [&](int &mansione) {
-        aperture << mansione;
-        if (risposta == 0)
-            return false;
-        EXPECT_TRUE(
-            services::ScriviRigheMansione(risposta, services::TipoRigheMansione::Rischi, {{}, {8}, {}}, false, db())
-                .ok);
-        mansione = risposta;
-        return true;
-    });
-    ASSERT_TRUE(f.Carica());
-    // Cancelled: the list is read again, nothing selected.
-    f.I_NuovoClick();
-    EXPECT_EQ(aperture, QList<int>{0});
-    EXPECT_EQ(f.MansioneSelezionata(), 0);
-    // Saved for AUTISTA: it joins the list, selected with its rows.
-    risposta = 4;
-    f.I_NuovoClick();
-    EXPECT_EQ(TestiElenco(f.LB_Mansioni), (QStringList{u"SALDATORE"_qs, u"MAGAZZINIERE"_qs, u"AUTISTA"_qs}));
-    EXPECT_EQ(f.MansioneSelezionata(), 4);
-    EXPECT_EQ(TestiElenco(f.LB_Rischi), QStringList{u"CHIMICO"_qs});
-    // Edit passes the selected job role and shows its rows again.
-    Scegli(f.LB_Mansioni, u"MAGAZZINIERE"_qs);
-    risposta = 3;
-    f.I_ModificaClick();
-    EXPECT_EQ(aperture.last(), 3);
-    EXPECT_EQ(TestiElenco(f.LB_Rischi), (QStringList{u"POLVERI"_qs, u"CHIMICO"_qs}));
-    f.LB_Mansioni->setCurrentItem(nullptr);
-    f.I_ModificaClick();
-    EXPECT_EQ(aperture.size(), 3);
-}
-
-TEST_F(RigheMansione, TheListOpensItsOwnDialog)
-{
     TF_Mansioni_Rischi_Lista f;
     ASSERT_TRUE(f.Carica());
-    Scegli(f.LB_Mansioni, u"MAGAZZINIERE"_qs);
-    bool mostrato = false;
-    {
+    int aperti = 0;
+    const auto conDialogo = [&](const std::function<void(TF_Mansioni_Rischi_Singolo &)> &azione,
+                                void (ListaRigheMansione::*comando)()) {
         const auto timer = test::SulDialogo<TF_Mansioni_Rischi_Singolo>([&](TF_Mansioni_Rischi_Singolo &d) {
-            mostrato = true;
-            EXPECT_EQ(d.MLCB_Mansione->currentText(), u"MAGAZZINIERE"_qs);
-            Spunta(d.ChLB_Rischi, {u"RUMORE"_qs});
-            d.I_Conferma->click();
+            ++aperti;
+            azione(d);
         });
-        f.I_ModificaClick();
-    }
-    EXPECT_TRUE(mostrato);
-    EXPECT_EQ(Rischi(3), u"5"_qs);
-    EXPECT_EQ(TestiElenco(f.LB_Rischi), QStringList{u"RUMORE"_qs});
+        (f.*comando)();
+    };
+    // Cancelled: the list is read again, nothing selected.
+    conDialogo(
+        [](TF_Mansioni_Rischi_Singolo &d) {
+            EXPECT_TRUE(d.MLCB_Mansione->isEnabled());
+            d.reject();
+        },
+        &ListaRigheMansione::I_NuovoClick);
+    EXPECT_EQ(f.MansioneSelezionata(), 0);
+    // Saved for AUTISTA: it joins the list, selected with its rows.
+    conDialogo(
+        [](TF_Mansioni_Rischi_Singolo &d) {
+            Scegli(d.MLCB_Mansione, u"AUTISTA"_qs);
+            Spunta(d.ChLB_Rischi, {u"VIBRAZIONI MANO BRACCIO"_qs});
+            d.I_Conferma->click();
+        },
+        &ListaRigheMansione::I_NuovoClick);
+    EXPECT_EQ(TestiElenco(f.LB_Mansioni), (QStringList{u"SALDATORE"_qs, u"MAGAZZINIERE"_qs, u"AUTISTA"_qs}));
+    EXPECT_EQ(f.MansioneSelezionata(), 4);
+    EXPECT_EQ(TestiElenco(f.LB_Rischi), QStringList{u"VIBRAZIONI MANO BRACCIO"_qs});
+    // Edit opens on the selected job role with its rows ticked, and shows them again.
+    Scegli(f.LB_Mansioni, u"MAGAZZINIERE"_qs);
+    conDialogo(
+        [](TF_Mansioni_Rischi_Singolo &d) {
+            EXPECT_EQ(d.MLCB_Mansione->currentText(), u"MAGAZZINIERE"_qs);
+            EXPECT_EQ(TestiSpuntati(d.ChLB_Rischi), QStringList{u"POLVERI"_qs});
+            Spunta(d.ChLB_Rischi, {u"POLVERI"_qs, u"VIBRAZIONI MANO BRACCIO"_qs});
+            d.I_Conferma->click();
+        },
+        &ListaRigheMansione::I_ModificaClick);
+    EXPECT_EQ(Rischi(3), u"6;7"_qs);
+    EXPECT_EQ(TestiElenco(f.LB_Rischi), (QStringList{u"POLVERI"_qs, u"VIBRAZIONI MANO BRACCIO"_qs}));
+    // Without a job role selected edit opens nothing.
+    f.LB_Mansioni->setCurrentItem(nullptr);
+    conDialogo([](TF_Mansioni_Rischi_Singolo &d) { d.reject(); }, &ListaRigheMansione::I_ModificaClick);
+    EXPECT_EQ(aperti, 3);
 }
 
 TEST_F(RigheMansione, NewExamAssociationKeepsTheRowsAndSkipsAnExamHeld)
@@ -263,7 +250,7 @@ TEST_F(RigheMansione, NewExamAssociationKeepsTheRowsAndSkipsAnExamHeld)
               u"Selezionare 1 voce per Mansioni, 1 voce per Esami, 1 voce per Scadenze."_qs);
     EXPECT_EQ(messaggi.Messaggi()[0].tipo, core::TipoMessaggio::Errore);
 
-    ScegliVoce(d.MLCB_Mansione, u"SALDATORE"_qs);
+    Scegli(d.MLCB_Mansione, u"SALDATORE"_qs);
     EXPECT_TRUE(TestiElenco(d.ChLB_Esami).contains(u"ECG"_qs));
     EXPECT_TRUE(TestiSpuntati(d.ChLB_Esami).isEmpty());
     Aggiungi(d, u"VISITA MEDICA"_qs, u"ANNUALE"_qs, u"Straordinaria"_qs);
@@ -283,7 +270,7 @@ TEST_F(RigheMansione, ExamRowsTakeTheirVisitKindOneTickEach)
 {
     TF_Mansione_Esami_Scadenze_Singolo d(0);
     ASSERT_TRUE(d.Carica());
-    ScegliVoce(d.MLCB_Mansione, u"AUTISTA"_qs);
+    Scegli(d.MLCB_Mansione, u"AUTISTA"_qs);
 
     // A second tick unticks the first, in both lists.
     Spunta(d.ChLB_Esami, {u"ECG"_qs});
@@ -321,7 +308,7 @@ TEST_F(RigheMansione, OnlyTheEmptyRowWritesNothing)
     {
         TF_Mansione_Esami_Scadenze_Singolo d(0);
         ASSERT_TRUE(d.Carica());
-        ScegliVoce(d.MLCB_Mansione, u"SALDATORE"_qs);
+        Scegli(d.MLCB_Mansione, u"SALDATORE"_qs);
         d.I_ConfermaClick();
         ASSERT_EQ(d.result(), QDialog::Accepted);
         EXPECT_EQ(Esami(1), u"100,2,P;101,5,R"_qs);
@@ -381,7 +368,7 @@ TEST_F(RigheMansione, RiskDialogChecksAndAddsToOrRewritesTheRisks)
     nuovo.I_ConfermaClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Mansione non impostata.\r\nRischi non impostati.\r\n"_qs});
     EXPECT_NE(nuovo.result(), QDialog::Accepted);
-    ScegliVoce(nuovo.MLCB_Mansione, u"SALDATORE"_qs);
+    Scegli(nuovo.MLCB_Mansione, u"SALDATORE"_qs);
     EXPECT_EQ(TestiElenco(nuovo.ChLB_Rischi),
               (QStringList{u"POLVERI"_qs, u"RUMORE"_qs, u"VIBRAZIONI MANO BRACCIO"_qs}));
     EXPECT_TRUE(TestiSpuntati(nuovo.ChLB_Rischi).isEmpty());
@@ -417,7 +404,7 @@ TEST_F(RigheMansione, VaccinationGridIsEditedThroughItsDropDowns)
     // An empty row is ignored; no job role is not.
     d.I_ConfermaClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Mansione non impostata.\r\n"_qs});
-    ScegliVoce(d.MLCB_Mansione, u"AUTISTA"_qs);
+    Scegli(d.MLCB_Mansione, u"AUTISTA"_qs);
 
     // The editors offer the empty entry and the names in code order.
     g->setItem(0, 0, new QTableWidgetItem);
@@ -475,18 +462,16 @@ TEST_F(RigheMansione, LayoutOfTheWindows)
 {
     test::AccendiInterruttori(
         [](core::Interruttore i) { return i == core::Interruttore::ModificaTabelleConsentita; });
-    const auto nessuno = [](int &) { return false; };
     const auto caricato = [](auto d) {
         EXPECT_TRUE(d->Carica());
         return std::shared_ptr<QWidget>(d);
     };
     const QList<test::VarianteFinestra> varianti{
         {u"F_Mansioni_Esami_Scadenze_Lista"_qs,
-         [&] { return caricato(std::make_shared<TF_Mansioni_Esami_Scadenze_Lista>(nullptr, nessuno)); }},
-        {u"F_Mansioni_Rischi_Lista"_qs,
-         [&] { return caricato(std::make_shared<TF_Mansioni_Rischi_Lista>(nullptr, nessuno)); }},
+         [&] { return caricato(std::make_shared<TF_Mansioni_Esami_Scadenze_Lista>()); }},
+        {u"F_Mansioni_Rischi_Lista"_qs, [&] { return caricato(std::make_shared<TF_Mansioni_Rischi_Lista>()); }},
         {u"F_Mansioni_Vaccinazioni_Lista"_qs,
-         [&] { return caricato(std::make_shared<TF_Mansioni_Vaccinazioni_Lista>(nullptr, nessuno)); }},
+         [&] { return caricato(std::make_shared<TF_Mansioni_Vaccinazioni_Lista>()); }},
         {u"F_Mansione_Esami_Scadenze_Singolo"_qs,
          [&] { return caricato(std::make_shared<TF_Mansione_Esami_Scadenze_Singolo>(1)); }},
         {u"F_Mansioni_Rischi_Singolo"_qs, [&] { return caricato(std::make_shared<TF_Mansioni_Rischi_Singolo>(1)); }},

@@ -1,7 +1,7 @@
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/tests/sceltaprotocollo.h"
 #include "forms/visit/tests/dati_visita.h"
-#include "records/company/protocolli.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
 #include <QTabWidget>
@@ -12,17 +12,13 @@ using F = TF_Visita::FonteImportazione;
 
 namespace {
 
-// The window with the standard-protocol window replaced by the protocol given.
-class VisitaConProtocollo : public TF_Visita
+// The window counting how often its programme grid is refreshed.
+class VisitaContata : public TF_Visita
 {
 public:
     using TF_Visita::TF_Visita;
-    std::unique_ptr<records::TR_Protocolli_Standard> scelto;
     int programmiMostrati = 0;
     void AggiornaGrigliaProgrammaSorveglianza() override { ++programmiMostrati; }
-
-protected:
-    std::unique_ptr<records::TR_Protocolli_Standard> SceltaProtocolloStandard() override { return std::move(scelto); }
 };
 
 const QString kProtocolli = uR"SQL(
@@ -39,16 +35,17 @@ INSERT INTO REP_MAN_RIS (COD_REP, COD_MAN, COD_RIS, COD_AZI, UMI_RIS, VAL_RIS, U
   VALUES (3, 1, 7, 1, 1, '2', 2, 4, 'sorgenti');
 INSERT INTO MANSIONI_RISCHI (COD_MAN, COD_RIS) VALUES (1, 8);
 INSERT INTO MANSIONI_RISCHI (COD_MAN, COD_RIS) VALUES (2, 7);
+INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1, SCADE_5, ESAME_13, SCADE_13) VALUES (4, 100, 1, 1, 108, 7);
 )SQL"_qs;
 
 class ProgrammaVisita : public test::ProvaVisita
 {
 protected:
     ProgrammaVisita() { t.Esegui(kProtocolli); }
-    std::unique_ptr<VisitaConProtocollo> ApriMedica(int principale, int prima = 0, int seconda = 0)
+    std::unique_ptr<VisitaContata> ApriMedica(int principale, int prima = 0, int seconda = 0)
     {
         m_visita = Visita(NuovaVisita(test::kVisitaMedica));
-        auto f = Apri<VisitaConProtocollo>(*m_visita);
+        auto f = Apri<VisitaContata>(*m_visita);
         const auto scegli = [](QComboBox *c, int codice) {
             if (codice > 0 && c->findData(codice) < 0)
                 c->addItem(u"Mansione %1"_qs.arg(codice), codice);
@@ -109,13 +106,10 @@ TEST_F(ProgrammaVisita, TheProgrammeComesFromItsSource)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         auto f = ApriMedica(1, c.prima, c.seconda);
-        f->scelto = std::make_unique<records::TR_Protocolli_Standard>(core::tstrUpdate, db());
-        f->scelto->SetEsame(1, 100);
-        f->scelto->SetPeriodicita(1, 1);
-        f->scelto->SetEsame(13, 108);
-        f->scelto->SetPeriodicita(13, 7);
-        f->scelto->SetPeriodicita(5, 1); // a periodicity without an exam is no slot
-        f->programmiMostrati = 0;        // the showing's own refresh
+        f->programmiMostrati = 0; // the showing's own refresh
+        // Only the standard protocol opens the picker: protocol 4, whose slot 5 has a
+        // periodicity without an exam.
+        const auto timer = test::ScegliProtocollo(4);
         EXPECT_TRUE(f->ImportaProgrammaSorveglianzaVisita(c.fonte));
         EXPECT_EQ(Programma(*f), c.atteso);
         EXPECT_EQ(f->programmiMostrati, 1);
@@ -152,7 +146,7 @@ TEST_F(ProgrammaVisita, QuestionsAndRefusalsLeaveTheLists)
     EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{100, 1}}));
 
     // No standard protocol chosen.
-    f->scelto.reset();
+    const auto timer = test::ScegliProtocollo(0);
     EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(F::ProtocolloStandard));
     EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{100, 1}}));
 }

@@ -16,6 +16,7 @@ using namespace vorkan;
 using namespace vorkan::core;
 using vorkan::test::InstallazioneDiProva;
 using vorkan::test::QuandoModale;
+using vorkan::test::RispondiFile;
 
 namespace {
 
@@ -28,11 +29,9 @@ TEST(SceltaFile, CancelledChoosersGiveBackTheGivenFolder)
         const auto t = QuandoModale([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
         EXPECT_EQ(ScegliCartella(nullptr, u"Cartella"_qs, dir.path()), dir.path());
     }
-    const auto t = QuandoModale([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        filtri = d->nameFilters();
-        nonNativo = d->testOption(QFileDialog::DontUseNativeDialog);
-        d->reject();
+    const auto t = RispondiFile({}, [&](const QFileDialog &d) {
+        filtri = d.nameFilters();
+        nonNativo = d.testOption(QFileDialog::DontUseNativeDialog);
     });
     EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"Documenti|*.pdf;*.docx|Tutti i file|*.*"_qs), dir.path());
     EXPECT_EQ(filtri, (QStringList{u"Documenti (*.pdf *.docx)"_qs, u"Tutti i file (*)"_qs}));
@@ -48,21 +47,14 @@ TEST(SceltaFile, ChosenFolderAndFile)
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath(u"archivio"_qs));
     InstallazioneDiProva::ScriviFile(dir.filePath(u"referto.pdf"_qs), "x");
-    QString scelta;
-    // Typed into the name box, as a user would: selectFile() waits for the dialog's
-    // model, which fills in the background.
-    const auto t = QuandoModale([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs);
-        ASSERT_NE(nome, nullptr);
-        nome->setText(scelta);
-        if (d->selectedFiles() == QStringList{scelta})
-            static_cast<QDialog *>(d)->accept();
-    });
-    scelta = dir.filePath(u"archivio"_qs);
-    EXPECT_EQ(ScegliCartella(nullptr, u"Cartella"_qs, dir.path()), scelta);
-    scelta = dir.filePath(u"referto.pdf"_qs);
-    EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"*.pdf"_qs), scelta);
+    const QString cartella = dir.filePath(u"archivio"_qs);
+    {
+        const auto t = RispondiFile(cartella);
+        EXPECT_EQ(ScegliCartella(nullptr, u"Cartella"_qs, dir.path()), cartella);
+    }
+    const QString file = dir.filePath(u"referto.pdf"_qs);
+    const auto t = RispondiFile(file);
+    EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"*.pdf"_qs), file);
 }
 
 TEST(SceltaFile, SeveralFilesChosenTogetherOrNoneWhenCancelled)

@@ -10,7 +10,6 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDirIterator>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,29 +79,19 @@ TEST_F(FinestreBonifica, OrphanFoldersListedAndMergedInsideTheirCompanyOnly)
     finestra.ASG_Cartelle->setCurrentCell(0, 0);
     EXPECT_EQ(finestra.ASG_Documenti->item(0, 0)->text(), u"b.pdf"_qs);
 
-    // The folder chooser: cancelled without a folder, else the folder typed into its name box.
-    QString scelta;
-    const auto risposte = test::QuandoModale([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        if (!d)
-            return;
-        if (scelta.isEmpty()) {
-            d->reject();
-            return;
-        }
-        if (auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs))
-            nome->setText(scelta);
-        if (d->selectedFiles() == QStringList{scelta})
-            static_cast<QDialog *>(d)->accept();
-    });
-    // Cancelled, the chooser gives back the company folder: refused.
-    finestra.PSB_FolderMix->click();
+    // Cancelled, the folder chooser gives back the company folder: refused.
+    {
+        const auto timer = test::RispondiFile({});
+        finestra.PSB_FolderMix->click();
+    }
     EXPECT_EQ(messaggi.Testi(), QStringList{u"La cartella selezionata non è compatibile con la funzione di "
                                             "accorpamento con quella originale."_qs});
     messaggi.Pulisci();
-    scelta = aziende + u"ALFA/ROSSI MARIO 01021980"_qs;
     messaggi.ImpostaRisposta(core::mbSi);
-    finestra.PSB_FolderMix->click();
+    {
+        const auto timer = test::RispondiFile(aziende + u"ALFA/ROSSI MARIO 01021980"_qs);
+        finestra.PSB_FolderMix->click();
+    }
     ASSERT_EQ(messaggi.Testi().size(), 2);
     EXPECT_TRUE(messaggi.Testi()[1].endsWith(u" ora contiene 2 file."_qs)) << messaggi.Testi()[1].toStdString();
     EXPECT_EQ(finestra.ASG_Cartelle->rowCount(), 1);

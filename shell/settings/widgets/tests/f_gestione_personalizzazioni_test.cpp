@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -348,15 +347,7 @@ TEST_F(GestionePersonalizzazioni, CaricaDatiFillsThePortalFieldsAndOnlyConfirmin
     const QString primaUrl = Colonna(u"POR_URL"_qs);
     auto f = Apri();
     {
-        const auto timer = test::QuandoModale([&](QWidget *w) {
-            auto *d = qobject_cast<QFileDialog *>(w);
-            auto *nome = d ? d->findChild<QLineEdit *>(u"fileNameEdit"_qs) : nullptr;
-            if (!nome)
-                return;
-            nome->setText(file);
-            if (d->selectedFiles() == QStringList{file})
-                static_cast<QDialog *>(d)->accept();
-        });
+        const auto timer = test::RispondiFile(file);
         f->PSB_CaricaDatiPortale->click();
     }
     RegistraLetturaInfoPortale(nullptr);
