@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QWidget>
 
@@ -112,6 +113,19 @@ void elaboraEventi()
 }
 
 } // namespace
+
+QStringList CelleTagliate(const QTableView *vista)
+{
+    QStringList tagliate;
+    const QAbstractItemModel *m = vista->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QSize testo = vista->sizeHintForIndex(m->index(r, c));
+            if (testo.width() > vista->columnWidth(c) || testo.height() > vista->rowHeight(r))
+                tagliate << QString::number(r) + u',' + QString::number(c);
+        }
+    return tagliate;
+}
 
 QStringList DifettiLayout(const QWidget *finestra)
 {

@@ -283,7 +283,7 @@ TEST_F(FinestraDipendente, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRow
 TEST_F(FinestraDipendente, TheFiscalCodeShowsWhole)
 {
     auto d = Carica(7);
-    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    TF_Dipendente f(*d);
     ASSERT_TRUE(f.Carica());
     f.MLE_CodFis->setText(u"MRTMTT25D09Z404W"_qs);
     f.show();
