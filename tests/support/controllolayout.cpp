@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cmath>
@@ -125,6 +126,27 @@ QStringList CelleTagliate(const QTableView *vista)
                 tagliate << QString::number(r) + u',' + QString::number(c);
         }
     return tagliate;
+}
+
+QStringList DidascalieDoppie(const QWidget *finestra)
+{
+    QStringList difetti;
+    for (const QToolButton *b : finestra->findChildren<QToolButton *>()) {
+        if (!b->isVisibleTo(finestra) || b->text().isEmpty())
+            continue;
+        const bool soloFigura = b->toolButtonStyle() == Qt::ToolButtonIconOnly;
+        if (soloFigura && b->icon().isNull()) {
+            difetti << b->objectName() + u" non mostra niente"_qs;
+            continue;
+        }
+        if (soloFigura)
+            continue;
+        const QString testo = QString(b->text()).remove(u'&');
+        for (const QLabel *l : finestra->findChildren<QLabel *>())
+            if (l->isVisibleTo(finestra) && QString(l->text()).remove(u'&') == testo)
+                difetti << b->objectName() + u" ripete "_qs + l->objectName();
+    }
+    return difetti;
 }
 
 QStringList DifettiLayout(const QWidget *finestra)

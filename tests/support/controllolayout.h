@@ -24,6 +24,10 @@ QStringList DifettiLayout(const QWidget *finestra);
 // as "row,column".
 QStringList CelleTagliate(const QTableView *vista);
 
+// The picture buttons of the window whose caption shows twice (on the button and in a label
+// of the same text) or not at all (the button shows only a missing picture).
+QStringList DidascalieDoppie(const QWidget *finestra);
+
 // The device pixel ratio the run renders at: VORKAN_RAPPORTO_PIXEL when set (the second
 // run of the layout tests sets it beside QT_SCALE_FACTOR), else 1.
 qreal RapportoPixelAtteso();
