@@ -9,6 +9,7 @@
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "services/modellogriglia.h"
+#include "services/widgets/delegatogriglia.h"
 #include "shell/start/accesso.h"
 #include "shell/start/messaggimain.h"
 #include "shell/start/statoapplicazione.h"
@@ -199,6 +200,7 @@ void TF_RicercaAltroDatabase::Ricerca()
         m_modello->AssicuraRigaVuota();
         Informa(m_testi.nessuno);
     }
+    services::AdattaAlTesto(ASG_Elenco);
     ASG_Elenco->selectionModel()->setCurrentIndex(m_modello->index(0, 0), QItemSelectionModel::ClearAndSelect
                                                                             | QItemSelectionModel::Rows);
     // Only a record of the login's database can be shown by the main window.

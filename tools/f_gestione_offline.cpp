@@ -6,6 +6,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
 #include "core/files/servizifile.h"
+#include "core/ui/icone.h"
 #include "exchange/widgets/f_gestionebackup.h"
 #include "tools/f_gestione_ripristino.h"
 
@@ -70,13 +71,13 @@ TF_Gestione_Offline::TF_Gestione_Offline(int modoBackup, const QString &didascal
 {
     setObjectName(u"TF_Gestione_Offline"_qs);
     setWindowTitle(didascalia);
-    I_Esporta = core::CreaPulsanteRapido(this, u"I_Esporta"_qs, u"ESPORTA"_qs);
+    I_Esporta = core::CreaPulsanteFigura(this, u"I_Esporta"_qs, u"ESPORTA"_qs, core::IconaEsporta());
     L_Esporta = core::CreaEtichetta(this, u"L_Esporta"_qs, u"ESPORTA"_qs);
     L_Destinazione = core::CreaEtichetta(this, u"L_Destinazione"_qs, u"(da PORTATILE a PC FISSO)"_qs);
-    I_Importa = core::CreaPulsanteRapido(this, u"I_Importa"_qs, u"IMPORTA"_qs);
+    I_Importa = core::CreaPulsanteFigura(this, u"I_Importa"_qs, u"IMPORTA"_qs, core::IconaImporta());
     L_Importa = core::CreaEtichetta(this, u"L_Importa"_qs, u"IMPORTA"_qs);
     L_NomeFile = core::CreaEtichetta(this, u"L_NomeFile"_qs, u"(da PC FISSO a PORTATILE)"_qs);
-    I_Esci = core::CreaPulsanteRapido(this, u"I_Esci"_qs, u"Esci"_qs);
+    I_Esci = core::CreaPulsanteFigura(this, u"I_Esci"_qs, u"Esci"_qs, core::IconaAnnulla());
     L_Esci = core::CreaEtichetta(this, u"L_Esci"_qs, u"Esci"_qs);
     auto *griglia = new QGridLayout(this);
     griglia->addWidget(I_Esporta, 0, 0);

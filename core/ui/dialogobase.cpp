@@ -67,6 +67,13 @@ QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QStr
     return b;
 }
 
+QToolButton *CreaPulsanteFigura(QWidget *parent, const QString &nome, const QString &testo, const QIcon &icona)
+{
+    QToolButton *b = CreaPulsanteRapido(parent, nome, testo, icona);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return b;
+}
+
 QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo)
 {
     auto *l = new QLabel(testo, parent);

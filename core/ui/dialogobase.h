@@ -35,6 +35,9 @@ protected:
 // Escape never press it), a hand cursor, the accelerator of its caption.
 QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QString &testo,
                                 const QIcon &icona = QIcon());
+// A speed button that shows only its picture, its caption standing in a label beside it:
+// the button keeps the caption as its text for its accelerator.
+QToolButton *CreaPulsanteFigura(QWidget *parent, const QString &nome, const QString &testo, const QIcon &icona);
 
 // A caption, a push button and a check box, named (objectName) as the window's code and its tests find them.
 QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo);

@@ -118,6 +118,10 @@ QIcon IconaConferma() { return QApplication::style()->standardIcon(QStyle::SP_Di
 
 QIcon IconaAnnulla() { return QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton); }
 
+QIcon IconaEsporta() { return QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton); }
+
+QIcon IconaImporta() { return QApplication::style()->standardIcon(QStyle::SP_DialogOpenButton); }
+
 QIcon IconaNuovo() { return QApplication::style()->standardIcon(QStyle::SP_FileIcon); }
 
 namespace {

@@ -22,6 +22,9 @@ const QIcon &IconaEsito(bool successo);
 // The confirm and cancel buttons of the dialogs.
 QIcon IconaConferma();
 QIcon IconaAnnulla();
+// A copy written out to a file, and one read in from it.
+QIcon IconaEsporta();
+QIcon IconaImporta();
 // A new entry; a row added or removed.
 QIcon IconaNuovo();
 QIcon IconaAggiungi();

@@ -44,14 +44,11 @@ TF_GestioneBackup::TF_GestioneBackup(QWidget *parent)
     Gauge1 = core::CreaControllo<QProgressBar>(this, u"Gauge1"_qs);
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
-    I_Esegui = core::CreaPulsanteRapido(this, u"I_Esegui"_qs, u"Esegui"_qs, core::IconaConferma());
+    I_Esegui = core::CreaPulsanteFigura(this, u"I_Esegui"_qs, u"Esegui"_qs, core::IconaConferma());
     L_Esegui = core::CreaEtichetta(this, u"L_Esegui"_qs, u"Esegui"_qs);
-    I_Esci = core::CreaPulsanteRapido(this, u"I_Esci"_qs, u"&Esci"_qs, core::IconaAnnulla());
+    I_Esci = core::CreaPulsanteFigura(this, u"I_Esci"_qs, u"&Esci"_qs, core::IconaAnnulla());
     L_Esci = core::CreaEtichetta(this, u"L_Esci"_qs, u"&Esci"_qs);
     L_Esci->setBuddy(I_Esci);
-    // The pictures are the commands; their captions stand beside them once.
-    for (QToolButton *b : {I_Esegui, I_Esci})
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     auto *destinazione = new QHBoxLayout;
     destinazione->addWidget(MLE_Destinazione, 1);

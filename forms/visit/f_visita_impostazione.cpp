@@ -25,6 +25,10 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -446,9 +450,14 @@ void TF_Visita::costruisciMenuVisitaMedica()
         if (const QPixmap immagine = ImmagineMenuVisita(v.codice, true); !immagine.isNull())
             item->setIcon(immagine);
         item->setData(Qt::UserRole, v.codice);
-        if (alte)
-            item->setSizeHint(QSize(0, 100));
     }
+    // The menu as wide as its longest entry, with room for a scroll bar.
+    QListWidget *menu = ui.ALV_MenuVisMed;
+    menu->setFixedWidth(std::max(150, menu->sizeHintForColumn(0) + 2 * menu->frameWidth()
+                                          + menu->verticalScrollBar()->sizeHint().width()));
+    if (alte)
+        for (int i = 0; i < menu->count(); ++i)
+            menu->item(i)->setSizeHint(QSize(0, 100));
     if (ui.ALV_MenuVisMed->count()) {
         ui.ALV_MenuVisMed->setCurrentRow(0);
         ALV_MenuVisMedLeftClickCell();

@@ -23,8 +23,7 @@ void Ui_F_Visita::creaVisitaMedica()
 {
     auto *h = new QHBoxLayout(TS_VisitaMedica);
     ALV_MenuVisMed = Crea<QListWidget>(TS_VisitaMedica, u"ALV_MenuVisMed"_qs);
-    ALV_MenuVisMed->setMaximumWidth(190);
-    ALV_MenuVisMed->setMinimumWidth(150);
+    ALV_MenuVisMed->setFixedWidth(150);
     ALV_MenuVisMed->setIconSize(QSize(24, 24));
     PC_VisMed = Crea<QStackedWidget>(TS_VisitaMedica, u"PC_VisMed"_qs);
     creaMenuImmagini();

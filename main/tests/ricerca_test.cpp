@@ -5,6 +5,7 @@
 #include "shell/start/accesso.h"
 #include "shell/start/f_login.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/sceltaditest.h"
 
 #include "core/ui/f_dlgerrmsg.h"
@@ -172,6 +173,18 @@ TEST_F(Ricerca, EmployeesNeedAStateAndACompanyAndADoctorSeesOnlyHisCompanies)
     main::TF_RicercaDipendente dipendenti(u"Studio"_qs);
     Cerca(dipendenti, u"ROSSI"_qs);
     EXPECT_FALSE(Colonna(dipendenti, 0).join(u'|').contains(u"GAMMA"_qs));
+}
+
+TEST_F(Ricerca, TheFoundEmployeesShowWhole)
+{
+    CreaArchivi();
+    Avvia(kAdmin);
+    altra->Esegui(u"UPDATE AZIENDE SET NOM_AZI = 'ALFA COSTRUZIONI MECCANICHE SRL' WHERE COD_AZI = 1"_qs);
+    main::TF_RicercaDipendente w(u"Studio"_qs);
+    w.show();
+    Cerca(w, u"ROSSI"_qs);
+    ASSERT_EQ(w.Modello().rowCount(), 2);
+    EXPECT_EQ(CelleTagliate(w.ASG_Elenco), QStringList());
 }
 
 TEST_F(Ricerca, GoingToAResultBringsTheMainWindowThere)

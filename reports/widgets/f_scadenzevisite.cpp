@@ -338,9 +338,7 @@ void TF_ScadenzeVisite::mostraRisultato()
     }
     for (int r = 0; r < m_griglia.rowCount(); ++r)
         m_griglia.ImpostaTesto(r, kScadNumero, QString::number(r + 1));
-    // Names and job roles whole, one line a row.
-    ASG_Visite->resizeColumnsToContents();
-    ASG_Visite->resizeRowsToContents();
+    services::AdattaAlTesto(ASG_Visite);
 }
 
 void TF_ScadenzeVisite::ApriInWord()

@@ -155,11 +155,8 @@ void TF_StatisticaIdonei::PSB_ElaboraClick()
                          + u"\"."_qs,
                      errore);
     MostraStati(stati);
-    // The judgements and names whole, one line a row.
-    for (QTableView *vista : {ASG_Risultati, ASG_Dettagli}) {
-        vista->resizeColumnsToContents();
-        vista->resizeRowsToContents();
-    }
+    for (QTableView *vista : {ASG_Risultati, ASG_Dettagli})
+        services::AdattaAlTesto(vista);
     PSB_ApriInWord->setEnabled(true);
     I_GraficoTorta->show();
     I_GraficoIstogramma->show();

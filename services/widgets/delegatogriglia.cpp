@@ -135,4 +135,10 @@ QTableView *CreaVistaGriglia(QAbstractItemModel &modello, const QString &nome, Q
     return v;
 }
 
+void AdattaAlTesto(QTableView *vista)
+{
+    vista->resizeColumnsToContents();
+    vista->resizeRowsToContents();
+}
+
 } // namespace vorkan::services

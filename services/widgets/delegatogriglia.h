@@ -35,4 +35,8 @@ private:
 // its rows without headers: the result grid of the search and statistics windows.
 QTableView *CreaVistaGriglia(QAbstractItemModel &modello, const QString &nome, QWidget *parent);
 
+// Sizes the view's columns and rows to the texts it holds, once they are filled: names
+// whole and each row as tall as its lines.
+void AdattaAlTesto(QTableView *vista);
+
 } // namespace vorkan::services

@@ -14,7 +14,9 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cmath>
@@ -112,6 +114,40 @@ void elaboraEventi()
 }
 
 } // namespace
+
+QStringList CelleTagliate(const QTableView *vista)
+{
+    QStringList tagliate;
+    const QAbstractItemModel *m = vista->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QSize testo = vista->sizeHintForIndex(m->index(r, c));
+            if (testo.width() > vista->columnWidth(c) || testo.height() > vista->rowHeight(r))
+                tagliate << QString::number(r) + u',' + QString::number(c);
+        }
+    return tagliate;
+}
+
+QStringList DidascalieDoppie(const QWidget *finestra)
+{
+    QStringList difetti;
+    for (const QToolButton *b : finestra->findChildren<QToolButton *>()) {
+        if (!b->isVisibleTo(finestra) || b->text().isEmpty())
+            continue;
+        const bool soloFigura = b->toolButtonStyle() == Qt::ToolButtonIconOnly;
+        if (soloFigura && b->icon().isNull()) {
+            difetti << b->objectName() + u" non mostra niente"_qs;
+            continue;
+        }
+        if (soloFigura)
+            continue;
+        const QString testo = QString(b->text()).remove(u'&');
+        for (const QLabel *l : finestra->findChildren<QLabel *>())
+            if (l->isVisibleTo(finestra) && QString(l->text()).remove(u'&') == testo)
+                difetti << b->objectName() + u" ripete "_qs + l->objectName();
+    }
+    return difetti;
+}
 
 QStringList DifettiLayout(const QWidget *finestra)
 {

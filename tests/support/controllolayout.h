@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QTableView;
 class QWidget;
 
 namespace vorkan::test {
@@ -18,6 +19,14 @@ namespace vorkan::test {
 // smaller than its minimum size (its text or frame cut). The parts of composite controls
 // (a combo's edit, a list's scroll bars) are the control's own business and not looked at.
 QStringList DifettiLayout(const QWidget *finestra);
+
+// The cells of the view whose text is wider than their column or taller than their row,
+// as "row,column".
+QStringList CelleTagliate(const QTableView *vista);
+
+// The picture buttons of the window whose caption shows twice (on the button and in a label
+// of the same text) or not at all (the button shows only a missing picture).
+QStringList DidascalieDoppie(const QWidget *finestra);
 
 // The device pixel ratio the run renders at: VORKAN_RAPPORTO_PIXEL when set (the second
 // run of the layout tests sets it beside QT_SCALE_FACTOR), else 1.

@@ -5,6 +5,7 @@
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "exchange/widgets/f_gestionebackup.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -101,6 +102,12 @@ TEST_F(GestioneOffline, IlSelettoreOffreOgniFileDellaCartellaDatabaseSenzaFdb)
         voci << scelta.MLCB_DB->itemText(i) + u" = "_qs + scelta.MLCB_DB->itemData(i).toString();
     EXPECT_EQ(voci, (QStringList{u"note.txt = note.txt"_qs, u"SANITA = SANITA.FDB"_qs, u"Studio = Studio.fdb"_qs}));
     EXPECT_EQ(scelta.MLCB_DB->currentIndex(), 0);
+}
+
+TEST_F(GestioneOffline, OgniComandoMostraUnaVoltaLaSuaDidascalia)
+{
+    TF_Gestione_Offline f(1, u"Gestione Vorkan PORTATILE"_qs);
+    EXPECT_EQ(test::DidascalieDoppie(&f), QStringList());
 }
 
 TEST_F(GestioneOffline, EsportaScriveLArchivioPoiTogliePortatileEDocumenti)

@@ -7,6 +7,7 @@
 #include "core/files/cartelle.h"
 #include "exchange/archiviobackup.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/vociarchivio.h"
@@ -15,9 +16,7 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -112,18 +111,7 @@ TEST_F(GestioneBackup, OgniComandoMostraUnaVoltaLaSuaDidascalia)
 {
     TF_GestioneBackup f;
     f.ImpostaGestioneBackup(u"SANITA"_qs, m_file, u"Backup"_qs, 0);
-    // A picture button and its caption beside it: the caption shows once, the button its picture.
-    for (const QString &didascalia : {u"Esegui"_qs, u"&Esci"_qs}) {
-        int mostrate = 0;
-        for (const QLabel *l : f.findChildren<QLabel *>())
-            mostrate += l->text() == didascalia;
-        for (const QToolButton *b : f.findChildren<QToolButton *>())
-            if (b->text() == didascalia) {
-                EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
-                mostrate += b->toolButtonStyle() != Qt::ToolButtonIconOnly;
-            }
-        EXPECT_EQ(mostrate, 1) << didascalia.toStdString();
-    }
+    EXPECT_EQ(test::DidascalieDoppie(&f), QStringList());
 }
 
 TEST_F(GestioneBackup, IlBackupHaUnaCopiaValidaDelDatabaseEIlSuoInsieme)

@@ -195,6 +195,24 @@ TEST_F(PagineVisita, InstrumentButtonsShowByTheirSettingAndRoutine)
     EXPECT_TRUE(visibili(*g).isEmpty());
 }
 
+TEST_F(PagineVisita, TheSideMenuShowsItsEntriesWhole)
+{
+    // The preventive and the periodic layouts: "Idoneità-Val.Conclus." is wider than a narrow menu.
+    for (const int tipo : {1, 2}) {
+        SCOPED_TRACE(tipo);
+        auto v = Visita(NuovaVisita(kVisitaMedica, 10, tipo));
+        auto f = Apri(*v);
+        f->show();
+        f->ui.PageControl1->setCurrentWidget(f->ui.TS_VisitaMedica);
+        QApplication::processEvents();
+        const QListWidget *menu = f->ui.ALV_MenuVisMed;
+        ASSERT_GT(menu->count(), 0);
+        for (int i = 0; i < menu->count(); ++i)
+            EXPECT_LE(menu->sizeHintForIndex(menu->model()->index(i, 0)).width(), menu->viewport()->width())
+                << menu->item(i)->text().toStdString();
+    }
+}
+
 TEST_F(PagineVisita, EveryOneRowListHoldsARecord)
 {
     const int codice = NuovaVisita(kVisitaMedica);

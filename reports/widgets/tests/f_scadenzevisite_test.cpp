@@ -2,6 +2,7 @@
 
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -144,10 +145,7 @@ TEST_F(FinestraScadenze, TheCellsShowTheirTextsWhole)
     Periodo(u"01/03/2026"_qs, u"31/03/2026"_qs);
     f.Elabora();
     ASSERT_EQ(f.Griglia().rowCount(), 4);
-    const auto *vista = c<QTableView>("ASG_Visite");
-    for (int r = 0; r < f.Griglia().rowCount(); ++r)
-        for (int k = 0; k < f.Griglia().columnCount(); ++k)
-            EXPECT_LE(vista->sizeHintForIndex(f.Griglia().index(r, k)).width(), vista->columnWidth(k)) << r << "," << k;
+    EXPECT_EQ(test::CelleTagliate(c<QTableView>("ASG_Visite")), QStringList());
 }
 
 } // namespace

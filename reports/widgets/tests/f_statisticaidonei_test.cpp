@@ -2,6 +2,7 @@
 
 #include "core/ui/ml_dtedit.h"
 #include "services/reports_data/tests/tabelleditest.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -76,10 +77,7 @@ TEST_F(FinestraIdonei, CountsDetailsAndLegend)
     EXPECT_FALSE(f.Dettagli().Dato(2, 1, services::RuoloColore).isValid());
     // Every cell's text shows whole ("Nessuna visita effettuata" is wider than a default column).
     for (const QTableView *vista : f.findChildren<QTableView *>())
-        for (int r = 0; r < vista->model()->rowCount(); ++r)
-            for (int c = 0; c < vista->model()->columnCount(); ++c)
-                EXPECT_LE(vista->sizeHintForIndex(vista->model()->index(r, c)).width(), vista->columnWidth(c))
-                    << vista->objectName().toStdString() << " " << r << "," << c;
+        EXPECT_EQ(test::CelleTagliate(vista), QStringList()) << vista->objectName().toStdString();
     EXPECT_TRUE(f.findChild<QToolButton *>(u"PSB_ApriInWord"_qs)->isEnabled());
     EXPECT_FALSE(f.findChild<QToolButton *>(u"I_GraficoTorta"_qs)->isHidden());
     EXPECT_TRUE(f.findChild<QPlainTextEdit *>(u"M_Legenda"_qs)
