@@ -120,7 +120,7 @@ int main(int argc, char **argv)
 
         documents::RichiestaStampaMultipla r;
         r.azienda = azienda;
-        r.opzioni = documents::LeggiOpzioniCertificatoCartella(true);
+        r.opzioni = documents::CaricaOpzioniCertificatoCartella(true);
         const records::TR_Visita &prima = *visite.Elemento(0);
         const QString nomeLayout = core::GetFileLayoutStampaVeloce(core::GetFileStampaVeloce(3, prima.GetTIP_VIS()));
         const QString layout = core::GetCartellaPrototipi() + nomeLayout;

@@ -1,7 +1,7 @@
 // The two lists behind the health report and the Allegato 3B, on a copy of the template
 // database with one company of 5,000 employees, 3 medical visits each in the year and one
 // or two history rows each, against the same statements run raw in the same run:
-// - Allegato3B/Positivi_vs_fbclient: CercaPositiviAllegato3B over 10,000 outcome rows (a
+// - Allegato3B/Positivi_vs_fbclient: CaricaPositiviAllegato3B over 10,000 outcome rows (a
 //   third with a positive drug confirmation, a sixth with an alcohol unfitness), one read
 //   joining outcome, company, visit and employee on the outcome list's own condition;
 //   against that join prepared once and fetched raw through the Firebird client (ibase.h).
@@ -206,7 +206,7 @@ void Positivi(benchmark::State &state, core::Database &db, const QString &percor
         state, percorso, kSqlPositivi, {Testo("P"), Giorno(kDa), Giorno(kA, true)}, attesi,
         [&](QString &errore) {
             QList<statutory::PositivoAllegato3B> righe;
-            return statutory::CercaPositiviAllegato3B(0, kDa, kA, {}, righe, errore, &db) ? righe.size() : -1;
+            return statutory::CaricaPositiviAllegato3B(0, kDa, kA, {}, righe, errore, &db) ? righe.size() : -1;
         },
         esito);
 }

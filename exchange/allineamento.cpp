@@ -28,7 +28,7 @@ ContestoAllineamento::ContestoAllineamento(Database *db, RiepilogoImportazione &
     // Unreadable, the moment stays null: every stamped record then counts as changed, so
     // a conflict is reported rather than an office change overwritten.
     QString errore;
-    if (const std::optional<QDateTime> ultima = records::LeggiUltimaEsportazione(m_db, errore))
+    if (const std::optional<QDateTime> ultima = records::CaricaUltimaEsportazione(m_db, errore))
         m_ultimaEsportazione = *ultima;
     else
         Log(errore);

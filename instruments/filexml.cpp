@@ -4,7 +4,7 @@
 
 namespace vorkan::instruments {
 
-bool CaricaFileXml(const QString &file, pugi::xml_document &doc, QString &errore)
+bool LeggiFileXml(const QString &file, pugi::xml_document &doc, QString &errore)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {

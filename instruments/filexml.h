@@ -10,6 +10,6 @@ namespace vorkan::instruments {
 
 // Parses the file into doc. False, with an Italian message naming the file and the fault in
 // errore, when it cannot be read or is not well-formed XML.
-[[nodiscard]] bool CaricaFileXml(const QString &file, pugi::xml_document &doc, QString &errore);
+[[nodiscard]] bool LeggiFileXml(const QString &file, pugi::xml_document &doc, QString &errore);
 
 } // namespace vorkan::instruments

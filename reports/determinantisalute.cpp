@@ -123,7 +123,7 @@ Esito TDeterminantiSalute::CalcolaPressionePerEta(int codiceAzienda, int anno, c
     // No user signed in (a tool, a test) is nobody's rule, as in the searches.
     if (!core::UtenteCorrente.isEmpty()) {
         try {
-            const services::RegolaUtente regola = services::LeggiRegolaUtente(core::UtenteCorrente, m_db);
+            const services::RegolaUtente regola = services::CaricaRegolaUtente(core::UtenteCorrente, m_db);
             if (!regola.visite.isEmpty())
                 core::AccodaAnd(condizione, regola.visite);
         } catch (const core::fb::Error &e) {

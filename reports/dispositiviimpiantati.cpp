@@ -42,7 +42,7 @@ ComandoSql ComandoDispositivi(const services::RegolaUtente &regola)
 
 ComandoSql ComandoDipendentiDispositiviImpiantati(const QString &utente, Database *db)
 {
-    return ComandoDispositivi(services::LeggiRegolaUtente(utente, db));
+    return ComandoDispositivi(services::CaricaRegolaUtente(utente, db));
 }
 
 bool CercaDipendentiDispositiviImpiantati(const QString &utente, std::vector<TDati_Dipendenti> &risultato,
@@ -53,7 +53,7 @@ bool CercaDipendentiDispositiviImpiantati(const QString &utente, std::vector<TDa
     db = DatabaseOPredefinito(db);
     services::RegolaUtente regola;
     try {
-        regola = services::LeggiRegolaUtente(utente, db);
+        regola = services::CaricaRegolaUtente(utente, db);
     } catch (const fb::Error &e) {
         qCWarning(registroReports).noquote() << "doctor-user rule not read:" << e.messaggio();
         errore = e.messaggio();

@@ -30,7 +30,7 @@ bool RegolaUtente::Carica(const QString &utente, core::Database *db, QStringList
     m_dottore.clear();
     m_visite = {};
     try {
-        services::RegolaUtente r = services::LeggiRegolaUtente(utente, db);
+        services::RegolaUtente r = services::CaricaRegolaUtente(utente, db);
         m_aziende = std::move(r.aziende);
         m_dottore = r.dottore;
         m_visite = std::move(r.visite);

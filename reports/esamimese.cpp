@@ -35,7 +35,7 @@ ComandoSql ComandoMesi(int anno, const QList<int> &esami, const services::Regola
 
 ComandoSql ComandoEsamiMese(int anno, const QList<int> &esami, const QString &utente, Database *db)
 {
-    return ComandoMesi(anno, esami, services::LeggiRegolaUtente(utente, db));
+    return ComandoMesi(anno, esami, services::CaricaRegolaUtente(utente, db));
 }
 
 bool CalcolaEsamiMese(int anno, const QList<int> &esami, const QString &utente, std::vector<TRisultato> &risultato,
@@ -48,7 +48,7 @@ bool CalcolaEsamiMese(int anno, const QList<int> &esami, const QString &utente, 
     db = DatabaseOPredefinito(db);
     services::RegolaUtente regola;
     try {
-        regola = services::LeggiRegolaUtente(utente, db);
+        regola = services::CaricaRegolaUtente(utente, db);
     } catch (const fb::Error &e) {
         qCWarning(registroReports).noquote() << "doctor-user rule not read:" << e.messaggio();
         errore = e.messaggio();

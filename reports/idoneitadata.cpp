@@ -54,7 +54,7 @@ bool CalcolaStatiIdoneita(const ParametriIdonei &p, std::vector<TRecStatIdo> &ri
     const QDate oggi = IsData(p.Oggi) ? p.Oggi : core::Oggi();
     services::RegolaUtente regola;
     try {
-        regola = services::LeggiRegolaUtente(p.Utente, db);
+        regola = services::CaricaRegolaUtente(p.Utente, db);
     } catch (const fb::Error &e) {
         qCWarning(registroReports).noquote() << "doctor-user rule not read:" << e.messaggio();
         errore = e.messaggio();

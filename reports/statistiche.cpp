@@ -144,7 +144,7 @@ private:
 
 void Calcolo::Prepara()
 {
-    const services::RegolaUtente regola = services::LeggiRegolaUtente(m_p.Utente, m_db);
+    const services::RegolaUtente regola = services::CaricaRegolaUtente(m_p.Utente, m_db);
     m_aziende = regola.aziende;
     m_visiteVisibili = regola.visite;
 }

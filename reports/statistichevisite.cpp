@@ -27,8 +27,8 @@ ComandoSql Periodo(const QString &colonna, const ParametriStatistica &p)
 // Reads the rows and sums those of one key (they come together, the statement ordering by
 // it) over the companies the rule leaves.
 template<class Chiave, class Aggiungi>
-bool LeggiSommando(Database *db, const ComandoSql &c, const services::RegolaUtente &regola, int tipo, QString &errore,
-                   Chiave chiave, Aggiungi aggiungi)
+bool CaricaSommando(Database *db, const ComandoSql &c, const services::RegolaUtente &regola, int tipo, QString &errore,
+                    Chiave chiave, Aggiungi aggiungi)
 {
     QStringList errori;
     QString ultima;
@@ -56,7 +56,7 @@ bool ContaVisiteDottori(const ParametriStatistica &p, bool perEsame, std::vector
     servizi.clear();
     db = DatabaseOPredefinito(db);
     try {
-        const services::RegolaUtente regola = services::LeggiRegolaUtente(p.Utente, db);
+        const services::RegolaUtente regola = services::CaricaRegolaUtente(p.Utente, db);
         ComandoSql c(u"SELECT TRIM(VISITE.FIRMA) FIRMA"_qs);
         if (perEsame)
             c.Testo(u", TRIM(ESAMI.DESCRIZ) ESAME"_qs);
@@ -75,11 +75,13 @@ bool ContaVisiteDottori(const ParametriStatistica &p, bool perEsame, std::vector
         const QString gruppi = perEsame ? u"TRIM(VISITE.FIRMA), TRIM(ESAMI.DESCRIZ)"_qs : u"TRIM(VISITE.FIRMA)"_qs;
         c.Testo(u" GROUP BY "_qs + gruppi + u", VISITE.COD_AZI ORDER BY "_qs + gruppi);
         const auto chiave = [&](const Riga &r) { return r.Testo(u"FIRMA"_qs) + u'\x1f' + (perEsame ? r.Testo(u"ESAME"_qs) : QString()); };
-        if (!LeggiSommando(db, c, regola, kStatVisitePerDottore, errore, chiave, [&](const Riga &r, bool nuova, int conta) {
-                if (nuova)
-                    visite.push_back({r.Testo(u"FIRMA"_qs), perEsame ? r.Testo(u"ESAME"_qs) : u"Visita medica"_qs, 0});
-                visite.back().Conta += conta;
-            })) {
+        if (!CaricaSommando(db, c, regola, kStatVisitePerDottore, errore, chiave,
+                            [&](const Riga &r, bool nuova, int conta) {
+                                if (nuova)
+                                    visite.push_back({r.Testo(u"FIRMA"_qs),
+                                                      perEsame ? r.Testo(u"ESAME"_qs) : u"Visita medica"_qs, 0});
+                                visite.back().Conta += conta;
+                            })) {
             visite.clear();
             return false;
         }
@@ -98,11 +100,12 @@ bool ContaVisiteDottori(const ParametriStatistica &p, bool perEsame, std::vector
         s.Testo(u" GROUP BY TRIM(AZ_SERVIZI.FIRMA), TRIM(SERVIZI.DESCRIZ), AZ_SERVIZI.COD_AZI"
                 " ORDER BY TRIM(AZ_SERVIZI.FIRMA), TRIM(SERVIZI.DESCRIZ)"_qs);
         const auto chiaveServizio = [](const Riga &r) { return r.Testo(u"FIRMA"_qs) + u'\x1f' + r.Testo(u"SERVIZIO"_qs); };
-        if (!LeggiSommando(db, s, regola, kStatVisitePerDottore, errore, chiaveServizio, [&](const Riga &r, bool nuova, int conta) {
-                if (nuova)
-                    servizi.push_back({r.Testo(u"FIRMA"_qs), r.Testo(u"SERVIZIO"_qs), 0});
-                servizi.back().Conta += conta;
-            })) {
+        if (!CaricaSommando(db, s, regola, kStatVisitePerDottore, errore, chiaveServizio,
+                            [&](const Riga &r, bool nuova, int conta) {
+                                if (nuova)
+                                    servizi.push_back({r.Testo(u"FIRMA"_qs), r.Testo(u"SERVIZIO"_qs), 0});
+                                servizi.back().Conta += conta;
+                            })) {
             visite.clear();
             servizi.clear();
             return false;
@@ -123,7 +126,7 @@ bool ContaVisiteMansione(const ParametriStatistica &p, bool perQuantita, Risulta
     risultato = {};
     db = DatabaseOPredefinito(db);
     try {
-        const services::RegolaUtente regola = services::LeggiRegolaUtente(p.Utente, db);
+        const services::RegolaUtente regola = services::CaricaRegolaUtente(p.Utente, db);
         ComandoSql c(u"SELECT MANSIONI.DESCRIZ, VISITE.COD_AZI, COUNT(*) CONTA FROM VISITE INNER JOIN TABELLE MANSIONI"
                      " ON (VISITE.COD_MAN = MANSIONI.CODICE AND MANSIONI.TABELLA = "_qs);
         c.Parametro(NomeTipoTabella(TipoTabella::Mansione)).Testo(u")"_qs);
@@ -136,11 +139,12 @@ bool ContaVisiteMansione(const ParametriStatistica &p, bool perQuantita, Risulta
         c.Testo(u" GROUP BY MANSIONI.DESCRIZ, VISITE.COD_AZI ORDER BY MANSIONI.DESCRIZ"_qs);
         std::vector<VoceStatistica> voci;
         const auto chiave = [](const Riga &r) { return r.Testo(u"DESCRIZ"_qs); };
-        if (!LeggiSommando(db, c, regola, kStatVisiteMansioni, errore, chiave, [&](const Riga &r, bool nuova, int conta) {
-                if (nuova)
-                    voci.push_back({r.Testo(u"DESCRIZ"_qs), 0, 0});
-                voci.back().Valore += conta;
-            }))
+        if (!CaricaSommando(db, c, regola, kStatVisiteMansioni, errore, chiave,
+                            [&](const Riga &r, bool nuova, int conta) {
+                                if (nuova)
+                                    voci.push_back({r.Testo(u"DESCRIZ"_qs), 0, 0});
+                                voci.back().Valore += conta;
+                            }))
             return false;
         if (perQuantita)
             std::stable_sort(voci.begin(), voci.end(),

@@ -114,7 +114,7 @@ Esito MansioniConRighe(TipoRigheMansione tipo, QList<int> &mansioni, Database *d
     return Esito::riuscito();
 }
 
-Esito LeggiProtocolloMansione(int mansione, RigheProtocolloMansione &righe, Database *db)
+Esito CaricaProtocolloMansione(int mansione, RigheProtocolloMansione &righe, Database *db)
 {
     righe = {};
     TRL_Mansioni_Esami_Scadenza esami(db);

@@ -40,7 +40,7 @@ enum class TipoRigheMansione { Esami, Rischi, Vaccinazioni };
 core::Esito MansioniConProtocollo(QSet<int> &mansioni, core::Database *db = nullptr);
 // The job roles with rows of the kind, in the order of the table's SELECT DISTINCT.
 core::Esito MansioniConRighe(TipoRigheMansione tipo, QList<int> &mansioni, core::Database *db = nullptr);
-core::Esito LeggiProtocolloMansione(int mansione, RigheProtocolloMansione &righe, core::Database *db = nullptr);
+core::Esito CaricaProtocolloMansione(int mansione, RigheProtocolloMansione &righe, core::Database *db = nullptr);
 // The job role's rows of the three tables replaced in one unit of work (empty rows: deleted).
 core::Esito ScriviProtocolloMansione(int mansione, const RigheProtocolloMansione &righe, core::Database *db = nullptr);
 // The rows of one kind of `righe` written for the job role in one unit of work (the lists

@@ -194,7 +194,7 @@ bool EstraiDipendentiXml(int codiceAzienda, int codiceReparto, int codiceDipende
 QDateTime GetDataUltimaEsportazione(Database *db)
 {
     QString errore;
-    const QDateTime m = records::LeggiUltimaEsportazione(db, errore).value_or(QDateTime());
+    const QDateTime m = records::CaricaUltimaEsportazione(db, errore).value_or(QDateTime());
     return m.isValid() ? m : QDateTime(DataZero(), QTime(0, 0));
 }
 

@@ -157,7 +157,7 @@ core::Esito SalvaVisitaConListe(records::TR_Visita &visita, const DatiSalvataggi
     return core::Esito::riuscito();
 }
 
-std::optional<QString> LeggiNoteIdoneitaMemorizzate(int codiceVisita, core::Database *db, QString &errore)
+std::optional<QString> CaricaNoteIdoneitaMemorizzate(int codiceVisita, core::Database *db, QString &errore)
 {
     errore.clear();
     try {

@@ -90,6 +90,6 @@ struct DatiSalvataggioVisita {
 
 // The fitness notes stored for the visit (NOT_IDO_NEW), read back after a save; nothing
 // when the visit has no row, and the reason in `errore` when the read failed.
-std::optional<QString> LeggiNoteIdoneitaMemorizzate(int codiceVisita, core::Database *db, QString &errore);
+std::optional<QString> CaricaNoteIdoneitaMemorizzate(int codiceVisita, core::Database *db, QString &errore);
 
 } // namespace vorkan::services

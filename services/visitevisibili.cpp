@@ -49,7 +49,7 @@ ComandoSql ClausolaVisiteVisibili(const QString &dottore, Database *db)
     return c.Testo(u")"_qs);
 }
 
-RegolaUtente LeggiRegolaUtente(const QString &utente, Database *db)
+RegolaUtente CaricaRegolaUtente(const QString &utente, Database *db)
 {
     RegolaUtente r;
     if (utente.isEmpty())

@@ -38,6 +38,6 @@ struct RegolaUtente {
     QString dottore; // the doctor whose visits he sees; empty: every visit
     bool Accessibile(qint64 azienda) const { return !aziende || aziende->contiene(azienda); }
 };
-RegolaUtente LeggiRegolaUtente(const QString &utente, core::Database *db = nullptr);
+RegolaUtente CaricaRegolaUtente(const QString &utente, core::Database *db = nullptr);
 
 } // namespace vorkan::services

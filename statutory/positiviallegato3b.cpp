@@ -11,8 +11,8 @@ namespace vorkan::statutory {
 
 using namespace core;
 
-bool CercaPositiviAllegato3B(int azienda, const QDate &da, const QDate &a, const QString &dottore,
-                             QList<PositivoAllegato3B> &righe, QString &errore, Database *db)
+bool CaricaPositiviAllegato3B(int azienda, const QDate &da, const QDate &a, const QString &dottore,
+                              QList<PositivoAllegato3B> &righe, QString &errore, Database *db)
 {
     try {
         db = DatabaseOPredefinito(db);

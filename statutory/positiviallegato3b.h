@@ -26,8 +26,8 @@ struct PositivoAllegato3B {
 // one read joining the outcome to its company, visit and employee, so that an outcome
 // whose visit or employee is gone is not listed. With a doctor, only the visits he sees
 // (services::ClausolaVisiteVisibili). False with the reason in errore when the read fails.
-[[nodiscard]] bool CercaPositiviAllegato3B(int azienda, const QDate &da, const QDate &a, const QString &dottore,
-                                           QList<PositivoAllegato3B> &righe, QString &errore,
-                                           core::Database *db = nullptr);
+[[nodiscard]] bool CaricaPositiviAllegato3B(int azienda, const QDate &da, const QDate &a, const QString &dottore,
+                                            QList<PositivoAllegato3B> &righe, QString &errore,
+                                            core::Database *db = nullptr);
 
 } // namespace vorkan::statutory

@@ -84,7 +84,7 @@ TF_GestioneControlloFatture::TF_GestioneControlloFatture(QWidget *parent)
     layout->addWidget(ASG_Fatture, 1);
     ASG_Fatture->horizontalHeader()->setStretchLastSection(true);
     PSB_ApriInWord->hide();
-    if (const core::Esito e = records::PopolaComboAziende(MLCB_Azienda, 0, false); !e.ok)
+    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, false); !e.ok)
         forms::MostraErroreLettura(e.dettagli);
     connect(PSB_Elabora, &QPushButton::clicked, this, &TF_GestioneControlloFatture::PSB_ElaboraClick);
     connect(PSB_ApriInWord, &QPushButton::clicked, this, [this] { (void)PSB_ApriInWordClick(); });

@@ -127,7 +127,7 @@ void TFR_Fattura::Carica(int azienda, records::TR_Stampe_Fattura_Opzioni &opzion
     }
     MLDTE_DataFattura->ImpostaData(core::Oggi());
     MLDTE_DataScadenzaPagamento->ImpostaData(QDate());
-    const core::Esito e = records::PopolaComboReparti(MLCB_Reparto, azienda, 0, 0, opzioni.GetDatabase());
+    const core::Esito e = records::RiempiComboReparti(MLCB_Reparto, azienda, 0, 0, opzioni.GetDatabase());
     if (!e.ok)
         forms::MostraErroreLettura(e.dettagli);
 }

@@ -5,7 +5,7 @@
 
 namespace vorkan::core {
 
-std::vector<ComponenteEsame> LeggiComponentiEsame(int codiceEsame, Database *db)
+std::vector<ComponenteEsame> CaricaComponentiEsame(int codiceEsame, Database *db)
 {
     ComandoSql c(u"SELECT ESA_ESAUS.COD_ESAUS, ESA_ESAUS.PROGR, TABELLE.DESCRIZ FROM ESA_ESAUS INNER JOIN TABELLE"
                  " ON (ESA_ESAUS.COD_ESAUS = TABELLE.CODICE AND TABELLE.TABELLA = "_qs);

@@ -21,7 +21,7 @@ struct ComponenteEsame {
 };
 
 // The components of the exam, by position. Throws fb::Error.
-std::vector<ComponenteEsame> LeggiComponentiEsame(int codiceEsame, Database *db = nullptr);
+std::vector<ComponenteEsame> CaricaComponentiEsame(int codiceEsame, Database *db = nullptr);
 // Replaces the components of the exam: row i (from 0) is stored with PROGR i + 1, and a
 // row without a component leaves its position unused. Throws fb::Error.
 void ScriviComponentiEsame(int codiceEsame, const std::vector<std::optional<int>> &righe, Database *db = nullptr);

@@ -138,7 +138,7 @@ std::optional<ContenutoArchivio> CaricaArchivioDocumenti(const ProprietarioArchi
     if (!cartella)
         return std::nullopt;
     // The employees' own folders lie in the company's one when PATH_DIP_IN_AZI is on.
-    const QStringList esclusioni = p.IsArchivioAzienda() ? GetNomiDipendentiAzienda(p.codiceAzienda, db)
+    const QStringList esclusioni = p.IsArchivioAzienda() ? ElencaNomiDipendentiAzienda(p.codiceAzienda, db)
                                                          : QStringList();
     return ContenutoArchivio{*cartella, ElencaRigheArchivio(*cartella, esclusioni)};
 }

@@ -30,7 +30,7 @@ void Cerca(const QString &cartella, QStringList &trovati)
 
 } // namespace
 
-QStringList CercaFileTemporanei(const QString &cartella)
+QStringList ElencaFileTemporanei(const QString &cartella)
 {
     QStringList trovati;
     if (!cartella.isEmpty())

@@ -10,7 +10,7 @@ namespace vorkan::core {
 // Walks the folder and its sub-folders itself and lists, as full paths, every entry whose
 // name holds "~$" (a folder with a trailing '/') and every LibreOffice lock, in walking
 // order. Links to folders are not followed.
-QStringList CercaFileTemporanei(const QString &cartella);
+QStringList ElencaFileTemporanei(const QString &cartella);
 // Deletes the listed files, last to first, and takes the deleted ones off the list;
 // folders and paths that are no file stay. A lock whose document is still open
 // (LockOfficeAttivo) is not deleted. The files that could not be deleted are returned.

@@ -211,7 +211,7 @@ QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db)
     return Primo(db, c).toString();
 }
 
-QStringList GetNomiDipendentiAzienda(qint64 codiceAzienda, Database *db)
+QStringList ElencaNomiDipendentiAzienda(qint64 codiceAzienda, Database *db)
 {
     const fb::ResultSet rs = Seleziona(
         db, ComandoSql(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
@@ -392,7 +392,7 @@ struct DatiUtente {
     int tipo = 0;
     QString dottore;
 };
-std::optional<DatiUtente> LeggiUtente(const QString &nomeUtente, Database *db)
+std::optional<DatiUtente> CaricaUtente(const QString &nomeUtente, Database *db)
 {
     try {
         TRL_Utenti lista(db);
@@ -427,7 +427,7 @@ bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda,
 {
     if (!impostazioni.PiuDottori())
         return true;
-    const std::optional<DatiUtente> u = LeggiUtente(nomeUtente, db);
+    const std::optional<DatiUtente> u = CaricaUtente(nomeUtente, db);
     if (!u || (u->tipo != tuAmministratore && u->tipo != tuSegretaria && u->tipo != tuDottore))
         return false;
     if (u->tipo != tuDottore)
@@ -452,7 +452,7 @@ std::optional<AziendeUtente> AziendeAccessibiliUtente(const QString &nomeUtente,
         aziende.tutte = true;
         return aziende;
     }
-    const std::optional<DatiUtente> u = LeggiUtente(nomeUtente, db);
+    const std::optional<DatiUtente> u = CaricaUtente(nomeUtente, db);
     if (!u)
         return std::nullopt;
     if (u->tipo == tuAmministratore || u->tipo == tuSegretaria) {
@@ -482,7 +482,7 @@ std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, const Im
 {
     if (!impostazioni.PiuDottori())
         return QString();
-    const std::optional<DatiUtente> u = LeggiUtente(nomeUtente, db);
+    const std::optional<DatiUtente> u = CaricaUtente(nomeUtente, db);
     if (!u)
         return std::nullopt;
     return u->tipo == tuDottore ? u->dottore.trimmed() : QString();

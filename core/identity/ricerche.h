@@ -74,7 +74,7 @@ struct DatiVisita {
 std::optional<DatiVisita> GetDatiVisita(qint64 codiceVisita, Database *db = nullptr);
 QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db = nullptr);
 // NOM_DIP of every employee of the company.
-QStringList GetNomiDipendentiAzienda(qint64 codiceAzienda, Database *db = nullptr);
+QStringList ElencaNomiDipendentiAzienda(qint64 codiceAzienda, Database *db = nullptr);
 // COD_AZI of the department; 0 when not found.
 qint64 GetAziendaReparto(qint64 codiceReparto, Database *db = nullptr);
 // COD_STA of the one site of the company with that name; 0 unless there is exactly one.

@@ -409,8 +409,8 @@ void TF_Tabelle::mostraVoce()
             ui.MLChB_RadiazioniIonizzanti->setChecked(m_voce.GetRadiazioniIonizzanti());
             ui.MLE_DocQuelm->setText(m_voce.GetDOC_QUELM());
             ui.MLE_EsameCodice->setText(m_voce.GetESA_COD());
-            const std::vector<ComponenteEsame> componenti = LeggiComponentiEsame(m_voce.GetCODICE(),
-                                                                                 m_voce.GetDatabase());
+            const std::vector<ComponenteEsame> componenti = CaricaComponentiEsame(m_voce.GetCODICE(),
+                                                                                  m_voce.GetDatabase());
             QTableWidget *g = ui.AdvStringGrid1;
             // A panel without components still offers one row to fill.
             g->setRowCount(std::max<int>(1, int(componenti.size())));

@@ -131,7 +131,7 @@ void TF_ManPssRisVacLista::marca(QListWidgetItem *voce, bool conProtocollo)
 bool TF_ManPssRisVacLista::aggiornaVoce(QListWidgetItem *voce)
 {
     services::RigheProtocolloMansione righe;
-    const core::Esito e = services::LeggiProtocolloMansione(voce->data(Qt::UserRole).toInt(), righe);
+    const core::Esito e = services::CaricaProtocolloMansione(voce->data(Qt::UserRole).toInt(), righe);
     if (!e.ok) {
         mostraErrore(e);
         return false;
@@ -229,7 +229,7 @@ void TF_ManPssRisVacLista::CopiaProtocollo(bool tutto)
     if (!SelezionaMansioni(Marcate(true), scelte, this))
         return;
     services::RigheProtocolloMansione righe;
-    core::Esito e = services::LeggiProtocolloMansione(sorgente, righe);
+    core::Esito e = services::CaricaProtocolloMansione(sorgente, righe);
     if (!e.ok) {
         mostraErrore(e);
         return;

@@ -108,7 +108,7 @@ bool TF_Mansione_Esami_Scadenze_Singolo::CaricaRighe()
         RiempiGriglia(ASG_PrgSrvSan, {});
         return true;
     }
-    const auto righe = LeggiEsamiMansione(MansionePassata());
+    const auto righe = CaricaEsamiMansione(MansionePassata());
     if (!righe || !riempiElenchi())
         return false;
     RiempiGriglia(ASG_PrgSrvSan, *righe);

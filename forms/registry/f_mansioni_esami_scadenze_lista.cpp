@@ -25,7 +25,7 @@ bool TF_Mansioni_Esami_Scadenze_Lista::MostraRighe(int mansione)
 {
     ASG_PrgSrvSan->clearContents();
     ASG_PrgSrvSan->setRowCount(0);
-    const auto righe = LeggiEsamiMansione(mansione);
+    const auto righe = CaricaEsamiMansione(mansione);
     if (!righe)
         return false;
     ASG_PrgSrvSan->setRowCount(int(righe->size()));

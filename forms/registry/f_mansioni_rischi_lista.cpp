@@ -22,7 +22,7 @@ TF_Mansioni_Rischi_Lista::TF_Mansioni_Rischi_Lista(QWidget *parent)
 bool TF_Mansioni_Rischi_Lista::MostraRighe(int mansione)
 {
     LB_Rischi->clear();
-    const auto righe = LeggiRischiMansione(mansione);
+    const auto righe = CaricaRischiMansione(mansione);
     if (!righe)
         return false;
     for (const core::VoceElenco &r : *righe)

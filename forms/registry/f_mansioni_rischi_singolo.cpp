@@ -45,7 +45,7 @@ bool TF_Mansioni_Rischi_Singolo::CaricaRighe()
     // A new association fills the list when its job role is chosen.
     if (MansionePassata() == 0)
         return true;
-    const auto righe = LeggiRischiMansione(MansionePassata());
+    const auto righe = CaricaRischiMansione(MansionePassata());
     if (!righe || !riempiRischi())
         return false;
     // A risk made invisible since is listed too, ticked, so that a save keeps it unless unticked.

@@ -22,7 +22,7 @@ TF_Mansioni_Vaccinazioni_Lista::TF_Mansioni_Vaccinazioni_Lista(QWidget *parent)
 bool TF_Mansioni_Vaccinazioni_Lista::MostraRighe(int mansione)
 {
     LB_Vaccinazioni->clear();
-    const auto righe = LeggiVaccinazioniMansione(mansione);
+    const auto righe = CaricaVaccinazioniMansione(mansione);
     if (!righe)
         return false;
     for (const QList<CellaProtocollo> &r : *righe)

@@ -59,7 +59,7 @@ TF_Mansioni_Vaccinazioni_Singolo::TF_Mansioni_Vaccinazioni_Singolo(int mansione,
 
 bool TF_Mansioni_Vaccinazioni_Singolo::CaricaRighe()
 {
-    const auto righe = LeggiVaccinazioniMansione(MansionePassata());
+    const auto righe = CaricaVaccinazioniMansione(MansionePassata());
     if (!righe)
         return false;
     RiempiGriglia(ASG_Vaccinazioni, *righe);

@@ -213,7 +213,7 @@ void TF_Reparto::SB_CopiaPSSInUtilitaClick()
         return;
     core::Database *db = m_reparto.GetDatabase();
     services::RigheProtocolloMansione presenti;
-    const core::Esito letti = services::LeggiProtocolloMansione(mansione, presenti, db);
+    const core::Esito letti = services::CaricaProtocolloMansione(mansione, presenti, db);
     if (!letti.ok) {
         MostraErroreLettura(letti.dettagli);
         return;

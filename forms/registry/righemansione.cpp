@@ -27,20 +27,20 @@ template<class L, class T, class F> std::optional<QList<T>> leggi(int mansione, 
 
 } // namespace
 
-std::optional<QList<QList<CellaProtocollo>>> LeggiEsamiMansione(int mansione)
+std::optional<QList<QList<CellaProtocollo>>> CaricaEsamiMansione(int mansione)
 {
     return leggi<TRL_Mansioni_Esami_Scadenza, QList<CellaProtocollo>>(
         mansione, [](TR_Mansioni_Esami_Scadenze &r) { return CelleProgramma(r); });
 }
 
-std::optional<QList<core::VoceElenco>> LeggiRischiMansione(int mansione)
+std::optional<QList<core::VoceElenco>> CaricaRischiMansione(int mansione)
 {
     return leggi<TRL_Mansioni_Rischi, core::VoceElenco>(mansione, [](TR_Mansioni_Rischi &r) {
         return core::VoceElenco{r.GetRischio()->GetDESCRIZ(), r.GetCOD_RIS()};
     });
 }
 
-std::optional<QList<QList<CellaProtocollo>>> LeggiVaccinazioniMansione(int mansione)
+std::optional<QList<QList<CellaProtocollo>>> CaricaVaccinazioniMansione(int mansione)
 {
     return leggi<TRL_Mansioni_Vaccinazioni, QList<CellaProtocollo>>(
         mansione, [](const TR_Mansioni_Vaccinazioni &r) { return CelleVaccinazione(r); });

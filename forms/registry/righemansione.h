@@ -12,10 +12,10 @@
 namespace vorkan::forms {
 
 // Exam, periodicity and visit kind ("-" for the medical visit), codes riding with them.
-std::optional<QList<QList<CellaProtocollo>>> LeggiEsamiMansione(int mansione);
+std::optional<QList<QList<CellaProtocollo>>> CaricaEsamiMansione(int mansione);
 // The risk's description with its code.
-std::optional<QList<core::VoceElenco>> LeggiRischiMansione(int mansione);
+std::optional<QList<core::VoceElenco>> CaricaRischiMansione(int mansione);
 // Vaccine and obligation by name, codes riding with them.
-std::optional<QList<QList<CellaProtocollo>>> LeggiVaccinazioniMansione(int mansione);
+std::optional<QList<QList<CellaProtocollo>>> CaricaVaccinazioniMansione(int mansione);
 
 } // namespace vorkan::forms

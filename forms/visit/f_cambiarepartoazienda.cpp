@@ -118,12 +118,12 @@ bool TF_Cambia_Reparto_Azienda::Prepara(bool modoReparto, bool modoAzienda, int 
     Esito letto;
     if (modoAzienda) {
         const QSignalBlocker blocco(MLCB_NuovaAzienda);
-        letto = records::PopolaComboAziende(MLCB_NuovaAzienda, azienda, false, m_db);
+        letto = records::RiempiComboAziende(MLCB_NuovaAzienda, azienda, false, m_db);
         MLCB_NuovaAzienda->setCurrentIndex(-1);
         L_NuovoReparto->hide();
         MLCB_NuovoReparto->hide();
     } else {
-        letto = records::PopolaComboReparti(MLCB_NuovoReparto, azienda, 0, modoReparto ? reparto : 0, m_db);
+        letto = records::RiempiComboReparti(MLCB_NuovoReparto, azienda, 0, modoReparto ? reparto : 0, m_db);
         MLCB_NuovoReparto->setCurrentIndex(-1);
     }
     if (!letto) {
@@ -140,7 +140,7 @@ void TF_Cambia_Reparto_Azienda::MLCB_NuovaAziendaChange()
     MLCB_NuovoReparto->setVisible(azienda > 0);
     MLCB_NuovoReparto->clear();
     if (azienda > 0) {
-        if (const Esito e = records::PopolaComboReparti(MLCB_NuovoReparto, azienda, 0, 0, m_db); !e)
+        if (const Esito e = records::RiempiComboReparti(MLCB_NuovoReparto, azienda, 0, 0, m_db); !e)
             Informa(e.messaggio, e.dettagli);
         MLCB_NuovoReparto->setCurrentIndex(-1);
     }

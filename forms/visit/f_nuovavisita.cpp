@@ -307,7 +307,7 @@ bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisi
     avvio.data = avvio.dataPreimpostata ? dataChiamante : Oggi();
     // An employee that cannot be read marks nothing.
     ProgrammaNuovaVisita programma;
-    if (const Esito letto = LeggiProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto)
+    if (const Esito letto = CaricaProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto)
         qCWarning(registroVisita).noquote() << "programme of employee" << dipendente << "not read:" << letto.messaggio;
     for (const RigaProgramma &r : std::as_const(programma.righe)) {
         avvio.programma.append({r.esame, r.codiceScadenza});

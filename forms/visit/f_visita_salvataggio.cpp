@@ -275,8 +275,8 @@ core::Esito SalvataggioVisitaArchivio::SalvaVisita(TF_Visita &finestra)
     finestra.ui.E_Codice->setText(QString::number(finestra.Visita().GetCOD_VIS()));
     if (finestra.Moduli().visitaMedica) {
         QString errore;
-        const std::optional<QString> memorizzate =
-            services::LeggiNoteIdoneitaMemorizzate(finestra.Visita().GetCOD_VIS(), finestra.GetDatabase(), errore);
+        const std::optional<QString> memorizzate = services::CaricaNoteIdoneitaMemorizzate(
+            finestra.Visita().GetCOD_VIS(), finestra.GetDatabase(), errore);
         if (memorizzate && memorizzate->trimmed() != note.trimmed())
             core::MostraMessaggio(u"ATTENZIONE!!! Le note idoneità NON sono state salvate correttamente."_qs,
                                   {core::mbOk}, core::TipoMessaggio::Errore);

@@ -27,8 +27,8 @@ template<class R> RigaProgramma Riga(R &r)
 
 } // namespace
 
-Esito LeggiProgrammaNuovaVisita(int dipendente, const QDate &dataMansione, bool saltaDipendente,
-                                ProgrammaNuovaVisita &programma, Database *db)
+Esito CaricaProgrammaNuovaVisita(int dipendente, const QDate &dataMansione, bool saltaDipendente,
+                                 ProgrammaNuovaVisita &programma, Database *db)
 {
     programma = {};
     TRL_Dipendente dipendenti(db);

@@ -36,7 +36,7 @@ struct ProgrammaNuovaVisita {
 // The programme of employee `dipendente`: his own rows (unless saltaDipendente), else the
 // department's for his job role at `dataMansione` (none without department or job role).
 // An employee not found gives an empty programme; a failed read fails with its reason.
-[[nodiscard]] core::Esito LeggiProgrammaNuovaVisita(int dipendente, const QDate &dataMansione, bool saltaDipendente,
-                                                    ProgrammaNuovaVisita &programma, core::Database *db = nullptr);
+[[nodiscard]] core::Esito CaricaProgrammaNuovaVisita(int dipendente, const QDate &dataMansione, bool saltaDipendente,
+                                                     ProgrammaNuovaVisita &programma, core::Database *db = nullptr);
 
 } // namespace vorkan::forms

@@ -85,7 +85,7 @@ Esito CaricaDaProtocollo(int dipendente, bool mostraPrecedenti, bool saltaDipend
 {
     caricamento = {};
     ProgrammaNuovaVisita programma;
-    if (const Esito e = LeggiProgrammaNuovaVisita(dipendente, Oggi(), saltaDipendente, programma, db); !e)
+    if (const Esito e = CaricaProgrammaNuovaVisita(dipendente, Oggi(), saltaDipendente, programma, db); !e)
         return e;
     if (programma.origine == ProgrammaNuovaVisita::Origine::Nessuna) {
         caricamento.messaggio = u"Non è stato definito un Protocollo nè per il Dipendente nè per il Reparto per la "

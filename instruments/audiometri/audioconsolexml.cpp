@@ -108,7 +108,7 @@ std::unique_ptr<TXMLDATAType> NuoviDatiAudioConsole()
 std::unique_ptr<TXMLDATAType> CaricaDatiAudioConsole(const QString &file, QString &errore)
 {
     auto dati = std::make_unique<TXMLDATAType>();
-    if (!CaricaFileXml(file, dati->m_doc, errore))
+    if (!LeggiFileXml(file, dati->m_doc, errore))
         return nullptr;
     if (std::string_view(dati->DATA().name()) != "DATA") {
         errore = u"Il file \"%1\" non è un file di AudioConsole: manca l'elemento DATA."_qs.arg(file);

@@ -215,7 +215,7 @@ QString UltimoReportMaestro(const QString &cartella)
 bool CaricaRisultatoMII(const QString &file, QString &pdf, QString &errore)
 {
     pugi::xml_document doc;
-    if (!CaricaFileXml(file, doc, errore))
+    if (!LeggiFileXml(file, doc, errore))
         return false;
     const pugi::xml_node report = doc.child("MII").child("Result").child("Report");
     pdf = TestoFiglio(report, "FileName");
@@ -229,7 +229,7 @@ bool CaricaRisultatoMII(const QString &file, QString &pdf, QString &errore)
 bool CaricaMaestroReport(const QString &file, SoglieMaestro &soglie, QString &errore)
 {
     pugi::xml_document doc;
-    if (!CaricaFileXml(file, doc, errore))
+    if (!LeggiFileXml(file, doc, errore))
         return false;
     const pugi::xml_node radice = doc.child("MaestroReport");
     const pugi::xml_node esame = radice.child("Exams").child("PuretoneAudiometryExam");

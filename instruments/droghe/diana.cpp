@@ -86,7 +86,7 @@ void EliminaFileDiana(forms::TF_Visita &f)
 bool CaricaDocumentoClinico(const QString &file, DocumentoClinicoDiana &documento, QString &errore)
 {
     pugi::xml_document doc;
-    if (!CaricaFileXml(file, doc, errore))
+    if (!LeggiFileXml(file, doc, errore))
         return false;
     const pugi::xml_node radice = Figlio(doc, "ClinicalDocument");
     if (!radice) {

@@ -38,7 +38,7 @@ std::optional<int> Intero(const QString &testo)
 bool CaricaExportTestDroghe(const QString &file, TXMLExportType &esportazione, QString &errore)
 {
     pugi::xml_document doc;
-    if (!CaricaFileXml(file, doc, errore))
+    if (!LeggiFileXml(file, doc, errore))
         return false;
     const pugi::xml_node radice = doc.document_element();
     if (std::string_view(radice.name()) != "Export") {

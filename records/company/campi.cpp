@@ -147,7 +147,7 @@ std::optional<bool> TimbroModificheAttivo(Database *db, QString &errore)
             return blocco->attivo;
         // The read alone fails: the caller decides what becomes of its write.
         TolleranzaErrori tolleranza(d);
-        if (const std::optional<bool> offline = LeggiInstallazioneOffline(d, errore)) {
+        if (const std::optional<bool> offline = CaricaInstallazioneOffline(d, errore)) {
             if (blocco)
                 blocco->attivo = offline;
             return offline;
@@ -189,7 +189,7 @@ QDateTime MomentoModifica(const QDate &data, const QString &ora)
     return QDateTime(data, t);
 }
 
-std::optional<QDateTime> LeggiUltimaEsportazione(Database *db, QString &errore)
+std::optional<QDateTime> CaricaUltimaEsportazione(Database *db, QString &errore)
 {
     try {
         Database *d = DatabaseOPredefinito(db);
@@ -222,7 +222,7 @@ bool ModificatoDopoUltimaEsportazione(const QDate &data, const QString &ora, Dat
     if (!MomentoModifica(data, ora).isValid())
         return false;
     QString errore;
-    const std::optional<QDateTime> ultima = LeggiUltimaEsportazione(db, errore);
+    const std::optional<QDateTime> ultima = CaricaUltimaEsportazione(db, errore);
     // Not known when: a stamped change counts as made after it.
     return !ultima || ModificatoDopoEsportazione(data, ora, *ultima);
 }

@@ -239,7 +239,7 @@ QDateTime MomentoModifica(const QDate &data, const QString &ora);
 // The newest row of EXPORT (DAT_EXP, then ORA_EXP); null when there is none or it does
 // not read as a date and time. Nothing, logged, with a message naming EXPORT in `errore`,
 // when the table cannot be read: an export that writes only changes must then stop.
-[[nodiscard]] std::optional<QDateTime> LeggiUltimaEsportazione(core::Database *db, QString &errore);
+[[nodiscard]] std::optional<QDateTime> CaricaUltimaEsportazione(core::Database *db, QString &errore);
 // True when the change stamp is later than the last export (any stamp counts when
 // nothing was ever exported, or when EXPORT cannot be read; no stamp never does).
 bool ModificatoDopoUltimaEsportazione(const QDate &data, const QString &ora, core::Database *db);

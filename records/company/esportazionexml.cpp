@@ -42,7 +42,7 @@ bool ContestoEsportazione::SoloModificati() { return Offline() || IsClienteVerde
 std::optional<QDateTime> ContestoEsportazione::UltimaEsportazione(QString &errore)
 {
     if (!m_ultimaEsportazione) {
-        m_ultimaEsportazione = LeggiUltimaEsportazione(m_db, errore);
+        m_ultimaEsportazione = CaricaUltimaEsportazione(m_db, errore);
         if (!m_ultimaEsportazione)
             return std::nullopt; // read again by the next question
     }
@@ -98,7 +98,7 @@ void AggiungiErroreEsportazione(QStringList &errori, const QString &cosa, const 
 bool RepartoConDipendentiModificati(int codiceReparto, Database *db)
 {
     QString errore;
-    const std::optional<QDateTime> ultima = LeggiUltimaEsportazione(db, errore);
+    const std::optional<QDateTime> ultima = CaricaUltimaEsportazione(db, errore);
     // Not known when: the department counts as changed.
     return !ultima || RepartoConDipendentiModificati(codiceReparto, *ultima, db);
 }
@@ -123,7 +123,7 @@ bool RepartoConDipendentiModificati(int codiceReparto, const QDateTime &ultimaEs
 bool VisiteDipendenteModificateDopoEsportazione(int codiceDipendente, Database *db)
 {
     QString errore;
-    const std::optional<QDateTime> ultima = LeggiUltimaEsportazione(db, errore);
+    const std::optional<QDateTime> ultima = CaricaUltimaEsportazione(db, errore);
     return !ultima || VisiteDipendenteModificateDopoEsportazione(codiceDipendente, *ultima, db);
 }
 

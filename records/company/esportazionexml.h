@@ -53,7 +53,7 @@ public:
     // Only what changed since the last export is written: on the portable copy and where
     // the installation switch asks for it.
     bool SoloModificati();
-    // The newest row of EXPORT (LeggiUltimaEsportazione); null when there is none, nothing
+    // The newest row of EXPORT (CaricaUltimaEsportazione); null when there is none, nothing
     // with the message in `errore` when EXPORT cannot be read (the export then stops).
     [[nodiscard]] std::optional<QDateTime> UltimaEsportazione(QString &errore);
     CacheVoci &Voci() { return m_voci; }

@@ -158,7 +158,7 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
                 // Which visits changed is not known without the last export: none is written.
                 std::optional<QDateTime> ultima;
                 if (offline || IsClienteVerdesca())
-                    ultima = LeggiUltimaEsportazione(GetDatabase(), errore);
+                    ultima = CaricaUltimaEsportazione(GetDatabase(), errore);
                 TRL_Visita *visite = errore.isEmpty() ? visitePerXML(insieme) : nullptr;
                 if (visite)
                     errore = GetUltimoErrore();

@@ -364,7 +364,7 @@ bool Creazione::righeFiglie(TR_Visita &v, const TipoEsame &tipo)
             return fallita(righe.errore);
     }
     if (tipo.urineSangue) {
-        for (const ComponenteEsame &c : LeggiComponentiEsame(v.GetCOD_ESA(), m_db)) {
+        for (const ComponenteEsame &c : CaricaComponentiEsame(v.GetCOD_ESA(), m_db)) {
             TR_Vis_Esaus riga(tstrInsert, m_db);
             riga.SetCOD_ESAUS(c.codice);
             riga.SetPROG(c.progr);

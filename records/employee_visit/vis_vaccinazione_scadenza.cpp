@@ -41,7 +41,7 @@ R *CaricaRegola(std::unique_ptr<R> &regola, const TMyRecord &proprietario, int c
 // Per vaccine the value of each row, none for a vaccine with several; once read, `letti`
 // stays true. False, logged, when the table cannot be read.
 template<class L, class Valore>
-bool LeggiRegole(Database *db, bool &letti, QHash<int, std::optional<int>> &regole, Valore valore)
+bool CaricaRegole(Database *db, bool &letti, QHash<int, std::optional<int>> &regole, Valore valore)
 {
     if (letti)
         return true;
@@ -88,13 +88,13 @@ QDate ScadenzaVaccinazione(const QDate &data, std::optional<int> giorni, std::op
 
 bool RegoleScadenzaVaccinazioni::GiorniLetti()
 {
-    return LeggiRegole<TRL_Vaccinazioni_Scadenze>(m_db, m_giorniLetti, m_giorni,
-                                                  [](const TR_Vaccinazioni_Scadenze &r) { return r.GetGG_SCAD(); });
+    return CaricaRegole<TRL_Vaccinazioni_Scadenze>(m_db, m_giorniLetti, m_giorni,
+                                                   [](const TR_Vaccinazioni_Scadenze &r) { return r.GetGG_SCAD(); });
 }
 
 bool RegoleScadenzaVaccinazioni::MesiLetti()
 {
-    return LeggiRegole<TRL_Vaccinazioni_Scadenze_No_Tetan>(
+    return CaricaRegole<TRL_Vaccinazioni_Scadenze_No_Tetan>(
         m_db, m_mesiLetti, m_mesi, [](const TR_Vaccinazioni_Scadenze_No_Tetan &r) { return r.GetNR_MESI(); });
 }
 

@@ -408,10 +408,10 @@ std::unique_ptr<TR_Personalizzazioni> CaricaPersonalizzazioni(Database *db)
 bool IsInstallazioneOffline(Database *db)
 {
     QString errore;
-    return LeggiInstallazioneOffline(db, errore).value_or(false);
+    return CaricaInstallazioneOffline(db, errore).value_or(false);
 }
 
-std::optional<bool> LeggiInstallazioneOffline(Database *db, QString &errore)
+std::optional<bool> CaricaInstallazioneOffline(Database *db, QString &errore)
 {
     try {
         // The one column: every stamped write asks, and the whole row is wide.

@@ -319,7 +319,7 @@ private:
 [[nodiscard]] bool IsInstallazioneOffline(core::Database *db = nullptr);
 // The same for a caller that must not take a failed read for "no": nothing, with the
 // database's message in `errore` (logged), when the table cannot be read.
-[[nodiscard]] std::optional<bool> LeggiInstallazioneOffline(core::Database *db, QString &errore);
+[[nodiscard]] std::optional<bool> CaricaInstallazioneOffline(core::Database *db, QString &errore);
 
 // The settings row loaded at start-up, kept for the whole run; nullptr before that.
 extern std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;

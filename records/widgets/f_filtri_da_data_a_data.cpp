@@ -101,7 +101,7 @@ EsitoDialogo ChiediPeriodoAzienda(const QString &titolo, const QString &etichett
 {
     core::TF_Filtro_Da_Data_A_Data f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito = esegui(f, PopolaComboAziende(f.ui.MLCB_Azienda, 0, false), da, a);
+    const EsitoDialogo esito = esegui(f, RiempiComboAziende(f.ui.MLCB_Azienda, 0, false), da, a);
     if (esito == EsitoDialogo::Confermato)
         codiceAzienda = codiceScelto(f.ui.MLCB_Azienda);
     return esito;
@@ -113,7 +113,7 @@ EsitoDialogo ChiediPeriodoReparto(const QString &titolo, const QString &etichett
     core::TF_Filtro_Da_Data_A_Data f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
     f.ui.L_Azienda->setText(u"Reparto"_qs);
-    const EsitoDialogo esito = esegui(f, PopolaComboReparti(f.ui.MLCB_Azienda, codiceAzienda, 0, 0), da, a);
+    const EsitoDialogo esito = esegui(f, RiempiComboReparti(f.ui.MLCB_Azienda, codiceAzienda, 0, 0), da, a);
     if (esito == EsitoDialogo::Confermato)
         codiceReparto = codiceScelto(f.ui.MLCB_Azienda);
     return esito;
@@ -124,7 +124,7 @@ EsitoDialogo ChiediPeriodoMedico(const QString &titolo, const QString &etichetta
 {
     TF_Filtro_Da_Data_A_Data_Con_Medico f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    core::Esito riempimento = PopolaComboAziende(f.ui.MLCB_Azienda, 0, false);
+    core::Esito riempimento = RiempiComboAziende(f.ui.MLCB_Azienda, 0, false);
     if (riempimento)
         riempimento = CaricaComponenteDottori(f.MLCB_Dottore);
     const EsitoDialogo esito = esegui(f, riempimento, da, a);
@@ -142,7 +142,7 @@ EsitoDialogo ChiediPeriodoLavoratoriSensibili(const QString &titolo, const QStri
 {
     TF_Filtro_Da_Data_A_Data_LavoratoriSensibili f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito = esegui(f, PopolaComboAziende(f.ui.MLCB_Azienda, 0, false), da, a);
+    const EsitoDialogo esito = esegui(f, RiempiComboAziende(f.ui.MLCB_Azienda, 0, false), da, a);
     if (esito == EsitoDialogo::Confermato) {
         codiceAzienda = codiceScelto(f.ui.MLCB_Azienda);
         ordinamento = f.Ordinamento();

@@ -56,7 +56,7 @@ bool TCascataAzienda::Popola()
 {
     {
         const QSignalBlocker blocco(MLCB_Azienda);
-        if (const core::Esito e = records::PopolaComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
+        if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
             core::Errore(e.messaggio, e.dettagli);
             return false;
         }
@@ -154,7 +154,7 @@ void TCascataAzienda::MLCB_AziendaChange()
             MLE_Stabilimenti->setVisible(!unSolo);
             if (unSolo) {
                 const QSignalBlocker blocco(MLCB_Reparto);
-                Mostra(records::PopolaComboReparti(MLCB_Reparto, azienda, 0, 0, m_db));
+                Mostra(records::RiempiComboReparti(MLCB_Reparto, azienda, 0, 0, m_db));
             }
             L_Reparto->setEnabled(true);
             MLCB_Reparto->setEnabled(true);
@@ -170,7 +170,7 @@ void TCascataAzienda::MLCB_StabilimentoChange()
         m_stabilimentiScelti.clear();
         MLE_Stabilimenti->clear();
         const QSignalBlocker blocco(MLCB_Reparto);
-        Mostra(records::PopolaComboReparti(MLCB_Reparto, azienda, CodiceDellaScelta(MLCB_Stabilimento), 0, m_db));
+        Mostra(records::RiempiComboReparti(MLCB_Reparto, azienda, CodiceDellaScelta(MLCB_Stabilimento), 0, m_db));
         L_Reparto->setEnabled(true);
         MLCB_Reparto->setEnabled(true);
     }
@@ -199,7 +199,7 @@ void TCascataAzienda::ImpostaStabilimentiScelti(const QList<core::VoceElenco> &s
     {
         const QSignalBlocker blocco(MLCB_Reparto);
         // No site chosen: the departments of every site of the company.
-        Mostra(records::PopolaComboRepartiStabilimenti(MLCB_Reparto, Azienda(), m_stabilimentiScelti, 0, m_db));
+        Mostra(records::RiempiComboRepartiStabilimenti(MLCB_Reparto, Azienda(), m_stabilimentiScelti, 0, m_db));
     }
     emit Cambiata();
 }

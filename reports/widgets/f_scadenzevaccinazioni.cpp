@@ -112,7 +112,7 @@ TF_ScadenzeVaccinazioni::TF_ScadenzeVaccinazioni(QWidget *parent, core::Database
 
 bool TF_ScadenzeVaccinazioni::Inizializza()
 {
-    if (const core::Esito e = records::PopolaComboAziende(MLCB_Azienda, 0, true, m_db); !e.ok) {
+    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, true, m_db); !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }
@@ -125,7 +125,7 @@ void TF_ScadenzeVaccinazioni::aziendaCambiata()
     const int azienda = MLCB_Azienda->currentData().toInt();
     MLCB_Reparto->clear();
     if (azienda != 0) {
-        if (const core::Esito e = records::PopolaComboReparti(MLCB_Reparto, azienda, 0, 0, m_db); !e.ok)
+        if (const core::Esito e = records::RiempiComboReparti(MLCB_Reparto, azienda, 0, 0, m_db); !e.ok)
             core::Errore(e.messaggio, e.dettagli);
     }
     MLCB_Reparto->setEnabled(azienda != 0);

@@ -56,7 +56,7 @@ EsitoProtezioneArchivio ProteggiArchivio(const QString &radice, const PassoArchi
     return esito;
 }
 
-QStringList CercaDocumentiProtetti(const QString &radice)
+QStringList ElencaDocumentiProtetti(const QString &radice)
 {
     QStringList trovati;
     for (const char16_t *estensione : {u"DOCZS", u"DOCXZS", u"PDFZS"}) {

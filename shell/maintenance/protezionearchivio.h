@@ -24,7 +24,7 @@ using PassoArchivio = std::function<void(const QString &azienda, const QString &
 EsitoProtezioneArchivio ProteggiArchivio(const QString &radice, const PassoArchivio &passo = {});
 
 // The protected Word and PDF documents below radice, at any depth, by path.
-QStringList CercaDocumentiProtetti(const QString &radice);
+QStringList ElencaDocumentiProtetti(const QString &radice);
 
 // Unprotects each file beside itself (the plain copy replaces a file of that name only
 // when the extraction succeeded); the protected file is deleted once the copy is there.

@@ -14,7 +14,7 @@ core::Esito Apri(core::Database &db) { return db.IsOpen() ? core::Esito::riuscit
 
 } // namespace
 
-DatiInstallazione LeggiDatiInstallazione(core::Database *db)
+DatiInstallazione CaricaDatiInstallazione(core::Database *db)
 {
     DatiInstallazione dati;
     try {

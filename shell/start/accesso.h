@@ -21,7 +21,7 @@ struct DatiInstallazione {
     QString ultimaUscita; // ULT_USC, "dd/mm/yyyy hh:mm:ss"; empty when not known
 };
 // Reads them on the database (opened when closed); nullptr is the data module's.
-DatiInstallazione LeggiDatiInstallazione(core::Database *db = nullptr);
+DatiInstallazione CaricaDatiInstallazione(core::Database *db = nullptr);
 
 // Closes the data module's connection and names the database file of the database
 // folder by its real name (GetPercorsoDatabase() + file). A server connection also

@@ -47,7 +47,7 @@ void TF_GestioneFileTemporanei::mostra()
 
 void TF_GestioneFileTemporanei::Ricerca()
 {
-    const QStringList trovati = core::CercaFileTemporanei(core::GetCartellaDocumenti());
+    const QStringList trovati = core::ElencaFileTemporanei(core::GetCartellaDocumenti());
     if (!trovati.isEmpty()) {
         m_elenco = trovati;
         mostra();

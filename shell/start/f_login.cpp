@@ -128,7 +128,7 @@ void TF_Login::SelezionaDatabase()
     if (CB_Database->currentIndex() < 0)
         return;
     ImpostaDatabaseCorrente(CB_Database->currentData().toString());
-    const DatiInstallazione dati = LeggiDatiInstallazione();
+    const DatiInstallazione dati = CaricaDatiInstallazione();
     if (!dati.ultimaUscita.isEmpty())
         L_StatusBar->setText(u"Orbeca - Ult. chiusura: "_qs + dati.ultimaUscita);
 }

@@ -18,7 +18,7 @@ protected:
     {
         QList<PositivoAllegato3B> righe;
         QString errore;
-        EXPECT_TRUE(CercaPositiviAllegato3B(azienda, da, a, dottore, righe, errore, db())) << errore.toStdString();
+        EXPECT_TRUE(CaricaPositiviAllegato3B(azienda, da, a, dottore, righe, errore, db())) << errore.toStdString();
         QStringList nomi;
         for (const PositivoAllegato3B &r : righe)
             nomi << r.dipendente;
@@ -30,7 +30,7 @@ TEST_F(PositiviAllegato3B, TheDescriptionJoinsWhatIsSet)
 {
     QList<PositivoAllegato3B> righe;
     QString errore;
-    ASSERT_TRUE(CercaPositiviAllegato3B(0, {}, {}, {}, righe, errore, db()));
+    ASSERT_TRUE(CaricaPositiviAllegato3B(0, {}, {}, {}, righe, errore, db()));
     EXPECT_EQ(righe, (QList<PositivoAllegato3B>{
                          {u"Officine Sarde"_qs, u"ROSSI MARIO"_qs, u"05/02/2025 LAB Positivo"_qs},
                          {u"Officine Sarde"_qs, u"PIRAS ANNA"_qs, u"Negativo Carrellista"_qs},

@@ -222,7 +222,7 @@ bool TF_Allegato3B::CaricaStabilimenti()
         MLE_Cognome->setText(medico->GetCOG_ALL_3B());
         MLE_Nome->setText(medico->GetNOM_ALL_3B());
     }
-    return CaricaSceltaDottore(MLCB_Dottori, m_db);
+    return RiempiSceltaDottore(MLCB_Dottori, m_db);
 }
 
 QString TF_Allegato3B::VerificaModello(QString &modello) const

@@ -125,7 +125,7 @@ bool TF_Allegato3BMassivo::Inizializza()
     ASG_Aziende->setColumnHidden(2, !piuDottori);
     if (!piuDottori)
         return true;
-    return CaricaSceltaDottore(MLCB_Dottori, m_db);
+    return RiempiSceltaDottore(MLCB_Dottori, m_db);
 }
 
 void TF_Allegato3BMassivo::Ricerca()

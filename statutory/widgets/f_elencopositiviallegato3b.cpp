@@ -73,7 +73,7 @@ TF_ElencoPositiviAllegato3B::TF_ElencoPositiviAllegato3B(QWidget *parent, core::
 
 bool TF_ElencoPositiviAllegato3B::Inizializza()
 {
-    if (const core::Esito e = records::PopolaComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
+    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }
@@ -90,8 +90,8 @@ void TF_ElencoPositiviAllegato3B::Elabora()
     }
     QList<PositivoAllegato3B> righe;
     QString errore;
-    if (!CercaPositiviAllegato3B(MLCB_Azienda->currentData().toInt(), MLDTE_DaDataVis->LeggiData(),
-                                 MLDTE_ADataVis->LeggiData(), *dottore, righe, errore, m_db)) {
+    if (!CaricaPositiviAllegato3B(MLCB_Azienda->currentData().toInt(), MLDTE_DaDataVis->LeggiData(),
+                                  MLDTE_ADataVis->LeggiData(), *dottore, righe, errore, m_db)) {
         core::Errore(u"Ricerca non riuscita."_qs, errore);
         return;
     }

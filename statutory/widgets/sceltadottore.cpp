@@ -9,7 +9,7 @@
 
 namespace vorkan::statutory {
 
-bool CaricaSceltaDottore(QComboBox *combo, core::Database *db)
+bool RiempiSceltaDottore(QComboBox *combo, core::Database *db)
 {
     const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente, db);
     if (!dottore) {

@@ -30,7 +30,7 @@ TEST(FileTemporanei, OwnerFilesAndFreeLocksGoFoldersAndHeldLocksStay)
     file(u"~$cartella/dentro.txt"_qs);
     file(u"c/~$bloccato.doc"_qs);
 
-    QStringList elenco = CercaFileTemporanei(d);
+    QStringList elenco = ElencaFileTemporanei(d);
     const QStringList attesi{d + u"a/~$lettera.docx"_qs, d + u"b/.~lock.nota.odt#"_qs, d + u"b/.~lock.rotto#"_qs,
                              d + u"c/~$bloccato.doc"_qs, d + u"~$cartella/"_qs};
     QStringList ordinati = elenco;

@@ -126,7 +126,7 @@ TEST_F(Ricerche, CompaniesEmployeesAndVisits)
     EXPECT_EQ(GetNomeReparto(1, 5, db), u"Officina"_qs);
     EXPECT_EQ(GetAziendaReparto(5, db), 1);
     EXPECT_EQ(GetAziendaReparto(99, db), 0);
-    QStringList nomi = GetNomiDipendentiAzienda(1, db);
+    QStringList nomi = ElencaNomiDipendentiAzienda(1, db);
     nomi.sort();
     EXPECT_EQ(nomi, (QStringList{u"BIANCHI ANNA"_qs, u"ROSSI MARIO"_qs}));
     EXPECT_EQ(GetCodiceStabilimento(1, u"Sede"_qs, db), 10);

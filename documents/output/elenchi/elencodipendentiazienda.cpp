@@ -75,7 +75,7 @@ public:
         const int codice = int(g.Dato(riga, cCodice, services::RuoloCodice).toLongLong());
         if (!m_ultimeLette) {
             m_ultimeLette = true;
-            LeggiUltimeVisite();
+            CaricaUltimeVisite();
         }
         const UltimaVisita visita = m_ultime.value(codice);
         if (m_f.stampaRischi) {
@@ -125,7 +125,7 @@ private:
 
     // The latest medical visit of each employee of the company, with its risks and
     // programme, in three reads for the whole company.
-    void LeggiUltimeVisite()
+    void CaricaUltimeVisite()
     {
         const QString daiDipendenti = u" JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE D.COD_AZI = "_qs;
         QHash<int, int> visitaDi; // the visit's employee
@@ -222,11 +222,11 @@ private:
     {
         if (!m_visiteLette) {
             m_visiteLette = true;
-            LeggiVisite();
+            CaricaVisiteAzienda();
         }
         return m_visite.value(dipendente);
     }
-    void LeggiVisite()
+    void CaricaVisiteAzienda()
     {
         core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_ESA, V.DAT_VIS, V.TIP_VIS, V.COD_SCA, I.CIVILE, I.INAIL,"
                            " I.MILITA, I.INPS, I.ASS_PRI FROM VISITE V JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"

@@ -132,7 +132,7 @@ private:
     QStringList Crea(int stampa)
     {
         if (stampa == 1 || stampa == 2)
-            return ValoriCertificatoCartella(m_visita, LeggiOpzioniCertificatoCartella(stampa == 1), m_comune);
+            return ValoriCertificatoCartella(m_visita, CaricaOpzioniCertificatoCartella(stampa == 1), m_comune);
         if (stampa == 6 || stampa == 7) {
             core::ListaValori valori;
             if (stampa == 6)

@@ -141,7 +141,7 @@ void ApriDocumentiFirmati(const QStringList &daAprire, core::TipologiaUltimoFile
     }
 }
 
-OpzioniCertificatoCartella LeggiOpzioniCertificatoCartella(bool idoneita)
+OpzioniCertificatoCartella CaricaOpzioniCertificatoCartella(bool idoneita)
 {
     OpzioniCertificatoCartella o;
     o.idoneita = idoneita;
@@ -314,7 +314,7 @@ void StampaVeloceAzienda(QWidget *proprietario, int azienda)
     }
     RichiestaStampaMultipla richiesta;
     richiesta.azienda = azienda;
-    richiesta.opzioni = LeggiOpzioniCertificatoCartella(idoneita);
+    richiesta.opzioni = CaricaOpzioniCertificatoCartella(idoneita);
     richiesta.comuneEmissione = comuneEmissione;
     richiesta.neiDipendenti = neiDipendenti;
     richiesta.desktop = desktop;

@@ -61,7 +61,7 @@ struct OpzioniCertificatoCartella {
     bool senzaDatiAzienda = false;
     bool abitudini = true;
 };
-OpzioniCertificatoCartella LeggiOpzioniCertificatoCartella(bool idoneita);
+OpzioniCertificatoCartella CaricaOpzioniCertificatoCartella(bool idoneita);
 // The name=value lines of the visit's certificate or health record for a quick print.
 QStringList ValoriCertificatoCartella(records::TR_Visita &visita, const OpzioniCertificatoCartella &opzioni,
                                       bool comuneEmissione);

@@ -30,8 +30,8 @@ bool ChiediPeriodoModulo(int azienda, QDate &da, QDate &a, int &stabilimento)
 
 } // namespace
 
-core::Esito RaccogliVisiteModuloConsegna(int azienda, const QDate &da, const QDate &a, int stabilimento,
-                                         VisiteModuloConsegna &visite, core::Database *db)
+core::Esito CaricaVisiteModuloConsegna(int azienda, const QDate &da, const QDate &a, int stabilimento,
+                                       VisiteModuloConsegna &visite, core::Database *db)
 {
     VisiteModuloConsegna v;
     core::TFiltroVisita filtro;
@@ -81,7 +81,7 @@ void StampaModuloConsegnaPeriodo(records::TR_Azienda &azienda, core::Database *d
     int stabilimento = 0;
     VisiteModuloConsegna visite;
     if (ChiediPeriodoModulo(azienda.GetCOD_AZI(), da, a, stabilimento)) {
-        if (const core::Esito e = RaccogliVisiteModuloConsegna(azienda.GetCOD_AZI(), da, a, stabilimento, visite, db);
+        if (const core::Esito e = CaricaVisiteModuloConsegna(azienda.GetCOD_AZI(), da, a, stabilimento, visite, db);
             !e) {
             core::Errore(e.messaggio);
             return;
@@ -97,7 +97,7 @@ void StampaModuloFirmaRicevutaPeriodo(records::TR_Azienda &azienda, core::Databa
     if (!ChiediPeriodoModulo(azienda.GetCOD_AZI(), da, a, stabilimento))
         return;
     VisiteModuloConsegna visite;
-    if (const core::Esito e = RaccogliVisiteModuloConsegna(azienda.GetCOD_AZI(), da, a, stabilimento, visite, db); !e) {
+    if (const core::Esito e = CaricaVisiteModuloConsegna(azienda.GetCOD_AZI(), da, a, stabilimento, visite, db); !e) {
         core::Errore(e.messaggio);
         return;
     }

@@ -26,9 +26,8 @@ struct VisiteModuloConsegna {
 
 // The medical visits of the company from da to a, on the site when one is given (0 for
 // all), by date; a failed read is the Esito.
-[[nodiscard]] core::Esito RaccogliVisiteModuloConsegna(int azienda, const QDate &da, const QDate &a,
-                                                       int stabilimento, VisiteModuloConsegna &visite,
-                                                       core::Database *db = nullptr);
+[[nodiscard]] core::Esito CaricaVisiteModuloConsegna(int azienda, const QDate &da, const QDate &a, int stabilimento,
+                                                     VisiteModuloConsegna &visite, core::Database *db = nullptr);
 
 // The period "dd/mm/yyyy - dd/mm/yyyy", an empty date as an empty text.
 QString TestoPeriodoModulo(const QDate &da, const QDate &a);

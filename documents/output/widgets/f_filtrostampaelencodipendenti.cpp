@@ -142,7 +142,7 @@ void TF_FiltroStampaElencoDipendenti::MLCB_StabilimentoChange()
     L_Reparto->setEnabled(stabilimento != 0);
     MLCB_Reparto->setEnabled(stabilimento != 0);
     if (stabilimento != 0)
-        MostraSeFallito(records::PopolaComboReparti(MLCB_Reparto, m_codiceAzienda, stabilimento, 0, m_db));
+        MostraSeFallito(records::RiempiComboReparti(MLCB_Reparto, m_codiceAzienda, stabilimento, 0, m_db));
 }
 
 void TF_FiltroStampaElencoDipendenti::MLChB_SoloAttiviClick()

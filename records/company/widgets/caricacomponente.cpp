@@ -96,7 +96,7 @@ Esito popolaCombo(QComboBox *combo, const QString &classe, const L &lista, bool 
 
 } // namespace
 
-Esito PopolaComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db)
+Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db)
 {
     core::TFiltroAzienda filtro;
     filtro.SetATTIVA(soloAttive);
@@ -158,7 +158,7 @@ Esito popolaComboReparti(QComboBox *combo, const core::TFiltroReparto &filtro, i
 
 } // namespace
 
-Esito PopolaComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilimento, int codiceRepartoDaEscludere,
+Esito RiempiComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilimento, int codiceRepartoDaEscludere,
                          core::Database *db)
 {
     core::TFiltroReparto filtro;
@@ -167,7 +167,7 @@ Esito PopolaComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilim
     return popolaComboReparti(combo, filtro, codiceRepartoDaEscludere, db);
 }
 
-Esito PopolaComboRepartiStabilimenti(QComboBox *combo, int codiceAzienda, const QList<int> &stabilimenti,
+Esito RiempiComboRepartiStabilimenti(QComboBox *combo, int codiceAzienda, const QList<int> &stabilimenti,
                                      int codiceRepartoDaEscludere, core::Database *db)
 {
     core::TFiltroReparto filtro;

@@ -20,7 +20,7 @@ namespace vorkan::records {
 
 // An empty item (no data), then the companies by name, but for those without a name
 // and the one of codiceDaEscludere; only the active ones with soloAttive.
-core::Esito PopolaComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db = nullptr);
+core::Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db = nullptr);
 
 // How a list of the company's sites reads; the defaults are those of most pick lists.
 struct OpzioniStabilimenti {
@@ -51,10 +51,10 @@ core::Esito RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, PrimaVo
                                     const OpzioniStabilimenti &opzioni = {}, core::Database *db = nullptr);
 // An empty item, then the company's departments by name, of the site when it is not 0,
 // but for those without a name and the one of codiceRepartoDaEscludere.
-core::Esito PopolaComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilimento,
+core::Esito RiempiComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilimento,
                                int codiceRepartoDaEscludere, core::Database *db = nullptr);
 // The same for the departments of any of the sites (of every site when the list is empty).
-core::Esito PopolaComboRepartiStabilimenti(QComboBox *combo, int codiceAzienda, const QList<int> &stabilimenti,
+core::Esito RiempiComboRepartiStabilimenti(QComboBox *combo, int codiceAzienda, const QList<int> &stabilimenti,
                                            int codiceRepartoDaEscludere, core::Database *db = nullptr);
 
 // The doctors' names by name into a QComboBox or a check list (a QListWidget whose items

@@ -111,18 +111,18 @@ TEST(Personalizzazioni, PortableCopyIsReadFromTheOneRow)
     QString errore;
     for (const auto &[valore, atteso] : {std::pair{u"'S'"_qs, true}, {u"'N'"_qs, false}, {u"NULL"_qs, false}}) {
         db.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = "_qs + valore);
-        EXPECT_EQ(records::LeggiInstallazioneOffline(&db.db(), errore), std::optional<bool>(atteso))
+        EXPECT_EQ(records::CaricaInstallazioneOffline(&db.db(), errore), std::optional<bool>(atteso))
             << valore.toStdString();
         EXPECT_EQ(records::IsInstallazioneOffline(&db.db()), atteso);
     }
     // Two rows are no portable copy, as no row is; a table that cannot be read is no answer.
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S';"_qs + kRiga);
-    EXPECT_EQ(records::LeggiInstallazioneOffline(&db.db(), errore), std::optional<bool>(false));
+    EXPECT_EQ(records::CaricaInstallazioneOffline(&db.db(), errore), std::optional<bool>(false));
     db.Esegui(kSenzaRighe);
-    EXPECT_EQ(records::LeggiInstallazioneOffline(&db.db(), errore), std::optional<bool>(false));
+    EXPECT_EQ(records::CaricaInstallazioneOffline(&db.db(), errore), std::optional<bool>(false));
     EXPECT_TRUE(errore.isEmpty());
     db.Esegui(u"ALTER TABLE PERSONALIZZAZIONI DROP OFFLINE"_qs);
-    EXPECT_EQ(records::LeggiInstallazioneOffline(&db.db(), errore), std::nullopt);
+    EXPECT_EQ(records::CaricaInstallazioneOffline(&db.db(), errore), std::nullopt);
     EXPECT_FALSE(errore.isEmpty());
     EXPECT_FALSE(records::IsInstallazioneOffline(&db.db()));
 }

@@ -93,7 +93,7 @@ TEST_F(ProtezioneArchivio, WholeArchiveProtectedAndBack)
     EXPECT_TRUE(QFileInfo::exists(radice + u"AZIENDA 0/~$bozza.doc"_qs));
 
     // Word and PDF come back; the other kinds stay protected.
-    const QStringList trovati = CercaDocumentiProtetti(radice);
+    const QStringList trovati = ElencaDocumentiProtetti(radice);
     EXPECT_EQ(trovati.size(), 3 * (10 * 5 + 10));
     const EsitoProtezioneArchivio sprotetti = SproteggiArchivio(trovati);
     EXPECT_TRUE(sprotetti.Completo()) << sprotetti.falliti.join(u'\n').toStdString();

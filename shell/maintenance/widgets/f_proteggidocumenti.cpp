@@ -116,7 +116,7 @@ TF_GestioneSproteggiDocumenti::TF_GestioneSproteggiDocumenti(QWidget *parent)
 
 void TF_GestioneSproteggiDocumenti::Ricerca()
 {
-    m_trovati = CercaDocumentiProtetti(core::CartellaAziende());
+    m_trovati = ElencaDocumentiProtetti(core::CartellaAziende());
     L_Trovati->setText(u"Documenti trovati "_qs + QString::number(m_trovati.size()));
     PSB_Sproteggi->setEnabled(!m_trovati.isEmpty());
 }

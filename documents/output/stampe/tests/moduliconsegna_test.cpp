@@ -116,7 +116,7 @@ TEST_F(ModuliPeriodo, TheMedicalVisitsOfThePeriodGiveEachEmployeeOnce)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         VisiteModuloConsegna v;
-        ASSERT_TRUE(RaccogliVisiteModuloConsegna(7, c.da, c.a, c.stabilimento, v, db()));
+        ASSERT_TRUE(CaricaVisiteModuloConsegna(7, c.da, c.a, c.stabilimento, v, db()));
         EXPECT_EQ(v.visite, c.visite);
         EXPECT_EQ(v.nomi, c.nomi);
         ASSERT_EQ(v.righe.size(), c.righe.size());

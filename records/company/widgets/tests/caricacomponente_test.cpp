@@ -93,7 +93,7 @@ TEST_F(CaricaComponenteAziende, CompaniesLeaveOutTheCodeAndStartEmpty)
         SCOPED_TRACE(c.nome);
         QComboBox combo;
         Sporca(combo);
-        VORKAN_ASSERT_OK(PopolaComboAziende(&combo, c.escludi, c.soloAttive));
+        VORKAN_ASSERT_OK(RiempiComboAziende(&combo, c.escludi, c.soloAttive));
         EXPECT_EQ(voci(combo), c.attese);
     }
 }
@@ -114,22 +114,22 @@ TEST_F(CaricaComponenteAziende, SitesAndDepartmentsOfOneCompanyByName)
          vuota + Voci{{u"Cantiere"_qs, 13}, {u"Sede"_qs, 10}}},
         {"a company without sites",
          [](QComboBox *c) { return RiempiComboStabilimenti(c, 4, PrimaVoceStabilimenti::Vuota); }, vuota},
-        {"every department of the company", [](QComboBox *c) { return PopolaComboReparti(c, 1, 0, 0); },
+        {"every department of the company", [](QComboBox *c) { return RiempiComboReparti(c, 1, 0, 0); },
          vuota + Voci{{u"Amministrazione"_qs, 23}, {u"Magazzino"_qs, 21}, {u"Officina"_qs, 20}, {u"Scavi"_qs, 24}}},
-        {"the departments of one site, one left out", [](QComboBox *c) { return PopolaComboReparti(c, 1, 10, 20); },
+        {"the departments of one site, one left out", [](QComboBox *c) { return RiempiComboReparti(c, 1, 10, 20); },
          vuota + Voci{{u"Amministrazione"_qs, 23}}},
         {"the departments of a list of sites",
          [](QComboBox *c) {
-             return PopolaComboRepartiStabilimenti(c, 1, {11, 13}, 0);
+             return RiempiComboRepartiStabilimenti(c, 1, {11, 13}, 0);
          },
          vuota + Voci{{u"Magazzino"_qs, 21}, {u"Scavi"_qs, 24}}},
         {"a list of sites, one department left out",
          [](QComboBox *c) {
-             return PopolaComboRepartiStabilimenti(c, 1, {10, 13}, 24);
+             return RiempiComboRepartiStabilimenti(c, 1, {10, 13}, 24);
          },
          vuota + Voci{{u"Amministrazione"_qs, 23}, {u"Officina"_qs, 20}}},
         // The other company's site holds no department of this company.
-        {"a site of another company", [](QComboBox *c) { return PopolaComboRepartiStabilimenti(c, 1, {14}, 0); },
+        {"a site of another company", [](QComboBox *c) { return RiempiComboRepartiStabilimenti(c, 1, {14}, 0); },
          vuota},
     };
     for (const auto &c : casi) {
@@ -358,11 +358,11 @@ TEST(CaricaComponenteAziendeFallita, AFailedLoadIsReportedNotTakenForNone)
         std::function<Esito(QComboBox *)> riempi;
         int vociCombo;
     } casi[] = {
-        {"companies", [db](QComboBox *c) { return PopolaComboAziende(c, 0, false, db); }, 1},
+        {"companies", [db](QComboBox *c) { return RiempiComboAziende(c, 0, false, db); }, 1},
         {"sites", [db](QComboBox *c) { return RiempiComboStabilimenti(c, 1, PrimaVoceStabilimenti::Vuota, {}, db); },
          1},
-        {"departments", [db](QComboBox *c) { return PopolaComboReparti(c, 1, 0, 0, db); }, 1},
-        {"departments of sites", [db](QComboBox *c) { return PopolaComboRepartiStabilimenti(c, 1, {1}, 0, db); }, 1},
+        {"departments", [db](QComboBox *c) { return RiempiComboReparti(c, 1, 0, 0, db); }, 1},
+        {"departments of sites", [db](QComboBox *c) { return RiempiComboRepartiStabilimenti(c, 1, {1}, 0, db); }, 1},
         {"doctors", [db](QComboBox *c) { return CaricaComponenteDottori(c, db); }, 0},
         {"bodies", [db](QComboBox *c) { return CaricaComponenteEnti(c, 1, db); }, 1},
     };
