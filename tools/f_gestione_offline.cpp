@@ -72,13 +72,13 @@ TF_Gestione_Offline::TF_Gestione_Offline(int modoBackup, const QString &didascal
     setObjectName(u"TF_Gestione_Offline"_qs);
     setWindowTitle(didascalia);
     I_Esporta = core::CreaPulsanteFigura(this, u"I_Esporta"_qs, u"ESPORTA"_qs, core::IconaEsporta());
-    L_Esporta = core::CreaEtichetta(this, u"L_Esporta"_qs, u"ESPORTA"_qs);
+    L_Esporta = core::CreaDidascaliaPulsante(this, u"L_Esporta"_qs, u"ESPORTA"_qs, I_Esporta);
     L_Destinazione = core::CreaEtichetta(this, u"L_Destinazione"_qs, u"(da PORTATILE a PC FISSO)"_qs);
     I_Importa = core::CreaPulsanteFigura(this, u"I_Importa"_qs, u"IMPORTA"_qs, core::IconaImporta());
-    L_Importa = core::CreaEtichetta(this, u"L_Importa"_qs, u"IMPORTA"_qs);
+    L_Importa = core::CreaDidascaliaPulsante(this, u"L_Importa"_qs, u"IMPORTA"_qs, I_Importa);
     L_NomeFile = core::CreaEtichetta(this, u"L_NomeFile"_qs, u"(da PC FISSO a PORTATILE)"_qs);
     I_Esci = core::CreaPulsanteFigura(this, u"I_Esci"_qs, u"Esci"_qs, core::IconaAnnulla());
-    L_Esci = core::CreaEtichetta(this, u"L_Esci"_qs, u"Esci"_qs);
+    L_Esci = core::CreaDidascaliaPulsante(this, u"L_Esci"_qs, u"Esci"_qs, I_Esci);
     auto *griglia = new QGridLayout(this);
     griglia->addWidget(I_Esporta, 0, 0);
     griglia->addWidget(L_Esporta, 0, 1);

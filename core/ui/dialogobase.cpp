@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,6 +74,41 @@ QToolButton *CreaPulsanteFigura(QWidget *parent, const QString &nome, const QStr
     QToolButton *b = CreaPulsanteRapido(parent, nome, testo, icona);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return b;
+}
+
+namespace {
+
+class DidascaliaPulsante final : public QLabel
+{
+public:
+    DidascaliaPulsante(const QString &testo, QWidget *parent, QAbstractButton *pulsante)
+        : QLabel(testo, parent)
+        , m_pulsante(pulsante)
+    {
+        setBuddy(pulsante);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_pulsante &&
+            m_pulsante->isEnabled() && m_pulsante->isVisible())
+            m_pulsante->click();
+    }
+
+private:
+    QPointer<QAbstractButton> m_pulsante;
+};
+
+} // namespace
+
+QLabel *CreaDidascaliaPulsante(QWidget *parent, const QString &nome, const QString &testo, QAbstractButton *pulsante)
+{
+    auto *l = new DidascaliaPulsante(testo, parent, pulsante);
+    l->setObjectName(nome);
+    return l;
 }
 
 QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo)

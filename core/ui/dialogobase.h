@@ -38,6 +38,9 @@ QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QStr
 // A speed button that shows only its picture, its caption standing in a label beside it:
 // the button keeps the caption as its text for its accelerator.
 QToolButton *CreaPulsanteFigura(QWidget *parent, const QString &nome, const QString &testo, const QIcon &icona);
+// The caption beside such a button: a click on it presses the button, as a click on the picture does, and
+// the caption's accelerator presses it too.
+QLabel *CreaDidascaliaPulsante(QWidget *parent, const QString &nome, const QString &testo, QAbstractButton *pulsante);
 
 // A caption, a push button and a check box, named (objectName) as the window's code and its tests find them.
 QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo);

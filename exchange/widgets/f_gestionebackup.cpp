@@ -45,10 +45,9 @@ TF_GestioneBackup::TF_GestioneBackup(QWidget *parent)
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     I_Esegui = core::CreaPulsanteFigura(this, u"I_Esegui"_qs, u"Esegui"_qs, core::IconaConferma());
-    L_Esegui = core::CreaEtichetta(this, u"L_Esegui"_qs, u"Esegui"_qs);
+    L_Esegui = core::CreaDidascaliaPulsante(this, u"L_Esegui"_qs, u"Esegui"_qs, I_Esegui);
     I_Esci = core::CreaPulsanteFigura(this, u"I_Esci"_qs, u"&Esci"_qs, core::IconaAnnulla());
-    L_Esci = core::CreaEtichetta(this, u"L_Esci"_qs, u"&Esci"_qs);
-    L_Esci->setBuddy(I_Esci);
+    L_Esci = core::CreaDidascaliaPulsante(this, u"L_Esci"_qs, u"&Esci"_qs, I_Esci);
 
     auto *destinazione = new QHBoxLayout;
     destinazione->addWidget(MLE_Destinazione, 1);

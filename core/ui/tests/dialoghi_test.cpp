@@ -1,11 +1,15 @@
 #include "core/base/avanzamento.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/dialogocaricamentoincorso.h"
+#include "core/ui/icone.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoreavanzamento.h"
 #include "tests/support/stampaqt.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -295,3 +299,28 @@ TEST(DialogoCaricamento, ProgressInterfaceDrivesTheDialogOrTheRecorder)
 }
 
 } // namespace
+
+// A user clicks the word beside a picture button as often as the picture: both must press it.
+TEST(DidascaliaPulsante, AClickOrTheAcceleratorOfTheCaptionPressesItsButtonOnlyWhileItIsEnabled)
+{
+    QDialog finestra;
+    QToolButton *pulsante = core::CreaPulsanteFigura(&finestra, u"I_Esci"_qs, u"&Esci"_qs, core::IconaAnnulla());
+    QLabel *didascalia = core::CreaDidascaliaPulsante(&finestra, u"L_Esci"_qs, u"&Esci"_qs, pulsante);
+    auto *layout = new QHBoxLayout(&finestra);
+    layout->addWidget(pulsante);
+    layout->addWidget(didascalia);
+    int premuto = 0;
+    QObject::connect(pulsante, &QToolButton::clicked, [&premuto] { ++premuto; });
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+
+    QTest::mouseClick(didascalia, Qt::LeftButton);
+    EXPECT_EQ(premuto, 1);
+    QTest::mouseClick(didascalia, Qt::RightButton);
+    EXPECT_EQ(premuto, 1);
+    pulsante->setEnabled(false);
+    QTest::mouseClick(didascalia, Qt::LeftButton);
+    EXPECT_EQ(premuto, 1);
+    pulsante->setEnabled(true);
+    EXPECT_EQ(didascalia->buddy(), pulsante);
+}
