@@ -8,6 +8,7 @@
 #include "records/company/email.h"
 #include "services/griglieelenchi.h"
 #include "services/modellogriglia.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -61,6 +62,7 @@ void TFR_EmailInviate::Imposta(int tipoDestinatario, int azienda, int dipendente
 void TFR_EmailInviate::Carica()
 {
     (void)services::CaricaGrigliaEmail(*m_email, m_tipoDestinatario, m_azienda, m_dipendente, m_db);
+    services::AdattaAlTesto(ASG_Email);
 }
 
 core::TFiltroEmail TFR_EmailInviate::filtroRiga(int riga) const

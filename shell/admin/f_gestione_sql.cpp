@@ -10,6 +10,7 @@
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/tastirapidi.h"
+#include "services/widgets/delegatogriglia.h"
 #include "shell/admin/pulsanti.h"
 
 #include <QFile>
@@ -109,8 +110,10 @@ TF_GestioneSQLResult::TF_GestioneSQLResult(std::shared_ptr<const core::fb::Resul
     StB_Stato = new QStatusBar(this);
     StB_Stato->setObjectName(u"StB_Stato"_qs);
     StB_Stato->setSizeGripEnabled(false);
-    if (!modalitaBlob)
+    if (!modalitaBlob) {
+        services::AdattaAlTesto(db_griglia);
         StB_Stato->showMessage(u"Record trovati: "_qs + QString::number(m_griglia.rowCount()));
+    }
     PSB_Excel = PulsanteComando(this, u"E&xcel"_qs, "PSB_Excel");
     PSB_CSV = PulsanteComando(this, u"&CSV"_qs, "PSB_CSV");
     PSB_Word = PulsanteComando(this, u"&Word"_qs, "PSB_Word");

@@ -5,9 +5,11 @@
 #include "documents/output/office/xmlword.h"
 #include "shell/admin/f_gestione_sql.h"
 #include "tests/admin/ambienteadmin.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -97,6 +99,19 @@ TEST_F(GestioneSql, AQueryOpensItsRowsAndExportsThemWithUnsetDatesEmpty)
     ASSERT_TRUE(word.Apri(aperture.Percorsi()[1]));
     const QString testo = documents::word::TestoNodo(word.Corpo());
     EXPECT_TRUE(testo.contains(u"NOM_UTE"_qs) && testo.contains(u"04/03/2025"_qs)) << testo.toStdString();
+}
+
+TEST_F(GestioneSql, TheRowsShowWholeInTheirColumns)
+{
+    QStringList tagliate{u"non aperto"_qs};
+    ASSERT_TRUE(Esegui(u"select NOM_UTE || ' presso Officine Meccaniche Riunite S.r.l.' AS STUDIO, "
+                       "'amministrazione@officinemeccaniche.example.it' AS EMAIL from UTENTI"_qs,
+                       false, [&](TF_GestioneSQLResult &r) {
+                           r.show();
+                           QCoreApplication::processEvents();
+                           tagliate = test::CelleTagliate(r.db_griglia);
+                       }));
+    EXPECT_EQ(tagliate, QStringList{});
 }
 
 TEST_F(GestioneSql, WithOpenOfficeTheRowsGoToAnOdtOnItsBaseTemplate)

@@ -14,6 +14,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/serverhttpsditest.h"
@@ -22,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
@@ -435,6 +437,14 @@ INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SR
     TFR_EmailInviate &e = *finestra->TS_Email;
     finestra->PC_Dipendente->setCurrentWidget(&e);
     ASSERT_EQ(e.Modello().rowCount(), 3);
+    finestra->show();
+    QCoreApplication::processEvents();
+    // Each heading whole, not cut on both sides by a column narrower than its caption.
+    QHeaderView *intestazione = e.ASG_Email->horizontalHeader();
+    for (int c = 0; c < e.Modello().columnCount(); ++c)
+        EXPECT_GE(intestazione->sectionSize(c), intestazione->sectionSizeHint(c))
+            << qPrintable(e.Modello().headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(test::CelleTagliate(e.ASG_Email), QStringList{});
     const auto seleziona = [&](const QString &ora) {
         for (int r = 0; r < e.Modello().rowCount(); ++r)
             if (e.Modello().Testo(r, 1) == ora) {
