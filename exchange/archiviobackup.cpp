@@ -46,7 +46,7 @@ core::fb::ParametriConnessione ParametriPer(const QString &file)
     return p;
 }
 
-// The installation's folders of a backup; each missing one adds its warning.
+// The installation's folders of a backup; each missing one adds its warning, on lines of its own.
 void InsiemeBackup(const QString &root, QList<core::VoceArchivio> &voci)
 {
     QString avvertimenti;
@@ -54,7 +54,7 @@ void InsiemeBackup(const QString &root, QList<core::VoceArchivio> &voci)
         if (!percorso.isEmpty() && QFileInfo(percorso).isDir())
             voci += core::VociCartella(root, percorso);
         else
-            avvertimenti += messaggio + u"\r\n"_qs + percorso;
+            avvertimenti += messaggio + u"\r\n"_qs + percorso + u"\r\n"_qs;
     };
     cartella(core::GetCartellaPrototipi(), u"La directory dei prototipi non verrà copiata perchè non trovata."_qs);
     cartella(core::GetCartellaDocumenti(), u"La directory dei documenti non verrà copiata perchè non trovata."_qs);
@@ -63,7 +63,7 @@ void InsiemeBackup(const QString &root, QList<core::VoceArchivio> &voci)
     if (!logo.isEmpty() && QFileInfo(logo).isFile() && !voceLogo.nome.isEmpty())
         voci << voceLogo;
     else
-        avvertimenti += u"La posizione del file del logo dei documenti non verrà copiata perchè non trovata.\r\n"_qs + logo;
+        avvertimenti += u"La posizione del file del logo dei documenti non verrà copiata perchè non trovata.\r\n"_qs + logo + u"\r\n"_qs;
     cartella(core::GetCartellaImmagini(), u"La directory delle immagini non verrà copiata perchè non trovata."_qs);
     cartella(core::GetCartellaModulistica(), u"La directory della modulistica non verrà copiata perchè non trovata."_qs);
     cartella(core::GetCartellaModulisticaPersonale(),

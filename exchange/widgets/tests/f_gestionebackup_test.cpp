@@ -127,7 +127,9 @@ TEST_F(GestioneBackup, IlBackupHaUnaCopiaValidaDelDatabaseEIlSuoInsieme)
     // The missing folders are only warned about.
     ASSERT_EQ(messaggi.Testi().size(), 2) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"ATTENZIONE! Sono stati rilevati i seguenti avvertimenti:\r\n"_qs));
-    EXPECT_TRUE(messaggi.Testi()[0].contains(u"La directory delle immagini non verrà copiata perchè non trovata."_qs));
+    // Each warning starts a line of its own, after the path of the one before.
+    EXPECT_TRUE(messaggi.Testi()[0].contains(u"\r\nLa directory delle immagini non verrà copiata perchè non trovata."_qs))
+        << messaggi.Testi()[0].toStdString();
     EXPECT_EQ(messaggi.Testi()[1], u"Backup terminato con SUCCESSO."_qs);
     EXPECT_EQ(Giornale(), u"Backup : eseguito correttamente"_qs);
 
