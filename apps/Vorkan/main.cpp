@@ -40,6 +40,7 @@ int main(int argc, char **argv)
         return 0;
     }
     vorkan::shell::Applicazione applicazione(argc, argv);
+    (void)vorkan::shell::InstallaTraduzioniQt();
     // The dialogs first: the user's set-up may ask and tell.
     vorkan::app::InstallaComponenti();
     // Before anything reads the settings file, which a first read makes. Run from its build

@@ -4,6 +4,9 @@
 #include "core/files/documentiprotetti.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -38,5 +41,15 @@ void Applicazione::PreparaAvvio()
 }
 
 int Applicazione::Esegui() { return QApplication::exec(); }
+
+QTranslator *InstallaTraduzioniQt()
+{
+    auto traduzione = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!traduzione->load(QLocale(QLocale::Italian, QLocale::Italy), u"qtbase"_qs, u"_"_qs,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traduzione.get()))
+        return nullptr;
+    return traduzione.release();
+}
 
 } // namespace vorkan::shell

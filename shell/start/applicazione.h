@@ -3,6 +3,7 @@
 #include <memory>
 
 class QApplication;
+class QTranslator;
 
 namespace vorkan::shell {
 
@@ -26,5 +27,10 @@ public:
 private:
     std::unique_ptr<QApplication> m_app;
 };
+
+// Qt's own dialogs and boxes (files, colours, the standard buttons) speak the program's Italian
+// instead of English. The translation installed (the application owns it), or nullptr when Qt's
+// translations are not on the system: the dialogs then stay English.
+QTranslator *InstallaTraduzioniQt();
 
 } // namespace vorkan::shell

@@ -1,4 +1,5 @@
 #include "shell/start/accesso.h"
+#include "shell/start/applicazione.h"
 #include "shell/start/f_aggiornapassword.h"
 #include "shell/start/f_login.h"
 #include "shell/start/tests/ambienteavvio.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -333,4 +335,16 @@ TEST(Login, CancellingRestoresThePreviousDatabaseName)
     EXPECT_EQ(r.utente, kAmministratore.nome);
     EXPECT_EQ(r.database, u"Studio"_qs);
     EXPECT_TRUE(r.dottore.isEmpty());
+}
+
+// The program's own texts are Italian; Qt's file dialog and standard buttons must not be English.
+TEST(TraduzioniQt, QtsOwnDialogsAndButtonsSpeakItalian)
+{
+    QTranslator *traduzione = shell::InstallaTraduzioniQt();
+    ASSERT_NE(traduzione, nullptr) << "Qt's translations (qt6-translations-l10n) are missing";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Annulla"_qs);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Cerca in:"_qs);
+    QCoreApplication::removeTranslator(traduzione);
+    delete traduzione;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_qs);
 }
