@@ -1,5 +1,7 @@
 #include "core/documents/ufficio.h"
 
+#include "core/base/notificatore.h"
+
 namespace vorkan::core {
 
 namespace {
@@ -37,5 +39,20 @@ ConsegnaDocumenti *GetConsegnaDocumenti() { return g_consegna; }
 void RegistraEditorUfficio(EditorUfficio *implementazione) { g_editor = implementazione; }
 
 EditorUfficio *GetEditorUfficio() { return g_editor; }
+
+void MostraGrigliaComeDocumento(const QAbstractItemModel &griglia, int tipoOffice, const QString &file,
+                                int orientamento, qint64 azienda)
+{
+    GriglieUfficio *griglie = GetGriglieUfficio();
+    if (!griglie)
+        return Errore(MessaggioFunzioneNonDisponibile);
+    QString scritto = file;
+    const Esito e = tipoOffice == 2 ? griglie->EsportaGrigliaOpenOffice(griglia, scritto, orientamento)
+                                    : griglie->EsportaGrigliaWord(griglia, scritto, orientamento);
+    if (!e)
+        return Errore(e.messaggio, e.dettagli);
+    if (ConsegnaDocumenti *consegna = GetConsegnaDocumenti())
+        consegna->AnteprimaDocumento(scritto, TipoFormatoDoc::Ufficio, TipologiaUltimoFile::Azienda, azienda);
+}
 
 } // namespace vorkan::core

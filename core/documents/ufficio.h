@@ -188,4 +188,9 @@ void RegistraConsegnaDocumenti(ConsegnaDocumenti *implementazione);
 // The installed implementation, or nullptr when none is.
 ConsegnaDocumenti *GetConsegnaDocumenti();
 
+// The grid written at file by the office suite tipoOffice (1 Word, 2 OpenOffice) and shown as
+// a document of the company; a failure, or no office layer installed, is told.
+void MostraGrigliaComeDocumento(const QAbstractItemModel &griglia, int tipoOffice, const QString &file,
+                                int orientamento, qint64 azienda);
+
 } // namespace vorkan::core
