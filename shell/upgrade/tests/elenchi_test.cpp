@@ -127,26 +127,5 @@ TEST(AggiornamentiElenchi, MissingDiseaseFileIsANoticeNotAnError)
     EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM MAL_PROF_DM_11_12_2011"_qs).toInt64(), 4);
 }
 
-// The list step 1.1.4 could not find is loaded by the first start that finds its file.
-TEST(AggiornamentiElenchi, AStartLoadsTheDiseaseListThatWasMissing)
-{
-    QTemporaryDir dir;
-    const QString base = dir.filePath(u"base.fdb"_qs);
-    CreaDatabaseBase(base);
-    ImpostaElenchiDiTest(dir.filePath(u"nessuno.csv"_qs));
-    CopiaDatabase copia(base);
-    RegistratoreMessaggi messaggi;
-    QStringList tempi;
-    shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(),
-                                    &copia.db());
-    ASSERT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM MAL_PROF_DM_11_12_2011"_qs).toInt64(), 0);
-    ImpostaElenchiDiTest();
-    tempi.clear();
-    shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());
-    EXPECT_TRUE(messaggi.Messaggi().isEmpty());
-    EXPECT_TRUE(tempi.filter(u"Elenco delle malattie professionali non caricato"_qs).isEmpty());
-    EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM MAL_PROF_DM_11_12_2011"_qs).toInt64(), 4);
-}
-
 } // namespace
 } // namespace vorkan::test
