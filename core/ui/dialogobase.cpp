@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,23 +82,21 @@ class DidascaliaPulsante final : public QLabel
 public:
     DidascaliaPulsante(const QString &testo, QWidget *parent, QAbstractButton *pulsante)
         : QLabel(testo, parent)
-        , m_pulsante(pulsante)
     {
         setBuddy(pulsante);
         setCursor(Qt::PointingHandCursor);
     }
 
 protected:
+    // The button is the caption's buddy, which also gives it the caption's accelerator.
     void mouseReleaseEvent(QMouseEvent *e) override
     {
         QLabel::mouseReleaseEvent(e);
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_pulsante &&
-            m_pulsante->isEnabled() && m_pulsante->isVisible())
-            m_pulsante->click();
+        auto *pulsante = qobject_cast<QAbstractButton *>(buddy());
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && pulsante &&
+            pulsante->isEnabled() && pulsante->isVisible())
+            pulsante->click();
     }
-
-private:
-    QPointer<QAbstractButton> m_pulsante;
 };
 
 } // namespace
