@@ -501,8 +501,14 @@ int ImportaRigaInUnita(const QStringList &valori, QStringList &log, StatoImporta
         const int esito = ImportaRigaDipendenteExcel(valori, logRiga, stato);
         if (esito == 1) {
             InserisciVisiteEsami(valori, logRiga, stato, contesto);
-            if (stato.mansione != 0 && stato.reparto != 0)
-                (void)services::CopiaProtocolloMansione(stato.dipendente, stato.mansione, stato.reparto, contesto.db);
+            if (stato.mansione != 0 && stato.reparto != 0) {
+                QString avvertimenti;
+                for (const QString &riga :
+                     services::CopiaProtocolloMansione(stato.dipendente, stato.mansione, stato.reparto, contesto.db))
+                    AccodaMessaggio(avvertimenti, riga);
+                ChiudiBlocco(logRiga, u"ATTENZIONE!!! Per il PROTOCOLLO della mansione del dipendente "_qs,
+                             valori[cdCognome] + u' ' + valori[cdNome], avvertimenti);
+            }
         }
         if (esito == 0 || (!lavoro.Fallita() && lavoro.Commit())) {
             log << logRiga;
