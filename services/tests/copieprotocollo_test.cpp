@@ -58,14 +58,15 @@ TEST(CopieProtocollo, DepartmentCopyIsWholeOrNothingAndNamesTheRefusedRow)
     test::ArchivioDiTest t;
     t.Esegui(kRighe);
     const auto righeMansione = [&] {
-        return t.Scalare(u"SELECT (SELECT COUNT(*) FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 9)"
-                         " + (SELECT COUNT(*) FROM MANSIONI_RISCHI WHERE COD_MAN = 9) FROM RDB$DATABASE"_qs)
+        return t
+            .Scalare(u"SELECT (SELECT COUNT(*) FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 9)"
+                     " + (SELECT COUNT(*) FROM MANSIONI_RISCHI WHERE COD_MAN = 9) FROM RDB$DATABASE"_qs)
             .toInt64();
     };
     RigheReparto reparto(&t.db());
     reparto.Carica(30);
-    const Esito fallita =
-        CopiaRigheRepartoInMansione(9, reparto.programma, reparto.rischi, reparto.vaccinazioni, &t.db());
+    const Esito fallita = CopiaRigheRepartoInMansione(9, reparto.programma, reparto.rischi, reparto.vaccinazioni,
+                                                      &t.db());
     EXPECT_FALSE(fallita.ok);
     EXPECT_EQ(fallita.messaggio, u"Copia in Utilità eseguita con ERRORI."_qs);
     EXPECT_EQ(fallita.dettagli, u"Errore in inserimento esame AUDIOMETRIA DI PROVA - SEMESTRALE DI PROVA"_qs);
@@ -74,8 +75,8 @@ TEST(CopieProtocollo, DepartmentCopyIsWholeOrNothingAndNamesTheRefusedRow)
     // The cause mended, the copy is made again.
     t.Esegui(u"DELETE FROM REP_MAN_PRG_SRV_SAN WHERE COD_REP = 30 AND COD_SCA = 9002"_qs);
     reparto.Carica(30);
-    const Esito riuscita =
-        CopiaRigheRepartoInMansione(9, reparto.programma, reparto.rischi, reparto.vaccinazioni, &t.db());
+    const Esito riuscita = CopiaRigheRepartoInMansione(9, reparto.programma, reparto.rischi, reparto.vaccinazioni,
+                                                       &t.db());
     EXPECT_TRUE(riuscita.ok) << riuscita.dettagli.toStdString();
     EXPECT_EQ(righeMansione(), 3);
 }

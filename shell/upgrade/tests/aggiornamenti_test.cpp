@@ -53,7 +53,6 @@ TEST(AggiornamentiVersione, FileutenWithoutExactlyOneRowOrColumnReadsZero)
     }
 }
 
-
 // The connection is closed under the step's catalogue reads and opened again before the
 // chain goes on: only the step's own failure keeps the version where it was.
 void Passo121ConConnessioneChiusa(shell::ContestoAggiornamento &ctx)

@@ -63,7 +63,6 @@ TEST(AggiornamentiCatalogo, WidensOnlyShorterTextColumns)
     EXPECT_EQ(t.Scalare(u"SELECT B FROM T"_qs).toString(), u"abc"_qs);
 }
 
-
 // The context's probes answer what the catalogue holds, and a read that fails is never
 // taken for an answer: it throws, so that the step stops and its version is held.
 TEST(AggiornamentiCatalogo, ContextProbesThrowWhenTheCatalogueCannotBeRead)
@@ -87,7 +86,9 @@ TEST(AggiornamentiCatalogo, ContextProbesThrowWhenTheCatalogueCannotBeRead)
          [&](auto &c) { return si(c.MancaColonna(u"T"_qs, u"Z"_qs)); }, u"si"_qs},
         {"Scalare", [](auto &c) { return shell::Scalare(c, u"SELECT B FROM T"_qs).value_or(u"nessuno"_qs).toString(); },
          u"abc"_qs,
-         [](auto &c) { return shell::Scalare(c, u"SELECT B FROM T WHERE A = 0"_qs).value_or(u"nessuno"_qs).toString(); },
+         [](auto &c) {
+             return shell::Scalare(c, u"SELECT B FROM T WHERE A = 0"_qs).value_or(u"nessuno"_qs).toString();
+         },
          u"nessuno"_qs},
     };
     DatabaseTemporaneo t(kSchema + u"INSERT INTO T (A, B, D) VALUES (1, 'abc', '01/01/2020');"_qs);
