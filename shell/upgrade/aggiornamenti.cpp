@@ -79,14 +79,16 @@ void MostraErrori(const ContestoAggiornamento &ctx)
                           core::TipoMessaggio::Errore, ctx.Errori(), false);
 }
 
-// Runs the start-up step; false when a failed database read stopped it.
-bool EseguiAvvio(ContestoAggiornamento &ctx)
+// Runs a step; false when a database error escaped it (a failed read), named with the step
+// in the errors.
+bool Completato(ContestoAggiornamento &ctx, const QString &etichetta, void (*esegui)(ContestoAggiornamento &))
 {
     try {
-        AggiornamentoAvvio(ctx);
+        esegui(ctx);
         return true;
     } catch (const core::fb::Error &e) {
-        ctx.AggiungiErrore(u"Errori occorsi durante l'aggiornamento 1.3.9, interrotto : "_qs, e.messaggio());
+        ctx.AggiungiErrore(u"Errori occorsi durante l'aggiornamento "_qs + etichetta + u", interrotto : "_qs,
+                           e.messaggio());
         return false;
     }
 }
@@ -129,7 +131,7 @@ void EseguiPassi(ContestoAggiornamento &ctx, const std::optional<VersioneDB> &fi
 
     if (!fino) {
         ctx.Tempo(u"Prima di aggiornamento 1.3.9 : "_qs);
-        if (!EseguiAvvio(ctx))
+        if (!Completato(ctx, u"1.3.9"_qs, &AggiornamentoAvvio))
             return;
         ctx.Tempo(u"Dopo aggiornamento 1.3.9 : "_qs);
     }
@@ -175,13 +177,8 @@ bool EseguiPassoVersione(ContestoAggiornamento &ctx, const QString &etichetta, c
 {
     ctx.Tempo(u"Prima di aggiornamento "_qs + etichetta + u" : "_qs);
     ctx.InizioPasso();
-    try {
-        esegui(ctx);
-    } catch (const core::fb::Error &e) {
-        ctx.AggiungiErrore(u"Errori occorsi durante l'aggiornamento "_qs + etichetta + u", interrotto : "_qs,
-                           e.messaggio());
+    if (!Completato(ctx, etichetta, esegui))
         return false;
-    }
     (void)ctx.ScriviVersione(versione);
     ctx.Tempo(u"Dopo aggiornamento "_qs + etichetta + u" : "_qs);
     return true;
