@@ -36,8 +36,11 @@ bool SalvaPreventivo(TR_Preventivo &testata, TRL_Prev_Pres &righe, QString &erro
 bool ImpostaPreventivoDefault(const TRL_Prev_Pres &righe, QString &errore, core::Database *db)
 {
     core::Database *d = core::DatabaseOPredefinito(db);
+    // The old default quote goes only with the new one saved: a failed save keeps it.
+    core::UnitOfWork lavoro(d);
     QString motivo;
     if (!EliminaPreventivo(AnnoPreventivoDefault, NumeroPreventivoDefault, motivo, d)) {
+        lavoro.Rollback();
         errore = u"Occorsi errore durante l' inserimento del preventivo : \r\n"_qs + motivo;
         return false;
     }
@@ -55,7 +58,12 @@ bool ImpostaPreventivoDefault(const TRL_Prev_Pres &righe, QString &errore, core:
         r->CreaCopia(*righe.Elemento(i));
         copie.Aggiungi(std::move(r));
     }
-    return SalvaPreventivo(testata, copie, errore);
+    if (!SalvaPreventivo(testata, copie, errore))
+        return false; // the whole unit is rolled back
+    if (lavoro.Commit())
+        return true;
+    errore = u"Occorsi errore durante l' inserimento del preventivo : \r\n"_qs + lavoro.Errore();
+    return false;
 }
 
 core::ListaValori SegnalibriPreventivo(const TR_Preventivo &testata, const TRL_Prev_Pres &righe,

@@ -410,11 +410,13 @@ RigaDipendenteImportato RigaControllata(QStringList &v, QString &errori, QString
 }
 
 // Birth date, sex and place from the fiscal code; false when the code does not read.
-bool NascitaDaCodiceFiscale(QStringList &v, Database *db)
+// A place that could not be read is left empty, with the reason in erroreLuogo.
+bool NascitaDaCodiceFiscale(QStringList &v, QString &erroreLuogo, Database *db)
 {
     const DatiCodiceFiscale dati = DecodificaCodiceFiscale(v[cdCodiceFiscale], db);
     if (!dati.valido)
         return false;
+    erroreLuogo = dati.luogo.errore;
     v[cdDataNascita] = dati.dataNascita.toString(u"dd/MM/yyyy"_qs);
     v[cdSesso] = dati.sesso;
     v[cdComuneNascita] = dati.luogo.comune;
@@ -501,8 +503,14 @@ int ImportaRigaInUnita(const QStringList &valori, QStringList &log, StatoImporta
         const int esito = ImportaRigaDipendenteExcel(valori, logRiga, stato);
         if (esito == 1) {
             InserisciVisiteEsami(valori, logRiga, stato, contesto);
-            if (stato.mansione != 0 && stato.reparto != 0)
-                (void)services::CopiaProtocolloMansione(stato.dipendente, stato.mansione, stato.reparto, contesto.db);
+            if (stato.mansione != 0 && stato.reparto != 0) {
+                QString avvertimenti;
+                for (const QString &riga :
+                     services::CopiaProtocolloMansione(stato.dipendente, stato.mansione, stato.reparto, contesto.db))
+                    AccodaMessaggio(avvertimenti, riga);
+                ChiudiBlocco(logRiga, u"ATTENZIONE!!! Per il PROTOCOLLO della mansione del dipendente "_qs,
+                             valori[cdCognome] + u' ' + valori[cdNome], avvertimenti);
+            }
         }
         if (esito == 0 || (!lavoro.Fallita() && lavoro.Commit())) {
             log << logRiga;
@@ -634,12 +642,18 @@ int ImportaRigaDipendenteExcel(QStringList v, QStringList &log, StatoImportazion
         v.append(QString());
     Database *db = stato.cache.db();
     const QString nominativoLetto = v[cdNome].isEmpty() ? v[cdCognome] : v[cdCognome] + u' ' + v[cdNome];
-    if (stato.datiNascitaDaCodiceFiscale && !v[cdCodiceFiscale].isEmpty() && !NascitaDaCodiceFiscale(v, db)) {
+    QString erroreLuogo;
+    if (stato.datiNascitaDaCodiceFiscale && !v[cdCodiceFiscale].isEmpty()
+        && !NascitaDaCodiceFiscale(v, erroreLuogo, db)) {
         AccodaBloccoLog(log,
                         u"ERRORE!!! Dipendente "_qs + nominativoLetto + u" non inserito per i seguenti motivi: "_qs
                             + u"\r\nCodice fiscale non valido : "_qs + v[cdCodiceFiscale]);
         return 0;
     }
+    if (!erroreLuogo.isEmpty())
+        AccodaBloccoLog(log,
+                        u"ATTENZIONE!!! Dipendente "_qs + nominativoLetto + u" : "_qs
+                            + QString::fromUtf16(TestoLuogoNonLetto) + u" : "_qs + erroreLuogo);
     QString errori;
     QString avvertimenti;
     RigaDipendenteImportato r = RigaControllata(v, errori, avvertimenti, stato);

@@ -11,6 +11,7 @@
 #include "records/company/mansionireparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
+#include "services/protocollimansioni.h"
 
 #include <QHash>
 
@@ -329,30 +330,36 @@ EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, 
     return risultato;
 }
 
-bool CopiaProtocolloMansione(int dipendente, int mansione, int reparto, Database *db)
+QStringList CopiaProtocolloMansione(int dipendente, int mansione, int reparto, Database *db)
 {
     RigheMansione righe;
     try {
         righe = caricaRigheMansione(reparto, mansione, db);
-    } catch (const ErroreDipendente &) {
-        return false;
+    } catch (const ErroreDipendente &e) {
+        return {u"Impossibile leggere il protocollo del reparto : "_qs + QString::fromStdString(e.what())};
     }
-    // Each row on its own: one that fails leaves the unit and the other rows in place.
+    // Each row on its own: one that fails leaves the unit and the other rows in place, and
+    // is named with its reason.
     TolleranzaErrori tolleranza(DatabaseOPredefinito(db));
-    const auto tollerata = [](auto &&scrivi) {
+    QStringList falliti;
+    const auto tollerata = [&falliti](const QString &riga, auto &&scrivi) {
         try {
             scrivi();
-        } catch (const ErroreDipendente &) {
-        } catch (const fb::Error &) {
+        } catch (const ErroreDipendente &e) {
+            falliti << riga + u" : "_qs + QString::fromStdString(e.what());
+        } catch (const fb::Error &e) {
+            falliti << riga + u" : "_qs + e.messaggio();
         }
     };
     for (int r = 0; r < righe.programma->Conta(); ++r) {
-        const TR_Rep_Man_Prg_Srv_San &p = *righe.programma->Elemento(r);
-        tollerata([&] { inserisciEsame(p.GetCOD_AZI(), dipendente, p.GetCOD_ESA(), p.GetCOD_SCA(), p.GetTIP_VIM(), db); });
+        TR_Rep_Man_Prg_Srv_San &p = *righe.programma->Elemento(r);
+        tollerata(RigaRepartoNonScritta(p), [&] {
+            inserisciEsame(p.GetCOD_AZI(), dipendente, p.GetCOD_ESA(), p.GetCOD_SCA(), p.GetTIP_VIM(), db);
+        });
     }
     for (int r = 0; r < righe.rischi->Conta(); ++r) {
-        const TR_Rep_Man_Ris &x = *righe.rischi->Elemento(r);
-        tollerata([&] {
+        TR_Rep_Man_Ris &x = *righe.rischi->Elemento(r);
+        tollerata(RigaRepartoNonScritta(x), [&] {
             inserisciRischio(x.GetCOD_AZI(), dipendente,
                              {x.GetCOD_RIS(), x.GetUMI_RIS(), x.GetVAL_RIS(), x.GetUMI_TEM(), x.GetVAL_TEM(),
                               x.GetNOT_RIS()},
@@ -361,9 +368,10 @@ bool CopiaProtocolloMansione(int dipendente, int mansione, int reparto, Database
     }
     for (int r = 0; r < righe.vaccinazioni->Conta(); ++r) {
         const TR_Rep_Man_Vac &x = *righe.vaccinazioni->Elemento(r);
-        tollerata([&] { inserisciVaccino(x.GetCOD_AZI(), dipendente, x.GetCOD_VAC(), x.GetTIP_OBB(), db); });
+        tollerata(RigaRepartoNonScritta(x),
+                  [&] { inserisciVaccino(x.GetCOD_AZI(), dipendente, x.GetCOD_VAC(), x.GetTIP_OBB(), db); });
     }
-    return true;
+    return falliti;
 }
 
 int ContaProtocolloMansione(int reparto, int mansione, Database *db)

@@ -26,9 +26,10 @@ EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, 
 
 // One new employee gets the department's stored rows of the job role (programme, risks,
 // vaccinations) with nothing else changed; runs inside the caller's unit of work, where a
-// row that cannot be saved is left out and the others stay. False when the department's
-// rows cannot be read.
-bool CopiaProtocolloMansione(int dipendente, int mansione, int reparto, Database *db = nullptr);
+// row that cannot be saved is left out and the others stay. Gives one line per row left
+// out, naming it with the reason, or the reason alone when the department's rows cannot be
+// read (nothing written); empty when every row was copied.
+QStringList CopiaProtocolloMansione(int dipendente, int mansione, int reparto, Database *db = nullptr);
 
 // The employees' change of job role from the date.
 struct RichiestaCambioMansione {

@@ -211,48 +211,69 @@ Esito UnisciProtocolliMansioni(const QList<int> &sorgenti, RigheProtocolloMansio
     return Esito::riuscito();
 }
 
+QString RigaRepartoNonScritta(records::TR_Rep_Man_Prg_Srv_San &riga)
+{
+    return u"Errore in inserimento esame "_qs + riga.GetEsame()->GetDESCRIZ() + u" - "_qs
+        + riga.GetScadenza()->GetDESCRIZ();
+}
+
+QString RigaRepartoNonScritta(records::TR_Rep_Man_Ris &riga)
+{
+    return u"Errore in inserimento richio "_qs + riga.GetRischio()->GetDESCRIZ();
+}
+
+QString RigaRepartoNonScritta(const records::TR_Rep_Man_Vac &) { return u"Errore in inserimento vaccinazione"_qs; }
+
 core::Esito CopiaRigheRepartoInMansione(int mansione, const records::TRL_Rep_Man_Prg_Srv_San &programma,
                                         const records::TRL_Rep_Man_Ris &rischi,
                                         const records::TRL_Rep_Man_Vac &vaccinazioni, core::Database *db)
 {
     QStringList errori;
-    for (int i = 0; i < programma.Conta(); ++i) {
-        records::TR_Rep_Man_Prg_Srv_San &p = *programma.Elemento(i);
-        if (p.GetCOD_MAN() != mansione)
-            continue;
-        records::TR_Mansioni_Esami_Scadenze r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_ESA(p.GetCOD_ESA());
-        r.SetCOD_SCA(p.GetCOD_SCA());
-        r.SetTIP_VIM(p.GetTIP_VIM());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento esame "_qs + p.GetEsame()->GetDESCRIZ() + u" - "_qs
-                    + p.GetScadenza()->GetDESCRIZ();
+    UnitOfWork unita(db);
+    {
+        // A refused row is undone alone, so that every one is named; any of them then gives
+        // up the whole copy, which can be made again once the cause is mended.
+        TolleranzaErrori tolleranza(DatabaseOPredefinito(db));
+        for (int i = 0; i < programma.Conta(); ++i) {
+            records::TR_Rep_Man_Prg_Srv_San &p = *programma.Elemento(i);
+            if (p.GetCOD_MAN() != mansione)
+                continue;
+            records::TR_Mansioni_Esami_Scadenze r(core::tstrInsert, db);
+            r.SetCOD_MAN(mansione);
+            r.SetCOD_ESA(p.GetCOD_ESA());
+            r.SetCOD_SCA(p.GetCOD_SCA());
+            r.SetTIP_VIM(p.GetTIP_VIM());
+            if (!core::SalvaRecord(&r, false, false))
+                errori << RigaRepartoNonScritta(p);
+        }
+        for (int i = 0; i < rischi.Conta(); ++i) {
+            records::TR_Rep_Man_Ris &x = *rischi.Elemento(i);
+            if (x.GetCOD_MAN() != mansione)
+                continue;
+            records::TR_Mansioni_Rischi r(core::tstrInsert, db);
+            r.SetCOD_MAN(mansione);
+            r.SetCOD_RIS(x.GetCOD_RIS());
+            if (!core::SalvaRecord(&r, false, false))
+                errori << RigaRepartoNonScritta(x);
+        }
+        for (int i = 0; i < vaccinazioni.Conta(); ++i) {
+            const records::TR_Rep_Man_Vac &x = *vaccinazioni.Elemento(i);
+            if (x.GetCOD_MAN() != mansione)
+                continue;
+            records::TR_Mansioni_Vaccinazioni r(core::tstrInsert, db);
+            r.SetCOD_MAN(mansione);
+            r.SetCOD_VAC(x.GetCOD_VAC());
+            r.SetTIP_OBB(x.GetTIP_OBB());
+            if (!core::SalvaRecord(&r, false, false))
+                errori << RigaRepartoNonScritta(x);
+        }
     }
-    for (int i = 0; i < rischi.Conta(); ++i) {
-        records::TR_Rep_Man_Ris &x = *rischi.Elemento(i);
-        if (x.GetCOD_MAN() != mansione)
-            continue;
-        records::TR_Mansioni_Rischi r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_RIS(x.GetCOD_RIS());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento richio "_qs + x.GetRischio()->GetDESCRIZ();
-    }
-    for (int i = 0; i < vaccinazioni.Conta(); ++i) {
-        const records::TR_Rep_Man_Vac &x = *vaccinazioni.Elemento(i);
-        if (x.GetCOD_MAN() != mansione)
-            continue;
-        records::TR_Mansioni_Vaccinazioni r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_VAC(x.GetCOD_VAC());
-        r.SetTIP_OBB(x.GetTIP_OBB());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento vaccinazione"_qs;
-    }
-    if (!errori.isEmpty())
-        return core::Esito::fallito(u"Copia in Utilità eseguita con ERRORI."_qs, errori.join(u"\r\n"_qs));
-    return core::Esito::riuscito();
+    if (errori.isEmpty() && unita.Commit())
+        return core::Esito::riuscito();
+    if (errori.isEmpty())
+        errori << unita.Errore();
+    unita.Rollback();
+    return core::Esito::fallito(u"Copia in Utilità eseguita con ERRORI."_qs, errori.join(u"\r\n"_qs));
 }
 
 } // namespace vorkan::services

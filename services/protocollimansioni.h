@@ -16,6 +16,9 @@ namespace vorkan::records {
 class TRL_Rep_Man_Prg_Srv_San;
 class TRL_Rep_Man_Ris;
 class TRL_Rep_Man_Vac;
+class TR_Rep_Man_Prg_Srv_San;
+class TR_Rep_Man_Ris;
+class TR_Rep_Man_Vac;
 } // namespace vorkan::records
 
 namespace vorkan::services {
@@ -51,9 +54,13 @@ core::Esito ScriviProtocolloMansione(int mansione, const RigheProtocolloMansione
 core::Esito ScriviRigheMansione(int mansione, TipoRigheMansione tipo, const RigheProtocolloMansione &righe,
                                 bool sostituisci, core::Database *db = nullptr);
 // A department's rows of the job role (those of the lists whose COD_MAN is the job role)
-// written to the job-role tables, each row on its own: a row the tables refuse (an exam held
-// twice) is named in the outcome's details, one line each, and the others stay written. The
-// outcome fails ("Copia in Utilità eseguita con ERRORI.") when any row was refused.
+// written to the job-role tables in one unit of work: a row the tables refuse (an exam held
+// twice) is named in the outcome's details, one line each, and nothing is kept. The outcome
+// fails ("Copia in Utilità eseguita con ERRORI.") when any row was refused.
+// The line that names a department row of a job role that could not be written.
+QString RigaRepartoNonScritta(records::TR_Rep_Man_Prg_Srv_San &riga);
+QString RigaRepartoNonScritta(records::TR_Rep_Man_Ris &riga);
+QString RigaRepartoNonScritta(const records::TR_Rep_Man_Vac &riga);
 core::Esito CopiaRigheRepartoInMansione(int mansione, const records::TRL_Rep_Man_Prg_Srv_San &programma,
                                         const records::TRL_Rep_Man_Ris &rischi,
                                         const records::TRL_Rep_Man_Vac &vaccinazioni, core::Database *db);

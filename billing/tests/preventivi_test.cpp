@@ -123,6 +123,33 @@ TEST_F(Preventivi, DefaultRowsAreReplacedWithoutTouchingTheEditedQuote)
     EXPECT_FALSE(nuovo.Carica(2031, 1));
 }
 
+TEST_F(Preventivi, FailedDefaultSaveKeepsTheStoredDefaultQuote)
+{
+    // A row the database refuses, made before this connection uses the table.
+    t.Esegui(u"CREATE EXCEPTION RIGA_RIFIUTATA 'riga rifiutata';"
+             u"SET TERM ^ ;"
+             u"CREATE TRIGGER PREV_PRES_RIFIUTA FOR PREV_PRES BEFORE INSERT AS BEGIN"
+             u" IF (NEW.PRESTAZ = 'RIFIUTATA') THEN EXCEPTION RIGA_RIFIUTATA; END^"
+             u"SET TERM ; ^"_qs);
+    TRL_Prev_Pres prima(db());
+    riga(prima, u"SOPRALLUOGO"_qs, 100);
+    riga(prima, u"VISITA"_qs, 50);
+    QString errore;
+    ASSERT_TRUE(ImpostaPreventivoDefault(prima, errore, db())) << errore.toStdString();
+
+    // The last row is refused: the save fails there.
+    TRL_Prev_Pres dopo(db());
+    riga(dopo, u"AUDIOMETRIA"_qs, 30);
+    riga(dopo, u"RIFIUTATA"_qs, 40);
+    EXPECT_FALSE(ImpostaPreventivoDefault(dopo, errore, db()));
+    EXPECT_TRUE(errore.startsWith(u"Occorsi errore durante l'aggiornamento dei dettagli del preventivo : \r\n"_qs))
+        << errore.toStdString();
+    EXPECT_EQ(prestazioni(AnnoPreventivoDefault, NumeroPreventivoDefault),
+              (QStringList{u"SOPRALLUOGO"_qs, u"VISITA"_qs}));
+    TR_Preventivo predefinito(core::tstrNessuno, db());
+    EXPECT_TRUE(predefinito.Carica(AnnoPreventivoDefault, NumeroPreventivoDefault));
+}
+
 TEST_F(Preventivi, MarkBookmarksOnlyWhenARowCarriesTheMark)
 {
     auto p = testata(u" Officina \"Neri\"; srl "_qs);

@@ -298,31 +298,37 @@ std::optional<QString> RicercaDescrizioneTabella(int tipoTabella, int codice, QS
 
 namespace {
 
-QString DescrizioneEstesa(TipoTabella tipo, const QString &descrizione, Database *db)
+std::optional<QString> DescrizioneEstesa(TipoTabella tipo, const QString &descrizione, QString &errore, Database *db)
 {
     TFiltroTabelle filtro;
     filtro.SetDESCRIZ(descrizione);
     TRL_Tabelle lista(int(tipo), db);
-    if (!lista.Carica(filtro, true, u"CODICE"_qs))
+    if (!lista.Carica(filtro, true, u"CODICE"_qs)) {
+        if (!lista.GetUltimoErrore().isEmpty()) {
+            errore = lista.GetUltimoErrore();
+            return std::nullopt;
+        }
         return descrizione;
+    }
     try {
         const QString dettaglio = lista.Elemento(0)->GetDETTAGLIO();
         return dettaglio.isEmpty() ? descrizione : dettaglio;
-    } catch (const fb::Error &) {
-        return descrizione;
+    } catch (const fb::Error &e) {
+        errore = e.messaggio();
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-QString DescrizioneEstesaServizio(const QString &descrizione, Database *db)
+std::optional<QString> DescrizioneEstesaServizio(const QString &descrizione, QString &errore, Database *db)
 {
-    return DescrizioneEstesa(TipoTabella::ServizioAzienda, descrizione, db);
+    return DescrizioneEstesa(TipoTabella::ServizioAzienda, descrizione, errore, db);
 }
 
-QString DescrizioneEstesaEsame(const QString &descrizione, Database *db)
+std::optional<QString> DescrizioneEstesaEsame(const QString &descrizione, QString &errore, Database *db)
 {
-    return DescrizioneEstesa(TipoTabella::Esame, descrizione, db);
+    return DescrizioneEstesa(TipoTabella::Esame, descrizione, errore, db);
 }
 
 } // namespace vorkan::core

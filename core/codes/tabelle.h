@@ -201,10 +201,12 @@ private:
                                                                QString &log, Database *db = nullptr);
 
 // The detail text (TABELLE2) of the one company service (or exam) whose description is the
-// text, equal or equal in upper case; the text itself when no single entry matches, the
-// entry has no detail or the tables cannot be read.
-QString DescrizioneEstesaServizio(const QString &descrizione, Database *db = nullptr);
-QString DescrizioneEstesaEsame(const QString &descrizione, Database *db = nullptr);
+// text, equal or equal in upper case; the text itself when no single entry matches or the
+// entry has no detail. nullopt, with the engine's message in errore, when the tables cannot
+// be read: a document is not printed with the short text in its place.
+std::optional<QString> DescrizioneEstesaServizio(const QString &descrizione, QString &errore,
+                                                 Database *db = nullptr);
+std::optional<QString> DescrizioneEstesaEsame(const QString &descrizione, QString &errore, Database *db = nullptr);
 
 // The description of the one entry of the kind (1 to 79) with the code, for the exchange's
 // writers. Empty, with no database access and nothing logged, for kind or code 0. Empty

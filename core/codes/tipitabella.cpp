@@ -443,6 +443,7 @@ QSet<int> CodiciForseReferenziatiTipo(int tipo, const QList<int> &codici, Databa
                 break;
         }
     } catch (const fb::Error &) {
+        // Every code then gets its own check, and one whose check fails is not deleted.
         return tutti;
     }
     return trovati;

@@ -40,6 +40,7 @@ bool InModalitaBackup(const fb::ParametriConnessione &origine)
     try {
         return db.Seleziona(ComandoSql(u"SELECT MON$BACKUP_STATE FROM MON$DATABASE"_qs)).valore(0, 0).toInt64() != 0;
     } catch (const fb::Error &) {
+        // Unread: the page copy is tried, and a refusal of it falls back to backup and restore.
         return false;
     }
 }

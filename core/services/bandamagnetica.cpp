@@ -21,7 +21,9 @@ bool LeggiBandaMagnetica(const QString &banda, DatiBandaMagnetica &dati, Databas
     const LuogoNascita &luogo = dati.decodifica.luogo;
     if (dati.nominativo.isEmpty())
         dati.errore += u"\r\nNominativo non valorizzato"_qs;
-    if (luogo.comune.isEmpty() && luogo.nazione.isEmpty())
+    if (luogo.Illeggibile())
+        dati.errore += u"\r\n"_qs + QString::fromUtf16(TestoLuogoNonLetto) + u" : "_qs + luogo.errore;
+    else if (luogo.comune.isEmpty() && luogo.nazione.isEmpty())
         dati.errore += u"\r\nComune e Naziond di nascita non valorizzato"_qs;
     if (!dati.decodifica.valido)
         dati.errore += u"\r\nData di nascita non valorizzata"_qs;

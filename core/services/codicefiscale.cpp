@@ -144,8 +144,10 @@ LuogoNascita GetLuogoNascitaDaCodice(const QString &codiceCatastale, Database *d
             l.nazione = rs.valore(0, 0).toString();
             l.cittadinanza = rs.valore(0, 1).toString();
         }
-    } catch (const fb::Error &) {
-        return {};
+    } catch (const fb::Error &e) {
+        LuogoNascita illeggibile;
+        illeggibile.errore = e.messaggio();
+        return illeggibile;
     }
     return l;
 }

@@ -36,8 +36,13 @@ struct LuogoNascita {
     QString provincia; // SIGLA
     QString nazione;
     QString cittadinanza; // DES_CIT of the country
+    QString errore;       // the engine's message when the place could not be read (not found then)
+    bool Illeggibile() const { return !errore.isEmpty(); }
 };
-// nullptr is the data module's database; a failed query is "not found".
+// What the user is told when the birth place could not be read (the engine's message follows).
+inline constexpr char16_t TestoLuogoNonLetto[] = u"Luogo di nascita non letto dall'archivio";
+// nullptr is the data module's database. A failed read is not "not found": it carries
+// the engine's message in errore, and nothing else.
 LuogoNascita GetLuogoNascitaDaCodice(const QString &codiceCatastale, Database *db = nullptr);
 
 struct DatiCodiceFiscale {

@@ -316,6 +316,26 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP) VALUES (900, 1, '20
         << log.join(u'\n').toStdString();
 }
 
+// A birth place that cannot be read is said so in the log; the employee is stored
+// without it.
+TEST_F(ImportazioneVisiteExcel, LuogoDiNascitaNonLettoLoDiceNelLog)
+{
+    t.Esegui(u"DROP TABLE NAZIONI"_qs);
+    Opzioni(u"<DatiNascitaDaCodiceFiscale>true</DatiNascitaDaCodiceFiscale>"_qs);
+    const QString primi = u"VRDNNA80A41Z404"_qs;
+    const QList<QStringList> righe = {
+        RigaVisiteExcel({{cdCognome, u"VERDI"_qs},
+                         {cdNome, u"ANNA"_qs},
+                         {cdCodiceFiscale, primi + core::CarattereControlloCodiceFiscale(primi)}})};
+    ASSERT_TRUE(ImportaDipendentiVisiteExcel(Foglio(righe), 1, 10, log, contatori, errore, cache));
+    EXPECT_EQ(contatori.inseriti, 1);
+    EXPECT_EQ(Righe(u"SELECT NOM_DIP, DAT_NAS, SESSO, COALESCE(COM_NAS, '') FROM DIPENDENTI"_qs),
+              u"VERDI ANNA,01/01/1980,2,"_qs);
+    EXPECT_FALSE(
+        log.filter(u"ATTENZIONE!!! Dipendente VERDI ANNA : Luogo di nascita non letto dall'archivio : "_qs).isEmpty())
+        << log.join(u'\n').toStdString();
+}
+
 TEST_F(ImportazioneVisiteExcel, UnaRigaCheNonSiScriveTornaIndietroIntera)
 {
     // Without the practice settings no visit can be created.

@@ -124,7 +124,10 @@ void TIdentitaDipendente::SpeedButton2Click()
     f.MLDTE_DatNas->ImpostaData(d.dataNascita);
     emit f.MLDTE_DatNas->Uscita();
     impostaSesso(d.sesso == u"F"_qs);
-    if (!d.luogo.comune.isEmpty()) {
+    if (d.luogo.Illeggibile()) {
+        // The place stays empty: an unread place is not an unknown one.
+        core::Errore(QString::fromUtf16(core::TestoLuogoNonLetto) + u'.', d.luogo.errore);
+    } else if (!d.luogo.comune.isEmpty()) {
         f.MLE_ComNas->setText(d.luogo.comune);
         f.MLE_ProvNas->setText(d.luogo.provincia);
         f.MLE_Nazionalita->setText(u"ITALIANA"_qs);

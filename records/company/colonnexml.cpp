@@ -102,6 +102,7 @@ CacheCodici *CodiciInUso::Aperta(Database *db)
     try {
         d = DatabaseOPredefinito(db);
     } catch (const fb::Error &) {
+        // No database: no cache is open on it, and the caller's own read reports the failure.
         return nullptr;
     }
     const CodiciInUso *aperta = CodiciAperti::Su(d);

@@ -110,6 +110,7 @@ LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti,
     try {
         m_offline = IsInstallazioneOffline(m_db);
     } catch (const fb::Error &) {
+        // Not Letta: each employee reads his own rows and tells the failure.
         return;
     }
     // The employees' own rows go by the employee alone, as his accessors read them.

@@ -13,7 +13,6 @@
 #include "shell/upgrade/passo_1_2_9.h"
 #include "shell/upgrade/passo_1_3_3.h"
 #include "shell/upgrade/passo_1_3_8.h"
-#include "shell/upgrade/registro.h"
 
 #include <QFileInfo>
 
@@ -80,15 +79,35 @@ void MostraErrori(const ContestoAggiornamento &ctx)
                           core::TipoMessaggio::Errore, ctx.Errori(), false);
 }
 
+// Runs a step; false when a database error escaped it (a failed read), named with the step
+// in the errors.
+bool Completato(ContestoAggiornamento &ctx, const QString &etichetta, void (*esegui)(ContestoAggiornamento &))
+{
+    try {
+        esegui(ctx);
+        return true;
+    } catch (const core::fb::Error &e) {
+        ctx.AggiungiErrore(u"Errori occorsi durante l'aggiornamento "_qs + etichetta + u", interrotto : "_qs,
+                           e.messaggio());
+        return false;
+    }
+}
+
 // Without `fino`, every step and then the start-up step; with it, only the steps up to
-// that version.
+// that version. A step stopped by a failed read stops the chain: the later steps build on
+// its changes, and the next start runs it again.
 void EseguiPassi(ContestoAggiornamento &ctx, const std::optional<VersioneDB> &fino)
 {
-    if (ctx.MancaIndice(u"VISITE"_qs, u"IDX_VIS_3"_qs))
-        (void)ctx.Esegui(u"CREATE INDEX IDX_VIS_3 ON VISITE (COD_VIS)"_qs,
-                         u"Errori occorsi durante la creazione dell'indice IDX_VIS_3 : "_qs);
-
-    const VersioneDB memorizzata = LeggiVersioneDB(ctx.db());
+    VersioneDB memorizzata;
+    try {
+        if (ctx.MancaIndice(u"VISITE"_qs, u"IDX_VIS_3"_qs))
+            (void)ctx.Esegui(u"CREATE INDEX IDX_VIS_3 ON VISITE (COD_VIS)"_qs,
+                             u"Errori occorsi durante la creazione dell'indice IDX_VIS_3 : "_qs);
+        memorizzata = LeggiVersioneDB(ctx.db());
+    } catch (const core::fb::Error &e) {
+        ctx.AggiungiErrore(u"Errori occorsi durante la lettura della versione del database : "_qs, e.messaggio());
+        return;
+    }
     ctx.Nota(u"Versione "_qs + memorizzata.Testo());
     const VersioneDB programma = VersioneProgramma();
     if (memorizzata > programma) {
@@ -105,17 +124,15 @@ void EseguiPassi(ContestoAggiornamento &ctx, const std::optional<VersioneDB> &fi
             continue;
         if (fino && VersioneDB::DaTesto(QString::fromUtf16(passo.versione)) > *fino)
             break;
-        const QString etichetta = QString::fromUtf16(passo.etichetta);
-        ctx.Tempo(u"Prima di aggiornamento "_qs + etichetta + u" : "_qs);
-        ctx.InizioPasso();
-        passo.esegui(ctx);
-        (void)ctx.ScriviVersione(QString::fromUtf16(passo.versione));
-        ctx.Tempo(u"Dopo aggiornamento "_qs + etichetta + u" : "_qs);
+        if (!EseguiPassoVersione(ctx, QString::fromUtf16(passo.etichetta), QString::fromUtf16(passo.versione),
+                                 passo.esegui))
+            return;
     }
 
     if (!fino) {
         ctx.Tempo(u"Prima di aggiornamento 1.3.9 : "_qs);
-        AggiornamentoAvvio(ctx);
+        if (!Completato(ctx, u"1.3.9"_qs, &AggiornamentoAvvio))
+            return;
         ctx.Tempo(u"Dopo aggiornamento 1.3.9 : "_qs);
     }
 
@@ -143,17 +160,28 @@ VersioneDB VersioneProgramma() { return VersioneDB::DaTesto(QString::fromUtf16(k
 VersioneDB LeggiVersioneDB(Database &db)
 {
     // The oldest databases have no VER_DB: asked of the catalogue, not by a failing select.
-    try {
-        if (!core::EsisteColonna(db, u"FILEUTEN"_qs, u"VER_DB"_qs))
-            return {};
-    } catch (const core::fb::Error &e) {
-        qCWarning(registroAggiornamento).noquote() << "Versione dell'archivio non letta:" << e.messaggio();
+    if (!core::EsisteColonna(db, u"FILEUTEN"_qs, u"VER_DB"_qs))
+        return {};
+    records::TRL_FileUten righe(&db);
+    if (!righe.Carica({}, true)) {
+        // A failed read is not the oldest release: every step would run again on it.
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw core::fb::Error(righe.GetUltimoErrore());
         return {};
     }
-    records::TRL_FileUten righe(&db);
-    if (!righe.Carica({}, true))
-        return {};
     return VersioneDB::DaTesto(righe.GetCorrente()->GetVER_DB());
+}
+
+bool EseguiPassoVersione(ContestoAggiornamento &ctx, const QString &etichetta, const QString &versione,
+                         void (*esegui)(ContestoAggiornamento &))
+{
+    ctx.Tempo(u"Prima di aggiornamento "_qs + etichetta + u" : "_qs);
+    ctx.InizioPasso();
+    if (!Completato(ctx, etichetta, esegui))
+        return false;
+    (void)ctx.ScriviVersione(versione);
+    ctx.Tempo(u"Dopo aggiornamento "_qs + etichetta + u" : "_qs);
+    return true;
 }
 
 void EseguiAggiornamenti(QStringList &tempi, const QDateTime &inizio, Database *db, QStringList *registro)

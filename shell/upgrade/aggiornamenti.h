@@ -30,8 +30,15 @@ struct VersioneDB {
 };
 
 // The stored version, from the one FILEUTEN row; 0.0.0 when the column is missing or
-// empty, or when the table holds no row or several.
+// empty, or when the table holds no row or several. A failed read throws core::fb::Error.
 VersioneDB LeggiVersioneDB(core::Database &db);
+
+// Runs one version step between its timing lines and writes its version when none of its
+// items failed. A database error that escapes the step (a failed catalogue read) stops
+// it: the error line names the step with the engine's message, no version is written,
+// and false tells the chain to stop.
+bool EseguiPassoVersione(ContestoAggiornamento &ctx, const QString &etichetta, const QString &versione,
+                         void (*esegui)(ContestoAggiornamento &));
 
 // The version the last step of the chain writes.
 VersioneDB VersioneProgramma();

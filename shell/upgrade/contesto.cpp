@@ -12,6 +12,12 @@ namespace {
 
 const QString kFineRiga = u"\r\n"_qs;
 
+// Whether a failed statement was refused for the named reason ("Table unknown").
+bool Rifiuto(const QString &errore, const char16_t *motivo)
+{
+    return errore.contains(QString::fromUtf16(motivo), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString Letterale(const QString &testo)
@@ -94,10 +100,15 @@ bool ContestoAggiornamento::MancaColonna(const QString &tabella, const QString &
     try {
         return core::EsisteTabella(m_db, tabella) && !core::EsisteColonna(m_db, tabella, colonna);
     } catch (const core::fb::Error &) {
-        // The catalogue could not be read: fall back to the statement's own refusal.
+        // The catalogue could not be read: the statement's own refusal still tells a missing
+        // column (or table); any other failure stops the step.
         if (m_esecutore.RicercaGenerica(u"SELECT "_qs + colonna + u" FROM "_qs + tabella, false))
             return false;
-        return m_esecutore.GetUltimoErrore().contains(u"Column unknown"_qs, Qt::CaseInsensitive);
+        if (Rifiuto(m_esecutore.GetUltimoErrore(), u"Column unknown"))
+            return true;
+        if (Rifiuto(m_esecutore.GetUltimoErrore(), u"Table unknown"))
+            return false;
+        throw;
     }
 }
 
@@ -108,26 +119,20 @@ bool ContestoAggiornamento::MancaTabella(const QString &tabella)
     } catch (const core::fb::Error &) {
         if (m_esecutore.RicercaGenerica(u"SELECT * FROM "_qs + tabella, false))
             return false;
-        return m_esecutore.GetUltimoErrore().contains(u"Table unknown"_qs, Qt::CaseInsensitive);
+        if (Rifiuto(m_esecutore.GetUltimoErrore(), u"Table unknown"))
+            return true;
+        throw;
     }
 }
 
 bool ContestoAggiornamento::MancaIndice(const QString &tabella, const QString &indice)
 {
-    try {
-        return core::EsisteTabella(m_db, tabella) && !core::EsisteIndiceSu(m_db, tabella, indice);
-    } catch (const core::fb::Error &) {
-        return false;
-    }
+    return core::EsisteTabella(m_db, tabella) && !core::EsisteIndiceSu(m_db, tabella, indice);
 }
 
 int ContestoAggiornamento::Lunghezza(const QString &tabella, const QString &colonna)
 {
-    try {
-        return core::LunghezzaColonna(m_db, tabella, colonna);
-    } catch (const core::fb::Error &) {
-        return 0;
-    }
+    return core::LunghezzaColonna(m_db, tabella, colonna);
 }
 
 int ContestoAggiornamento::ContaRighe(const ComandoSql &select)
@@ -347,11 +352,9 @@ QList<CampoNuovo> CampiDa(const QString &elenco)
 
 std::optional<core::Valore> Scalare(ContestoAggiornamento &ctx, const core::ComandoSql &select)
 {
-    try {
-        const auto rs = ctx.db().Seleziona(select);
-        if (rs.ContaRighe() > 0)
-            return rs.valore(0, 0);
-    } catch (const core::fb::Error &) { }
+    const auto rs = ctx.db().Seleziona(select);
+    if (rs.ContaRighe() > 0)
+        return rs.valore(0, 0);
     return std::nullopt;
 }
 

@@ -44,7 +44,8 @@ struct Riempimento {
 // What one run of the upgrade shares among its steps: the statement runner on the
 // practice database, the collected error text, the timing lines and the state of the
 // version writes. Every probe reads the catalogue; the error-text probe is kept only
-// for when the catalogue itself cannot be read.
+// for when the catalogue itself cannot be read. A probe whose read fails throws the
+// engine's core::fb::Error: the step stops there and its version is not written.
 class ContestoAggiornamento
 {
 public:
@@ -186,8 +187,8 @@ QStringList AggiungiCampiMancanti(ContestoAggiornamento &ctx, const QString &tab
 // belongs to the type.
 QList<CampoNuovo> CampiDa(const QString &elenco);
 
-// The first column of the first row of a SELECT; nullopt when it fails or finds no row
-// (the failure is not reported).
+// The first column of the first row of a SELECT; nullopt when it finds no row. A failed
+// read throws core::fb::Error, which stops the step.
 std::optional<core::Valore> Scalare(ContestoAggiornamento &ctx, const core::ComandoSql &select);
 
 // After a data repair that a step runs on a column it has just added: a failed repair

@@ -188,15 +188,8 @@ void SitoSopralluogoFacoltativo(ContestoAggiornamento &ctx)
 {
     Prima(ctx, u"SELECT RDB$NULL_FLAG AS FLAG : "_qs);
     const QString riga = u"Errori occorsi durante l' aggiornamento del campo AZ_SOPRALLUOGHI.COD_STA a nullable : "_qs;
-    bool nullabile = false;
-    try {
-        if (!core::EsisteColonna(ctx.db(), kSop, u"COD_STA"_qs))
-            return;
-        nullabile = core::ColonnaNullabile(ctx.db(), kSop, u"COD_STA"_qs);
-    } catch (const core::fb::Error &) {
-        return;
-    }
-    if (nullabile)
+    // A failed catalogue read stops the step (the version is held back).
+    if (!core::EsisteColonna(ctx.db(), kSop, u"COD_STA"_qs) || core::ColonnaNullabile(ctx.db(), kSop, u"COD_STA"_qs))
         return;
     QStringList chiave;
     try {

@@ -39,7 +39,8 @@ bool SchemaAvvio::Letto()
         for (int r = 0; r < indici.ContaRighe(); ++r)
             m_indici[indici.valore(r, 0).toString()].insert(indici.valore(r, 1).toString());
     } catch (const core::fb::Error &) {
-        // The context's probes have their own fallback.
+        // Each probe then reads the catalogue on its own, and a read that fails there
+        // stops the step.
         m_fallito = true;
     }
     return !m_fallito;

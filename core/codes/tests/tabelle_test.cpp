@@ -413,7 +413,9 @@ INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('SERVIZIO AZIENDA', 1,
 INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('SERVIZIO AZIENDA', 3, 'Relazione scritta');
 INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('ESAMI', 2, 'Esame in cabina, 20 minuti');
 )SQL"_qs);
-    const std::tuple<QString (*)(const QString &, Database *), const char16_t *, const char16_t *> casi[] = {
+    const std::tuple<std::optional<QString> (*)(const QString &, QString &, Database *), const char16_t *,
+                     const char16_t *>
+        casi[] = {
         {DescrizioneEstesaServizio, u"SOPRALLUOGO", u"Sopralluogo annuale degli ambienti di lavoro"},
         {DescrizioneEstesaServizio, u"sopralluogo", u"Sopralluogo annuale degli ambienti di lavoro"},
         {DescrizioneEstesaServizio, u"FORMAZIONE", u"FORMAZIONE"},       // no detail
@@ -423,9 +425,21 @@ INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('ESAMI', 2, 'Esame in 
         {DescrizioneEstesaEsame, u"Audiometria tonale", u"Esame in cabina, 20 minuti"},
         {DescrizioneEstesaEsame, u"SOPRALLUOGO", u"SOPRALLUOGO"},       // a service
     };
+    QString errore;
     for (const auto &[routine, testo, atteso] : casi)
-        EXPECT_EQ(routine(QString::fromUtf16(testo), db()), QString::fromUtf16(atteso))
+        EXPECT_EQ(routine(QString::fromUtf16(testo), errore, db()), QString::fromUtf16(atteso))
             << QString::fromUtf16(testo).toStdString();
+    EXPECT_TRUE(errore.isEmpty());
+
+    // Tables that cannot be read are not "no detail".
+    db()->LiberaIstruzioni();
+    t.Esegui(u"DROP TABLE TABELLE2"_qs);
+    EXPECT_EQ(DescrizioneEstesaServizio(u"SOPRALLUOGO"_qs, errore, &t.db()), std::nullopt);
+    EXPECT_TRUE(errore.contains(u"TABELLE2"_qs)) << errore.toStdString();
+    errore.clear();
+    t.db().Close();
+    EXPECT_EQ(DescrizioneEstesaEsame(u"Audiometria tonale"_qs, errore, &t.db()), std::nullopt);
+    EXPECT_FALSE(errore.isEmpty());
 }
 
 TEST(TabelleSchemaVecchio, ColumnsTheDatabaseLacksAreLeftAlone)

@@ -51,4 +51,16 @@ TEST(BandaMagnetica, StripeGivesNameCodeAndBirthData)
     }
 }
 
+// A place table that cannot be read is said so, not taken for an empty place.
+TEST(BandaMagnetica, UnreadablePlaceIsSaidSo)
+{
+    test::ArchivioDiTest t;
+    t.db().Close();
+    DatiBandaMagnetica d;
+    EXPECT_FALSE(LeggiBandaMagnetica(u"%RSSMRA85T10A562SROSSI  MARIO"_qs, d, &t.db()));
+    EXPECT_TRUE(d.errore.startsWith(u"\r\nLuogo di nascita non letto dall'archivio : "_qs)) << qPrintable(d.errore);
+    EXPECT_FALSE(d.errore.contains(u"Comune e Naziond"_qs));
+    EXPECT_EQ(d.decodifica.dataNascita, QDate(1985, 12, 10));
+}
+
 } // namespace

@@ -191,7 +191,33 @@ TEST_F(CodiceFiscaleLuoghi, BirthPlaceFromCadastralCode)
     l = GetLuogoNascitaDaCodice(u"Z110"_qs, &t.db());
     EXPECT_EQ(l.nazione + u'|' + l.cittadinanza, u"FRANCIA|FRANCESE"_qs);
     EXPECT_FALSE(GetLuogoNascitaDaCodice(u"Z999"_qs, db()).trovato);
-    EXPECT_FALSE(GetLuogoNascitaDaCodice(u"H501"_qs, nullptr).trovato); // no data module: nothing found
+    EXPECT_TRUE(GetLuogoNascitaDaCodice(u"Z999"_qs, db()).errore.isEmpty());
+    EXPECT_TRUE(GetLuogoNascitaDaCodice(u"H501"_qs, nullptr).Illeggibile()); // no data module
+}
+
+// A place table that cannot be read is told apart from a code that is not in it.
+TEST(CodiceFiscale, UnreadablePlaceIsNotAnUnknownCode)
+{
+    test::ArchivioDiTest t;
+    // Unknown: both tables read, no row.
+    DatiCodiceFiscale d = DecodificaCodiceFiscale(u"RSSMRA80A01Z999X"_qs, &t.db());
+    EXPECT_TRUE(d.valido);
+    EXPECT_FALSE(d.luogo.trovato);
+    EXPECT_FALSE(d.luogo.Illeggibile());
+
+    // The countries are read after the municipalities: both reads are covered.
+    t.Esegui(u"DROP TABLE NAZIONI"_qs);
+    d = DecodificaCodiceFiscale(u"FOXEAX90C45Z404K"_qs, &t.db());
+    EXPECT_TRUE(d.valido);
+    EXPECT_FALSE(d.luogo.trovato);
+    EXPECT_TRUE(d.luogo.Illeggibile());
+    EXPECT_TRUE(d.luogo.errore.contains(u"NAZIONI"_qs)) << d.luogo.errore.toStdString();
+    EXPECT_TRUE(d.luogo.nazione.isEmpty());
+    t.db().Close();
+    d = DecodificaCodiceFiscale(u"RSSMRA80A01H501U"_qs, &t.db());
+    EXPECT_EQ(d.dataNascita, QDate(1980, 1, 1)); // the date does not need the tables
+    EXPECT_TRUE(d.luogo.Illeggibile());
+    EXPECT_TRUE(d.luogo.comune.isEmpty());
 }
 
 // Generated people: computing and then decoding gives the date, sex and place back,

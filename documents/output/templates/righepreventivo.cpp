@@ -18,25 +18,27 @@ bool Segnato(const QString &valore) { return valore.trimmed() == u"X"; }
 
 } // namespace
 
-QString TestoRigaPreventivo(const records::TR_Prev_Pres &riga, core::Database *db)
+std::optional<QString> TestoRigaPreventivo(const records::TR_Prev_Pres &riga, QString &errore, core::Database *db)
 {
-    QString testo;
+    std::optional<QString> testo = QString();
     const QString tipo = riga.GetTIP_PRE().trimmed();
     if (tipo == u"V")
         testo = u"Visita medica generale onnicomprensiva (preventiva e/o periodica) con rilascio di certificazione di "
                 "idoneità specifica alla mansione di "_qs
                 + riga.GetPRESTAZ();
     else if (tipo == u"S")
-        testo = core::DescrizioneEstesaServizio(riga.GetPRESTAZ(), db);
+        testo = core::DescrizioneEstesaServizio(riga.GetPRESTAZ(), errore, db);
     else if (tipo == u"E")
-        testo = core::DescrizioneEstesaEsame(riga.GetPRESTAZ(), db);
+        testo = core::DescrizioneEstesaEsame(riga.GetPRESTAZ(), errore, db);
+    if (!testo)
+        return std::nullopt;
     QStringList segni;
     if (Segnato(riga.GetUNO()))
         segni << u"*"_qs;
     if (Segnato(riga.GetDUE()))
         segni << u"**"_qs;
     if (!segni.isEmpty())
-        testo += u' ' + segni.join(u'/');
+        *testo += u' ' + segni.join(u'/');
     return testo;
 }
 
@@ -57,7 +59,11 @@ Esito RighePreventivo(TDocumentoWord &documento, const TRichiestaDocWord &richie
     for (int i = 0; i < righe.Conta(); ++i) {
         const records::TR_Prev_Pres &riga = *righe.Elemento(i);
         const int r = i + 1;
-        if (Esito e = t.ScriviCella(r, 1, TestoRigaPreventivo(riga, db)); !e)
+        QString errore;
+        const std::optional<QString> testo = TestoRigaPreventivo(riga, errore, db);
+        if (!testo)
+            return Esito::fallito(errore);
+        if (Esito e = t.ScriviCella(r, 1, *testo); !e)
             return e;
         if (Esito e = t.ScriviCella(r, 2, FormattaImporto(riga.GetPREZZO()) + u" €"_qs); !e)
             return e;

@@ -282,20 +282,35 @@ TEST_F(CopieProtocollo, CopyToOtherJobRolesAndUpToTheJobRoleTables)
                           "Utilità e non è possibile quindi effettuare la copia."_qs});
 
     // Job role 3 takes the same copies into empty tables after its own are gone; a repeated
-    // exam fails alone and is listed.
+    // exam is listed and the copy leaves nothing, so that it can be made again.
     t.Esegui(
         u"DELETE FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 3; DELETE FROM MANSIONI_RISCHI WHERE COD_MAN = 3;"_qs);
     auto doppia = std::make_unique<TR_Rep_Man_Prg_Srv_San>(core::tstrInsert, db());
     doppia->SetCOD_MAN(3);
     doppia->SetCOD_ESA(100);
     doppia->SetCOD_SCA(1);
-    f->Programma().Aggiungi(std::move(doppia));
+    const int indiceDoppia = f->Programma().Aggiungi(std::move(doppia));
     Seleziona(*f, u"MAGAZZINIERE"_qs);
     messaggi.Pulisci();
     f->SB_CopiaPSSInUtilita->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(messaggi.Messaggi()[0].testo, u"Copia in Utilità eseguita con ERRORI."_qs);
     EXPECT_EQ(messaggi.Messaggi()[0].dettagli, u"Errore in inserimento esame VISITA MEDICA - ANNUALE"_qs);
+    const auto righe = [&] {
+        return Tabella(u"SELECT COD_MAN FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 3 UNION ALL"
+                       " SELECT COD_MAN FROM MANSIONI_RISCHI WHERE COD_MAN = 3 UNION ALL"
+                       " SELECT COD_MAN FROM MANSIONI_VACCINAZIONI WHERE COD_MAN = 3"_qs);
+    };
+    EXPECT_EQ(righe(), QString());
+
+    // The repeated exam gone, the copy is made.
+    f->Programma().Primo();
+    for (int i = 0; i < indiceDoppia; ++i)
+        f->Programma().Successivo();
+    f->Programma().EliminaCorrente();
+    messaggi.Pulisci();
+    f->SB_CopiaPSSInUtilita->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Copia in Utilità eseguita con SUCCESSO."_qs});
     EXPECT_EQ(Tabella(u"SELECT COD_ESA, COD_SCA, TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 3 ORDER BY 1"_qs),
               u"100,1,P;101,5,R"_qs);
     EXPECT_EQ(Tabella(u"SELECT COD_RIS FROM MANSIONI_RISCHI WHERE COD_MAN = 3"_qs), u"5"_qs);

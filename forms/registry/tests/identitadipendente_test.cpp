@@ -90,6 +90,21 @@ TEST_F(IdentitaDipendente, ReverseDecodeFillsTheBirthDataOnlyIntoEmptyFields)
     }
 }
 
+TEST_F(IdentitaDipendente, ReverseDecodeSaysWhenThePlaceCannotBeRead)
+{
+    TF_Dipendente &f = *finestra;
+    f.MLE_CodFis->setText(u"RSSMRA85T10A562S"_qs);
+    f.MLE_ComNas->clear();
+    f.MLDTE_DatNas->ImpostaData(core::DataZero());
+    db()->Close();
+    f.Identita->SpeedButton2->click();
+    ASSERT_TRUE(db()->Open().ok);
+    // Date and sex come from the code alone; the place stays empty, and the user is told why.
+    EXPECT_EQ(Dati(), u"10/12/1985|1|||"_qs);
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_EQ(messaggi.Testi()[0], u"Luogo di nascita non letto dall'archivio."_qs);
+}
+
 TEST_F(IdentitaDipendente, ForwardCalculationRunsAfterTheWarning)
 {
     TF_Dipendente &f = *finestra;

@@ -1,8 +1,13 @@
 #include "core/db/catalogo.h"
+#include "shell/upgrade/contesto.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include <functional>
 
 namespace vorkan::test {
 namespace {
@@ -56,6 +61,51 @@ TEST(AggiornamentiCatalogo, WidensOnlyShorterTextColumns)
     EXPECT_EQ(core::LunghezzaColonna(t.db(), u"T"_qs, u"B"_qs), 29);
     EXPECT_FALSE(core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"D"_qs, 20).ok);
     EXPECT_EQ(t.Scalare(u"SELECT B FROM T"_qs).toString(), u"abc"_qs);
+}
+
+// The context's probes answer what the catalogue holds, and a read that fails is never
+// taken for an answer: it throws, so that the step stops and its version is held.
+TEST(AggiornamentiCatalogo, ContextProbesThrowWhenTheCatalogueCannotBeRead)
+{
+    using Sonda = std::function<QString(shell::ContestoAggiornamento &)>;
+    const auto si = [](bool b) { return b ? u"si"_qs : u"no"_qs; };
+    const struct {
+        const char *nome;
+        Sonda presente;
+        QString attesaPresente;
+        Sonda assente;
+        QString attesaAssente;
+    } casi[] = {
+        {"MancaIndice", [&](auto &c) { return si(c.MancaIndice(u"T"_qs, u"IDX_T_B"_qs)); }, u"no"_qs,
+         [&](auto &c) { return si(c.MancaIndice(u"T"_qs, u"IDX_T_X"_qs)); }, u"si"_qs},
+        {"Lunghezza", [](auto &c) { return QString::number(c.Lunghezza(u"T"_qs, u"B"_qs)); }, u"14"_qs,
+         [](auto &c) { return QString::number(c.Lunghezza(u"T"_qs, u"Z"_qs)); }, u"0"_qs},
+        {"MancaTabella", [&](auto &c) { return si(c.MancaTabella(u"T"_qs)); }, u"no"_qs,
+         [&](auto &c) { return si(c.MancaTabella(u"U"_qs)); }, u"si"_qs},
+        {"MancaColonna", [&](auto &c) { return si(c.MancaColonna(u"T"_qs, u"B"_qs)); }, u"no"_qs,
+         [&](auto &c) { return si(c.MancaColonna(u"T"_qs, u"Z"_qs)); }, u"si"_qs},
+        {"Scalare", [](auto &c) { return shell::Scalare(c, u"SELECT B FROM T"_qs).value_or(u"nessuno"_qs).toString(); },
+         u"abc"_qs,
+         [](auto &c) {
+             return shell::Scalare(c, u"SELECT B FROM T WHERE A = 0"_qs).value_or(u"nessuno"_qs).toString();
+         },
+         u"nessuno"_qs},
+    };
+    DatabaseTemporaneo t(kSchema + u"INSERT INTO T (A, B, D) VALUES (1, 'abc', '01/01/2020');"_qs);
+    QStringList tempi;
+    shell::ContestoAggiornamento ctx(t.db(), tempi, QDateTime::currentDateTime());
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.presente(ctx), c.attesaPresente);
+        EXPECT_EQ(c.assente(ctx), c.attesaAssente);
+    }
+    t.db().Close();
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_THROW(c.presente(ctx), core::fb::Error);
+        EXPECT_THROW(c.assente(ctx), core::fb::Error);
+    }
+    EXPECT_TRUE(ctx.Errori().isEmpty()); // the step that asked reports it, with its name
 }
 
 } // namespace

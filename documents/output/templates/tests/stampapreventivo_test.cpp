@@ -160,7 +160,8 @@ TEST_F(RighePreventivoModello, TheRowTextFollowsItsKindAndMarks)
         riga.SetUNO(QString::fromUtf16(c.uno));
         riga.SetDUE(QString::fromUtf16(c.due));
         const QString atteso = (QStringView(c.tipo) == u"V" ? kVisita : QString()) + QString::fromUtf16(c.atteso);
-        EXPECT_EQ(documents::TestoRigaPreventivo(riga, db()), atteso) << QString::fromUtf16(c.tipo).toStdString() << " " << QString::fromUtf16(c.prestazione).toStdString();
+        QString errore;
+        EXPECT_EQ(documents::TestoRigaPreventivo(riga, errore, db()), atteso) << QString::fromUtf16(c.tipo).toStdString() << " " << QString::fromUtf16(c.prestazione).toStdString();
     }
 }
 
