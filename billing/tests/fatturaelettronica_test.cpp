@@ -1,6 +1,7 @@
 #include "billing/fatturaelettronica.h"
 
 #include "records/company/azienda.h"
+#include "tests/support/controllofatturapa.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/validazioneschema.h"
 
@@ -21,7 +22,7 @@ using services::reports::SopralluogoFattura;
 
 namespace {
 
-const QString kSchema = test::PercorsoSorgente(u"billing/tests/data/FatturaPA_1.2.1a.xsd"_qs);
+const QString kSchema = test::SchemaFatturaPA();
 
 Money Euro(qint64 euro) { return Money::FromUnits(euro * Money::kScala); }
 
