@@ -102,7 +102,7 @@ public:
         return false;
     }
     bool CreaFatturaElettronica(const records::TR_Azienda &, const services::reports::DatiFatturaElettronica &,
-                                const QString &, bool, QString &, QString &) override
+                                const QString &, QString &, QString &) override
     {
         return false;
     }
