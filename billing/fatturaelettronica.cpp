@@ -1,8 +1,11 @@
 #include "billing/fatturaelettronica.h"
 
+#include "billing/schemafatturapa.h"
+
 #include "records/company/azienda.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -78,23 +81,60 @@ void Sede(pugi::xml_node padre, const QString &indirizzo, const QString &cap, co
 struct Linea {
     int numero = 0;
     QString descrizione;
-    QString quantita;
+    Money quantita;
     Money prezzo;
-    Money totale;
     int aliquota = 0;
+    Money Totale() const { return services::reports::ImportoRigaFattura(prezzo, quantita); }
 };
+
+// Two decimals, or three or four when the quantity has them.
+QString Quantita(Money q)
+{
+    return q.ToPointText(q.Units() % 100 == 0 ? 2 : q.Units() % 10 == 0 ? 3 : 4);
+}
+
+Money Unita(qint64 n) { return Money::FromUnits(n * Money::kScala); }
+
+// The entries of the invoice as lines, in the printed order: each group numbers its
+// lines from 1, counting the entries left out for having no price. Every entry with a
+// price below zero is in `negativi`.
+QList<Linea> Linee(const DatiFatturaElettronica &d, QList<Linea> &negativi)
+{
+    QList<Linea> linee;
+    const auto aggiungi = [&](Linea l) {
+        if (l.prezzo < Money())
+            negativi << l;
+        else if (l.prezzo > Money())
+            linee << l;
+    };
+    for (qsizetype i = 0; i < d.esami.size(); ++i) {
+        const auto &g = d.esami[i];
+        aggiungi(Linea{int(i + 1), g.chiave, Unita(g.visite), g.prezzo, g.iva});
+    }
+    for (qsizetype i = 0; i < d.servizi.size(); ++i) {
+        const auto &s = d.servizi[i];
+        aggiungi(Linea{int(i + 1), s.chiave, services::reports::QuantitaServizio(s), s.prezzo, s.iva});
+    }
+    // The vaccinations' price makes a line of its own, with no vaccination too.
+    if (d.prezzoVaccinazione != Money()) {
+        const qsizetype prima = !d.servizi.isEmpty() ? d.servizi.size() : d.esami.size();
+        aggiungi(Linea{int(prima + 1), u"Vaccinazioni"_qs, Unita(d.vaccinazioni), d.prezzoVaccinazione,
+                       d.ivaVaccinazione});
+    }
+    for (qsizetype i = 0; i < d.sopralluoghi.size(); ++i) {
+        const auto &s = d.sopralluoghi[i];
+        aggiungi(Linea{int(i + 1), u"Sopralluogo del "_qs + s.data.toString(u"dd/MM/yyyy"_qs), Unita(1), s.prezzo,
+                       s.iva});
+    }
+    return linee;
+}
 
 } // namespace
 
-QString NomeFileFatturaElettronica(const QString &codice, int numero, bool provvisoria)
-{
-    return u"IT"_qs + codice + u'_' + QString::number(numero).rightJustified(5, u'0')
-        + (provvisoria ? u"_PROVA.xml"_qs : u".xml"_qs);
-}
-
 bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFatturaElettronica &d,
-                            const QString &cartella, bool sostituisci, QString &file, QString &errore)
+                            const QString &cartella, QString &file, QString &errore)
 {
+    const QString rifiuto = u"Fattura elettronica non generata: "_qs;
     const core::DatiTitolare &t = d.titolare;
     const bool ritenuta = d.impostazioni.ritenutaAcconto;
     const int pagamento = azienda.GetTIP_PAG();
@@ -121,8 +161,19 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
     c.Modello(u"CAP_LEG"_qs, azienda.GetCAP_LEG(), u"[0-9]{5}"_qs);
     c.Testo(u"COM_LEG"_qs, azienda.GetCOM_LEG(), 60);
     c.Modello(u"PRO_LEG"_qs, azienda.GetPRO_LEG(), u"[A-Z]{2}"_qs);
+    c.Verifica(u"Data fattura"_qs, DataXml(d.data), d.data.isValid());
+    if (!d.provvisoria)
+        c.Modello(u"ProgressivoInvio"_qs, d.progressivoInvio, u"[A-Z0-9]{1,5}"_qs);
+    // Six characters are the office codes of the public administration, whose format
+    // (FPA12) is not written.
+    if (azienda.GetCOD_DES().size() == 6 && c.Errore().isEmpty()) {
+        errore = rifiuto + u"il codice destinatario "_qs + azienda.GetCOD_DES()
+            + u" ha 6 caratteri, come i codici ufficio della Pubblica Amministrazione (formato FPA12, non previsto); "
+              "per le fatture tra privati ne servono 7."_qs;
+        return false;
+    }
     if (!azienda.GetCOD_DES().isEmpty())
-        c.Modello(u"COD_DES"_qs, azienda.GetCOD_DES(), u"[A-Z0-9]{6,7}"_qs);
+        c.Modello(u"COD_DES"_qs, azienda.GetCOD_DES(), u"[A-Z0-9]{7}"_qs);
     if (!azienda.GetPEC().isEmpty())
         c.Modello(u"PEC"_qs, azienda.GetPEC(), u"[^@\\s]+@[^@\\s]+\\.[^@\\s]+"_qs);
     if (pagamento == kPagamentoRiba) {
@@ -142,20 +193,31 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
         return false;
     }
 
-    // The amounts of the printed invoice, from its own lines.
-    CalcoloFattura calcolo;
-    if (!services::reports::CalcolaFattura(
-            services::reports::RigheCalcoloFattura(d.esami, d.servizi, d.sopralluoghi, d.vaccinazioni,
-                                                   d.prezzoVaccinazione, d.ivaVaccinazione),
-            d.impostazioni, calcolo, errore))
-        return false;
-
-    const QString nome = NomeFileFatturaElettronica(t.partitaIva, d.numero, d.provvisoria);
-    file = QDir(cartella).filePath(nome);
-    if (!d.provvisoria && QFile::exists(file) && !sostituisci) {
-        errore = u"Esiste già la fattura elettronica "_qs + file;
+    // The lines once; the amounts are those of exactly these lines, and must be the
+    // printed invoice's.
+    QList<Linea> negativi;
+    const QList<Linea> linee = Linee(d, negativi);
+    if (!negativi.isEmpty()) {
+        errore = rifiuto + u"prezzo negativo per "_qs + negativi.first().descrizione + u" ("_qs
+            + Importo(negativi.first().prezzo) + u')';
         return false;
     }
+    QList<services::reports::RigaCalcoloFattura> righe;
+    for (const Linea &l : linee)
+        righe << services::reports::RigaCalcoloFattura{l.Totale(), l.aliquota};
+    CalcoloFattura calcolo;
+    if (!services::reports::CalcolaFattura(righe, d.impostazioni, calcolo, errore))
+        return false;
+    if (calcolo.nettoAPagare != d.calcolo.nettoAPagare) {
+        errore = rifiuto + u"il totale delle righe ("_qs + Importo(calcolo.nettoAPagare)
+            + u") non corrisponde al totale della fattura ("_qs + Importo(d.calcolo.nettoAPagare) + u')';
+        return false;
+    }
+    if (!QFileInfo::exists(d.schema)) {
+        errore = rifiuto + u"schema FatturaPA non trovato ("_qs + d.schema + u')';
+        return false;
+    }
+    file = QDir(cartella).filePath(d.nomeFile.isEmpty() ? NomeFileFatturaElettronica(d) : d.nomeFile);
 
     pugi::xml_document documento;
     pugi::xml_node radice = documento.append_child("p:FatturaElettronica");
@@ -166,7 +228,8 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
     pugi::xml_node trasmittente = trasmissione.append_child("IdTrasmittente");
     Figlio(trasmittente, "IdPaese", u"IT"_qs);
     Figlio(trasmittente, "IdCodice", t.partitaIva);
-    Figlio(trasmissione, "ProgressivoInvio", QString::number(d.numero).rightJustified(5, u'0'));
+    Figlio(trasmissione, "ProgressivoInvio",
+           d.provvisoria ? QString::number(d.numero).rightJustified(5, u'0') : d.progressivoInvio);
     Figlio(trasmissione, "FormatoTrasmissione", u"FPR12"_qs);
     Figlio(trasmissione, "CodiceDestinatario", azienda.GetCOD_DES().isEmpty() ? u"0000000"_qs : azienda.GetCOD_DES());
     if (!azienda.GetPEC().isEmpty())
@@ -227,41 +290,14 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
     }
     Figlio(generali, "ImportoTotaleDocumento", Importo(calcolo.totaleDocumento));
 
-    // Each group numbers its lines from 1, counting the entries left out for their price.
-    QList<Linea> linee;
-    for (qsizetype i = 0; i < d.esami.size(); ++i) {
-        const auto &g = d.esami[i];
-        if (g.prezzo > Money())
-            linee << Linea{int(i + 1), g.chiave, Importo(Money::FromUnits(qint64(g.visite) * Money::kScala)), g.prezzo,
-                           g.prezzo * g.visite, g.iva};
-    }
-    for (qsizetype i = 0; i < d.servizi.size(); ++i) {
-        const auto &s = d.servizi[i];
-        const double quantita = services::reports::QuantitaServizio(s);
-        if (s.prezzo > Money())
-            linee << Linea{int(i + 1), s.chiave, Importo(Money::FromDoubleRounded(quantita)), s.prezzo,
-                           s.prezzo.Times(quantita), s.iva};
-    }
-    if (d.prezzoVaccinazione > Money()) {
-        const qsizetype prima = !d.servizi.isEmpty() ? d.servizi.size() : d.esami.size();
-        linee << Linea{int(prima + 1), u"Vaccinazioni"_qs,
-                       Importo(Money::FromUnits(qint64(d.vaccinazioni) * Money::kScala)), d.prezzoVaccinazione,
-                       d.prezzoVaccinazione * d.vaccinazioni, d.ivaVaccinazione};
-    }
-    for (qsizetype i = 0; i < d.sopralluoghi.size(); ++i) {
-        const auto &s = d.sopralluoghi[i];
-        if (s.prezzo > Money())
-            linee << Linea{int(i + 1), u"Sopralluogo del "_qs + s.data.toString(u"dd/MM/yyyy"_qs), Importo(Money::FromUnits(Money::kScala)),
-                           s.prezzo, s.prezzo, s.iva};
-    }
     pugi::xml_node beni = corpo.append_child("DatiBeniServizi");
     for (const Linea &l : linee) {
         pugi::xml_node n = beni.append_child("DettaglioLinee");
         Figlio(n, "NumeroLinea", QString::number(l.numero));
         Figlio(n, "Descrizione", l.descrizione);
-        Figlio(n, "Quantita", l.quantita);
+        Figlio(n, "Quantita", Quantita(l.quantita));
         Figlio(n, "PrezzoUnitario", Importo(l.prezzo));
-        Figlio(n, "PrezzoTotale", Importo(l.totale));
+        Figlio(n, "PrezzoTotale", Importo(l.Totale()));
         Figlio(n, "AliquotaIVA", Percentuale(l.aliquota));
         if (ritenuta)
             Figlio(n, "Ritenuta", u"SI"_qs);
@@ -301,23 +337,32 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
     // The declaration, the stylesheet's instruction on its line, the root on one line.
     QString intestazione = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_qs;
     const QString foglio = d.foglioStile.isEmpty() ? QString() : QDir(d.cartellaPrototipi).filePath(d.foglioStile);
-    if (!d.cartellaPrototipi.isEmpty() && !foglio.isEmpty() && QFile::exists(foglio)) {
-        const QString copia = QDir(cartella).filePath(d.foglioStile);
-        QFile::remove(copia);
-        (void)QFile::copy(foglio, copia);
+    const bool conFoglio = !d.cartellaPrototipi.isEmpty() && !foglio.isEmpty() && QFile::exists(foglio);
+    if (conFoglio)
         intestazione += u"<?xml-stylesheet type=\"text/xsl\" href=\""_qs + d.foglioStile.toHtmlEscaped() + u"\" ?>"_qs;
+    std::ostringstream xml;
+    radice.print(xml, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    const QByteArray testo = intestazione.toUtf8() + "\r\n" + QByteArray::fromStdString(xml.str()) + "\r\n";
+    // The schema has the last word on what the checks above do not see.
+    if (QString motivo; !ValidaFatturaPA(d.schema, testo, motivo)) {
+        errore = motivo.isEmpty() ? rifiuto + u"schema FatturaPA non leggibile ("_qs + d.schema + u')'
+                                  : rifiuto + u"il file non rispetta lo schema FatturaPA ("_qs + motivo + u')';
+        return false;
     }
-    std::ostringstream testo;
-    radice.print(testo, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     QSaveFile uscita(file);
     if (!uscita.open(QIODevice::WriteOnly)) {
         errore = u"Fattura elettronica non scritta: "_qs + file + u" ("_qs + uscita.errorString() + u')';
         return false;
     }
-    uscita.write(intestazione.toUtf8() + "\r\n" + QByteArray::fromStdString(testo.str()) + "\r\n");
+    uscita.write(testo);
     if (!uscita.commit()) {
         errore = u"Fattura elettronica non scritta: "_qs + file + u" ("_qs + uscita.errorString() + u')';
         return false;
+    }
+    if (conFoglio) {
+        const QString copia = QDir(cartella).filePath(d.foglioStile);
+        QFile::remove(copia);
+        (void)QFile::copy(foglio, copia);
     }
     return true;
 }

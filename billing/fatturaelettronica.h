@@ -14,17 +14,17 @@ class TR_Azienda;
 namespace vorkan::billing {
 
 using services::reports::DatiFatturaElettronica;
+using services::reports::NomeFileFatturaElettronica;
 using services::reports::kFoglioStileFatturaPredefinito;
 
-// Writes the file into `cartella` and names it in `file`. Refused before anything is
-// written, with the reason in `errore`: a field the schema requires that is missing or
-// malformed ("Fattura elettronica non generata: <field> mancante o non valido (<value>)"),
-// a pension-fund percentage that is no number, and a definitive file of the same name
-// that already exists unless `sostituisci` (the user confirmed).
+// Writes the file into `cartella` and names it in `file`; the summaries, contribution
+// blocks and totals are those of the lines written. Refused before anything is written,
+// with the reason in `errore`: a field the schema requires that is missing or malformed
+// ("Fattura elettronica non generata: <field> mancante o non valido (<value>)"), a
+// six-character recipient code, a price below zero, lines whose total is not the printed
+// invoice's, a pension-fund percentage that is no number, a missing schema or a text the
+// schema refuses. A file of the name is replaced: the print chooses a name not taken.
 [[nodiscard]] bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFatturaElettronica &dati,
-                                          const QString &cartella, bool sostituisci, QString &file, QString &errore);
-
-// The file name for the transmitter code and number ("IT01234567890_00007.xml").
-QString NomeFileFatturaElettronica(const QString &codice, int numero, bool provvisoria);
+                                          const QString &cartella, QString &file, QString &errore);
 
 } // namespace vorkan::billing

@@ -1,6 +1,8 @@
 #include "billing/fatturaelettronica.h"
 
 #include "records/company/azienda.h"
+#include "services/reports_data/fatturazione.h"
+#include "tests/support/controllofatturapa.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/validazioneschema.h"
 
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace vorkan;
 using namespace vorkan::billing;
@@ -21,7 +24,7 @@ using services::reports::SopralluogoFattura;
 
 namespace {
 
-const QString kSchema = test::PercorsoSorgente(u"billing/tests/data/FatturaPA_1.2.1a.xsd"_qs);
+const QString kSchema = test::SchemaFatturaPA();
 
 Money Euro(qint64 euro) { return Money::FromUnits(euro * Money::kScala); }
 
@@ -35,7 +38,7 @@ GruppoEsameFattura Esame(const QString &descrizione, qint64 prezzo, int iva, int
     return g;
 }
 
-ServizioFattura Servizio(const QString &descrizione, qint64 prezzo, int iva, int numero, double ore)
+ServizioFattura Servizio(const QString &descrizione, qint64 prezzo, int iva, int numero, double ore = 0)
 {
     ServizioFattura s;
     s.chiave = descrizione;
@@ -73,11 +76,27 @@ struct Fattura {
         t.iban = u"IT60X0542811101000000123456"_qs;
         t.causaleRitenuta = u"A"_qs;
         dati.numero = 7;
+        dati.progressivoInvio = u"A0001"_qs;
         dati.data = QDate(2021, 3, 5);
         dati.esami = {Esame(u"VISITA MEDICA"_qs, 50, 22, 2)};
+        dati.schema = kSchema;
+    }
+    // Writes the file with the printed invoice's amounts, those of its own rows.
+    bool Scrivi(const QString &cartella, QString &file, QString &errore)
+    {
+        QString e;
+        if (!services::reports::CalcolaFattura(
+                services::reports::RigheCalcoloFattura(dati.esami, dati.servizi, dati.sopralluoghi, dati.vaccinazioni,
+                                                       dati.prezzoVaccinazione, dati.ivaVaccinazione),
+                dati.impostazioni, dati.calcolo, e))
+            dati.calcolo = {};
+        if (totaleStampato)
+            dati.calcolo.nettoAPagare = *totaleStampato;
+        return CreaFatturaElettronica(azienda, dati, cartella, file, errore);
     }
     records::TR_Azienda azienda{core::tstrInsert};
     DatiFatturaElettronica dati;
+    std::optional<Money> totaleStampato;
 };
 
 QString Leggi(const QString &file)
@@ -99,7 +118,7 @@ TEST(FatturaElettronica, CasesValidateAgainstTheSchema)
     const Caso casi[] = {
         {"invoice number, date and transfer",
          [](Fattura &) {},
-         {u"<ProgressivoInvio>00007</ProgressivoInvio>"_qs, u"<Numero>7</Numero>"_qs, u"<Data>2021-03-05</Data>"_qs,
+         {u"<ProgressivoInvio>A0001</ProgressivoInvio>"_qs, u"<Numero>7</Numero>"_qs, u"<Data>2021-03-05</Data>"_qs,
           u"<ModalitaPagamento>MP05</ModalitaPagamento>"_qs, u"<IBAN>IT60X0542811101000000123456</IBAN>"_qs,
           u"<IstitutoFinanziario>Banca di Sardegna</IstitutoFinanziario>"_qs,
           u"<CodiceDestinatario>0000000</CodiceDestinatario>"_qs,
@@ -135,12 +154,12 @@ TEST(FatturaElettronica, CasesValidateAgainstTheSchema)
          },
          {u"<DatiRitenuta><TipoRitenuta>RT01</TipoRitenuta><ImportoRitenuta>30.00</ImportoRitenuta><AliquotaRitenuta>"
           "20.00</AliquotaRitenuta><CausalePagamento>A</CausalePagamento></DatiRitenuta>"_qs,
-          u"<DatiCassaPrevidenziale><TipoCassa>TC19</TipoCassa><AlCassa>4.00</AlCassa><ImportoContributoCassa>2.00"
-          "</ImportoContributoCassa><ImponibileCassa>50.00</ImponibileCassa><AliquotaIVA>0.00</AliquotaIVA><Natura>N4"
-          "</Natura></DatiCassaPrevidenziale>"_qs,
           u"<DatiCassaPrevidenziale><TipoCassa>TC19</TipoCassa><AlCassa>4.00</AlCassa><ImportoContributoCassa>4.00"
           "</ImportoContributoCassa><ImponibileCassa>100.00</ImponibileCassa><AliquotaIVA>22.00</AliquotaIVA>"
-          "</DatiCassaPrevidenziale><ImportoTotaleDocumento>178.88</ImportoTotaleDocumento>"_qs,
+          "</DatiCassaPrevidenziale>"_qs,
+          u"<DatiCassaPrevidenziale><TipoCassa>TC19</TipoCassa><AlCassa>4.00</AlCassa><ImportoContributoCassa>2.00"
+          "</ImportoContributoCassa><ImponibileCassa>50.00</ImponibileCassa><AliquotaIVA>0.00</AliquotaIVA><Natura>N4"
+          "</Natura></DatiCassaPrevidenziale><ImportoTotaleDocumento>178.88</ImportoTotaleDocumento>"_qs,
           u"<ImponibileImporto>104.00</ImponibileImporto><Imposta>22.88</Imposta>"_qs,
           u"<Natura>N4</Natura><ImponibileImporto>52.00</ImponibileImporto><Imposta>0.00</Imposta>"_qs,
           u"<AliquotaIVA>22.00</AliquotaIVA><Ritenuta>SI</Ritenuta></DettaglioLinee>"_qs,
@@ -176,17 +195,43 @@ TEST(FatturaElettronica, CasesValidateAgainstTheSchema)
          {u"<ModalitaPagamento>MP01</ModalitaPagamento><DataScadenzaPagamento>2021-04-30</DataScadenzaPagamento>"
           "<ImportoPagamento>122.00</ImportoPagamento></DettaglioPagamento>"_qs},
          {u"IBAN"_qs, u"IstitutoFinanziario"_qs}},
-        {"gaps in line numbers and a zero-count vaccination",
+        {"gaps in line numbers, an exam without a price writes no line and no summary",
          [](Fattura &f) {
-             f.dati.esami = {Esame(u"A"_qs, 10, 22, 1), Esame(u"B"_qs, 0, 22, 1), Esame(u"C"_qs, 10, 22, 1)};
+             f.dati.esami = {Esame(u"A"_qs, 10, 22, 1), Esame(u"B"_qs, 0, 0, 1), Esame(u"C"_qs, 10, 22, 1)};
+         },
+         {u"<NumeroLinea>1</NumeroLinea><Descrizione>A</Descrizione>"_qs,
+          u"<NumeroLinea>3</NumeroLinea><Descrizione>C</Descrizione>"_qs},
+         {u"<Descrizione>B</Descrizione>"_qs, u"<Natura>N4</Natura>"_qs}},
+        {"a vaccination price with none in the period, at a rate of its own",
+         [](Fattura &f) {
+             f.dati.esami = {Esame(u"VISITA MEDICA"_qs, 50, 0, 1)};
              f.dati.prezzoVaccinazione = Euro(30);
              f.dati.ivaVaccinazione = 22;
          },
-         {u"<NumeroLinea>1</NumeroLinea><Descrizione>A</Descrizione>"_qs,
-          u"<NumeroLinea>3</NumeroLinea><Descrizione>C</Descrizione>"_qs,
-          u"<NumeroLinea>4</NumeroLinea><Descrizione>Vaccinazioni</Descrizione><Quantita>0.00</Quantita>"
-          "<PrezzoUnitario>30.00</PrezzoUnitario><PrezzoTotale>0.00</PrezzoTotale>"_qs},
-         {u"<Descrizione>B</Descrizione>"_qs}},
+         {u"<NumeroLinea>2</NumeroLinea><Descrizione>Vaccinazioni</Descrizione><Quantita>0.00</Quantita>"
+          "<PrezzoUnitario>30.00</PrezzoUnitario><PrezzoTotale>0.00</PrezzoTotale><AliquotaIVA>22.00</AliquotaIVA>"_qs,
+          u"<DatiRiepilogo><AliquotaIVA>22.00</AliquotaIVA><ImponibileImporto>0.00</ImponibileImporto><Imposta>0.00"
+          "</Imposta></DatiRiepilogo>"_qs},
+         {}},
+        {"22 % first, exempt second",
+         [](Fattura &f) { f.dati.esami = {Esame(u"A"_qs, 50, 22, 1), Esame(u"B"_qs, 50, 0, 1)}; },
+         {u"</DettaglioLinee><DatiRiepilogo><AliquotaIVA>22.00</AliquotaIVA><ImponibileImporto>50.00"_qs,
+          u"</Imposta></DatiRiepilogo><DatiRiepilogo><AliquotaIVA>0.00</AliquotaIVA><Natura>N4</Natura>"_qs},
+         {}},
+        {"a third of an hour with withholding, to the cent",
+         [](Fattura &f) {
+             f.dati.esami.clear();
+             f.dati.servizi = {Servizio(u"Consulenza"_qs, 40, 22, 1, 1.0 / 3)};
+             f.dati.impostazioni.ritenutaAcconto = true;
+         },
+         {u"<Quantita>0.3333</Quantita><PrezzoUnitario>40.00</PrezzoUnitario><PrezzoTotale>13.33</PrezzoTotale>"_qs,
+          u"<ImportoRitenuta>2.67</ImportoRitenuta>"_qs, u"<Imposta>2.93</Imposta>"_qs,
+          u"<ImportoTotaleDocumento>16.26</ImportoTotaleDocumento>"_qs, u"<ImportoPagamento>13.59</ImportoPagamento>"_qs},
+         {}},
+        {"three decimals of an hour",
+         [](Fattura &f) { f.dati.servizi = {Servizio(u"Consulenza"_qs, 40, 22, 0, 0.333)}; },
+         {u"<Quantita>0.333</Quantita><PrezzoUnitario>40.00</PrezzoUnitario><PrezzoTotale>13.32</PrezzoTotale>"_qs},
+         {}},
         {"services by number and hours, inspections",
          [](Fattura &f) {
              f.dati.esami.clear();
@@ -217,10 +262,9 @@ TEST(FatturaElettronica, CasesValidateAgainstTheSchema)
         Fattura f;
         c.prepara(f);
         QString file, errore;
-        ASSERT_TRUE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), false, file, errore))
-            << errore.toStdString();
-        EXPECT_EQ(QFileInfo(file).fileName(), u"IT09876543210_00007.xml"_qs);
-        EXPECT_EQ(test::ValidaSchemaFile(kSchema, file), "");
+        ASSERT_TRUE(f.Scrivi(cartella.path(), file, errore)) << errore.toStdString();
+        EXPECT_EQ(QFileInfo(file).fileName(), u"IT09876543210_A0001.xml"_qs);
+        EXPECT_EQ(test::ControllaFatturaPA(file), QStringList());
         const QString testo = Leggi(file);
         const QStringList righe = testo.split(u"\r\n"_qs);
         ASSERT_EQ(righe.size(), 3) << testo.toStdString();
@@ -247,8 +291,8 @@ TEST(FatturaElettronica, StylesheetBesideTheFileWhenTheTemplatesHaveIt)
     Fattura f;
     f.dati.cartellaPrototipi = prototipi.path();
     QString file, errore;
-    ASSERT_TRUE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), false, file, errore)) << errore.toStdString();
-    EXPECT_EQ(test::ValidaSchemaFile(kSchema, file), "");
+    ASSERT_TRUE(f.Scrivi(cartella.path(), file, errore)) << errore.toStdString();
+    EXPECT_EQ(test::ControllaFatturaPA(file), QStringList());
     EXPECT_TRUE(Leggi(file).startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><?xml-stylesheet type=\"text/xsl\" "
                                        "href=\"FoglioStileMorlavia.xsl\" ?>\r\n<p:FatturaElettronica"_qs));
     EXPECT_TRUE(QFile::exists(QDir(cartella.path()).filePath(kFoglioStileFatturaPredefinito)));
@@ -256,23 +300,45 @@ TEST(FatturaElettronica, StylesheetBesideTheFileWhenTheTemplatesHaveIt)
 
 TEST(FatturaElettronica, DefinitiveFileIsKeptUnlessConfirmedAndTrialsHaveTheirOwn)
 {
+    // Invoice 1 of two years in one folder: two names, both kept.
     QTemporaryDir cartella;
+    test::RaccoltaFatturePA raccolta;
     Fattura f;
-    QString file, errore;
-    ASSERT_TRUE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), false, file, errore));
-    const QString prima = Leggi(file);
-    f.dati.data = QDate(2022, 1, 10); // the same number a year later
-    EXPECT_FALSE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), false, file, errore));
-    EXPECT_EQ(errore, u"Esiste già la fattura elettronica "_qs + file);
-    EXPECT_EQ(Leggi(file), prima);
+    f.dati.numero = 1;
+    f.dati.data = QDate(2025, 12, 1);
+    f.dati.progressivoInvio = services::reports::TestoProgressivoInvio(1);
+    QString prima, seconda, errore;
+    ASSERT_TRUE(f.Scrivi(cartella.path(), prima, errore)) << errore.toStdString();
+    EXPECT_EQ(raccolta.Aggiungi(prima), QStringList());
+    const QString testoPrima = Leggi(prima);
+    f.dati.data = QDate(2026, 1, 10);
+    f.dati.progressivoInvio = services::reports::TestoProgressivoInvio(2);
+    ASSERT_TRUE(f.Scrivi(cartella.path(), seconda, errore)) << errore.toStdString();
+    EXPECT_EQ(raccolta.Aggiungi(seconda), QStringList());
+    EXPECT_EQ(QFileInfo(prima).fileName(), u"IT09876543210_A0001.xml"_qs);
+    EXPECT_EQ(QFileInfo(seconda).fileName(), u"IT09876543210_A0002.xml"_qs);
+    EXPECT_EQ(Leggi(prima), testoPrima);
+    EXPECT_TRUE(Leggi(seconda).contains(u"<Data>2026-01-10</Data><Numero>1</Numero>"_qs));
+    // A trial has its own name by the number, takes no progressive and is written again.
     f.dati.provvisoria = true;
+    f.dati.progressivoInvio.clear();
     QString prova;
-    ASSERT_TRUE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), false, prova, errore));
-    EXPECT_EQ(QFileInfo(prova).fileName(), u"IT09876543210_00007_PROVA.xml"_qs);
-    EXPECT_EQ(Leggi(file), prima);
-    f.dati.provvisoria = false;
-    ASSERT_TRUE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), true, file, errore));
-    EXPECT_TRUE(Leggi(file).contains(u"<Data>2022-01-10</Data>"_qs));
+    ASSERT_TRUE(f.Scrivi(cartella.path(), prova, errore)) << errore.toStdString();
+    EXPECT_EQ(QFileInfo(prova).fileName(), u"IT09876543210_00001_PROVA.xml"_qs);
+    EXPECT_EQ(raccolta.Aggiungi(prova), QStringList());
+    f.dati.data = QDate(2026, 1, 11);
+    ASSERT_TRUE(f.Scrivi(cartella.path(), prova, errore)) << errore.toStdString();
+    EXPECT_TRUE(Leggi(prova).contains(u"<Data>2026-01-11</Data>"_qs));
+    EXPECT_EQ(Leggi(prima), testoPrima);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST(FatturaElettronica, TheProgressiveInBase36LedByALetter)
+{
+    const std::pair<qint64, const char16_t *> casi[] = {
+        {1, u"A0001"}, {35, u"A000Z"}, {36, u"A0010"}, {1679615, u"AZZZZ"}, {1679616, u"B0000"}};
+    for (const auto &[n, testo] : casi)
+        EXPECT_EQ(services::reports::TestoProgressivoInvio(n), QString::fromUtf16(testo)) << n;
 }
 
 TEST(FatturaElettronica, MissingOrMalformedDataWritesNothing)
@@ -311,13 +377,32 @@ TEST(FatturaElettronica, MissingOrMalformedDataWritesNothing)
          p + u"CausaleRitenutaTitolare mancante o non valido ()"_qs},
         {[](Fattura &f) { f.dati.impostazioni = {true, u"quattro"_qs, false, false}; },
          u"Percentuale cassa previdenza non valida nelle personalizzazioni: quattro"_qs},
+        {[](Fattura &f) { f.dati.data = QDate(); }, p + u"Data fattura mancante o non valido ()"_qs},
+        {[](Fattura &f) { f.azienda.SetCOD_DES(u"UFGH3K"_qs); },
+         p + u"il codice destinatario UFGH3K ha 6 caratteri, come i codici ufficio della Pubblica Amministrazione "
+             "(formato FPA12, non previsto); per le fatture tra privati ne servono 7."_qs},
+        {[](Fattura &f) { f.azienda.SetCOD_DES(u"abc1234"_qs); }, p + u"COD_DES mancante o non valido (abc1234)"_qs},
+        {[](Fattura &f) {
+             f.dati.esami = {Esame(u"VISITA MEDICA"_qs, 100, 22, 1)};
+             f.dati.servizi = {Servizio(u"Formazione"_qs, -10, 22, 1)};
+         },
+         p + u"prezzo negativo per Formazione (-10.00)"_qs},
+        {[](Fattura &f) { f.totaleStampato = Euro(100); },
+         p + u"il totale delle righe (122.00) non corrisponde al totale della fattura (100.00)"_qs},
+        {[](Fattura &f) { f.dati.schema = u"/nessuna/cartella/FatturaPA_1.2.1a.xsd"_qs; },
+         p + u"schema FatturaPA non trovato (/nessuna/cartella/FatturaPA_1.2.1a.xsd)"_qs},
+        // Past the field checks, the schema's list of regimes.
+        {[](Fattura &f) { f.dati.titolare.regimeFiscale = u"RF99"_qs; },
+         p + u"il file non rispetta lo schema FatturaPA (Element 'RegimeFiscale': [facet 'enumeration'] The value "
+             "'RF99' is not an element of the set {'RF01', 'RF02', 'RF04', 'RF05', 'RF06', 'RF07', 'RF08', 'RF09', "
+             "'RF10', 'RF11', 'RF12', 'RF13', 'RF14', 'RF15', 'RF16', 'RF17', 'RF19', 'RF18'}.)"_qs},
     };
     for (const Caso &c : casi) {
         QTemporaryDir cartella;
         Fattura f;
         c.prepara(f);
         QString file, errore;
-        EXPECT_FALSE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), false, file, errore));
+        EXPECT_FALSE(f.Scrivi(cartella.path(), file, errore));
         EXPECT_EQ(errore, c.errore);
         EXPECT_TRUE(QDir(cartella.path()).isEmpty()) << c.errore.toStdString();
     }
@@ -328,7 +413,8 @@ TEST(FatturaElettronica, TheSchemaCheckCatchesABrokenFile)
     QTemporaryDir cartella;
     Fattura f;
     QString file, errore;
-    ASSERT_TRUE(CreaFatturaElettronica(f.azienda, f.dati, cartella.path(), false, file, errore));
+    ASSERT_TRUE(f.Scrivi(cartella.path(), file, errore)) << errore.toStdString();
+    EXPECT_EQ(test::ControllaFatturaPA(file), QStringList());
     QString testo = Leggi(file);
     testo.replace(u"<Divisa>EUR</Divisa>"_qs, QString());
     QFile rotto(file);

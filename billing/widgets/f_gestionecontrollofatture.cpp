@@ -1,6 +1,7 @@
 #include "billing/widgets/f_gestionecontrollofatture.h"
 
 #include "billing/controllofatture.h"
+#include "core/base/esito.h"
 #include "core/base/notificatore.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
@@ -111,8 +112,12 @@ void TF_GestioneControlloFatture::PSB_ElaboraClick()
     ASG_Fatture->setRowCount(0);
     QList<RigaControlloFatture> righe;
     QString errore;
-    // A failed load lists nothing.
-    (void)CaricaControlloFatture(c, righe, errore);
+    // An empty grid would read as "nothing unpaid": a failed load says so.
+    if (!CaricaControlloFatture(c, righe, errore)) {
+        PSB_ApriInWord->setVisible(false);
+        forms::MostraErroreLettura(core::MessaggioTabellaNonLetta(u"AZ_FATT"_qs, errore));
+        return;
+    }
     ASG_Fatture->setRowCount(int(righe.size()));
     for (int r = 0; r < int(righe.size()); ++r) {
         const RigaControlloFatture &riga = righe[r];

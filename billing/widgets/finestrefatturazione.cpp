@@ -32,10 +32,10 @@ bool ConsegnaFatturaBilling::ApriStampaFatturaPrototipo(int azienda, records::TR
 
 bool ConsegnaFatturaBilling::CreaFatturaElettronica(const records::TR_Azienda &azienda,
                                                     const services::reports::DatiFatturaElettronica &dati,
-                                                    const QString &cartella, bool sostituisci, QString &file,
+                                                    const QString &cartella, QString &file,
                                                     QString &errore)
 {
-    return billing::CreaFatturaElettronica(azienda, dati, cartella, sostituisci, file, errore);
+    return billing::CreaFatturaElettronica(azienda, dati, cartella, file, errore);
 }
 
 documents::FrameFattura *ConsegnaFatturaBilling::CreaFrameFattura(QWidget *parent) { return new TFR_Fattura(parent); }

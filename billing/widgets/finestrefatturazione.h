@@ -15,14 +15,14 @@ public:
 };
 
 // The print dialog and the electronic invoice that the invoice print calls.
-class ConsegnaFatturaBilling final : public documents::ConsegnaFattura
+class ConsegnaFatturaBilling : public documents::ConsegnaFattura
 {
 public:
     bool ApriStampaFatturaPrototipo(int azienda, records::TR_Stampe_Fattura_Opzioni &opzioni,
                                     documents::SceltaStampaFattura &scelta, QWidget *parent) override;
     bool CreaFatturaElettronica(const records::TR_Azienda &azienda,
                                 const services::reports::DatiFatturaElettronica &dati, const QString &cartella,
-                                bool sostituisci, QString &file, QString &errore) override;
+                                QString &file, QString &errore) override;
     documents::FrameFattura *CreaFrameFattura(QWidget *parent) override;
 };
 

@@ -138,6 +138,8 @@ QString TFR_Fattura::Verifica(SceltaStampaFattura &scelta) const
     int anno = 0;
     if (!services::reports::NormalizzaNumeroFattura(E_NumFat->text(), E_AnnFat->text(), numero, anno))
         return services::reports::MessaggioNumeroFatturaNonValido;
+    if (!MLDTE_DataFattura->LeggiData().isValid())
+        return u"Data fattura non impostata."_qs;
     QString azienda;
     QStringList errori;
     if (!services::reports::CercaFatturaConNumero(numero, anno, azienda, errori))

@@ -1,10 +1,25 @@
 #include "services/reports_data/calcolofattura.h"
 
-#include <map>
+#include <algorithm>
 
 namespace vorkan::services::reports {
 
 using core::Money;
+
+namespace {
+
+// The summary of the rate, added at the end when the lines show it for the first time.
+RiepilogoAliquota &AggiungiRiepilogoIva(QList<RiepilogoAliquota> &riepiloghi, int aliquota)
+{
+    const auto it = std::find_if(riepiloghi.begin(), riepiloghi.end(),
+                                 [aliquota](const RiepilogoAliquota &r) { return r.aliquota == aliquota; });
+    if (it != riepiloghi.end())
+        return *it;
+    riepiloghi.append(RiepilogoAliquota{aliquota, {}, {}, {}, {}});
+    return riepiloghi.last();
+}
+
+} // namespace
 
 bool CalcolaFattura(const QList<RigaCalcoloFattura> &righe, const ImpostazioniCalcoloFattura &impostazioni,
                     CalcoloFattura &calcolo, QString &errore)
@@ -15,25 +30,22 @@ bool CalcolaFattura(const QList<RigaCalcoloFattura> &righe, const ImpostazioniCa
         errore = u"Percentuale cassa previdenza non valida nelle personalizzazioni: "_qs + impostazioni.percentualeCassa;
         return false;
     }
-    std::map<int, RiepilogoAliquota> perAliquota;
     for (const RigaCalcoloFattura &r : righe) {
-        RiepilogoAliquota &riepilogo = perAliquota[r.aliquota];
-        riepilogo.aliquota = r.aliquota;
-        riepilogo.righe += r.imponibile;
+        AggiungiRiepilogoIva(c.riepiloghi, r.aliquota).righe += r.imponibile;
         c.imponibile += r.imponibile;
         if (r.aliquota == 0)
             c.righeSenzaIva += r.imponibile;
     }
-    for (auto &[aliquota, riepilogo] : perAliquota) {
-        riepilogo.contributo = riepilogo.righe.Percent(c.percentualeCassa);
+    for (RiepilogoAliquota &riepilogo : c.riepiloghi) {
+        riepilogo.contributo = riepilogo.righe.Percent(c.percentualeCassa).Rounded(2);
         riepilogo.imponibile = riepilogo.righe + riepilogo.contributo;
-        riepilogo.imposta = riepilogo.imponibile.Percent(Money::FromUnits(qint64(aliquota) * Money::kScala)).Rounded(2);
+        riepilogo.imposta =
+            riepilogo.imponibile.Percent(Money::FromUnits(qint64(riepilogo.aliquota) * Money::kScala)).Rounded(2);
         c.contributoCassa += riepilogo.contributo;
         c.iva += riepilogo.imposta;
-        c.riepiloghi << riepilogo;
     }
     if (impostazioni.ritenutaAcconto)
-        c.ritenuta = c.imponibile.Percent(kPercentualeRitenuta);
+        c.ritenuta = c.imponibile.Percent(kPercentualeRitenuta).Rounded(2);
     // The duty is owed on the amounts that bear no VAT only.
     if (!impostazioni.senzaBollo && c.righeSenzaIva > kSogliaBollo)
         c.bollo = kBollo;
@@ -43,9 +55,20 @@ bool CalcolaFattura(const QList<RigaCalcoloFattura> &righe, const ImpostazioniCa
     return true;
 }
 
-double QuantitaServizio(const ServizioFattura &servizio)
+Money QuantitaFattura(int numero, double ore)
 {
-    return (servizio.quantita == 0 ? 1.0 : double(servizio.quantita)) * (servizio.ore == 0 ? 1.0 : servizio.ore);
+    return Money::FromDoubleRounded(ore == 0 ? 1.0 : ore) * (numero == 0 ? 1 : numero);
+}
+
+Money QuantitaServizio(const ServizioFattura &servizio) { return QuantitaFattura(servizio.quantita, servizio.ore); }
+
+Money ImportoRigaFattura(Money prezzo, Money quantita)
+{
+    // Eight decimals to cents: halves away from zero.
+    constexpr qint64 kDivisore = Money::kScala * Money::kScala / 100;
+    const qint64 prodotto = prezzo.Units() * quantita.Units();
+    const qint64 centesimi = (prodotto < 0 ? prodotto - kDivisore / 2 : prodotto + kDivisore / 2) / kDivisore;
+    return Money::FromUnits(centesimi * (Money::kScala / 100));
 }
 
 QList<RigaCalcoloFattura> RigheCalcoloFattura(const QList<GruppoEsameFattura> &esami,
@@ -57,7 +80,7 @@ QList<RigaCalcoloFattura> RigheCalcoloFattura(const QList<GruppoEsameFattura> &e
     for (const GruppoEsameFattura &g : esami)
         righe << RigaCalcoloFattura{g.prezzo * g.visite, g.iva};
     for (const ServizioFattura &s : servizi)
-        righe << RigaCalcoloFattura{s.prezzo.Times(QuantitaServizio(s)), s.iva};
+        righe << RigaCalcoloFattura{ImportoRigaFattura(s.prezzo, QuantitaServizio(s)), s.iva};
     for (const SopralluogoFattura &s : sopralluoghi)
         righe << RigaCalcoloFattura{s.prezzo, s.iva};
     if (vaccinazioni > 0)

@@ -25,7 +25,7 @@ struct ImpostazioniCalcoloFattura {
 };
 
 // The lines of one VAT rate: their amount with its share of the pension-fund
-// contribution, and the VAT on both rounded to cents.
+// contribution, each rounded to cents once, and the VAT on both rounded to cents.
 struct RiepilogoAliquota {
     int aliquota = 0;
     core::Money righe;
@@ -35,10 +35,10 @@ struct RiepilogoAliquota {
 };
 
 struct CalcoloFattura {
-    core::Money imponibile; // the sum of the lines
+    core::Money imponibile; // the sum of the lines (each to cents)
     core::Money percentualeCassa;
     core::Money contributoCassa;
-    QList<RiepilogoAliquota> riepiloghi; // by rate, lowest first
+    QList<RiepilogoAliquota> riepiloghi; // by rate, in the order the lines first show them
     core::Money iva;
     core::Money ritenuta;
     core::Money righeSenzaIva;
@@ -58,8 +58,12 @@ inline constexpr core::Money kSogliaBollo = core::Money::FromUnits(774700);
 [[nodiscard]] bool CalcolaFattura(const QList<RigaCalcoloFattura> &righe, const ImpostazioniCalcoloFattura &impostazioni,
                                   CalcoloFattura &calcolo, QString &errore);
 
-// How many units a service line bills: (number, or 1 when 0) x (hours, or 1 when 0).
-double QuantitaServizio(const ServizioFattura &servizio);
+// How many units a service line bills: (number, or 1 when 0) x (hours, or 1 when 0), the
+// hours read to four decimals once.
+core::Money QuantitaFattura(int numero, double ore);
+core::Money QuantitaServizio(const ServizioFattura &servizio);
+// A line's amount: price x quantity rounded half away from zero to cents.
+core::Money ImportoRigaFattura(core::Money prezzo, core::Money quantita);
 
 // The lines of the collected items: exam groups (visits x price), services (quantity x
 // price), inspections, and the vaccinations as one line (count x price).

@@ -559,4 +559,28 @@ bool RegistraFattura(const FatturaDaRegistrare &f, QStringList &errori, Database
     return false;
 }
 
+std::optional<qint64> ProssimoProgressivoInvio(QString &errore, Database *db)
+{
+    // A generator's step is never undone: outside the registration, so that no
+    // workstation ever gets a value another had.
+    try {
+        const fb::ResultSet rs =
+            DatabaseOPredefinito(db)->Seleziona(ComandoSql(u"SELECT GEN_ID(GEN_PROG_INVIO_FE, 1) FROM RDB$DATABASE"_qs));
+        if (rs.ContaRighe() > 0)
+            return rs.valore(0, 0).toInt64();
+        errore = u"Progressivo di invio della fattura elettronica non letto."_qs;
+    } catch (const fb::Error &e) {
+        qCWarning(registroReport).noquote() << "electronic-invoice progressive not read:" << e.messaggio();
+        errore = u"Progressivo di invio della fattura elettronica non letto: "_qs + e.messaggio();
+    }
+    return std::nullopt;
+}
+
+QString TestoProgressivoInvio(qint64 progressivo)
+{
+    // Led by a letter, the names never meet those of the five digits used before.
+    constexpr qint64 kPrimo = 10LL * 36 * 36 * 36 * 36;
+    return QString::number(progressivo + kPrimo, 36).toUpper();
+}
+
 } // namespace vorkan::services::reports

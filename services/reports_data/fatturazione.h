@@ -210,4 +210,12 @@ void ImpostaElementiFatturati(FatturaDaRegistrare &fattura, const QList<TRecInfo
 [[nodiscard]] bool RegistraFattura(const FatturaDaRegistrare &fattura, QStringList &errori,
                                    core::Database *db = nullptr, records::TR_Personalizzazioni *impostazioni = nullptr);
 
+// The next value of GEN_PROG_INVIO_FE, the transmission progressive of the definitive
+// electronic invoices: never the same for two workstations, never given back (a failed
+// print leaves a gap). Nothing, with the reason in `errore`, when it cannot be read.
+[[nodiscard]] std::optional<qint64> ProssimoProgressivoInvio(QString &errore, core::Database *db = nullptr);
+// A progressive as the file name carries it: n + 10 x 36^4 in base 36 (0-9, A-Z), five
+// characters led by a letter ("A0001" for 1, "A0010" for 36, "B0000" for 1679616).
+QString TestoProgressivoInvio(qint64 progressivo);
+
 } // namespace vorkan::services::reports

@@ -312,6 +312,9 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
         (void)ctx.Esegui(u"CREATE INDEX IDX_VIS_DIP_ESA_DAT ON VISITE (COD_DIP, COD_ESA, DAT_VIS)"_qs,
                          u"Errori occorsi durante la creazione dell'indice IDX_VIS_DIP_ESA_DAT : "_qs);
     GeneratoreNazioni(ctx, schema);
+    // The transmission progressive of the electronic invoices, which names their files.
+    (void)ctx.CreaGeneratore(u"GEN_PROG_INVIO_FE"_qs, -1,
+                             u"Errori occorsi durante la creazione della sequenza GEN_PROG_INVIO_FE"_qs, {});
     // The mark of the one-shot pregnancy clean-up: empty until it has run.
     if (schema.EsisteTabella(u"FILEUTEN"_qs) && schema.MancaColonna(u"FILEUTEN"_qs, u"BON_GRA"_qs))
         Riporta(ctx, core::AggiungiColonnaSeManca(db, u"FILEUTEN"_qs, u"BON_GRA"_qs, u"CHAR(1)"_qs));

@@ -68,3 +68,21 @@ TEST_F(ControlloPagamenti, ListsTheInvoicesAndOpensThemAsADocument)
         EXPECT_GT(QFileInfo(file).size(), 0);
     }
 }
+
+TEST_F(ControlloPagamenti, AFailedReadIsToldAndListsNothing)
+{
+    TF_GestioneControlloFatture f;
+    f.RB_NonPagato->setChecked(true);
+    f.PSB_ElaboraClick();
+    ASSERT_EQ(f.ASG_Fatture->rowCount(), 1);
+    ASSERT_FALSE(f.PSB_ApriInWord->isHidden());
+    // The state the unpaid invoices are found by.
+    t.Esegui(u"ALTER TABLE AZ_FATT DROP STATO"_qs);
+    messaggi.Pulisci();
+    f.PSB_ElaboraClick();
+    ASSERT_EQ(messaggi.Testi(), QStringList{u"Errore durante la lettura dei dati."_qs});
+    EXPECT_TRUE(messaggi.Messaggi().front().dettagli.contains(u"AZ_FATT"_qs))
+        << messaggi.Messaggi().front().dettagli.toStdString();
+    EXPECT_EQ(f.ASG_Fatture->rowCount(), 0);
+    EXPECT_TRUE(f.PSB_ApriInWord->isHidden());
+}

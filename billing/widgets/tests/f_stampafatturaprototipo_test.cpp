@@ -69,6 +69,7 @@ TEST_F(StampaFattura, AUsedNumberIsRefusedForATrialTooAndAFreeOneConfirms)
     struct Caso {
         QString numero, anno;
         QString messaggio; // empty: confirmed
+        bool senzaData = false;
     } casi[] = {
         {u"7"_qs, u"2025"_qs,
          u"Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno per l'azienda : Altra"_qs},
@@ -76,6 +77,7 @@ TEST_F(StampaFattura, AUsedNumberIsRefusedForATrialTooAndAFreeOneConfirms)
          u"Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno per l'azienda : Altra"_qs},
         {u""_qs, u"2025"_qs, u"Numero fattura non valido."_qs},
         {u"7"_qs, u"duemila"_qs, u"Numero fattura non valido."_qs},
+        {u"7"_qs, u"2026"_qs, u"Data fattura non impostata."_qs, true},
         {u"7"_qs, u"2026"_qs, u""_qs},
     };
     for (const Caso &c : casi) {
@@ -84,6 +86,8 @@ TEST_F(StampaFattura, AUsedNumberIsRefusedForATrialTooAndAFreeOneConfirms)
         TF_StampaFatturaPrototipo f(1, opzioni);
         f.FR_Fattura1->E_NumFat->setText(c.numero);
         f.FR_Fattura1->E_AnnFat->setText(c.anno);
+        if (c.senzaData)
+            f.FR_Fattura1->MLDTE_DataFattura->SetText(QString());
         f.I_Conferma->click();
         if (c.messaggio.isEmpty()) {
             EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();

@@ -167,7 +167,7 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
                                  : sv.quantita != 0 ? QString::number(sv.quantita)
                                                     : QString();
         w.Courier(RigaFattura(descrizione, unita.leftJustified(3), quantita, sv.prezzo,
-                              sv.prezzo.Times(QuantitaServizio(sv)), sv.iva),
+                              ImportoRigaFattura(sv.prezzo, QuantitaServizio(sv)), sv.iva),
                   s.StileGrassetto);
     }
     for (const SopralluogoFattura &sp : dati.sopralluoghi)
@@ -184,19 +184,11 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
                   s.StileGrassetto);
         w.Courier(Spazi(36) + Spazi(3) + u"=========="_qs + Spazi(3) + u"===="_qs + Spazi(3) + u"==========="_qs,
                   s.StileGrassetto);
-        // The rates in the order the lines first show them.
-        QList<int> ordine;
-        for (const RigaCalcoloFattura &r : dati.righe)
-            if (!ordine.contains(r.aliquota))
-                ordine << r.aliquota;
-        for (int aliquota : ordine) {
-            const auto it = std::find_if(calcolo.riepiloghi.cbegin(), calcolo.riepiloghi.cend(),
-                                         [&](const RiepilogoAliquota &r) { return r.aliquota == aliquota; });
-            w.Courier(Spazi(36) + Spazi(3) + ImportoEuro(it->imponibile).rightJustified(10) + Spazi(3)
-                          + EtichettaIva(aliquota).rightJustified(4) + Spazi(3)
-                          + ImportoEuro(it->imposta).rightJustified(11),
+        for (const RiepilogoAliquota &r : calcolo.riepiloghi)
+            w.Courier(Spazi(36) + Spazi(3) + ImportoEuro(r.imponibile).rightJustified(10) + Spazi(3)
+                          + EtichettaIva(r.aliquota).rightJustified(4) + Spazi(3)
+                          + ImportoEuro(r.imposta).rightJustified(11),
                       s.StileGrassetto);
-        }
         w.Vuote(2);
         w.Courier(RigaTotale(u"TOTALE IMPONIBILE.."_qs, calcolo.imponibile), s.StileGrassetto);
         if (impostazioni.cassaPrevidenza)

@@ -25,13 +25,13 @@ bool ApriStampaFatturaPrototipo(int azienda, records::TR_Stampe_Fattura_Opzioni 
 }
 
 bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const services::reports::DatiFatturaElettronica &dati,
-                            const QString &cartella, bool sostituisci, QString &file, QString &errore)
+                            const QString &cartella, QString &file, QString &errore)
 {
     if (!g_consegna) {
         errore = core::MessaggioFunzioneNonDisponibile;
         return false;
     }
-    return g_consegna->CreaFatturaElettronica(azienda, dati, cartella, sostituisci, file, errore);
+    return g_consegna->CreaFatturaElettronica(azienda, dati, cartella, file, errore);
 }
 
 } // namespace vorkan::documents

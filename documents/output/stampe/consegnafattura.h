@@ -43,7 +43,7 @@ public:
     // reason in `errore` and nothing written, on a refusal.
     virtual bool CreaFatturaElettronica(const records::TR_Azienda &azienda,
                                         const services::reports::DatiFatturaElettronica &dati, const QString &cartella,
-                                        bool sostituisci, QString &file, QString &errore) = 0;
+                                        QString &file, QString &errore) = 0;
     // The invoice option frame of the print window "Stampa Fattura", owned by `parent`.
     virtual FrameFattura *CreaFrameFattura(QWidget *parent) = 0;
 };
@@ -60,6 +60,6 @@ ConsegnaFattura *GetConsegnaFattura();
                                               SceltaStampaFattura &scelta, QWidget *parent = nullptr);
 [[nodiscard]] bool CreaFatturaElettronica(const records::TR_Azienda &azienda,
                                           const services::reports::DatiFatturaElettronica &dati,
-                                          const QString &cartella, bool sostituisci, QString &file, QString &errore);
+                                          const QString &cartella, QString &file, QString &errore);
 
 } // namespace vorkan::documents

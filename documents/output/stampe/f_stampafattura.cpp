@@ -271,6 +271,9 @@ void TF_StampaFattura::ImpostaComposizione(ComposizioneFattura composizione)
     composizione.statoFatturazione = GetStatoFatturazione();
     composizione.vaccinazioni = FR_Fattura1->MLChB_ElaboraVaccinazioni->isChecked();
     composizione.sopralluoghi = FR_Fattura1->MLChB_ElaboraSopralluoghi->isChecked();
+    composizione.numero = FR_Fattura1->E_NumFat->text().trimmed();
+    composizione.anno = FR_Fattura1->E_AnnFat->text().trimmed().toInt();
+    composizione.dataFattura = FR_Fattura1->MLDTE_DataFattura->LeggiData();
     m_composizione = std::move(composizione);
     TF_NewEditorRTF::PSB_GeneraClick();
 }
@@ -282,7 +285,10 @@ bool TF_StampaFattura::ComposizioneAttuale()
         && m_composizione->reparto == GetRepartoSelezionato()
         && m_composizione->statoFatturazione == GetStatoFatturazione()
         && m_composizione->vaccinazioni == FR_Fattura1->MLChB_ElaboraVaccinazioni->isChecked()
-        && m_composizione->sopralluoghi == FR_Fattura1->MLChB_ElaboraSopralluoghi->isChecked();
+        && m_composizione->sopralluoghi == FR_Fattura1->MLChB_ElaboraSopralluoghi->isChecked()
+        && m_composizione->numero == FR_Fattura1->E_NumFat->text().trimmed()
+        && m_composizione->anno == FR_Fattura1->E_AnnFat->text().trimmed().toInt()
+        && m_composizione->dataFattura == FR_Fattura1->MLDTE_DataFattura->LeggiData();
 }
 
 void TF_StampaFattura::EseguiUscita(bool comePdf, bool stampa)
@@ -313,9 +319,9 @@ bool TF_StampaFattura::RegistraFattura(const QString &documento)
         return false;
     services::reports::FatturaDaRegistrare f;
     f.azienda = int(GetCodiceAzienda());
-    f.numero = FR_Fattura1->E_NumFat->text().trimmed();
-    f.anno = FR_Fattura1->E_AnnFat->text().trimmed().toInt();
-    f.data = FR_Fattura1->MLDTE_DataFattura->LeggiData();
+    f.numero = m_composizione->numero;
+    f.anno = m_composizione->anno;
+    f.data = m_composizione->dataFattura;
     f.importo = m_composizione->totale;
     f.documento = documento;
     f.sopralluoghi = m_composizione->elencoSopralluoghi;

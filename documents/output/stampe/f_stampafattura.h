@@ -35,6 +35,10 @@ struct ComposizioneFattura {
     int statoFatturazione = 1;
     bool vaccinazioni = false;
     bool sopralluoghi = false;
+    // The number, year and date the document shows, which are those registered.
+    QString numero;
+    int anno = 0;
+    QDate dataFattura;
     core::Money totale;
     QList<int> visite;
     QList<QDate> elencoSopralluoghi;

@@ -14,7 +14,10 @@
 #include "documents/output/templates/stampamodello.h"
 #include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "services/reports_data/fatturazione.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace vorkan::documents {
@@ -37,8 +40,25 @@ services::reports::DatiFatturaElettronica FatturaElettronica(const DatiFattura &
     e.ivaVaccinazione = dati.ivaVaccinazione;
     e.sopralluoghi = dati.sopralluoghi;
     e.impostazioni = dati.impostazioni;
+    e.calcolo = dati.calcolo;
     e.cartellaPrototipi = core::GetCartellaPrototipi();
+    e.schema = core::GetCartellaRoot() + u"data/"_qs + services::reports::kSchemaFatturaPA;
     return e;
+}
+
+// The next value of the sequence whose file name is not in the folder (an archive
+// restored from an older copy may have given it already).
+bool ProgressivoLibero(const QString &cartella, services::reports::DatiFatturaElettronica &dati, QString &errore,
+                       core::Database *db)
+{
+    for (;;) {
+        const std::optional<qint64> valore = services::reports::ProssimoProgressivoInvio(errore, db);
+        if (!valore)
+            return false;
+        dati.progressivoInvio = services::reports::TestoProgressivoInvio(*valore);
+        if (!QFileInfo::exists(QDir(cartella).filePath(services::reports::NomeFileFatturaElettronica(dati))))
+            return true;
+    }
 }
 
 services::reports::FatturaDaRegistrare Registrazione(const DatiFattura &dati, int azienda,
@@ -62,6 +82,16 @@ void StampaFatturaPrototipo(records::TR_Azienda *azienda, QWidget *parent, core:
 {
     if (!azienda || azienda->GetCOD_AZI() == 0) {
         core::Errore(u"L'azienda non è stata trovata in archivio."_qs);
+        return;
+    }
+    // Only the word processor makes the document: without it nothing is asked or written.
+    const int office = TipoOfficeCorrente();
+    if (office == 2) {
+        core::Informa(u"Stampa fattura non possibile con Open Office."_qs);
+        return;
+    }
+    if (office != 1) {
+        core::Informa(u"Stampa fattura non possibile senza un programma di videoscrittura impostato."_qs);
         return;
     }
     QString modello;
@@ -99,34 +129,48 @@ void StampaFatturaPrototipo(records::TR_Azienda *azienda, QWidget *parent, core:
         }
         titolare = contesto.Impostazioni().Titolare();
     }
-    QString xml, errore;
-    if (!CreaFatturaElettronica(*azienda, FatturaElettronica(dati, scelta, titolare), o.cartella, !scelta.definitiva,
-                                xml, errore)) {
+    services::reports::DatiFatturaElettronica elettronica = FatturaElettronica(dati, scelta, titolare);
+    QString xml, definitivo, errore;
+    // A definitive file keeps a temporary name until its invoice is registered.
+    if (scelta.definitiva) {
+        if (!ProgressivoLibero(o.cartella, elettronica, errore, db)) {
+            core::Errore(errore);
+            return;
+        }
+        definitivo = QDir(o.cartella).filePath(services::reports::NomeFileFatturaElettronica(elettronica));
+        elettronica.nomeFile = QFileInfo(definitivo).fileName() + u".tmp"_qs;
+    }
+    if (!CreaFatturaElettronica(*azienda, elettronica, o.cartella, xml, errore)) {
         core::Errore(errore);
         return;
     }
-    QString documento;
-    const int office = TipoOfficeCorrente();
-    if (office == 1) {
-        TRichiestaDocWord r = RichiestaWord(modello, o, codice);
-        r.lstszSegnalibri = segnalibri;
-        r.impostaTutti = true;
-        r.tipoDocumento = 85;
-        ImpostaRigheFatturaModello(dati, r);
-        GeneraDocWord_SostituisciSegnalibri(r, db);
-        documento = r.fileDestinazione;
-    } else if (office == 2) {
-        core::Informa(u"Stampa fattura non possibile con Open Office."_qs);
+    TRichiestaDocWord r = RichiestaWord(modello, o, codice);
+    r.lstszSegnalibri = segnalibri;
+    r.impostaTutti = true;
+    r.tipoDocumento = 85;
+    ImpostaRigheFatturaModello(dati, r);
+    const bool scritto = GeneraDocWord_SostituisciSegnalibri(r, db);
+    const QString documento = r.fileDestinazione;
+    if (!scritto || documento.isEmpty() || !QFileInfo(documento).isFile()) {
+        // Failures were shown; an invoice without its document is neither kept nor registered.
+        if (scelta.definitiva)
+            QFile::remove(xml);
+        return;
     }
-    if (!documento.isEmpty())
-        AnteprimaModello(documento, o.tipoFormatoDoc, core::TipologiaUltimoFile::Azienda, codice);
-    // A definitive invoice is registered only with its document: one without it could not
-    // be sent, yet would take the number.
-    if (scelta.definitiva && !documento.isEmpty() && QFileInfo(documento).isFile()) {
+    if (scelta.definitiva) {
         QStringList errori;
-        if (!services::reports::RegistraFattura(Registrazione(dati, codice, scelta, documento), errori, db))
+        if (!services::reports::RegistraFattura(Registrazione(dati, codice, scelta, documento), errori, db)) {
+            QFile::remove(xml);
+            QFile::remove(documento);
+            errori << u"Fattura non registrata: il documento e la fattura elettronica non sono stati conservati."_qs;
             core::Informa(errori.join(u"\r\n"_qs));
+            return;
+        }
+        if (!QFile::rename(xml, definitivo))
+            core::Informa(u"Fattura registrata, ma la fattura elettronica è rimasta con il nome provvisorio "_qs + xml
+                          + u'.');
     }
+    AnteprimaModello(documento, o.tipoFormatoDoc, core::TipologiaUltimoFile::Azienda, codice);
 }
 
 } // namespace vorkan::documents

@@ -22,6 +22,7 @@
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
+#include "services/reports_data/calcolofattura.h"
 
 #include <QHash>
 #include <QLocale>
@@ -648,9 +649,11 @@ Esito Fattura85(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *)
             quantita = u"nr."_qs + QString::number(s.numero).rightJustified(3);
         else if (s.ore != 0)
             quantita = u"ore"_qs + documents::FormattaNumero(u"##.#"_qs, s.ore).rightJustified(3);
-        const double misura = (s.numero == 0 ? 1.0 : double(s.numero)) * (s.ore == 0 ? 1.0 : s.ore);
         VORKAN_PROVA(riga(senzaData ? s.testo : s.testo + u" del "_qs + s.data.toString(u"dd/MM/yyyy"_qs), quantita,
-                          s.prezzo, s.prezzo.Times(misura), s.aliquotaIva));
+                          s.prezzo,
+                          services::reports::ImportoRigaFattura(
+                              s.prezzo, services::reports::QuantitaFattura(s.numero, s.ore)),
+                          s.aliquotaIva));
     }
     if (const int n = int(r.righeVaccinazioni.size()); n > 0)
         VORKAN_PROVA(riga(u"Vaccinazioni"_qs, QString::number(n).rightJustified(3), r.prezzoVaccinazione,

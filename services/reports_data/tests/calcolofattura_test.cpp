@@ -33,7 +33,15 @@ TEST(CalcolaFattura, AmountsOfEveryOutput)
         {"pension fund 4 % and withholding",
          {{Importo("100"), 22}, {Importo("50"), 0}},
          cassaERitenuta, "6", "22.88", "30", "0", "178.88", "148.88",
-         {{0, Importo("50"), Importo("2"), Importo("52"), Importo("0")}, {22, Importo("100"), Importo("4"), Importo("104"), Importo("22.88")}}},
+         {{22, Importo("100"), Importo("4"), Importo("104"), Importo("22.88")}, {0, Importo("50"), Importo("2"), Importo("52"), Importo("0")}}},
+        {"22 % first, exempt second, as the lines come",
+         {{Importo("10"), 22}, {Importo("5"), 0}, {Importo("1"), 22}},
+         nulla, "0", "2.42", "0", "0", "18.42", "18.42",
+         {{22, Importo("11"), Importo("0"), Importo("11"), Importo("2.42")}, {0, Importo("5"), Importo("0"), Importo("5"), Importo("0")}}},
+        {"contribution rounded to cents per rate",
+         {{Importo("13.33"), 22}},
+         {true, u"4"_qs, false, false}, "0.53", "3.05", "0", "0", "16.91", "16.91",
+         {{22, Importo("13.33"), Importo("0.53"), Importo("13.86"), Importo("3.05")}}},
         {"pension fund at a decimal percentage",
          {{Importo("100"), 22}},
          {true, u"4,5"_qs, false, false}, "4.5", "22.99", "0", "0", "127.49", "127.49",
@@ -41,7 +49,7 @@ TEST(CalcolaFattura, AmountsOfEveryOutput)
         {"VAT rounded to cents per rate",
          {{Importo("10.05"), 22}, {Importo("0.05"), 10}, {Importo("0.02"), 10}},
          nulla, "0", "2.22", "0", "0", "12.34", "12.34",
-         {{10, Importo("0.07"), Importo("0"), Importo("0.07"), Importo("0.01")}, {22, Importo("10.05"), Importo("0"), Importo("10.05"), Importo("2.21")}}},
+         {{22, Importo("10.05"), Importo("0"), Importo("10.05"), Importo("2.21")}, {10, Importo("0.07"), Importo("0"), Importo("0.07"), Importo("0.01")}}},
         {"exempt lines at the threshold owe no duty",
          {{Importo("77.47"), 0}, {Importo("500"), 22}},
          nulla, "0", "110", "0", "0", "687.47", "687.47",
@@ -128,4 +136,33 @@ TEST(CalcolaFattura, LinesOfTheCollectedItems)
     }
     // No vaccinations, no line.
     EXPECT_TRUE(RigheCalcoloFattura({}, {}, {}, 0, Importo("30"), 22).isEmpty());
+}
+
+TEST(CalcolaFattura, QuantitiesAndTotalsToTheCent)
+{
+    struct Caso {
+        int numero;
+        double ore;
+        const char *prezzo, *quantita, *riga;
+    };
+    const Caso casi[] = {
+        {1, 1.0 / 3, "40", "0,3333", "13,33"}, {0, 0.333, "40", "0,333", "13,32"}, {0, 2.5, "10", "2,5", "25"},
+        {3, 0, "10", "3", "30"},                {0, 0, "10", "1", "10"},             {2, 0.125, "0,1", "0,25", "0,03"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.riga);
+        const Money quantita = QuantitaFattura(c.numero, c.ore);
+        EXPECT_EQ(quantita, Importo(c.quantita));
+        EXPECT_EQ(ImportoRigaFattura(Importo(c.prezzo), quantita), Importo(c.riga));
+    }
+    // A third of an hour with withholding: every figure to the cent, and they add up.
+    CalcoloFattura calcolo;
+    QString errore;
+    ASSERT_TRUE(CalcolaFattura({{ImportoRigaFattura(Importo("40"), QuantitaFattura(1, 1.0 / 3)), 22}},
+                               {false, {}, true, false}, calcolo, errore));
+    EXPECT_EQ(calcolo.imponibile, Importo("13.33"));
+    EXPECT_EQ(calcolo.iva, Importo("2.93"));
+    EXPECT_EQ(calcolo.totaleDocumento, Importo("16.26"));
+    EXPECT_EQ(calcolo.ritenuta, Importo("2.67"));
+    EXPECT_EQ(calcolo.nettoAPagare, Importo("13.59"));
 }

@@ -24,7 +24,7 @@ public:
         return true;
     }
     bool CreaFatturaElettronica(const records::TR_Azienda &, const services::reports::DatiFatturaElettronica &dati,
-                                const QString &cartella, bool, QString &file, QString &) override
+                                const QString &cartella, QString &file, QString &) override
     {
         file = cartella + u"/IT_"_qs + QString::number(dati.numero);
         return true;
@@ -47,7 +47,7 @@ TEST(ConsegnaFattura, UntilBillingIsInstalledTheCallsAreNotAvailable)
     EXPECT_FALSE(ApriStampaFatturaPrototipo(1, opzioni, scelta));
     EXPECT_EQ(scelta.numero, 3);
     EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
-    EXPECT_FALSE(CreaFatturaElettronica(azienda, dati, u"/tmp"_qs, false, file, errore));
+    EXPECT_FALSE(CreaFatturaElettronica(azienda, dati, u"/tmp"_qs, file, errore));
     EXPECT_EQ(errore, core::MessaggioFunzioneNonDisponibile);
 
     ConsegnaRegistrata consegna;
@@ -55,7 +55,7 @@ TEST(ConsegnaFattura, UntilBillingIsInstalledTheCallsAreNotAvailable)
     EXPECT_TRUE(ApriStampaFatturaPrototipo(1, opzioni, scelta));
     EXPECT_EQ(scelta.numero, 8);
     EXPECT_TRUE(scelta.definitiva);
-    EXPECT_TRUE(CreaFatturaElettronica(azienda, dati, u"/tmp"_qs, false, file, errore));
+    EXPECT_TRUE(CreaFatturaElettronica(azienda, dati, u"/tmp"_qs, file, errore));
     EXPECT_EQ(file, u"/tmp/IT_7"_qs);
     RegistraConsegnaFattura(nullptr);
     EXPECT_EQ(GetConsegnaFattura(), nullptr);

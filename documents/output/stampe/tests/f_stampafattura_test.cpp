@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <utility>
 
 using namespace vorkan;
@@ -102,7 +104,7 @@ public:
         return false;
     }
     bool CreaFatturaElettronica(const records::TR_Azienda &, const services::reports::DatiFatturaElettronica &,
-                                const QString &, bool, QString &, QString &) override
+                                const QString &, QString &, QString &) override
     {
         return false;
     }
@@ -338,6 +340,31 @@ TEST_F(FinestraFattura, NothingIsNumberedWithoutAFreshCompositionOrADocument)
     f->FR_Fattura1->MLRB_Prova->setChecked(true);
     EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
     invariato();
+}
+
+TEST_F(FinestraFattura, ANumberYearOrDateChangedAfterTheCompositionRegistersNothing)
+{
+    const struct {
+        const char *nome;
+        std::function<void(TF_StampaFattura &)> cambia;
+    } casi[] = {
+        {"number", [](TF_StampaFattura &f) { f.FR_Fattura1->E_NumFat->setText(u"13"_qs); }},
+        {"year", [](TF_StampaFattura &f) { f.FR_Fattura1->E_AnnFat->setText(u"2026"_qs); }},
+        {"date", [](TF_StampaFattura &f) { f.FR_Fattura1->MLDTE_DataFattura->ImpostaData(QDate(2025, 4, 2)); }},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi.Pulisci();
+        auto f = Apri();
+        Periodo(*f, QDate(2025, 1, 1), QDate(2025, 3, 31));
+        Definitiva(*f, u"12"_qs);
+        f->FR_Fattura1->MLDTE_DataFattura->ImpostaData(QDate(2025, 4, 1));
+        f->ImpostaComposizione({});
+        c.cambia(*f);
+        EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs});
+        EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_FATT"_qs).toInt64(), 1); // the other company's only
+    }
 }
 
 TEST_F(FinestraFattura, TheDispatcherOpensItOnTheCompanyOnceBillingIsInstalled)

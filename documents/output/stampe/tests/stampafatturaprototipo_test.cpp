@@ -13,7 +13,12 @@
 #include "records/company/stampeopzioni_elenchi.h"
 #include "documents/composer/recordvisita.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vorkan;
 using namespace vorkan::documents;
@@ -34,10 +39,12 @@ public:
         opzioni.SetElaboraVaccinazioni(true);
         opzioni.SetConteggiaSopralluoghi(true);
         s = scelta;
+        if (primaDellaStampa)
+            primaDellaStampa();
         return true;
     }
     bool CreaFatturaElettronica(const records::TR_Azienda &, const services::reports::DatiFatturaElettronica &dati,
-                                const QString &cartella, bool, QString &file, QString &errore) override
+                                const QString &cartella, QString &file, QString &errore) override
     {
         elettroniche.append(dati);
         cartelle << cartella;
@@ -45,13 +52,19 @@ public:
             errore = u"Partita IVA del cliente mancante"_qs;
             return false;
         }
-        file = u"fattura.xml"_qs;
+        // A file where the writer puts it, under the name the print chose.
+        file = QDir(cartella).filePath(dati.nomeFile.isEmpty() ? u"IT_PROVA.xml"_qs : dati.nomeFile);
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("<FatturaElettronica/>");
         return true;
     }
     FrameFattura *CreaFrameFattura(QWidget *) override { return nullptr; }
 
     SceltaStampaFattura scelta;
     bool rifiuta = false;
+    std::function<void()> primaDellaStampa; // another workstation, while the dialog is open
     QList<services::reports::DatiFatturaElettronica> elettroniche;
     QStringList cartelle;
 };
@@ -100,9 +113,13 @@ TEST_F(FatturaModello, ATrialWritesTheDocumentAndTheElectronicInvoiceAndRegister
     EXPECT_TRUE(consegna.elettroniche.front().provvisoria);
     EXPECT_EQ(consegna.elettroniche.front().numero, 7);
     EXPECT_EQ(consegna.cartelle, QStringList{dialogo.cartella});
-    ASSERT_EQ(FileUscita().size(), 1);
+    EXPECT_TRUE(consegna.elettroniche.front().nomeFile.isEmpty());
+    EXPECT_TRUE(consegna.elettroniche.front().progressivoInvio.isEmpty());
+    QStringList documenti = FileUscita();
+    ASSERT_TRUE(documenti.removeOne(u"IT_PROVA.xml"_qs));
+    ASSERT_EQ(documenti.size(), 1);
     TDocumentoWord d;
-    ASSERT_TRUE(d.Apri(dialogo.cartella + FileUscita().front()));
+    ASSERT_TRUE(d.Apri(dialogo.cartella + documenti.front()));
     TTabellaWord tabella;
     ASSERT_TRUE(d.Tabella(1, tabella));
     const QStringList righe = test::Righe(tabella);
@@ -121,7 +138,16 @@ TEST_F(FatturaModello, ADefinitiveInvoiceIsRegisteredWithItsDocument)
     StampaFatturaPrototipo(azienda.get(), nullptr, db());
     EXPECT_EQ(messaggi.Testi(), QStringList{kSenzaPrezzo});
     ASSERT_EQ(consegna.elettroniche.size(), 1);
-    EXPECT_FALSE(consegna.elettroniche.front().provvisoria);
+    const services::reports::DatiFatturaElettronica &e = consegna.elettroniche.front();
+    EXPECT_FALSE(e.provvisoria);
+    // Written under a temporary name, named by its progressive once registered.
+    EXPECT_EQ(e.progressivoInvio, u"A0001"_qs);
+    const QString definitivo = u"IT"_qs + e.titolare.partitaIva + u"_A0001.xml"_qs;
+    EXPECT_EQ(e.nomeFile, definitivo + u".tmp"_qs);
+    EXPECT_TRUE(FileUscita().contains(definitivo)) << FileUscita().join(u' ').toStdString();
+    EXPECT_FALSE(FileUscita().contains(e.nomeFile));
+    EXPECT_NE(e.calcolo.nettoAPagare, core::Money()); // the printed amounts travel with it
+    EXPECT_EQ(anteprima.anteprime.size(), 1);
     EXPECT_EQ(Fatture(u"8"_qs), 1);
     EXPECT_EQ(db()->Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = 900 AND NUM_FAT = '8'"_qs))
                   .valore(0, 0)
@@ -138,6 +164,69 @@ TEST_F(FatturaModello, ARefusedElectronicInvoiceEndsThePrintBeforeTheDocument)
     EXPECT_TRUE(FileUscita().isEmpty());
     EXPECT_TRUE(anteprima.anteprime.isEmpty());
     EXPECT_EQ(Fatture(u"7"_qs), 0);
+}
+
+TEST_F(FatturaModello, ANameAlreadyInTheFolderTakesTheNextProgressive)
+{
+    // An archive restored from an older copy gives A0001 again.
+    const QString vecchio = dialogo.cartella + u"IT09876543210_A0001.xml"_qs;
+    {
+        QFile f(vecchio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<inviata/>");
+    }
+    consegna.scelta.definitiva = true;
+    consegna.scelta.numero = 8;
+    StampaFatturaPrototipo(azienda.get(), nullptr, db());
+    ASSERT_EQ(consegna.elettroniche.size(), 1);
+    EXPECT_EQ(consegna.elettroniche.front().progressivoInvio, u"A0002"_qs);
+    EXPECT_TRUE(FileUscita().contains(u"IT09876543210_A0002.xml"_qs)) << FileUscita().join(u' ').toStdString();
+    QFile f(vecchio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<inviata/>"));
+}
+
+TEST_F(FatturaModello, WithoutTheWordProcessorNothingIsAskedOrWritten)
+{
+    const struct {
+        const char *tipo;
+        QString messaggio;
+    } casi[] = {
+        {"O", u"Stampa fattura non possibile con Open Office."_qs},
+        {"", u"Stampa fattura non possibile senza un programma di videoscrittura impostato."_qs},
+    };
+    consegna.scelta.definitiva = true;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        messaggi.Pulisci();
+        Personalizza(u"TIPO_OFFICE = '%1'"_qs.arg(QString::fromLatin1(c.tipo)));
+        StampaFatturaPrototipo(azienda.get(), nullptr, db());
+        EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
+        EXPECT_TRUE(dialogo.richieste.isEmpty());
+        EXPECT_TRUE(consegna.elettroniche.isEmpty());
+        EXPECT_TRUE(FileUscita().isEmpty());
+        EXPECT_TRUE(anteprima.anteprime.isEmpty());
+        EXPECT_EQ(Fatture(u"7"_qs), 0);
+    }
+}
+
+TEST_F(FatturaModello, ANumberTakenMeanwhileKeepsNeitherFileNorDocument)
+{
+    consegna.scelta.definitiva = true;
+    consegna.primaDellaStampa = [this] {
+        t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (901, '7', 2025, '2025-06-01')"_qs);
+    };
+    StampaFatturaPrototipo(azienda.get(), nullptr, db());
+    ASSERT_EQ(consegna.elettroniche.size(), 1);
+    ASSERT_FALSE(messaggi.Testi().isEmpty());
+    EXPECT_TRUE(messaggi.Testi().back().endsWith(
+        u"\r\nFattura non registrata: il documento e la fattura elettronica non sono stati conservati."_qs))
+        << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(FileUscita().isEmpty()) << FileUscita().join(u' ').toStdString();
+    EXPECT_TRUE(anteprima.anteprime.isEmpty());
+    EXPECT_EQ(Fatture(u"7"_qs), 0);
+    // The other workstation's row only.
+    EXPECT_EQ(db()->Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM AZ_FATT"_qs)).valore(0, 0).toInt64(), 1);
 }
 
 TEST_F(FatturaModello, TheDispatcherPrintsItOnceBillingIsInstalled)
