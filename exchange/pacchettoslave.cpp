@@ -73,7 +73,7 @@ bool EsportaPacchettoSlave(int codiceAzienda, const QString &archivio, const QSt
     const QList<core::VoceZip> voci{{nomeDocumento, documento.readAll()}};
     documento.close();
     const core::CifraturaZip cifratura{password.toUtf8(), ZIP_EM_TRAD_PKWARE};
-    const Esito scritto = core::ScriviVociZip(archivio, voci, false, 0, cifratura);
+    const core::Esito scritto = core::ScriviVociZip(archivio, voci, false, 0, cifratura);
     Passo(uscite, u"Compressione del file "_qs + nomeDocumento, scritto.ok, scritto.messaggio);
     return scritto.ok;
 }

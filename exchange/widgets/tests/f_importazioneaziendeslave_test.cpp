@@ -9,7 +9,7 @@
 #include "exchange/pacchettoslave.h"
 #include "records/company/reparto.h"
 #include "records/exams/registrazione.h"
-#include "shell/start/dipendentireparto.h"
+#include "exchange/dipendentireparto.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -162,7 +162,7 @@ protected:
     }
     QString Slave(const QString &sql) { return t.Scalare(sql).toString(); }
 
-    shell::ScritturaDipendentiRepartoRecord scrittura;
+    exchange::ScritturaDipendentiRepartoRecord scrittura;
     test::InstallazioneDiProva inst;
     test::ArchivioDiTest master;
     test::RegistratoreMessaggi messaggi;
