@@ -209,6 +209,8 @@ void TF_ImportazioneAziendeSlave::PSB_ImportaClick()
     }
     if (esito.tipo != EsitoPacchettoSlave::Tipo::Importato)
         core::Errore(esito.messaggio);
+    else if (!errori.isEmpty())
+        core::Errore(errori.join(u"\r\n"_qs));
 }
 
 void TF_ImportazioneAziendeSlave::PSB_SalvaLogClick()
