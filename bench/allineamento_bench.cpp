@@ -19,7 +19,7 @@
 #include "exchange/aziendexml.h"
 #include "exchange/riepilogo.h"
 #include "records/company/reparto.h"
-#include "shell/start/dipendentireparto.h"
+#include "exchange/dipendentireparto.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -184,7 +184,7 @@ int main(int argc, char **argv)
 {
     return bench::Programma(argc, argv, "allineamento", 1000, [](const QTemporaryDir &base, int dipendenti) {
         // The department writes its employees as the program does.
-        shell::ScritturaDipendentiRepartoRecord scrittura;
+        exchange::ScritturaDipendentiRepartoRecord scrittura;
         records::RegistraScritturaDipendentiReparto(&scrittura);
         core::Database db;
         const QString percorso = base.filePath(u"allineamento.fdb"_qs);

@@ -95,16 +95,8 @@ std::optional<int> ContestoAllineamento::chiave(const QString &testo, const pugi
 
 void ContestoAllineamento::ScriviAllegati()
 {
-    for (const AllegatiDipendente &a : std::as_const(m_allegati)) {
-        const EsitoPercorso cartella = GeneraPercorsoDocumenti(false, true, a.azienda, a.dipendente, m_db);
-        QString motivo = cartella.errore;
-        if (cartella.ok)
-            (void)records::SalvaAllegatiDipendente(a.allegati, cartella.percorso, motivo, true);
-        else if (motivo.isEmpty())
-            motivo = u"Cartella dei documenti del dipendente non disponibile."_qs;
-        if (!motivo.isEmpty())
-            LogRiga(u"Dipendente "_qs + a.nome + u" allegati => ERRORE"_qs, motivo);
-    }
+    for (const auto &[nome, motivo] : ScriviAllegatiInAttesa(m_allegati, m_db))
+        LogRiga(u"Dipendente "_qs + nome + u" allegati => ERRORE"_qs, motivo);
     m_allegati.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/myrecord.h"
+#include "exchange/importazionedipendenti.h"
 #include "exchange/riepilogo.h"
 #include "records/company/colonnexml.h"
 #include "records/employee_visit/dipendenteallegati.h"
@@ -69,12 +70,7 @@ public:
 
     // Attached files of an employee, written into his folder once the company's unit has
     // committed (dropped when it rolls back).
-    struct AllegatiDipendente {
-        int azienda = 0;
-        int dipendente = 0;
-        QString nome;
-        QList<records::AllegatoDipendente> allegati;
-    };
+    using AllegatiDipendente = AllegatiDipendenteInAttesa;
     QList<AllegatiDipendente> &allegatiInAttesa() { return m_allegati; }
     // Writes and empties the files waiting, a folder or file that fails logged.
     void ScriviAllegati();

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vorkan::exchange {
@@ -119,7 +120,43 @@ void InsiemeAziende(const OpzioniBackup &o, const QString &file, bool xml, const
     separato.Close();
 }
 
+LetturaSpazioLibero &SpazioLibero()
+{
+    static LetturaSpazioLibero lettura;
+    return lettura;
+}
+
+qint64 LiberiSulDisco(const QString &cartella)
+{
+    if (SpazioLibero())
+        return SpazioLibero()(cartella);
+    QStorageInfo disco(cartella);
+    return disco.isValid() ? disco.bytesAvailable() : -1;
+}
+
+// The stop when the disk of the folder has less room than needed; none when it has enough
+// or its free space cannot be read.
+std::optional<QString> SpazioMancante(const QString &cartella, qint64 servono)
+{
+    const qint64 liberi = LiberiSulDisco(cartella);
+    if (liberi < 0 || liberi >= servono)
+        return std::nullopt;
+    constexpr qint64 mb = qint64(1) << 20;
+    return u"Spazio insufficiente sul disco di "_qs + cartella + u": servono circa "_qs
+        + QString::number((servono + mb - 1) / mb) + u" MB, liberi "_qs + QString::number(liberi / mb) + u" MB."_qs;
+}
+
+qint64 DimensioneVoci(const QList<core::VoceArchivio> &voci)
+{
+    qint64 totale = 0;
+    for (const core::VoceArchivio &v : voci)
+        totale += QFileInfo(v.file).size();
+    return totale;
+}
+
 } // namespace
+
+void ImpostaLetturaSpazioLibero(LetturaSpazioLibero lettura) { SpazioLibero() = std::move(lettura); }
 
 QString DestinazioneBackup(const QString &letteraBackup, int modo)
 {
@@ -157,15 +194,22 @@ EsitoBackup CreaArchivio(const OpzioniBackup &o, QStringList &errori, const std:
         core::Informa(u"ATTENZIONE! Sono occorsi problemi durante l'operazione di "_qs + nome + u" :\r\n"_qs + e.messaggio
                       + (e.dettagli.isEmpty() ? QString() : u"\r\n"_qs + e.dettagli));
     };
-    // The copy, the archive and its parts are made in a private folder, gone with it.
+    // Only the database copy is made in a private folder, gone with it: the archive and its
+    // parts are written straight into the target.
     QTemporaryDir privata(QDir(core::GetCartellaTemp()).filePath(u"backup-XXXXXX"_qs));
     if (!privata.isValid()) {
         problema(core::Esito::fallito(u"Impossibile creare la cartella temporanea"_qs, privata.errorString()));
         return r;
     }
     const QString root = core::GetCartellaRoot();
+    const QString cartella = QFileInfo(o.archivio).absolutePath();
     QList<core::VoceArchivio> voci;
     if (o.modo == 0 || o.modo == 1) {
+        // The backup file and the restored copy lie there together for a moment.
+        if (const auto manca = SpazioMancante(privata.path(), 2 * QFileInfo(file).size())) {
+            core::Informa(*manca);
+            return r;
+        }
         const QString copia = QDir(privata.path()).filePath(u"copia/"_qs + nomeFile);
         QDir().mkpath(QFileInfo(copia).absolutePath());
         const core::Esito esito = core::CopiaDatabaseConServizi(ParametriPer(file), copia, privata.path());
@@ -181,29 +225,37 @@ EsitoBackup CreaArchivio(const OpzioniBackup &o, QStringList &errori, const std:
     else if (o.copiaDocumenti)
         InsiemeBackup(root, voci);
 
-    const QString temporaneo = QDir(privata.path()).filePath(QFileInfo(o.archivio).fileName());
+    // The archive, and its parts beside it while they are cut, at most twice the entries.
+    const bool aBlocchi = o.modo == 0 && o.blocchi;
+    if (const auto manca = SpazioMancante(cartella, DimensioneVoci(voci) * (aBlocchi ? 2 : 1))) {
+        core::Informa(*manca);
+        return r;
+    }
+    // Written under a name beginning with a dot, checked, and only then given its own name.
+    const QString temporaneo = QDir(cartella).filePath(u'.' + QFileInfo(o.archivio).fileName());
     core::Esito esito = core::ScriviArchivio(temporaneo, voci, progresso);
     if (esito)
         esito = core::VerificaArchivio(temporaneo, voci);
     if (!esito) {
+        QFile::remove(temporaneo);
         core::Informa(core::MessaggioArchivioIncompleto(), esito.dettagli);
         return r;
     }
     QStringList parti{temporaneo};
-    if (o.modo == 0 && o.blocchi) {
+    if (aBlocchi) {
         esito = core::DividiInParti(temporaneo, o.dimensioneBlocco, parti);
+        QFile::remove(temporaneo);
         if (!esito) {
             core::Informa(core::MessaggioArchivioIncompleto(), esito.messaggio + u"\r\n"_qs + esito.dettagli);
             return r;
         }
     }
-    // Into the target folder: each file copied whole, or nothing of the archive stays there.
-    const QString cartella = QFileInfo(o.archivio).absolutePath();
     for (const QString &parte : parti) {
-        const QString destinazione = QDir(cartella).filePath(QFileInfo(parte).fileName());
+        const QString destinazione = QDir(cartella).filePath(QFileInfo(parte).fileName().mid(1));
         QFile::remove(destinazione);
-        if (!QFile::copy(parte, destinazione) || QFileInfo(destinazione).size() != QFileInfo(parte).size()) {
-            QFile::remove(destinazione);
+        if (!QFile::rename(parte, destinazione)) {
+            for (const QString &p : std::as_const(parti))
+                QFile::remove(p);
             for (const QString &scritto : std::as_const(r.file))
                 QFile::remove(scritto);
             r.file.clear();

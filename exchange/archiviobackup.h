@@ -27,6 +27,11 @@ struct OpzioniBackup {
     bool tracciaModifiche = false;
 };
 
+// The free bytes on the disk that holds a folder (QStorageInfo). Tests replace the reading;
+// an empty function puts the system's back.
+using LetturaSpazioLibero = std::function<qint64(const QString &cartella)>;
+void ImpostaLetturaSpazioLibero(LetturaSpazioLibero lettura);
+
 struct EsitoBackup {
     // True only when the archive was written, reopened and checked, with no export error.
     bool fatto = false;

@@ -79,6 +79,36 @@ struct Fallimento {
     QString dettaglio;
 };
 
+// Makes the database triggers of the laptop's private copy (on connect, on transactions,
+// on DDL) inactive.
+void SpegniTriggerDatabase(core::Database &portatile)
+{
+    const core::fb::ResultSet rs = portatile.Seleziona(ComandoSql(
+        u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME IS NULL"
+        " AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"_qs));
+    for (int i = 0; i < rs.ContaRighe(); ++i) {
+        const QString nome = rs.valore(i, 0).toString();
+        if (!NomeSemplice(nome))
+            throw Fallimento{u"Trigger "_qs + nome + u" del database del PORTATILE non ammesso: importazione rifiutata."_qs};
+        portatile.Esegui(ComandoSql(u"ALTER TRIGGER "_qs + nome + u" INACTIVE"_qs));
+    }
+}
+
+// The first view, or table with a computed column, of the laptop's database; empty when
+// none. The schema has neither: such a relation would run its own code while being read,
+// so the copy would no longer be the rows the laptop stored.
+QString TabellaNonAmmessa(core::Database &portatile)
+{
+    const core::fb::ResultSet rs = portatile.Seleziona(ComandoSql(uR"SQL(
+SELECT FIRST 1 TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R
+WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0
+  AND (R.RDB$VIEW_BLR IS NOT NULL
+       OR EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE
+                  WHERE RF.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND F.RDB$COMPUTED_BLR IS NOT NULL))
+ORDER BY 1)SQL"_qs));
+    return rs.ContaRighe() > 0 ? rs.valore(0, 0).toString() : QString();
+}
+
 class Registro
 {
 public:
@@ -202,12 +232,9 @@ bool Importazione::Esegui()
     if (database.size() > 1)
         return m_reg.Passo(didascalia, false,
                            u"Nel file "_qs + m_nome + u" sono presenti più database: importazione rifiutata."_qs);
-    const QString cartella = core::GetCartellaTempRoot() + u"database/"_qs;
-    QDir().mkpath(cartella);
-    m_database = cartella + QFileInfo(database[0]).fileName();
-    QFile::remove(m_database);
-    if (!QFile::rename(QDir(m_estratti->path()).filePath(database[0]), m_database))
-        return m_reg.Passo(didascalia, false, u"Impossibile spostare il database in "_qs + m_database);
+    // The health data stay in the private folder, and go with it whatever the outcome: the
+    // chosen archive is there for a new run.
+    m_database = QDir(m_estratti->path()).filePath(database[0]);
     m_file.removeAll(database[0]);
     m_reg.Passo(didascalia, true);
     return StradaDatabase();
@@ -237,18 +264,41 @@ bool Importazione::StradaDatabase()
 {
     {
         const QString didascalia = u"Collegamento al database OFFLINE."_qs;
-        if (core::Esito v = core::ValidaDatabaseLocale(m_database); !v)
-            return m_reg.Passo(didascalia, false, v.messaggio);
-        // Always the embedded engine on the private file, wherever the office database lies.
+        // Always the embedded engine on the private file, wherever the office database lies,
+        // as SYSDBA and with none of the file's own database triggers run.
         core::fb::ParametriConnessione p;
         p.database = m_database;
-        p.utente = m_ufficio.Parametri().utente;
         p.charset = m_ufficio.Parametri().charset;
+        p.senzaTriggerDatabase = true;
         m_portatile.SetParametri(p);
-        if (core::Esito o = m_portatile.Open(); !o)
-            return m_reg.Passo(didascalia, false,
-                               u"Errore occorso : "_qs + o.messaggio + u' ' + o.dettagli + u" (percorso database : "_qs
-                                   + m_database);
+        const auto apri = [&]() -> std::optional<QString> {
+            if (core::Esito o = m_portatile.Open(); !o)
+                return u"Errore occorso : "_qs + o.messaggio + u' ' + o.dettagli + u" (percorso database : "_qs
+                    + m_database;
+            return std::nullopt;
+        };
+        if (const auto errore = apri()) {
+            // A damaged file is told as the validation sees it.
+            const core::Esito v = core::ValidaDatabaseLocale(m_database);
+            return m_reg.Passo(didascalia, false, v ? *errore : v.messaggio);
+        }
+        try {
+            if (const QString nonAmmessa = TabellaNonAmmessa(m_portatile); !nonAmmessa.isEmpty())
+                return m_reg.Passo(didascalia, false,
+                                   u"Tabella "_qs + nonAmmessa
+                                       + u" del database del PORTATILE non ammessa: importazione rifiutata."_qs);
+            // The validation's own attachment would run them: they are turned off in the private copy.
+            SpegniTriggerDatabase(m_portatile);
+        } catch (const Fallimento &f) {
+            return m_reg.Passo(didascalia, false, f.dettaglio);
+        } catch (const core::fb::Error &e) {
+            return m_reg.Passo(didascalia, false, u"Errore occorso : "_qs + e.messaggio());
+        }
+        m_portatile.Close();
+        if (core::Esito v = core::ValidaDatabaseLocale(m_database); !v)
+            return m_reg.Passo(didascalia, false, v.messaggio);
+        if (const auto errore = apri())
+            return m_reg.Passo(didascalia, false, *errore);
         m_reg.Passo(didascalia, true);
     }
     QString didascalia;
@@ -342,6 +392,7 @@ void Importazione::PreparaTabelle()
         if (!colonnePortatile.contains(t)) {
             m_reg.Riga(u"Tabella "_qs + t + u" assente nel database del PORTATILE: nessuna riga copiata"_qs);
             m_tabelle << Tabella{t, {}};
+            m_esito.tabelleMantenute << t;
             continue;
         }
         const QSet<QString> ufficio = colonneUfficio.value(t);
@@ -354,6 +405,7 @@ void Importazione::PreparaTabelle()
         if (!colonne.contains(u"COD_AZI"_qs)) {
             m_reg.Riga(u"Tabella "_qs + t + u" senza COD_AZI nel database del PORTATILE: nessuna riga copiata"_qs);
             m_tabelle << Tabella{t, {}};
+            m_esito.tabelleMantenute << t;
             continue;
         }
         QStringList mancanti = (ufficio - portatile).values();
@@ -659,17 +711,11 @@ bool Importazione::CollocaDocumenti()
 bool Importazione::StradaXml()
 {
     const QString didascalia = u"Estrazione aziende da file zip"_qs;
-    const QString cartella = core::GetCartellaTempRoot();
+    // The documents are aligned where they were extracted, and go with the private folder.
     QStringList documenti;
-    for (const QString &f : m_file) {
-        if (!f.endsWith(u".xml"_qs, Qt::CaseInsensitive))
-            continue;
-        const QString destinazione = cartella + QFileInfo(f).fileName();
-        QFile::remove(destinazione);
-        if (!QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
-            return m_reg.Passo(didascalia, false, u"Impossibile scrivere "_qs + destinazione);
-        documenti << destinazione;
-    }
+    for (const QString &f : m_file)
+        if (f.endsWith(u".xml"_qs, Qt::CaseInsensitive))
+            documenti << QDir(m_estratti->path()).filePath(f);
     // The companies of the documents that are away: those that come back online take
     // their documents.
     QList<int> via;
@@ -713,8 +759,9 @@ bool Importazione::StradaXml()
             ultimoErrore = errore;
         cornice(u"Fine importazione"_qs);
     }
-    QFile r(cartella + u"importazione_aziende_"_qs + core::AdessoDiSistema().toString(u"yyyyMMddhhmmss"_qs)
-            + u".txt"_qs);
+    // Beside the run's own log, in the user's private temporary folder.
+    QFile r(QDir(core::GetCartellaTemp()).filePath(u"importazione_aziende_"_qs
+                                                   + core::AdessoDiSistema().toString(u"yyyyMMddhhmmss"_qs) + u".txt"_qs));
     if (r.open(QIODevice::WriteOnly | QIODevice::Truncate))
         r.write((rapporto.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
     m_reg.Passo(didascalia, true, ultimoErrore);
@@ -747,6 +794,13 @@ EsitoImportazionePortatile EseguiImportazionePortatile(core::Database &ufficio, 
         Importazione imp(ufficio, archivio, riepilogo, r, passo);
         r.ok = imp.Esegui();
         bonifiche = imp.Bonifiche();
+    }
+    // Rows the laptop could not change are not deleted: the user learns which tables kept theirs.
+    if (r.ok && !r.tabelleMantenute.isEmpty()) {
+        r.avvisoTabelleMantenute =
+            u"Tabelle assenti nel database del PORTATILE, mantenute come erano in UFFICIO: "_qs
+            + r.tabelleMantenute.join(u", "_qs);
+        r.log << r.avvisoTabelleMantenute;
     }
     ScriviLogImportazione(u"import_comandiSQL.log"_qs, r.tabelleCopiate);
     ScriviLogImportazione(u"bonifica_comandiSQL.log"_qs, bonifiche);

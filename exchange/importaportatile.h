@@ -42,6 +42,11 @@ struct EsitoImportazionePortatile {
     QList<TRecConflitto> conflitti;
     // Each copied table with its row count, as import_comandiSQL.log keeps it.
     QStringList tabelleCopiate;
+    // The office tables of the companies that the laptop's database lacks, or has without
+    // COD_AZI: their office rows are kept as they were. With the line that tells the user
+    // so, which the journal row's detail carries too (empty when none).
+    QStringList tabelleMantenute;
+    QString avvisoTabelleMantenute;
 };
 
 // Runs one import of the archive into the office database; passo gets each step's caption

@@ -77,6 +77,9 @@ public:
                 importaFiglio(figlio, codice, azienda->GetNOM_AZI());
             if (!lavoro.Commit())
                 throw AziendaAbbandonata{etichetta, lavoro.Errore()};
+            // The employees' files only once their rows are in.
+            for (const auto &[nome, motivo] : ScriviAllegatiInAttesa(m_allegati, m_db))
+                m_errori << u"Dipendente "_qs + nome + u" allegati importazione => ERRORE : "_qs + motivo;
             if (m_o.riepilogo)
                 m_o.riepilogo->Aggiungi(RiepilogoImportazione::Aziende, RiepilogoImportazione::Inserite,
                                         azienda->GetNOM_AZI());
@@ -189,7 +192,7 @@ private:
                     ImportaMansione(figlio, codiceAzienda, codiceReparto, etichetta);
                 else if (std::strcmp(figlio.name(), "dipendenti") == 0)
                     ImportaDipendentiXml(figlio, codiceAzienda, codiceReparto, false, m_errori, m_o.mantieniCodici,
-                                         m_db, m_o.griglia, m_o.log);
+                                         m_db, m_o.griglia, m_o.log, &m_allegati);
             }
         }
     }
@@ -218,6 +221,7 @@ private:
     QStringList &m_errori;
     CacheCodici &m_cache;
     GeneratoriChiaviMantenute &m_generatori;
+    QList<AllegatiDipendenteInAttesa> m_allegati;
 };
 
 } // namespace

@@ -79,7 +79,8 @@ class ImportazioneDipendente
 {
 public:
     ImportazioneDipendente(int codiceAzienda, int codiceReparto, bool mantieniCodici, Database *db, CacheCodici &cache,
-                           Uscite &uscite, GeneratoriChiaviMantenute &generatori)
+                           Uscite &uscite, GeneratoriChiaviMantenute &generatori,
+                           QList<AllegatiDipendenteInAttesa> *inAttesa)
         : m_azienda(codiceAzienda)
         , m_reparto(codiceReparto)
         , m_mantieni(mantieniCodici)
@@ -87,6 +88,7 @@ public:
         , m_cache(cache)
         , m_uscite(uscite)
         , m_generatori(generatori)
+        , m_inAttesa(inAttesa)
     { }
 
     void Importa(const pugi::xml_node &nodo)
@@ -103,9 +105,13 @@ public:
         const CacheCodici cachePrima = m_cache;
         int codice = 0;
         try {
-            UnitOfWork lavoro(m_db);
-            if (!Salva(*dipendente, DelDipendente({})))
+            // Inside a company's unit his failure undoes his own rows, not the company's.
+            PuntoDiRipristino lavoro(m_db);
+            if (!Salva(*dipendente, DelDipendente({}))) {
+                lavoro.Rollback();
+                m_cache = cachePrima;
                 return;
+            }
             codice = dipendente->GetCOD_DIP();
             for (const pugi::xml_node figlio : nodo.children())
                 importaFiglio(figlio, codice);
@@ -123,7 +129,13 @@ public:
             m_uscite.Fallimento(DelDipendente({}), m_nominativo, QString::fromUtf8(e.what()));
             return;
         }
-        salvaAllegati(allegati, codice);
+        if (m_inAttesa) {
+            if (!allegati.isEmpty())
+                m_inAttesa->append({m_azienda, codice, m_nominativo, allegati});
+            return;
+        }
+        for (const auto &[nome, motivo] : ScriviAllegatiInAttesa({{m_azienda, codice, m_nominativo, allegati}}, m_db))
+            m_uscite.Fallimento(DelDipendente(u"allegati"_qs), nome, motivo);
     }
 
 private:
@@ -190,20 +202,6 @@ private:
         }
     }
 
-    void salvaAllegati(const QList<AllegatoDipendente> &allegati, int codiceDipendente)
-    {
-        if (allegati.isEmpty())
-            return;
-        const EsitoPercorso cartella = GeneraPercorsoDocumenti(false, true, m_azienda, codiceDipendente, m_db);
-        QString motivo = cartella.errore;
-        if (cartella.ok)
-            (void)SalvaAllegatiDipendente(allegati, cartella.percorso, motivo, true);
-        else if (motivo.isEmpty())
-            motivo = u"Cartella dei documenti del dipendente non disponibile."_qs;
-        if (!motivo.isEmpty())
-            m_uscite.Fallimento(DelDipendente(u"allegati"_qs), m_nominativo, motivo);
-    }
-
     int m_azienda;
     int m_reparto;
     bool m_mantieni;
@@ -211,14 +209,34 @@ private:
     CacheCodici &m_cache;
     Uscite &m_uscite;
     GeneratoriChiaviMantenute &m_generatori;
+    QList<AllegatiDipendenteInAttesa> *m_inAttesa;
     QString m_nominativo;
 };
 
 } // namespace
 
+QList<std::pair<QString, QString>> ScriviAllegatiInAttesa(const QList<AllegatiDipendenteInAttesa> &inAttesa,
+                                                         Database *db)
+{
+    QList<std::pair<QString, QString>> falliti;
+    for (const AllegatiDipendenteInAttesa &a : inAttesa) {
+        if (a.allegati.isEmpty())
+            continue;
+        const EsitoPercorso cartella = GeneraPercorsoDocumenti(false, true, a.azienda, a.dipendente, db);
+        QString motivo = cartella.errore;
+        if (cartella.ok)
+            (void)SalvaAllegatiDipendente(a.allegati, cartella.percorso, motivo, true);
+        else if (motivo.isEmpty())
+            motivo = u"Cartella dei documenti del dipendente non disponibile."_qs;
+        if (!motivo.isEmpty())
+            falliti.append({a.nome, motivo});
+    }
+    return falliti;
+}
+
 void ImportaDipendentiXml(const pugi::xml_node &dipendenti, int codiceAzienda, int codiceReparto,
                           bool mostraAvanzamento, QStringList &errori, bool mantieniCodici, Database *db,
-                          GrigliaEsiti *griglia, QStringList *log)
+                          GrigliaEsiti *griglia, QStringList *log, QList<AllegatiDipendenteInAttesa> *inAttesa)
 {
     Avanzamento &avanzamento = GetAvanzamento();
     if (mostraAvanzamento)
@@ -230,7 +248,8 @@ void ImportaDipendentiXml(const pugi::xml_node &dipendenti, int codiceAzienda, i
     GeneratoriChiaviMantenute generatori;
     for (const pugi::xml_node figlio : dipendenti.children()) {
         if (std::strcmp(figlio.name(), "dipendente") == 0)
-            ImportazioneDipendente(codiceAzienda, codiceReparto, mantieniCodici, db, cache, uscite, generatori)
+            ImportazioneDipendente(codiceAzienda, codiceReparto, mantieniCodici, db, cache, uscite, generatori,
+                                   inAttesa)
                 .Importa(figlio);
         if (mostraAvanzamento)
             avanzamento.Aggiorna(1);

@@ -18,6 +18,28 @@ namespace {
 
 const QString kNessunFile = u"ATTENZIONE!!! Nel file zip non sembrano essere presenti file."_qs;
 const QString kNessunXml = u"ATTENZIONE!!! Nel file zip non sembra essere presente il file XML."_qs;
+const QString kNonProtetto =
+    u"ATTENZIONE!!! Il file zip non è protetto con la chiave dell'archivio di scambio: importazione rifiutata."_qs;
+
+// Whether an entry of the archive is stored without encryption: its content was read by
+// the extraction whatever the password, so a package made without the key would pass.
+// An archive that does not open is left to the extraction, which tells why.
+bool HaVoceInChiaro(const QString &archivio)
+{
+    QString errore;
+    const core::Zip z = core::ApriZip(archivio, ZIP_RDONLY, errore);
+    if (!z)
+        return false;
+    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_ENCRYPTION_METHOD)
+            || st.encryption_method == ZIP_EM_NONE)
+            return true;
+    }
+    return false;
+}
 
 // A private folder of the program's temporary folder, gone with the object.
 QTemporaryDir CartellaPrivata() { return QTemporaryDir(core::GetCartellaTemp() + u"pacchetto-XXXXXX"_qs); }
@@ -73,7 +95,7 @@ bool EsportaPacchettoSlave(int codiceAzienda, const QString &archivio, const QSt
     const QList<core::VoceZip> voci{{nomeDocumento, documento.readAll()}};
     documento.close();
     const core::CifraturaZip cifratura{password.toUtf8(), ZIP_EM_TRAD_PKWARE};
-    const Esito scritto = core::ScriviVociZip(archivio, voci, false, 0, cifratura);
+    const core::Esito scritto = core::ScriviVociZip(archivio, voci, false, 0, cifratura);
     Passo(uscite, u"Compressione del file "_qs + nomeDocumento, scritto.ok, scritto.messaggio);
     return scritto.ok;
 }
@@ -88,6 +110,12 @@ EsitoPacchettoSlave ImportaPacchettoSlave(const QString &archivio, const QString
     if (!cartella.isValid()) {
         esito.tipo = Tipo::Rifiutato;
         esito.messaggio = cartella.errorString();
+        Passo(uscite, passo, false, esito.messaggio);
+        return esito;
+    }
+    if (HaVoceInChiaro(archivio)) {
+        esito.tipo = Tipo::Rifiutato;
+        esito.messaggio = kNonProtetto;
         Passo(uscite, passo, false, esito.messaggio);
         return esito;
     }

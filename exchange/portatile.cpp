@@ -1,5 +1,6 @@
 #include "exchange/portatile.h"
 
+#include "core/db/catalogo.h"
 #include "core/db/database.h"
 #include "core/files/servizifile.h"
 
@@ -60,6 +61,54 @@ QStringList TabelleConCodiceAzienda(core::Database &db)
 
 namespace {
 
+using T = TrattamentoPortatile;
+
+constexpr TabellaSenzaAzienda kSenzaAzienda[] = {
+    // The code and reference tables, the settings and the users the laptop works with.
+    {u"ATECO_2007", T::Intera},
+    {u"CANCEROGENI", T::Intera},
+    {u"COMUNI", T::Intera},
+    {u"DEF_ANAM_PER", T::Intera},
+    {u"DEF_MUL_VIS", T::Intera},
+    {u"DOTTORI", T::Intera},
+    {u"ENTI", T::Intera},
+    {u"ESA_ESAUS", T::Intera},
+    {u"EXPORT", T::Intera}, // rewritten with the export's moment
+    {u"FILEUTEN", T::Intera},
+    {u"MAL_PROF_DM_11_12_2011", T::Intera},
+    {u"MANSIONI_ESAMI_SCADENZE", T::Intera},
+    {u"MANSIONI_RISCHI", T::Intera},
+    {u"MANSIONI_VACCINAZIONI", T::Intera},
+    {u"MOD_PERS", T::Intera},
+    {u"NAZIONI", T::Intera},
+    {u"NORMOPATOLOGIE", T::Intera},
+    {u"NOTE_GENERICHE", T::Intera},
+    {u"PERSONALIZZAZIONI", T::Intera},
+    {u"PROVINCE", T::Intera},
+    {u"PSS_STANDARD", T::Intera},
+    {u"SETTING_EMAIL", T::Intera}, // its passwords blanked
+    {u"STAMPE_OPZIONI", T::Intera},
+    {u"TABELLE", T::Intera},
+    {u"TABELLE2", T::Intera},
+    {u"UTENTI", T::Intera},
+    {u"VAC_SCADENZE", T::Intera},
+    {u"VAC_SCADENZE_NO_TETAN", T::Intera},
+    // Other companies' people and workers.
+    {u"INVII_VELTRA", T::Ridotta},
+    {u"REFERENTI", T::Ridotta},
+    // The import takes back only the journal rows written after the export, and none of the others.
+    {u"APPUNTAMENTI", T::Svuotata},
+    {u"GIORNALE", T::Svuotata},
+    {u"NOTE", T::Svuotata},
+    {u"OPE_SLAVE", T::Svuotata},
+    {u"PREVENTIVI", T::Svuotata},
+    {u"PREV_PRES", T::Svuotata},
+    {u"RUBRICA", T::Svuotata},
+    {u"SCADENZE_ATT", T::Svuotata},
+    {u"SCADENZE_DETT", T::Svuotata},
+    {u"TABELLA_LOCK", T::Svuotata},
+};
+
 // The settings columns that hold an instrument program's path on a terminal-server client.
 constexpr const char16_t *kPercorsiTerminale[] = {u"PATH_EDANECG_PATH_PDF", u"PATH_EDANECG_FILE_GDT_DIP",
                                                   u"MAESTRO_EXE", u"WINSPIROPRO_PDF"};
@@ -72,25 +121,19 @@ bool HaColonna(core::Database &db, const QString &tabella, const QString &colonn
     return rs.valore(0, 0).toInt64() > 0;
 }
 
-// Company rows go table by table; a table whose rows others still point to is taken again
+// The deletes go table by table; a table whose rows others still point to is taken again
 // after them, until a round deletes nothing more.
-void EliminaAltreAziende(core::Database &db, const QList<qint64> &codici, QStringList &log)
+void EseguiCancellazioni(core::Database &db, QList<std::pair<QString, ComandoSql>> restanti, QStringList &log)
 {
-    QStringList restanti = TabelleConCodiceAzienda(db);
     QString ultimoErrore;
     while (!restanti.isEmpty()) {
-        QStringList ancora;
-        for (const QString &tabella : restanti) {
-            QList<int> valori;
-            for (qint64 c : codici)
-                valori << int(c);
-            ComandoSql cmd(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI NOT IN "_qs);
-            cmd.Elenco(valori);
+        QList<std::pair<QString, ComandoSql>> ancora;
+        for (const auto &[tabella, cmd] : restanti) {
             try {
                 db.Esegui(cmd);
                 log << u"Cancellazione da tabella "_qs + tabella + u" sql : "_qs + cmd.Letterale();
             } catch (const core::fb::Error &e) {
-                ancora << tabella;
+                ancora.append({tabella, cmd});
                 ultimoErrore = tabella + u": "_qs + e.messaggio();
             }
         }
@@ -100,6 +143,38 @@ void EliminaAltreAziende(core::Database &db, const QList<qint64> &codici, QStrin
     }
 }
 
+// The other companies' rows, and of the tables without COD_AZI those the laptop has no use for.
+void EliminaAltreAziende(core::Database &db, const QList<qint64> &codici, QStringList &log)
+{
+    QList<std::pair<QString, ComandoSql>> cancellazioni;
+    if (!codici.isEmpty()) {
+        QList<int> valori;
+        for (qint64 c : codici)
+            valori << int(c);
+        for (const QString &tabella : TabelleConCodiceAzienda(db)) {
+            ComandoSql cmd(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI NOT IN "_qs);
+            cmd.Elenco(valori);
+            cancellazioni.append({tabella, cmd});
+        }
+    }
+    EseguiCancellazioni(db, cancellazioni, log);
+    cancellazioni.clear();
+    for (const TabellaSenzaAzienda &t : kSenzaAzienda) {
+        const QString tabella = QString::fromUtf16(t.nome);
+        if (!core::EsisteTabella(db, tabella))
+            continue;
+        if (t.trattamento == T::Svuotata)
+            cancellazioni.append({tabella, ComandoSql(u"DELETE FROM "_qs + tabella)});
+        else if (t.trattamento == T::Ridotta && !codici.isEmpty() && tabella == u"REFERENTI"_qs)
+            cancellazioni.append({tabella, ComandoSql(u"DELETE FROM REFERENTI WHERE COD_REF NOT IN"
+                                                      " (SELECT COD_REF FROM AZIENDE WHERE COD_REF IS NOT NULL)"_qs)});
+        else if (t.trattamento == T::Ridotta && !codici.isEmpty() && tabella == u"INVII_VELTRA"_qs)
+            cancellazioni.append({tabella, ComandoSql(u"DELETE FROM INVII_VELTRA WHERE NOM_AZI NOT IN"
+                                                      " (SELECT NOM_AZI FROM AZIENDE WHERE NOM_AZI IS NOT NULL)"_qs)});
+    }
+    EseguiCancellazioni(db, cancellazioni, log);
+}
+
 void Esegui(core::Database &db, const ComandoSql &cmd, QStringList &log)
 {
     db.Esegui(cmd);
@@ -107,6 +182,8 @@ void Esegui(core::Database &db, const ComandoSql &cmd, QStringList &log)
 }
 
 } // namespace
+
+std::span<const TabellaSenzaAzienda> TabelleSenzaCodiceAzienda() { return kSenzaAzienda; }
 
 Esito AggiungiRigaExport(core::Database &db, const QDateTime &momento)
 {
@@ -124,8 +201,7 @@ Esito PreparaDatabasePortatile(core::Database &copia, const QList<qint64> &codic
                                QStringList &log)
 {
     try {
-        if (!codici.isEmpty())
-            EliminaAltreAziende(copia, codici, log);
+        EliminaAltreAziende(copia, codici, log);
         Esegui(copia, u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs, log);
         Esegui(copia, u"DELETE FROM EXPORT"_qs, log);
         if (Esito e = AggiungiRigaExport(copia, momento); !e)

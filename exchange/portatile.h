@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace vorkan::core {
 class Database;
 }
@@ -39,9 +41,24 @@ QString NomeArchivioBackup(const QString &database, int modo, const QDate &giorn
 // The tables of the database with a COD_AZI column (user tables only).
 QStringList TabelleConCodiceAzienda(core::Database &db);
 
+// How the portable copy treats a table without COD_AZI.
+enum class TrattamentoPortatile {
+    Intera,   // kept whole: the laptop works with it
+    Ridotta,  // cut to the chosen companies (all of it in the whole-database copy)
+    Svuotata, // emptied, in the whole-database copy too: none of it comes back
+};
+struct TabellaSenzaAzienda {
+    const char16_t *nome;
+    TrattamentoPortatile trattamento;
+};
+// Every table of the schema without COD_AZI, each with its treatment.
+std::span<const TabellaSenzaAzienda> TabelleSenzaCodiceAzienda();
+
 // Turns a copy of the office database into the portable database. With codici, every
-// COD_AZI table keeps only those companies' rows; with none (the whole-database copy), no
-// row is deleted and the modification marks are cleared. Then: OFFLINE = 'S', TER_SER = 'N',
+// COD_AZI table keeps only those companies' rows, REFERENTI only the referents their
+// companies name and INVII_VELTRA only the sendings of their names; with none (the
+// whole-database copy) these keep every row and the modification marks are cleared. The
+// tables that never come back (TabelleSenzaCodiceAzienda's Svuotata) are emptied in both. Then: OFFLINE = 'S', TER_SER = 'N',
 // one EXPORT row at momento, the terminal-server paths "\\tsclient\c\" of the instrument
 // programs turned into "C:\", and the office's secrets blanked (portal passwords of the
 // settings and of the companies, the e-mail passwords). Each statement is written to log.

@@ -209,7 +209,8 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     if (!avviso.isEmpty())
         core::MostraMessaggio(avviso, {core::mbOk}, core::TipoMessaggio::Informazioni);
 
-    PSB_Portatile->setVisible(!PersonalizzazioniCorrenti->GetOFFLINE() && !core::ModalitaSlave);
+    // A slave keeps the button for its package entries alone.
+    PSB_Portatile->setVisible(!PersonalizzazioniCorrenti->GetOFFLINE());
 
     AggiungiTraccia(u"Prima di Aggiornamenti : "_qs);
     EseguiAggiornamentiAvvio(*m_traccia, m_inizio);

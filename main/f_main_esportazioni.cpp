@@ -3,6 +3,7 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/costanti.h"
+#include "core/base/globali.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
@@ -129,7 +130,8 @@ void TF_Main::creaComandiEsportazione()
     connect(PSB_PervinaMelcora, &QPushButton::clicked, this, [this] { PSB_PervinaMelcoraClick(); });
 }
 
-// The portable copy's menu beside the button: its export and its import, each a new window.
+// The portable copy's menu beside the button: its export and its import, each a new window, then
+// the master/slave package. A slave has no portable copy: it gets the package entries alone.
 void TF_Main::PSB_PortatileClick()
 {
     if (const auto *p = records::PersonalizzazioniCorrenti.get(); p && p->GetOFFLINE()) {
@@ -138,21 +140,24 @@ void TF_Main::PSB_PortatileClick()
     }
     QMenu menu(this);
     menu.setObjectName(u"PUP_Portatile"_qs);
-    // Either window may have marked companies as taken to the portable copy or back.
-    const auto ricarica = [this] {
-        if (m_livello == kLivelloAziende)
-            (void)CaricaAziende(false);
-    };
-    connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this, [this, ricarica] {
-        exchange::ApriGestioneEsportaDatabaseOffline(this);
-        ricarica();
-    });
-    connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this, [this, ricarica] {
-        exchange::ApriGestioneImportaDatabaseOffline(this);
-        ricarica();
-    });
-    // The master/slave package (POP_Portatile2).
-    menu.addSeparator();
+    if (!core::ModalitaSlave) {
+        // Either window may have marked companies as taken to the portable copy or back.
+        const auto ricarica = [this] {
+            if (m_livello == kLivelloAziende)
+                (void)CaricaAziende(false);
+        };
+        connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this,
+                [this, ricarica] {
+                    exchange::ApriGestioneEsportaDatabaseOffline(this);
+                    ricarica();
+                });
+        connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this,
+                [this, ricarica] {
+                    exchange::ApriGestioneImportaDatabaseOffline(this);
+                    ricarica();
+                });
+        menu.addSeparator();
+    }
     connect(menu.addAction(u"Esportazione aziende"_qs), &QAction::triggered, this,
             [this] { exchange::ApriImportazioneAziendeSlave(false, true, this); });
     connect(menu.addAction(u"Importazione aziende"_qs), &QAction::triggered, this,

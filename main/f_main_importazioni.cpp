@@ -27,10 +27,7 @@ const QString kFileNonSelezionato = u"File non selezionato"_qs;
 
 QString TF_Main::scegliFileImportazione(const QString &filtro)
 {
-    const QString cartella = core::GetCartellaDesktop();
-    const QString scelto = core::ScegliFile(this, u"Apri"_qs, cartella, filtro);
-    // The dialog gives its folder back when cancelled.
-    return scelto == cartella ? QString() : scelto;
+    return core::ScegliFile(this, u"Apri"_qs, core::GetCartellaDesktop(), filtro);
 }
 
 void TF_Main::ImportaAziende()

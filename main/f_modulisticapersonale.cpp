@@ -121,10 +121,7 @@ bool TF_ModulisticaPersonale::moduloCorrente(QString &descrizione, QString &file
 
 QString TF_ModulisticaPersonale::ScegliFileDaAggiungere()
 {
-    const QString cartella = core::GetCartellaDesktop();
-    const QString scelto = core::ScegliFile(this, u"Apri"_qs, cartella, u"Tutti i file (*)"_qs);
-    // The dialog gives its folder back when cancelled.
-    return scelto == cartella ? QString() : scelto;
+    return core::ScegliFile(this, u"Apri"_qs, core::GetCartellaDesktop(), u"Tutti i file (*)"_qs);
 }
 
 void TF_ModulisticaPersonale::I_NuovoClick()

@@ -4,6 +4,7 @@
 #include "core/db/dm_ostrel.h"
 #include "core/files/impostazioni.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "exchange/componenti.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int EseguiStrumento(int argc, char **argv, const QString &titolo, bool moduloDat
     } else {
         std::unique_ptr<core::TDM_Ostrel> dm;
         if (moduloDati) {
+            exchange::InstallaComponentiScambio();
             dm = std::make_unique<core::TDM_Ostrel>();
             core::DM_Ostrel = dm.get();
         }

@@ -70,7 +70,7 @@ TF_Gestione_Ripristino::TF_Gestione_Ripristino(QWidget *parent)
     connect(SB_FileSrc, &QToolButton::clicked, this, [this] {
         const QString cartella = QFileInfo(MLE_NomeFile->text()).absolutePath();
         const QString scelto = core::ScegliFile(this, u"Seleziona il file zip da ripristinare"_qs, cartella, QString());
-        if (!scelto.isEmpty() && scelto != cartella && QFileInfo(scelto).isFile())
+        if (!scelto.isEmpty() && QFileInfo(scelto).isFile())
             ScegliSorgente(scelto);
     });
     // The target is joined to the name as a path, so the folder needs no trailing separator.

@@ -23,6 +23,7 @@
 #include "documents/output/stampe/stampavisita.h"
 #include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
+#include "exchange/componenti.h"
 #include "exchange/infoportale.h"
 #include "exchange/widgets/creazioneutenteportale.h"
 #include "forms/registry/f_reparto.h"
@@ -41,16 +42,12 @@
 #include "instruments/scansione/f_scansione.h"
 #include "instruments/titmus/f_gestionetitmus.h"
 #include "main/finestredavenire.h"
-#include "records/employee_visit/dipendente.h"
-#include "records/exams/registrazione.h"
-#include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_relsanrsm.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/graficorelazionefinestra.h"
 #include "reports/widgets/passirelazionesanitaria.h"
 #include "reports/widgets/stampadeterminantisalute.h"
 #include "shell/start/avvio.h"
-#include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QInputDialog>
@@ -112,8 +109,7 @@ public:
 // program's wiring test (apps/Vorkan/tests/cablaggio_test.cpp) names those still missing.
 void InstallaComponenti()
 {
-    static records::PersonalizzazioniCorrentiStudio personalizzazioni;
-    core::RegistraPersonalizzazioniStudio(&personalizzazioni);
+    exchange::InstallaComponentiScambio();
     static core::NotificatoreDialogo notificatore;
     core::RegistraNotificatore(&notificatore);
     static core::ApritoreDesktop apritore;
@@ -124,11 +120,6 @@ void InstallaComponenti()
     core::RegistraFornitoreInterruttori(&interruttori);
     static core::RichiestaPasswordDocumentiDialogo richiestaPasswordDocumenti;
     core::RegistraRichiestaPasswordDocumenti(&richiestaPasswordDocumenti);
-    records::RegistraModuliEsami();
-    static records::EliminazioneDipendentiRepartoRecord eliminazioneDipendenti;
-    records::RegistraEliminazioneDipendentiReparto(&eliminazioneDipendenti);
-    static shell::ScritturaDipendentiRepartoRecord scritturaDipendenti;
-    records::RegistraScritturaDipendentiReparto(&scritturaDipendenti);
     static shell::PassiAvvioProgramma passiAvvio;
     shell::RegistraPassiAvvio(&passiAvvio);
     static RichiestaPasswordServerDialogo richiestaPassword;

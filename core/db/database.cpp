@@ -28,6 +28,9 @@ struct Database::Ambito {
     bool attendiBlocchi = true;
     bool ricominciabile = false;
     std::vector<UnitOfWork *> livelli;
+    // The restore points open, innermost last.
+    std::vector<PuntoDiRipristino *> punti;
+    int numeroPunti = 0;
     bool fallito = false;
     QString errore;
 };
@@ -219,9 +222,15 @@ void Database::eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql
         r.righeModificate = st.righeModificate();
 }
 
+bool Database::ambitoFallito() const
+{
+    return m_ambito && (m_ambito->fallito || (!m_ambito->punti.empty() && m_ambito->punti.back()->m_fallita));
+}
+
 fb::Error Database::erroreAmbitoFallito() const
 {
-    return fb::Error(u"Operazione annullata per un errore precedente nella stessa transazione: "_qs + m_ambito->errore);
+    const QString errore = m_ambito->fallito ? m_ambito->errore : m_ambito->punti.back()->m_errore;
+    return fb::Error(u"Operazione annullata per un errore precedente nella stessa transazione: "_qs + errore);
 }
 
 void Database::fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo)
@@ -231,7 +240,9 @@ void Database::fallimento(const fb::Error &e, const OpzioniScrittura &o, bool co
     // A conflict the caller retries leaves the unit of work as it was.
     if (!controllo && o.tolleranza == OpzioniScrittura::Tolleranza::Conflitti && e.isConflitto())
         return;
-    if (!m_ambito->livelli.empty()) {
+    PuntoDiRipristino *punto = m_ambito->punti.empty() ? nullptr : m_ambito->punti.back();
+    // A unit opened before the innermost restore point keeps its state: the point takes the failure.
+    if (!m_ambito->livelli.empty() && (!punto || m_ambito->livelli.size() > punto->m_livelli)) {
         UnitOfWork *livello = m_ambito->livelli.back();
         livello->m_fallita = true;
         if (livello->m_errore.isEmpty())
@@ -240,6 +251,11 @@ void Database::fallimento(const fb::Error &e, const OpzioniScrittura &o, bool co
     const bool tollerato = !controllo && (m_tolleranza > 0 || o.tolleranza == OpzioniScrittura::Tolleranza::Tutte);
     if (tollerato)
         return;
+    if (punto) {
+        // Firebird undid the statement alone; the point undoes the rest of its writes.
+        punto->fallisci(e.messaggio());
+        return;
+    }
     m_ambito->fallito = true;
     m_ambito->errore = e.messaggio();
     m_ambito->tr.rollback();
@@ -253,7 +269,7 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
     verificaAperto();
 
     if (m_ambito) {
-        if (m_ambito->fallito)
+        if (ambitoFallito())
             throw erroreAmbitoFallito();
         bool ddl = false;
         bool controllo = false;
@@ -315,7 +331,7 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
 int Database::EseguiPerOgniRiga(const QString &sql, const fb::ResultSet &righe)
 {
     verificaAperto();
-    if (m_ambito && m_ambito->fallito)
+    if (ambitoFallito())
         throw erroreAmbitoFallito();
     const int n = righe.ContaRighe();
     if (n == 0)
@@ -347,7 +363,7 @@ int Database::EseguiPerOgniRiga(const QString &sql, const fb::ResultSet &righe)
 int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga)
 {
     verificaAperto();
-    if (m_ambito && m_ambito->fallito)
+    if (ambitoFallito())
         throw erroreAmbitoFallito();
     fb::Transaction *condivisa = m_ambito ? &m_ambito->tr : letturaCondivisa();
     const bool propria = !condivisa;
@@ -465,9 +481,10 @@ bool UnitOfWork::Commit()
     if (m_chiusa)
         return !m_fallita;
     Database::Ambito &a = *m_db->m_ambito;
-    bool ok = !m_fallita && !a.fallito;
+    const PuntoDiRipristino *punto = puntoCheLaContiene();
+    bool ok = !m_fallita && !a.fallito && !(punto && punto->m_fallita);
     if (!ok && m_errore.isEmpty())
-        m_errore = a.errore;
+        m_errore = a.fallito || !punto ? a.errore : punto->m_errore;
     if (m_esterna) {
         if (ok) {
             try {
@@ -498,6 +515,13 @@ void UnitOfWork::Rollback()
         chiudi();
         return;
     }
+    if (PuntoDiRipristino *punto = puntoCheLaContiene()) {
+        // Inside a restore point the failure ends there: the point undoes its writes.
+        punto->fallisci(m_errore.isEmpty() ? u"Operazione annullata."_qs : m_errore);
+        m_fallita = true;
+        chiudi();
+        return;
+    }
     if (!a.fallito) {
         a.fallito = true;
         a.errore = m_errore.isEmpty() ? u"Operazione annullata."_qs : m_errore;
@@ -522,14 +546,169 @@ bool UnitOfWork::Fallita() const
 {
     if (m_fallita)
         return true;
-    return !m_chiusa && m_db->m_ambito && m_db->m_ambito->fallito;
+    if (m_chiusa || !m_db->m_ambito)
+        return false;
+    const PuntoDiRipristino *punto = puntoCheLaContiene();
+    return m_db->m_ambito->fallito || (punto && punto->m_fallita);
 }
 
 QString UnitOfWork::Errore() const
 {
     if (!m_errore.isEmpty())
         return m_errore;
-    return !m_chiusa && m_db->m_ambito ? m_db->m_ambito->errore : QString();
+    if (m_chiusa || !m_db->m_ambito)
+        return QString();
+    const PuntoDiRipristino *punto = puntoCheLaContiene();
+    return m_db->m_ambito->fallito || !punto ? m_db->m_ambito->errore : punto->m_errore;
+}
+
+PuntoDiRipristino *UnitOfWork::puntoCheLaContiene() const
+{
+    if (m_chiusa || !m_db->m_ambito || m_db->m_ambito->punti.empty())
+        return nullptr;
+    const auto &livelli = m_db->m_ambito->livelli;
+    const size_t posizione = size_t(std::find(livelli.begin(), livelli.end(), this) - livelli.begin());
+    // The innermost point that was set before this unit opened.
+    const auto &punti = m_db->m_ambito->punti;
+    for (auto it = punti.rbegin(); it != punti.rend(); ++it)
+        if ((*it)->m_livelli <= posizione)
+            return *it;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- PuntoDiRipristino
+
+PuntoDiRipristino::PuntoDiRipristino(Database *db)
+    : m_db(DatabaseOPredefinito(db))
+{
+    if (!m_db->m_ambito) {
+        m_propria = std::make_unique<UnitOfWork>(m_db);
+        return;
+    }
+    Database::Ambito &a = *m_db->m_ambito;
+    m_livelli = a.livelli.size();
+    m_nome = u"VKN_RIPRISTINO_"_qs + QString::number(++a.numeroPunti);
+    const bool fallito = m_db->ambitoFallito();
+    a.punti.push_back(this);
+    if (fallito) {
+        // Nothing runs in a failed unit: the point fails with it.
+        fallisci(u"Operazione annullata per un errore precedente nella stessa transazione."_qs);
+        return;
+    }
+    eseguiNelLavoro({u"SAVEPOINT "_qs + m_nome});
+}
+
+void PuntoDiRipristino::eseguiNelLavoro(std::initializer_list<QString> istruzioni)
+{
+    Database::Ambito &a = *m_db->m_ambito;
+    try {
+        for (const QString &sql : istruzioni) {
+            fb::Statement st(m_db->m_attachment);
+            st.prepare(a.tr, sql);
+            st.execute(a.tr, {});
+        }
+    } catch (const fb::Error &e) {
+        // What the point should undo alone can no longer be told apart: the whole unit fails.
+        qCWarning(registroDb).noquote() << "Punto di ripristino non riuscito:" << e.messaggio();
+        fallisci(e.messaggio());
+        a.fallito = true;
+        a.errore = e.messaggio();
+        a.tr.rollback();
+    }
+}
+
+PuntoDiRipristino::~PuntoDiRipristino()
+{
+    if (!m_chiusa)
+        Rollback();
+}
+
+bool PuntoDiRipristino::aperto() const
+{
+    if (m_chiusa || !m_db->m_ambito)
+        return false;
+    const auto &punti = m_db->m_ambito->punti;
+    return std::find(punti.begin(), punti.end(), this) != punti.end();
+}
+
+void PuntoDiRipristino::fallisci(const QString &errore)
+{
+    m_fallita = true;
+    if (m_errore.isEmpty())
+        m_errore = errore;
+}
+
+void PuntoDiRipristino::chiudi(bool mantieni)
+{
+    m_chiusa = true;
+    Database::Ambito &a = *m_db->m_ambito;
+    // Points set inside this one and still open go with it.
+    while (!a.punti.empty() && a.punti.back() != this) {
+        a.punti.back()->m_chiusa = true;
+        a.punti.pop_back();
+    }
+    a.punti.pop_back();
+    if (a.fallito)
+        return;
+    const QString rilascio = u"RELEASE SAVEPOINT "_qs + m_nome;
+    if (mantieni)
+        eseguiNelLavoro({rilascio});
+    else
+        eseguiNelLavoro({u"ROLLBACK TO SAVEPOINT "_qs + m_nome, rilascio});
+    // What the connection read before may be undone now.
+    ++m_db->m_scritture;
+}
+
+bool PuntoDiRipristino::Commit()
+{
+    if (m_propria && !m_chiusa) {
+        m_chiusa = true;
+        const bool ok = m_propria->Commit();
+        if (!ok)
+            fallisci(m_propria->Errore());
+        return ok;
+    }
+    if (m_chiusa)
+        return !m_fallita;
+    if (!aperto()) {
+        // The unit it ran in is gone, and its writes with it.
+        m_chiusa = true;
+        fallisci(u"Operazione annullata."_qs);
+        return false;
+    }
+    const bool ok = !m_fallita && !m_db->m_ambito->fallito;
+    chiudi(ok);
+    return ok && !m_fallita;
+}
+
+void PuntoDiRipristino::Rollback()
+{
+    if (m_chiusa)
+        return;
+    if (m_propria) {
+        m_chiusa = true;
+        m_fallita = true;
+        m_propria->Rollback();
+        return;
+    }
+    m_fallita = true;
+    if (aperto())
+        chiudi(false);
+    m_chiusa = true;
+}
+
+bool PuntoDiRipristino::Fallita() const
+{
+    if (m_propria && !m_chiusa)
+        return m_propria->Fallita();
+    return m_fallita;
+}
+
+QString PuntoDiRipristino::Errore() const
+{
+    if (m_propria && !m_chiusa && m_errore.isEmpty())
+        return m_propria->Errore();
+    return m_errore;
 }
 
 } // namespace vorkan::core

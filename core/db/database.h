@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -25,6 +26,7 @@
 namespace vorkan::core {
 
 class AmbitoLettura;
+class PuntoDiRipristino;
 class UnitOfWork;
 
 // How a failed write inside a unit of work affects it.
@@ -109,6 +111,7 @@ private:
     friend class AmbitoLettura;
     friend class AmbitoIstantanea;
     friend class UnitOfWork;
+    friend class PuntoDiRipristino;
     friend class TolleranzaErrori;
     struct Ambito;
 
@@ -120,6 +123,9 @@ private:
     void eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql &c, RisultatoComando &r,
                   const OpzioniScrittura &o);
     void fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo);
+    // The unit of work, or the innermost restore point open in it, failed: its statements
+    // fail at once.
+    bool ambitoFallito() const;
     fb::Error erroreAmbitoFallito() const;
     void svuotaCache();
     // The transaction an AmbitoLettura shares, started at its first read; nullptr when no
@@ -181,12 +187,55 @@ public:
 
 private:
     friend class Database;
+    friend class PuntoDiRipristino;
     void chiudi();
+    // The restore point open inside the unit of work that this unit runs in, if any.
+    PuntoDiRipristino *puntoCheLaContiene() const;
     // Starts the outermost unit's transaction; a failure fails the unit.
     bool avvia(Database::Ambito &a);
 
     Database *m_db;
     bool m_esterna = false;
+    bool m_chiusa = false;
+    bool m_fallita = false;
+    QString m_errore;
+};
+
+// A scope that undoes only its own writes. Inside a unit of work it sets a savepoint:
+// Commit releases it, and a failure inside it (a statement, a unit of work joined inside
+// it, an exception that ends it early) rolls back to it on destruction; the outer unit
+// goes on with what it wrote before and commits. Outside any unit it is a unit of its own.
+// Scopes nest; nullptr is the data module's database.
+class [[nodiscard]] PuntoDiRipristino
+{
+public:
+    explicit PuntoDiRipristino(Database *db = nullptr);
+    ~PuntoDiRipristino();
+    PuntoDiRipristino(const PuntoDiRipristino &) = delete;
+    PuntoDiRipristino &operator=(const PuntoDiRipristino &) = delete;
+
+    // Keeps the scope's writes in the outer unit (commits them when it is a unit of its
+    // own); false, with the writes undone, when something inside it failed.
+    [[nodiscard]] bool Commit();
+    // Undoes the scope's writes; the outer unit goes on.
+    void Rollback();
+    bool Fallita() const;
+    QString Errore() const;
+
+private:
+    friend class Database;
+    friend class UnitOfWork;
+    // Still on the database's stack of open points.
+    bool aperto() const;
+    void chiudi(bool mantieni);
+    void fallisci(const QString &errore);
+    // Runs the statements in the unit's transaction; a failure fails the whole unit.
+    void eseguiNelLavoro(std::initializer_list<QString> istruzioni);
+
+    Database *m_db;
+    std::unique_ptr<UnitOfWork> m_propria;
+    QString m_nome;
+    size_t m_livelli = 0; // units of work open when the point was set: those after it are inside
     bool m_chiusa = false;
     bool m_fallita = false;
     QString m_errore;

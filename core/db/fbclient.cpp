@@ -70,6 +70,8 @@ Dpb creaDpb(const ParametriConnessione &p)
         dpb.testo(isc_dpb_sql_role_name, p.ruolo.toUtf8());
     dpb.testo(isc_dpb_lc_ctype, p.charset == Charset::Win1252 ? QByteArray("WIN1252") : QByteArray("UTF8"));
     dpb.intero(isc_dpb_sql_dialect, kDialetto);
+    if (p.senzaTriggerDatabase)
+        dpb.intero(isc_dpb_no_db_triggers, 1);
     return dpb;
 }
 

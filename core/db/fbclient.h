@@ -56,6 +56,9 @@ struct ParametriConnessione {
     Charset charset = Charset::Utf8;
     QString ruolo;
     bool forcedWrites = true; // only used when creating
+    // The database's own triggers on connect and on transactions do not run: for a file from
+    // outside, attached embedded as SYSDBA (only SYSDBA or the owner may ask it).
+    bool senzaTriggerDatabase = false;
 };
 
 class Attachment

@@ -53,6 +53,12 @@ Zip ApriZip(const QString &file, int modo, QString &errore)
 
 Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &password)
 {
+    return LeggiVociZip(file, voci, password, LimitiInMemoriaInstallazione());
+}
+
+Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &password,
+                   const LimitiEstrazione &limiti)
+{
     voci.clear();
     const auto fallito = [&](const QString &motivo) {
         voci.clear();
@@ -63,6 +69,12 @@ Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &
     if (!z)
         return fallito(errore);
     const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    if (n > limiti.voci)
+        return fallito(u"contenuto oltre il limite ammesso ("_qs + QString::number(limiti.voci) + u" voci)"_qs);
+    // The bytes actually inflated count, not those the directory claims: a small archive may
+    // claim little and inflate to gigabytes, or claim much to make the reader reserve it.
+    qint64 letti = 0;
+    bool oltre = false;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0)
@@ -73,7 +85,6 @@ Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &
         if (st.size > (zip_uint64_t(1) << 31))
             return fallito(u"voce troppo grande ("_qs + nome + u")"_qs);
         QByteArray dati;
-        dati.reserve(qsizetype(st.size));
         QString motivo;
         // Read to the end, so that the CRC is checked: a classic password that passes its
         // one check byte by chance still fails here.
@@ -82,10 +93,17 @@ Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &
             [&](const char *d, qint64 quanti) {
                 if (dati.size() + quanti > qint64(st.size))
                     return false;
+                letti += quanti;
+                if (letti > limiti.byte) {
+                    oltre = true;
+                    return false;
+                }
                 dati.append(d, qsizetype(quanti));
                 return true;
             },
             motivo);
+        if (oltre)
+            return fallito(u"contenuto oltre il limite ammesso ("_qs + QString::number(limiti.byte) + u" byte)"_qs);
         if (!letta || dati.size() != qsizetype(st.size))
             return fallito(u"voce illeggibile ("_qs + nome + u")"_qs + (motivo.isEmpty() ? QString() : u": "_qs + motivo));
         voci.append({nome, std::move(dati)});

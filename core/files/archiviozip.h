@@ -40,9 +40,14 @@ struct CifraturaZip {
     zip_uint16_t metodo = ZIP_EM_AES_256;
 };
 
+struct LimitiEstrazione;
+
 // Every file entry of the archive, in index order, decrypted with the password (classic
-// or AES; none when empty). The message names the file.
+// or AES; none when empty). The message names the file. More entries or more bytes read
+// than the caps allow fail with "contenuto oltre il limite ammesso", and no entry is kept.
 Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &password = {});
+Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &password,
+                   const LimitiEstrazione &limiti);
 // Writes the entries in order as a new archive over file; libzip writes a temporary
 // file beside it and renames it over the target only when complete, so a failure
 // leaves an old target as it was. With primaNonCompressa the first entry is stored.
@@ -78,6 +83,11 @@ struct LimitiEstrazione {
 // The installation's caps: Archivi/VociMassime and Archivi/ByteMassimi of the settings
 // file, each falling back to a default that a full backup of a practice fits in.
 LimitiEstrazione LimitiEstrazioneInstallazione();
+
+// For an archive read into memory (office packages, spreadsheets from outside):
+// Archivi/VociMassimeInMemoria and Archivi/ByteMassimiInMemoria, by default 10,000 entries
+// and 512 MiB.
+LimitiEstrazione LimitiInMemoriaInstallazione();
 
 // The outcome of EstraiZipSicuro; the kind lets a caller say a wrong password apart from a
 // hostile archive.

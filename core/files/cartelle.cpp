@@ -46,7 +46,22 @@ bool CartellaPrivata(const QString &cartella)
     return (st.st_mode & 0777) == 0700 || ::chmod(p.constData(), 0700) == 0;
 }
 
+// The folder, made or narrowed to this user alone; when another user or a link holds that
+// name, a fresh private folder beside it, kept for the run (riserva). Empty when neither
+// can be made.
+QString CartellaPrivataORiserva(const QString &cartella, QString &riserva)
+{
+    if (CartellaPrivata(cartella))
+        return cartella + u'/';
+    if (!riserva.startsWith(cartella + u'-') || !CartellaPrivata(riserva)) {
+        QByteArray modello = QFile::encodeName(cartella + u"-XXXXXX"_qs);
+        riserva = ::mkdtemp(modello.data()) ? QFile::decodeName(modello) : QString();
+    }
+    return riserva.isEmpty() ? QString() : AggiungiBackslash(riserva);
+}
+
 QString g_cartellaPrivataRiserva;
+QString g_cartellaTempRiserva;
 
 } // namespace
 
@@ -120,10 +135,11 @@ QString GetCartellaModulisticaPersonale() { return CreaCartella(GetCartellaRoot(
 
 QString GetCartellaTemp()
 {
-    const QString c = AggiungiBackslash(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-        + u"Orbeca/Vorkan/"_qs;
-    QDir().mkpath(c);
-    return c;
+    // Health data pass through here (exchange documents, import logs): this user's alone.
+    const QString orbeca =
+        AggiungiBackslash(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) + u"Orbeca"_qs;
+    QDir().mkpath(orbeca);
+    return CartellaPrivataORiserva(orbeca + u"/Vorkan"_qs, g_cartellaTempRiserva);
 }
 
 QString GetCartellaLog()
@@ -207,14 +223,7 @@ NomeDocumentoTemporaneo GeneraNomeDocumentoTemporaneoWindows(bool pdf)
 QString GetCartellaTempWindows()
 {
     const QString cartella = AggiungiBackslash(QDir::tempPath()) + u"vorkan-"_qs + QString::number(::getuid());
-    if (CartellaPrivata(cartella))
-        return cartella + u'/';
-    // Someone else holds that name: a fresh private folder for this run.
-    if (g_cartellaPrivataRiserva.isEmpty() || !CartellaPrivata(g_cartellaPrivataRiserva)) {
-        QByteArray modello = QFile::encodeName(cartella + u"-XXXXXX"_qs);
-        g_cartellaPrivataRiserva = ::mkdtemp(modello.data()) ? QFile::decodeName(modello) : QString();
-    }
-    return g_cartellaPrivataRiserva.isEmpty() ? QString() : AggiungiBackslash(g_cartellaPrivataRiserva);
+    return CartellaPrivataORiserva(cartella, g_cartellaPrivataRiserva);
 }
 
 void SvuotaCartellaTempWindows()

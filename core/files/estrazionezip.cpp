@@ -20,6 +20,9 @@ namespace {
 // A full backup holds the database file and every employee's documents.
 constexpr qint64 kVociPredefinite = 500000;
 constexpr qint64 kBytePredefiniti = qint64(256) << 30;
+// An office document or a spreadsheet, read whole into memory.
+constexpr qint64 kVociInMemoria = 10000;
+constexpr qint64 kByteInMemoria = qint64(512) << 20;
 
 qint64 LimiteImpostato(const QString &nome, qint64 predefinito)
 {
@@ -95,6 +98,12 @@ bool Sposta(const QString &da, const QString &a, const QStringList &file, QStrin
 LimitiEstrazione LimitiEstrazioneInstallazione()
 {
     return {LimiteImpostato(u"VociMassime"_qs, kVociPredefinite), LimiteImpostato(u"ByteMassimi"_qs, kBytePredefiniti)};
+}
+
+LimitiEstrazione LimitiInMemoriaInstallazione()
+{
+    return {LimiteImpostato(u"VociMassimeInMemoria"_qs, kVociInMemoria),
+            LimiteImpostato(u"ByteMassimiInMemoria"_qs, kByteInMemoria)};
 }
 
 EsitoEstrazione EstraiZipSicuro(const QString &archivio, const QString &destinazione, const QByteArray &password,

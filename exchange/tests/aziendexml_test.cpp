@@ -1,7 +1,7 @@
 #include "core/files/cartelle.h"
 #include "exchange/aziendexml.h"
 #include "records/company/tests/aziendacompleta.h"
-#include "shell/start/dipendentireparto.h"
+#include "exchange/dipendentireparto.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QFile>
@@ -33,7 +33,7 @@ UPDATE AZIENDE SET NOM_AZI = 'Alfa S.p.A.' WHERE COD_AZI = 1;
         qputenv("XDG_CACHE_HOME", m_cache);
     }
 
-    shell::ScritturaDipendentiRepartoRecord m_scrittura;
+    exchange::ScritturaDipendentiRepartoRecord m_scrittura;
     test::AziendaCompleta codici;
     QTemporaryDir m_cartella;
     QByteArray m_cache;

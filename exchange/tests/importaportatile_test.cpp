@@ -13,6 +13,7 @@
 #include "tests/support/serverditest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -180,6 +181,21 @@ protected:
             d.Esegui(s);
     }
     static QString Temp(const QString &nome) { return InstallazioneDiProva::LeggiFile(core::GetCartellaTemp() + nome); }
+    // Every file under the folder, relative.
+    static QStringList FileSotto(const QString &cartella)
+    {
+        QStringList trovati;
+        for (QDirIterator it(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            trovati << QDir(cartella).relativeFilePath(it.next());
+        return trovati;
+    }
+    QStringList Istantanea()
+    {
+        QStringList r;
+        for (const QString &tabella : Tabelle())
+            r << RigheTabella(*db(), tabella, u"1 = 1"_qs);
+        return r;
+    }
     QStringList Tabelle() { return TabelleConCodiceAzienda(*db()); }
 
     QTemporaryDir m_privata;
@@ -342,7 +358,10 @@ TEST_F(ImportazionePortatile, UnGuastoDopoLeCancellazioniLasciaLUfficioComEra)
     EXPECT_EQ(t.Scalare(u"SELECT DES_OPE FROM GIORNALE WHERE TIP_OPE = 22"_qs).toString(),
               u"Importazione aziende da Portatile a Fisso : CON ERRORI"_qs);
     EXPECT_TRUE(t.Scalare(u"SELECT DETAIL FROM GIORNALE WHERE TIP_OPE = 22"_qs).toString().contains(u"guasto"_qs));
-    EXPECT_TRUE(QFile::exists(core::GetCartellaTempRoot() + u"database/3_ALFA_7_BETA_05_06_2024.FDB"_qs));
+    // The laptop's health data go with the private folder; the archive stays for a new run.
+    EXPECT_EQ(FileSotto(core::GetCartellaTempRoot()).filter(u".FDB"_qs, Qt::CaseInsensitive), QStringList());
+    EXPECT_EQ(QDir(core::GetCartellaTempRoot()).entryList({u"importazione-*"_qs}, QDir::Dirs), QStringList());
+    EXPECT_TRUE(QFile::exists(archivio));
     EXPECT_FALSE(QFile::exists(m_documenti3 + u"nuovo.pdf"_qs));
     EXPECT_TRUE(Temp(u"import_offline.log"_qs).contains(u"E_GUASTO"_qs) || Temp(u"import_offline.log"_qs).contains(u"guasto"_qs));
 }
@@ -463,13 +482,77 @@ TEST_F(ImportazionePortatile, LaStradaXmlAllineaIDocumentiDelleAziende)
     // The company that came back takes its documents; nothing else of the archive is placed.
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(m_documenti3 + u"nuovo.pdf"_qs), "<dipendenti/>");
     EXPECT_FALSE(QFile::exists(inst.Cartella() + u"prototipi/intruso.doc"_qs));
-    const QStringList rapporti = QDir(core::GetCartellaTempRoot()).entryList({u"importazione_aziende_*.txt"_qs});
+    // The documents were aligned in the private folder and went with it; the alignment's
+    // report lies beside the run's log.
+    EXPECT_EQ(FileSotto(core::GetCartellaTempRoot()).filter(u".xml"_qs, Qt::CaseInsensitive), QStringList());
+    const QStringList rapporti = QDir(core::GetCartellaTemp()).entryList({u"importazione_aziende_*.txt"_qs});
     ASSERT_EQ(rapporti.size(), 1);
-    const QString rapporto = InstallazioneDiProva::LeggiFile(core::GetCartellaTempRoot() + rapporti[0]);
+    const QString rapporto = InstallazioneDiProva::LeggiFile(core::GetCartellaTemp() + rapporti[0]);
     EXPECT_TRUE(rapporto.contains(u"Inizio importazione file aziende_3.xml"_qs));
     EXPECT_FALSE(rapporto.contains(u"altro.xml"_qs));
     EXPECT_EQ(t.Scalare(u"SELECT DES_OPE FROM GIORNALE WHERE TIP_OPE = 22"_qs).toString(),
               u"Importazione aziende da Portatile a Fisso : OK"_qs);
+}
+
+// An office table the laptop lacks keeps its rows of the companies, and the user is told.
+TEST_F(ImportazionePortatile, UnaTabellaAssenteNelPortatileRestaComEraInUfficio)
+{
+    t.Esegui(u"INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (3, 33, 33)"_qs);
+    const QString archivio = Archivio([](core::Database &d) {
+        Lavoro(d);
+        d.Esegui(u"DROP TABLE VIS_ACC_INT"_qs);
+    });
+    RiepilogoImportazione riepilogo;
+    const EsitoImportazionePortatile r = EseguiImportazionePortatile(*db(), archivio, riepilogo);
+    ASSERT_TRUE(r.ok) << r.log.join(u'\n').toStdString();
+    const QString avviso = u"Tabelle assenti nel database del PORTATILE, mantenute come erano in UFFICIO: VIS_ACC_INT"_qs;
+    EXPECT_EQ(r.avvisoTabelleMantenute, avviso);
+    EXPECT_EQ(t.Scalare(u"SELECT LIST(COD_ACC_INT) FROM VIS_ACC_INT WHERE COD_AZI = 3"_qs).toString(), u"33"_qs);
+    EXPECT_TRUE(t.Scalare(u"SELECT DETAIL FROM GIORNALE WHERE TIP_OPE = 22"_qs).toString().contains(avviso));
+    EXPECT_EQ(t.Scalare(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_DIP = 72"_qs).toString(), u"VERDI LUCA ANTONIO"_qs);
+}
+
+// The laptop's database runs none of its own code in the office: its triggers on connect
+// do not run, and a view or computed column refuses the run before anything is written.
+TEST_F(ImportazionePortatile, IlDatabaseDelPortatileNonEsegueNulla)
+{
+    {
+        const QString archivio = Archivio([](core::Database &d) {
+            Lavoro(d);
+            d.Esegui(u"CREATE EXCEPTION E_CONNESSIONE 'connessione rifiutata'"_qs);
+            d.Esegui(u"CREATE TRIGGER T_CONNESSIONE ACTIVE ON CONNECT AS BEGIN EXCEPTION E_CONNESSIONE; END"_qs);
+        });
+        RiepilogoImportazione riepilogo;
+        const EsitoImportazionePortatile r = EseguiImportazionePortatile(*db(), archivio, riepilogo);
+        ASSERT_TRUE(r.ok) << r.log.join(u'\n').toStdString();
+        EXPECT_EQ(t.Scalare(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_DIP = 72"_qs).toString(), u"VERDI LUCA ANTONIO"_qs);
+    }
+    const struct {
+        const char *nome;
+        QStringList sql;
+        QString tabella;
+    } casi[] = {
+        {"view",
+         {u"DROP TABLE VISITE"_qs,
+          u"CREATE VIEW VISITE (COD_VIS, COD_AZI, COD_DIP) AS SELECT COD_DIP, COD_AZI, COD_DIP FROM DIPENDENTI"_qs},
+         u"VISITE"_qs},
+        {"computed column", {u"ALTER TABLE REPARTI ADD DOPPIO COMPUTED BY (COD_REP * 2)"_qs}, u"REPARTI"_qs},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString archivio = Archivio([&](core::Database &d) {
+            for (const QString &s : c.sql)
+                d.Esegui(s);
+        });
+        const QStringList prima = Istantanea();
+        RiepilogoImportazione riepilogo;
+        const EsitoImportazionePortatile r = EseguiImportazionePortatile(*db(), archivio, riepilogo);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.log.join(u'\n').contains(u"Tabella "_qs + c.tabella
+                                                + u" del database del PORTATILE non ammessa: importazione rifiutata."_qs))
+            << r.log.join(u'\n').toStdString();
+        EXPECT_EQ(Istantanea(), prima);
+    }
 }
 
 TEST_F(ImportazionePortatile, UnArchivioSenzaUnSoloDatabaseValidoNonCancellaNulla)

@@ -1,3 +1,4 @@
+#include "core/files/archiviozip.h"
 #include "core/services/codicefiscale.h"
 #include "documents/output/office/excel.h"
 #include "exchange/esportazionedipendenti.h"
@@ -385,6 +386,19 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP, PRO_DIP, IND_DIP, T
                             u"WHERE D.COD_AZI = "_qs;
     EXPECT_EQ(Righe(u"SELECT "_qs + colonne + u'6'), Righe(u"SELECT "_qs + colonne + u'5'));
     EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM VISITE"_qs), u"0"_qs);
+}
+
+// A spreadsheet that inflates past the installation's cap is refused as a sheet, with the reason.
+TEST_F(ImportazioneVisiteExcel, UnFoglioOltreIlLimiteVieneRifiutato)
+{
+    m_inst.ImpostaRoot(m_cartella.path() + u"/root/"_qs, {},
+                       u"<Archivi><ByteMassimiInMemoria>1048576</ByteMassimiInMemoria></Archivi>"_qs);
+    const QString bomba = m_cartella.filePath(u"bomba.xlsx"_qs);
+    ASSERT_TRUE(core::ScriviVociZip(bomba, {{u"[Content_Types].xml"_qs, QByteArray(8 << 20, ' ')}}));
+    EXPECT_FALSE(ImportaDipendentiVisiteExcel(bomba, 1, 10, log, contatori, errore, cache));
+    EXPECT_TRUE(errore.startsWith(u"Il file bomba.xlsx non è un foglio nel formato atteso: "_qs)) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(u"contenuto oltre il limite ammesso (1048576 byte)"_qs)) << errore.toStdString();
+    EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), u"0"_qs);
 }
 
 TEST_F(ImportazioneVisiteExcel, FoglioNonNelTracciatoNonScriveNulla)

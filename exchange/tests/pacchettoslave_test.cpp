@@ -30,6 +30,7 @@ struct Voce {
     QByteArray nome;
     QByteArray dati;
     bool collegamento = false;
+    bool inChiaro = false; // stored without encryption, whatever the archive's method
 };
 
 void ScriviArchivio(const QString &file, const QList<Voce> &voci, const QByteArray &password, zip_uint16_t metodo)
@@ -43,7 +44,9 @@ void ScriviArchivio(const QString &file, const QList<Voce> &voci, const QByteArr
         ASSERT_GE(i, 0) << zip_strerror(z);
         if (v.collegamento)
             zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
-        ASSERT_EQ(zip_file_set_encryption(z, zip_uint64_t(i), metodo, password.constData()), 0);
+        if (!v.inChiaro) {
+            ASSERT_EQ(zip_file_set_encryption(z, zip_uint64_t(i), metodo, password.constData()), 0);
+        }
     }
     ASSERT_EQ(zip_close(z), 0) << zip_strerror(z);
 }
@@ -195,6 +198,27 @@ TEST_F(PacchettoSlave, ArchivesThatAreRefused)
         EXPECT_EQ(Aziende(), QString());
         EXPECT_EQ(File(m_privata.path()), QStringList());
         EXPECT_EQ(File(cartella.path()), QStringList{u"p.zip"_qs});
+    }
+
+    // Not locked with the exchange key: a package with no password, and one with a plain
+    // entry beside an encrypted one.
+    const QString nonProtetto =
+        u"ATTENZIONE!!! Il file zip non è protetto con la chiave dell'archivio di scambio: importazione rifiutata."_qs;
+    const std::pair<const char *, QList<Voce>> inChiaro[] = {
+        {"no password", {{"a.xml", Documento(40), false, true}}},
+        {"a plain entry", {{"a.xml", Documento(40), false, true}, {"b.xml", Documento(41)}}},
+    };
+    for (const auto &[nome, voci] : inChiaro) {
+        SCOPED_TRACE(nome);
+        const QString archivio = cartella.filePath(u"p.zip"_qs);
+        ScriviArchivio(archivio, voci, kPassword.toUtf8(), ZIP_EM_TRAD_PKWARE);
+        QStringList errori;
+        const EsitoPacchettoSlave e = ImportaPacchettoSlave(archivio, kPassword, errori, {}, &slave.db());
+        EXPECT_EQ(e.tipo, Tipo::Rifiutato);
+        EXPECT_EQ(e.messaggio, nonProtetto);
+        EXPECT_EQ(errori, QStringList());
+        EXPECT_EQ(Aziende(), QString());
+        EXPECT_EQ(File(m_privata.path()), QStringList());
     }
 
     // Past the size cap.

@@ -1,6 +1,8 @@
 #include "exchange/portatile.h"
 #include "tests/support/databasetemporaneo.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -79,6 +81,58 @@ TEST_F(Portatile, LaCopiaTieneSoloLeAziendeScelteEPerdeISegreti)
     EXPECT_EQ(Testo(u"SELECT POR_PFT FROM PERSONALIZZAZIONI"_qs), QString());
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZIENDE WHERE POR_PSW <> ''"_qs).toInt64(), 0);
     EXPECT_TRUE(log.join(u'\n').contains(u"Cancellazione da tabella AZIENDE sql : "_qs));
+}
+
+// The tables without COD_AZI carry nothing of the other companies, and nothing that never
+// comes back.
+TEST_F(Portatile, LaCopiaNonPortaNullaDelleAltreAziendeNeCioCheNonTorna)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO REFERENTI (COD_REF, NOM_REF, COD_FIS) VALUES (1, 'Dott. Acme', 'RSSMRA80A01H501U');
+INSERT INTO REFERENTI (COD_REF, NOM_REF, COD_FIS) VALUES (2, 'Dott. Gamma', 'VRDLCU80A01H501U');
+UPDATE AZIENDE SET COD_REF = 1 WHERE COD_AZI = 12;
+UPDATE AZIENDE SET COD_REF = 2 WHERE COD_AZI = 20;
+INSERT INTO INVII_VELTRA (DAT_INVIO, ORA_INVIO, NOM_AZI, COD_FIS, COGNOME, NOME, TIP_VIS, DAT_VIS, ESITO)
+  VALUES ('06/01/2024', '10:00:00', 'ACME SPA', 'RSSMRA80A01H501U', 'ROSSI', 'MARIO', 'PERIODICA', '06/01/2024', 'IDONEO');
+INSERT INTO INVII_VELTRA (DAT_INVIO, ORA_INVIO, NOM_AZI, COD_FIS, COGNOME, NOME, TIP_VIS, DAT_VIS, ESITO)
+  VALUES ('06/01/2024', '10:00:00', 'GAMMA SRL', 'BNCNNA80A41H501U', 'BIANCHI', 'ANNA', 'PERIODICA', '06/01/2024', 'NON IDONEO');
+INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE)
+  VALUES ('MEDICO', '05/01/2024', '09:00:00:000', 1, 'Visita di BIANCHI ANNA', 'UFFICIO');
+INSERT INTO PREVENTIVI (ANNO, NUMERO, NOM_AZI, DT_PREV, STATO, DT_ULMO)
+  VALUES (2024, 1, 'GAMMA SRL', '05/01/2024', 'A', '05/01/2024');
+)SQL"_qs);
+    QStringList log;
+    ASSERT_TRUE(PreparaDatabasePortatile(*db(), {12, 15}, QDateTime(QDate(2024, 6, 5), QTime(10, 0)), log));
+    EXPECT_EQ(Testo(u"SELECT LIST(NOM_REF) FROM REFERENTI"_qs), u"Dott. Acme"_qs);
+    EXPECT_EQ(Testo(u"SELECT LIST(NOM_AZI) FROM INVII_VELTRA"_qs), u"ACME SPA"_qs);
+    EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 0);
+    EXPECT_EQ(t.Conta(u"PREVENTIVI"_qs), 0);
+
+    // The whole-database copy keeps every company's rows, and still empties what never comes back.
+    test::ArchivioDiTest completo;
+    completo.Esegui(kStudio);
+    completo.Esegui(u"INSERT INTO REFERENTI (COD_REF, NOM_REF) VALUES (2, 'Dott. Gamma')"_qs);
+    completo.Esegui(u"INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE)"
+                    " VALUES ('MEDICO', '05/01/2024', '09:00:00:000', 1, 'Accesso', 'UFFICIO')"_qs);
+    ASSERT_TRUE(PreparaDatabasePortatile(completo.db(), {}, QDateTime(QDate(2024, 6, 5), QTime(10, 0)), log));
+    EXPECT_EQ(completo.Conta(u"REFERENTI"_qs), 1);
+    EXPECT_EQ(completo.Conta(u"GIORNALE"_qs), 0);
+}
+
+// Every table the schema makes without COD_AZI has its treatment: a new one must be decided.
+TEST_F(Portatile, OgniTabellaSenzaCodiceAziendaHaIlSuoTrattamento)
+{
+    QSet<QString> note;
+    for (const TabellaSenzaAzienda &tabella : TabelleSenzaCodiceAzienda())
+        note.insert(QString::fromUtf16(tabella.nome));
+    const core::fb::ResultSet rs = db()->Seleziona(
+        u"SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"
+        " AND R.RDB$VIEW_BLR IS NULL AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F"
+        " WHERE F.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND F.RDB$FIELD_NAME = 'COD_AZI') ORDER BY 1"_qs);
+    ASSERT_GT(rs.ContaRighe(), 0);
+    for (int i = 0; i < rs.ContaRighe(); ++i)
+        EXPECT_TRUE(note.contains(rs.valore(i, 0).toString()))
+            << "Tabella senza COD_AZI non prevista per il portatile: " << rs.valore(i, 0).toString().toStdString();
 }
 
 TEST_F(Portatile, LaCopiaCompletaTieneTutteLeAziendeESvuotaISegniDiModifica)

@@ -186,8 +186,7 @@ void ApriImportaAnamnesi(QWidget *parent)
         return;
     const QString file = core::ScegliFile(parent, u"File delle anamnesi"_qs, GetCartellaBonifica(),
                                           u"XML File (*.xml)"_qs);
-    // A cancelled dialog gives the folder back.
-    if (file.isEmpty() || QFileInfo(file).isDir())
+    if (file.isEmpty())
         return;
     (void)ImportaAnamnesi(file, aziende.first().oggetto.toInt());
 }

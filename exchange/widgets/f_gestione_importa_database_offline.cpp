@@ -83,6 +83,8 @@ bool TF_Gestione_Importa_Database_Offline::Importa()
         core::Errore(u"ATTENZIONE!!! Importazione dati terminata CON ERRORI"_qs, r.log.join(u"\n"_qs));
     else if (r.stradaXml)
         MostraResoconto(riepilogo, ComponiResoconto(riepilogo, core::IsClienteVerdesca()), this);
+    else if (!r.avvisoTabelleMantenute.isEmpty())
+        core::Informa(u"Importazione dati terminata CORRETTAMENTE\r\n"_qs + r.avvisoTabelleMantenute);
     else
         core::Informa(u"Importazione dati terminata CORRETTAMENTE"_qs);
     return r.ok;

@@ -99,11 +99,8 @@ bool TF_ImportazioneAziendeSlave::ScegliAzienda(QList<core::VoceElenco> &aziende
 
 QString TF_ImportazioneAziendeSlave::ScegliFileZip()
 {
-    const QString cartella = core::GetCartellaDesktop();
-    const QString scelto = core::ScegliFile(this, u"Cerca il file zip contenente l'azienda da importare"_qs, cartella,
-                                            u"zip file|*.zip"_qs);
-    // The open dialog gives its folder back when cancelled.
-    return scelto == cartella ? QString() : scelto;
+    return core::ScegliFile(this, u"Cerca il file zip contenente l'azienda da importare"_qs, core::GetCartellaDesktop(),
+                            u"zip file|*.zip"_qs);
 }
 
 QString TF_ImportazioneAziendeSlave::ScegliArchivioDaSalvare(const QString &proposto)
@@ -209,6 +206,8 @@ void TF_ImportazioneAziendeSlave::PSB_ImportaClick()
     }
     if (esito.tipo != EsitoPacchettoSlave::Tipo::Importato)
         core::Errore(esito.messaggio);
+    else if (!errori.isEmpty())
+        core::Errore(errori.join(u"\r\n"_qs));
 }
 
 void TF_ImportazioneAziendeSlave::PSB_SalvaLogClick()

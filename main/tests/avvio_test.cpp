@@ -127,7 +127,8 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
         ASSERT_TRUE(programma.Avvia());
         EXPECT_EQ(core::ModalitaSlave, c.modalitaSlave);
         EXPECT_EQ(programma.Remoto(), c.remota);
-        EXPECT_EQ(programma.Main()->PSB_Portatile->isVisibleTo(programma.Main()), !c.modalitaSlave);
+        // A slave reaches its package import through the button.
+        EXPECT_TRUE(programma.Main()->PSB_Portatile->isVisibleTo(programma.Main()));
         if (c.remota) {
             ASSERT_NE(programma.Remote(), nullptr);
             EXPECT_TRUE(programma.FinestrePermanenti().empty());

@@ -49,6 +49,20 @@ protected:
         finestra->VaiAllaScheda(3);
         a.Messaggi().Pulisci();
     }
+    // The entries of the "Portatile" menu, read and closed once it is up.
+    QStringList VociPortatile()
+    {
+        QStringList voci;
+        QTimer::singleShot(0, [&voci] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                for (const QAction *voce : menu->actions())
+                    voci << voce->text();
+                menu->close();
+            }
+        });
+        finestra->PSB_Portatile->click();
+        return voci;
+    }
     QStringList Dipendenti(int reparto)
     {
         QStringList nomi;
@@ -254,18 +268,21 @@ TEST_F(Esportazioni, PortatileOffersTheTwoWaysOfThePortableCopy)
 {
     Crea();
     Avvia(kAdmin);
-    QStringList voci;
-    QTimer::singleShot(0, [&voci] {
-        if (QWidget *menu = QApplication::activePopupWidget()) {
-            for (const QAction *voce : menu->actions())
-                voci << voce->text();
-            menu->close();
-        }
-    });
-    finestra->PSB_Portatile->click();
     // The master/slave package's two entries follow a separator.
-    EXPECT_EQ(voci, (QStringList{u"Esporta Aziende (da Fisso a Portatile)"_qs, u"Importa Aziende (da Portatile a Fisso)"_qs,
+    EXPECT_EQ(VociPortatile(), (QStringList{u"Esporta Aziende (da Fisso a Portatile)"_qs, u"Importa Aziende (da Portatile a Fisso)"_qs,
                                  QString(), u"Esportazione aziende"_qs, u"Importazione aziende"_qs}));
+}
+
+TEST_F(Esportazioni, OnASlavePortatileOffersOnlyThePackage)
+{
+    Crea();
+    Avvia(kAdmin);
+    // The start reads the switch from the settings file; the button's visibility on a slave is
+    // the start test's.
+    core::ModalitaSlave = true;
+    const QStringList voci = VociPortatile();
+    core::ModalitaSlave = false;
+    EXPECT_EQ(voci, (QStringList{u"Esportazione aziende"_qs, u"Importazione aziende"_qs}));
 }
 
 TEST_F(Esportazioni, TheSlavePackageEntriesOpenItsWindowInTheirMode)

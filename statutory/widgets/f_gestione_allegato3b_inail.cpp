@@ -151,7 +151,7 @@ void TF_Gestione_Allegato3B_Inail::SelezionaFileInail()
 {
     const QString cartella = core::GetCartellaDesktop();
     const QString file = core::ScegliFile(this, u"Selezionare file XML INAIL"_qs, cartella, {});
-    if (file.isEmpty() || file == cartella || !QFileInfo(file).isFile())
+    if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     (void)CaricaFileInail(file);
 }

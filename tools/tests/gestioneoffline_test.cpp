@@ -3,7 +3,9 @@
 
 #include "core/base/orologio.h"
 #include "core/documents/percorsidocumenti.h"
+#include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
+#include "exchange/componenti.h"
 #include "exchange/widgets/f_gestionebackup.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
@@ -122,6 +124,33 @@ TEST_F(GestioneOffline, EsportaScriveLArchivioPoiTogliePortatileEDocumenti)
     EXPECT_TRUE(QFile::exists(core::GetCartellaTempRoot() + u"old/SANITA.FDB"_qs));
     EXPECT_FALSE(QFileInfo::exists(m_documenti));
     EXPECT_FALSE(QDir(inst.Cartella() + u"dati/Trash/files"_qs).isEmpty());
+}
+
+// Travesto's own start installs the exchange's parts: a company with a department writes its
+// employee and the visit's audiometry into the document.
+TEST_F(GestioneOffline, EsportaXmlScriveRepartoDipendentiEModuliEsame)
+{
+    for (const QString &sql : test::DividiScript(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (9021, 'ESAMI', 2, 'AUDIOMETRIA', 'S', 'S');
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1201, 'Sede', 'RIMINI', 'RN', 12);
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (120, 12, 'Officina', 1201);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (1301, 12, 120, 'ROSSI MARIO');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (1401, 12, 1301, 2, '2024-05-02');
+INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1) VALUES (1401, 12, '20');
+)SQL"_qs))
+        modulo->db().Esegui(core::ComandoSql(sql));
+    exchange::InstallaComponentiScambio();
+    TF_Gestione_Offline f(2, u"Travesto XML"_qs);
+    ASSERT_TRUE(Esporta(f, true)) << messaggi.Testi().join(u'\n').toStdString();
+    QList<core::VoceZip> voci;
+    ASSERT_TRUE(core::LeggiVociZip(QDir(m_uscita.path()).filePath(u"SANITA_PORTATILE_TO_FISSO_XML_05_06_2024.zip"_qs), voci));
+    QString documento;
+    for (const core::VoceZip &v : voci)
+        if (v.nome.startsWith(u"esportazioni/ACME_"_qs))
+            documento = QString::fromUtf8(v.dati);
+    EXPECT_TRUE(documento.contains(u"<nominativo>ROSSI MARIO</nominativo>"_qs)) << documento.toStdString();
+    EXPECT_TRUE(documento.contains(u"<audiometria>"_qs)) << documento.toStdString();
+    EXPECT_FALSE(messaggi.Testi().join(u'\n').contains(u"ERRORI"_qs)) << messaggi.Testi().join(u'\n').toStdString();
 }
 
 TEST_F(GestioneOffline, SenzaArchivioOSenzaSpostamentoNonSiTogleNulla)

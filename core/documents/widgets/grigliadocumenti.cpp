@@ -123,8 +123,7 @@ void TGrigliaDocumenti::ImportaDocumento()
 {
     const QString iniziale = GetCartellaInizialeImportazione(m_proprietario);
     const QString file = ScegliFile(this, u"Importa documento"_qs, iniziale, {});
-    // The dialog gives the folder back when cancelled.
-    if (QFileInfo(file).isFile())
+    if (!file.isEmpty() && QFileInfo(file).isFile())
         ImportaDocumento(file);
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -213,3 +214,43 @@ TEST(EstrazioneZip, NotAnArchiveAndTheInstallationCaps)
     EXPECT_EQ(LimitiEstrazioneInstallazione().voci, 7);
     EXPECT_EQ(LimitiEstrazioneInstallazione().byte, predefiniti.byte);
 }
+
+namespace {
+
+// An archive read into memory stops at its caps on the bytes it inflates and on its entries,
+// whatever its directory claims, and keeps none of them.
+TEST(LetturaZip, TheCapsStopABombAndTooManyEntries)
+{
+    QTemporaryDir dir;
+    const QString bomba = dir.filePath(u"bomba.xlsx"_qs);
+    ASSERT_TRUE(ScriviVociZip(bomba, {{u"xl/worksheets/sheet1.xml"_qs, QByteArray(8 << 20, '\0')}}));
+    EXPECT_LT(QFileInfo(bomba).size(), 64 * 1024);
+    QList<VoceZip> voci;
+    Esito e = LeggiVociZip(bomba, voci, {}, LimitiEstrazione{10, 1 << 20});
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.messaggio, u"Il file "_qs + bomba + u" non è un archivio valido: contenuto oltre il limite ammesso (1048576 byte)"_qs);
+    EXPECT_TRUE(voci.isEmpty());
+    ASSERT_TRUE(LeggiVociZip(bomba, voci, {}, LimitiEstrazione{10, 16 << 20}));
+    EXPECT_EQ(voci.size(), 1);
+
+    const QString tante = dir.filePath(u"tante.zip"_qs);
+    QList<VoceZip> cinque;
+    for (int i = 0; i < 5; ++i)
+        cinque.append({u"voce%1.txt"_qs.arg(i), "x"});
+    ASSERT_TRUE(ScriviVociZip(tante, cinque));
+    e = LeggiVociZip(tante, voci, {}, LimitiEstrazione{3, 1 << 20});
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(e.messaggio.endsWith(u"contenuto oltre il limite ammesso (3 voci)"_qs)) << e.messaggio.toStdString();
+    EXPECT_TRUE(voci.isEmpty());
+
+    // The installation's caps, lowered in its settings file.
+    InstallazioneDiProva inst;
+    EXPECT_EQ(LimitiInMemoriaInstallazione().voci, 10000);
+    EXPECT_EQ(LimitiInMemoriaInstallazione().byte, qint64(512) << 20);
+    inst.ScriviImpostazioni({{u"Root"_qs, u"/r/"_qs}},
+                            u"<Archivi><ByteMassimiInMemoria>65536</ByteMassimiInMemoria></Archivi>"_qs);
+    EXPECT_FALSE(LeggiVociZip(bomba, voci));
+    EXPECT_TRUE(LeggiVociZip(tante, voci));
+}
+
+} // namespace

@@ -205,6 +205,35 @@ TEST(Cartelle, PrivateTemporaryFolderIsTheUsersAloneAndCanBeEmptied)
     QFile::remove(attesa.chopped(1));
 }
 
+TEST(Cartelle, TheProgramsTemporaryFolderIsTheUsersAlone)
+{
+    InstallazioneDiProva inst;
+    const QString attesa = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Orbeca/Vorkan/"_qs;
+    const auto modo = [](const QString &percorso) {
+        struct stat st { };
+        return ::lstat(QFile::encodeName(percorso).constData(), &st) == 0 ? st.st_mode & 0777 : 0xFFFFu;
+    };
+    QDir(attesa).removeRecursively();
+    EXPECT_EQ(GetCartellaTemp(), attesa);
+    EXPECT_EQ(modo(attesa), 0700u);
+    // A folder left open by an older release is narrowed.
+    ::chmod(QFile::encodeName(attesa).constData(), 0755);
+    EXPECT_EQ(GetCartellaTemp(), attesa);
+    EXPECT_EQ(modo(attesa), 0700u);
+
+    // A link planted under that name is not followed: a fresh private folder serves.
+    QDir(attesa).removeRecursively();
+    QTemporaryDir altrove;
+    ASSERT_TRUE(QFile::link(altrove.path(), attesa.chopped(1)));
+    const QString riserva = GetCartellaTemp();
+    EXPECT_NE(riserva, attesa);
+    EXPECT_FALSE(riserva.isEmpty());
+    EXPECT_EQ(modo(riserva.chopped(1)), 0700u);
+    EXPECT_EQ(GetCartellaTemp(), riserva);
+    QFile::remove(attesa.chopped(1));
+    EXPECT_EQ(GetCartellaTemp(), attesa);
+}
+
 TEST(Cartelle, UserApplicationFolderIsMadeAndKeptPrivate)
 {
     const QString c = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);

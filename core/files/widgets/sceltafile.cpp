@@ -58,7 +58,7 @@ QString ScegliFile(QWidget *owner, const QString &titolo, const QString &cartell
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return cartella;
+        return {};
     return dialogo.selectedFiles().first();
 }
 

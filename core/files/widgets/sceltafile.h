@@ -19,7 +19,7 @@ QString ScegliCartella(QWidget *owner, const QString &titolo, const QString &car
 // The same, starting from and writing back into the edit box.
 void ScegliCartellaInEdit(QWidget *form, const QString &titolo, QLineEdit *edit);
 // The file chosen in an open dialog with that folder and filter ("Descrizione|*.pdf;*.doc|..."
-// or Qt's own form); the given folder when the user cancels.
+// or Qt's own form); empty when the user cancels.
 QString ScegliFile(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro);
 // The files chosen in the same dialog with several allowed; none when the user cancels.
 QStringList ScegliFileMultipli(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro);

@@ -98,6 +98,21 @@ TEST_F(GestioneImporta, LaCopiaTornaInUfficioEUnArchivioGuastoFiniscePerErrori)
     EXPECT_TRUE(f.PSB_Cancella->isEnabled());
 }
 
+// The real chooser cancelled: no message, no journal row, nothing extracted.
+TEST_F(GestioneImporta, LaSceltaAnnullataNonImportaNulla)
+{
+    QDir().mkpath(core::GetCartellaEsportazioni());
+    TF_Gestione_Importa_Database_Offline f;
+    {
+        const auto risposta = test::RispondiFile({});
+        EXPECT_FALSE(f.Importa());
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM GIORNALE WHERE TIP_OPE = 22"_qs).toInt64(), 0);
+    EXPECT_EQ(Passi(f.ASG_Operazioni), QStringList());
+    EXPECT_EQ(QDir(core::GetCartellaTempRoot()).entryList({u"importazione-*"_qs}, QDir::Dirs), QStringList());
+}
+
 TEST_F(GestioneImporta, LaStradaXmlFinisceConIlResoconto)
 {
     OpzioniEsportazioneAziende o;

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QDirIterator>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,6 +195,49 @@ TEST_F(GestioneBackup, SenzaIlFileDelDatabaseNonFaNulla)
     EXPECT_TRUE(f.FileScritti().isEmpty());
     EXPECT_TRUE(QDir(m_uscita.path()).isEmpty());
     EXPECT_EQ(Giornale(), u"Backup : eseguito NON correttamente"_qs);
+}
+
+// The archive is written in the target under a dot name, never in the cache folder; only the
+// database copy passes there.
+TEST_F(GestioneBackup, LArchivioSiScriveSoloNellaDestinazione)
+{
+    TF_GestioneBackup f;
+    f.ImpostaGestioneBackup(u"SANITA"_qs, m_file, {}, 0);
+    QStringList nellaCache;
+    QStringList nellaDestinazione;
+    QObject::connect(f.Gauge1, &QProgressBar::valueChanged, [&] {
+        for (QDirIterator it(m_privata.path(), {u"*.zip"_qs}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            nellaCache << it.next();
+        nellaDestinazione += QDir(m_uscita.path()).entryList(QDir::Files | QDir::Hidden);
+    });
+    ASSERT_TRUE(f.Esegui()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(nellaCache, QStringList());
+    ASSERT_FALSE(nellaDestinazione.isEmpty());
+    EXPECT_TRUE(nellaDestinazione.contains(u".SANITA_05062024.zip"_qs)) << nellaDestinazione.join(u' ').toStdString();
+    EXPECT_EQ(QDir(m_uscita.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"SANITA_05062024.zip"_qs});
+}
+
+// A target with too little room stops the backup before anything is written, naming its disk.
+TEST_F(GestioneBackup, SenzaSpazioSullaDestinazioneNonScriveNulla)
+{
+    const QString uscita = m_uscita.path();
+    ImpostaLetturaSpazioLibero([&](const QString &cartella) -> qint64 {
+        return cartella == uscita ? qint64(3) << 20 : qint64(1) << 40;
+    });
+    TF_GestioneBackup f;
+    f.ImpostaGestioneBackup(u"SANITA"_qs, m_file, {}, 0);
+    const bool fatto = f.Esegui();
+    ImpostaLetturaSpazioLibero({});
+    EXPECT_FALSE(fatto);
+    // After the warnings on the missing folders, the stop.
+    ASSERT_FALSE(messaggi.Testi().isEmpty());
+    const QString fermo = messaggi.Testi().last();
+    EXPECT_TRUE(fermo.startsWith(u"Spazio insufficiente sul disco di "_qs + uscita + u": servono circa "_qs))
+        << fermo.toStdString();
+    EXPECT_TRUE(fermo.endsWith(u" MB, liberi 3 MB."_qs)) << fermo.toStdString();
+    EXPECT_TRUE(QDir(uscita).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(f.FileScritti().isEmpty());
 }
 
 TEST_F(GestioneBackup, UnArchivioCheNonSiPuoScrivereNonEFatto)

@@ -5,6 +5,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
@@ -72,6 +73,19 @@ INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Bianchi');
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
 };
+
+// The real chooser cancelled: no sheet is loaded and nothing is said.
+TEST_F(FinestraImportaVisiteVernaqua, LaSceltaAnnullataNonCaricaNulla)
+{
+    TF_ImportaVisiteVernaqua f;
+    {
+        const auto risposta = test::RispondiFile({});
+        f.PSB_NuovaAziendaClick();
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(f.Visite().rowCount(), 0);
+    EXPECT_FALSE(f.PSB_ImportaVisite->isEnabled());
+}
 
 TEST_F(FinestraImportaVisiteVernaqua, CaricaSegnaEImporta)
 {

@@ -9,7 +9,7 @@
 #include "exchange/pacchettoslave.h"
 #include "records/company/reparto.h"
 #include "records/exams/registrazione.h"
-#include "shell/start/dipendentireparto.h"
+#include "exchange/dipendentireparto.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -162,7 +162,7 @@ protected:
     }
     QString Slave(const QString &sql) { return t.Scalare(sql).toString(); }
 
-    shell::ScritturaDipendentiRepartoRecord scrittura;
+    exchange::ScritturaDipendentiRepartoRecord scrittura;
     test::InstallazioneDiProva inst;
     test::ArchivioDiTest master;
     test::RegistratoreMessaggi messaggi;
@@ -313,6 +313,11 @@ TEST_F(ImportazioneAziendeSlave, MasterToSlaveAndBack)
     ancora.MLE_FileZip->setText(archivio);
     ancora.PSB_ImportaClick();
     EXPECT_TRUE(Righe(ancora.ASG_Operazioni).contains(u"Azienda Alfa S.p.A. importazione KO"_qs));
+    // After the end message, the error list.
+    ASSERT_EQ(messaggi.Testi().size(), 2) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(messaggi.Testi()[0], u"Elaborazione terminata"_qs);
+    EXPECT_TRUE(messaggi.Testi()[1].startsWith(u"Azienda Alfa S.p.A. importazione => ERRORE : "_qs))
+        << messaggi.Testi()[1].toStdString();
     // The database's own reason follows the record's failure line.
     const QStringList righeLog = ancora.M_Log->toPlainText().split(u'\n');
     const qsizetype fallita = righeLog.indexOf(u"Azienda Alfa S.p.A. importazione => ERRORE"_qs);

@@ -48,7 +48,6 @@ void TF_Gestione_Personalizzazioni::scegliFile(QLineEdit *campo, const QString &
             inizio = soloCartella ? info.absoluteFilePath() : info.absolutePath();
     }
     const QString scelto = core::ScegliFile(this, {}, inizio, filtro);
-    // A cancelled dialog gives the starting folder back.
     if (scelto.isEmpty() || !QFileInfo(scelto).isFile())
         return;
     campo->setText(soloCartella ? QFileInfo(scelto).absolutePath() : scelto);

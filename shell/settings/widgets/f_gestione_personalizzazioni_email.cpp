@@ -123,7 +123,7 @@ void TF_Gestione_Personalizzazioni::CaricaDatiPortaleClick()
 {
     const QString inizio = core::GetCartellaDesktop();
     const QString file = core::ScegliFile(this, {}, inizio, u"XML File|*.xml"_qs);
-    if (file.isEmpty() || file == inizio)
+    if (file.isEmpty())
         return;
     InfoPortale info;
     LetturaInfoPortale *lettura = GetLetturaInfoPortale();

@@ -20,7 +20,9 @@ using vorkan::test::RispondiFile;
 
 namespace {
 
-TEST(SceltaFile, CancelledChoosersGiveBackTheGivenFolder)
+// A cancelled folder chooser keeps the folder; a cancelled file chooser gives nothing, so
+// that no caller takes the folder for a file.
+TEST(SceltaFile, CancelledChoosersKeepTheFolderOrGiveNoFile)
 {
     QTemporaryDir dir;
     QStringList filtri;
@@ -33,7 +35,7 @@ TEST(SceltaFile, CancelledChoosersGiveBackTheGivenFolder)
         filtri = d.nameFilters();
         nonNativo = d.testOption(QFileDialog::DontUseNativeDialog);
     });
-    EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"Documenti|*.pdf;*.docx|Tutti i file|*.*"_qs), dir.path());
+    EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"Documenti|*.pdf;*.docx|Tutti i file|*.*"_qs), QString());
     EXPECT_EQ(filtri, (QStringList{u"Documenti (*.pdf *.docx)"_qs, u"Tutti i file (*)"_qs}));
     EXPECT_TRUE(nonNativo);
 

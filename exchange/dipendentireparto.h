@@ -2,7 +2,7 @@
 
 #include "records/company/reparto.h"
 
-namespace vorkan::shell {
+namespace vorkan::exchange {
 
 // Gives the company records' department writer the employees it nests: those of the
 // department and company, each written with his history, risks, programme, vaccinations
@@ -14,4 +14,4 @@ public:
                                                                  core::Database *db, QString &errore) override;
 };
 
-} // namespace vorkan::shell
+} // namespace vorkan::exchange

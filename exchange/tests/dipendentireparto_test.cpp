@@ -1,7 +1,7 @@
 // The department's XML with its employees, written by the employee records installed at
 // program start.
 
-#include "shell/start/dipendentireparto.h"
+#include "exchange/dipendentireparto.h"
 
 #include "records/company/esportazionexml.h"
 #include "records/company/reparto.h"
@@ -36,7 +36,7 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP) VALUES (501, 1, '01
 )SQL"_qs);
     }
     void TearDown() override { RegistraScritturaDipendentiReparto(nullptr); }
-    shell::ScritturaDipendentiRepartoRecord m_scrittura;
+    exchange::ScritturaDipendentiRepartoRecord m_scrittura;
 
     QStringList nominativi(QStringList &errori)
     {

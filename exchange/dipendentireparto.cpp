@@ -1,4 +1,4 @@
-#include "shell/start/dipendentireparto.h"
+#include "exchange/dipendentireparto.h"
 
 #include "records/employee_visit/dipendente.h"
 
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace vorkan::shell {
+namespace vorkan::exchange {
 
 std::optional<std::vector<records::DipendenteReparto>>
 ScritturaDipendentiRepartoRecord::Elenca(int codiceReparto, int codiceAzienda, core::Database *db, QString &errore)
@@ -33,4 +33,4 @@ ScritturaDipendentiRepartoRecord::Elenca(int codiceReparto, int codiceAzienda, c
     return elenco;
 }
 
-} // namespace vorkan::shell
+} // namespace vorkan::exchange
