@@ -9,6 +9,7 @@
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/apritoredesktop.h"
+#include "core/ui/custodegeometrie.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "documents/composer/segnalibriesamilaboratorio.h"
@@ -53,6 +54,7 @@
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 
 namespace vorkan::app {
@@ -116,6 +118,10 @@ void InstallaComponenti()
     core::RegistraPersonalizzazioniStudio(&personalizzazioni);
     static core::NotificatoreDialogo notificatore;
     core::RegistraNotificatore(&notificatore);
+    // Every top-level window keeps its size and place between sessions.
+    static core::CustodeGeometrie custode;
+    if (QCoreApplication *applicazione = QCoreApplication::instance())
+        applicazione->installEventFilter(&custode);
     static core::ApritoreDesktop apritore;
     core::RegistraApritoreFile(&apritore);
     static core::AvanzamentoDialogo avanzamento;
