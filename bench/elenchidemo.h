@@ -52,16 +52,16 @@ inline constexpr std::array CittaSedi = {
 inline constexpr std::array FormeGiuridiche = {u"S.r.l.", u"S.p.A.", u"S.n.c.", u"S.a.s."};
 
 struct DottoreDemo {
-    const char16_t *nome; // NOM_DOT, the name the doctor slots and FIRMA hold
+    const char16_t *nome; // NOM_DOT, the name the doctor slots and FIRMA hold, untitled: the prints add it
     const char16_t *cognome;
     const char16_t *nomeProprio;
     const char16_t *sesso; // "M" or "F"
     const char16_t *comuneNascita;
 };
 inline constexpr std::array Dottori = {
-    DottoreDemo{u"Dott. Marco Bellini", u"Bellini", u"Marco", u"M", u"BOLOGNA"},
-    DottoreDemo{u"Dott.ssa Laura Ferri", u"Ferri", u"Laura", u"F", u"MODENA"},
-    DottoreDemo{u"Dott. Paolo Greco", u"Greco", u"Paolo", u"M", u"BARI"},
+    DottoreDemo{u"Marco Bellini", u"Bellini", u"Marco", u"M", u"BOLOGNA"},
+    DottoreDemo{u"Laura Ferri", u"Ferri", u"Laura", u"F", u"MODENA"},
+    DottoreDemo{u"Paolo Greco", u"Greco", u"Paolo", u"M", u"BARI"},
 };
 inline constexpr auto SpecializzazioneDottori = u"Specialista in Medicina del Lavoro";
 

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace vorkan::bench {
@@ -86,6 +87,17 @@ core::Esito CreaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGe
     ArchivioGenerato generato;
     if (core::Esito fatto = GeneraArchivio(opzioni, generato); !fatto)
         return fatto;
+    // The demo's companies each have one of its doctors: a practice of several doctors,
+    // unless the settings file already says otherwise.
+    if (const auto impostazioni = core::LeggiFileImpostazioni()) {
+        const auto scritte = impostazioni->FigliAnnidati(u"Opzioni"_qs);
+        const bool nominata = std::ranges::any_of(scritte, [](const auto &o) {
+            return o.first == u"InstallazionePiuDottori"_qs;
+        });
+        if (!nominata)
+            if (core::Esito scritta = core::ImpostaOpzioneInstallazione(u"InstallazionePiuDottori"_qs, true); !scritta)
+                return scritta;
+    }
     archivio = generato;
     return core::Esito::riuscito();
 }

@@ -49,6 +49,7 @@
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -255,6 +256,13 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
     for (int i = 0; i < griglia.size(); ++i)
         g->addWidget(griglia.at(i), i / kColonne, i % kColonne);
     layout->addLayout(g);
+    auto *esci = new QPushButton(u"E&sci"_qs, this);
+    esci->setObjectName(u"PSB_Esci"_qs);
+    connect(esci, &QPushButton::clicked, this, &QDialog::close);
+    auto *basso = new QHBoxLayout;
+    basso->addStretch();
+    basso->addWidget(esci);
+    layout->addLayout(basso);
 }
 
 QPushButton *TF_PannelloDiControllo::comando(const QString &nome, const QString &testo, std::function<void()> azione)

@@ -49,7 +49,9 @@ TabelleTipologiche CaricaTabelleTipologiche(const QString &file)
 {
     TabelleTipologiche t;
     if (!QFileInfo(file).isFile()) {
-        t.errore = kNonTrovato;
+        // Where the program looks for it, so that the user knows where to put it.
+        t.errore = kNonTrovato + u"\r\nCopiare il file TabelleTipologiche.xml fornito dall'INAIL nella cartella "_qs
+            + QFileInfo(file).absolutePath() + u'.';
         return t;
     }
     QFile f(file);

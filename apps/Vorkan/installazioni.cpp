@@ -9,6 +9,7 @@
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/apritoredesktop.h"
+#include "core/ui/custodegeometrie.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "documents/composer/segnalibriesamilaboratorio.h"
@@ -50,6 +51,7 @@
 #include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 
 namespace vorkan::app {
@@ -112,6 +114,10 @@ void InstallaComponenti()
     exchange::InstallaComponentiScambio();
     static core::NotificatoreDialogo notificatore;
     core::RegistraNotificatore(&notificatore);
+    // Every top-level window keeps its size and place between sessions.
+    static core::CustodeGeometrie custode;
+    if (QCoreApplication *applicazione = QCoreApplication::instance())
+        applicazione->installEventFilter(&custode);
     static core::ApritoreDesktop apritore;
     core::RegistraApritoreFile(&apritore);
     static core::AvanzamentoDialogo avanzamento;

@@ -4,14 +4,24 @@
 
 #include "core/db/database.h"
 #include "core/files/impostazioni.h"
+#include "core/filters/filtri_visita.h"
+#include "documents/composer/rich/certificato.h"
+#include "forms/visit/f_nuovavisita.h"
+#include "records/employee_visit/nuovavisita.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
+#include "tests/support/strumentipdf.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +35,7 @@ struct Esecuzione {
     QString errori;
 };
 
+// A small demo of two companies: the second has the demo's second doctor, Laura Ferri.
 Esecuzione EseguiPreparazione(const QString &casa)
 {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -36,7 +47,7 @@ Esecuzione EseguiPreparazione(const QString &casa)
     QProcess p;
     p.setProcessEnvironment(ambiente);
     p.start(QDir(bench::CartellaSchemaRepository() + u"/../.."_qs).absoluteFilePath(u"scripts/run"_qs),
-            {u"--no-start"_qs, u"--aziende"_qs, u"1"_qs, u"--reparti"_qs, u"2"_qs, u"--dipendenti"_qs, u"2"_qs,
+            {u"--no-start"_qs, u"--aziende"_qs, u"2"_qs, u"--reparti"_qs, u"1"_qs, u"--dipendenti"_qs, u"2"_qs,
              u"--visite"_qs, u"2"_qs});
     Esecuzione e;
     if (!p.waitForFinished(20 * 60 * 1000))
@@ -54,6 +65,68 @@ QString Riga(const QString &uscita, const QString &etichetta)
 }
 
 } // namespace
+
+// A visit the administrator (no doctor of his own) makes on the demo of that home is signed
+// by the company's doctor, and her certificate titles her once.
+void VisitaFirmataDalDottore(const QTemporaryDir &casa)
+{
+    // This process reads the demo's settings as the program would, and gives the folders back after.
+    const QByteArray configurazione = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray datiUtente = qgetenv("XDG_DATA_HOME");
+    const auto ripristina = qScopeGuard([&] {
+        qputenv("XDG_CONFIG_HOME", configurazione);
+        qputenv("XDG_DATA_HOME", datiUtente);
+        records::PersonalizzazioniCorrenti.reset();
+    });
+    qputenv("XDG_CONFIG_HOME", casa.filePath(u".config"_qs).toUtf8());
+    qputenv("XDG_DATA_HOME", casa.filePath(u".local/share"_qs).toUtf8());
+    ASSERT_TRUE(core::InstallazionePiuDottori());
+
+    core::Database db;
+    core::fb::ParametriConnessione p;
+    p.database = casa.filePath(u".local/share/Orbeca/Vorkan/database/"_qs) + QString::fromUtf16(bench::NomeArchivioDemo)
+        + u".fdb"_qs;
+    db.SetParametri(p);
+    ASSERT_TRUE(db.Open());
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    const auto riga = db.Seleziona(u"SELECT FIRST 1 V.COD_AZI, V.COD_DIP, V.COD_ESA, V.COD_SCA FROM VISITE V "
+                                   "JOIN AZIENDE A ON A.COD_AZI = V.COD_AZI WHERE A.MED_LAV = 'Laura Ferri' "
+                                   "AND V.IDONEIT IS NOT NULL"_qs);
+    ASSERT_EQ(riga.ContaRighe(), 1);
+    records::ParametriNuovaVisita nuova;
+    nuova.conGiudizio = true;
+    nuova.codiceAzienda = riga.valore(0, 0).toInt();
+    nuova.codiceDipendente = riga.valore(0, 1).toInt();
+    nuova.codiceEsame = riga.valore(0, 2).toInt();
+    nuova.codiceScadenza = riga.valore(0, 3).toInt();
+    nuova.tipoVisita = 2;
+    nuova.dataVisita = QDate::currentDate();
+    QDate data = nuova.dataVisita;
+    int codice = 0;
+    ASSERT_TRUE(forms::CreaVisitaConfermata(nuova, false, false, data, codice, &db));
+
+    core::TFiltroVisita filtro;
+    filtro.SetCodice(codice);
+    records::TRL_Visita visite(&db);
+    ASSERT_TRUE(visite.Carica(filtro, {}, false, true));
+    auto righe = visite.Rilascia();
+    ASSERT_EQ(righe.size(), 1u);
+    auto &visita = static_cast<records::TR_Visita &>(*righe.front());
+    EXPECT_EQ(visita.GetFIRMA(), u"Laura Ferri"_qs);
+
+    QTextDocument documento;
+    QStringList avvisi;
+    ASSERT_TRUE(documents::ScriviCertificatoIdoneita(documento, visita, 8, {}, avvisi).ok);
+    const QString pdf = casa.filePath(u"certificato.pdf"_qs);
+    {
+        QPdfWriter scrittore(pdf);
+        documento.print(&scrittore);
+    }
+    const QString testo = test::TestoPdf(pdf).simplified();
+    EXPECT_EQ(testo.count(u"Dr.ssa Laura Ferri"_qs), 1) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(u"Dott.ssa"_qs)) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(u"Dr. Studio Medico Dimostrativo"_qs)) << testo.toStdString();
+}
 
 TEST(PreparazioneDemo, MakesTheDemoOnceAndItsAdministratorLogsIn)
 {
@@ -87,6 +160,8 @@ TEST(PreparazioneDemo, MakesTheDemoOnceAndItsAdministratorLogsIn)
     ASSERT_TRUE(core::CaricaImpostazioniXml(casa.filePath(u".config/Orbeca/Vorkan/Impostazioni.xml"_qs), impostazioni));
     EXPECT_EQ(impostazioni.GetDatabase(), cartella);
     EXPECT_EQ(impostazioni.TestoAnnidato(u"Titolare"_qs, u"Nome"_qs), QString::fromUtf16(bench::TitolareDemo));
+    // Each company has a doctor of its own: a practice of several doctors.
+    EXPECT_EQ(impostazioni.TestoAnnidato(u"Opzioni"_qs, u"InstallazionePiuDottori"_qs), u"true"_qs);
 
     const QDateTime modificato = QFileInfo(file).lastModified();
     const Esecuzione seconda = EseguiPreparazione(casa.path());
@@ -95,4 +170,28 @@ TEST(PreparazioneDemo, MakesTheDemoOnceAndItsAdministratorLogsIn)
     EXPECT_TRUE(Riga(seconda.uscita, u"Password"_qs).isEmpty());
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
     EXPECT_EQ(QFileInfo(file).lastModified(), modificato);
+
+    VisitaFirmataDalDottore(casa);
 }
+
+TEST(PreparazioneDemo, ASettingsFileNamingTheDoctorsOptionKeepsIt)
+{
+    QTemporaryDir casa;
+    ASSERT_EQ(EseguiPreparazione(casa.path()).codice, 0);
+    // The practice turned the option off and its archive folder is empty again: the next
+    // demo leaves the choice alone.
+    const QString file = casa.filePath(u".config/Orbeca/Vorkan/Impostazioni.xml"_qs);
+    core::TXMLImpostazioniType impostazioni;
+    ASSERT_TRUE(core::CaricaImpostazioniXml(file, impostazioni));
+    impostazioni.ImpostaTestoAnnidato(u"Opzioni"_qs, u"InstallazionePiuDottori"_qs, u"false"_qs);
+    ASSERT_TRUE(impostazioni.Salva(file));
+    const QDir database(casa.filePath(u".local/share/Orbeca/Vorkan/database/"_qs));
+    for (const QString &f : database.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(database.filePath(f)));
+    const Esecuzione e = EseguiPreparazione(casa.path());
+    ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
+    ASSERT_FALSE(database.entryList(QDir::Files).isEmpty());
+    ASSERT_TRUE(core::CaricaImpostazioniXml(file, impostazioni));
+    EXPECT_EQ(impostazioni.TestoAnnidato(u"Opzioni"_qs, u"InstallazionePiuDottori"_qs), u"false"_qs);
+}
+

@@ -3,6 +3,7 @@
 #include "billing/controllofatture.h"
 #include "core/base/esito.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/cursoreattesa.h"
@@ -45,6 +46,7 @@ TF_GestioneControlloFatture::TF_GestioneControlloFatture(QWidget *parent)
     , RB_Acconto(core::CreaControllo<QRadioButton>(this, u"RB_Acconto"_qs))
     , PSB_Elabora(core::CreaPulsante(this, u"PSB_Elabora"_qs, u"E&labora"_qs))
     , PSB_ApriInWord(core::CreaPulsante(this, u"PSB_ApriInWord"_qs, u"Apri in &Word"_qs))
+    , PSB_Esci(core::CreaPulsante(this, u"PSB_Esci"_qs, u"E&sci"_qs))
     , L_Titolo(core::CreaEtichetta(this, u"L_Titolo"_qs, kTitolo))
     , ASG_Fatture(forms::CreaGrigliaElenco(this, u"ASG_Fatture"_qs,
                                            {u"Azienda"_qs, u"Estremi fattura"_qs, u"Importo fatt."_qs,
@@ -53,7 +55,8 @@ TF_GestioneControlloFatture::TF_GestioneControlloFatture(QWidget *parent)
     setObjectName(u"F_GestioneControlloFatture"_qs);
     setWindowTitle(kTitolo);
     resize(900, 560);
-    MLE_Anno->setText(u"0"_qs);
+    // This year's invoices first; "0" still lists every year.
+    MLE_Anno->setText(QString::number(core::Oggi().year()));
     RB_Pagato->setText(u"Pagato"_qs);
     RB_NonPagato->setText(u"Non pagato"_qs);
     RB_Acconto->setText(u"Acconto"_qs);
@@ -77,6 +80,7 @@ TF_GestioneControlloFatture::TF_GestioneControlloFatture(QWidget *parent)
     comandi->addWidget(PSB_Elabora);
     comandi->addWidget(PSB_ApriInWord);
     comandi->addStretch();
+    comandi->addWidget(PSB_Esci);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filtri);
     layout->addWidget(stato);
@@ -89,6 +93,7 @@ TF_GestioneControlloFatture::TF_GestioneControlloFatture(QWidget *parent)
         forms::MostraErroreLettura(e.dettagli);
     connect(PSB_Elabora, &QPushButton::clicked, this, &TF_GestioneControlloFatture::PSB_ElaboraClick);
     connect(PSB_ApriInWord, &QPushButton::clicked, this, [this] { (void)PSB_ApriInWordClick(); });
+    connect(PSB_Esci, &QPushButton::clicked, this, &QDialog::close);
 }
 
 CriteriControlloFatture TF_GestioneControlloFatture::Criteri()

@@ -33,7 +33,7 @@ public:
     core::TML_DTEdit *MLDTE_DaData, *MLDTE_AData;
     QComboBox *MLCB_Azienda;
     QRadioButton *RB_Pagato, *RB_NonPagato, *RB_Acconto;
-    QPushButton *PSB_Elabora, *PSB_ApriInWord;
+    QPushButton *PSB_Elabora, *PSB_ApriInWord, *PSB_Esci;
     QLabel *L_Titolo;
     QTableWidget *ASG_Fatture;
 

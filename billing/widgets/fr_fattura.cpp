@@ -95,7 +95,11 @@ TFR_Fattura::TFR_Fattura(QWidget *parent)
     gt->addWidget(E_AnnFat, 2, 1);
     gt->addWidget(new QLabel(u"Data fattura"_qs, tipo), 3, 0);
     gt->addWidget(MLDTE_DataFattura, 3, 1);
-    gt->addWidget(new QLabel(u"Data scad. pagamento"_qs, tipo), 4, 0);
+    auto *scadenza = new QLabel(u"Data scad. pagamento"_qs, tipo);
+    scadenza->setObjectName(u"L_DataScadenzaPagamento"_qs);
+    // The caption follows its field: a window that hides the field hides it too.
+    scadenza->setBuddy(MLDTE_DataScadenzaPagamento);
+    gt->addWidget(scadenza, 4, 0);
     gt->addWidget(MLDTE_DataScadenzaPagamento, 4, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,8 +126,11 @@ void TFR_Fattura::Carica(int azienda, records::TR_Stampe_Fattura_Opzioni &opzion
     MLRB_Prova->setChecked(true);
     records::TRL_Personalizzazioni impostazioni(opzioni.GetDatabase());
     if (impostazioni.Carica()) {
-        E_NumFat->setText(QString::number(impostazioni.Elemento(0)->GetNUM_FAT()));
-        E_AnnFat->setText(QString::number(impostazioni.Elemento(0)->GetANN_FAT()));
+        // A number or year never set is the first invoice of this year.
+        const int numero = impostazioni.Elemento(0)->GetNUM_FAT();
+        const int anno = impostazioni.Elemento(0)->GetANN_FAT();
+        E_NumFat->setText(QString::number(numero > 0 ? numero : 1));
+        E_AnnFat->setText(QString::number(anno > 0 ? anno : core::Oggi().year()));
     }
     MLDTE_DataFattura->ImpostaData(core::Oggi());
     MLDTE_DataScadenzaPagamento->ImpostaData(QDate());

@@ -389,4 +389,19 @@ QString CorreggiTitoloDottore(const QString &testo)
     return CorreggiTitoloDottore(testo, contesto);
 }
 
+QString TitolaDottore(const QString &nome, const QString &titolo)
+{
+    const QString testo = nome.trimmed();
+    // The longer titles start with the shorter ones: "Dr." covers "Dr.ssa" and so on.
+    for (const QString &scritto : {u"Dr."_qs, u"Dott."_qs, u"Prof."_qs})
+        if (testo.startsWith(scritto, Qt::CaseInsensitive))
+            return nome;
+    return titolo + nome;
+}
+
+QString TitolaDottore(const QString &nome, int sesso)
+{
+    return TitolaDottore(nome, sesso == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs);
+}
+
 } // namespace vorkan::core

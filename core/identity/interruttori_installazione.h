@@ -77,4 +77,11 @@ public:
 QString CorreggiTitoloDottore(const QString &testo);
 QString CorreggiTitoloDottore(const QString &testo, ContestoInterruttori &contesto);
 
+// A doctor's name with "Dr.ssa " (sesso 2) or "Dr. " before it; a name that already starts
+// with a title ("Dr.", "Dr.ssa", "Dott.", "Dott.ssa", "Prof.", "Prof.ssa") is kept as it is,
+// so a name stored with its title is not titled twice. Blanks are kept as given.
+QString TitolaDottore(const QString &nome, int sesso);
+// The same with the title given ("Dott. " where a peer's file wants it).
+QString TitolaDottore(const QString &nome, const QString &titolo);
+
 } // namespace vorkan::core

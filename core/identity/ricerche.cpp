@@ -103,7 +103,7 @@ DatiIntestatario GetDatiIntestatario(bool conTitolo, ContestoInterruttori &conte
     const DatiTitolare &t = imp.Titolare();
     DatiIntestatario d;
     if (!imp.PiuDottori()) {
-        d.nome = (conTitolo ? u"Dr. "_qs : QString()) + t.nome;
+        d.nome = conTitolo ? TitolaDottore(t.nome, 1) : t.nome;
         d.qualifica = t.qualifica;
     } else {
         d.nome = t.nome;

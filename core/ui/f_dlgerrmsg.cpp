@@ -1,10 +1,12 @@
 #include "core/ui/f_dlgerrmsg.h"
 
-#include "core/ui/dialogobase.h"
+#include "core/ui/custodegeometrie.h"
 #include "core/ui/icone.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,11 +22,12 @@ namespace vorkan::core {
 namespace {
 
 constexpr int kNumeroPulsanti = 5;
-// The message label of the design is 150 high; it is as wide as the buttons' column leaves.
-constexpr int kLarghezzaMessaggio = 353;
-constexpr int kAltezzaMessaggio = 150;
-constexpr int kLarghezzaPulsante = 112;
-constexpr int kAltezzaPulsante = 30;
+// The text's width between these bounds; the details open this high under the buttons.
+constexpr int kLarghezzaMinimaMessaggio = 240;
+constexpr int kLarghezzaMassimaMessaggio = 520;
+constexpr int kAltezzaDettagli = 300;
+constexpr int kLarghezzaPulsante = 80;
+constexpr int kAltezzaPulsante = 26;
 constexpr int kTagDettagli = -1;
 
 const QString kApriDettagli = u"&Dettagli >>"_qs;
@@ -110,13 +113,10 @@ int scegliTipoStampa(bool conExcel)
 
 TF_DlgErrMsg::TF_DlgErrMsg(QWidget *parent)
     : QDialog(parent, bordi(true))
+    , m_richiedente(parent ? parent->window() : QApplication::activeWindow())
 {
     setObjectName(u"F_DlgErrMsg"_qs);
     setModal(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
 
     auto *pannello = new QWidget(this);
     pannello->setObjectName(u"P_Messaggio"_qs);
@@ -126,41 +126,35 @@ TF_DlgErrMsg::TF_DlgErrMsg(QWidget *parent)
     m_icona->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_messaggio = new QLabel(pannello);
     m_messaggio->setObjectName(u"L_Msg"_qs);
-    m_messaggio->setMinimumSize(kLarghezzaMessaggio, kAltezzaMessaggio);
     m_messaggio->setWordWrap(true);
     m_messaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_messaggio->setTextFormat(Qt::PlainText);
     m_messaggio->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *colonna = new QVBoxLayout;
-    colonna->setSpacing(4);
+    auto *riga = new QHBoxLayout(pannello);
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->setSpacing(12);
+    riga->addWidget(m_icona, 0, Qt::AlignTop);
+    riga->addWidget(m_messaggio, 1);
+
+    // One row of framed buttons under the text, left to right in the order they are placed,
+    // as a message box has them; the details button, the fifth, is placed last. Only placed
+    // buttons join the row: the row shows every button it holds.
+    m_fila = new QDialogButtonBox(Qt::Horizontal, this);
+    m_fila->setObjectName(u"BB_Pulsanti"_qs);
+    m_fila->setCenterButtons(false);
     for (int i = 0; i < kNumeroPulsanti; ++i) {
-        auto *b = new QToolButton(pannello);
+        auto *b = new QToolButton(this);
         b->setObjectName(u"SB_"_qs + QString::number(i + 1));
         b->setMinimumSize(kLarghezzaPulsante, kAltezzaPulsante);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        b->setAutoRaise(true);
+        b->setAutoRaise(false);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setIconSize(QSize(24, 24));
-        b->setCursor(Qt::PointingHandCursor);
-        // Speed buttons: none is the default or takes the focus.
+        b->setIconSize(QSize(16, 16));
+        // As before: none is the default or takes the focus.
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();
         connect(b, &QToolButton::clicked, this, [this, b] { Btn_Click(b); });
         m_pulsanti.append(b);
-        // The details button, the fifth, stays the lowest.
-        if (i == kNumeroPulsanti - 1)
-            colonna->addStretch();
-        colonna->addWidget(b);
     }
-    auto *riga = new QHBoxLayout(pannello);
-    riga->setContentsMargins(1, 0, 0, 0);
-    riga->setSpacing(8);
-    riga->addWidget(m_icona, 0, Qt::AlignTop);
-    riga->addWidget(m_messaggio, 1);
-    riga->addLayout(colonna);
-    // The panel is as high as the five buttons' column of the design, however many show.
-    riga->addSpacerItem(new QSpacerItem(0, kNumeroPulsanti * kAltezzaPulsante + (kNumeroPulsanti - 1) * 4,
-                                        QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     m_dettagli = new QPlainTextEdit(this);
     m_dettagli->setObjectName(u"ME_Dettagli"_qs);
@@ -168,24 +162,31 @@ TF_DlgErrMsg::TF_DlgErrMsg(QWidget *parent)
     m_dettagli->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_dettagli->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_dettagli->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_dettagli->setMinimumHeight(kAltezzaDettagli);
     m_dettagli->hide();
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(7, 8, 15, 34);
-    layout->setSpacing(8);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(12);
     layout->addWidget(pannello);
+    layout->addWidget(m_fila);
     layout->addWidget(m_dettagli, 1);
-    dimensiona(AltezzaChiusa);
 }
 
-void TF_DlgErrMsg::dimensiona(int altezza)
+void TF_DlgErrMsg::dimensiona()
 {
-    // The design's size, or more when the texts and buttons need it; the user does not
-    // resize the dialog.
+    // As wide as the text needs, within a message box's bounds, and as high as its lines:
+    // the user does not resize the dialog.
+    const QFontMetrics metriche(m_messaggio->font());
+    int larghezza = 0;
+    for (const QString &linea : m_messaggio->text().split(u'\n'))
+        larghezza = std::max(larghezza, metriche.horizontalAdvance(linea.trimmed()));
+    larghezza = std::clamp(larghezza + 2, kLarghezzaMinimaMessaggio, kLarghezzaMassimaMessaggio);
+    m_messaggio->setFixedWidth(larghezza);
+    m_messaggio->setFixedHeight(std::max(m_icona->minimumHeight(), m_messaggio->heightForWidth(larghezza)));
     layout()->invalidate();
-    const QSize dimensione = QSize(Larghezza, altezza).expandedTo(layout()->totalMinimumSize());
-    setFixedSize(dimensione);
     layout()->activate();
+    adjustSize();
 }
 
 int TF_DlgErrMsg::Mostra(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
@@ -217,7 +218,8 @@ void TF_DlgErrMsg::posiziona(int indice, const QString &caption, int tag)
     QToolButton *b = m_pulsanti[indice];
     b->setText(caption);
     b->setProperty("tag", tag);
-    ImpostaMinimo(b, {kLarghezzaPulsante, kAltezzaPulsante});
+    if (!m_fila->buttons().contains(b))
+        m_fila->addButton(b, QDialogButtonBox::ActionRole);
     b->show();
 }
 
@@ -260,9 +262,7 @@ void TF_DlgErrMsg::ImpostaTesti(const QString &messaggio, const QString &dettagl
 {
     m_messaggio->setText(messaggio);
     m_dettagli->setPlainText(dettagli);
-    // A message longer than the label's design height makes the dialog taller.
-    m_messaggio->setMinimumHeight(std::max(kAltezzaMessaggio, m_messaggio->heightForWidth(kLarghezzaMessaggio)));
-    dimensiona(DettagliAperti() ? AltezzaAperta : AltezzaChiusa);
+    dimensiona();
 }
 
 bool TF_DlgErrMsg::DettagliAperti() const { return !m_dettagli->isHidden(); }
@@ -272,12 +272,12 @@ void TF_DlgErrMsg::AlternaDettagli()
     QToolButton *b = m_pulsanti[kNumeroPulsanti - 1];
     if (!DettagliAperti()) {
         m_dettagli->show();
-        dimensiona(AltezzaAperta);
+        dimensiona();
         b->setText(kChiudiDettagli);
     } else {
         setWindowState(Qt::WindowNoState);
         m_dettagli->hide();
-        dimensiona(AltezzaChiusa);
+        dimensiona();
         b->setText(kApriDettagli);
     }
 }
@@ -324,10 +324,15 @@ void TF_DlgErrMsg::keyPressEvent(QKeyEvent *evento)
 void TF_DlgErrMsg::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
+    // Centred on the window that asked, else on the screen, and kept inside the screen.
     if (const QScreen *schermo = screen()) {
         QRect r = frameGeometry();
-        r.moveCenter(schermo->availableGeometry().center());
+        const QWidget *richiedente = m_richiedente.data();
+        r.moveCenter(richiedente && richiedente->isVisible() && richiedente != this
+                         ? richiedente->frameGeometry().center()
+                         : schermo->availableGeometry().center());
         move(r.topLeft());
+        CustodeGeometrie::PortaNelloSchermo(this);
     }
     if (m_portaInPrimoPiano) {
         raise();

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
+class QDialogButtonBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -17,17 +19,14 @@ namespace vorkan::core {
 inline constexpr int PrimaScelta = 9;
 enum TipoStampaScelta : int { tsWord = 9, tsPdf = 10, tsExcel = 11 };
 
-// The message dialog: an icon and a title by message type, the message, up to five
-// buttons on the right and, on request, a details text that unfolds below. It closes
-// only through a button: Escape, Enter and the system close do nothing.
+// The message dialog: an icon and a title by message type, the message, a row of up to
+// five buttons under it and, on request, a details text that unfolds below. Sized to its
+// text and centred on the window that asked. It closes only through a button: Escape,
+// Enter and the system close do nothing.
 class TF_DlgErrMsg : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int Larghezza = 552;
-    static constexpr int AltezzaChiusa = 220;
-    static constexpr int AltezzaAperta = 550;
-
     explicit TF_DlgErrMsg(QWidget *parent = nullptr);
 
     // Shows the message modally and returns the pressed button kind: what the program's
@@ -43,8 +42,7 @@ public:
     // Places the captions from SB_1 with the results 9, 10, ... under the same limit.
     void ImpostaPulsantiLiberi(const QStringList &captions, bool conDettagli);
     void ImpostaTesti(const QString &messaggio, const QString &dettagli);
-    // Unfolds or folds the details: AltezzaAperta or AltezzaChiusa high, or taller when a
-    // long message needs it.
+    // Unfolds or folds the details under the buttons.
     void AlternaDettagli();
     bool DettagliAperti() const;
     // 0 while no button was pressed.
@@ -63,14 +61,15 @@ public slots:
 private:
     void Btn_Click(QToolButton *pulsante);
     void posiziona(int indice, const QString &caption, int tag);
-    // Fixes the dialog at the design's width and the height given, or larger where the
-    // layout needs more.
-    void dimensiona(int altezza);
+    // Fits the dialog to its text, buttons and, when open, details.
+    void dimensiona();
     // A dialog that no button could close gets "&Ok".
     void garantisciChiusura(bool conDettagli, int posati);
 
+    QPointer<QWidget> m_richiedente;
     QLabel *m_icona;
     QLabel *m_messaggio;
+    QDialogButtonBox *m_fila;
     QPlainTextEdit *m_dettagli;
     QList<QToolButton *> m_pulsanti;
     int m_risultato = 0;

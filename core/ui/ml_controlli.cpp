@@ -76,6 +76,11 @@ TML_Edit::TML_Edit(QWidget *parent)
     setValidator(new ValidatoreEdit(this));
     clear();
     ImpostaAspettoFuoco(this, false);
+    // A long text the program sets shows its start, as a field does before anyone types.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_digitando && !hasFocus())
+            setCursorPosition(0);
+    });
 }
 
 bool TML_Edit::valida(QString &testo) const
@@ -115,6 +120,8 @@ void TML_Edit::focusOutEvent(QFocusEvent *evento)
     if (IsCambioFinestra(evento->reason()))
         return;
     ImpostaAspettoFuoco(this, false);
+    // The field left shows its text from the start again.
+    setCursorPosition(0);
     emit Uscita();
 }
 

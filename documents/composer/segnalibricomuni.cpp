@@ -26,8 +26,7 @@ QString IndirizzoCompleto(const QString &via, const QString &cap, const QString 
 QString FirmaConTitolo(ContestoComposizione &contesto, records::TR_Visita &visita)
 {
     const std::unique_ptr<records::TR_Dottore> dottore = visita.GetDottore();
-    return contesto.CorreggiTitolo((dottore && dottore->GetSESSO() == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs)
-                                   + visita.GetFIRMA().trimmed());
+    return contesto.CorreggiTitolo(core::TitolaDottore(visita.GetFIRMA().trimmed(), dottore ? dottore->GetSESSO() : 0));
 }
 
 } // namespace vorkan::documents

@@ -167,7 +167,7 @@ void PopolaSegnalibriNonIdoneitaRsm(records::TR_Visita &visita, bool comuneDotto
     const QString rischi = records::AggiungiTestoCancerogeni(visita, righe.join(u", "_qs));
     // Here the signing doctor keeps FIRMA as stored, blanks included.
     const QString firma = visita.GetFIRMA();
-    const QString firmaTitolata = contesto.CorreggiTitolo(records::TitoloFirma(visita) + firma);
+    const QString firmaTitolata = contesto.CorreggiTitolo(records::FirmaTitolata(visita, firma));
     const QString giudizio = DataDocumento(visita.GetDAT_ESP_IDO());
     const QString esito = DescrizioneVoce(visita.GetRisultato());
     const QString note = visita.GetNOT_IDO_NEW();

@@ -37,7 +37,7 @@ void PopolaSegnalibriMaternita(records::TR_Visita &visita, bool comuneDottore, c
     l.Aggiungi(u"comuneStampa"_qs, f.LuogoEmissione());
     l.Aggiungi(u"dataStampa"_qs, f.DataStampa());
     l.Aggiungi(u"firma"_qs,
-               contesto.PiuDottori() ? f.FirmaTitolata() : contesto.CorreggiTitolo(u"Dr. "_qs + f.Firma()));
+               contesto.PiuDottori() ? f.FirmaTitolata() : contesto.CorreggiTitolo(core::TitolaDottore(f.Firma(), 1)));
 }
 
 void PopolaSegnalibriMedicoCurante(records::TR_Visita &visita, bool comuneDottore, core::ListaValori &segnalibri)

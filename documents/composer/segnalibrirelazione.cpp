@@ -46,11 +46,11 @@ Esito PopolaSegnalibriRelazioneSanitaria(records::TR_Azienda &azienda, const QLi
     const AvanzamentoRelazione avanzamento;
     DidascaliaRelazione(true, u"Elaborazione dati intestazione"_qs);
     const DatiIntestatario titolare = GetDatiIntestatario(false, contesto.Interruttori());
-    const QString nomeDottore = contesto.PiuDottori() ? titolare.nome : u"Dr. "_qs + titolare.nome;
+    const QString nomeDottore = contesto.PiuDottori() ? titolare.nome : core::TitolaDottore(titolare.nome, 1);
     QString medico, secondoNome, telefono;
     int sesso = 0;
     azienda.GetDatiDottore(medico, secondoNome, telefono, sesso);
-    const QString firma = contesto.CorreggiTitolo((sesso == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs) + medico);
+    const QString firma = contesto.CorreggiTitolo(core::TitolaDottore(medico, sesso));
 
     QDate da, a;
     if (Esito e = GetPeriodoRelazione(da, a, db); !e)

@@ -15,13 +15,13 @@ ValoriAzienda GetValoriAzienda(records::TR_Azienda &azienda, bool comuneDottore,
 {
     ValoriAzienda v;
     const core::DatiIntestatario titolare = core::GetDatiIntestatario(false, contesto.Interruttori());
-    v.nomeDottore = contesto.PiuDottori() ? titolare.nome : u"Dr. "_qs + titolare.nome;
+    v.nomeDottore = contesto.PiuDottori() ? titolare.nome : core::TitolaDottore(titolare.nome, 1);
     v.specializzazione = titolare.qualifica;
     v.secondaRiga = titolare.secondaRiga;
     QString secondoNome;
     int sesso = 0;
     azienda.GetDatiDottore(v.medicoAzienda, secondoNome, v.telefonoMedico, sesso);
-    v.firma = contesto.CorreggiTitolo((sesso == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs) + v.medicoAzienda);
+    v.firma = contesto.CorreggiTitolo(core::TitolaDottore(v.medicoAzienda, sesso));
     const core::DatiTitolare &t = contesto.Impostazioni().Titolare();
     v.indirizzoUfficio = t.indirizzoStudio + (t.comuneStudio.isEmpty() ? QString() : u' ' + t.comuneStudio);
     v.comuneStampa = comuneDottore ? t.comune : azienda.GetCOM_LEG();

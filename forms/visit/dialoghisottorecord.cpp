@@ -294,7 +294,10 @@ bool TF_RicercaMalattiaProfessionale::Ricerca()
             MostraErroreLettura(malattie.GetUltimoErrore());
             return false;
         }
-        core::Informa(u"Nessuna malattia professionale trovata con i parametri di ricerca impostati."_qs);
+        // An empty list finds nothing whatever is typed: say what to add and where.
+        const QString vuoto = records::AvvisoElencoMalattieProfessionaliVuoto(malattie.GetDatabase());
+        core::Informa(vuoto.isEmpty() ? u"Nessuna malattia professionale trovata con i parametri di ricerca impostati."_qs
+                                      : vuoto);
         return false;
     }
     ASG_Malattie->setRowCount(malattie.Conta());

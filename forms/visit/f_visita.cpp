@@ -30,7 +30,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -56,6 +58,20 @@ void SpostaInPagina(QWidget *pannello, QWidget *pagina, int posizione)
 
 } // namespace
 
+void TF_Visita::dimensionaPerSchermo()
+{
+    // As wide as the pages need (a laptop's 1366 px hold them), never beyond the screen.
+    const int pagine = ui.PageControl1->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+        + layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    QSize dimensione(std::max(kLarghezzaVisita, pagine), kAltezzaVisita);
+    if (const QScreen *schermo = screen()) {
+        // Room for the window's frame and title bar.
+        const QSize disponibile = schermo->availableGeometry().size() - QSize(16, 40);
+        dimensione = dimensione.boundedTo(disponibile);
+    }
+    resize(dimensione);
+}
+
 TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     : FinestraRecord(parent)
     , m_db(db)
@@ -76,7 +92,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     // The employee's documents and e-mails are not the visit's.
     NonSeguire(ui.TS_Documenti);
     NonSeguire(ui.TS_Email);
-    resize(kLarghezzaVisita, kAltezzaVisita);
+    dimensionaPerSchermo();
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
     // The fixed choices are the same for every visit: filled once, before the pages react to

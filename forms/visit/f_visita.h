@@ -419,6 +419,8 @@ protected:
     virtual void AuditRispostaChange(QComboBox *lista);
 
 private:
+    // The opening size: the pages' width within the screen's available area.
+    void dimensionaPerSchermo();
     // The controls of the interlocks that the layout does not build.
     void creaControlliVincoli();
     void collegaVincoli();

@@ -441,10 +441,6 @@ void TF_Visita::costruisciMenuVisitaMedica()
     // The periodic layout moves only the side menu's items.
     if (!periodica)
         disponiMenuImmagini(CodiciPosizioniMenu(posizioni));
-    // The periodic layout's menu has tall items once it holds the general data.
-    const bool alte = periodica && std::any_of(voci.begin(), voci.end(), [](const VoceMenuVisitaMedica &v) {
-        return v.codice == cmvDatiGenerali;
-    });
     for (const VoceMenuVisitaMedica &v : voci) {
         auto *item = new QListWidgetItem(v.testo, ui.ALV_MenuVisMed);
         if (const QPixmap immagine = ImmagineMenuVisita(v.codice, true); !immagine.isNull())
@@ -455,9 +451,7 @@ void TF_Visita::costruisciMenuVisitaMedica()
     QListWidget *menu = ui.ALV_MenuVisMed;
     menu->setFixedWidth(std::max(150, menu->sizeHintForColumn(0) + 2 * menu->frameWidth()
                                           + menu->verticalScrollBar()->sizeHint().width()));
-    if (alte)
-        for (int i = 0; i < menu->count(); ++i)
-            menu->item(i)->setSizeHint(QSize(0, 100));
+    // Both layouts keep one-line items: tall ones would give the menu a scroll bar of its own.
     if (ui.ALV_MenuVisMed->count()) {
         ui.ALV_MenuVisMed->setCurrentRow(0);
         ALV_MenuVisMedLeftClickCell();

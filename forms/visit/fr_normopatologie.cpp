@@ -152,7 +152,8 @@ TFR_Normopatologie::TFR_Normopatologie(QWidget *parent, core::Database *db)
 
     auto *griglia = new QGridLayout;
     layout->addLayout(griglia, 1);
-    constexpr int kColonneGruppi = 4;
+    // Three groups a row: the page fits a laptop screen beside the side menu.
+    constexpr int kColonneGruppi = 3;
     QList<QGridLayout *> condizioniGruppo;
     for (size_t g = 0; g < std::size(kGruppiNormo); ++g) {
         auto *box = new core::TML_GroupBox(testoNormo(kGruppiNormo[g].didascalia), this);

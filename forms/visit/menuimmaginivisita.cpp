@@ -25,9 +25,27 @@ QColor ColoreEtichettaMenuImmagini(bool scelta)
     return scelta ? QColor(0xA6, 0xCA, 0xF0) : QColor(Qt::white);
 }
 
+namespace {
+
+// The side menu's sub-pages that have no pair in the picture menu, from code 11 on.
+constexpr std::array<const char16_t *, 3> kSigleAltreVoci = {u"AF", u"DP", u"AD"};
+
+const char16_t *SiglaMenuVisita(int codice)
+{
+    if (codice >= 0 && codice < int(kVociMenuImmagini.size()))
+        return kVociMenuImmagini[size_t(codice)].sigla;
+    const int altra = codice - int(kVociMenuImmagini.size());
+    if (altra >= 0 && altra < int(kSigleAltreVoci.size()))
+        return kSigleAltreVoci[size_t(altra)];
+    return nullptr;
+}
+
+} // namespace
+
 QPixmap ImmagineMenuVisita(int indice, bool blu)
 {
-    if (indice < 0 || indice >= int(kVociMenuImmagini.size()))
+    const char16_t *sigla = SiglaMenuVisita(indice);
+    if (!sigla)
         return {};
     // A ring with the sub-page's initials: the menu sits on a dark panel.
     const QString chiave = u"vorkan_menu_visita_%1_%2"_qs.arg(indice).arg(int(blu));
@@ -45,7 +63,7 @@ QPixmap ImmagineMenuVisita(int indice, bool blu)
     carattere.setPixelSize(11);
     carattere.setBold(true);
     p.setFont(carattere);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromUtf16(kVociMenuImmagini[size_t(indice)].sigla));
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromUtf16(sigla));
     p.end();
     QPixmapCache::insert(chiave, immagine);
     return immagine;

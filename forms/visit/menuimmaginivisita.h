@@ -28,8 +28,8 @@ constexpr int kPassoMenuImmagini = 42;
 // The label colours: white at rest, sky blue on the chosen pair.
 QColor ColoreEtichettaMenuImmagini(bool scelta);
 
-// The image of that index, white or blue: drawn here, the same for every window. A null
-// pixmap for an index outside the table.
+// The image of that index (a side menu's code, 0 to 13), white or blue: drawn here, the
+// same for every window. A null pixmap for any other index.
 QPixmap ImmagineMenuVisita(int indice, bool blu);
 
 } // namespace vorkan::forms

@@ -7,6 +7,7 @@
 #include "core/files/impostazioni.h"
 #include "core/files/servizifile.h"
 #include "core/identity/impostazioni_installazione.h"
+#include "core/identity/interruttori_installazione.h"
 #include "core/services/routine.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
@@ -296,7 +297,8 @@ void EsportaMaestro(forms::TF_Visita &f)
         r.nascita = dip->GetDAT_NAS();
         r.sesso = dip->GetSESSO();
     }
-    r.operatore = u"Dott. "_qs + (core::InstallazionePiuDottori() ? f.Visita().GetFIRMA() : core::NomeTitolare());
+    r.operatore = core::TitolaDottore(core::InstallazionePiuDottori() ? f.Visita().GetFIRMA() : core::NomeTitolare(),
+                                      u"Dott. "_qs);
     r.xml = p.GetMAESTRO_TYPE() == u"X"_qs;
     const QString privata = CartellaRisultatiMaestro(maestro, false);
     if (!ts && privata.isEmpty()) {

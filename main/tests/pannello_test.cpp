@@ -126,6 +126,17 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
     }
 }
 
+TEST_F(Pannello, EsciClosesThePanel)
+{
+    TF_PannelloDiControllo pannello(u"capo"_qs, {});
+    pannello.show();
+    QPushButton *esci = pannello.Pulsante(u"PSB_Esci"_qs);
+    ASSERT_TRUE(esci);
+    EXPECT_EQ(esci->text(), u"E&sci"_qs);
+    esci->click();
+    EXPECT_FALSE(pannello.isVisible());
+}
+
 // Every command of the panel has its window.
 TEST_F(Pannello, NoCommandWaitsForItsWindow)
 {

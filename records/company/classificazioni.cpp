@@ -1,8 +1,30 @@
 #include "records/company/classificazioni.h"
 
+#include "core/db/database.h"
+#include "core/files/cartelle.h"
+
+#include <QDir>
+
 namespace vorkan::records {
 
 using namespace core;
+
+QString AvvisoElencoMalattieProfessionaliVuoto(Database *db)
+{
+    Database *d = DatabaseOPredefinito(db);
+    if (!d)
+        return {};
+    try {
+        if (d->Seleziona(u"SELECT FIRST 1 IDENT FROM MAL_PROF_DM_11_12_2011"_qs).ContaRighe() > 0)
+            return {};
+    } catch (const fb::Error &) {
+        return {};
+    }
+    return u"L'elenco delle malattie professionali (D.M. 11/12/2011) è vuoto: copiare il file "
+           "malattie_professionali.csv (colonne COD_LIS, DES_LIS, COD_GRP, DES_GRP, COD_AGE, DES_AGE, DES_MAL, IDENT) "
+           "nella cartella "_qs
+        + QDir(GetCartellaRoot()).absoluteFilePath(u"data"_qs) + u" e riavviare il programma."_qs;
+}
 
 // ---------------------------------------------------------------- MAL_PROF_DM_11_12_2011
 

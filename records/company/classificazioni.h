@@ -91,6 +91,11 @@ public:
     using TRL_TabellaBase::TRL_TabellaBase;
 };
 
+// While the occupational-disease list holds no row: the text that says which file to copy
+// into the data folder (its absolute path) and to restart; empty when the list has rows or
+// cannot be read (its reader tells that).
+QString AvvisoElencoMalattieProfessionaliVuoto(core::Database *db = nullptr);
+
 // Code and description contained (joined by AND), in the order given (none when empty).
 class TRL_Ateco_2007 : public TRL_TabellaBase<TR_Ateco_2007>
 {

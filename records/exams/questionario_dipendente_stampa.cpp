@@ -5,9 +5,9 @@
 #include "core/base/orologio.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
-#include "records/company/dottore.h"
 #include "records/exams/esamestampa.h"
 #include "records/exams/questionario_stampa.h"
+#include "records/exams/stampa_visita.h"
 
 namespace vorkan::records {
 
@@ -76,11 +76,9 @@ void RigheCodaQuestionarioDipendente(DatiQuestionarioDipendente &dati, bool comu
     TR_Dipendente *d = dati.dipendente;
     const QString comune = ComuneEmissione(comuneDottore, d);
     const QString firma = dati.visita->GetFIRMA().trimmed();
-    const std::unique_ptr<TR_Dottore> dottore = dati.visita->GetDottore();
-    const QString titolo = dottore && dottore->GetSESSO() == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs;
     RigaStampa(righe, u"dataStampa"_qs, DataDocumento(Oggi()));
     RigaStampa(righe, u"comuneStampa"_qs, comune);
-    RigaStampa(righe, u"firmaDottore"_qs, CorreggiTitoloDottore(titolo + firma));
+    RigaStampa(righe, u"firmaDottore"_qs, CorreggiTitoloDottore(FirmaTitolata(*dati.visita, firma)));
     if (!completo)
         return;
     // Two blanks between the province and "il".

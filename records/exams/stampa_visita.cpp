@@ -1,5 +1,6 @@
 #include "records/exams/stampa_visita.h"
 
+#include "core/identity/interruttori_installazione.h"
 #include "records/company/dottore.h"
 #include "records/company/stabilimento.h"
 #include "records/exams/questionario_stampa.h"
@@ -24,10 +25,10 @@ QString LuogoStabilimento(TR_Azienda &azienda, int codiceStabilimento)
     return sede->GetCOM_STA() + u" ("_qs + sede->GetPRO_STA() + u") "_qs + sede->GetIND_STA();
 }
 
-QString TitoloFirma(TR_Visita &visita)
+QString FirmaTitolata(TR_Visita &visita, const QString &firma)
 {
     const std::unique_ptr<TR_Dottore> dottore = visita.GetDottore();
-    return dottore && dottore->GetSESSO() == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs;
+    return core::TitolaDottore(firma, dottore ? dottore->GetSESSO() : 0);
 }
 
 } // namespace vorkan::records

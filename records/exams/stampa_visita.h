@@ -21,7 +21,8 @@ QString TestoResidenzaDipendente(TR_Dipendente &dipendente, TR_Dip_Storico &stor
 // The site of that code of the company as town, " (", province, ") " and street (an
 // empty site gives " () ").
 QString LuogoStabilimento(TR_Azienda &azienda, int codiceStabilimento);
-// "Dr.ssa " when the visit's signing doctor exists and is a woman, else "Dr. ".
-QString TitoloFirma(TR_Visita &visita);
+// The signature given with "Dr.ssa " when the visit's signing doctor exists and is a woman,
+// else "Dr. " (core::TitolaDottore: a signature with its title keeps it).
+QString FirmaTitolata(TR_Visita &visita, const QString &firma);
 
 } // namespace vorkan::records

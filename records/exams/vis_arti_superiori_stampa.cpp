@@ -3,6 +3,7 @@
 
 #include "core/base/date.h"
 #include "core/base/orologio.h"
+#include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
 #include "records/company/dipstorico.h"
 #include "records/exams/questionario_stampa.h"
@@ -296,7 +297,7 @@ void TR_Vis_Arti_Superiori::ValoriStampa(bool comuneDottore, QStringList &righe)
         Riga(righe, u"telefonoDipendente", storico->GetTELEFON());
         Riga(righe, u"mansioneDipendente", storico->GetDescrizioniMansioni());
     }
-    Riga(righe, u"firmaDottore", u"Dr. "_qs + (conVisita ? visita->GetFIRMA().trimmed() : QString()));
+    Riga(righe, u"firmaDottore", core::TitolaDottore(conVisita ? visita->GetFIRMA().trimmed() : QString(), u"Dr. "_qs));
     Riga(righe, u"comuneStampa", ComuneEmissione(comuneDottore, d));
     Riga(righe, u"dataStampa", DataDocumento(Oggi()));
 }

@@ -10,11 +10,11 @@
 #include "core/identity/ricerche.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
-#include "records/company/dottore.h"
 #include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/rischiorumore.h"
 #include "records/exams/esamestampa.h"
+#include "records/exams/stampa_visita.h"
 
 #include <QFile>
 
@@ -95,9 +95,7 @@ bool TR_Vis_Audio::ValoriStampa(bool comuneTitolare, QStringList &righe, QString
 
     const core::DatiIntestatario titolare = core::GetDatiIntestatario(false);
     const QString firmatario = visita->GetFIRMA().trimmed();
-    const std::unique_ptr<TR_Dottore> dottore = visita->GetDottore();
-    const QString firma = core::CorreggiTitoloDottore(
-        (dottore && dottore->GetSESSO() == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs) + firmatario);
+    const QString firma = core::CorreggiTitoloDottore(FirmaTitolata(*visita, firmatario));
     const QString comune = comuneTitolare ? core::ImpostazioniInstallazione::Leggi().Titolare().comune
                                           : dipendente->GetComuneSede();
     const QString provinciaNascita = dipendente->GetPRO_NAS();

@@ -143,7 +143,7 @@ void TR_Vis_Audit::ValoriStampa(const QString &suffisso, bool comuneDottore, QSt
     }
 
     const QString firmatario = conVisita ? visita->GetFIRMA().trimmed() : QString();
-    const QString firma = (conVisita ? TitoloFirma(*visita) : u"Dr. "_qs) + firmatario;
+    const QString firma = conVisita ? FirmaTitolata(*visita, firmatario) : u"Dr. "_qs;
     riga("firmadottore", firma);
 
     righe << RigaIntestazione(intestatario) << u"datiDipendente="_qs + nascita << u"datiDitta="_qs + nomeAzienda

@@ -3,6 +3,7 @@
 
 #include "core/base/date.h"
 #include "core/base/orologio.h"
+#include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/esamestampa.h"
@@ -70,7 +71,7 @@ void TR_Vis_Dis_Nasali::ValoriStampa(bool comuneDottore, QStringList &righe, boo
     RigaStampa(righe, u"nomedottore"_qs, intestatario.nome);
     RigaStampa(righe, u"secondariga"_qs, intestatario.secondaRiga);
     RigaStampa(righe, u"specializzazione"_qs, intestatario.qualifica);
-    RigaStampa(righe, u"firmadottore"_qs, u"Dr. "_qs + firma);
+    RigaStampa(righe, u"firmadottore"_qs, core::TitolaDottore(firma, u"Dr. "_qs));
     if (m_INT_CHI_ANN != 0)
         RigaStampa(righe, u"interventichirurgiciAnno"_qs, QString::number(m_INT_CHI_ANN));
     Risposta(righe, u"interventichirurgici"_qs, m_INT_CHI_NAS);

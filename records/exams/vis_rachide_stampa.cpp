@@ -4,6 +4,7 @@
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
 #include "core/base/orologio.h"
+#include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
 #include "records/company/dipstorico.h"
 #include "records/exams/esamestampa.h"
@@ -178,7 +179,7 @@ void TR_Vis_Rachide::ValoriStampa(bool comuneDottore, QStringList &righe, bool c
     }
     const QString firma = conVisita ? visita->GetFIRMA().trimmed() : QString();
     const QString comune = ComuneEmissione(comuneDottore, d);
-    RigaStampa(righe, u"firmaDottore"_qs, u"Dr. "_qs + firma);
+    RigaStampa(righe, u"firmaDottore"_qs, core::TitolaDottore(firma, u"Dr. "_qs));
     RigaStampa(righe, u"comuneStampa"_qs, comune);
     RigaStampa(righe, u"dataStampa"_qs, DataDocumento(Oggi()));
     RigaStampa(righe, u"dataVisita"_qs, DataDocumento(dataVisita));

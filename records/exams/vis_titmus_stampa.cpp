@@ -1,6 +1,7 @@
 #include "records/exams/vis_titmus.h"
 
 #include "core/base/conversioni.h"
+#include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
 #include "records/exams/questionario_stampa.h"
 #include "records/exams/righestampa.h"
@@ -200,7 +201,7 @@ void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const 
         r.Valore("nomedipendente", dipendente->GetNOM_DIP());
     // No employee, no town of issue, not even the practice's.
     r.Valore("comuneStampa", dipendente ? ComuneEmissione(comuneTitolare, dipendente) : QString());
-    r.Valore("firmadottore", u"Dr. "_qs + visita->GetFIRMA().trimmed());
+    r.Valore("firmadottore", core::TitolaDottore(visita->GetFIRMA().trimmed(), u"Dr. "_qs));
 }
 
 } // namespace vorkan::records

@@ -74,8 +74,8 @@ void TR_Vis_Vestibolare::ValoriStampa(bool comuneDottore, QStringList &righe, bo
             if (testo == QString::fromUtf16(r.testi[i]))
                 righe << QString::fromLatin1(r.righe[i]);
     }
-    const QString titolo = conVisita ? TitoloFirma(*visita) : u"Dr. "_qs;
-    righe << u"firma="_qs + CorreggiTitoloDottore(titolo + firmatario);
+    righe << u"firma="_qs
+            + CorreggiTitoloDottore(conVisita ? FirmaTitolata(*visita, firmatario) : u"Dr. "_qs + firmatario);
     if (!esteso)
         return;
     righe << RigaImmagineFirma(u"immagineFirmaDottore="_qs, firmatario);

@@ -3,6 +3,7 @@
 #include "core/base/conversioni.h"
 #include "core/base/conversioni_sicure.h"
 #include "core/base/orologio.h"
+#include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
 #include "records/exams/esamestampa.h"
 #include "records/exams/questionario_stampa.h"
@@ -183,7 +184,7 @@ void TR_Vis_Visiotest::ValoriStampa(bool comuneTitolare, QStringList &righe, boo
     const QString comune = dipendente ? ComuneEmissione(comuneTitolare, dipendente) : QString();
     r.Valore(u"comuneStampa"_qs, comune);
     const QString firmatario = visita->GetFIRMA().trimmed();
-    r.Valore(u"firmadottore"_qs, u"Dr. "_qs + firmatario);
+    r.Valore(u"firmadottore"_qs, core::TitolaDottore(firmatario, u"Dr. "_qs));
     if (!intestazione)
         return;
 

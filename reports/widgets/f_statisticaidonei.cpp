@@ -53,6 +53,7 @@ TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
     I_GraficoIstogramma = pulsante(u"Istogramma"_qs, "I_GraficoIstogramma");
     I_GraficoTorta->hide();
     I_GraficoIstogramma->hide();
+    PSB_Esci = pulsante(u"E&sci"_qs, "PSB_Esci");
     ASG_Risultati = services::CreaVistaGriglia(m_risultati, u"ASG_Risultati"_qs, this);
     ASG_Dettagli = services::CreaVistaGriglia(m_dettagli, u"ASG_Dettagli"_qs, this);
     M_Legenda = new QPlainTextEdit(this);
@@ -87,6 +88,7 @@ TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
     for (QToolButton *b : {PSB_Elabora, PSB_ApriInWord, I_GraficoTorta, I_GraficoIstogramma})
         comandi->addWidget(b);
     comandi->addStretch();
+    comandi->addWidget(PSB_Esci);
     auto *principale = new QVBoxLayout(this);
     principale->addLayout(filtri);
     principale->addLayout(comandi);
@@ -95,6 +97,7 @@ TF_StatisticaIdonei::TF_StatisticaIdonei(QWidget *parent, core::Database *db)
     connect(PSB_ApriInWord, &QToolButton::clicked, this, [this] { PSB_ApriInWordClick(); });
     connect(I_GraficoTorta, &QToolButton::clicked, this, [this] { I_GraficoTortaClick(); });
     connect(I_GraficoIstogramma, &QToolButton::clicked, this, [this] { I_GraficoIstogrammaClick(); });
+    connect(PSB_Esci, &QToolButton::clicked, this, &QDialog::close);
     resize(760, 620);
 }
 

@@ -56,6 +56,7 @@ private:
     QToolButton *PSB_ApriInWord;
     QToolButton *I_GraficoTorta;
     QToolButton *I_GraficoIstogramma;
+    QToolButton *PSB_Esci;
     QTableView *ASG_Risultati;
     QTableView *ASG_Dettagli;
     QPlainTextEdit *M_Legenda;

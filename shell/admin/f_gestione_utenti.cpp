@@ -262,6 +262,8 @@ void TF_Gestione_Utenti::PSB_NuovoClick()
     ResetPannello();
     AbilitaCampi(true);
     SE_GGPassword->setValue(180);
+    // A new user is meant to log in: active unless the administrator says otherwise.
+    MLChB_UtenteAttivo->setChecked(true);
     m_aziende.clear();
     MostraAziende();
     ModalitaInserimento(Inserimento);

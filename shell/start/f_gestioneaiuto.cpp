@@ -17,7 +17,6 @@ TF_GestioneAiuto::TF_GestioneAiuto(QWidget *parent)
     auto *campi = new QFormLayout;
     campi->addRow(new QLabel(u"<b>Vorkan</b> - Orbeca"_qs, this));
     campi->addRow(u"Sito internet: "_qs, new QLabel(u"https://www.orbeca.it"_qs, this));
-    campi->addRow(u"Telefono:"_qs, new QLabel(u"+39 0000 000000"_qs, this));
     campi->addRow(u"Email:"_qs, new QLabel(u"assistenza@orbeca.it"_qs, this));
     auto *versione = new QLabel(GetVersioneProgramma(), this);
     versione->setObjectName(u"L_Versione"_qs);

@@ -50,6 +50,9 @@ Esito CompletaImpostazioni(core::Database &db)
         return Esito::fallito(records::MessaggioPersonalizzazioniNonUnivoche, lista.GetUltimoErrore());
     records::TR_Personalizzazioni &impostazioni = *lista.GetCorrente();
     impostazioni.ImpostaValoriIniziali();
+    // A new practice bills from invoice 1 of this year.
+    impostazioni.SetNUM_FAT(1);
+    impostazioni.SetANN_FAT(qint16(core::Oggi().year()));
     if (!impostazioni.SalvaModifiche())
         return Esito::fallito(u"Impossibile scrivere le impostazioni dello studio."_qs, impostazioni.GetUltimoErrore());
     if (db.Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt() == 0)

@@ -1,5 +1,6 @@
 #include "statutory/tabelletipologiche.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,6 +106,10 @@ TEST_F(FileTabelle, FilesThatGiveNoTable)
         EXPECT_FALSE(
             CercaMalattiaTabelleTipologiche(t, u"I"_qs, u"1"_qs, u"1"_qs, u"02"_qs, agente, malattia, messaggio));
         EXPECT_TRUE(messaggio.startsWith(c.messaggio)) << messaggio.toStdString();
+        // A missing file says where it goes, once.
+        const QString dove = u"Copiare il file TabelleTipologiche.xml fornito dall'INAIL nella cartella "_qs
+            + QDir(cartella.path()).absolutePath() + u'.';
+        EXPECT_EQ(messaggio.count(dove), c.contenuto ? 0 : 1) << messaggio.toStdString();
     }
 }
 

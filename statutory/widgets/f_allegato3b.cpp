@@ -96,6 +96,8 @@ TF_Allegato3B::TF_Allegato3B(int azienda, bool anonimo, bool protocollo, Prepara
     auto *tipi = new QVBoxLayout(MLGB_TipoAllegato3B);
     tipi->addWidget(MLRB_Tipo2012);
     tipi->addWidget(MLRB_Tipo2016);
+    // The layout in force is the one a practice sends.
+    MLRB_Tipo2016->setChecked(true);
     MLGB_TipoAllegato3B->setVisible(!anonimo);
 
     MLChB_ForzaDip3006_3112 = ConTesto(
@@ -238,7 +240,11 @@ QString TF_Allegato3B::VerificaModello(QString &modello) const
         nome = u"schema_allegato_3b_2012.xls"_qs;
     else if (MLRB_Tipo2016->isChecked())
         nome = u"schema_allegato_3b_2016.xls"_qs;
+    // The practice's XLS, else the same base name's XLSX.
     modello = QDir(cartella).filePath(nome);
+    if (!nome.isEmpty() && !QFileInfo(modello).isFile())
+        if (const QString xlsx = core::TrovaFile(cartella, nome + u'x'); !xlsx.isEmpty() && QFileInfo(xlsx).isFile())
+            modello = xlsx;
     if (nome.isEmpty() || !QFileInfo(modello).isFile())
         return u"File excel di base per "_qs + m_tipo + u" \""_qs + cartella + u"\" non trovato o non raggiungibile.\r\n"_qs
                + u"Controllare il percorso impostato in Utilità -> Personalizzazioni e controllare che sia presente nel "
@@ -272,14 +278,20 @@ void TF_Allegato3B::Elabora()
     m_errori.clear();
     m_giudiziNonDefiniti.clear();
     m_fileGenerato.clear();
+    if (!m_anonimo && !MLRB_Tipo2012->isChecked() && !MLRB_Tipo2016->isChecked()) {
+        core::Informa(u"Selezionare un tipo di allegato 3B"_qs);
+        return;
+    }
     QString modello;
     if (const QString errore = VerificaModello(modello); !errore.isEmpty()) {
         core::Informa(u"Errori riscontrati durante la creazione dell'allegato 3B: \r\n"_qs + errore);
         return;
     }
-    const QString nomeCopia = m_anonimo ? u"relazione_anonima_sanitaria_rsm_moficata.xls"_qs
-                              : MLRB_Tipo2012->isChecked() ? u"schema_allegato_3b_2012_modificato.xls"_qs
-                                                           : u"schema_allegato_3b_2016_modificato.xls"_qs;
+    // The copy keeps the template's own kind, XLS or XLSX.
+    const QString nomeCopia = (m_anonimo                     ? u"relazione_anonima_sanitaria_rsm_moficata."_qs
+                               : MLRB_Tipo2012->isChecked() ? u"schema_allegato_3b_2012_modificato."_qs
+                                                            : u"schema_allegato_3b_2016_modificato."_qs)
+        + QFileInfo(modello).suffix().toLower();
     const QString copia = QDir(core::GetCartellaTemp()).filePath(nomeCopia);
     if (!core::CopiaFile(modello, copia, m_errori)) {
         QFile::remove(copia);

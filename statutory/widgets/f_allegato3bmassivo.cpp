@@ -176,8 +176,17 @@ void TF_Allegato3BMassivo::Elabora()
     const QString destinazione =
         QDir(core::GetCartellaDesktop()).filePath((m_anonimo ? u"REL ANON RSM "_qs : u"ALLEGATI 3B "_qs) + anno);
     QDir().mkpath(destinazione);
-    if (!QFileInfo(prototipi).isDir() || !QFileInfo(destinazione).isDir() || !QFileInfo(modello).isFile()) {
-        core::Errore(u"Cartella prototipi o destinazione o prototipo allegato 3B non trovato."_qs);
+    // Each missing one named with its path.
+    QStringList mancanti;
+    if (!QFileInfo(prototipi).isDir())
+        mancanti << u"Cartella prototipi: "_qs + prototipi;
+    if (!QFileInfo(destinazione).isDir())
+        mancanti << u"Cartella di destinazione: "_qs + destinazione;
+    if (!QFileInfo(modello).isFile())
+        mancanti << u"Prototipo allegato 3B: "_qs + modello;
+    if (!mancanti.isEmpty()) {
+        core::Errore(u"Cartella prototipi o destinazione o prototipo allegato 3B non trovato."_qs + u"\r\n"_qs
+                     + mancanti.join(u"\r\n"_qs));
         return;
     }
     QList<AziendaMassivo> aziende;

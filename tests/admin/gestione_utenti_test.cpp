@@ -50,6 +50,7 @@ protected:
         int tipo = 0;
         int giorni = 0;
         QString dottore;
+        bool attivo = false;
     };
     std::optional<Salvato> Utente(const QString &nome)
     {
@@ -57,7 +58,7 @@ protected:
         if (!l.CaricaPerNome(nome))
             return std::nullopt;
         const core::TR_Utenti &u = *l.GetCorrente();
-        return Salvato{u.GetPSW_HASH(), u.GetMOD_PSW(), u.GetAMM_UTE(), u.GetGG_PSW(), u.GetNOM_DOT()};
+        return Salvato{u.GetPSW_HASH(), u.GetMOD_PSW(), u.GetAMM_UTE(), u.GetGG_PSW(), u.GetNOM_DOT(), u.GetATTIVO()};
     }
     qint64 AziendeDi(const QString &nome)
     {
@@ -93,6 +94,7 @@ TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
     auto f = Finestra();
     f->PSB_NuovoClick();
     EXPECT_EQ(f->SE_GGPassword->value(), 180);
+    EXPECT_TRUE(f->MLChB_UtenteAttivo->isChecked());
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Inserimento);
     f->MLE_User->setText(u"anna"_qs);
     f->MLE_Password->setText(u"Pw-Anna1"_qs);
@@ -111,7 +113,6 @@ TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
 
     messaggi.Pulisci();
     f->MLCB_TipoUtente->setCurrentIndex(3);
-    f->MLChB_UtenteAttivo->setChecked(true);
     f->PSB_ConfermaClick();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Consultazione);
@@ -122,6 +123,7 @@ TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
     EXPECT_EQ(u->tipo, core::tuSegretaria);
     EXPECT_EQ(u->giorni, 180);
     EXPECT_TRUE(u->dottore.isEmpty()); // the doctor field is hidden
+    EXPECT_TRUE(u->attivo);
     EXPECT_EQ(f->LB_Utenti->count(), 3);
 }
 

@@ -1,5 +1,6 @@
 #include "billing/widgets/f_gestionecontrollofatture.h"
 
+#include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "records/settings/personalizzazioni.h"
@@ -35,10 +36,22 @@ INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT, IMP_FAT, STATO) VALUES 
     test::RegistratoreMessaggi messaggi;
 };
 
+TEST_F(ControlloPagamenti, EsciClosesTheWindow)
+{
+    TF_GestioneControlloFatture f;
+    f.show();
+    ASSERT_EQ(f.PSB_Esci->text(), u"E&sci"_qs);
+    f.PSB_Esci->click();
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(ControlloPagamenti, ListsTheInvoicesAndOpensThemAsADocument)
 {
     TF_GestioneControlloFatture f;
     EXPECT_TRUE(f.PSB_ApriInWord->isHidden());
+    // The window opens on this year; "0" is every year.
+    EXPECT_EQ(f.MLE_Anno->text(), QString::number(core::Oggi().year()));
+    f.MLE_Anno->setText(u"0"_qs);
     f.RB_NonPagato->setChecked(true);
     f.PSB_ElaboraClick();
     EXPECT_EQ(f.Titolo(), u"Controllo pagamenti fatture\r\n Stato fattura Non pagato"_qs);
@@ -47,6 +60,7 @@ TEST_F(ControlloPagamenti, ListsTheInvoicesAndOpensThemAsADocument)
     EXPECT_FALSE(f.PSB_ApriInWord->isHidden());
     // No state chosen: every invoice.
     TF_GestioneControlloFatture tutte;
+    tutte.MLE_Anno->setText(u"0"_qs);
     tutte.PSB_ElaboraClick();
     ASSERT_EQ(tutte.ASG_Fatture->rowCount(), 2);
     // The company that is gone: its cell red and empty.

@@ -1,4 +1,6 @@
 #include "billing/widgets/f_stampafatturaprototipo.h"
+#include "billing/widgets/finestrefatturazione.h"
+#include "documents/output/stampe/f_stampafattura.h"
 
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
@@ -9,8 +11,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,42 @@ TEST_F(StampaFattura, OpensOnTheNextNumberAsATrialOfTheItemsStillToBill)
     for (int i = 0; i < fr->MLCB_Reparto->count(); ++i)
         reparti << fr->MLCB_Reparto->itemText(i);
     EXPECT_EQ(reparti, (QStringList{QString(), u"Amministrazione"_qs, u"Saldatura"_qs}));
+}
+
+// A number and year never set (0) are the first invoice of this year.
+TEST_F(StampaFattura, UnsetNumberAndYearShowTheFirstInvoiceOfThisYear)
+{
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = 0, ANN_FAT = 0"_qs);
+    records::TR_Stampe_Fattura_Opzioni opzioni(db());
+    TF_StampaFatturaPrototipo f(1, opzioni);
+    EXPECT_EQ(f.FR_Fattura1->E_NumFat->text(), u"1"_qs);
+    EXPECT_EQ(f.FR_Fattura1->E_AnnFat->text(), QString::number(core::Oggi().year()));
+}
+
+// The invoice print window with billing's frame: every command says what it does, and the
+// hidden due date takes its caption with it.
+TEST_F(StampaFattura, ThePrintWindowNamesItsCommandsAndHidesTheDueDateWithItsCaption)
+{
+    ConsegnaFatturaBilling consegna;
+    documents::RegistraConsegnaFattura(&consegna);
+    {
+        documents::TF_StampaFattura f(nullptr, db());
+        f.show();
+        for (const QAbstractButton *b : f.findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && !b->objectName().isEmpty()) {
+                EXPECT_NE(b->text(), b->objectName()) << b->objectName().toStdString();
+            }
+        }
+        const auto *griglia = f.findChild<QToolButton *>(u"Button2"_qs);
+        ASSERT_TRUE(griglia);
+        EXPECT_EQ(griglia->text(), u"Griglia 35"_qs);
+        EXPECT_EQ(griglia->toolTip(), u"Fattura a griglia di 35 colonne (visite ed esami per dipendente)"_qs);
+        const auto *didascalia = f.findChild<QLabel *>(u"L_DataScadenzaPagamento"_qs);
+        ASSERT_TRUE(didascalia);
+        EXPECT_FALSE(didascalia->isVisible());
+        f.close();
+    }
+    documents::RegistraConsegnaFattura(nullptr);
 }
 
 TEST_F(StampaFattura, AUsedNumberIsRefusedForATrialTooAndAFreeOneConfirms)

@@ -201,6 +201,36 @@ TEST_F(Interruttori, DoctorTitleCorrectedForTheUniversityDoctorsOnly)
     EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Ada Conti"_qs, spento), u"Dr. Ada Conti"_qs);
 }
 
+TEST(TitoloDottore, AddsTheTitleOnceAndKeepsTheOneAlreadyWritten)
+{
+    const struct {
+        const char16_t *nome;
+        int sesso;
+        const char16_t *atteso;
+    } casi[] = {
+        {u"Laura Ferri", 2, u"Dr.ssa Laura Ferri"},
+        {u"Marco Bellini", 1, u"Dr. Marco Bellini"},
+        {u"Marco Bellini", 0, u"Dr. Marco Bellini"},
+        {u"Ugo Sala ", 1, u"Dr. Ugo Sala "},
+        {u" Dott. Ugo Sala", 1, u" Dott. Ugo Sala"},
+        {u"Dott.ssa Laura Ferri", 2, u"Dott.ssa Laura Ferri"},
+        {u"Dott. Paolo Greco", 1, u"Dott. Paolo Greco"},
+        {u"Dr.ssa Ada Conti", 2, u"Dr.ssa Ada Conti"},
+        {u"Dr. Lino Ferri", 2, u"Dr. Lino Ferri"},
+        {u"Prof. Bo Neri", 1, u"Prof. Bo Neri"},
+        {u"Prof.ssa Ada Neri", 2, u"Prof.ssa Ada Neri"},
+        {u"dott. Bo Neri", 1, u"dott. Bo Neri"},
+        // A name that only begins like a title is still titled.
+        {u"Drago Rossi", 1, u"Dr. Drago Rossi"},
+        {u"Dottori Anna", 2, u"Dr.ssa Dottori Anna"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(TitolaDottore(QString::fromUtf16(c.nome), c.sesso), QString::fromUtf16(c.atteso))
+            << QString::fromUtf16(c.nome).toStdString();
+    EXPECT_EQ(TitolaDottore(u"Nicolò Sanna"_qs, u"Dott. "_qs), u"Dott. Nicolò Sanna"_qs);
+    EXPECT_EQ(TitolaDottore(u"Dr.ssa Ada Conti"_qs, u"Dott. "_qs), u"Dr.ssa Ada Conti"_qs);
+}
+
 TEST_F(Interruttori, DoctorCountingSwitchWithAndWithoutItsFlag)
 {
     ScriviInstallazione(inst,

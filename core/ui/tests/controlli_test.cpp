@@ -401,10 +401,35 @@ TEST(Controlli, EditLimitsTypingButKeepsALongerTextSetByTheProgram)
     EXPECT_EQ(edit.text(), u"ABCDE"_qs);
     edit.setText(u"ABCDEFGH"_qs);
     EXPECT_EQ(edit.text(), u"ABCDEFGH"_qs);
+    edit.end(false);
     QTest::keyClick(&edit, Qt::Key_X);
     EXPECT_EQ(edit.text(), u"ABCDEFGH"_qs);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), u"ABCDEFG"_qs);
+}
+
+TEST(Controlli, ALongTextShowsItsStartWhenSetAndOnLeavingTheField)
+{
+    QWidget finestra;
+    auto *l = new QVBoxLayout(&finestra);
+    auto *edit = new TML_Edit(&finestra);
+    auto *altro = new QLineEdit(&finestra);
+    l->addWidget(edit);
+    l->addWidget(altro);
+    edit->setFixedWidth(60);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    altro->setFocus();
+    edit->setText(u"amministrazione@pec.barbieripanifici.it"_qs);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, u".x"_qs);
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    altro->setFocus();
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(edit->text(), u"amministrazione@pec.barbieripanifici.it.x"_qs);
 }
 
 TEST(CursoreAttesa, RestoredAlsoWhenTheWorkThrows)

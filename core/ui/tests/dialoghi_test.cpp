@@ -118,6 +118,7 @@ TEST_F(DialogoMessaggi, DetailsFoldAndUnfoldAndOnlyAButtonCloses)
     QList<QSize> dimensioni;
     QStringList dettagli;
     QRect memo;
+    int pulsanteSotto = 0;
     bool memoVisibile = false;
     bool apertoDopoChiusure = false;
     const auto t = SulDialogo([&](TF_DlgErrMsg *d) {
@@ -128,6 +129,7 @@ TEST_F(DialogoMessaggi, DetailsFoldAndUnfoldAndOnlyAButtonCloses)
         dimensioni << d->size();
         dettagli << pulsante(d, 5)->text();
         memo = me->geometry();
+        pulsanteSotto = pulsante(d, 1)->mapTo(d, QPoint(0, pulsante(d, 1)->height())).y();
         memoVisibile = me->isVisible() && me->toPlainText() == u"ISC ERROR 335544344"_qs;
         pulsante(d, 5)->click();
         dimensioni << d->size();
@@ -143,9 +145,12 @@ TEST_F(DialogoMessaggi, DetailsFoldAndUnfoldAndOnlyAButtonCloses)
     EXPECT_EQ(MostraMessaggio(u"Errore di scrittura."_qs, {mbOk, mbAnnulla}, TipoMessaggio::Errore,
                               u"ISC ERROR 335544344"_qs, false),
               mbAnnulla);
-    EXPECT_EQ(dimensioni, (QList<QSize>{{552, 220}, {552, 550}, {552, 220}}));
+    // The details open below the buttons and fold back to the first size.
+    ASSERT_EQ(dimensioni.size(), 3);
+    EXPECT_GT(dimensioni[1].height(), dimensioni[0].height() + 200);
+    EXPECT_EQ(dimensioni[2], dimensioni[0]);
     EXPECT_EQ(dettagli, (QStringList{u"&Dettagli >>"_qs, u"&Dettagli <<"_qs, u"&Dettagli >>"_qs}));
-    EXPECT_EQ(memo, QRect(7, 182, 530, 334));
+    EXPECT_GE(memo.top(), pulsanteSotto);
     EXPECT_TRUE(memoVisibile);
     EXPECT_TRUE(apertoDopoChiusure);
 }
@@ -158,7 +163,46 @@ TEST_F(DialogoMessaggi, UnfoldFlagOpensWithDetailsShown)
         pulsante(d, 1)->click();
     });
     MostraMessaggio(u"Errore."_qs, {mbOk}, TipoMessaggio::Errore, u"dettagli"_qs, true);
-    EXPECT_EQ(aperto, QSize(552, 550));
+    EXPECT_GT(aperto.height(), 300);
+}
+
+TEST_F(DialogoMessaggi, ButtonsMakeOneRowUnderTheTextInTheOrderGiven)
+{
+    QRect testo, no, si, icona;
+    QSize dimensione;
+    bool centrato = false;
+    QWidget chiamante;
+    chiamante.setGeometry(100, 80, 900, 600);
+    chiamante.show();
+    const auto t = SulDialogo([&](TF_DlgErrMsg *d) {
+        const auto inD = [d](QWidget *w) { return QRect(w->mapTo(d, QPoint(0, 0)), w->size()); };
+        testo = inD(d->findChild<QLabel *>(u"L_Msg"_qs));
+        icona = inD(d->findChild<QLabel *>(u"I_IconaMsg"_qs));
+        no = inD(pulsante(d, 1));
+        si = inD(pulsante(d, 2));
+        dimensione = d->size();
+        centrato = (d->frameGeometry().center() - chiamante.frameGeometry().center()).manhattanLength() <= 2;
+        pulsante(d, 2)->click();
+    });
+    TF_DlgErrMsg dlg(&chiamante);
+    dlg.ImpostaPulsanti({mbNo, mbSi}, false);
+    dlg.ImpostaTipo(TipoMessaggio::Domanda, false);
+    dlg.ImpostaTesti(u"Il dipendente ha già una visita in questa data.\nCreare comunque la nuova visita?"_qs, {});
+    dlg.exec();
+    EXPECT_EQ(dlg.Risultato(), mbSi);
+    EXPECT_EQ(pulsante(&dlg, 1)->text(), u"&No"_qs);
+    EXPECT_EQ(pulsante(&dlg, 2)->text(), u"&Sì"_qs);
+    // "No" then "Sì", left to right on one row, under the text and the icon.
+    EXPECT_LT(no.right(), si.left());
+    EXPECT_EQ(no.top(), si.top());
+    EXPECT_GT(no.top(), testo.bottom());
+    EXPECT_GT(no.top(), icona.bottom());
+    EXPECT_LT(icona.right(), testo.left());
+    EXPECT_LT(dimensione.height(), 200);
+    EXPECT_LT(dimensione.width(), 700);
+    EXPECT_TRUE(centrato);
+    // Framed buttons, as a message box has.
+    EXPECT_FALSE(pulsante(&dlg, 1)->autoRaise());
 }
 
 TEST_F(DialogoMessaggi, AltAndTheMarkedLetterPressesAButton)

@@ -92,7 +92,7 @@ core::Esito ScriviAutocertificazioneTitoli(Editor &e, int tipoDocumento, const O
         azienda->GetDatiDottore(firmatario, secondo, telefono, sesso);
     else
         firmatario = contesto.Impostazioni().NomeTitolare();
-    const QString linea = contesto.CorreggiTitolo((sesso == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs) + firmatario);
+    const QString linea = contesto.CorreggiTitolo(core::TitolaDottore(firmatario, sesso));
     riga(Spazi(linea.size() <= 20 ? 110 : 96) + linea, s.StileGrassetto, false);
     riga({}, s.StileNormale, true, J, 0, 1);
     if (o.stampaFirmaAutografa) {

@@ -3,6 +3,7 @@
 #include "core/base/conversioni.h"
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
+#include "core/identity/interruttori_installazione.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/formatinumeri.h"
 #include "documents/composer/recordvisita.h"
@@ -102,7 +103,7 @@ void FirmeLavoratoreMedico(Editor &editor, bool chiudiParagrafo, bool medicoDelL
           s.StileNormale, false);
     Vuote(editor, 2);
     const auto titolato = [&](const QString &chi, int sesso_) {
-        return c.CorreggiTitolo((sesso_ == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs) + chi);
+        return c.CorreggiTitolo(core::TitolaDottore(chi, sesso_));
     };
     QString completo = titolato(nome, sesso);
     const QString prima = Spazi(3) + QString(30, u'_') + Spazi(completo.size() >= 20 ? 40 : 52);
@@ -422,14 +423,14 @@ void ScriviFirmeLavoratoreMedico(Editor &editor, bool chiudiParagrafo, bool medi
     FirmeLavoratoreMedico(editor, chiudiParagrafo, medicoDelLavoro, risparmioInchiostro, nome, sesso, secondo, sesso);
 }
 
-QString ClausolaDottoriConsenso(records::TR_Azienda &azienda, const QString &dottoressa)
+QString ClausolaDottoriConsenso(records::TR_Azienda &azienda, const QString &articoloDottoressa)
 {
     QString nome, secondo, telefono;
     int sesso = 0;
     azienda.GetDatiDottore(nome, secondo, telefono, sesso);
     if (!secondo.isEmpty())
         return u" i Dott. "_qs + nome + u" e "_qs + secondo;
-    return (sesso == 2 ? dottoressa : u" il Dr. "_qs) + nome;
+    return (sesso == 2 ? articoloDottoressa : u" il "_qs) + core::TitolaDottore(nome, sesso);
 }
 
 void ScriviConsensoPrivacy(Editor &e, records::TR_Azienda &azienda, bool normativaSanMarino, bool risparmioInchiostro)
@@ -440,7 +441,7 @@ void ScriviConsensoPrivacy(Editor &e, records::TR_Azienda &azienda, bool normati
               s.StileNormale, false, 7);
         return;
     }
-    const QString dottori = ClausolaDottoriConsenso(azienda, u" la Dr.ssa "_qs);
+    const QString dottori = ClausolaDottoriConsenso(azienda, u" la "_qs);
     Vuote(e);
     QString testo = u"Il lavoratore, informato sui diritti e sui limiti di cui al GDPR 2016/679  Regolamento europeo "
                     "concernente \"La protezione dei dati\", esprime il suo  consenso e autorizza al trattamento dei "

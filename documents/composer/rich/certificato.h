@@ -84,8 +84,8 @@ void ScriviFirmeLavoratoreMedico(Editor &editor, bool chiudiParagrafo, bool medi
 void ScriviConsensoPrivacy(Editor &editor, records::TR_Azienda &azienda, bool normativaSanMarino,
                            bool risparmioInchiostro);
 // The company's doctors as the consent names them: " i Dott. " and both names, else the
-// female title given (the documents word it apart) or " il Dr. ", and the name.
-QString ClausolaDottoriConsenso(records::TR_Azienda &azienda, const QString &dottoressa);
+// article given for a woman (the documents word it apart) or " il ", and the titled name.
+QString ClausolaDottoriConsenso(records::TR_Azienda &azienda, const QString &articoloDottoressa);
 void ScriviDichiarazioniLavoratore(Editor &editor, bool normativaSanMarino, bool risparmioInchiostro);
 void ScriviPromemoriaFineRapporto(Editor &editor, bool risparmioInchiostro);
 

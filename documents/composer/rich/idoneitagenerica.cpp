@@ -64,7 +64,7 @@ QString TestoConsenso(records::TR_Azienda &azienda, bool sanMarino)
 {
     if (sanMarino)
         return u"Il lavoratore esprime il suo consenso e autorizza al trattamento dei dati personali."_qs;
-    const QString dottori = ClausolaDottoriConsenso(azienda, u" il Dr.ssa "_qs);
+    const QString dottori = ClausolaDottoriConsenso(azienda, u" il "_qs);
     return u"Il lavoratore, informato sui diritti e sui limiti di cui al GRPR 2016/679 concernente \"La protezione dei "
            "dati\", esprime il suo consenso e autorizza al trattamento dei dati personali, esclusivamente ai fini di "
            "diagnosi e cura,"_qs

@@ -63,7 +63,7 @@ void ScriviBloccoFirma(Editor &editor, bool medicoDelLavoro, bool stampaTitolo, 
         ScriviRiga(editor, Spazi(spazi) + titolo, s.StileNormale, verdana, Qt::black, true, J, 9);
     }
     const auto riga = [&](const QString &chi, const QString &pre) {
-        const QString completo = c.CorreggiTitolo(pre + chi);
+        const QString completo = c.CorreggiTitolo(core::TitolaDottore(chi, pre));
         const int rientro = completo.size() < 20
             ? spazi
             : (c.Variante(core::Interruttore::VarianteRientroFirmaCorto) ? 96 : 102);

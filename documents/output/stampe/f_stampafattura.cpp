@@ -57,7 +57,7 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
     , FR_Fattura1(GetConsegnaFattura() ? GetConsegnaFattura()->CreaFrameFattura(ui.P_Options) : nullptr)
     , I_Excel(core::CreaPulsanteRapido(ui.P_Bottom, u"I_Excel"_qs, u"Excel"_qs))
     , I_FatturaBorveda(core::CreaPulsanteRapido(ui.P_Bottom, u"I_FatturaBorveda"_qs, u"Griglia"_qs))
-    , Button2(core::CreaPulsanteRapido(ui.P_Bottom, u"Button2"_qs, u"Button2"_qs))
+    , Button2(core::CreaPulsanteRapido(ui.P_Bottom, u"Button2"_qs, u"Griglia 35"_qs))
     , Button1(core::CreaPulsanteRapido(ui.P_Bottom, u"Button1"_qs, u"Button1"_qs))
     , L_Excel(core::CreaEtichetta(ui.P_Bottom, u"L_Excel"_qs, u"Excel"_qs))
     , L_FatturaBorveda(core::CreaEtichetta(ui.P_Bottom, u"L_FatturaBorveda"_qs, u"Griglia"_qs))
@@ -72,6 +72,7 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
     connect(I_Excel, &QToolButton::clicked, this, [this] { I_ExcelClick(); });
     connect(I_FatturaBorveda, &QToolButton::clicked, this, [this] { I_FatturaBorvedaClick(); });
     connect(Button2, &QToolButton::clicked, this, [this] { Button2Click(); });
+    Button2->setToolTip(u"Fattura a griglia di 35 colonne (visite ed esami per dipendente)"_qs);
     if (auto *basso = qobject_cast<QBoxLayout *>(ui.P_Bottom->layout())) {
         for (QWidget *w :
              std::initializer_list<QWidget *>{L_Excel, I_Excel, L_FatturaBorveda, I_FatturaBorveda, Button2, Button1})
@@ -82,6 +83,10 @@ TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
         ui.PSB_Genera->setToolTip(core::MessaggioFunzioneNonDisponibile);
     } else {
         FR_Fattura1->MLDTE_DataScadenzaPagamento->hide();
+        // The field's caption goes with it.
+        for (QLabel *l : FR_Fattura1->findChildren<QLabel *>())
+            if (l->buddy() == FR_Fattura1->MLDTE_DataScadenzaPagamento)
+                l->hide();
         auto *opzioni = static_cast<QVBoxLayout *>(ui.P_Options->layout());
         opzioni->insertWidget(opzioni->count() - 1, FR_Fattura1);
         for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate,

@@ -1,3 +1,4 @@
+#include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/f_rischimultipla.h"
@@ -8,6 +9,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
+#include <QDir>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -200,6 +202,20 @@ INSERT INTO MAL_PROF_DM_11_12_2011 (IDENT, COD_LIS, DES_LIS, COD_GRP, DES_GRP, C
             EXPECT_EQ(d.ASG_Malattie->item(0, 0)->text(), u"I - Lista I"_qs);
         }
     }
+}
+
+TEST_F(DialoghiVisita, AnEmptyDiseaseListSaysWhichFileToCopyAndWhere)
+{
+    t.Esegui(u"DELETE FROM MAL_PROF_DM_11_12_2011"_qs);
+    TF_RicercaMalattiaProfessionale d;
+    d.MLE_Agente->setText(u"RUMORE"_qs);
+    EXPECT_FALSE(d.Ricerca());
+    const QString cartella = QDir(core::GetCartellaRoot()).absoluteFilePath(u"data"_qs);
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"L'elenco delle malattie professionali (D.M. 11/12/2011) è vuoto: copiare il file "
+                          "malattie_professionali.csv (colonne COD_LIS, DES_LIS, COD_GRP, DES_GRP, COD_AGE, DES_AGE, "
+                          "DES_MAL, IDENT) nella cartella "_qs
+                          + cartella + u" e riavviare il programma."_qs});
 }
 
 TEST_F(DialoghiVisita, OccupationalDiseaseChecksAppendTheIdentifierLines)

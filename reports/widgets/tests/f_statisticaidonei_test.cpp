@@ -54,6 +54,16 @@ protected:
     TF_StatisticaIdonei f{nullptr, db()};
 };
 
+TEST_F(FinestraIdonei, EsciClosesTheWindow)
+{
+    f.show();
+    auto *esci = f.findChild<QToolButton *>(u"PSB_Esci"_qs);
+    ASSERT_TRUE(esci);
+    EXPECT_EQ(esci->text(), u"E&sci"_qs);
+    esci->click();
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(FinestraIdonei, CountsDetailsAndLegend)
 {
     f.PSB_ElaboraClick();

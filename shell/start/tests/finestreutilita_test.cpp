@@ -109,6 +109,9 @@ TEST(FinestreUtilita, LinksOpenTheirAddressAndHelpShowsTheVersion)
     EXPECT_EQ(apritore.aperti, QStringList{shell::LinkIstituzionali().at(1).indirizzo});
     shell::TF_GestioneAiuto aiuto;
     EXPECT_EQ(aiuto.findChild<QLabel *>(u"L_Versione"_qs)->text(), shell::GetVersioneProgramma());
+    // No made-up contact.
+    for (const QLabel *l : aiuto.findChildren<QLabel *>())
+        EXPECT_FALSE(l->text().contains(u"0000"_qs) || l->text().startsWith(u"Telefono"_qs)) << l->text().toStdString();
 }
 
 TEST(FinestreUtilita, RemoteAssistanceStartsTheProgramOfTheSettings)

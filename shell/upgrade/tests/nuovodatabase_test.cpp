@@ -1,3 +1,4 @@
+#include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "records/company/fileuten.h"
 #include "shell/upgrade/aggiornamenti.h"
@@ -78,6 +79,9 @@ TEST_F(NuovoDatabaseTest, HoldsTheSeedRowsAndTheReferenceLists)
     // The values the chain's fills give.
     EXPECT_EQ(Testo(u"SELECT PDF_MODE || '/' || GG_PROX_VIS || '/' || GES_MIRSPIRO FROM PERSONALIZZAZIONI"_qs),
               u"W/30/N"_qs);
+    // The first invoice is number 1 of this year.
+    EXPECT_EQ(Intero(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs), 1);
+    EXPECT_EQ(Intero(u"SELECT ANN_FAT FROM PERSONALIZZAZIONI"_qs), core::Oggi().year());
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM SETTING_EMAIL"_qs), 1);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'UNITA MISURA RISCHI' AND DESCRIZ = 'm/sec2'"_qs),
               1);

@@ -145,11 +145,13 @@ protected:
 TEST_F(FinestraAllegato3B, TheTemplateIsCheckedFirst)
 {
     auto f = Finestra(false);
-    c<QRadioButton>(*f, "MLRB_Tipo2016")->setChecked(true);
+    // The window opens on the layout in force.
+    EXPECT_TRUE(c<QRadioButton>(*f, "MLRB_Tipo2016")->isChecked());
+    EXPECT_FALSE(c<QRadioButton>(*f, "MLRB_Tipo2012")->isChecked());
     f->Elabora();
     QDir().mkpath(prototipi);
     f->Elabora();
-    // Neither layout: no template name, the same message.
+    // Neither layout: asked for before the template.
     c<QRadioButton>(*f, "MLRB_Tipo2016")->setAutoExclusive(false);
     c<QRadioButton>(*f, "MLRB_Tipo2016")->setChecked(false);
     f->Elabora();
@@ -159,7 +161,7 @@ TEST_F(FinestraAllegato3B, TheTemplateIsCheckedFirst)
     EXPECT_TRUE(testi[0].endsWith(u"\" non trovata o non raggiungibile.\r\nControllare il percorso impostato in Utilità -> Personalizzazioni."_qs));
     EXPECT_TRUE(testi[1].contains(u"File excel di base per allegato 3B \""_qs));
     EXPECT_TRUE(testi[1].endsWith(u"il file schema_allegato_3b_2016.xls ."_qs));
-    EXPECT_TRUE(testi[2].endsWith(u"il file  ."_qs));
+    EXPECT_EQ(testi[2], u"Selezionare un tipo di allegato 3B"_qs);
     EXPECT_TRUE(preparazioni.richieste.isEmpty());
     EXPECT_TRUE(aperture.Aperture().isEmpty());
 }
@@ -231,6 +233,18 @@ INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (4, 1
     ASSERT_EQ(aperture.Aperture().size(), 1) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_EQ(Celle(aperture.Aperture()[0].percorso, {u"C13"_qs, u"G13"_qs, u"C23"_qs, u"G23"_qs}),
               (QStringList{u"10"_qs, u"5"_qs, u"1"_qs, u"2"_qs}));
+}
+
+// A practice that keeps its template as XLSX only: the window takes it.
+TEST_F(FinestraAllegato3B, AnXlsxTemplateServesWhenThereIsNoXls)
+{
+    QDir().mkpath(prototipi);
+    test::ScriviModelloExcel(QDir(prototipi).filePath(u"schema_allegato_3b_2016.xlsx"_qs),
+                             documents::FormatoConversione::Xlsx);
+    auto f = Finestra(false);
+    f->Elabora();
+    ASSERT_EQ(aperture.Aperture().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_EQ(Celle(f->FileGenerato(), {u"C4"_qs}), QStringList{u"Officine Sarde"_qs});
 }
 
 TEST_F(FinestraAllegato3B, The2012Map)

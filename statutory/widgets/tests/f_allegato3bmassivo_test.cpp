@@ -284,7 +284,11 @@ TEST_F(FinestraAllegato3BMassivo, WithoutATemplateNothingStarts)
     f.Ricerca();
     f.Seleziona(true);
     f.Elabora();
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Cartella prototipi o destinazione o prototipo allegato 3B non trovato."_qs});
+    const QString prototipi = core::GetCartellaPrototipi();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Cartella prototipi o destinazione o prototipo allegato 3B non trovato.\r\n"_qs
+                          + u"Cartella prototipi: "_qs + prototipi + u"\r\nPrototipo allegato 3B: "_qs
+                          + QDir(prototipi).filePath(u"schema_allegato_3b_2016.xls"_qs)});
     EXPECT_TRUE(preparazioni.richieste.isEmpty());
 }
 

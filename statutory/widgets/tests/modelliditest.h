@@ -19,16 +19,17 @@ inline constexpr const char *kModelloExcelPiatto = R"(<?xml version="1.0" encodi
 </office:spreadsheet></office:body></office:document>
 )";
 
-// A workbook of two sheets, "Foglio1" and "Foglio2", as Excel 97, made by LibreOffice
-// from a flat spreadsheet.
-inline void ScriviModelloExcel(const QString &file)
+// A workbook of two sheets, "Foglio1" and "Foglio2", as Excel 97 (or XLSX), made by
+// LibreOffice from a flat spreadsheet.
+inline void ScriviModelloExcel(const QString &file,
+                               documents::FormatoConversione formato = documents::FormatoConversione::Xls)
 {
     const QString fods = file + u".fods"_qs;
     QFile f(fods);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(kModelloExcelPiatto);
     f.close();
-    const core::Esito e = documents::ConvertiDocumento(fods, file, documents::FormatoConversione::Xls);
+    const core::Esito e = documents::ConvertiDocumento(fods, file, formato);
     ASSERT_TRUE(e.ok) << e.messaggio.toStdString() << e.dettagli.toStdString();
     QFile::remove(fods);
 }
