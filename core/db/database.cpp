@@ -410,6 +410,7 @@ AmbitoIstantanea::AmbitoIstantanea(Database *db)
     try {
         m_db = DatabaseOPredefinito(db);
     } catch (const fb::Error &) {
+        // No database: its reads fail on their own, this scope has nothing to share.
         return;
     }
     // A read-committed transaction already shared would not be a snapshot.

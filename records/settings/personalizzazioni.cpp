@@ -341,7 +341,9 @@ bool TR_Personalizzazioni::SalvaModifiche()
 
 std::optional<int> TR_Personalizzazioni::IncrementaNUM_FAT()
 {
-    const ComandoSql comando(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = COALESCE(NUM_FAT, 0) + 1 RETURNING NUM_FAT"_qs);
+    // A number never set is shown and billed as 1 (the invoice window): the next one is 2.
+    const ComandoSql comando(
+        u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = MAXVALUE(COALESCE(NUM_FAT, 0), 1) + 1 RETURNING NUM_FAT"_qs);
     const std::optional<RisultatoComando> r = scriviRigaUnica(comando);
     if (!r)
         return std::nullopt;

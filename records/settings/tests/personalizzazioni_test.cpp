@@ -405,8 +405,11 @@ TEST(Personalizzazioni, InvoiceNumberIsTakenInTheDatabase)
     ASSERT_TRUE(altra->SalvaModifiche());
     EXPECT_EQ(db.Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs).toInt(), 43);
 
+    // A number never set is billed as 1, so the next is 2, not 1 again.
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = NULL"_qs);
-    EXPECT_EQ(globale->IncrementaNUM_FAT(), 1);
+    EXPECT_EQ(globale->IncrementaNUM_FAT(), 2);
+    db.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = 0"_qs);
+    EXPECT_EQ(globale->IncrementaNUM_FAT(), 2);
     db.Esegui(kRiga);
     EXPECT_FALSE(globale->IncrementaNUM_FAT());
     EXPECT_FALSE(globale->GetUltimoErrore().isEmpty());
