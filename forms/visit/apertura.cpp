@@ -74,12 +74,17 @@ AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bo
     return apertura;
 }
 
-bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent)
+bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent,
+                bool *memorizzata)
 {
+    if (memorizzata)
+        *memorizzata = false;
     AperturaVisita apertura = PreparaAperturaVisita(visita, reparto, documenti, nuovaVisita, parent);
     if (!apertura.finestra)
         return false;
     const bool confermata = apertura.finestra->exec() == QDialog::Accepted;
+    if (memorizzata)
+        *memorizzata = apertura.finestra->MemorizzataAlmenoUnaVolta();
     apertura.finestra->LiberaListeVisita();
     return confermata;
 }

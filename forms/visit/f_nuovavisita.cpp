@@ -7,6 +7,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/codes/widgets/caricaopzioni.h"
+#include "core/db/database.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
@@ -328,24 +329,45 @@ QString DottoreDellaVisita(int azienda, const QString &dottore, Database *db)
 }
 
 bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata, bool alzaUltimaVisita,
-                          QDate &dataVisita, int &codiceNuovo, Database *db)
+                          QDate &dataVisita, int &codiceNuovo, Database *db, const AggiuntaNuovaVisita &aggiunta)
 {
     codiceNuovo = 0;
     p.dottore = DottoreDellaVisita(p.codiceAzienda, p.dottore, db);
     if (p.codiceEsame == 0 || p.codiceScadenza == 0 || !p.dataVisita.isValid())
         return false; // the confirmation refuses these; no visit without them
-    const bool creata = records::CreaNuovaVisita(p, codiceNuovo, db);
+    int codice = 0;
+    Esito esito;
+    try {
+        UnitOfWork lavoro(DatabaseOPredefinito(db));
+        esito = records::CreaNuovaVisitaConEsito(p, codice, db);
+        if (esito && alzaUltimaVisita)
+            if (const records::DataRiepilogo r =
+                    records::AggiornaDataUltimaVisitaAzienda(p.codiceAzienda, false, p.dataVisita, db);
+                !r)
+                esito = Esito::fallito(r.errore);
+        if (esito && aggiunta)
+            esito = aggiunta(codice);
+        if (esito && !lavoro.Commit())
+            esito = Esito::fallito(lavoro.Errore());
+        if (!esito)
+            lavoro.Rollback();
+    } catch (const fb::Error &e) {
+        esito = Esito::fallito(e.messaggio());
+    }
+    if (!esito) {
+        qCWarning(registroVisita).noquote() << "new visit of employee" << p.codiceDipendente
+                                            << "not created:" << esito.messaggio;
+        (void)MostraMessaggio(records::MessaggioErroreNuovaVisita + esito.messaggio, {mbOk},
+                              TipoMessaggio::Informazioni);
+        return false;
+    }
+    codiceNuovo = codice;
     if (dataPreimpostata)
         dataVisita = p.dataVisita;
-    // Raised only after a stored visit: a failed creation changes no summary.
-    if (creata && alzaUltimaVisita)
-        if (const records::DataRiepilogo r = records::AggiornaDataUltimaVisitaAzienda(p.codiceAzienda, false, p.dataVisita, db);
-            !r)
-            Informa(u"Data ultima visita dell'azienda non aggiornata."_qs, r.errore);
-    return creata;
+    return true;
 }
 
-bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita)
+bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita, const AggiuntaNuovaVisita &aggiunta)
 {
     records::ParametriNuovaVisita p;
     p.conGiudizio = m_visitaMedica;
@@ -362,17 +384,17 @@ bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita)
     p.dottore = m_dottore;
     p.copia = MLChB_Duplica->isChecked();
     return CreaVisitaConfermata(p, m_dataPreimpostata, MLCB_Esame->currentText().contains(kVisitaMedica), dataVisita,
-                                codiceNuovo, m_db);
+                                codiceNuovo, m_db, aggiunta);
 }
 
 bool ApriNuovaVisita(int azienda, int dipendente, const QString &dottore, QDate &data, int &codiceNuovo,
-                     QWidget *parent, Database *db)
+                     QWidget *parent, Database *db, const AggiuntaNuovaVisita &aggiunta)
 {
     codiceNuovo = 0;
     TF_NuovaVisita dialogo(parent ? parent : QApplication::activeWindow(), db);
     if (!dialogo.Prepara(azienda, dipendente, dottore, data) || dialogo.exec() != QDialog::Accepted)
         return false;
-    return dialogo.CreaVisita(codiceNuovo, data);
+    return dialogo.CreaVisita(codiceNuovo, data, aggiunta);
 }
 
 } // namespace vorkan::forms

@@ -287,9 +287,21 @@ bool TF_Visita::ControllaDati(QString &messaggi)
 
 core::Esito TF_Visita::SalvaVisita()
 {
-    if (SalvataggioVisita *s = GetSalvataggioVisita())
-        return s->SalvaVisita(*this);
-    return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
+    SalvataggioVisita *s = GetSalvataggioVisita();
+    if (!s)
+        return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
+    const core::Esito esito = s->SalvaVisita(*this);
+    if (esito)
+        m_memorizzata = true;
+    return esito;
+}
+
+bool TF_Visita::SalvaOraVisita(const QString &ora)
+{
+    if (!m_visita->SalvaORA_VIS(ora))
+        return false;
+    m_memorizzata = true;
+    return true;
 }
 
 core::Esito TF_Visita::Memorizza()

@@ -22,6 +22,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,12 @@ public:
     // database's text) in any case, "Salvataggio effettuato." after a success unless
     // silenzioso. A success is the window's unchanged state.
     bool SalvaVisitaConMessaggio(bool silenzioso);
+    // Whether anything of the visit was stored while the window was open: a save (Salva,
+    // Conferma, the close question's "Sì") or an instrument's visit time (SalvaOraVisita).
+    bool MemorizzataAlmenoUnaVolta() const { return m_memorizzata; }
+    // The visit time an instrument stores at once (TR_Visita::SalvaORA_VIS); false, with the
+    // visit's error, when it could not be written.
+    [[nodiscard]] bool SalvaOraVisita(const QString &ora);
 
     records::TR_Visita &Visita() const { return *m_visita; }
     ListeVisita &Liste() { return *m_liste; }
@@ -652,8 +659,8 @@ public:
     // one, written at once, not with the visit's save.
     // ASG_AccInt from the stored links, at least one row; column 3 the exam visit's code.
     void CaricaGrigliaAccertamentiIntegrativi();
-    // A new exam visit through the new-visit dialog, opened in a window of its own: confirmed
-    // there, it is linked; given up, it is deleted with all of it.
+    // A new exam visit through the new-visit dialog, linked as it is created and opened in a
+    // window of its own; given up there with nothing stored, it is deleted with its link.
     void SB_AddAccIntClick();
     // The selected exam visit opened, unless another user holds it.
     void SB_ModAccIntClick();
@@ -663,10 +670,12 @@ public:
 
 protected:
     // The new-visit dialog on the visit's employee with the doctor and no preset date; true
-    // with the stored visit's code.
-    virtual bool NuovaVisitaAccertamento(const QString &dottore, int &codice);
-    // The exam visit in a visit window of its own (ApriVisita); true when confirmed there.
-    virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova);
+    // with the stored visit's code. collega runs in the creation's unit of work.
+    virtual bool NuovaVisitaAccertamento(const QString &dottore, int &codice,
+                                         const std::function<core::Esito(int)> &collega);
+    // The exam visit in a visit window of its own (ApriVisita); true when confirmed there,
+    // memorizzata whether that window stored anything.
+    virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata);
 
 private:
     // The further-exams page's grid and buttons.
@@ -739,6 +748,7 @@ private:
     bool m_tabulazioneDaRifare = false;
     bool m_documenti = false;
     bool m_visitaAppenaCreata = false;
+    bool m_memorizzata = false;
     bool m_databaseDesignato = false;
 };
 

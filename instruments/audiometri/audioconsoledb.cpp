@@ -212,7 +212,7 @@ void ImportaAudioConsole(forms::TF_Visita &f)
     f.setProperty(kProprietaCodiceAudioConsole, ValoreColonna(riga, u"ID"_qs).toString());
     const QString ora = u"%1:%2:%3"_qs.arg(InteroAudioConsole(riga, "timeHour")).arg(InteroAudioConsole(riga, "timeMinute")).arg(
         InteroAudioConsole(riga, "timeSecond"));
-    if (!visita.SalvaORA_VIS(ora))
+    if (!f.SalvaOraVisita(ora))
         core::Errore(u"Impossibile salvare l'ora della visita: "_qs + visita.GetUltimoErrore());
     int i = 0;
     for (const char *serie : kSerieAudiogram)

@@ -241,7 +241,7 @@ bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella)
     QString ora;
     CaricaValoriAVideoMIR(f, righe, ora);
     // The time alone is stored at once; the rest waits for the visit's save.
-    if (!ora.isEmpty() && !f.Visita().SalvaORA_VIS(ora))
+    if (!ora.isEmpty() && !f.SalvaOraVisita(ora))
         core::Errore(u"Impossibile salvare l'ora della visita: "_qs + f.Visita().GetUltimoErrore());
     if (conCurva) {
         QString copia = core::GeneraNomeFileSpirometria(f.CartellaDocumentiDipendente(), f.Visita().GetDAT_VIS());
