@@ -342,9 +342,22 @@ void TF_Visita::MLCB_EsameExit() { ImpostaEsame(); }
 
 void TF_Visita::MLCB_PeriodicitaExit() { ImpostaEsame(); }
 
-QString TF_Visita::CartellaDocumentiDipendente() const
+core::EsitoPercorso TF_Visita::CartellaDocumentiDipendente() const
 {
     return forms::CartellaDocumentiDipendente(m_codiceAzienda, m_codiceDipendente, m_db);
+}
+
+QString TF_Visita::CartellaImmaginiVisita()
+{
+    const core::EsitoPercorso cartella = CartellaDocumentiDipendente();
+    if (cartella.ok)
+        return cartella.percorso;
+    if (!m_cartellaNonDisponibileDetta) {
+        m_cartellaNonDisponibileDetta = true;
+        core::MostraMessaggio(MessaggioCartellaNonDisponibile, {core::mbOk}, core::TipoMessaggio::Errore,
+                              cartella.errore);
+    }
+    return {};
 }
 
 void TF_Visita::CtrlPressUp(QObject *sender, QKeyEvent *evento)

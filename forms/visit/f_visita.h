@@ -7,6 +7,7 @@
 // the question on a close with changes and, after it closes, LiberaListeVisita.
 
 #include "core/base/esito.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/esitodialogo.h"
 #include "forms/registry/finestrarecord.h"
@@ -155,8 +156,12 @@ public:
     // The smoking-matrix scores, shown on their page.
     int PunteggioDipendenzaMW = 0;
     int PunteggioMotivazioneMW = 0;
-    // The employee's document folder; empty when it cannot be built.
-    QString CartellaDocumentiDipendente() const;
+    // The employee's document folder, made when missing; not ok, with the reason, when it
+    // cannot be built.
+    [[nodiscard]] core::EsitoPercorso CartellaDocumentiDipendente() const;
+    // The folder for the pictures the opening shows (the spirometry curve, the drug-test
+    // pictures); empty when it cannot be built, which is told once per window.
+    QString CartellaImmaginiVisita();
     core::Database *GetDatabase() const { return m_db; }
     // The practice settings the window reads (the loaded row, or the defaults of a new one).
     const records::TR_Personalizzazioni &Impostazioni() const;
@@ -749,6 +754,7 @@ private:
     bool m_documenti = false;
     bool m_visitaAppenaCreata = false;
     bool m_memorizzata = false;
+    bool m_cartellaNonDisponibileDetta = false;
     bool m_databaseDesignato = false;
 };
 
