@@ -306,10 +306,14 @@ bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisi
     }
     avvio.dataPreimpostata = impostazioni->GetMAN_DAT_ULT_VIS();
     avvio.data = avvio.dataPreimpostata ? dataChiamante : Oggi();
-    // An employee that cannot be read marks nothing.
+    // A programme that cannot be read marks nothing; the dialog opens all the same, and says so.
     ProgrammaNuovaVisita programma;
-    if (const Esito letto = CaricaProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto)
+    if (const Esito letto = CaricaProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto) {
         qCWarning(registroVisita).noquote() << "programme of employee" << dipendente << "not read:" << letto.messaggio;
+        Errore(u"Impossibile leggere il programma sanitario del dipendente: gli esami previsti non sono segnati."_qs,
+               letto.dettagli.isEmpty() ? letto.messaggio : letto.messaggio + u'\n' + letto.dettagli);
+        programma.righe.clear();
+    }
     for (const RigaProgramma &r : std::as_const(programma.righe)) {
         avvio.programma.append({r.esame, r.codiceScadenza});
         avvio.esami << r.esame;

@@ -113,6 +113,18 @@ TEST_F(DialogoNuova, OwnProgrammeComesFirstElseTheDepartmentsAtThePresetDate)
     EXPECT_TRUE(Testi(d->MLCB_Periodicita).contains(u"BIENNALE"_qs));
 }
 
+TEST_F(DialogoNuova, AProgrammeThatCannotBeReadIsToldAndTheDialogOpensWithoutMarks)
+{
+    t.Esegui(u"ALTER TABLE DIP_PRG_SRV_SAN ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+    auto d = Dialogo(10);
+    ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_EQ(messaggi.Testi().front(),
+              u"Impossibile leggere il programma sanitario del dipendente: gli esami previsti non sono segnati."_qs);
+    EXPECT_FALSE(messaggi.Messaggi().front().dettagli.isEmpty());
+    EXPECT_FALSE(Testi(d->MLCB_Esame).join(u'|').contains(u"(*) "_qs));
+    EXPECT_TRUE(Testi(d->MLCB_Esame).contains(u"ECG"_qs));
+}
+
 TEST_F(DialogoNuova, MedicalVisitShowsTypeAndReasonAndTheFurtherReasonWhereItsReasonAsks)
 {
     Impostazioni(u"VIS_MED_PER_IDO_MAN = 'S'"_qs);
