@@ -6,7 +6,13 @@
 #include "core/files/lanciatore.h"
 #include "core/files/servizifile.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/percorsivisita.h"
 #include "instruments/registro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vorkan::instruments {
 
@@ -20,32 +26,76 @@ bool AvviaProgrammaStrumento(const QString &programma, const QStringList &argome
     return false;
 }
 
-bool ArchiviaReferto(const QString &origine, QString &destinazione, bool proteggi, QStringList &errori)
+bool ArchiviaReferto(const QString &origine, QString &destinazione, const QString &cartella, bool proteggi,
+                     QStringList &errori)
 {
+    // Only into the employee's folder: an empty one would file into the working folder.
+    const QString base = QDir::cleanPath(cartella);
+    const QString copia = QDir::cleanPath(destinazione);
+    if (cartella.isEmpty() || !QDir::isAbsolutePath(base) || !QDir::isAbsolutePath(copia)
+        || !copia.startsWith(base + u'/')) {
+        errori.append(u"Destinazione del file non valida (fuori dalla cartella dei documenti del dipendente) : "_qs
+                      + destinazione);
+        return false;
+    }
     if (!core::CopiaFile(origine, destinazione, errori))
         return false;
-    if (proteggi && !core::ProteggiDocumento(destinazione))
+    if (proteggi && !core::ProteggiDocumento(destinazione)) {
         errori.append(u"Il file "_qs + destinazione + u" non è stato protetto."_qs);
+        // No plain copy of a document that was to be protected stays.
+        if (!QFile::remove(destinazione))
+            errori.append(u"Impossibile eliminare il file "_qs + destinazione);
+        return false;
+    }
     return true;
 }
 
-QString CartellaPdfDipendente(forms::TF_Visita &f)
+QString TestoRefertoNonArchiviato(const QString &origine, const QStringList &errori)
 {
-    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, f.GetCodiceAzienda(),
-                                                                       f.GetCodiceDipendente(), f.GetDatabase());
-    if (!cartella.ok)
-        core::Informa(u"Errori occorsi durante la creazione della cartella di destinazione del file pdf : "_qs
-                      + cartella.errore);
-    return cartella.ok ? cartella.percorso : QString();
+    QStringList righe = errori;
+    righe.append(MessaggioRefertoNonArchiviato + origine);
+    return righe.join(u"\r\n"_qs);
 }
 
-void CopiaPdfStrumento(const QString &origine, QString destinazione, bool proteggi, const QString &successo)
+core::EsitoPercorso CartellaPdfDipendente(forms::TF_Visita &f, const QString &origine)
+{
+    const core::EsitoPercorso cartella = f.CartellaDocumentiDipendente();
+    if (!cartella.ok) {
+        qCWarning(registroStrumenti).noquote() << "document folder of employee" << f.GetCodiceDipendente()
+                                               << "not built:" << cartella.errore;
+        core::Errore(origine.isEmpty() ? forms::MessaggioCartellaNonDisponibile
+                                       : TestoRefertoNonArchiviato(origine, {forms::MessaggioCartellaNonDisponibile}),
+                     cartella.errore);
+    }
+    return cartella;
+}
+
+bool CopiaPdfStrumento(const QString &origine, QString destinazione, const QString &cartella, bool proteggi,
+                       const QString &successo)
 {
     QStringList errori;
-    if (!ArchiviaReferto(origine, destinazione, proteggi, errori))
-        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u'\n'));
-    else
-        core::Informa(successo, errori.join(u'\n'));
+    if (!ArchiviaReferto(origine, destinazione, cartella, proteggi, errori)) {
+        core::Errore(TestoRefertoNonArchiviato(origine, errori));
+        return false;
+    }
+    core::Informa(successo);
+    return true;
+}
+
+bool IsFileDelDipendente(const QString &file, const QString &cognome, const QString &nome,
+                         Qt::CaseSensitivity maiuscole)
+{
+    const QString nomeFile = QFileInfo(file).fileName();
+    const auto parola = [&](const QString &p) {
+        if (p.trimmed().isEmpty())
+            return false;
+        QRegularExpression re(u"(?<![\\p{L}\\p{N}])"_qs + QRegularExpression::escape(p.trimmed())
+                              + u"(?![\\p{L}\\p{N}])"_qs);
+        if (maiuscole == Qt::CaseInsensitive)
+            re.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+        return re.match(nomeFile).hasMatch();
+    };
+    return parola(cognome) && parola(nome);
 }
 
 } // namespace vorkan::instruments

@@ -374,7 +374,9 @@ private:
     // The latest medical visit's columns of the employee's row read again, after a visit of
     // his was made, changed or deleted.
     void riscriviUltimaVisitaDipendente(int codiceDipendente);
-    // Whether the company is closed to this installation (taken to the portable copy).
+    // Whether the company is closed to this installation: taken to the portable copy (told
+    // with messaggio) or not readable (told with the table's message).
+    bool aziendaEsportata(int codiceAzienda, const QString &messaggio) const;
     bool aziendaEsportata(int codiceAzienda) const;
     // Opens the record under its lock: false, with the message shown, when it is locked
     // or the lock cannot be written.

@@ -148,7 +148,17 @@ void TF_Main::riscriviUltimaVisitaDipendente(int codiceDipendente)
         }
 }
 
-bool TF_Main::aziendaEsportata(int codiceAzienda) const { return services::AziendaEsportata(codiceAzienda); }
+bool TF_Main::aziendaEsportata(int codiceAzienda, const QString &messaggio) const
+{
+    const services::EsportazioneAzienda e = services::AziendaEsportata(codiceAzienda);
+    if (e.stato == services::StatoEsportazioneAzienda::Esportata)
+        Informa(messaggio);
+    else if (e.stato == services::StatoEsportazioneAzienda::NonLeggibile)
+        core::Errore(e.errore);
+    return !e.Aperta();
+}
+
+bool TF_Main::aziendaEsportata(int codiceAzienda) const { return aziendaEsportata(codiceAzienda, kEsportata); }
 
 bool TF_Main::apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri)
 {
@@ -223,10 +233,8 @@ void TF_Main::NuovoReparto()
         Informa(u"Non è possibile inserire nuovi reparti quando si è in modalità SLAVE."_qs);
         return;
     }
-    if (aziendaEsportata(m_azienda)) {
-        Informa(kEsportata);
+    if (aziendaEsportata(m_azienda))
         return;
-    }
     TR_Reparto reparto(core::tstrInsert);
     reparto.SetCOD_AZI(m_azienda);
     if (!forms::ApriReparto(reparto, this))
@@ -237,10 +245,8 @@ void TF_Main::NuovoReparto()
 
 void TF_Main::NuovoDipendente()
 {
-    if (aziendaEsportata(m_azienda)) {
-        Informa(kEsportata);
+    if (aziendaEsportata(m_azienda))
         return;
-    }
     TR_Dipendente dipendente(core::tstrInsert);
     dipendente.SetCOD_AZI(m_azienda);
     dipendente.SetCOD_REP(m_reparto);
@@ -257,10 +263,8 @@ void TF_Main::NuovaVisita()
         if (stato.contains(u"LICENZ"_qs) || stato.contains(u"SOSPES"_qs))
             Informa(u"ATTENZIONE!!! Lo stato del dipendentè NON è ATTIVO, MA "_qs + stato);
     }
-    if (aziendaEsportata(m_azienda)) {
-        Informa(kEsportata);
+    if (aziendaEsportata(m_azienda))
         return;
-    }
     int codice = 0;
     if (!forms::ApriNuovaVisita(m_azienda, m_dipendente, DottoreCorrente, m_dataUltimaNuovaVisita, codice, this)
         || codice <= 0)
@@ -321,12 +325,9 @@ void TF_Main::ModificaAzienda(bool documenti)
     if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloAziende, u"Impossibile caricare l'azienda."_qs))
         return;
     TR_Azienda *azienda = lista.GetCorrente();
-    if (aziendaEsportata(codice)) {
-        Informa(kEsportato);
-    } else {
+    if (!aziendaEsportata(codice, kEsportato))
         (void)apriBloccato(u"AZIENDE"_qs, codice,
                            [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
-    }
     riscriviRigaAzienda();
 }
 
@@ -343,9 +344,7 @@ void TF_Main::ModificaReparto()
     if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloReparti, u"Impossibile caricare il reparto."_qs))
         return;
     TR_Reparto *reparto = lista.GetCorrente();
-    if (aziendaEsportata(reparto->GetCOD_AZI()))
-        Informa(kEsportata);
-    else
+    if (!aziendaEsportata(reparto->GetCOD_AZI()))
         (void)apriBloccato(u"REPARTI"_qs, codice, [&] { (void)forms::ApriReparto(*reparto, this); });
     (void)CaricaReparti(false);
 }
@@ -363,9 +362,7 @@ void TF_Main::ModificaDipendente(bool documenti)
     if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloDipendenti, u"Impossibile caricare il dipendente."_qs))
         return;
     TR_Dipendente *dipendente = lista.GetCorrente();
-    if (aziendaEsportata(dipendente->GetCOD_AZI()))
-        Informa(kEsportata);
-    else
+    if (!aziendaEsportata(dipendente->GetCOD_AZI()))
         (void)apriBloccato(u"DIPENDENTI"_qs, codice,
                            [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
     (void)CaricaDipendenti(false);
@@ -394,9 +391,7 @@ void TF_Main::ModificaVisita(bool documenti)
                         "ugualmente?"_qs,
                         {core::mbNo, core::mbSi});
     if (continua) {
-        if (aziendaEsportata(visita->GetCOD_AZI()))
-            Informa(kEsportata);
-        else
+        if (!aziendaEsportata(visita->GetCOD_AZI()))
             (void)apriBloccato(u"VISITE"_qs, codice,
                                [&] { (void)forms::ApriVisita(*visita, m_reparto, documenti, false, this); });
     }
@@ -409,10 +404,8 @@ void TF_Main::ModificaVisita(bool documenti)
 bool TF_Main::cancellaCaricato(int livello, core::TMyRecord &record, const QString &tabella, int codice, int azienda,
                                const std::function<QString()> &rifiuto)
 {
-    if (aziendaEsportata(azienda)) {
-        Informa(livello == kLivelloAziende ? kEsportato : kEsportata);
+    if (aziendaEsportata(azienda, livello == kLivelloAziende ? kEsportato : kEsportata))
         return false;
-    }
     // No lock is taken for a deletion: a record open elsewhere only refuses it.
     if (QString utente; services::ControllaLock(tabella, codice, utente)) {
         Informa(services::MessaggioRecordBloccato(utente));

@@ -61,10 +61,8 @@ void TF_Main::ImportaDipendenti()
         core::Informa(u"Funzionalità non attiva in modalità Slave."_qs);
         return;
     }
-    if (aziendaEsportata(m_azienda)) {
-        core::Informa(shell::MessaggioAziendaEsportata);
+    if (aziendaEsportata(m_azienda))
         return;
-    }
     core::Informa(u"Per l'importazione massiva di dipendenti è necessario prendere contatti con l'assistenza per "
                   u"essere informati sul formato e struttura dei file da importare."_qs);
     const int tipo = shell::ChiediScelta(u"Tipo di importazione?"_qs, core::TipoMessaggio::Domanda,

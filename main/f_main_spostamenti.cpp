@@ -29,10 +29,8 @@ const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuo
 
 void TF_Main::CambiaAziendaDipendente()
 {
-    if (aziendaEsportata(m_azienda)) {
-        Informa(MessaggioAziendaEsportata);
+    if (aziendaEsportata(m_azienda))
         return;
-    }
     if (const int corrente = GetCodiceDipendenteSelezionato(); corrente != 0)
         m_dipendente = corrente;
     QList<int> righe;
@@ -66,10 +64,8 @@ void TF_Main::CambiaAziendaDipendente()
 
 void TF_Main::CambiaRepartoDipendente()
 {
-    if (aziendaEsportata(m_azienda)) {
-        Informa(MessaggioAziendaEsportata);
+    if (aziendaEsportata(m_azienda))
         return;
-    }
     QList<int> righe;
     const QList<int> codici = dipendentiSelezionati(&righe);
     if (codici.isEmpty())

@@ -1,5 +1,6 @@
 #include "services/aziendaesportata.h"
 
+#include "core/base/esito.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/azienda.h"
 #include "records/settings/personalizzazioni.h"
@@ -7,23 +8,29 @@
 
 namespace vorkan::services {
 
-bool AziendaEsportata(int codiceAzienda, core::Database *db)
+EsportazioneAzienda AziendaEsportata(int codiceAzienda, core::Database *db)
 {
+    EsportazioneAzienda esito;
     if (codiceAzienda == 0)
-        return false;
+        return esito;
     // On the portable copy itself every company is open.
     if (records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetOFFLINE())
-        return false;
+        return esito;
     records::TRL_Azienda lista(db);
     core::TFiltroAzienda filtro;
     filtro.SetCodice(codiceAzienda);
     if (!lista.Carica(filtro, true)) {
-        if (!lista.GetUltimoErrore().isEmpty())
+        if (!lista.GetUltimoErrore().isEmpty()) {
             qCWarning(registroServizi).noquote()
                 << "company" << codiceAzienda << "not read for its export state:" << lista.GetUltimoErrore();
-        return false;
+            esito.stato = StatoEsportazioneAzienda::NonLeggibile;
+            esito.errore = core::MessaggioTabellaNonLetta(u"AZIENDE"_qs, lista.GetUltimoErrore());
+        }
+        return esito;
     }
-    return lista.GetCorrente()->GetOFFLINE();
+    if (lista.GetCorrente()->GetOFFLINE())
+        esito.stato = StatoEsportazioneAzienda::Esportata;
+    return esito;
 }
 
 } // namespace vorkan::services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace vorkan::core {
 class Database;
 }
@@ -7,10 +9,19 @@ class Database;
 namespace vorkan::services {
 
 // Whether the company has been taken to the portable copy (AZIENDE.OFFLINE), so that its
-// records may not be edited here. On the portable copy itself (the practice setting
-// OFFLINE of records::PersonalizzazioniCorrenti) every company is open. A company that
-// cannot be read counts as not exported, the reason logged: the window that opens it
-// reads it again and tells the failure. nullptr is the data module's database.
-bool AziendaEsportata(int codiceAzienda, core::Database *db = nullptr);
+// records may not be edited here; or whether that could not be read, which no caller takes
+// for "not exported".
+enum class StatoEsportazioneAzienda { Aperta, Esportata, NonLeggibile };
+struct EsportazioneAzienda {
+    StatoEsportazioneAzienda stato = StatoEsportazioneAzienda::Aperta;
+    QString errore; // with NonLeggibile: the table's message (core::MessaggioTabellaNonLetta)
+    bool Aperta() const { return stato == StatoEsportazioneAzienda::Aperta; }
+};
+
+// On the portable copy itself (the practice setting OFFLINE of
+// records::PersonalizzazioniCorrenti) every company is open; so is a code 0 and a company
+// that is not there (the window that opens it tells that). nullptr is the data module's
+// database.
+EsportazioneAzienda AziendaEsportata(int codiceAzienda, core::Database *db = nullptr);
 
 } // namespace vorkan::services

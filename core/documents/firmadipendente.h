@@ -9,16 +9,27 @@ namespace vorkan::core {
 
 class Database;
 
+// What a print that cannot have the employee's signature says before it stops.
+inline const QString MessaggioFirmaNonSalvata =
+    QStringLiteral("Impossibile salvare la firma del dipendente: il documento non viene prodotto.");
+
+// A capture's outcome: the PNG's path when the employee signed; neither path nor error when
+// the capture was cancelled; the reason when the signature could not be written.
+struct FirmaAcquisita {
+    QString percorso;
+    QString errore;
+    bool Fallita() const { return !errore.isEmpty(); }
+};
+
 class AcquisizioneFirma
 {
 public:
     virtual ~AcquisizioneFirma() = default;
     // The signature control: the employee (name and birth date) signs for the fitness
-    // certificate; its steps are added to log. The PNG's path, empty for no signature.
-    virtual QString AcquisisciFirma(QStringList &log, qint64 codiceDipendente, Database *db) = 0;
-    // The signature pad: true with the PNG's path when a signature was saved, otherwise
-    // false with an empty path.
-    virtual bool AcquisisciFirmaWacom(QString &percorso) = 0;
+    // certificate; its steps are added to log.
+    virtual FirmaAcquisita AcquisisciFirma(QStringList &log, qint64 codiceDipendente, Database *db) = 0;
+    // The signature pad.
+    virtual FirmaAcquisita AcquisisciFirmaWacom() = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

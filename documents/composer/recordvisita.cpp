@@ -1,5 +1,7 @@
 #include "documents/composer/recordvisita.h"
 
+#include "records/employee_visit/visita.h"
+
 #include "documents/composer/registro.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
@@ -42,6 +44,25 @@ std::unique_ptr<records::TR_Azienda> CaricaAzienda(core::Database *db, int codic
     filtro.SetCodice(codice);
     const bool trovata = aziende.Carica(filtro, true);
     return UnicaRiga<records::TR_Azienda>(aziende, trovata, "company", codice);
+}
+
+core::Esito EsitoDipendenteAziendaMancanti(const records::TR_Visita &visita)
+{
+    return core::Esito::fallito(u"Dipendente o azienda della visita %1 non trovati."_qs.arg(visita.GetCOD_VIS()));
+}
+
+core::Esito CaricaDipendenteAziendaVisita(core::Database *db, const records::TR_Visita &visita,
+                                          std::unique_ptr<records::TR_Dipendente> &dipendente,
+                                          std::unique_ptr<records::TR_Azienda> &azienda)
+{
+    dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
+    azienda = CaricaAzienda(db, visita.GetCOD_AZI());
+    if (!dipendente || !azienda) {
+        dipendente.reset();
+        azienda.reset();
+        return EsitoDipendenteAziendaMancanti(visita);
+    }
+    return core::Esito::riuscito();
 }
 
 std::unique_ptr<records::TR_Reparto> CaricaReparto(core::Database *db, int codice)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/esito.h"
+
 #include <QtGlobal>
 
 #include <memory>
@@ -12,6 +14,7 @@ class TR_Azi_Stabilimento;
 class TR_Azienda;
 class TR_Dipendente;
 class TR_Reparto;
+class TR_Visita;
 } // namespace vorkan::records
 
 // The records a visit's documents read beside the visit, each loaded by its code, exactly
@@ -24,6 +27,13 @@ namespace vorkan::documents {
 std::unique_ptr<records::TR_Dipendente> CaricaDipendente(core::Database *db, int codice, int aziendaVisita = 0);
 std::unique_ptr<records::TR_Azienda> CaricaAzienda(core::Database *db, int codice);
 std::unique_ptr<records::TR_Reparto> CaricaReparto(core::Database *db, int codice);
+// The visit's "Dipendente o azienda della visita <code> non trovati." failure.
+core::Esito EsitoDipendenteAziendaMancanti(const records::TR_Visita &visita);
+// The visit's employee and company, both loaded, for a document that names its worker:
+// EsitoDipendenteAziendaMancanti when either cannot be.
+[[nodiscard]] core::Esito CaricaDipendenteAziendaVisita(core::Database *db, const records::TR_Visita &visita,
+                                                        std::unique_ptr<records::TR_Dipendente> &dipendente,
+                                                        std::unique_ptr<records::TR_Azienda> &azienda);
 // The company's site; nullptr for code 0 too.
 std::unique_ptr<records::TR_Azi_Stabilimento> CaricaStabilimento(core::Database *db, int codiceAzienda, int codice);
 

@@ -66,12 +66,6 @@ Esito ElencaAccertamentiIntegrativi(int visita, QList<AccertamentoIntegrativo> &
     return Esito::riuscito();
 }
 
-Esito CollegaAccertamentoIntegrativo(int azienda, int visita, int accertamento, Database *db)
-{
-    return InUnitaDiLavoroAccertamento(db, u"Impossibile collegare l'accertamento integrativo alla visita."_qs,
-                                       [&] { return records::CollegaAccertamento(azienda, visita, accertamento, db); });
-}
-
 Esito CancellaAccertamentoIntegrativo(records::TR_Visita &accertamento, int visita)
 {
     Database *db = accertamento.GetDatabase();
@@ -81,15 +75,6 @@ Esito CancellaAccertamentoIntegrativo(records::TR_Visita &accertamento, int visi
             return Esito::fallito(accertamento.GetUltimoErrore(), {}, accertamento.GetUltimoSQL());
         return records::ScollegaAccertamento(accertamento.GetCOD_AZI(), visita, accertamento.GetCOD_VIS(), db);
     });
-}
-
-Esito AnnullaAccertamentoIntegrativo(records::TR_Visita &accertamento)
-{
-    accertamento.SetStato(tstrDelete);
-    if (!accertamento.Cancella())
-        return FallimentoAccertamento(u"Impossibile cancellare la visita dell'accertamento integrativo annullato."_qs,
-                                      accertamento.GetUltimoErrore(), accertamento.GetUltimoSQL());
-    return Esito::riuscito();
 }
 
 } // namespace vorkan::forms

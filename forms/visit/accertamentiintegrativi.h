@@ -33,17 +33,9 @@ struct AccertamentoIntegrativo {
 [[nodiscard]] core::Esito ElencaAccertamentiIntegrativi(int visita, QList<AccertamentoIntegrativo> &righe,
                                                         core::Database *db = nullptr);
 
-// Links the just-confirmed exam visit to the visit, committed.
-[[nodiscard]] core::Esito CollegaAccertamentoIntegrativo(int azienda, int visita, int accertamento,
-                                                         core::Database *db = nullptr);
-
 // Deletes the exam visit (its rows of every visit table and module, then itself) and its link
 // to the visit, in one committed unit of work; nothing changes when any step fails. The exam
 // visit must be stored (its key lines loaded).
 [[nodiscard]] core::Esito CancellaAccertamentoIntegrativo(records::TR_Visita &accertamento, int visita);
-
-// An exam visit created for the visit and given up before it was confirmed: deleted with
-// everything created with it, committed; no link was ever written.
-[[nodiscard]] core::Esito AnnullaAccertamentoIntegrativo(records::TR_Visita &accertamento);
 
 } // namespace vorkan::forms

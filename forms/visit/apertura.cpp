@@ -45,9 +45,16 @@ AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bo
     }
     if (!VisitaPresente(visita))
         return apertura;
-    if (services::AziendaEsportata(visita.GetCOD_AZI(), visita.GetDatabase())) {
+    switch (const services::EsportazioneAzienda e = services::AziendaEsportata(visita.GetCOD_AZI(), visita.GetDatabase());
+            e.stato) {
+    case services::StatoEsportazioneAzienda::Esportata:
         core::Informa(shell::MessaggioAziendaEsportata);
         return apertura;
+    case services::StatoEsportazioneAzienda::NonLeggibile:
+        core::Errore(e.errore);
+        return apertura;
+    case services::StatoEsportazioneAzienda::Aperta:
+        break;
     }
     auto blocco = std::make_unique<services::BloccoRecord>(u"VISITE"_qs, visita.GetCOD_VIS(), core::UtenteCorrente,
                                                            visita.GetDatabase());
@@ -74,12 +81,17 @@ AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bo
     return apertura;
 }
 
-bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent)
+bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent,
+                bool *memorizzata)
 {
+    if (memorizzata)
+        *memorizzata = false;
     AperturaVisita apertura = PreparaAperturaVisita(visita, reparto, documenti, nuovaVisita, parent);
     if (!apertura.finestra)
         return false;
     const bool confermata = apertura.finestra->exec() == QDialog::Accepted;
+    if (memorizzata)
+        *memorizzata = apertura.finestra->MemorizzataAlmenoUnaVolta();
     apertura.finestra->LiberaListeVisita();
     return confermata;
 }

@@ -34,7 +34,10 @@ AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bo
 // open, and the lock this opening takes is released when the window closes. A visit whose
 // lists cannot be read opens no window either. documenti opens it on the employee's
 // documents; nuovaVisita tells a visit created a moment ago. True when the window was
-// closed with Conferma, which stores the visit before closing.
-bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent = nullptr);
+// closed with Conferma, which stores the visit before closing. memorizzata, when given,
+// receives whether the window stored anything while open (TF_Visita::MemorizzataAlmenoUnaVolta):
+// Annulla after a Salva is false and leaves what the Salva wrote.
+bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent = nullptr,
+                bool *memorizzata = nullptr);
 
 } // namespace vorkan::forms

@@ -195,8 +195,10 @@ EsitoCambioRepartoAzienda EseguiCambioRepartoAzienda(int dipendente, const Cambi
         esito.esito = services::SpostaDipendenteReparto(dipendente, c.nuovoReparto, db);
         return esito;
     }
-    if (services::AziendaEsportata(c.nuovaAzienda, db)) {
-        esito.esito = Esito::fallito(shell::MessaggioAziendaEsportata);
+    if (const services::EsportazioneAzienda e = services::AziendaEsportata(c.nuovaAzienda, db); !e.Aperta()) {
+        esito.esito = Esito::fallito(e.stato == services::StatoEsportazioneAzienda::Esportata
+                                         ? shell::MessaggioAziendaEsportata
+                                         : e.errore);
         return esito;
     }
     if (QString utente; services::ControllaLock(kDipendenti, dipendente, utente, db)) {

@@ -7,6 +7,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/codes/widgets/caricaopzioni.h"
+#include "core/db/database.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
@@ -305,10 +306,14 @@ bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisi
     }
     avvio.dataPreimpostata = impostazioni->GetMAN_DAT_ULT_VIS();
     avvio.data = avvio.dataPreimpostata ? dataChiamante : Oggi();
-    // An employee that cannot be read marks nothing.
+    // A programme that cannot be read marks nothing; the dialog opens all the same, and says so.
     ProgrammaNuovaVisita programma;
-    if (const Esito letto = CaricaProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto)
+    if (const Esito letto = CaricaProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto) {
         qCWarning(registroVisita).noquote() << "programme of employee" << dipendente << "not read:" << letto.messaggio;
+        Errore(u"Impossibile leggere il programma sanitario del dipendente: gli esami previsti non sono segnati."_qs,
+               letto.dettagli.isEmpty() ? letto.messaggio : letto.messaggio + u'\n' + letto.dettagli);
+        programma.righe.clear();
+    }
     for (const RigaProgramma &r : std::as_const(programma.righe)) {
         avvio.programma.append({r.esame, r.codiceScadenza});
         avvio.esami << r.esame;
@@ -328,24 +333,45 @@ QString DottoreDellaVisita(int azienda, const QString &dottore, Database *db)
 }
 
 bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata, bool alzaUltimaVisita,
-                          QDate &dataVisita, int &codiceNuovo, Database *db)
+                          QDate &dataVisita, int &codiceNuovo, Database *db, const AggiuntaNuovaVisita &aggiunta)
 {
     codiceNuovo = 0;
     p.dottore = DottoreDellaVisita(p.codiceAzienda, p.dottore, db);
     if (p.codiceEsame == 0 || p.codiceScadenza == 0 || !p.dataVisita.isValid())
         return false; // the confirmation refuses these; no visit without them
-    const bool creata = records::CreaNuovaVisita(p, codiceNuovo, db);
+    int codice = 0;
+    Esito esito;
+    try {
+        UnitOfWork lavoro(DatabaseOPredefinito(db));
+        esito = records::CreaNuovaVisitaConEsito(p, codice, db);
+        if (esito && alzaUltimaVisita)
+            if (const records::DataRiepilogo r =
+                    records::AggiornaDataUltimaVisitaAzienda(p.codiceAzienda, false, p.dataVisita, db);
+                !r)
+                esito = Esito::fallito(r.errore);
+        if (esito && aggiunta)
+            esito = aggiunta(codice);
+        if (esito && !lavoro.Commit())
+            esito = Esito::fallito(lavoro.Errore());
+        if (!esito)
+            lavoro.Rollback();
+    } catch (const fb::Error &e) {
+        esito = Esito::fallito(e.messaggio());
+    }
+    if (!esito) {
+        qCWarning(registroVisita).noquote() << "new visit of employee" << p.codiceDipendente
+                                            << "not created:" << esito.messaggio;
+        (void)MostraMessaggio(records::MessaggioErroreNuovaVisita + esito.messaggio, {mbOk},
+                              TipoMessaggio::Informazioni);
+        return false;
+    }
+    codiceNuovo = codice;
     if (dataPreimpostata)
         dataVisita = p.dataVisita;
-    // Raised only after a stored visit: a failed creation changes no summary.
-    if (creata && alzaUltimaVisita)
-        if (const records::DataRiepilogo r = records::AggiornaDataUltimaVisitaAzienda(p.codiceAzienda, false, p.dataVisita, db);
-            !r)
-            Informa(u"Data ultima visita dell'azienda non aggiornata."_qs, r.errore);
-    return creata;
+    return true;
 }
 
-bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita)
+bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita, const AggiuntaNuovaVisita &aggiunta)
 {
     records::ParametriNuovaVisita p;
     p.conGiudizio = m_visitaMedica;
@@ -362,17 +388,17 @@ bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita)
     p.dottore = m_dottore;
     p.copia = MLChB_Duplica->isChecked();
     return CreaVisitaConfermata(p, m_dataPreimpostata, MLCB_Esame->currentText().contains(kVisitaMedica), dataVisita,
-                                codiceNuovo, m_db);
+                                codiceNuovo, m_db, aggiunta);
 }
 
 bool ApriNuovaVisita(int azienda, int dipendente, const QString &dottore, QDate &data, int &codiceNuovo,
-                     QWidget *parent, Database *db)
+                     QWidget *parent, Database *db, const AggiuntaNuovaVisita &aggiunta)
 {
     codiceNuovo = 0;
     TF_NuovaVisita dialogo(parent ? parent : QApplication::activeWindow(), db);
     if (!dialogo.Prepara(azienda, dipendente, dottore, data) || dialogo.exec() != QDialog::Accepted)
         return false;
-    return dialogo.CreaVisita(codiceNuovo, data);
+    return dialogo.CreaVisita(codiceNuovo, data, aggiunta);
 }
 
 } // namespace vorkan::forms

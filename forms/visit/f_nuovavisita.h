@@ -3,6 +3,7 @@
 // The new-visit dialog ("Nuova Visita"): date, exam, periodicity and, for the medical visit,
 // type and reason of one new visit of one employee, guided by his surveillance programme.
 
+#include "core/base/esito.h"
 #include "core/ui/dialogobase.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -31,6 +33,9 @@ struct ParametriNuovaVisita;
 
 namespace vorkan::forms {
 
+// What a caller adds to the creation of a new visit, in its unit of work, given its code.
+using AggiuntaNuovaVisita = std::function<core::Esito(int codiceNuovo)>;
+
 class TF_NuovaVisita : public core::DialogoBase
 {
     Q_OBJECT
@@ -45,7 +50,7 @@ public:
     [[nodiscard]] bool Prepara(int azienda, int dipendente, const QString &dottore, const QDate &dataVisita);
     // After confirmation: creates the visit. True when it was stored, with its code; the
     // confirmed date goes back into `data` when it was preset from it.
-    [[nodiscard]] bool CreaVisita(int &codiceNuovo, QDate &dataVisita);
+    [[nodiscard]] bool CreaVisita(int &codiceNuovo, QDate &dataVisita, const AggiuntaNuovaVisita &aggiunta = {});
 
     // The exam text without the programme mark; whether it is the medical visit.
     QString DescrizioneEsame() const;
@@ -100,8 +105,10 @@ private:
 // stored, its code in `codiceNuovo` (0 otherwise); false when cancelled or not stored.
 // With MAN_DAT_ULT_VIS `data` starts the dialog and receives the confirmed date. An empty
 // doctor's name stores the company's signing doctor.
+// aggiunta runs in the creation's unit of work (CreaVisitaConfermata).
 [[nodiscard]] bool ApriNuovaVisita(int azienda, int dipendente, const QString &dottore, QDate &data, int &codiceNuovo,
-                                   QWidget *parent = nullptr, core::Database *db = nullptr);
+                                   QWidget *parent = nullptr, core::Database *db = nullptr,
+                                   const AggiuntaNuovaVisita &aggiunta = {});
 
 // What both new-visit dialogs start from: whether the caller's date is kept (MAN_DAT_ULT_VIS
 // of the settings row loaded for the run) and the date to show, and the employee's programme
@@ -121,10 +128,13 @@ QString DottoreDellaVisita(int azienda, const QString &dottore, core::Database *
 
 // The creation after a new-visit dialog was confirmed: an empty doctor's name (p.dottore)
 // is the company's signing doctor; no visit without exam, periodicity and date; the
-// confirmed date goes back into `dataVisita` when it was preset; the company's last-visit
-// date rises (alzaUltimaVisita) only after a stored visit. True when stored.
+// confirmed date goes back into `dataVisita` when it was preset. The visit, the raise of
+// the company's last-visit date (alzaUltimaVisita) and the caller's aggiunta run in one
+// unit of work: a failure at any step writes nothing and is told with
+// records::MessaggioErroreNuovaVisita and the reason. True when stored.
 [[nodiscard]] bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata, bool alzaUltimaVisita,
-                                        QDate &dataVisita, int &codiceNuovo, core::Database *db);
+                                        QDate &dataVisita, int &codiceNuovo, core::Database *db,
+                                        const AggiuntaNuovaVisita &aggiunta = {});
 
 // Whether a periodicity text joins two periodicities ("biennale" with "quinquennale",
 // "triennale" with "sessennale"), in any letter case.

@@ -147,15 +147,20 @@ void TF_StampaIdoneita::CaricaOpzioni()
         MLChB_RischiSuUnaRiga->setChecked(o.GetRischiSuUnaRiga());
     } else if (!o.GetUltimoErrore().isEmpty()) {
         qCWarning(registroVisita).noquote() << "fitness-certificate options not read:" << o.GetUltimoErrore();
+        core::MostraMessaggio(u"Impossibile leggere le opzioni di stampa dell'idoneità."_qs, {core::mbOk},
+                              core::TipoMessaggio::Errore, o.GetUltimoErrore());
     }
     // The visit printed.
     m_visite = std::make_unique<records::TRL_Visita>(m_db);
     core::TFiltroVisita filtro;
     filtro.SetCodice(int(GetCodiceVisita()));
     const bool trovata = GetCodiceVisita() > 0 && m_visite->Carica(filtro, {}, false, true);
-    if (!trovata && !m_visite->GetUltimoErrore().isEmpty())
+    m_erroreVisita.clear();
+    if (!trovata && !m_visite->GetUltimoErrore().isEmpty()) {
+        m_erroreVisita = m_visite->GetUltimoErrore();
         qCWarning(registroVisita).noquote() << "visit" << GetCodiceVisita()
-                                            << "of the certificate not read:" << m_visite->GetUltimoErrore();
+                                            << "of the certificate not read:" << m_erroreVisita;
+    }
     m_fineRapporto = trovata && m_visite->GetCorrente()->IsFineRapporto();
     MLGB_FineRapporto->setVisible(m_fineRapporto);
     MLChB_NonRilevabiliPatologie->setChecked(m_fineRapporto);
@@ -174,6 +179,8 @@ void TF_StampaIdoneita::SalvaOpzioni()
     if (!o.Carica() && !o.GetUltimoErrore().isEmpty()) {
         qCWarning(registroVisita).noquote() << "fitness-certificate options not saved, their row unread:"
                                             << o.GetUltimoErrore();
+        core::MostraMessaggio(u"Impossibile salvare le opzioni di stampa dell'idoneità."_qs, {core::mbOk},
+                              core::TipoMessaggio::Errore, o.GetUltimoErrore());
     } else {
         records::LeggiOpzioniStampa(*this, o);
         o.SetDataOdierna(RB_DataOdierna->isChecked());
@@ -236,6 +243,12 @@ void TF_StampaIdoneita::PSB_GeneraClick()
     CompositoreCertificatoIdoneita *compositore = GetCompositoreCertificatoIdoneita();
     if (!compositore)
         return;
+    // A visit that could not be read is told, not shown as an empty certificate.
+    if (!Visita() && !m_erroreVisita.isEmpty()) {
+        core::MostraMessaggio(core::MessaggioTabellaNonLetta(u"VISITE"_qs, m_erroreVisita), {core::mbOk},
+                              core::TipoMessaggio::Errore);
+        return;
+    }
     TF_NewEditorRTF::PSB_GeneraClick();
     ui.JVRE_Doc->clear();
     ui.JVRE_Doc->hide();

@@ -66,6 +66,7 @@ private:
     core::Database *m_db;
     std::unique_ptr<records::TRL_Visita> m_visite;
     bool m_fineRapporto = false;
+    QString m_erroreVisita; // the failed read of the visit printed
 };
 
 } // namespace vorkan::forms

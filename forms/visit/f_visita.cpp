@@ -303,9 +303,21 @@ bool TF_Visita::ControllaDati(QString &messaggi)
 
 core::Esito TF_Visita::SalvaVisita()
 {
-    if (SalvataggioVisita *s = GetSalvataggioVisita())
-        return s->SalvaVisita(*this);
-    return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
+    SalvataggioVisita *s = GetSalvataggioVisita();
+    if (!s)
+        return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
+    const core::Esito esito = s->SalvaVisita(*this);
+    if (esito)
+        m_memorizzata = true;
+    return esito;
+}
+
+bool TF_Visita::SalvaOraVisita(const QString &ora)
+{
+    if (!m_visita->SalvaORA_VIS(ora))
+        return false;
+    m_memorizzata = true;
+    return true;
 }
 
 core::Esito TF_Visita::Memorizza()
@@ -346,9 +358,22 @@ void TF_Visita::MLCB_EsameExit() { ImpostaEsame(); }
 
 void TF_Visita::MLCB_PeriodicitaExit() { ImpostaEsame(); }
 
-QString TF_Visita::CartellaDocumentiDipendente() const
+core::EsitoPercorso TF_Visita::CartellaDocumentiDipendente() const
 {
     return forms::CartellaDocumentiDipendente(m_codiceAzienda, m_codiceDipendente, m_db);
+}
+
+QString TF_Visita::CartellaImmaginiVisita()
+{
+    const core::EsitoPercorso cartella = CartellaDocumentiDipendente();
+    if (cartella.ok)
+        return cartella.percorso;
+    if (!m_cartellaNonDisponibileDetta) {
+        m_cartellaNonDisponibileDetta = true;
+        core::MostraMessaggio(MessaggioCartellaNonDisponibile, {core::mbOk}, core::TipoMessaggio::Errore,
+                              cartella.errore);
+    }
+    return {};
 }
 
 void TF_Visita::CtrlPressUp(QObject *sender, QKeyEvent *evento)

@@ -7,6 +7,7 @@
 // the question on a close with changes and, after it closes, LiberaListeVisita.
 
 #include "core/base/esito.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/esitodialogo.h"
 #include "forms/registry/finestrarecord.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +117,12 @@ public:
     // database's text) in any case, "Salvataggio effettuato." after a success unless
     // silenzioso. A success is the window's unchanged state.
     bool SalvaVisitaConMessaggio(bool silenzioso);
+    // Whether anything of the visit was stored while the window was open: a save (Salva,
+    // Conferma, the close question's "Sì") or an instrument's visit time (SalvaOraVisita).
+    bool MemorizzataAlmenoUnaVolta() const { return m_memorizzata; }
+    // The visit time an instrument stores at once (TR_Visita::SalvaORA_VIS); false, with the
+    // visit's error, when it could not be written.
+    [[nodiscard]] bool SalvaOraVisita(const QString &ora);
 
     records::TR_Visita &Visita() const { return *m_visita; }
     ListeVisita &Liste() { return *m_liste; }
@@ -148,8 +156,12 @@ public:
     // The smoking-matrix scores, shown on their page.
     int PunteggioDipendenzaMW = 0;
     int PunteggioMotivazioneMW = 0;
-    // The employee's document folder; empty when it cannot be built.
-    QString CartellaDocumentiDipendente() const;
+    // The employee's document folder, made when missing; not ok, with the reason, when it
+    // cannot be built.
+    [[nodiscard]] core::EsitoPercorso CartellaDocumentiDipendente() const;
+    // The folder for the pictures the opening shows (the spirometry curve, the drug-test
+    // pictures); empty when it cannot be built, which is told once per window.
+    QString CartellaImmaginiVisita();
     core::Database *GetDatabase() const { return m_db; }
     // The practice settings the window reads (the loaded row, or the defaults of a new one).
     const records::TR_Personalizzazioni &Impostazioni() const;
@@ -654,8 +666,8 @@ public:
     // one, written at once, not with the visit's save.
     // ASG_AccInt from the stored links, at least one row; column 3 the exam visit's code.
     void CaricaGrigliaAccertamentiIntegrativi();
-    // A new exam visit through the new-visit dialog, opened in a window of its own: confirmed
-    // there, it is linked; given up, it is deleted with all of it.
+    // A new exam visit through the new-visit dialog, linked as it is created and opened in a
+    // window of its own; given up there with nothing stored, it is deleted with its link.
     void SB_AddAccIntClick();
     // The selected exam visit opened, unless another user holds it.
     void SB_ModAccIntClick();
@@ -665,10 +677,12 @@ public:
 
 protected:
     // The new-visit dialog on the visit's employee with the doctor and no preset date; true
-    // with the stored visit's code.
-    virtual bool NuovaVisitaAccertamento(const QString &dottore, int &codice);
-    // The exam visit in a visit window of its own (ApriVisita); true when confirmed there.
-    virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova);
+    // with the stored visit's code. collega runs in the creation's unit of work.
+    virtual bool NuovaVisitaAccertamento(const QString &dottore, int &codice,
+                                         const std::function<core::Esito(int)> &collega);
+    // The exam visit in a visit window of its own (ApriVisita); true when confirmed there,
+    // memorizzata whether that window stored anything.
+    virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata);
 
 private:
     // The further-exams page's grid and buttons.
@@ -741,6 +755,8 @@ private:
     bool m_tabulazioneDaRifare = false;
     bool m_documenti = false;
     bool m_visitaAppenaCreata = false;
+    bool m_memorizzata = false;
+    bool m_cartellaNonDisponibileDetta = false;
     bool m_databaseDesignato = false;
 };
 

@@ -9,6 +9,7 @@
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "services/lock.h"
 
@@ -109,33 +110,35 @@ int TF_Visita::codiceAccertamentoSelezionato() const
     return cella ? cella->text().toInt() : 0;
 }
 
-bool TF_Visita::NuovaVisitaAccertamento(const QString &dottore, int &codice)
+bool TF_Visita::NuovaVisitaAccertamento(const QString &dottore, int &codice, const AggiuntaNuovaVisita &collega)
 {
     QDate nessunaData;
-    return ApriNuovaVisita(m_codiceAzienda, m_codiceDipendente, dottore, nessunaData, codice, this, m_db);
+    return ApriNuovaVisita(m_codiceAzienda, m_codiceDipendente, dottore, nessunaData, codice, this, m_db, collega);
 }
 
-bool TF_Visita::ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova)
+bool TF_Visita::ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata)
 {
-    return ApriVisita(visita, m_codiceReparto, false, nuova, this);
+    return ApriVisita(visita, m_codiceReparto, false, nuova, this, &memorizzata);
 }
 
 void TF_Visita::SB_AddAccIntClick()
 {
     int codice = 0;
-    if (!NuovaVisitaAccertamento(ui.L_Firma->text().trimmed(), codice) || codice <= 0)
+    // Linked in the creation's unit of work: no exam visit stays that no visit lists.
+    const auto collega = [this](int nuovo) {
+        return records::CollegaAccertamento(m_codiceAzienda, m_codiceVisita, nuovo, m_db);
+    };
+    if (!NuovaVisitaAccertamento(ui.L_Firma->text().trimmed(), codice, collega) || codice <= 0)
         return;
     std::unique_ptr<records::TR_Visita> nuova = caricaVisitaAccertamento(codice);
     if (!nuova)
         return;
-    if (!ApriVisitaAccertamento(*nuova, true)) {
-        // Given up: nothing of it stays behind.
-        if (const core::Esito e = AnnullaAccertamentoIntegrativo(*nuova); !e)
+    bool memorizzata = false;
+    // Annulla after a Salva keeps what the Salva wrote; only a window that stored nothing
+    // takes the exam visit away with it.
+    if (!ApriVisitaAccertamento(*nuova, true, memorizzata) && !memorizzata)
+        if (const core::Esito e = CancellaAccertamentoIntegrativo(*nuova, m_codiceVisita); !e)
             core::Errore(e.messaggio, e.dettagli);
-        return;
-    }
-    if (const core::Esito e = CollegaAccertamentoIntegrativo(m_codiceAzienda, m_codiceVisita, codice, m_db); !e)
-        core::Errore(e.messaggio, e.dettagli);
     CaricaGrigliaAccertamentiIntegrativi();
 }
 
@@ -145,8 +148,8 @@ void TF_Visita::SB_ModAccIntClick()
     if (codice <= 0)
         return;
     if (std::unique_ptr<records::TR_Visita> visita = caricaVisitaAccertamento(codice))
-        if (!AccertamentoBloccato(codice, m_db))
-            ApriVisitaAccertamento(*visita, false);
+        if (bool memorizzata = false; !AccertamentoBloccato(codice, m_db))
+            (void)ApriVisitaAccertamento(*visita, false, memorizzata);
     CaricaGrigliaAccertamentiIntegrativi();
 }
 

@@ -322,8 +322,10 @@ void TF_Visita::mostraDatiVisita()
 void TF_Visita::mostraCurvaSpirometria()
 {
     auto *curva = controllo<QLabel>(u"I_FVC_WinSpiroPro"_qs);
-    const QString cartella = CartellaDocumentiDipendente();
-    if (!curva || cartella.isEmpty())
+    if (!curva)
+        return;
+    const QString cartella = CartellaImmaginiVisita();
+    if (cartella.isEmpty())
         return;
     const QString file = core::GeneraNomeFileSpirometria(cartella, m_visita->GetDAT_VIS());
     if (!QFileInfo::exists(file))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/percorsidocumenti.h"
+
 #include <QString>
 
 namespace vorkan::core {
@@ -12,8 +14,12 @@ namespace vorkan::forms {
 // "\\tsclient\" in any letter case. The instrument routines read such files differently.
 bool IsPercorsoTerminalServer(const QString &percorso);
 
-// The employee's document folder (made when missing, ending with '/'); empty, the reason
-// logged, when it cannot be built. nullptr is the data module's database.
-QString CartellaDocumentiDipendente(int codiceAzienda, int codiceDipendente, core::Database *db = nullptr);
+// What is shown when the employee's document folder cannot be built, the reason as details.
+inline const QString MessaggioCartellaNonDisponibile = u"Cartella dei documenti del dipendente non disponibile."_qs;
+
+// The employee's document folder (made when missing, ending with '/'); not ok, the reason
+// logged and in errore, when it cannot be built. nullptr is the data module's database.
+[[nodiscard]] core::EsitoPercorso CartellaDocumentiDipendente(int codiceAzienda, int codiceDipendente,
+                                                              core::Database *db = nullptr);
 
 } // namespace vorkan::forms

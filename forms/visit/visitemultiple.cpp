@@ -249,19 +249,19 @@ EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dot
 
 namespace {
 
-// The company's last-visit date rises to the medical visit's. Where the run already raised
-// it as far, the call would find nothing to change, unless it stamps the company's row.
-void AlzaUltimaVisitaAzienda(PreparazioneVisiteRighe &preparazione, const QDate &data, Database *db)
+// The company's last-visit date rises to the medical visit's, in the caller's unit of work.
+// Where the run already raised it as far, the call would find nothing to change, unless it
+// stamps the company's row.
+Esito AlzaUltimaVisitaAzienda(const PreparazioneVisiteRighe &preparazione, const QDate &data, Database *db)
 {
-    const int azienda = preparazione.azienda;
     QString errore;
     if (preparazione.ultimaVisitaAzienda.isValid() && data <= preparazione.ultimaVisitaAzienda)
         if (const std::optional<bool> timbro = records::TimbroModificheAttivo(db, errore); timbro && !*timbro)
-            return;
-    if (const records::DataRiepilogo d = records::AggiornaDataUltimaVisitaAzienda(azienda, false, data, db); !d)
-        qCWarning(registroVisita).noquote() << "last visit of company" << azienda << "not raised:" << d.errore;
-    else if (!preparazione.ultimaVisitaAzienda.isValid() || data > preparazione.ultimaVisitaAzienda)
-        preparazione.ultimaVisitaAzienda = data;
+            return Esito::riuscito();
+    if (const records::DataRiepilogo d = records::AggiornaDataUltimaVisitaAzienda(preparazione.azienda, false, data, db);
+        !d)
+        return Esito::fallito(d.errore);
+    return Esito::riuscito();
 }
 
 } // namespace
@@ -336,14 +336,18 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
                 if (codice != medica)
                     if (const Esito e = records::CollegaAccertamento(azienda, medica, codice, db); !e)
                         return fallito(e.messaggio);
+        if (medica != 0)
+            if (const Esito e = AlzaUltimaVisitaAzienda(preparazione, dataMedica, db); !e)
+                return fallito(e.messaggio);
         if (!lavoro.Commit())
             return fallito(lavoro.Errore());
     } catch (const fb::Error &e) {
         return fallito(e.messaggio());
     }
     esito.visite = creati;
-    if (medica != 0)
-        AlzaUltimaVisitaAzienda(preparazione, dataMedica, db);
+    // The run's own date moves only once the raise is committed.
+    if (medica != 0 && (!preparazione.ultimaVisitaAzienda.isValid() || dataMedica > preparazione.ultimaVisitaAzienda))
+        preparazione.ultimaVisitaAzienda = dataMedica;
     return esito;
 }
 

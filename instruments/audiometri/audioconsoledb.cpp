@@ -9,7 +9,7 @@
 #include "core/services/routine.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
-#include "instruments/audiometri/refertiaudio.h"
+#include "instruments/strumenti.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -208,11 +208,14 @@ void ImportaAudioConsole(forms::TF_Visita &f)
                       u"medesimo giorno)."_qs);
         return;
     }
+    // The report filed after the values needs the employee's folder: asked before they change.
+    if (!p.GetAUDIOCONSOLE_PDF().isEmpty() && !CartellaPdfDipendente(f).ok)
+        return;
     const QVariantMap &riga = righe.first();
     f.setProperty(kProprietaCodiceAudioConsole, ValoreColonna(riga, u"ID"_qs).toString());
     const QString ora = u"%1:%2:%3"_qs.arg(InteroAudioConsole(riga, "timeHour")).arg(InteroAudioConsole(riga, "timeMinute")).arg(
         InteroAudioConsole(riga, "timeSecond"));
-    if (!visita.SalvaORA_VIS(ora))
+    if (!f.SalvaOraVisita(ora))
         core::Errore(u"Impossibile salvare l'ora della visita: "_qs + visita.GetUltimoErrore());
     int i = 0;
     for (const char *serie : kSerieAudiogram)
@@ -234,8 +237,8 @@ void ImportaPdfAudioConsole(forms::TF_Visita &f)
     const QString cartellaPdf = QDir::fromNativeSeparators(p.GetAUDIOCONSOLE_PDF());
     if (cartellaPdf.isEmpty())
         return;
-    const QString cartella = CartellaPdfAudiometria(f);
-    if (cartella.isEmpty())
+    const core::EsitoPercorso cartella = CartellaPdfDipendente(f);
+    if (!cartella.ok)
         return;
     const QDate oggi = core::Adesso().date();
     const QString codice = f.property(kProprietaCodiceAudioConsole).toString();
@@ -244,8 +247,8 @@ void ImportaPdfAudioConsole(forms::TF_Visita &f)
         core::Informa(u"Non è stato trovato il file pdf da importare."_qs);
         return;
     }
-    CopiaPdfAudiometria(f, origine, core::GeneraNomeFileAudiometria(cartella, u".pdf"_qs, oggi),
-                        u"Audiometria pdf copiata con successo."_qs, false);
+    CopiaPdfStrumento(origine, core::GeneraNomeFileAudiometria(cartella.percorso, u".pdf"_qs, oggi), cartella.percorso,
+                      p.GetGEST_DOC_CRY(), u"Audiometria pdf copiata con successo."_qs);
 }
 
 } // namespace vorkan::instruments

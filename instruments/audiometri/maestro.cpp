@@ -13,7 +13,6 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/percorsivisita.h"
 #include "instruments/filexml.h"
-#include "instruments/audiometri/refertiaudio.h"
 #include "instruments/strumenti.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
@@ -110,12 +109,12 @@ void ImportaPdfMaestro(forms::TF_Visita &f, const QString &cartella, bool termin
         core::Informa(u"File "_qs + pdf + u" non trovato."_qs);
         return;
     }
-    const QString documenti = CartellaPdfAudiometria(f);
-    if (documenti.isEmpty())
+    const core::EsitoPercorso documenti = CartellaPdfDipendente(f, locale);
+    if (!documenti.ok)
         return;
-    CopiaPdfAudiometria(f, locale,
-                        QDir(documenti).filePath(core::Adesso().date().toString(u"yyyy MM dd"_qs) + u" AUDIOMETRIA.pdf"_qs),
-                        u"Audiometria pdf copiata con successo : "_qs, true);
+    const QString referto = core::Adesso().date().toString(u"yyyy MM dd"_qs) + u" AUDIOMETRIA.pdf"_qs;
+    CopiaPdfStrumento(locale, QDir(documenti.percorso).filePath(referto), documenti.percorso,
+                      f.Impostazioni().GetGEST_DOC_CRY(), u"Audiometria pdf copiata con successo : "_qs + referto);
 }
 
 void ImportaXmlMaestro(forms::TF_Visita &f, const QString &cartella)

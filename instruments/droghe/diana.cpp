@@ -186,36 +186,35 @@ void ImportaDiana(forms::TF_Visita &f)
         core::Errore(errore);
         return;
     }
+    // Diana's files stay until its PDF is filed: they hold the only copy of the result.
+    const QString pdf = f.property(kPdf).toString();
     const records::TR_Dipendente *dip = f.Dipendente();
     if (!dip || documento.family != dip->GetCOGNOME() || documento.given != dip->GetNOME()) {
-        core::Errore(u"ATTENZIONE!!! Il file generato non è del lavoratore correntemente visitato."_qs);
-        EliminaFileDiana(f);
+        core::Errore(TestoRefertoNonArchiviato(
+            pdf, {u"ATTENZIONE!!! Il file generato non è del lavoratore correntemente visitato."_qs}));
         return;
     }
+    const core::EsitoPercorso cartella = CartellaPdfDipendente(f, pdf);
+    if (!cartella.ok)
+        return;
     QStringList ignoti;
     for (const DocumentoClinicoDiana::Riga &r : std::as_const(documento.righe))
         if (const int riga = RigaCodiceAnalita(r.codice); riga >= 0)
             SegnaEsitoSostanza(f.ui.ASG_SostanzeTestDroghe, riga, r.esito, ignoti);
     if (!ignoti.isEmpty())
         core::Informa(u"Esiti non riconosciuti, sostanze non segnate: "_qs + ignoti.join(u", "_qs));
-    const QString pdf = f.property(kPdf).toString();
     if (!QFileInfo::exists(pdf)) {
         core::Errore(u"ATTENZIONE!!! Il referto pdf della stampa oggettiva non è stato trovato."_qs);
         return;
     }
     QStringList errori;
-    const QString cartella = f.CartellaDocumentiDipendente();
-    if (cartella.isEmpty())
-        errori.append(u"Cartella dei documenti del dipendente non disponibile."_qs);
-    QString copia = core::GeneraNomeFileDrugTest(cartella, u".pdf"_qs, f.Visita().GetDAT_VIS());
-    const bool copiato = !cartella.isEmpty() && ArchiviaReferto(pdf, copia, p.GetGEST_DOC_CRY(), errori);
-    EliminaFileDiana(f);
-    if (!copiato) {
-        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u"\r\n"_qs));
+    QString copia = core::GeneraNomeFileDrugTest(cartella.percorso, u".pdf"_qs, f.Visita().GetDAT_VIS());
+    if (!ArchiviaReferto(pdf, copia, cartella.percorso, p.GetGEST_DOC_CRY(), errori)) {
+        core::Errore(TestoRefertoNonArchiviato(
+            pdf, QStringList{u"Errori occorsi durante la copia del file pdf : "_qs} + errori));
         return;
     }
-    if (!errori.isEmpty())
-        core::Informa(errori.join(u"\r\n"_qs));
+    EliminaFileDiana(f);
     core::Informa(u"Importszione effettuata correttamente."_qs);
 }
 

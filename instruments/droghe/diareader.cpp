@@ -226,6 +226,13 @@ void ImportaDIAReader(forms::TF_Visita &f)
         return;
     }
     log.Passo(u"Dopo VerificaDipendente");
+    // The XML is always filed: the folder first, before the grid changes.
+    log.Passo(u"Prima di GetDocumentDir");
+    const core::EsitoPercorso cartellaDocumenti = CartellaPdfDipendente(f, file);
+    log.Passo(u"Dopo di GetDocumentDir");
+    if (!cartellaDocumenti.ok)
+        return;
+    const QString documenti = cartellaDocumenti.percorso;
     QStringList avvisi, ignoti;
     QTableWidget *griglia = f.ui.ASG_SostanzeTestDroghe;
     for (const TXMLAnalyteType &a : std::as_const(esportazione.Cassette.Analyte))
@@ -240,9 +247,6 @@ void ImportaDIAReader(forms::TF_Visita &f)
             esportazione.Cassette.Comment1, file));
     }
     log.Passo(u"Dopo caricamento dati a video");
-    log.Passo(u"Prima di GetDocumentDir");
-    const QString documenti = f.CartellaDocumentiDipendente();
-    log.Passo(u"Dopo di GetDocumentDir");
     const QDate data = f.Visita().GetDAT_VIS();
     log.Passo(u"Prima di GetFileDiaReader pdf");
     if (p.GetDIA_PDF()) {
@@ -261,15 +265,10 @@ void ImportaDIAReader(forms::TF_Visita &f)
                 core::Informa(u"Il file pdf \"%1\" sembra fuori orario."_qs.arg(pdf));
                 break;
             case OrarioPdf::InOrario:
-                if (!documenti.isEmpty()) {
-                    QString copia = core::GeneraNomeFileDrugTest(documenti, u".pdf"_qs, data);
-                    QStringList errori;
-                    const bool copiato = ArchiviaReferto(pdf, copia, p.GetGEST_DOC_CRY(), errori);
-                    if (!errori.isEmpty())
-                        core::Informa((copiato ? u"Errori occorsi durante la protezione del file pdf : "_qs
-                                         : u"Errori occorsi durante la copia del file pdf : "_qs)
-                                + errori.join(u"\r\n"_qs));
-                }
+                QString copia = core::GeneraNomeFileDrugTest(documenti, u".pdf"_qs, data);
+                if (QStringList errori; !ArchiviaReferto(pdf, copia, documenti, p.GetGEST_DOC_CRY(), errori))
+                    core::Errore(TestoRefertoNonArchiviato(
+                        pdf, QStringList{u"Errori occorsi durante la copia del file pdf :"_qs} + errori));
                 break;
             }
         }
@@ -278,10 +277,8 @@ void ImportaDIAReader(forms::TF_Visita &f)
     log.Passo(u"Prima di CopiaFile");
     // The XML copy stays plain: the showing of the visit and the drug-test print read it.
     QStringList errori;
-    if (documenti.isEmpty()
-        || !core::CopiaFile(file, core::GeneraNomeFileDrugTest(documenti, u".xml"_qs, data), errori)) {
-        if (errori.isEmpty())
-            errori.append(u"Cartella dei documenti del dipendente non disponibile."_qs);
+    if (QString copia = core::GeneraNomeFileDrugTest(documenti, u".xml"_qs, data);
+        !ArchiviaReferto(file, copia, documenti, false, errori)) {
         core::Informa(u"Errori occorsi durante la copia del file xml : "_qs + errori.join(u"\r\n"_qs));
         PulisciAppunti(nome);
         return;
@@ -304,7 +301,7 @@ void MostraImmaginiDIAReader(forms::TF_Visita &f)
 {
     if (!f.Impostazioni().GetGES_DIA_READER())
         return;
-    const QString documenti = f.CartellaDocumentiDipendente();
+    const QString documenti = f.CartellaImmaginiVisita();
     if (documenti.isEmpty())
         return;
     const QString file = core::GeneraNomeFileDrugTest(documenti, u".xml"_qs, f.Visita().GetDAT_VIS());

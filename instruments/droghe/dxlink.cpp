@@ -1,4 +1,5 @@
 #include "instruments/droghe/dxlink.h"
+#include "instruments/strumenti.h"
 
 #include "core/base/conversioni.h"
 #include "core/base/notificatore.h"
@@ -14,6 +15,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/dxlink.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QVariant>
 
@@ -231,6 +233,9 @@ void ImportaDxLink(forms::TF_Visita &f)
         core::Informa(u"Linee di scansione non trovate in archivio per lo ScanID "_qs + QString::number(s.codice));
         return;
     }
+    const core::EsitoPercorso cartella = CartellaPdfDipendente(f);
+    if (!cartella.ok)
+        return;
     QStringList ignoti;
     for (int riga = RigaMDMA; riga <= RigaBUP; ++riga)
         SegnaEsitoSostanza(f.ui.ASG_SostanzeTestDroghe, riga, esiti[riga], ignoti);
@@ -244,14 +249,16 @@ void ImportaDxLink(forms::TF_Visita &f)
                 f.ui.MLCB_Risultato->setCurrentIndex(i);
                 break;
             }
-    const QString cartella = f.CartellaDocumentiDipendente();
-    QString copia = core::GeneraNomeFileDrugTest(cartella, u".pdf"_qs, f.Visita().GetDAT_VIS());
+    QString copia = core::GeneraNomeFileDrugTest(cartella.percorso, u".pdf"_qs, f.Visita().GetDAT_VIS());
     const services::EsitoRefertoDxLink referto = services::PrelevaRefertoDxLink(copia);
-    if (referto.stato == services::EsitoRefertoDxLink::Errore)
+    if (referto.stato == services::EsitoRefertoDxLink::Errore) {
         core::Informa(u"ATTENZIONE!!! Aggancio del referto DxLink non avvenuto."_qs,
                       referto.dettagli.isEmpty() ? referto.errore : referto.errore + u"\n"_qs + referto.dettagli);
-    else if (referto && f.Impostazioni().GetGEST_DOC_CRY() && !core::ProteggiDocumento(copia))
-        core::Informa(u"Il file "_qs + copia + u" non è stato protetto."_qs);
+    } else if (referto && f.Impostazioni().GetGEST_DOC_CRY() && !core::ProteggiDocumento(copia)) {
+        // The report stays in DxLink's folder; no plain copy of it does.
+        QFile::remove(copia);
+        core::Errore(u"Il file "_qs + copia + u" non è stato protetto."_qs);
+    }
 }
 
 } // namespace vorkan::instruments

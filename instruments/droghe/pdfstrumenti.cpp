@@ -1,4 +1,5 @@
 #include "instruments/droghe/pdfstrumenti.h"
+#include "instruments/strumenti.h"
 
 #include "core/base/notificatore.h"
 #include "core/documents/nomiesami.h"
@@ -107,6 +108,9 @@ void ImportaPdfMds(forms::TF_Visita &f)
         righe.append(u"La cartella per i file Pdf di MiniDrugScan non è stata impostata correttamente nelle "
                      u"Personalizzazioni."_qs);
     } else {
+        const core::EsitoPercorso cartellaDipendente = CartellaPdfDipendente(f);
+        if (!cartellaDipendente.ok)
+            return;
         const records::TR_Dipendente *dip = f.Dipendente();
         const QDate data = f.ui.MLDTE_DataVis->LeggiData();
         struct Documento {
@@ -130,11 +134,12 @@ void ImportaPdfMds(forms::TF_Visita &f)
                 righe.append(QString::fromUtf16(d.mancante) + u"\r\n"_qs + modello);
                 continue;
             }
-            const QString copia = core::GeneraNomeFileDocumentoDrugTest(f.CartellaDocumentiDipendente(), u".pdf"_qs,
-                                                                       d.referto, f.Visita().GetDAT_VIS(), !d.referto);
+            QString copia = core::GeneraNomeFileDocumentoDrugTest(cartellaDipendente.percorso, u".pdf"_qs, d.referto,
+                                                                 f.Visita().GetDAT_VIS(), !d.referto);
             QStringList errori;
-            if (!core::CopiaFile(trovato, copia, errori))
-                righe.append(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u"\r\n"_qs));
+            if (!ArchiviaReferto(trovato, copia, cartellaDipendente.percorso, false, errori))
+                righe.append(u"Errori occorsi durante la copia del file pdf : "_qs
+                             + TestoRefertoNonArchiviato(trovato, errori));
             else
                 righe.append(QString::fromUtf16(d.copiato) + QFileInfo(trovato).fileName());
         }
@@ -150,13 +155,9 @@ void ImportaPdfDaisy(forms::TF_Visita &f)
                       u"Personalizzazioni."_qs);
         return;
     }
-    const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(
-        false, true, f.GetCodiceAzienda(), f.GetCodiceDipendente(), f.GetDatabase());
-    if (!documenti.ok) {
-        core::Informa(u"Errori occorsi durante la creazione della cartella di destinazione del file pdf : "_qs
-                      + documenti.errore);
+    const core::EsitoPercorso documenti = CartellaPdfDipendente(f);
+    if (!documenti.ok)
         return;
-    }
     QStringList righe;
     const QString trovato = CercaPdfDaisy(cartella, f.Dipendente() ? f.Dipendente()->GetCOGNOME() : QString(), righe);
     if (trovato.isEmpty()) {
@@ -166,8 +167,9 @@ void ImportaPdfDaisy(forms::TF_Visita &f)
     // Daisy's own name, which carries the employee and the test, keeps copies of other
     // visits apart.
     QStringList errori;
-    if (!core::CopiaFile(trovato, QDir(documenti.percorso).filePath(QFileInfo(trovato).fileName()), errori))
-        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u"\r\n"_qs));
+    QString copia = QDir(documenti.percorso).filePath(QFileInfo(trovato).fileName());
+    if (!ArchiviaReferto(trovato, copia, documenti.percorso, false, errori))
+        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + TestoRefertoNonArchiviato(trovato, errori));
     else
         core::Informa(u"Spirometria pdf copiata con successo : "_qs + QFileInfo(trovato).path());
 }

@@ -52,10 +52,10 @@ QString Espandi(QString percorso)
 // Files the report as the employee's ECG of today, with its messages.
 void ArchiviaEcg(forms::TF_Visita &f, const QString &origine)
 {
-    const QString cartella = CartellaPdfDipendente(f);
-    if (!cartella.isEmpty())
-        CopiaPdfStrumento(origine, core::GeneraNomeFileECG(cartella, u".pdf"_qs, core::Adesso().date()),
-                          f.Impostazioni().GetGEST_DOC_CRY(), u"ECG pdf copiato con successo."_qs);
+    const core::EsitoPercorso cartella = CartellaPdfDipendente(f, origine);
+    if (cartella.ok)
+        CopiaPdfStrumento(origine, core::GeneraNomeFileECG(cartella.percorso, u".pdf"_qs, core::Adesso().date()),
+                          cartella.percorso, f.Impostazioni().GetGEST_DOC_CRY(), u"ECG pdf copiato con successo."_qs);
 }
 
 } // namespace
@@ -153,16 +153,33 @@ void ImportaPdfTouchEcg(forms::TF_Visita &f)
     const records::TR_Dipendente *dip = f.Dipendente();
     if (p.GetPATH_TOUCHECG_EXAM_PDF().trimmed().isEmpty() || !dip)
         return;
+    if (dip->GetCOGNOME().trimmed().isEmpty() || dip->GetNOME().trimmed().isEmpty()) {
+        core::Informa(MessaggioDipendenteSenzaNome);
+        return;
+    }
     const QDir cartella(ConBarra(Espandi(p.GetPATH_TOUCHECG_EXAM_PDF())));
+    QStringList trovati;
     for (const QFileInfo &info : cartella.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
         const QString percorso = info.absoluteFilePath();
-        if (info.fileName().contains(u'.') && percorso.contains(dip->GetNOME()) && percorso.contains(dip->GetCOGNOME())
-            && info.suffix().toUpper() == u"PDF"_qs && core::IsFileRecente(percorso, kFinestraTouchEcgSecondi)) {
-            ArchiviaEcg(f, percorso);
-            return;
-        }
+        if (info.suffix().toUpper() == u"PDF"_qs
+            && IsFileDelDipendente(percorso, dip->GetCOGNOME(), dip->GetNOME(), Qt::CaseSensitive)
+            && core::IsFileRecente(percorso, kFinestraTouchEcgSecondi))
+            trovati << percorso;
     }
-    core::Informa(u"Non è stato trovato il file pdf da importare."_qs);
+    if (trovati.isEmpty()) {
+        core::Informa(u"Non è stato trovato il file pdf da importare."_qs);
+        return;
+    }
+    // Two reports of the window could be of two namesakes: none is taken for the other.
+    if (trovati.size() > 1) {
+        QStringList nomi;
+        for (const QString &t : std::as_const(trovati))
+            nomi << QFileInfo(t).fileName();
+        core::Informa(u"Più file pdf corrispondono al dipendente, nessuno è stato importato:\r\n"_qs
+                      + nomi.join(u"\r\n"_qs));
+        return;
+    }
+    ArchiviaEcg(f, trovati.first());
 }
 
 } // namespace vorkan::instruments

@@ -8,6 +8,7 @@
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita.h"
 #include "records/employee_visit/dipendente.h"
 

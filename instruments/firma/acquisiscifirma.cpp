@@ -17,27 +17,29 @@ namespace {
 const QString kMotivoFirma = u"Firma per certificato di idoneità"_qs;
 
 // Writes the PNG bytes under a new name in the private temporary folder, so that two
-// prints never share one signature; empty when it cannot be written.
-QString ScriviFirma(const QByteArray &png)
+// prints never share one signature; the reason when it cannot be written.
+core::FirmaAcquisita ScriviFirma(const QByteArray &png)
 {
+    const auto fallita = [](const QString &errore) {
+        qCWarning(registroStrumenti).noquote() << "signature not written:" << errore;
+        return core::FirmaAcquisita{{}, errore};
+    };
     const QString cartella = core::GetCartellaTempWindows();
-    if (cartella.isEmpty() || png.isEmpty()) {
-        qCWarning(registroStrumenti) << "signature not written: no private folder or no picture";
-        return {};
-    }
+    if (cartella.isEmpty())
+        return fallita(u"Cartella temporanea privata non disponibile."_qs);
+    if (png.isEmpty())
+        return fallita(u"Immagine della firma non generata."_qs);
     QTemporaryFile file(cartella + u"/firma_temporanea_XXXXXX.png"_qs);
     file.setAutoRemove(false);
-    if (!file.open()) {
-        qCWarning(registroStrumenti) << "signature not written:" << file.errorString();
-        return {};
-    }
+    if (!file.open())
+        return fallita(file.fileName() + u": "_qs + file.errorString());
     if (file.write(png) != png.size() || !file.flush()) {
-        qCWarning(registroStrumenti) << "signature not written:" << file.fileName() << file.errorString();
+        const QString errore = file.fileName() + u": "_qs + file.errorString();
         file.remove();
-        return {};
+        return fallita(errore);
     }
     file.close();
-    return file.fileName();
+    return {file.fileName(), {}};
 }
 
 } // namespace
@@ -62,7 +64,8 @@ QStringList RigheEsitoFirma(int codice)
     return {u"Signature capture error res="_qs + QString::number(codice), riga};
 }
 
-QString AcquisisciFirma(QWidget *proprietario, QStringList &log, qint64 codiceDipendente, core::Database *db)
+core::FirmaAcquisita AcquisisciFirma(QWidget *proprietario, QStringList &log, qint64 codiceDipendente,
+                                     core::Database *db)
 {
     log.append(u"start"_qs);
     const QString firmatario = core::GetNomeDipendenteDataNascita(codiceDipendente, db);
@@ -92,25 +95,21 @@ QString AcquisisciFirma(QWidget *proprietario, QStringList &log, qint64 codiceDi
     return ScriviFirma(png);
 }
 
-bool AcquisisciFirmaWacom(QString &percorso)
+core::FirmaAcquisita AcquisisciFirmaWacom()
 {
-    percorso.clear();
     TF_SignForm2 finestra(nullptr);
     if (finestra.exec() != QDialog::Accepted)
-        return false;
+        return {};
     QImage firma = finestra.RitagliaFirma();
-    percorso = ScriviFirma(core::ConvertiBitmapInPng(firma));
-    return !percorso.isEmpty();
+    return ScriviFirma(core::ConvertiBitmapInPng(firma));
 }
 
-QString AcquisizioneFirmaPad::AcquisisciFirma(QStringList &log, qint64 codiceDipendente, core::Database *db)
+core::FirmaAcquisita AcquisizioneFirmaPad::AcquisisciFirma(QStringList &log, qint64 codiceDipendente,
+                                                           core::Database *db)
 {
     return instruments::AcquisisciFirma(nullptr, log, codiceDipendente, db);
 }
 
-bool AcquisizioneFirmaPad::AcquisisciFirmaWacom(QString &percorso)
-{
-    return instruments::AcquisisciFirmaWacom(percorso);
-}
+core::FirmaAcquisita AcquisizioneFirmaPad::AcquisisciFirmaWacom() { return instruments::AcquisisciFirmaWacom(); }
 
 } // namespace vorkan::instruments

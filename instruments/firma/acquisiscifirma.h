@@ -20,19 +20,21 @@ namespace vorkan::instruments {
 QStringList RigheEsitoFirma(int codice);
 
 // The employee (name and ddmmyyyy birth date) signs "Firma per certificato di idoneità";
-// the capture's steps go to log. The signature scaled into 200 x 150 pixels on white; its
-// path, empty when it was cancelled or could not be written.
-QString AcquisisciFirma(QWidget *proprietario, QStringList &log, qint64 codiceDipendente, core::Database *db);
-// The pad's capture, cropped to the strokes plus 5 pixels, white made transparent: true
-// with its path, or false with an empty path and no file.
-bool AcquisisciFirmaWacom(QString &percorso);
+// the capture's steps go to log. The signature scaled into 200 x 150 pixels on white, in
+// the private temporary folder; a cancel gives no path, a file that cannot be written its
+// reason (core::FirmaAcquisita).
+core::FirmaAcquisita AcquisisciFirma(QWidget *proprietario, QStringList &log, qint64 codiceDipendente,
+                                     core::Database *db);
+// The pad's capture, cropped to the strokes plus 5 pixels, white made transparent; as
+// AcquisisciFirma, and no file unless it has a path.
+core::FirmaAcquisita AcquisisciFirmaWacom();
 
 // The two captures as the prints reach them.
 class AcquisizioneFirmaPad final : public core::AcquisizioneFirma
 {
 public:
-    QString AcquisisciFirma(QStringList &log, qint64 codiceDipendente, core::Database *db) override;
-    bool AcquisisciFirmaWacom(QString &percorso) override;
+    core::FirmaAcquisita AcquisisciFirma(QStringList &log, qint64 codiceDipendente, core::Database *db) override;
+    core::FirmaAcquisita AcquisisciFirmaWacom() override;
 };
 
 } // namespace vorkan::instruments

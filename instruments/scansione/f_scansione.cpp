@@ -8,12 +8,18 @@
 #include "instruments/scansione/acquisizionesane.h"
 #include "instruments/scansione/paginepdf.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <filesystem>
+#include <optional>
 
 namespace vorkan::instruments {
 
@@ -157,19 +163,37 @@ void TF_Scansione::PSB_SalvaClick()
     if ((QFileInfo::exists(percorso) || (proteggi && QFileInfo::exists(protetto)))
         && !core::Chiedi(u"Il documento \"%1\" esiste già. Sostituirlo?"_qs.arg(nome), {core::mbNo, core::mbSi}))
         return;
+    // A scan to protect is written and protected in a folder of its own beside the target:
+    // the old archive of that name is replaced only by a new one, never lost to a failure.
+    std::optional<QTemporaryDir> lavoro;
+    if (proteggi) {
+        lavoro.emplace(m_cartella + u".scansione-XXXXXX"_qs);
+        if (!lavoro->isValid()) {
+            core::Errore(u"Impossibile proteggere il documento "_qs + percorso, lavoro->errorString());
+            return;
+        }
+    }
+    QString scritto = proteggi ? QDir(lavoro->path()).filePath(nome + u".pdf"_qs) : percorso;
     QList<int> saltate;
     QString errore;
-    if (!SalvaPaginePdf(m_pagine, percorso, saltate, errore)) {
+    if (!SalvaPaginePdf(m_pagine, scritto, saltate, errore)) {
         core::Errore(errore);
         return;
     }
     if (proteggi) {
-        // The new scan takes the place of an old archive of that name.
-        QFile::remove(protetto);
-        if (!core::ProteggiDocumento(percorso)) {
+        std::error_code e;
+        if (!core::ProteggiDocumento(scritto)) {
             core::Errore(u"Impossibile proteggere il documento "_qs + percorso);
             return;
         }
+        std::filesystem::rename(QFile::encodeName(scritto).toStdString(), QFile::encodeName(protetto).toStdString(),
+                                e);
+        if (e) {
+            core::Errore(u"Impossibile proteggere il documento "_qs + percorso, QString::fromStdString(e.message()));
+            return;
+        }
+        // The plain document of that name, which the user chose to replace, goes too.
+        QFile::remove(percorso);
     }
     if (!saltate.isEmpty()) {
         QStringList numeri;

@@ -170,6 +170,14 @@ void ImportaPTFSuite(forms::TF_Visita &f)
         }
         predetto[i] = QString::number((*minimo + *massimo) / 2, 'f', 2).replace(u'.', u',');
     }
+    // Only a report inside the exchange folder is taken; the employee's folder for it is
+    // asked before any value changes.
+    const bool conReferto = !r.referto.isEmpty() && imp.GetPDF_COSMED();
+    const QString origine = QString(r.referto).replace(u'\\', u'/');
+    const bool refertoTrovato = conReferto && core::IsSottoRadice(cartella, origine) && QFileInfo(origine).isFile();
+    core::EsitoPercorso documenti;
+    if (refertoTrovato && !(documenti = CartellaPdfDipendente(f, origine)).ok)
+        return;
     for (int i = 0; i < kNumeroParametri; ++i) {
         if (!kParametri[i].radice)
             continue;
@@ -195,19 +203,14 @@ void ImportaPTFSuite(forms::TF_Visita &f)
                 break;
             }
     QString avvertimenti;
-    if (!r.referto.isEmpty() && imp.GetPDF_COSMED()) {
-        // Only a report inside the exchange folder is taken.
-        const QString origine = QString(r.referto).replace(u'\\', u'/');
-        if (core::IsSottoRadice(cartella, origine) && QFileInfo(origine).isFile()) {
-            QString copia = core::GeneraNomeFileReportSpirometria(f.CartellaDocumentiDipendente(), u".pdf"_qs,
-                                                                  f.ui.MLDTE_DataVis->LeggiData());
-            QStringList errori;
-            if (!ArchiviaReferto(origine, copia, imp.GetGEST_DOC_CRY(), errori))
-                avvertimenti += u"\nErrori durante la copia del file "_qs + origine;
-            else if (!errori.isEmpty())
-                avvertimenti += u'\n' + errori.join(u'\n');
-        } else
-            avvertimenti += u"\nFile PDF non trovato."_qs;
+    if (refertoTrovato) {
+        QString copia = core::GeneraNomeFileReportSpirometria(documenti.percorso, u".pdf"_qs,
+                                                              f.ui.MLDTE_DataVis->LeggiData());
+        QStringList errori;
+        if (!ArchiviaReferto(origine, copia, documenti.percorso, imp.GetGEST_DOC_CRY(), errori))
+            avvertimenti += u'\n' + TestoRefertoNonArchiviato(origine, errori);
+    } else if (conReferto) {
+        avvertimenti += u"\nFile PDF non trovato."_qs;
     }
     if (!avvertimenti.isEmpty())
         core::Errore(u"Elaborazione terminata con AVVERTIMENTI : "_qs + avvertimenti);

@@ -219,14 +219,35 @@ bool ScriviPaziente(const QString &cartella, const QStringList &righe, bool rich
     return true;
 }
 
+// Whether Results.wsp answers this employee's request: the folder's Patient.SRV carries his
+// identification line, as the request writes it, and the results came after it.
+bool RisultatiDelDipendente(const forms::TF_Visita &f, const QString &cartella)
+{
+    const records::TR_Dipendente *dip = f.Dipendente();
+    QFile srv(cartella + u"Patient.SRV"_qs);
+    if (!dip || !srv.open(QIODevice::ReadOnly))
+        return false;
+    const QString id = u"ID=VRKN"_qs + QString::number(dip->GetCOD_DIP());
+    bool suo = false;
+    for (const QString &riga : core::DecodificaCp1252(srv.readAll()).split(u'\n'))
+        suo = suo || riga.trimmed() == id;
+    return suo && QFileInfo(cartella + u"Results.wsp"_qs).lastModified() > QFileInfo(srv).lastModified();
+}
+
 // Results.wsp and the curve of the folder into the page, the session time stored at once;
-// false after its message, with nothing changed when the files could not be read.
-bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella)
+// false after its message, with nothing changed when the files could not be read. When the
+// import files something (the curve, or a report with conPdf) the employee's folder comes
+// back in documenti, asked before anything changes.
+bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella, bool conPdf, core::EsitoPercorso &documenti)
 {
     const QString risultati = cartella + u"Results.wsp"_qs;
     QFile wsp(risultati);
     if (cartella.isEmpty() || !wsp.open(QIODevice::ReadOnly)) {
         core::Errore(u"Impossibile leggere il file "_qs + risultati + u" : "_qs + wsp.errorString());
+        return false;
+    }
+    if (!RisultatiDelDipendente(f, cartella)) {
+        core::Errore(u"Il file Results.wsp non è del dipendente correntemente visitato."_qs);
         return false;
     }
     QStringList righe = core::DecodificaCp1252(wsp.readAll()).split(u'\n');
@@ -238,16 +259,19 @@ bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella)
         core::Errore(u"L'immagine "_qs + curva + u" non è leggibile."_qs);
         return false;
     }
+    if ((conCurva || conPdf) && !(documenti = CartellaPdfDipendente(f, conCurva ? curva : QString())).ok)
+        return false;
     QString ora;
     CaricaValoriAVideoMIR(f, righe, ora);
     // The time alone is stored at once; the rest waits for the visit's save.
-    if (!ora.isEmpty() && !f.Visita().SalvaORA_VIS(ora))
+    if (!ora.isEmpty() && !f.SalvaOraVisita(ora))
         core::Errore(u"Impossibile salvare l'ora della visita: "_qs + f.Visita().GetUltimoErrore());
     if (conCurva) {
-        QString copia = core::GeneraNomeFileSpirometria(f.CartellaDocumentiDipendente(), f.Visita().GetDAT_VIS());
+        QString copia = core::GeneraNomeFileSpirometria(documenti.percorso, f.Visita().GetDAT_VIS());
         QStringList errori;
-        if (!ArchiviaReferto(curva, copia, false, errori)) {
-            core::Errore(u"Errori occorsi durante la copia del file "_qs + curva + u" : "_qs + errori.join(u'\n'));
+        if (!ArchiviaReferto(curva, copia, documenti.percorso, false, errori)) {
+            core::Errore(TestoRefertoNonArchiviato(
+                curva, QStringList{u"Errori occorsi durante la copia del file "_qs + curva + u" :"_qs} + errori));
             return false;
         }
         QImage copiata;
@@ -264,7 +288,7 @@ bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella)
 void ArchiviaPdfSpirometria(forms::TF_Visita &f, const QString &cartella, const QString &pdf)
 {
     CopiaPdfStrumento(pdf, core::GeneraNomeFileReportSpirometria(cartella, u".pdf"_qs, core::Adesso().date()),
-                      f.Impostazioni().GetGEST_DOC_CRY(),
+                      cartella, f.Impostazioni().GetGEST_DOC_CRY(),
                       u"Spirometria pdf copiata con successo : \n"_qs + QFileInfo(pdf).fileName());
 }
 
@@ -292,7 +316,7 @@ QStringList RiaperturaWinSpiroPro(forms::TF_Visita &f)
 QString CercaPdfWinSpiroPro(const QString &cartella, const QString &cognome, const QString &nome, QStringList &righe)
 {
     const QString file = CercaPdfDaisy(cartella, cognome, righe);
-    if (file.isEmpty() || file.contains(nome, Qt::CaseInsensitive))
+    if (file.isEmpty() || IsFileDelDipendente(file, cognome, nome, Qt::CaseInsensitive))
         return file;
     // Only the surname matched: another employee of that surname may have been tested.
     return core::Chiedi(u"Il file "_qs + QFileInfo(file).fileName()
@@ -319,11 +343,11 @@ void EsportaMirSpiro(forms::TF_Visita &f)
 void ImportaMirSpiro(forms::TF_Visita &f)
 {
     const QString cartella = Cartella(f);
-    if (!ImportaRisultati(f, cartella) || !f.Impostazioni().GetMIRSPIRO_PDF())
+    core::EsitoPercorso documenti;
+    if (!ImportaRisultati(f, cartella, f.Impostazioni().GetMIRSPIRO_PDF(), documenti)
+        || !f.Impostazioni().GetMIRSPIRO_PDF())
         return;
-    const QString destinazione = CartellaPdfDipendente(f);
-    if (destinazione.isEmpty())
-        return;
+    const QString destinazione = documenti.percorso;
     // VerificaPdfMirSpiro: only a report of the last ten minutes.
     const QString pdf = cartella + u"SpiroResults.pdf"_qs;
     if (!QFileInfo::exists(pdf)) {
@@ -362,13 +386,18 @@ void ImportaWinSpiroPro(forms::TF_Visita &f)
         return;
     }
     const QString cartellaPdf = f.Impostazioni().GetWINSPIROPRO_PDF();
-    if (!ImportaRisultati(f, cartella) || cartellaPdf.trimmed().isEmpty())
+    core::EsitoPercorso documenti;
+    if (!ImportaRisultati(f, cartella, !cartellaPdf.trimmed().isEmpty(), documenti) || cartellaPdf.trimmed().isEmpty())
         return;
-    const QString destinazione = CartellaPdfDipendente(f);
+    const QString destinazione = documenti.percorso;
     const records::TR_Dipendente *dip = f.Dipendente();
-    if (destinazione.isEmpty() || !dip)
+    if (!dip)
         return;
     QStringList righe;
+    if (dip->GetCOGNOME().trimmed().isEmpty() || dip->GetNOME().trimmed().isEmpty()) {
+        core::Informa(MessaggioDipendenteSenzaNome);
+        return;
+    }
     const QString pdf = CercaPdfWinSpiroPro(CartellaMirSpiro(cartellaPdf, false), dip->GetCOGNOME(), dip->GetNOME(),
                                             righe);
     if (pdf.isEmpty()) {

@@ -77,8 +77,8 @@ void ImportaPdfSpiro2000(forms::TF_Visita &f, const QString &cognome, const QStr
     const QString cartellaPdf = QDir::fromNativeSeparators(f.Impostazioni().GetSPIRO2000_PDF());
     if (cartellaPdf.trimmed().isEmpty())
         return;
-    const QString destinazione = CartellaPdfDipendente(f);
-    if (destinazione.isEmpty())
+    const core::EsitoPercorso destinazione = CartellaPdfDipendente(f);
+    if (!destinazione.ok)
         return;
     const QDate oggi = core::Adesso().date();
     const QString origine = (cartellaPdf.endsWith(u'/') ? cartellaPdf : cartellaPdf + u'/') + cognome + u' ' + nome
@@ -88,8 +88,9 @@ void ImportaPdfSpiro2000(forms::TF_Visita &f, const QString &cognome, const QStr
         core::Informa(u"Non è stato trovato il file pdf da importare."_qs);
         return;
     }
-    CopiaPdfStrumento(origine, core::GeneraNomeFileReportSpirometria(destinazione, u".pdf"_qs, oggi),
-                      f.Impostazioni().GetGEST_DOC_CRY(), u"Spirometria pdf copiata con successo."_qs);
+    CopiaPdfStrumento(origine, core::GeneraNomeFileReportSpirometria(destinazione.percorso, u".pdf"_qs, oggi),
+                      destinazione.percorso, f.Impostazioni().GetGEST_DOC_CRY(),
+                      u"Spirometria pdf copiata con successo."_qs);
 }
 
 } // namespace
@@ -228,6 +229,9 @@ void ImportaSpiro2000(forms::TF_Visita &f)
         core::Informa(u"Non sono state trovare informazioni sulla spirometria nel database."_qs);
         return;
     }
+    // The report filed after the values needs the employee's folder: asked before they change.
+    if (!f.Impostazioni().GetSPIRO2000_PDF().trimmed().isEmpty() && !CartellaPdfDipendente(f).ok)
+        return;
     for (const auto &[c, r] : std::as_const(righe)) {
         const QString radice = u"MLE_"_qs + QString::fromUtf16(c->radice);
         if (auto *m = f.findChild<QLineEdit *>(radice + u"_M"_qs))

@@ -63,7 +63,7 @@ protected:
     }
     QString Copia() const
     {
-        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente(), u".pdf"_qs,
+        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs,
                                                      f->ui.MLDTE_DataVis->LeggiData());
     }
     // The result file with one text replaced; the length parts are not checked on reading.

@@ -3,6 +3,7 @@
 #include "core/base/orologio.h"
 #include "core/documents/nomiesami.h"
 #include "core/files/cartelle.h"
+#include "forms/visit/percorsivisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/segnisostanze.h"
@@ -10,8 +11,11 @@
 #include "tests/support/identitaditest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace vorkan;
 
@@ -76,7 +80,7 @@ TEST_F(DianaVisita, RequestDocumentMarksAndTheFiledPdf)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Importszione effettuata correttamente."_qs});
     // MOP negative, THC positive; lower-case codes, three cells, th cells and BUP (no row) skipped.
     EXPECT_EQ(Segni(), u"-N----P"_qs);
-    const QString copia = core::GeneraNomeFileDrugTest(f->CartellaDocumentiDipendente(), u".pdf"_qs, QDate(2024, 3, 5));
+    const QString copia = core::GeneraNomeFileDrugTest(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs, QDate(2024, 3, 5));
     EXPECT_EQ(QFileInfo(copia).fileName(), u"DRUG TEST05032024.pdf"_qs);
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(copia).startsWith("%PDF-"));
     // Diana's files are gone from the private temporary folder.
@@ -92,9 +96,15 @@ TEST_F(DianaVisita, AnotherWorkerOrADocumentWithoutItsPatientMarksNothing)
     test::InstallazioneDiProva::ScriviFile(risultato, cda);
     messaggi.Pulisci();
     f->ui.I_ImpDiana->click();
+    const QString pdf = f->property("FilePdfDiana").toString();
     EXPECT_EQ(messaggi.Testi(),
-              QStringList{u"ATTENZIONE!!! Il file generato non è del lavoratore correntemente visitato."_qs});
+              QStringList{u"ATTENZIONE!!! Il file generato non è del lavoratore correntemente visitato.\r\n"
+                          u"Il referto non è stato archiviato, il file originale è rimasto in : "_qs
+                          + pdf});
     EXPECT_EQ(Segni(), u"-------"_qs);
+    // Diana's files are kept: they hold the only copy of the result.
+    EXPECT_TRUE(QFileInfo::exists(risultato));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
 
     const QString senza = Esporta();
     test::InstallazioneDiProva::ScriviFile(
@@ -104,6 +114,58 @@ TEST_F(DianaVisita, AnotherWorkerOrADocumentWithoutItsPatientMarksNothing)
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().first().contains(senza) && messaggi.Testi().first().contains(u"recordTarget"_qs));
     EXPECT_EQ(Segni(), u"-------"_qs);
+}
+
+TEST_F(DianaVisita, AReportThatCannotBeFiledKeepsDianasFilesAndSaysWhereTheyAre)
+{
+    const QString copia = core::GeneraNomeFileDrugTest(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs,
+                                                       QDate(2024, 3, 5));
+    QString radice = core::GetCartellaDocumenti();
+    radice.chop(1);
+    const struct Caso {
+        const char *caso;
+        std::function<void()> prepara, ripristina;
+        QString primaRiga; // the message's first line
+    } casi[] = {
+        {"a document root that is a file",
+         [&] {
+             QDir(radice).removeRecursively();
+             test::InstallazioneDiProva::ScriviFile(radice, "non una cartella");
+         },
+         [&] {
+             QFile::remove(radice);
+             QDir().mkpath(core::GetCartellaDocumenti());
+         },
+         forms::MessaggioCartellaNonDisponibile},
+        {"a copy that cannot be written", [&] { QDir().mkpath(copia); }, [&] { QDir(copia).removeRecursively(); },
+         u"Errori occorsi durante la copia del file pdf : "_qs},
+        // No documents password: the protection fails, and no plain copy is left.
+        {"a copy that cannot be protected", [&] { records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true); },
+         [&] { records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(false); },
+         u"Errori occorsi durante la copia del file pdf : "_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString risultato = Esporta();
+        const QString richiesta = f->property("FileRichiestaDiana").toString();
+        const QString pdf = f->property("FilePdfDiana").toString();
+        ASSERT_TRUE(test::AttendiFile(pdf));
+        c.prepara();
+        messaggi.Pulisci();
+        f->ui.I_ImpDiana->click();
+        c.ripristina();
+        ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+        const QString testo = messaggi.Testi().front();
+        EXPECT_TRUE(testo.startsWith(c.primaRiga)) << testo.toStdString();
+        EXPECT_TRUE(testo.endsWith(u"\r\nIl referto non è stato archiviato, il file originale è rimasto in : "_qs + pdf))
+            << testo.toStdString();
+        for (const QString &file : {richiesta, risultato, pdf})
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_FALSE(QFileInfo(copia).isFile());
+        EXPECT_TRUE(QDir(QFileInfo(copia).path()).entryList({u"DRUG TEST*"_qs}, QDir::Files).isEmpty());
+    }
+    const QString protetto = u"Il file "_qs + copia + u" non è stato protetto."_qs;
+    EXPECT_TRUE(messaggi.Testi().front().contains(protetto)) << messaggi.Testi().front().toStdString();
 }
 
 } // namespace

@@ -66,7 +66,7 @@ protected:
     {
         v = Visita(visita);
         auto f = Apri(*v);
-        cartella = f->CartellaDocumentiDipendente();
+        cartella = f->CartellaDocumentiDipendente().percorso;
         EXPECT_FALSE(cartella.isEmpty());
         return f;
     }

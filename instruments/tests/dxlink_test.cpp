@@ -128,7 +128,7 @@ TEST_F(DxLinkVisita, TheScanOfTheDayMarksTheRowsSetsTheTimeAndAttachesARecentRep
     ASSERT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! Aggancio del referto DxLink non avvenuto."_qs});
     EXPECT_EQ(Segni(), u"-N----P"_qs); // a code of no results row (COC) leaves its row
     EXPECT_EQ(f->Visita().GetORA_VIS(), u"09:05"_qs);
-    const QString copia = core::GeneraNomeFileDrugTest(f->CartellaDocumentiDipendente(), u".pdf"_qs, QDate(2024, 3, 5));
+    const QString copia = core::GeneraNomeFileDrugTest(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs, QDate(2024, 3, 5));
     EXPECT_FALSE(QFileInfo::exists(copia));
 
     Referto(u"referto.pdf"_qs, 300);

@@ -72,7 +72,7 @@ protected:
     }
     QString Copia() const
     {
-        return core::GeneraNomeFileECG(f->CartellaDocumentiDipendente(), u".pdf"_qs, adesso.date());
+        return core::GeneraNomeFileECG(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs, adesso.date());
     }
 
     test::InstallazioneDiProva inst;
@@ -114,6 +114,63 @@ TEST_F(EcgVisita, TheEdanPatientFileIsARecord6302AndItsReportIsPickedByTheExpres
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso del file GDT del paziente non creato."_qs});
 }
 
+TEST_F(EcgVisita, TouchEcgTakesTheOneReportNamedAfterTheEmployeeInWholeWords)
+{
+    const QString esami = casa.filePath(u"touchECG/esami"_qs);
+    const struct Caso {
+        const char *caso;
+        QString nome; // the employee's first name
+        QStringList file;
+        QString messaggio; // empty: the one file of the employee is filed
+    } casi[] = {
+        {"a longer first name", u"ANNA"_qs, {u"ECG MORANDI ANNALISA.pdf"_qs}, u"Non è stato trovato il file pdf da importare."_qs},
+        {"a folder named after the employee", u"ANNA"_qs, {u"MORANDI ANNA/ECG ROSSI LUCA.pdf"_qs},
+         u"Non è stato trovato il file pdf da importare."_qs},
+        {"no first name", QString(), {u"ECG MORANDI ANNA.pdf"_qs},
+         u"Cognome o nome del dipendente non impostato: impossibile individuare il referto."_qs},
+        {"two files", u"ANNA"_qs, {u"ECG MORANDI ANNA 1.pdf"_qs, u"ECG MORANDI ANNA 2.pdf"_qs},
+         u"Più file pdf corrispondono al dipendente, nessuno è stato importato:\r\n"
+         u"ECG MORANDI ANNA 1.pdf\r\nECG MORANDI ANNA 2.pdf"_qs},
+        {"one file", u"ANNA"_qs, {u"ECG MORANDI ANNA.pdf"_qs, u"ECG MORANDI ANNALISA.pdf"_qs}, QString()},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QDir(esami).removeRecursively();
+        QFile::remove(Copia());
+        for (const QString &file : c.file)
+            test::InstallazioneDiProva::ScriviFile(QDir(esami).filePath(file), "%PDF-1.4 " + file.toUtf8() + "\n%%EOF\n");
+        // The folder of the employee's name holds a report for another: never looked into.
+        if (c.file.first().contains(u'/'))
+            test::InstallazioneDiProva::ScriviFile(QDir(esami).filePath(u"MORANDI ANNA.pdf.txt"_qs), "nota");
+        t.Esegui(u"UPDATE DIPENDENTI SET NOME = '%1' WHERE COD_DIP = 42"_qs.arg(c.nome));
+        auto w = Apri(*v);
+        messaggi.Pulisci();
+        instruments::ImportaPdfTouchEcg(*w);
+        if (c.messaggio.isEmpty()) {
+            EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
+            EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), "%PDF-1.4 ECG MORANDI ANNA.pdf\n%%EOF\n");
+        } else {
+            EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
+            EXPECT_FALSE(QFileInfo::exists(Copia()));
+        }
+    }
+}
+
+TEST_F(EcgVisita, AReportThatCannotBeProtectedIsNotFiledAndTheInstrumentsFileStays)
+{
+    // No documents password: the protection fails.
+    records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true);
+    const QString referto =
+        edan.filePath(u"ECG_000042_"_qs + adesso.date().toString(u"ddMMyyyy"_qs) + u"_0930.pdf"_qs);
+    test::InstallazioneDiProva::ScriviFile(referto, "%PDF-1.4 Edan\n%%EOF\n");
+    f->ui.PSB_EdanEcgEsamePdf->click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Il file "_qs + Copia() + u" non è stato protetto.\r\n"
+                          u"Il referto non è stato archiviato, il file originale è rimasto in : "_qs + referto});
+    EXPECT_TRUE(QDir(QFileInfo(Copia()).path()).isEmpty());
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(referto), "%PDF-1.4 Edan\n%%EOF\n");
+}
+
 TEST_F(EcgVisita, TouchEcgReadsThePatientFileAndItsRecentReportIsFiled)
 {
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), programma.filePath(u"touchECG"_qs)));
@@ -142,7 +199,7 @@ TEST_F(EcgVisita, TouchEcgReadsThePatientFileAndItsRecentReportIsFiled)
     f->ui.PSB_TouchEcgEsamePdf->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(
-                    core::GeneraNomeFileECG(f->CartellaDocumentiDipendente(), u".pdf"_qs, core::Adesso().date()))
+                    core::GeneraNomeFileECG(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs, core::Adesso().date()))
                     .startsWith("%PDF-"));
 }
 

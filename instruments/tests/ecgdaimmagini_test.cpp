@@ -118,7 +118,7 @@ protected:
     }
     QString Referto(const forms::TF_Visita &f) const
     {
-        return f.CartellaDocumentiDipendente() + u"2024_03_15 ECG.pdf"_qs;
+        return f.CartellaDocumentiDipendente().percorso + u"2024_03_15 ECG.pdf"_qs;
     }
 
     test::InstallazioneDiProva inst;

@@ -3,14 +3,17 @@
 #include "instruments/firma/f_signform2.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/installazionediprova.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QScopeGuard>
 #include <QTabletEvent>
 
 #include <gtest/gtest.h>
@@ -168,8 +171,10 @@ TEST(AcquisizioneFirmaPad, ThePadWritesTheCroppedSignatureUnderANewNameWithWhite
         Traccia(w, {kA, kB}, true);
         Traccia(w, {kOk}, true);
     };
-    ASSERT_TRUE(Con(firma, [&] { return AcquisisciFirmaWacom(percorso); }));
-    ASSERT_TRUE(Con(firma, [&] { return AcquisisciFirmaWacom(secondo); }));
+    percorso = Con(firma, [] { return AcquisisciFirmaWacom(); }).percorso;
+    secondo = Con(firma, [] { return AcquisisciFirmaWacom(); }).percorso;
+    ASSERT_FALSE(percorso.isEmpty());
+    ASSERT_FALSE(secondo.isEmpty());
     EXPECT_NE(percorso, secondo);
     EXPECT_EQ(QFileInfo(percorso).absolutePath(), QDir(core::GetCartellaTempWindows()).absolutePath());
     const QImage png(percorso, "PNG");
@@ -183,8 +188,7 @@ TEST(AcquisizioneFirmaPad, ThePadWritesTheCroppedSignatureUnderANewNameWithWhite
     QFile::remove(secondo);
 
     for (const Tratto &uscita : {Tratto{kAnnulla}, Tratto{}}) {
-        QString annullato = u"vecchio"_qs;
-        const bool ok = Con(
+        const core::FirmaAcquisita annullata = Con(
             [&](QWidget *w) {
                 Traccia(w, {kA, kB}, false);
                 if (uscita.isEmpty())
@@ -192,9 +196,9 @@ TEST(AcquisizioneFirmaPad, ThePadWritesTheCroppedSignatureUnderANewNameWithWhite
                 else
                     Traccia(w, uscita, false);
             },
-            [&] { return AcquisisciFirmaWacom(annullato); });
-        EXPECT_FALSE(ok);
-        EXPECT_TRUE(annullato.isEmpty());
+            [] { return AcquisisciFirmaWacom(); });
+        EXPECT_TRUE(annullata.percorso.isEmpty());
+        EXPECT_FALSE(annullata.Fallita());
     }
     EXPECT_EQ(FileFirma(), prima);
 }
@@ -221,7 +225,7 @@ TEST_F(AcquisizioneFirmaControllo, TheSignerSignsForTheCertificateAndTheLogTells
             Traccia(w, {kA, kB, kC}, false);
             Traccia(w, {kOk}, false);
         },
-        [&] { return AcquisisciFirma(nullptr, log, 7, &archivio.db()); });
+        [&] { return AcquisisciFirma(nullptr, log, 7, &archivio.db()).percorso; });
     EXPECT_EQ(intestazione, u"ROSSI MARIO 01021980\nFirma per certificato di idoneità"_qs);
     EXPECT_EQ(log, QStringList({u"start"_qs, u"Signature captured successfully"_qs}));
     const QImage png(percorso, "PNG");
@@ -231,10 +235,34 @@ TEST_F(AcquisizioneFirmaControllo, TheSignerSignsForTheCertificateAndTheLogTells
     QFile::remove(percorso);
 
     log.clear();
-    const QString annullato = Con([&](QWidget *w) { Traccia(w, {kAnnulla}, false); },
-                                  [&] { return AcquisisciFirma(nullptr, log, 7, &archivio.db()); });
-    EXPECT_TRUE(annullato.isEmpty());
+    const core::FirmaAcquisita annullata = Con([&](QWidget *w) { Traccia(w, {kAnnulla}, false); },
+                                               [&] { return AcquisisciFirma(nullptr, log, 7, &archivio.db()); });
+    EXPECT_TRUE(annullata.percorso.isEmpty());
+    EXPECT_FALSE(annullata.Fallita());
     EXPECT_EQ(log, QStringList({u"start"_qs, u"Signature capture error res=1"_qs, u"Signature cancelled"_qs}));
+}
+
+TEST_F(AcquisizioneFirmaControllo, ASignatureThatCannotBeWrittenIsAFailureNotACancel)
+{
+    // The private temporary folder cannot be made: the temporary root is a file.
+    QTemporaryDir radice;
+    const QString file = radice.filePath(u"non-una-cartella"_qs);
+    test::InstallazioneDiProva::ScriviFile(file, "x");
+    const QByteArray prima = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(file));
+    const auto ripristina = qScopeGuard([&] { qputenv("TMPDIR", prima); });
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "control");
+        QStringList log;
+        const core::FirmaAcquisita firma = Con(
+            [&](QWidget *w) {
+                Traccia(w, {kA, kB, kC}, pad);
+                Traccia(w, {kOk}, pad);
+            },
+            [&] { return pad ? AcquisisciFirmaWacom() : AcquisisciFirma(nullptr, log, 7, &archivio.db()); });
+        EXPECT_TRUE(firma.Fallita());
+        EXPECT_TRUE(firma.percorso.isEmpty());
+    }
 }
 
 TEST(AcquisizioneFirmaControlloEsiti, EachErrorCodeHasItsLine)

@@ -139,11 +139,11 @@ protected:
     }
     QString Curva() const
     {
-        return core::GeneraNomeFileSpirometria(f->CartellaDocumentiDipendente(), f->Visita().GetDAT_VIS());
+        return core::GeneraNomeFileSpirometria(f->CartellaDocumentiDipendente().percorso, f->Visita().GetDAT_VIS());
     }
     QString Referto() const
     {
-        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente(), u".pdf"_qs,
+        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs,
                                                      core::Adesso().date());
     }
     // The program's turn: the request written, the stand-in's results awaited.
@@ -217,6 +217,45 @@ TEST_F(MirSpiroVisita, AnOldReportIsRefusedAndBrokenResultsChangeNothing)
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().first().contains(File(u"Results.wsp"_qs)));
     EXPECT_EQ(Testo(u"MLE_M_FVC_M"_qs), QString());
+}
+
+TEST_F(MirSpiroVisita, ResultsOfAnotherRequestOrOlderThanItChangeNothing)
+{
+    Esegui();
+    const QString richiesta = File(u"Patient.SRV"_qs);
+    const QByteArray suoi = test::InstallazioneDiProva::LeggiFile(richiesta);
+    const auto data = [](const QString &file, const QDateTime &quando) {
+        QFile aperto(file);
+        ASSERT_TRUE(aperto.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(aperto.setFileTime(quando, QFileDevice::FileModificationTime));
+    };
+    const QDateTime adesso = QDateTime::currentDateTime();
+    const struct {
+        const char *caso;
+        QByteArray richiesta; // empty: no Patient.SRV
+        int risultatiDopo;    // seconds of Results.wsp after the request
+    } casi[] = {
+        {"another employee's request", QByteArray(suoi).replace("ID=VRKN42", "ID=VRKN43"), 60},
+        {"results older than the request", suoi, -60},
+        {"no request", {}, 60},
+    };
+    const QStringList vuote = Misure();
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(richiesta);
+        if (!c.richiesta.isEmpty()) {
+            test::InstallazioneDiProva::ScriviFile(richiesta, c.richiesta);
+            data(richiesta, adesso.addSecs(-120));
+        }
+        data(File(u"Results.wsp"_qs), adesso.addSecs(-120 + c.risultatiDopo));
+        messaggi.Pulisci();
+        f->ui.I_ImpMirSpiro->click();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file Results.wsp non è del dipendente correntemente visitato."_qs});
+        EXPECT_EQ(Misure(), vuote);
+        EXPECT_EQ(OraArchiviata(), QString());
+        EXPECT_FALSE(QFileInfo::exists(Curva()));
+        EXPECT_FALSE(QFileInfo::exists(Referto()));
+    }
 }
 
 TEST_F(MirSpiroVisita, OnTheTerminalServerTheProgramIsLeftToTheCompanion)

@@ -136,7 +136,7 @@ TEST_F(MiniDrugScanVisita, TheReportIsCopiedAndTheMissingVerbaleTold)
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Report pdf copiato con SUCCESSO : beta_alfa_20240305_report.pdf\r\n"
                           u"Non è stato individuato il file Verbale di MinidrugScan : \r\nBETA_ALFA_20240305_verbale"_qs});
-    EXPECT_TRUE(QFileInfo::exists(f->CartellaDocumentiDipendente() + u"REPORT DRUG TEST05032024.pdf"_qs));
+    EXPECT_TRUE(QFileInfo::exists(f->CartellaDocumentiDipendente().percorso + u"REPORT DRUG TEST05032024.pdf"_qs));
 
     records::PersonalizzazioniCorrenti->SetPATH_MDS(pdf.filePath(u"manca"_qs));
     messaggi.Pulisci();

@@ -203,6 +203,25 @@ TEST_F(Scansione, WithProtectionOnThePdfBecomesItsArchive)
     core::DocumentiDaProteggere.clear();
 }
 
+TEST_F(Scansione, AScanThatCannotBeProtectedKeepsTheOldArchiveAndLeavesNoPlainPdf)
+{
+    // No documents password: the protection fails.
+    test::InstallazioneDiProva installazione;
+    impostazioni.GEST_DOC_CRY = true;
+    const QString archivio = cartella + u"REFERTO.PDFZS"_qs;
+    test::InstallazioneDiProva::ScriviFile(archivio, "archivio precedente");
+    TF_Scansione f(cartella, u"test:0"_qs, 75, false, 75);
+    f.ImmagineAcquisita(Pagina(40, 30));
+    messaggi.ImpostaRisposta(core::mbSi);
+    Salva(f, u"referto"_qs);
+    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Il documento \"REFERTO\" esiste già. Sostituirlo?"_qs,
+                                             u"Impossibile proteggere il documento "_qs + cartella + u"REFERTO.pdf"_qs}));
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(archivio), "archivio precedente");
+    EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{u"REFERTO.PDFZS"_qs});
+    core::DocumentiDaProteggere.clear();
+}
+
 TEST_F(Scansione, APageThatCannotBeWrittenIsListedAndNoSuccessIsClaimed)
 {
     TF_Scansione f(cartella, u"test:0"_qs, 75, false, 75);

@@ -111,7 +111,7 @@ protected:
     }
     QString Referto() const
     {
-        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente(), u".pdf"_qs,
+        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs,
                                                      core::Adesso().date());
     }
 
@@ -162,6 +162,22 @@ TEST_F(Spiro2000Visita, OnlyTheLatestTestOfTheDayIsReadAndItsOutcomeCreated)
     EXPECT_EQ(f->ui.MLCB_EsitoSpiro->currentText(), u"moderata severa diminuzione"_qs);
     EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"moderata severa diminuzione"_qs);
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), "%PDF-1.4 Spiro2000\n%%EOF\n");
+}
+
+TEST_F(Spiro2000Visita, AReportThatCannotBeProtectedIsNotFiledAndItsFileStays)
+{
+    // No documents password: the protection fails.
+    records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true);
+    Prova(7, 1, "2024-03-15 09:00:00", 1, 4.10);
+    const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
+    test::InstallazioneDiProva::ScriviFile(nome, "%PDF-1.4 Spiro2000\n%%EOF\n");
+    f->ui.I_ImpSpiro2000->click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Il file "_qs + Referto() + u" non è stato protetto.\r\n"
+                          u"Il referto non è stato archiviato, il file originale è rimasto in : "_qs + nome});
+    EXPECT_FALSE(QFileInfo::exists(Referto()));
+    EXPECT_TRUE(QDir(QFileInfo(Referto()).path()).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(nome));
 }
 
 TEST_F(Spiro2000Visita, NoTestOfTheDayOrNoReportIsTold)

@@ -28,7 +28,6 @@ using namespace core;
 
 namespace {
 
-const QString kMessaggioErrore = u"ATTENZIONE! Errore occorso durante la creazione della nuova visita : "_qs;
 const QString kMessaggioMansione = u"Il Dipendente ha cambiato mansione dall'ultima visita medica, per cui è stata "
                                    "impostata la nuova mansione nella visita attuale."_qs;
 const QString kBreviManu = u"brevi manu"_qs;
@@ -434,7 +433,7 @@ bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo, Da
 {
     const Esito esito = CreaNuovaVisitaConEsito(parametri, codiceNuovo, db);
     if (!esito)
-        (void)MostraMessaggio(kMessaggioErrore + esito.messaggio, {mbOk}, TipoMessaggio::Informazioni);
+        (void)MostraMessaggio(MessaggioErroreNuovaVisita + esito.messaggio, {mbOk}, TipoMessaggio::Informazioni);
     return esito.ok;
 }
 

@@ -19,6 +19,10 @@ namespace vorkan::records {
 class ContestoNuoveVisite;
 class TR_Personalizzazioni;
 
+// What a failed creation is told with, before its reason.
+inline const QString MessaggioErroreNuovaVisita =
+    QStringLiteral("ATTENZIONE! Errore occorso durante la creazione della nuova visita : ");
+
 // What the new-visit dialogs and the imports ask for.
 struct ParametriNuovaVisita {
     // A new visit takes the judgement and transmission dates and means of the settings.

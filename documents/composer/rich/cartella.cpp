@@ -81,10 +81,10 @@ core::Esito ScriviCartella(Editor &e, records::TR_Visita &visita, int tipoDocume
         return core::Esito::riuscito();
     }
     core::Database *db = records::DatabaseDi(visita);
-    const std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
-    const std::unique_ptr<records::TR_Azienda> azienda = CaricaAzienda(db, visita.GetCOD_AZI());
-    if (!dipendente || !azienda)
-        return EsitoDipendenteAziendaMancanti(visita);
+    std::unique_ptr<records::TR_Dipendente> dipendente;
+    std::unique_ptr<records::TR_Azienda> azienda;
+    if (core::Esito caricati = CaricaDipendenteAziendaVisita(db, visita, dipendente, azienda); !caricati)
+        return caricati;
     const bool ri = o.risparmioInchiostro;
     MembriVisita membri(visita);
 

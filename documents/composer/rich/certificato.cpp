@@ -45,21 +45,6 @@ const QString kRicorsoSanMarino = u"Avverso i giudizi è ammesso ricorso all'UOS
                                   "del comma c dell'art. 17 del DLgs 31/98 entro il termine di 30 giorni dalla data di "
                                   "comunicazione del giudizio."_qs;
 
-// Loaded by code, exactly one; an empty record (logged) when it cannot be.
-std::unique_ptr<records::TR_Azienda> CaricaAziendaCertificato(records::TR_Visita &visita)
-{
-    core::Database *db = records::DatabaseDi(visita);
-    std::unique_ptr<records::TR_Azienda> azienda = CaricaAzienda(db, visita.GetCOD_AZI());
-    return azienda ? std::move(azienda) : std::make_unique<records::TR_Azienda>(core::tstrUpdate, db);
-}
-
-std::unique_ptr<records::TR_Dipendente> CaricaDipendenteCertificato(records::TR_Visita &visita)
-{
-    core::Database *db = records::DatabaseDi(visita);
-    std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
-    return dipendente ? std::move(dipendente) : std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db);
-}
-
 void FraseProssimaVisita(Editor &e, records::TR_Visita &visita, const OpzioniCertificatoIdoneita &o,
                          const StiliCarattere &s, QStringList &avvisi)
 {
@@ -140,8 +125,12 @@ core::Esito ScriviCertificatoIdoneita(Editor &e, records::TR_Visita &visita, int
     ContestoComposizione &c = e.Contesto();
     const bool sanMarino = c.SanMarino();
     const StiliCarattere s = ImpostaStiliCarattere(o.risparmioInchiostro);
-    const std::unique_ptr<records::TR_Azienda> azienda = CaricaAziendaCertificato(visita);
-    const std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendenteCertificato(visita);
+    // A certificate goes to the employer: never without the worker's name.
+    std::unique_ptr<records::TR_Azienda> azienda;
+    std::unique_ptr<records::TR_Dipendente> dipendente;
+    if (core::Esito caricati = CaricaDipendenteAziendaVisita(records::DatabaseDi(visita), visita, dipendente, azienda);
+        !caricati)
+        return caricati;
     const bool donna = dipendente->GetSessoMF() == 2;
     const QString oa = donna ? u"a"_qs : u"o"_qs;
     const QString ilLa = donna ? u"La"_qs : u"Il"_qs;

@@ -52,11 +52,6 @@ const QString kAttestazioneSanMarino = u"La firma del Datore di lavoro è sostit
 
 } // namespace
 
-core::Esito EsitoDipendenteAziendaMancanti(const records::TR_Visita &visita)
-{
-    return core::Esito::fallito(u"Dipendente o azienda della visita %1 non trovati."_qs.arg(visita.GetCOD_VIS()));
-}
-
 core::Esito ScriviFrontespizioCartella(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                        const OpzioniFrontespizioCartella &opzioni, ContestoComposizione &contesto)
 {
@@ -71,10 +66,10 @@ core::Esito ScriviFrontespizioCartella(Editor &e, records::TR_Visita &visita, in
     const StiliCarattere s = ImpostaStiliCarattere(o.risparmioInchiostro);
     const bool sanMarino = c.SanMarino();
     core::Database *db = records::DatabaseDi(visita);
-    const std::unique_ptr<records::TR_Azienda> azienda = CaricaAzienda(db, visita.GetCOD_AZI());
-    const std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
-    if (!azienda || !dipendente)
-        return EsitoDipendenteAziendaMancanti(visita);
+    std::unique_ptr<records::TR_Azienda> azienda;
+    std::unique_ptr<records::TR_Dipendente> dipendente;
+    if (core::Esito caricati = CaricaDipendenteAziendaVisita(db, visita, dipendente, azienda); !caricati)
+        return caricati;
     const std::unique_ptr<records::TR_Reparto> reparto = CaricaReparto(db, dipendente->GetCOD_REP());
     const std::unique_ptr<records::TR_Azi_Stabilimento> sede
         = reparto ? CaricaStabilimento(db, reparto->GetCOD_AZI(), reparto->GetCOD_STA()) : nullptr;

@@ -40,9 +40,6 @@ inline const QString kConformita = u"Il presente documento costituisce stampa co
                                    "rispetto delle norme ivi previste per l'informatizzazione della documentazione "
                                    "sanitaria."_qs;
 
-// The visit's "Dipendente o azienda della visita <code> non trovati." failure.
-core::Esito EsitoDipendenteAziendaMancanti(const records::TR_Visita &visita);
-
 // Appends the front page of the visit. Fails, writing nothing, when the visit's employee
 // or company cannot be loaded, and when a picture cannot be read (the page then ends
 // where it stopped). A department without its site writes the site's values empty.

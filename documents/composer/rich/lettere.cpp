@@ -84,10 +84,8 @@ core::Esito ApriLettera(Editor &e, records::TR_Visita &visita, int tipoDocumento
     cornice.stili = ImpostaStiliCarattere(o.risparmioInchiostro);
     cornice.sanMarino = e.Contesto().SanMarino();
     core::Database *db = records::DatabaseDi(visita);
-    cornice.azienda = CaricaAzienda(db, visita.GetCOD_AZI());
-    cornice.dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
-    if (!cornice.azienda || !cornice.dipendente)
-        return EsitoDipendenteAziendaMancanti(visita);
+    if (core::Esito caricati = CaricaDipendenteAziendaVisita(db, visita, cornice.dipendente, cornice.azienda); !caricati)
+        return caricati;
     if (o.stampaLogo) {
         if (core::Esito esito = InserisciLogo(e); !esito)
             return esito;

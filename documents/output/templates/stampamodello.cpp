@@ -18,30 +18,32 @@ namespace {
 
 // The signature the dialog's box asks for, by the practice's device: the control for the
 // employee, else the pad; nothing when neither is set or none was captured.
-void AcquisisciFirmaDipendente(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni)
+bool AcquisisciFirmaDipendente(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni)
 {
     using records::TR_Personalizzazioni;
     const bool controllo = records::PersonalizzazioneCorrente(&TR_Personalizzazioni::GetFIR_WAW);
     if (!opzioni.firmaElettronicaDipendente
         || (!controllo && !records::PersonalizzazioneCorrente(&TR_Personalizzazioni::GetFIR_WAC)))
-        return;
+        return true;
     core::AcquisizioneFirma *firma = core::GetAcquisizioneFirma();
     if (!firma) {
         core::Informa(core::MessaggioFunzioneNonDisponibile);
-        return;
+        return true;
     }
-    QString file;
-    if (controllo) {
-        QStringList log;
-        file = firma->AcquisisciFirma(log, richiesta.codiceDipendente, richiesta.db);
-    } else if (!firma->AcquisisciFirmaWacom(file)) {
-        file.clear();
+    QStringList log;
+    const core::FirmaAcquisita acquisita =
+        controllo ? firma->AcquisisciFirma(log, richiesta.codiceDipendente, richiesta.db) : firma->AcquisisciFirmaWacom();
+    // A signature given but not kept is no unsigned document: nothing is produced.
+    if (acquisita.Fallita()) {
+        core::Errore(core::MessaggioFirmaNonSalvata, acquisita.errore);
+        return false;
     }
-    if (!file.isEmpty())
-        opzioni.fileFirmaDipendente.reset(new QString(file), [](const QString *f) {
+    if (!acquisita.percorso.isEmpty())
+        opzioni.fileFirmaDipendente.reset(new QString(acquisita.percorso), [](const QString *f) {
             QFile::remove(*f);
             delete f;
         });
+    return true;
 }
 
 } // namespace
@@ -66,8 +68,7 @@ bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalva
     }
     if (!dialogo->Apri(richiesta, opzioni) || opzioni.percorso.isEmpty())
         return false;
-    AcquisisciFirmaDipendente(richiesta, opzioni);
-    return true;
+    return AcquisisciFirmaDipendente(richiesta, opzioni);
 }
 
 bool ChiediDocumentoAzienda(int tipo, qint64 codiceAzienda, const QString &descrizione, core::Database *db,

@@ -1,8 +1,12 @@
 #include "core/base/globali.h"
 #include "core/base/notificatore.h"
+#include "forms/visit/f_nuovavisita.h"
+#include "forms/visit/salvataggiovisita.h"
+#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "services/lock.h"
+#include "tests/support/dialoghimodali.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -16,8 +20,9 @@ namespace {
 constexpr int kQuestionari = 102; // an exam kind with the spine module
 
 // The window with the new-visit dialog and the exam visit's window replaced: the dialog
-// creates the visit as the real one does; the window stores a risk of it (as its Salva
-// would) and answers as told.
+// creates the visit as the real one does once confirmed (CreaVisitaConfermata, with the
+// link); the window stores a risk of it when told to (as its Salva would) and answers as
+// told. With finestraVera the real nested window opens instead.
 class VisitaConAccertamenti : public TF_Visita
 {
 public:
@@ -25,11 +30,14 @@ public:
     test::DatabaseTemporaneo *archivio = nullptr;
     bool confermaDialogo = true;
     bool confermaFinestra = true;
+    bool salvaFinestra = true;
+    bool finestraVera = false;
     QList<int> aperte; // the exam visits opened, in order
     QList<bool> nuove; // whether each was opened as a new visit
 
 protected:
-    bool NuovaVisitaAccertamento(const QString &dottore, int &codice) override
+    bool NuovaVisitaAccertamento(const QString &dottore, int &codice,
+                                 const std::function<core::Esito(int)> &collega) override
     {
         dottoreChiesto = dottore;
         if (!confermaDialogo)
@@ -43,15 +51,17 @@ protected:
         p.dataVisita = QDate(2024, 3, 20);
         p.descrizioneEsame = u"QUESTIONARI"_qs;
         p.dottore = dottore;
-        const core::Esito e = records::CreaNuovaVisitaConEsito(p, codice, GetDatabase());
-        EXPECT_TRUE(e.ok) << e.messaggio.toStdString();
-        return e.ok;
+        QDate confermata;
+        return CreaVisitaConfermata(p, false, false, confermata, codice, GetDatabase(), collega);
     }
-    bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova) override
+    bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata) override
     {
         aperte << visita.GetCOD_VIS();
         nuove << nuova;
-        if (nuova)
+        if (finestraVera)
+            return TF_Visita::ApriVisitaAccertamento(visita, nuova, memorizzata);
+        memorizzata = nuova && salvaFinestra;
+        if (memorizzata)
             archivio->Esegui(
                 u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8)"_qs.arg(visita.GetCOD_VIS()));
         return confermaFinestra;
@@ -167,7 +177,7 @@ TEST_F(AccertamentiVisita, AConfirmedExamVisitIsLinkedAndListed)
     EXPECT_FALSE(f->ui.ASG_AccInt->item(0, 0)->font().bold());
 }
 
-TEST_F(AccertamentiVisita, CancellingTheDialogOrTheWindowLeavesNothing)
+TEST_F(AccertamentiVisita, CancellingTheDialogOrAWindowThatStoredNothingLeavesNothing)
 {
     const int medica = NuovaVisita(kVisitaMedica);
     auto f = ApriMedica(medica);
@@ -178,6 +188,7 @@ TEST_F(AccertamentiVisita, CancellingTheDialogOrTheWindowLeavesNothing)
 
     f->confermaDialogo = true;
     f->confermaFinestra = false;
+    f->salvaFinestra = false;
     f->ui.SB_AddAccInt->click();
     ASSERT_EQ(f->aperte.size(), 1);
     const int nuova = f->aperte.front();
@@ -185,6 +196,68 @@ TEST_F(AccertamentiVisita, CancellingTheDialogOrTheWindowLeavesNothing)
     EXPECT_EQ(t.Conta(u"VIS_ACC_INT"_qs), 0);
     EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+}
+
+TEST_F(AccertamentiVisita, AWindowClosedWithAnnullaAfterAStoreKeepsTheExamVisitLinked)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    auto f = ApriMedica(medica);
+    f->confermaFinestra = false;
+    f->ui.SB_AddAccInt->click();
+    ASSERT_EQ(f->aperte.size(), 1);
+    const int nuova = f->aperte.front();
+    EXPECT_EQ(Tracce(nuova), (QStringList{u"VISITE=1"_qs, u"VIS_RACHIDE=1"_qs, u"VIS_RISCHI=1"_qs, u"VIS_ACC_INT=1"_qs}));
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
+}
+
+TEST_F(AccertamentiVisita, TheRealWindowSavedThenCancelledKeepsTheExamVisitItsRowsAndItsLink)
+{
+    SalvataggioVisitaArchivio salvataggio;
+    RegistraSalvataggioVisita(&salvataggio);
+    const int medica = NuovaVisita(kVisitaMedica);
+    auto f = ApriMedica(medica);
+    f->finestraVera = true;
+    bool salvata = false;
+    const auto risposta = test::QuandoModale([&](QWidget *w) {
+        auto *nidificata = qobject_cast<TF_Visita *>(w);
+        if (!nidificata)
+            return;
+        if (!salvata) {
+            salvata = true;
+            nidificata->ui.PSB_SalvaVisita->click();
+        }
+        nidificata->reject();
+    });
+    f->ui.SB_AddAccInt->click();
+    RegistraSalvataggioVisita(nullptr);
+    ASSERT_TRUE(salvata);
+    ASSERT_EQ(f->aperte.size(), 1);
+    const int nuova = f->aperte.front();
+    EXPECT_TRUE(messaggi.Testi().contains(u"Salvataggio effettuato."_qs)) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(Tracce(nuova), (QStringList{u"VISITE=1"_qs, u"VIS_RACHIDE=1"_qs, u"VIS_ACC_INT=1"_qs}));
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
+}
+
+TEST_F(AccertamentiVisita, ALinkThatCannotBeWrittenLeavesNoExamVisitAndTheGridAsItWas)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    const int esame = NuovaVisita(101);
+    Collega(medica, esame);
+    t.Esegui(u"CREATE EXCEPTION LINK_RIFIUTATO 'collegamento rifiutato';\n"
+             "SET TERM ^ ;\n"
+             "CREATE TRIGGER RIFIUTA_LINK FOR VIS_ACC_INT BEFORE INSERT AS BEGIN EXCEPTION LINK_RIFIUTATO; END^\n"
+             "SET TERM ; ^\n"_qs);
+    auto f = ApriMedica(medica);
+    const QString griglia = test::TestiGriglia(f->ui.ASG_AccInt);
+    f->ui.SB_AddAccInt->click();
+    EXPECT_TRUE(f->aperte.isEmpty());
+    EXPECT_EQ(t.Conta(u"VISITE"_qs), 2);
+    EXPECT_EQ(t.Conta(u"VIS_RACHIDE"_qs), 0);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), griglia);
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(records::MessaggioErroreNuovaVisita))
+        << messaggi.Testi().front().toStdString();
+    EXPECT_TRUE(messaggi.Testi().front().contains(u"collegamento rifiutato"_qs)) << messaggi.Testi().front().toStdString();
 }
 
 TEST_F(AccertamentiVisita, ALinkedVisitHeldByAnotherUserIsNeitherOpenedNorDeleted)

@@ -278,6 +278,14 @@ TEST_F(ComandiVisita, LocksAndThePortableCopyAreCheckedBeforeAnyWindow)
     messaggi.Pulisci();
     EXPECT_EQ(PreparaAperturaVisita(*v, 0, false, false).finestra, nullptr);
     EXPECT_EQ(messaggi.Testi(), QStringList{shell::MessaggioAziendaEsportata});
+    // A company whose state cannot be read is not taken for one open to editing.
+    t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'N'; ALTER TABLE AZIENDE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+    messaggi.Pulisci();
+    EXPECT_EQ(PreparaAperturaVisita(*v, 0, false, false).finestra, nullptr);
+    ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(core::MessaggioTabellaNonLetta(u"AZIENDE"_qs, {})))
+        << messaggi.Testi().front().toStdString();
+    t.Esegui(u"ALTER TABLE AZIENDE DROP GUASTO"_qs);
     // A visit not stored, or no longer there.
     messaggi.Pulisci();
     records::TR_Visita nuova(core::tstrInsert, db());

@@ -3,6 +3,7 @@
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/company/azienda.h"
+#include "records/employee_visit/nuovavisita.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 
@@ -110,6 +111,18 @@ TEST_F(DialogoNuova, OwnProgrammeComesFirstElseTheDepartmentsAtThePresetDate)
     Scegli(d->MLCB_Esame, u"SPIROMETRIA"_qs);
     EXPECT_FALSE(Testi(d->MLCB_Periodicita).join(u'|').contains(u"(**)"_qs));
     EXPECT_TRUE(Testi(d->MLCB_Periodicita).contains(u"BIENNALE"_qs));
+}
+
+TEST_F(DialogoNuova, AProgrammeThatCannotBeReadIsToldAndTheDialogOpensWithoutMarks)
+{
+    t.Esegui(u"ALTER TABLE DIP_PRG_SRV_SAN ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+    auto d = Dialogo(10);
+    ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_EQ(messaggi.Testi().front(),
+              u"Impossibile leggere il programma sanitario del dipendente: gli esami previsti non sono segnati."_qs);
+    EXPECT_FALSE(messaggi.Messaggi().front().dettagli.isEmpty());
+    EXPECT_FALSE(Testi(d->MLCB_Esame).join(u'|').contains(u"(*) "_qs));
+    EXPECT_TRUE(Testi(d->MLCB_Esame).contains(u"ECG"_qs));
 }
 
 TEST_F(DialogoNuova, MedicalVisitShowsTypeAndReasonAndTheFurtherReasonWhereItsReasonAsks)
@@ -238,28 +251,39 @@ TEST_F(DialogoNuova, ConfirmedVisitIsStoredAndRaisesTheCompanysLastVisitOnlyWhen
     EXPECT_EQ(t.Scalare(u"SELECT DAT_ULT_VIS FROM AZIENDE WHERE COD_AZI = 1"_qs).toDate(), QDate(2024, 5, 6));
 }
 
-TEST_F(DialogoNuova, AVisitNotStoredLeavesTheCompanysLastVisitAlone)
+TEST_F(DialogoNuova, AFailedVisitOrCompanyDateLeavesNeitherTheVisitNorTheDate)
 {
+    // The visit refused, or the company's date that goes with it: nothing of the two stays.
+    const struct {
+        const char *tabella, *evento;
+    } casi[] = {{"VISITE", "INSERT"}, {"AZIENDE", "UPDATE"}};
     t.Esegui(u"UPDATE AZIENDE SET DAT_ULT_VIS = '01/10/2024' WHERE COD_AZI = 1;\n"
-             "CREATE EXCEPTION VISITA_RIFIUTATA 'visita rifiutata';\n"
-             "SET TERM ^ ;\n"
-             "CREATE TRIGGER RIFIUTA_VISITA FOR VISITE BEFORE INSERT AS BEGIN EXCEPTION VISITA_RIFIUTATA; END^\n"
-             "SET TERM ; ^\n"_qs);
-    auto d = Dialogo(11);
-    d->MLDTE_DataVis->ImpostaData(QDate(2024, 5, 6));
-    Scegli(d->MLCB_Esame, u"(*) VISITA MEDICA"_qs);
-    d->MLCB_Periodicita->setCurrentIndex(0);
-    d->MLCB_TipoVisita->setCurrentIndex(d->MLCB_TipoVisita->findData(1));
-    d->I_ConfermaClick();
-    ASSERT_EQ(d->result(), QDialog::Accepted);
-    int codice = -1;
-    QDate data;
-    EXPECT_FALSE(d->CreaVisita(codice, data));
-    EXPECT_EQ(codice, 0);
-    EXPECT_EQ(t.Conta(u"VISITE"_qs), 0);
-    EXPECT_EQ(t.Scalare(u"SELECT DAT_ULT_VIS FROM AZIENDE WHERE COD_AZI = 1"_qs).toDate(), QDate(2024, 1, 10));
-    ASSERT_FALSE(messaggi.Testi().isEmpty());
-    EXPECT_TRUE(messaggi.Testi().last().contains(u"visita rifiutata"_qs));
+             "CREATE EXCEPTION SCRITTURA_RIFIUTATA 'scrittura rifiutata';\n"_qs);
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tabella);
+        t.Esegui(u"SET TERM ^ ;\nCREATE TRIGGER RIFIUTA FOR %1 BEFORE %2 AS BEGIN EXCEPTION SCRITTURA_RIFIUTATA; END^\n"
+                 "SET TERM ; ^\n"_qs.arg(QLatin1StringView(c.tabella), QLatin1StringView(c.evento)));
+        messaggi.Pulisci();
+        auto d = Dialogo(11);
+        d->MLDTE_DataVis->ImpostaData(QDate(2024, 5, 6));
+        Scegli(d->MLCB_Esame, u"(*) VISITA MEDICA"_qs);
+        d->MLCB_Periodicita->setCurrentIndex(0);
+        d->MLCB_TipoVisita->setCurrentIndex(d->MLCB_TipoVisita->findData(1));
+        d->I_ConfermaClick();
+        ASSERT_EQ(d->result(), QDialog::Accepted);
+        int codice = -1;
+        QDate data;
+        EXPECT_FALSE(d->CreaVisita(codice, data));
+        EXPECT_EQ(codice, 0);
+        EXPECT_EQ(t.Conta(u"VISITE"_qs), 0);
+        EXPECT_EQ(t.Conta(u"VIS_RISCHI"_qs), 0);
+        EXPECT_EQ(t.Scalare(u"SELECT DAT_ULT_VIS FROM AZIENDE WHERE COD_AZI = 1"_qs).toDate(), QDate(2024, 1, 10));
+        ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(records::MessaggioErroreNuovaVisita));
+        EXPECT_TRUE(messaggi.Testi().front().contains(u"scrittura rifiutata"_qs))
+            << messaggi.Testi().front().toStdString();
+        t.Esegui(u"DROP TRIGGER RIFIUTA"_qs);
+    }
 }
 
 TEST_F(DialogoNuova, DuplicaCopiesThePreviousVisitOfTheExamAlsoWhenMarked)

@@ -698,7 +698,7 @@ TEST_F(SalvataggioVisitaTest, TheSpirometryCurveOfTheEmployeesFolder)
     const int codice = NuovaVisita(109);
     auto v = Visita(codice);
     auto f0 = Apri(*v);
-    const QString cartella = f0->CartellaDocumentiDipendente();
+    const QString cartella = f0->CartellaDocumentiDipendente().percorso;
     ASSERT_FALSE(cartella.isEmpty());
     const QString file = core::GeneraNomeFileSpirometria(cartella, QDate(2024, 3, 15));
     QImage curva(40, 30, QImage::Format_RGB32);

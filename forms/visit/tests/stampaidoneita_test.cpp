@@ -124,4 +124,35 @@ TEST_F(StampaIdoneita, EndOfEmploymentAndGenera)
     f->close();
 }
 
+TEST_F(StampaIdoneita, OptionsOrAVisitThatCannotBeReadAreTold)
+{
+    const int visita = NuovaVisita(kVisitaMedica);
+    {
+        // The stored options unreadable: told when the window opens and when it would save them.
+        t.Esegui(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('IDONEITA', '');\n"
+                 u"ALTER TABLE STAMPE_OPZIONI ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+        auto f = Finestra(visita);
+        EXPECT_TRUE(messaggi.Testi().contains(u"Impossibile leggere le opzioni di stampa dell'idoneità."_qs))
+            << messaggi.Testi().join(u'|').toStdString();
+        messaggi.Pulisci();
+        f->close();
+        f.reset();
+        EXPECT_TRUE(messaggi.Testi().contains(u"Impossibile salvare le opzioni di stampa dell'idoneità."_qs))
+            << messaggi.Testi().join(u'|').toStdString();
+        t.Esegui(u"ALTER TABLE STAMPE_OPZIONI DROP GUASTO"_qs);
+    }
+    CompositoreDiProva compositore;
+    RegistraCompositoreCertificatoIdoneita(&compositore);
+    t.Esegui(u"ALTER TABLE VISITE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+    auto f = Finestra(visita);
+    messaggi.Pulisci();
+    f->ui.PSB_Genera->click();
+    ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(core::MessaggioTabellaNonLetta(u"VISITE"_qs, {})))
+        << messaggi.Testi().front().toStdString();
+    EXPECT_TRUE(compositore.chiamate.isEmpty());
+    f.reset();
+    t.Esegui(u"ALTER TABLE VISITE DROP GUASTO"_qs);
+}
+
 } // namespace

@@ -251,6 +251,27 @@ TEST_F(VisiteMultiple, ARunRaisesTheCompanysLastVisitToItsLatestMedicalVisit)
     }
 }
 
+TEST_F(VisiteMultiple, ACompanyDateThatCannotBeRaisedUndoesThatEmployeesVisits)
+{
+    t.Esegui(u"UPDATE AZIENDE SET DAT_ULT_VIS = '01/01/2025' WHERE COD_AZI = 1;\n"
+             "CREATE EXCEPTION AZIENDA_RIFIUTATA 'azienda rifiutata';\n"
+             "SET TERM ^ ;\n"
+             "CREATE TRIGGER RIFIUTA_AZIENDA FOR AZIENDE BEFORE UPDATE AS BEGIN EXCEPTION AZIENDA_RIFIUTATA; END^\n"
+             "SET TERM ; ^\n"_qs);
+    const QList<RigaVisitaMultipla> righe{Riga(u"VISITA MEDICA"_qs, u"ANNUALE"_qs, u"Periodica"_qs, u"su richiesta"_qs),
+                                          Riga(u"ECG"_qs, u"BIENNALE"_qs)};
+    PreparazioneVisiteRighe preparazione(1, u"Dr. Mura"_qs, righe, db());
+    const QDate prima = preparazione.ultimaVisitaAzienda;
+    const EsitoVisiteRighe e = CreaVisiteRighe(preparazione, 10, righe, false, db());
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.errore.contains(u"azienda rifiutata"_qs)) << e.errore.toStdString();
+    EXPECT_TRUE(e.visite.isEmpty());
+    EXPECT_EQ(Visite(10), QString());
+    EXPECT_EQ(t.Conta(u"VIS_ACC_INT"_qs), 0);
+    EXPECT_EQ(t.Scalare(u"SELECT DAT_ULT_VIS FROM AZIENDE WHERE COD_AZI = 1"_qs).toDate(), QDate(2025, 1, 1));
+    EXPECT_EQ(preparazione.ultimaVisitaAzienda, prima);
+}
+
 TEST_F(VisiteMultiple, ManyEmployeesGetAnnualRowsAlwaysOthersWhenDueAndAFailingLinkUndoesOneBatch)
 {
     Visita(101, 10, kOggi.addMonths(-6)); // the biennial ECG is not due for employee 10

@@ -107,17 +107,21 @@ TEST_F(Certificato, PlaceOfIssueAndDate)
     }
 }
 
-TEST_F(Certificato, AMissingCompanyOrEmployeeLeavesItsValuesEmpty)
+TEST_F(Certificato, AMissingCompanyOrEmployeeIsRefusedAndWritesNothing)
 {
-    t.Esegui(u"DELETE FROM DIP_STORICO; DELETE FROM DIPENDENTI; DELETE FROM AZ_STABILIMENTI; DELETE FROM REPARTI;"
-             " DELETE FROM AZIENDE"_qs);
-    QStringList avvisi;
-    const QStringList sequenza = Componi({}, avvisi);
-    // The empty name, town and birth date merge with the plain runs around them.
-    EXPECT_TRUE(sequenza.contains(
-        u"  \"Con la presente si comunica che il Sig.  nato a  il , con mansione di \" Verdana 9 plain"_qs));
-    EXPECT_TRUE(sequenza.contains(u"  \""_qs + Spazi(88) + u"\" Georgia 11 italic"_qs));
-    EXPECT_TRUE(sequenza.contains(u"  \""_qs + Spazi(88) + u"  ()\" Georgia 11 italic"_qs));
+    for (const QString &cancella : {u"DELETE FROM DIP_STORICO; DELETE FROM DIPENDENTI"_qs,
+                                    u"DELETE FROM AZ_STABILIMENTI; DELETE FROM REPARTI; DELETE FROM AZIENDE"_qs}) {
+        SCOPED_TRACE(cancella.toStdString());
+        t.Esegui(cancella);
+        auto v = Visita(120);
+        auto contesto = Contesto();
+        QTextDocument documento;
+        QStringList avvisi;
+        const core::Esito e = ScriviCertificatoIdoneita(documento, *v, 8, {}, avvisi, *contesto);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio, u"Dipendente o azienda della visita 120 non trovati."_qs);
+        EXPECT_TRUE(documento.isEmpty());
+    }
 }
 
 TEST_F(Certificato, AnUnreadableSignatureStopsTheComposition)

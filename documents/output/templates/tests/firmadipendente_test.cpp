@@ -3,6 +3,8 @@
 #include "documents/output/templates/stampevisita.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -68,6 +70,23 @@ TEST_F(FirmaDipendenteModelli, TheTickedBoxCapturesByThePracticeDeviceAndThePrin
     EXPECT_TRUE(StampaPrototipoVisita(visita.get(), modello, 91).ok);
     EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
     EXPECT_EQ(Firme(), 0);
+}
+
+TEST_F(FirmaDipendenteModelli, ASignatureThatCannotBeWrittenProducesNoDocument)
+{
+    auto visita = Visita();
+    const QString modello = ModelloPrototipoVisita(91);
+    Modello(u"lettera.docx"_qs, modello);
+    core::RegistraAcquisizioneFirma(&firma);
+    Personalizza(u"FIR_WAC = 'S', FIR_WAW = 'S'"_qs);
+    dialogo.opzioni.firmaElettronicaDipendente = true;
+    firma.firma = false;
+    firma.errore = u"disco pieno"_qs;
+    messaggi.Pulisci();
+    (void)StampaPrototipoVisita(visita.get(), modello, 91);
+    ASSERT_EQ(messaggi.Testi(), QStringList{core::MessaggioFirmaNonSalvata});
+    EXPECT_EQ(messaggi.Messaggi().front().dettagli, u"disco pieno"_qs);
+    EXPECT_TRUE(QDir(dialogo.cartella).isEmpty()) << QDir(dialogo.cartella).entryList().join(u' ').toStdString();
 }
 
 } // namespace

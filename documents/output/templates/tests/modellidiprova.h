@@ -89,17 +89,16 @@ inline void RigaConSegnalibro(documents::TDocumentoWord &documento, const char *
 class FirmaDiProva final : public core::AcquisizioneFirma
 {
 public:
-    QString AcquisisciFirma(QStringList &log, qint64 codiceDipendente, core::Database *) override
+    core::FirmaAcquisita AcquisisciFirma(QStringList &log, qint64 codiceDipendente, core::Database *) override
     {
         log.append(u"start"_qs);
         chiamate.append(u"controllo %1"_qs.arg(codiceDipendente));
-        return Scrivi();
+        return {Scrivi(), errore};
     }
-    bool AcquisisciFirmaWacom(QString &percorso) override
+    core::FirmaAcquisita AcquisisciFirmaWacom() override
     {
         chiamate.append(u"pad"_qs);
-        percorso = Scrivi();
-        return !percorso.isEmpty();
+        return {Scrivi(), errore};
     }
     QString Scrivi()
     {
@@ -113,6 +112,7 @@ public:
     }
     QTemporaryDir cartella;
     bool firma = true;
+    QString errore; // a signature that could not be written
     QStringList chiamate;
     QString file;
 };
