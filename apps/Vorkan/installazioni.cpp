@@ -20,6 +20,7 @@
 #include "documents/output/operazioni/operazionidocumenti.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/stampe/stampasopralluogo.h"
 #include "documents/output/stampe/stampavisita.h"
 #include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
@@ -191,6 +192,8 @@ void InstallaComponenti()
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
+    static documents::StampaSopralluogoDispatcher stampaSopralluogo;
+    forms::RegistraStampaSopralluogoModello(&stampaSopralluogo);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
     static reports::ImpostazioneStampanteDialogo impostazioneStampante;

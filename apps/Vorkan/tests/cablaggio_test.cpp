@@ -27,6 +27,7 @@
 #include "forms/registry/scansionedocumenti.h"
 #include "forms/registry/scrivisopralluogo.h"
 #include "forms/registry/stampaniosh.h"
+#include "forms/registry/stampasopralluogomodello.h"
 #include "forms/registry/utenteportale.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/gestionetitmus.h"
@@ -119,6 +120,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"OperazioniDocumenti"_qs, [] { return forms::GetOperazioniDocumenti() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
+        {u"StampaSopralluogoModello"_qs, [] { return forms::GetStampaSopralluogoModello() != nullptr; }},
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"GestioneTitmus"_qs, [] { return forms::GetGestioneTitmus() != nullptr; }},
