@@ -41,7 +41,7 @@
 #include "instruments/scanner.h"
 #include "instruments/scansione/f_scansione.h"
 #include "instruments/titmus/f_gestionetitmus.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
@@ -109,8 +109,8 @@ public:
 
 } // namespace
 
-// The windows still to come install their plug-ins here as they land: the shipped
-// program's wiring test (apps/Vorkan/tests/cablaggio_test.cpp) names those still missing.
+// Every plug-in of the program is installed here: the shipped program's wiring test
+// (apps/Vorkan/tests/cablaggio_test.cpp) checks each one.
 void InstallaComponenti()
 {
     static records::PersonalizzazioniCorrentiStudio personalizzazioni;

@@ -64,8 +64,8 @@ QWidget *TF_Gestione_Personalizzazioni::schedaGenerale1()
     c.Aggiungi(VORKAN_CASELLA(DEFAULT_IDONEITA, u"Default SI' per idoneità"_qs));
     c.Aggiungi(VORKAN_CASELLA(STAMPA_PROTEZIONI_VUOTE, u"Stampa \"Protezioni non rilevate\" in Idoneità"_qs));
     auto *access = VORKAN_CASELLA(GES_AUDIOMETRIA, u"Gestisci audiometria da Access (programma Dott. Tranquedi)"_qs);
-    access->setToolTip(u"Funzione non disponibile su questa piattaforma: Microsoft Access. L'impostazione viene "
-                       "comunque conservata."_qs);
+    access->setToolTip(u"Le importazioni dal database Access sono disponibili. Funzione non disponibile su questa "
+                       "piattaforma: esportazione verso Microsoft Access."_qs);
     c.Aggiungi(access);
     c.Aggiungi(VORKAN_CASELLA(GES_RITENUTA_ACCONTO, u"Gestisci ritenuta d'acconto 20% in fattura"_qs));
     c.Aggiungi(VORKAN_CASELLA(DEF_FIN_IDONEITA, u"Stampa info azienda in busta con finestrella in  Idoneità e Cartella"_qs));
