@@ -122,7 +122,7 @@ int main(int argc, char **argv)
         r.azienda = azienda;
         r.opzioni = documents::CaricaOpzioniCertificatoCartella(true);
         const records::TR_Visita &prima = *visite.Elemento(0);
-        const QString nomeLayout = core::GetFileLayoutStampaVeloce(core::GetFileStampaVeloce(3, prima.GetTIP_VIS()));
+        const QString nomeLayout = core::GetFileLayoutStampaVeloce(core::GetPrototipoVeloce(3, prima.GetTIP_VIS()));
         const QString layout = core::GetCartellaPrototipi() + nomeLayout;
         bench::Scrivi(layout, Layout(documents::ValoriCertificatoCartella(*visite.Elemento(0), r.opzioni, false)).toUtf8());
         // The raw path renders the layouts our path fills, filled beforehand.

@@ -3,7 +3,8 @@
 # includes a widget header (a project window header or one of QtWidgets), or when the
 # Firebird client's header reaches past the one file that wraps it, or when a record header
 # includes pugixml (the records' XML lives in their *xml.cpp files), or when product code
-# reads the system clock past core/base/orologio.h (tests fix the day there).
+# reads the system clock past core/base/orologio.h (tests fix the day there), or when product
+# code calls something "still to come" (what is built says what it does).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Strati.cmake)
 
@@ -29,6 +30,12 @@ foreach(f IN LISTS file)
     file(STRINGS ${SORGENTI}/${f} orologio REGEX "QDate::currentDate\\(|QDateTime::currentDateTime\\(")
     if(orologio)
       string(APPEND errori "  ${f} reads the system clock, which only core/base/orologio.h may\n")
+    endif()
+  endif()
+  if(NOT f MATCHES "/tests/" AND NOT f MATCHES "^bench/")
+    file(STRINGS ${SORGENTI}/${f} daVenire REGEX "[Ss]till to come")
+    if(daVenire)
+      string(APPEND errori "  ${f} says something is still to come\n")
     endif()
   endif()
   if(f MATCHES "^records/.*\\.h$" AND NOT f MATCHES "/tests/")
@@ -65,5 +72,5 @@ foreach(f IN LISTS file)
   endforeach()
 endforeach()
 if(errori)
-  message(FATAL_ERROR "Includes that cross the layers, or clock reads past core/base:\n${errori}")
+  message(FATAL_ERROR "Includes that cross the layers, clock reads past core/base, or work said to be still to come:\n${errori}")
 endif()

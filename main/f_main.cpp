@@ -119,7 +119,7 @@ TF_Main::TF_Main(QWidget *parent)
     creaAltriComandi(centro);
     creaComandiStampa();
     creaComandiEsportazione();
-    AggiornaComandiDaVenire();
+    AggiornaComandiSenzaUfficio();
     // The settings window saves the row the commands read: the buttons it decides follow.
     if (core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio())
         connect(p, &core::PersonalizzazioniStudio::Cambiate, this, &TF_Main::personalizzazioniCambiate);

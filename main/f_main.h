@@ -39,9 +39,8 @@ namespace vorkan::main {
 
 using records::TR_Personalizzazioni;
 
-// The main window. Until the main-window work arrives it holds only what the start-up
-// and the shut-down set: the caption, the portable-copy and portal-upload buttons and
-// the start-up timing list.
+// The main window: the company, department, employee and visit lists over their tabs,
+// with the commands, prints, imports, exports and deadline searches of each.
 class TF_Main : public QMainWindow
 {
     Q_OBJECT
@@ -108,9 +107,9 @@ public:
     // Shows the tab buttons that the loaded list and the installation call for, and the
     // data-privacy toggle's caption.
     void ImpostaComandiLivello();
-    // Disables the commands whose windows are still to come (main/finestredavenire.h) and
-    // gives back those whose window is installed.
-    void AggiornaComandiDaVenire();
+    // Disables the commands whose office interface is not installed (main/comandisenzaufficio.h)
+    // and gives back those whose interface is.
+    void AggiornaComandiSenzaUfficio();
     // The "Aggiorna" button of a list: reloaded, back on the same row number.
     void AggiornaLista(int livello);
     // A key typed in a list: the case-sensitive search of its name column.
@@ -118,8 +117,7 @@ public:
 
     // The record commands of the four lists. Each checks the user's rights, the slave and
     // portable-copy states and the record lock, opens the record's window and brings the
-    // list up to date. With documenti the window opens on its documents page. The visit
-    // commands do nothing while the visit windows are still to come.
+    // list up to date. With documenti the window opens on its documents page.
     void NuovaAzienda();
     void NuovoReparto();
     void NuovoDipendente();
@@ -278,7 +276,7 @@ public:
     QPushButton *PSB_UploadAziende;
     QPushButton *PSB_UploadVisite;
     // "Imp. Azi." and "Imp. Dip.": the bulk imports of companies (a spreadsheet) and of the
-    // selected department's employees (a text file; the spreadsheets are still to come): the
+    // selected department's employees (a CSV or a spreadsheet): the
     // first refused on the portable copy or the slave, the second on the slave or an exported
     // company; each ends with its log, and the list is reloaded in every case.
     void ImportaAziende();

@@ -14,7 +14,7 @@
 #include "shell/start/f_gestioneaiuto.h"
 #include "shell/start/f_gestionelink.h"
 #include "shell/start/f_login.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QHBoxLayout>

@@ -17,7 +17,7 @@
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_nuovavisita.h"
 #include "documents/output/stampe/stampadocumento.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "main/registro.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"

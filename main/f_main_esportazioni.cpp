@@ -34,7 +34,7 @@
 #include "main/comandilivello.h"
 #include "main/elencoaziende.h"
 #include "main/f_modulisticapersonale.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
 #include "records/settings/personalizzazioni.h"

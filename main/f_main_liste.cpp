@@ -13,7 +13,7 @@
 #include "core/identity/utenti.h"
 #include "forms/registry/f_reparto.h"
 #include "main/comandilivello.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
 #include "services/grigliaaziende.h"
@@ -485,17 +485,17 @@ void TF_Main::ImpostaComandiLivello()
     }
     if (auto *datiSensibili = findChild<QPushButton *>(u"PSB_DatiSensibili"_qs))
         datiSensibili->setText(DatiSensibiliAbilitati() ? u"Disabilita"_qs : u"Abilita"_qs);
-    AggiornaComandiDaVenire();
+    AggiornaComandiSenzaUfficio();
 }
 
-void TF_Main::AggiornaComandiDaVenire()
+void TF_Main::AggiornaComandiSenzaUfficio()
 {
     for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})
-        SegnaDaVenire(p, !core::GetSelettoreDocumenti());
+        SegnaSenzaUfficio(p, !core::GetSelettoreDocumenti());
     for (QPushButton *p : {PSB_EsportaVisite, PSB_EsportaDipendentiXls, PSB_PervinaMelcora})
-        SegnaDaVenire(p, !core::GetGriglieUfficio());
+        SegnaSenzaUfficio(p, !core::GetGriglieUfficio());
     for (QPushButton *p : {PSB_StampaDipZoltera, PSB_StampaQuelm})
-        SegnaDaVenire(p, !core::GetModelliUfficio());
+        SegnaSenzaUfficio(p, !core::GetModelliUfficio());
     // The visit's quick print waits for a visit row.
     PSB_StampaFlashVisita->setEnabled(m_livello == kLivelloVisite && m_visita != 0);
 }

@@ -29,7 +29,7 @@ void TF_Main::PSB_ScadenzeClick()
     if (core::SelezionaTipoScadenza(u"Seleziona il tipo di Scadenze da controllare."_qs, tipo)
         != core::EsitoDialogo::Confermato)
         return;
-    // The window of each deadline kind; the kinds missing here are still to come.
+    // The window of each deadline kind.
     const std::pair<int, std::function<void()>> finestre[] = {
         {1, [this] { reports::ApriScadenzeVisite(this); }},
         {2, [this] { reports::ApriScadenzeSopralluoghi(this); }},

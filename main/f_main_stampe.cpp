@@ -16,7 +16,7 @@
 #include "core/ui/selezionaelenchi.h"
 #include "documents/output/rapporti/stampeveloci.h"
 #include "main/comandilivello.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "main/registro.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/dipendente.h"

@@ -28,7 +28,7 @@
 #include "forms/registry/f_scadenzevaccinazioni.h"
 #include "forms/registry/f_schedevisitamedica.h"
 #include "forms/registry/f_selezionafirmadottore.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/selezionaelenchi.h"
@@ -283,12 +283,6 @@ QAction *TF_PannelloDiControllo::voce(QMenu *menu, const QString &nome, const QS
     if (azione)
         connect(a, &QAction::triggered, this, std::move(azione));
     return a;
-}
-
-QPushButton *TF_PannelloDiControllo::daVenire(QPushButton *pulsante)
-{
-    SegnaDaVenire(pulsante);
-    return pulsante;
 }
 
 QPushButton *TF_PannelloDiControllo::Pulsante(const QString &nome) const { return findChild<QPushButton *>(nome); }

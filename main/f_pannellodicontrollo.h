@@ -12,7 +12,7 @@ class QPushButton;
 namespace vorkan::main {
 
 // The hub of the practice's tables, defaults, users, settings and maintenance tools. It
-// opens their windows directly; the commands of windows still to come are disabled.
+// opens their windows directly.
 class TF_PannelloDiControllo : public QDialog
 {
     Q_OBJECT
@@ -27,8 +27,6 @@ public:
 private:
     QPushButton *comando(const QString &nome, const QString &testo, std::function<void()> azione);
     QAction *voce(QMenu *menu, const QString &nome, const QString &testo, std::function<void()> azione);
-    // The command of a window still to come.
-    QPushButton *daVenire(QPushButton *pulsante);
     void bonificaTabelleBase();
     // Protection or its removal over the archive, then GEST_DOC_CRY switched when it all
     // succeeded.

@@ -6,14 +6,9 @@
 
 namespace vorkan::main {
 
-// Their order, the windows still to come among them: TF_StampaIdoneita, TF_StampaCartella,
-// TF_StampaDocumentoGenericoDipendente, TF_StampaIdoneitaGenerica, TF_StampaCopertinaCartella,
-// TF_StampaSpirometria, TF_StampaAudiometria, TF_StampaIncaricoMedico, TF_StampaSopralluogo,
-// TF_StampaRelazione, TF_StampaProtocollo, TF_StampaAutocertificazioneTitoli, TF_StampaFattura,
-// TF_StampaComunicazioneMedicoCurante, TF_StampaMaternita, TF_StampaFrontespizioCartella,
-// TF_ConsCartellaCessazioneIncarico, TF_ConsCartellaCessAttRisRapp,
-// TF_VerbalePrelievoLiquidiBiologici, TF_StampaComunicazioneNonPresentazioneVisitaMedica. The
-// export to and the import from the portable copy are not kept here:
+// The windows kept for the whole run: TF_StampaIdoneita, TF_StampaSopralluogo and
+// TF_StampaFattura; the other print-option windows are made for each print. The export to
+// and the import from the portable copy are not kept here either:
 // ApriGestioneEsportaDatabaseOffline and ApriGestioneImportaDatabaseOffline make a new window
 // for every command.
 std::vector<std::unique_ptr<QWidget>> CreaFinestrePermanenti()

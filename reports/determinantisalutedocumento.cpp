@@ -172,6 +172,8 @@ void ScriviPagina(TDocumentoWord &doc, const PaginaDeterminanti &p, const QTempo
     const QString segnalibroGrafico = Utf16(p.segnalibroGrafico);
     if (!doc.EsisteSegnalibro(segnalibroGrafico))
         Verifica(Esito::fallito(u"Il documento non ha il segnalibro "_qs + segnalibroGrafico + u'.'));
+    // The page's table takes its font from the insertion point.
+    doc.ImpostaCarattereSegnalibro(punto, kCarattereTabelle);
     TTabellaWord t;
     Verifica(AggiungiTabellaSegnalibro(doc, u"test1"_qs, punto, 3, 6, t));
     ImpostaBordiTabella(t, kColoreBordiTabella);

@@ -58,15 +58,9 @@ AmbitoRicerca::AmbitoRicerca(const QString &utente, core::Database *db, QStringL
 void OrdinaENumera(services::TModelloGriglia &g, int colonnaGrassetto)
 {
     g.OrdinaPerColonne({{1, Qt::AscendingOrder}});
-    for (int r = 0; r < g.rowCount(); ++r) {
+    for (int r = 0; r < g.rowCount(); ++r)
         g.ImpostaTesto(r, 0, QString::number(r + 1));
-        for (int c = 0; c < g.columnCount(); ++c) {
-            const services::ColoreRiga colore = services::ColoraRigheGriglia(r - 1, c, colonnaGrassetto);
-            g.ImpostaDato(r, c, services::RuoloColore, colore.rgb);
-            if (colore.grassetto)
-                g.ImpostaDato(r, c, services::RuoloGrassetto, true);
-        }
-    }
+    services::ColoraRigheModello(g, colonnaGrassetto);
 }
 
 } // namespace vorkan::reports

@@ -148,6 +148,7 @@ void RiempiGrigliaScadenze(TModelloGriglia &g, const std::vector<TDati_Scadenza_
     }
     if (!core::IsClienteMurzetta())
         AggiungiProtocolloNuovaMansione(g, db);
+    services::ColoraRigheModello(g, 1);
     g.AssicuraRigaVuota();
 }
 

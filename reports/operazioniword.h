@@ -17,6 +17,8 @@ inline constexpr double kAltezzaRigaTabella = 14;
 inline constexpr int kColoreBordiTabella = -603923969;
 // The light grey of title cells.
 inline constexpr int kSfondoTitoloTabella = 15132390;
+// The font of the tables, set at their insertion point.
+inline const QString kCarattereTabelle = u"Calibri"_qs;
 
 // Replaces the bookmark's text; a missing bookmark changes nothing.
 void ScriviSegnalibro(documents::TDocumentoWord &doc, const QString &valore, const QString &nome);

@@ -602,6 +602,8 @@ Esito TRelazioneSanitaria::ScriviAccertamentiSanitari(TDocumentoWord &doc) const
 {
     if (!doc.EsisteSegnalibro(kPuntoAccertamenti))
         return Esito::riuscito();
+    // The tables take their font from the insertion point.
+    doc.ImpostaCarattereSegnalibro(kPuntoAccertamenti, kCarattereTabelle);
     try {
         Scrittore(doc, *this).Scrivi();
     } catch (const ScritturaFallita &f) {

@@ -236,4 +236,17 @@ ColoreRiga ColoraRigheGriglia(int riga, int colonna, int colonnaGrassetto)
     return ColoreRiga{rigaGriglia % 2 == 1 ? 0xFFFFFFu : 0xF1F5FAu, colonna == colonnaGrassetto};
 }
 
+void ColoraRigheModello(TModelloGriglia &g, int colonnaGrassetto)
+{
+    for (int r = 0; r < g.rowCount(); ++r) {
+        for (int c = 0; c < g.columnCount(); ++c) {
+            // The helper counts rows below two header rows; these grids have one.
+            const ColoreRiga colore = ColoraRigheGriglia(r - 1, c, colonnaGrassetto);
+            g.ImpostaDato(r, c, RuoloColore, colore.rgb);
+            if (colore.grassetto)
+                g.ImpostaDato(r, c, RuoloGrassetto, true);
+        }
+    }
+}
+
 } // namespace vorkan::services

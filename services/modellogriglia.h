@@ -101,5 +101,8 @@ struct ColoreRiga {
     bool grassetto = false;
 };
 ColoreRiga ColoraRigheGriglia(int riga, int colonna, int colonnaGrassetto);
+// The rows of a grid of one header row coloured so in the model's roles, which the screen
+// and the office copies both read; a bold cell stays bold.
+void ColoraRigheModello(TModelloGriglia &griglia, int colonnaGrassetto);
 
 } // namespace vorkan::services

@@ -21,6 +21,7 @@
 #include "documents/output/operazioni/operazionidocumenti.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/stampe/stampasopralluogo.h"
 #include "documents/output/stampe/stampavisita.h"
 #include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
@@ -42,7 +43,7 @@
 #include "instruments/scanner.h"
 #include "instruments/scansione/f_scansione.h"
 #include "instruments/titmus/f_gestionetitmus.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "reports/widgets/f_relsanrsm.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/graficorelazionefinestra.h"
@@ -107,8 +108,8 @@ public:
 
 } // namespace
 
-// The windows still to come install their plug-ins here as they land: the shipped
-// program's wiring test (apps/Vorkan/tests/cablaggio_test.cpp) names those still missing.
+// Every plug-in of the program is installed here: the shipped program's wiring test
+// (apps/Vorkan/tests/cablaggio_test.cpp) checks each one.
 void InstallaComponenti()
 {
     exchange::InstallaComponentiScambio();
@@ -188,6 +189,8 @@ void InstallaComponenti()
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
+    static documents::StampaSopralluogoDispatcher stampaSopralluogo;
+    forms::RegistraStampaSopralluogoModello(&stampaSopralluogo);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
     static reports::ImpostazioneStampanteDialogo impostazioneStampante;

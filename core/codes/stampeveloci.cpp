@@ -5,7 +5,7 @@
 
 namespace vorkan::core {
 
-QString GetFileStampaVeloce(int riga, int tipoVisita)
+QString GetPrototipoVeloce(int riga, int tipoVisita)
 {
     if (riga < 0 || riga >= int(StampeVeloci.size()))
         return {};

@@ -77,35 +77,62 @@ QToolButton *CreaPulsanteFigura(QWidget *parent, const QString &nome, const QStr
 
 namespace {
 
-class DidascaliaPulsante final : public QLabel
+// A caption's click presses its buddy button, as a click on the picture does; the buddy
+// also gives the button the caption's accelerator.
+class ClicDidascalia final : public QObject
 {
 public:
-    DidascaliaPulsante(const QString &testo, QWidget *parent, QAbstractButton *pulsante)
-        : QLabel(testo, parent)
-    {
-        setBuddy(pulsante);
-        setCursor(Qt::PointingHandCursor);
-    }
+    explicit ClicDidascalia(QLabel *didascalia)
+        : QObject(didascalia)
+    { }
 
 protected:
-    // The button is the caption's buddy, which also gives it the caption's accelerator.
-    void mouseReleaseEvent(QMouseEvent *e) override
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        QLabel::mouseReleaseEvent(e);
-        auto *pulsante = qobject_cast<QAbstractButton *>(buddy());
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && pulsante &&
-            pulsante->isEnabled() && pulsante->isVisible())
-            pulsante->click();
+        auto *l = qobject_cast<QLabel *>(oggetto);
+        if (l && evento->type() == QEvent::MouseButtonRelease) {
+            const auto *e = static_cast<QMouseEvent *>(evento);
+            auto *pulsante = qobject_cast<QAbstractButton *>(l->buddy());
+            if (e->button() == Qt::LeftButton && l->rect().contains(e->position().toPoint()) && pulsante
+                && pulsante->isEnabled() && !pulsante->isHidden())
+                pulsante->click();
+        }
+        return QObject::eventFilter(oggetto, evento);
     }
 };
+
+void LegaDidascalia(QLabel *didascalia, QAbstractButton *pulsante)
+{
+    didascalia->setBuddy(pulsante);
+    didascalia->setCursor(Qt::PointingHandCursor);
+    didascalia->installEventFilter(new ClicDidascalia(didascalia));
+}
 
 } // namespace
 
 QLabel *CreaDidascaliaPulsante(QWidget *parent, const QString &nome, const QString &testo, QAbstractButton *pulsante)
 {
-    auto *l = new DidascaliaPulsante(testo, parent, pulsante);
+    auto *l = new QLabel(testo, parent);
     l->setObjectName(nome);
+    LegaDidascalia(l, pulsante);
     return l;
+}
+
+void CollegaDidascaliePulsanti(QWidget *finestra)
+{
+    const QList<QLabel *> didascalie = finestra->findChildren<QLabel *>();
+    for (QLabel *l : didascalie) {
+        const QString nome = l->objectName();
+        if (!nome.startsWith(u"L_"_qs) || l->buddy())
+            continue;
+        const QString radice = nome.mid(2);
+        for (const QString &prefisso : {u"I_"_qs, u"SB_"_qs, u"PSB_"_qs}) {
+            if (auto *b = finestra->findChild<QAbstractButton *>(prefisso + radice)) {
+                LegaDidascalia(l, b);
+                break;
+            }
+        }
+    }
 }
 
 QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo)

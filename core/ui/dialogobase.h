@@ -41,6 +41,9 @@ QToolButton *CreaPulsanteFigura(QWidget *parent, const QString &nome, const QStr
 // The caption beside such a button: a click on it presses the button, as a click on the picture does, and
 // the caption's accelerator presses it too.
 QLabel *CreaDidascaliaPulsante(QWidget *parent, const QString &nome, const QString &testo, QAbstractButton *pulsante);
+// Every caption "L_X" under the window, not yet bound, whose button "I_X", "SB_X" or "PSB_X"
+// is there becomes such a caption of that button.
+void CollegaDidascaliePulsanti(QWidget *finestra);
 
 // A caption, a push button and a check box, named (objectName) as the window's code and its tests find them.
 QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo);

@@ -226,4 +226,20 @@ QIcon IconaGriglia(int immagine)
     return *icone[immagine >= 0 && immagine <= 2 ? immagine : 0];
 }
 
+const QIcon &IconaDipendente()
+{
+    // Never freed, as IconaEsito.
+    static const QIcon *icona = new QIcon(Disegna(16, [](QPainter &g) {
+        g.setPen(QPen(QColor(30, 60, 120), 1));
+        g.setBrush(QColor(70, 120, 200));
+        g.drawEllipse(QRectF(5, 1.5, 6, 6));
+        QPainterPath spalle;
+        spalle.moveTo(2, 15);
+        spalle.cubicTo(2, 9, 14, 9, 14, 15);
+        spalle.closeSubpath();
+        g.drawPath(spalle);
+    }));
+    return *icona;
+}
+
 } // namespace vorkan::core

@@ -36,6 +36,9 @@ QIcon IconaMostraPassword(int immagine);
 // an open visit, a company on the portable copy), 1 a star (a privileged contact), 2 a
 // pin (a forced date).
 QIcon IconaGriglia(int immagine);
+// The 16 by 16 picture of an employee (head and shoulders) in the lists that group rows by
+// employee (always the same object).
+const QIcon &IconaDipendente();
 // The picture of the progress dialog.
 QPixmap ImmagineCaricamento();
 

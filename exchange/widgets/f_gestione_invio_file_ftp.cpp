@@ -194,6 +194,7 @@ void TF_Gestione_Invio_File_FTP::costruisciElenco()
             QFont grassetto = nome->font();
             grassetto.setBold(true);
             nome->setFont(grassetto);
+            nome->setIcon(core::IconaDipendente());
             ASG_Documenti->setItem(riga, Dipendente, nome);
             for (int c = NomeDocumento; c <= NomeDestinazione; ++c)
                 ASG_Documenti->setItem(riga, c, CellaFissa());

@@ -4,6 +4,7 @@
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_stampasopralluogo.h"
 #include "forms/registry/scrivisopralluogo.h"
+#include "forms/registry/stampasopralluogomodello.h"
 #include "records/company/azienda.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stabilimento.h"
@@ -36,6 +37,10 @@ void TF_Azienda::creaSopralluoghi()
     SB_StampaSchedaInformativaAziendale->setToolTip(u"Stampa la scheda informativa aziendale"_qs);
     // Shown once the document composer has registered the sheet's routine.
     SB_StampaSchedaInformativaAziendale->setVisible(GetComposizioneSopralluogo() != nullptr);
+    // The print on the template goes through the print dispatcher, which installs itself.
+    SB_StampaSchedaInformativaAziendale->setEnabled(
+        !records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetSTM_SOPR_PROTOTIPO)
+        || GetStampaSopralluogoModello() != nullptr);
     DisponiSchedaElenco(
         s, {SB_AddSopralluogo, SB_EditSopralluogo, SB_DelSopralluogo, SB_StampaSchedaInformativaAziendale},
         ASG_Sopralluoghi);
@@ -157,9 +162,9 @@ void TF_Azienda::stampaSopralluogo()
     const records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
     if (!sopralluogo)
         return;
-    // The template print goes through the print dispatcher, which is still to come.
     if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetSTM_SOPR_PROTOTIPO)) {
-        core::Informa(core::MessaggioFunzioneNonDisponibile);
+        if (StampaSopralluogoModello *stampa = GetStampaSopralluogoModello())
+            stampa->Stampa({this, 60, m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA()});
         return;
     }
     ApriStampaSopralluogo(m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA(),

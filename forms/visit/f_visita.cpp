@@ -6,6 +6,7 @@
 #include "core/base/orologio.h"
 #include "core/codes/cachetabelle.h"
 #include "core/db/database.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
@@ -132,6 +133,8 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
         connect(modello, &QAbstractItemModel::rowsRemoved, this, cambiata);
         connect(modello, &QAbstractItemModel::modelReset, this, cambiata);
     }
+    // A caption named after its button presses it, as the picture beside it does.
+    core::CollegaDidascaliePulsanti(this);
     // Every input of the window reaches the Alt shortcuts through the dialog's one filter.
     QList<QWidget *> controlli;
     const QList<QWidget *> tutti = findChildren<QWidget *>();

@@ -193,6 +193,11 @@ void TF_Visita::collegaPredefiniti()
     accanto(ui.ASG_SostanzeTestDroghe, u"SB_DefTestSostanze"_qs, u"Default"_qs, &TF_Visita::SB_DefTestSostanzeClick);
     accanto(ui.MLCB_SenFormicolii, u"SB_SetDefQuestDistNasali"_qs, u"Tutti No"_qs,
             &TF_Visita::SB_SetDefQuestDistNasaliClick);
+    if (!findChild<QLabel *>(u"L_SetDefQuestDistNasali"_qs)) {
+        auto *pulsante = findChild<QWidget *>(u"SB_SetDefQuestDistNasali"_qs);
+        AccantoA(pulsante, Etichetta(pulsante->parentWidget(), u"L_SetDefQuestDistNasali"_qs,
+                                     u"Imposta tutte le risposte a No"_qs));
+    }
     accanto(ui.MLCB_Autonomia, u"SB_HelpAutonomia"_qs, u"?"_qs, &TF_Visita::SB_HelpAutonomiaClick);
     accanto(ui.MLE_MerluzziGen, u"SB_HelpMerluzzi"_qs, u"?"_qs, &TF_Visita::SB_HelpMerluzziClick);
     accanto(ui.MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs, u"?"_qs, &TF_Visita::SB_HelpUnitaAlcolicheClick);

@@ -334,11 +334,12 @@ void Ui_F_Visita::creaQuestionari()
         layout->addLayout(riga);
         layout->addStretch(1);
     };
-    modulo(TS_Rachide, &I_Rachide, u"I_Rachide", &L_Rachide, u"L_Rachide", u"Gestione questionario rachide"_qs);
+    modulo(TS_Rachide, &I_Rachide, u"I_Rachide", &L_Rachide, u"L_Rachide", u"Questionario Rachide"_qs);
     modulo(TS_ArtiSuperiori, &I_GesArtiSuperiori, u"I_GesArtiSuperiori", &L_GesArtiSuperiori, u"L_GesArtiSuperiori",
-           u"Gestione questionario arti superiori"_qs);
+           u"Questionario Arti Superiori"_qs);
     modulo(TS_QueAppMusSch, &I_QueAppMusSch, u"I_QueAppMusSch", &L_QueAppMusSch, u"L_QueAppMusSch",
-           u"Gestione questionario apparato muscolo-scheletrico"_qs);
+           u"Questionario  Apparato Muscolo-Scheletrico"_qs);
+    I_QueAppMusSch->setToolTip(u"Apri questionario apparato muscolo scheletrico"_qs);
 
     // Vestibular exam.
     v = new QVBoxLayout(TS_Vestibolare);

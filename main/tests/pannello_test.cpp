@@ -2,7 +2,7 @@
 #include "core/files/documentiprotetti.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "main/f_pannellodicontrollo.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/admin/f_checkpsw.h"
 #include "shell/maintenance/prototipi.h"
@@ -142,7 +142,7 @@ TEST_F(Pannello, NoCommandWaitsForItsWindow)
 {
     core::UtenteCorrente = u"capo"_qs;
     TF_PannelloDiControllo pannello(u"capo"_qs, {});
-    EXPECT_TRUE(ComandiDaVenire(&pannello).isEmpty());
+    EXPECT_TRUE(ComandiSenzaUfficio(&pannello).isEmpty());
     EXPECT_TRUE(pannello.Voce(u"MI_Bonifica9"_qs)->isEnabled());
     EXPECT_TRUE(pannello.Pulsante(u"PSB_ProtocolliMansioni"_qs)->isEnabled());
     EXPECT_TRUE(pannello.Pulsante(u"PSB_ProtocolliStandard"_qs)->isEnabled());

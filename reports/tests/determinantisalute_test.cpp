@@ -1,6 +1,7 @@
 #include "reports/determinantisalute.h"
 
 #include "reports/graficorelazione.h"
+#include "reports/tests/caratteretabelle.h"
 
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
@@ -326,6 +327,7 @@ TEST_F(DocumentoDeterminanti, EightTablesAndPiesWithTheirRowsAndShares)
     documents::TDocumentoWord letto;
     ASSERT_TRUE(letto.Apri(destinazione));
     EXPECT_EQ(letto.Corpo().select_nodes("//w:drawing").size(), size_t(kPagine.size()));
+    EXPECT_EQ(test::RunConAltroCarattere(destinazione, u"Calibri"_qs), QStringList());
     const QString testo = documents::word::TestoNodo(letto.Corpo());
     for (const QString &atteso : {u"Officine Sarde"_qs, u"2025"_qs, u"15/03/2026"_qs, u"Dr.ssa Anna Serra"_qs})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();

@@ -1,6 +1,7 @@
 #include "reports/relazionesanitaria.h"
 
 #include "reports/graficorelazione.h"
+#include "reports/tests/caratteretabelle.h"
 
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
@@ -425,6 +426,8 @@ TEST_F(DocumentoRelazione, TheTablesAtTheirBookmark)
           u"Primavera 2025"_qs, u"Ipoacusia in data 10/03/2025"_qs})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
     EXPECT_FALSE(testo.contains(u"Età compresa tra 16 e 17 anni0"_qs));
+    // Every table written at the insertion point is in its font.
+    EXPECT_EQ(test::RunConAltroCarattere(destinazione, u"Calibri"_qs), QStringList());
     EXPECT_EQ(QDir(dir.filePath(u"Uscita"_qs)).entryList(QDir::Files), QStringList{u"Relazione.docx"_qs})
         << "no working copy beside it";
 }

@@ -14,6 +14,7 @@
 #include "core/identity/impostazioni_installazione.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "core/ui/tastirapidi.h"
 #include "documents/output/email/personalizzazioniemail.h"
 #include "documents/output/office/griglieufficio.h"
 #include "records/company/dottore.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -59,7 +61,7 @@ QString EsameDelControllo(const QString &esame)
 } // namespace
 
 TF_ScadenzeVisite::TF_ScadenzeVisite(QWidget *parent, core::Database *db)
-    : QDialog(parent)
+    : core::DialogoBase(parent)
     , m_db(db)
     , m_piuMedici(core::InstallazionePiuDottori())
 {
@@ -130,7 +132,7 @@ void TF_ScadenzeVisite::creaControlli()
     MLChB_OrdinaDataScadenza = casella(u"Ordina per data scadenza"_qs, "MLChB_OrdinaDataScadenza");
     MLChB_1Azi1Pag = casella(u"In fase di anteprima Word, genera una pagina per ogni azienda"_qs, "MLChB_1Azi1Pag");
     auto *caselle = new QGridLayout;
-    const TML_CheckBox *elenco[] = {MLChB_VisAncheDipSenzaVisite, MLChB_VisAncheDipSenzaVisiteDelTipoSelezionato,
+    TML_CheckBox *const elenco[] = {MLChB_VisAncheDipSenzaVisite, MLChB_VisAncheDipSenzaVisiteDelTipoSelezionato,
                                     MLChB_VisDipDaRivisitare,     MLChB_ConsideraAncheSospesi,
                                     MLChB_DipSoloPreventiva,      MLChB_VisSoloAzienda,
                                     MLChB_TelEmail,               MLChB_50Anni,
@@ -138,19 +140,19 @@ void TF_ScadenzeVisite::creaControlli()
                                     MLCHB_Mansione,               MLChB_CFPostoMedico,
                                     MLChB_OrdinaDataScadenza,     MLChB_1Azi1Pag};
     int n = 0;
-    for (const TML_CheckBox *c : elenco) {
-        caselle->addWidget(const_cast<TML_CheckBox *>(c), n % 7, n / 7);
+    for (TML_CheckBox *c : elenco) {
+        caselle->addWidget(c, n % 7, n / 7);
         ++n;
     }
 
-    PSB_Elabora = Pulsante(u"&Elabora"_qs, "PSB_Elabora", this);
+    PSB_Elabora = Pulsante(u"E&labora"_qs, "PSB_Elabora", this);
     PSB_Word = Pulsante(u"Apri in &Word"_qs, "PSB_Word", this);
     PSB_Excel = Pulsante(u"Apri in E&xcel"_qs, "PSB_Excel", this);
     PSB_PopolaControllo = Pulsante(u"&Popola\nControllo"_qs, "PSB_PopolaControllo", this);
     PSB_InviaEmail = Pulsante(u"&Invia\nEmail"_qs, "PSB_InviaEmail", this);
     PSB_GeneraDocQuelm = Pulsante(u"&Genera Doc."_qs, "PSB_GeneraDocQuelm", this);
     PSB_GeneraCsvQuelm = Pulsante(u"&Genera CSV"_qs, "PSB_GeneraCsvQuelm", this);
-    PSB_Esci = Pulsante(u"E&sci"_qs, "PSB_Esci", this);
+    PSB_Esci = Pulsante(u"&Esci"_qs, "PSB_Esci", this);
     for (QToolButton *b : {PSB_Word, PSB_Excel, PSB_PopolaControllo, PSB_InviaEmail, PSB_GeneraDocQuelm,
                            PSB_GeneraCsvQuelm})
         b->setEnabled(false);
@@ -205,6 +207,25 @@ void TF_ScadenzeVisite::creaControlli()
     connect(PSB_GeneraDocQuelm, &QToolButton::clicked, this, &TF_ScadenzeVisite::GeneraDoc);
     connect(PSB_GeneraCsvQuelm, &QToolButton::clicked, this, &TF_ScadenzeVisite::GeneraCsv);
     connect(PSB_Esci, &QToolButton::clicked, this, &QDialog::accept);
+
+    QList<QWidget *> tasti{MLDTE_DaDataVis, MLDTE_ADataVis, MLCB_Azienda, MLCB_Dottore, ChLB_Esami,
+                           MLE_ComuneStab, MLE_ProvinciaStab, ASG_Visite, MLE_DataVisita, MLE_LuogoVisita,
+                           ChB_DaComputerLocale};
+    for (TML_CheckBox *b : elenco)
+        tasti.append(b);
+    InstradaTasti(tasti);
+}
+
+void TF_ScadenzeVisite::CtrlPressUp(QObject *sender, QKeyEvent *evento)
+{
+    core::ComandiRapidi comandi;
+    comandi.esegui = [this](QObject *) { Elabora(); };
+    comandi.nuovoWord = [this](QObject *) {
+        if (PSB_Word->isEnabled())
+            ApriInWord();
+    };
+    comandi.esci = [this](QObject *) { accept(); };
+    core::GestisciTastoRapido(sender, evento->key(), evento->modifiers(), comandi);
 }
 
 bool TF_ScadenzeVisite::Inizializza()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/ui/dialogobase.h"
 #include "reports/scadenzevisite.h"
 #include "services/modellogriglia.h"
 
 #include <QDate>
-#include <QDialog>
 
 #include <vector>
 
@@ -25,7 +25,7 @@ namespace vorkan::reports {
 
 // "Controllo scadenze visite": a period and filters, the deadline search, its grid, the
 // Word and Excel lists and the deadline-control records of the hits.
-class TF_ScadenzeVisite : public QDialog
+class TF_ScadenzeVisite : public core::DialogoBase
 {
     Q_OBJECT
 public:
@@ -46,6 +46,10 @@ public:
     void GeneraCsv();
 
     const services::TModelloGriglia &Griglia() const { return m_griglia; }
+
+protected:
+    // Alt+L searches, Alt+N or Alt+W opens the list in Word once there is one, Alt+E closes.
+    void CtrlPressUp(QObject *sender, QKeyEvent *evento) override;
 
 private:
     void creaControlli();

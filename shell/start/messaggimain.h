@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The main window's messages: the information and the error of core, and its own texts.
+// The messages of the start-up and of the main window (main/): the information and the
+// error of core, and their own texts.
 namespace vorkan::shell {
 
 using core::Errore;

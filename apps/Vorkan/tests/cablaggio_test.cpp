@@ -1,7 +1,6 @@
 // The shipped program's wiring: once InstallaComponenti ran, every plug-in is installed and
 // every command of the main window and the control panel is live, but for the named ones
-// whose windows are still to come. A later change that lands such a window takes its name
-// out of these lists; the README's "what is built" names the same windows.
+// that lack their plug-in or office interface (none in this version).
 #include "apps/Vorkan/installazioni.h"
 
 #include "core/base/apritorefile.h"
@@ -27,6 +26,7 @@
 #include "forms/registry/scansionedocumenti.h"
 #include "forms/registry/scrivisopralluogo.h"
 #include "forms/registry/stampaniosh.h"
+#include "forms/registry/stampasopralluogomodello.h"
 #include "forms/registry/utenteportale.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/gestionetitmus.h"
@@ -42,7 +42,7 @@
 #include "records/company/reparto.h"
 #include "records/employee_visit/moduliesame.h"
 #include "main/f_pannellodicontrollo.h"
-#include "main/finestredavenire.h"
+#include "main/comandisenzaufficio.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "services/griglieelenchi.h"
 #include "statutory/preparazioniallegato3b.h"
@@ -60,12 +60,12 @@ using namespace vorkan;
 
 namespace {
 
-// The plug-ins whose windows are still to come.
-const QStringList kPlugInDaVenire{};
+// The plug-ins the program does not install.
+const QStringList kPlugInMancanti{};
 
-// The commands disabled because their windows are still to come.
-const QStringList kComandiMainDaVenire{};
-const QStringList kComandiPannelloDaVenire{};
+// The commands disabled because their office interface is not installed.
+const QStringList kComandiMainSenzaUfficio{};
+const QStringList kComandiPannelloSenzaUfficio{};
 
 class Cablaggio : public ::testing::Test
 {
@@ -81,7 +81,7 @@ protected:
     std::unique_ptr<test::RegistratoreMessaggi> messaggi;
 };
 
-TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
+TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
 {
     const std::pair<QString, std::function<bool()>> plugIn[] = {
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
@@ -119,6 +119,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"OperazioniDocumenti"_qs, [] { return forms::GetOperazioniDocumenti() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
+        {u"StampaSopralluogoModello"_qs, [] { return forms::GetStampaSopralluogoModello() != nullptr; }},
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"GestioneTitmus"_qs, [] { return forms::GetGestioneTitmus() != nullptr; }},
@@ -137,10 +138,10 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
     QStringList nomi;
     for (const auto &[nome, installato] : plugIn) {
         nomi.append(nome);
-        EXPECT_EQ(installato(), !kPlugInDaVenire.contains(nome)) << nome.toStdString();
+        EXPECT_EQ(installato(), !kPlugInMancanti.contains(nome)) << nome.toStdString();
     }
     // Each name of the list is a plug-in of the table.
-    for (const QString &nome : kPlugInDaVenire)
+    for (const QString &nome : kPlugInMancanti)
         EXPECT_TRUE(nomi.contains(nome)) << nome.toStdString();
 }
 
@@ -155,12 +156,12 @@ TEST_F(Cablaggio, EveryExamModuleOfTheVisitIsRegistered)
         EXPECT_NE(records::OperazioniModulo(modulo), nullptr) << nome;
 }
 
-TEST_F(Cablaggio, OnlyTheCommandsOfWindowsStillToComeAreDisabled)
+TEST_F(Cablaggio, OnlyTheCommandsWithoutTheirOfficeInterfaceAreDisabled)
 {
     main::TF_Main finestra;
-    EXPECT_EQ(main::ComandiDaVenire(&finestra), kComandiMainDaVenire);
+    EXPECT_EQ(main::ComandiSenzaUfficio(&finestra), kComandiMainSenzaUfficio);
     main::TF_PannelloDiControllo pannello(u"admin"_qs, {});
-    EXPECT_EQ(main::ComandiDaVenire(&pannello), kComandiPannelloDaVenire);
+    EXPECT_EQ(main::ComandiSenzaUfficio(&pannello), kComandiPannelloSenzaUfficio);
 }
 
 } // namespace

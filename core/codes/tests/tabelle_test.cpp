@@ -612,11 +612,11 @@ TEST_F(TabelleTest, QuickPrintFiles)
         test::PersonalizzazioniDiProva impostazioni;
         for (const Caso &c : casi) {
             impostazioni.BUPRENORFINA = c.buprenorfina;
-            EXPECT_EQ(GetFileStampaVeloce(c.riga, c.tipoVisita), c.file) << c.riga << "/" << c.tipoVisita;
+            EXPECT_EQ(GetPrototipoVeloce(c.riga, c.tipoVisita), c.file) << c.riga << "/" << c.tipoVisita;
         }
     }
     // Without settings the setting is off.
-    EXPECT_EQ(GetFileStampaVeloce(9, 1), u"test droghe primo livello.fr3"_qs);
+    EXPECT_EQ(GetPrototipoVeloce(9, 1), u"test droghe primo livello.fr3"_qs);
 }
 
 // Two workstations insert an entry of the same kind at the same moment.

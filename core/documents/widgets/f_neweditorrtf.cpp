@@ -5,6 +5,7 @@
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/registro.h"
+#include "core/documents/tempipassi.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/base/personalizzazionistudio.h"
@@ -18,7 +19,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -28,7 +28,6 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTextList>
-#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -365,27 +364,13 @@ bool TF_NewEditorRTF::ControllaNomeDocumento(const QString &nome, QString &error
 
 void TF_NewEditorRTF::GeneraDocumento(bool comePdf, bool stampa)
 {
-    QElapsedTimer cronometro;
-    cronometro.start();
-    QStringList passi;
-    const auto trascorso = [&cronometro] {
-        const qint64 ms = cronometro.elapsed();
-        return QStringLiteral("%1:%2:%3")
-            .arg(ms / 60000, 2, 10, QLatin1Char('0'))
-            .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
-            .arg(ms % 1000, 3, 10, QLatin1Char('0'));
-    };
-    const auto ora = [] { return QTime::currentTime().toString(u"hh:mm:ss"_qs); };
-    passi.append(u"0A - Inizio "_qs + trascorso() + u' ' + ora());
+    TempiPassi passi;
+    passi.Passo(u"0A - Inizio "_qs, true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto fine = qScopeGuard([&] {
-        passi.append(u"0A - FINE "_qs + trascorso() + u' ' + ora());
+        passi.Passo(u"0A - FINE "_qs, true);
         // The log of the last generation only.
-        QFile log(GetCartellaTemp() + u"audio2.txt"_qs);
-        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            log.write((passi.join(u'\n') + u'\n').toUtf8());
-        else
-            qCWarning(registroDocumenti).noquote() << "step log not written:" << log.fileName();
+        passi.Scrivi(u"audio2.txt"_qs);
         QApplication::restoreOverrideCursor();
     });
 
@@ -442,17 +427,17 @@ void TF_NewEditorRTF::GeneraDocumento(bool comePdf, bool stampa)
     r.salvataggio = true;
     r.nome = nome;
     r.cartella = cartella.percorso;
-    passi.append(u"1 - Prima  di GeneraDocWord_Da_JVRE "_qs + trascorso() + u' ' + ora());
+    passi.Passo(u"1 - Prima  di GeneraDocWord_Da_JVRE "_qs, true);
     m_percorsoDocumento = GeneraDocumentoEditor(r);
-    passi.append(u"2 - Dopo di GeneraDocWord_Da_JVRE "_qs + trascorso() + u' ' + ora());
+    passi.Passo(u"2 - Dopo di GeneraDocWord_Da_JVRE "_qs, true);
     if (m_percorsoDocumento.isEmpty())
         return;
     if (stampa) {
         Consegna(m_percorsoDocumento, true);
     } else {
-        passi.append(u"3 - Prima di AnteprimaDocumento "_qs + trascorso());
+        passi.Passo(u"3 - Prima di AnteprimaDocumento "_qs);
         Consegna(m_percorsoDocumento, false);
-        passi.append(u"4 - Dopo di AnteprimaDocumento "_qs + trascorso());
+        passi.Passo(u"4 - Dopo di AnteprimaDocumento "_qs);
     }
 }
 

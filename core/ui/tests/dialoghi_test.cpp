@@ -368,3 +368,37 @@ TEST(DidascaliaPulsante, AClickOrTheAcceleratorOfTheCaptionPressesItsButtonOnlyW
     pulsante->setEnabled(true);
     EXPECT_EQ(didascalia->buddy(), pulsante);
 }
+
+// The window's captions named after their buttons press them too; a caption without one,
+// or one already bound, stays as it is, and a button hidden on purpose is not pressed.
+TEST(DidascaliaPulsante, ACaptionNamedAfterItsButtonPressesIt)
+{
+    QDialog finestra;
+    auto *layout = new QHBoxLayout(&finestra);
+    QStringList premuti;
+    QList<QLabel *> didascalie;
+    for (const QString &nome : {u"I_Uno"_qs, u"SB_Due"_qs, u"PSB_Tre"_qs, u"X_Quattro"_qs}) {
+        QToolButton *b = core::CreaPulsanteRapido(&finestra, nome, nome);
+        QObject::connect(b, &QToolButton::clicked, [&premuti, nome] { premuti << nome; });
+        QLabel *l = core::CreaEtichetta(&finestra, u"L_"_qs + nome.section(u'_', 1), nome);
+        layout->addWidget(b);
+        layout->addWidget(l);
+        didascalie << l;
+    }
+    QLabel *legata = core::CreaDidascaliaPulsante(&finestra, u"L_Uno"_qs, u"Uno"_qs, finestra.findChild<QToolButton *>(u"X_Quattro"_qs));
+    layout->addWidget(legata);
+    core::CollegaDidascaliePulsanti(&finestra);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    for (QLabel *l : didascalie)
+        QTest::mouseClick(l, Qt::LeftButton);
+    EXPECT_EQ(premuti, (QStringList{u"I_Uno"_qs, u"SB_Due"_qs, u"PSB_Tre"_qs}));
+    EXPECT_EQ(didascalie[3]->buddy(), nullptr);
+    premuti.clear();
+    QTest::mouseClick(legata, Qt::LeftButton);
+    EXPECT_EQ(premuti, QStringList{u"X_Quattro"_qs});
+    premuti.clear();
+    finestra.findChild<QToolButton *>(u"SB_Due"_qs)->hide();
+    QTest::mouseClick(didascalie[1], Qt::LeftButton);
+    EXPECT_TRUE(premuti.isEmpty());
+}

@@ -1,6 +1,7 @@
 #include "documents/output/office/documentieditor.h"
 
 #include "core/base/notificatore.h"
+#include "core/documents/tempipassi.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/servizifile.h"
@@ -117,11 +118,17 @@ Esito Prepara(const core::DocumentoEditor &r, const QString &nome, int tipoOffic
     return Esito::riuscito();
 }
 
-// The work document written to the target, listed for protection and told as asked.
-Esito Concludi(const core::DocumentoEditor &r, const QString &scritto, const QString &destinazione, QString &percorso)
+// The work document written to the target, listed for protection and told as asked; the
+// PDF's conversion between its timing lines when they are kept.
+Esito Concludi(const core::DocumentoEditor &r, const QString &scritto, const QString &destinazione, QString &percorso,
+               core::TempiPassi *passi = nullptr)
 {
+    if (passi && r.pdf)
+        passi->Passo(u"4 - Prima di GeneraPDF "_qs);
     if (Esito e = Consegna(scritto, destinazione, r.pdf); !e)
         return Errori(e);
+    if (passi && r.pdf)
+        passi->Passo(u"5 - Prima di GeneraPDF "_qs);
     percorso = destinazione;
     RicordaDaProteggere(r, percorso);
     Riuscito(r.messaggio);
@@ -132,12 +139,17 @@ Esito Concludi(const core::DocumentoEditor &r, const QString &scritto, const QSt
 
 Esito GeneraDocWord_Da_JVRE(const core::DocumentoEditor &r, QString &percorso)
 {
+    // The steps' lines keep the names support has always read in "audio.txt".
+    core::TempiPassi passi;
+    passi.Passo(u"0A - Prima  di TWordApplication.Create(Application) "_qs, true);
     QString destinazione;
     std::unique_ptr<QTemporaryDir> lavoro;
     if (Esito e = Prepara(r, r.nome, 1, destinazione, lavoro); !e)
         return e;
+    passi.Passo(u"1 - Prima  di TWordApplication.Create(Application) "_qs);
     TDocumentoWord word;
     if (r.usaPrototipo) {
+        passi.Passo(u"2 - Prima di CopiaFile "_qs);
         QString prototipo;
         if (Esito e = TrovaPrototipo(r, 1, prototipo); !e)
             return e;
@@ -161,13 +173,21 @@ Esito GeneraDocWord_Da_JVRE(const core::DocumentoEditor &r, QString &percorso)
         return Errori(e);
     if (Esito e = InserisciDocumentoSegnalibro(word, docx, u"Bookmark1"_qs); !e)
         return Errori(e);
+    passi.Passo(u"3 - ImpostaIntestazione "_qs);
     ImpostaIntestazione(word);
     if (r.svuotaPiePagina)
         ImpostaPiePagina(word, {});
     const QString scritto = lavoro->filePath(u"documento.docx"_qs);
     if (Esito e = word.Salva(scritto); !e)
         return Errori(e);
-    return Concludi(r, scritto, destinazione, percorso);
+    if (Esito e = Concludi(r, scritto, destinazione, percorso, &passi); !e)
+        return e;
+    passi.Passo(u"6 - Dopo di WordApplication1.Quit "_qs);
+    if (r.pdf)
+        passi.Passo(u"7 - Dopo di DeleteFile "_qs);
+    passi.Passo(u"8 - prima dell'uscita "_qs);
+    passi.Scrivi(u"audio.txt"_qs);
+    return Esito::riuscito();
 }
 
 Esito GeneraDocOpenOffice_Da_JVRE(const core::DocumentoEditor &r, QString &percorso)

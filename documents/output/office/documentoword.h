@@ -55,9 +55,12 @@ public:
 
     // The paragraph where a bookmark starts; null when it is missing.
     pugi::xml_node ParagrafoDelSegnalibro(const QString &nome);
+    // The font of the bookmark's paragraph, which the tables added there take; false when
+    // the bookmark is missing.
+    bool ImpostaCarattereSegnalibro(const QString &nome, const QString &carattere);
     // A new table of one row of colonne equal cells (fixed widths, over the text width)
     // before the paragraph of the bookmark punto, so tables added at one point follow
-    // each other. Before it goes a section break starting a new page (tipoInterruzione
+    // each other; their cells take the font of that paragraph. Before it goes a section break starting a new page (tipoInterruzione
     // 2) or a line break (0, 6), holding the bookmark ancora (moved when it exists).
     [[nodiscard]] core::Esito AggiungiTabellaSegnalibro(const QString &ancora, const QString &punto, int colonne,
                                                         int tipoInterruzione, TTabellaWord &tabella);

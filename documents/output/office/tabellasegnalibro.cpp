@@ -48,6 +48,17 @@ pugi::xml_node TDocumentoWord::ParagrafoDelSegnalibro(const QString &nome)
     return s.inizio.next_sibling("w:p");
 }
 
+bool TDocumentoWord::ImpostaCarattereSegnalibro(const QString &nome, const QString &carattere)
+{
+    pugi::xml_node p = ParagrafoDelSegnalibro(nome);
+    if (!p)
+        return false;
+    ImpostaCarattereRun(FiglioInOrdine(Proprieta(p, "w:pPr"), "w:rPr", kOrdinePPr), carattere);
+    for (pugi::xml_node run : p.children("w:r"))
+        ImpostaCarattereRun(Proprieta(run, "w:rPr"), carattere);
+    return true;
+}
+
 Esito TDocumentoWord::AggiungiTabellaSegnalibro(const QString &ancora, const QString &punto, int colonne,
                                                 int tipoInterruzione, TTabellaWord &tabella)
 {
@@ -87,7 +98,10 @@ Esito TDocumentoWord::AggiungiTabellaSegnalibro(const QString &ancora, const QSt
         pugi::xml_node w = tc.append_child("w:tcPr").append_child("w:tcW");
         w.append_attribute("w:w") = cella;
         w.append_attribute("w:type") = "dxa";
-        tc.append_child("w:p");
+        pugi::xml_node p = tc.append_child("w:p");
+        // The cell goes on in the font of the paragraph, as a table Word inserts at a range.
+        if (pugi::xml_node f = dove.child("w:pPr").child("w:rPr").child("w:rFonts"))
+            p.append_child("w:pPr").append_child("w:rPr").append_copy(f);
     }
     tabella.apri(tbl, File(), ancora);
     return Esito::riuscito();

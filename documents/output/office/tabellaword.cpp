@@ -43,6 +43,8 @@ int Campata(const pugi::xml_node &tc)
 
 void FormattaRun(pugi::xml_node rPr, const FormatoCella &f)
 {
+    if (f.carattere)
+        ImpostaCarattereRun(rPr, *f.carattere);
     if (f.dimensione) {
         for (const char *n : {"w:sz", "w:szCs"})
             ImpostaAttributo(FiglioInOrdine(rPr, n, kOrdineRPr), "w:val", QString::number(*f.dimensione * 2));
@@ -306,7 +308,7 @@ Esito TTabellaWord::FormattaCella(int r, int c, const FormatoCella &f)
             ImpostaAttributo(sp, "w:line", u"240"_qs);
             ImpostaAttributo(sp, "w:lineRule", u"auto"_qs);
         }
-        if (f.dimensione || f.grassetto) {
+        if (f.dimensione || f.grassetto || f.carattere) {
             FormattaRun(FiglioInOrdine(Proprieta(p, "w:pPr"), "w:rPr", kOrdinePPr), f);
             for (pugi::xml_node run : p.children("w:r"))
                 FormattaRun(Proprieta(run, "w:rPr"), f);

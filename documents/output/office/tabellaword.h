@@ -19,6 +19,7 @@ struct FormatoCella {
     std::optional<double> larghezza; // points
     // Single line spacing and no space before or after the cell's paragraphs.
     bool azzeraSpaziatura = false;
+    std::optional<QString> carattere; // the font's name
 };
 
 // A table of a Word document. Rows and cells count from 1; a cell's number counts the

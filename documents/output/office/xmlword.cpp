@@ -121,6 +121,15 @@ ColoreWord ConvertiColoreWord(int colore)
     return c;
 }
 
+void ImpostaCarattereRun(pugi::xml_node rPr, const QString &carattere)
+{
+    pugi::xml_node f = FiglioInOrdine(rPr, "w:rFonts", kOrdineRPr);
+    for (const char *a : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
+        ImpostaAttributo(f, a, carattere);
+    for (const char *a : {"w:asciiTheme", "w:hAnsiTheme", "w:eastAsiaTheme", "w:cstheme"})
+        f.remove_attribute(a);
+}
+
 void ImpostaColoreWord(pugi::xml_node nodo, int colore, bool riempimento)
 {
     const ColoreWord c = ConvertiColoreWord(colore);

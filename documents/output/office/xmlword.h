@@ -48,6 +48,8 @@ QString TestoNodo(const pugi::xml_node &nodo);
 pugi::xml_node Paragrafo(pugi::xml_node nodo);
 
 void ImpostaAttributo(pugi::xml_node nodo, const char *nome, const QString &valore);
+// The run properties' font, for every script, in place of a theme font.
+void ImpostaCarattereRun(pugi::xml_node rPr, const QString &carattere);
 
 // A colour as Word's automation gives it: a plain one is 0x00BBGGRR; a theme one has
 // 0xD in its top nibble, the theme index in the next, then a shade and a tint byte

@@ -82,7 +82,7 @@ void GeneraDocumentoVeloce(QWidget *proprietario, const DocumentoVeloce &d, QStr
 {
     const QString nomeCatalogo = QString::fromUtf16(core::StampeVeloci.at(size_t(d.stampa)).FileReport);
     const core::EsitoPrototipo prototipo
-        = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(core::GetFileStampaVeloce(d.stampa, d.tipoVisita)));
+        = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(core::GetPrototipoVeloce(d.stampa, d.tipoVisita)));
     if (!prototipo.ok) {
         core::Errore(u"Non è stato trovato il prototipo "_qs + nomeCatalogo + u" per : "_qs + prototipo.errore);
         return;
@@ -214,7 +214,7 @@ EsitoStampaMultipla StampaVisiteAzienda(records::TRL_Visita &visite, const Richi
                     + v.GetDAT_VIS().toString(u"dd MM yyyy "_qs) + u".PDF"_qs;
         }
         const QStringList valori = ValoriCertificatoCartella(v, r.opzioni, r.comuneEmissione);
-        const QString modello = core::GetFileStampaVeloce(idoneita ? 3 : 4, v.GetTIP_VIS());
+        const QString modello = core::GetPrototipoVeloce(idoneita ? 3 : 4, v.GetTIP_VIS());
         const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(modello));
         if (!p.ok) {
             core::Errore(u"Non è stato trovato il prototipo "_qs + modello + u" : "_qs + p.errore);

@@ -31,7 +31,7 @@ struct RichiestaStampaDocumento {
     int dipendente = 0;
     int visita = 0;
     QDateTime dataSopralluogo; // null when none is given
-    QString stabilimento;
+    int stabilimento = 0;      // the inspection's site (kind 60), whose address is printed
     // Only for the privacy notice of several employees: their codes, the folder chosen and
     // whether the output chooser returned PDF.
     QList<int> dipendentiSelezionati;

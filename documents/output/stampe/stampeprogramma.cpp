@@ -337,7 +337,7 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         return;
     }
     if (r.tipo == 60) {
-        StampaSopralluogoAllaData(dati.azienda, r.dataSopralluogo.date());
+        StampaSopralluogoAllaData(dati.azienda, r.dataSopralluogo.date(), r.stabilimento);
         return;
     }
     if (StampaElenco(r.tipo, r.azienda, r.dipendente, r.reparto, r.griglia ? r.griglia->model() : nullptr))

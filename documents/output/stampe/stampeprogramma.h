@@ -26,8 +26,8 @@ namespace vorkan::documents {
 // company's multiple fitness certificates (31), medical records (32) and front pages (62)
 // and those on templates (39, 40, 65, 88, 115) with the multiple privacy notice (94), and
 // the exam batches (104 to 107).
-// The other kinds' prints are still to come and
-// answer "Funzione non ancora disponibile".
+// Only kinds 5, 84 and 116 have no print here: their route is "none", so the dispatcher
+// does nothing for them.
 class StampeDocumentoProgramma final : public StampeDocumento
 {
 public:

@@ -291,7 +291,8 @@ void StampaRelazioneSanitaria(records::TR_Azienda *azienda, bool anteprima, QStr
         {}, {}, &destinazione);
 }
 
-void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima, core::Database *db)
+void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, int stabilimento, bool anteprima,
+                               core::Database *db)
 {
     const records::TR_Azi_Sopralluogo *sopralluogo = azienda ? azienda->GetSopralluogoData(data) : nullptr;
     if (!sopralluogo) {
@@ -300,7 +301,7 @@ void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, 
         return;
     }
     QString indirizzo, nome;
-    const records::TR_Azi_Stabilimento *sito = azienda->GetStabilimento(sopralluogo->GetCOD_STA());
+    const records::TR_Azi_Stabilimento *sito = azienda->GetStabilimento(stabilimento);
     if (sito && sito->GetCOD_STA() != 0) {
         indirizzo = sito->GetCOM_STA() + u" ("_qs + sito->GetPRO_STA() + u") "_qs + sito->GetIND_STA();
         nome = sito->GetDescrizioneAbbreviata();

@@ -45,10 +45,11 @@ void StampaSopralluogo(records::TR_Azienda *azienda, const QString &indirizzo, c
 // "Funzione non ancora disponibile".
 void StampaRelazioneSanitaria(records::TR_Azienda *azienda, bool anteprima, QString &destinazione,
                               core::Database *db = nullptr);
-// The report of the company's inspection of that day at its site; without one the error
-// that it must first be entered.
-void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima = true,
-                               core::Database *db = nullptr);
+// The report of the company's inspection of that day, with the address of the site of that
+// code (none when the company has no such site); without an inspection the error that it
+// must first be entered.
+void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, int stabilimento,
+                               bool anteprima = true, core::Database *db = nullptr);
 
 // Asks the period of the short health report over the proposal, which it leaves as it is
 // when the user cancels.

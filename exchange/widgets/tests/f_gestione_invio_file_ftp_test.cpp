@@ -2,6 +2,7 @@
 
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
+#include "core/ui/icone.h"
 #include "core/files/segreti.h"
 #include "exchange/impostazioniportale.h"
 #include "records/settings/personalizzazioni.h"
@@ -119,6 +120,13 @@ TEST_F(FinestraInvioFilePortale, ListsSelectsUploadsIntoTheYearFolderAndChecksTh
                                      u"ROSSI JOSÈ||"_qs, u"|2019 idoneita.pdf|ROSSI JOSÈ 2019 idoneita.pdf"_qs,
                                      u"|2019_05_02 IDONEITA ROSSI.pdf|ROSSI JOSÈ 2019_05_02 IDONEITA ROSSI.pdf"_qs,
                                      u"|2020_01_01 IDONEITA.doc|ROSSI JOSÈ 2020_01_01 IDONEITA.doc"_qs}));
+    // The employee's rows show his picture, the file rows none.
+    for (int r = 0; r < f.ASG_Documenti->rowCount(); ++r) {
+        const bool intestazione = !f.ASG_Documenti->item(r, F::Dipendente)->text().isEmpty();
+        EXPECT_EQ(f.ASG_Documenti->item(r, F::Dipendente)->icon().cacheKey(),
+                  intestazione ? core::IconaDipendente().cacheKey() : QIcon().cacheKey())
+            << r;
+    }
     // The document names lose the company folder; the hidden destination is the company's.
     EXPECT_FALSE(f.ASG_Documenti->item(1, F::NomeDocumento)->text().contains(u"ACME SRL"_qs));
     EXPECT_TRUE(f.ASG_Documenti->isColumnHidden(F::PathSorgente));

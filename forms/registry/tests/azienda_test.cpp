@@ -6,6 +6,7 @@
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
+#include "forms/registry/stampasopralluogomodello.h"
 #include "forms/registry/tests/righe.h"
 #include "forms/registry/tests/scansioneregistrata.h"
 #include "forms/registry/utenteportale.h"
@@ -839,6 +840,43 @@ TEST_F(FinestraAzienda, ScansionaIsShownOnceRegisteredAndScansIntoTheCompanysFol
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << Mostrati();
     EXPECT_EQ(scansione.chiamate, QStringList{core::GetCartellaDocumenti() + u"aziende/FORNACE/|test:1|150|S|0"_qs});
     EXPECT_EQ(f.ASG_Az_Documenti->GetRiga(0).nome, u"SCANSIONE"_qs);
+}
+
+// With the template print chosen, "Stampa" hands the dispatcher the inspection of the row;
+// without the dispatcher it is disabled.
+TEST_F(FinestraAzienda, TheInspectionPrintOnItsTemplateGoesToTheDispatcher)
+{
+    struct StampaRegistrata final : StampaSopralluogoModello {
+        QList<RichiestaStampaSopralluogo> richieste;
+        void Stampa(const RichiestaStampaSopralluogo &r) override { richieste.append(r); }
+    } stampa;
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET STM_SOPR_PROTOTIPO = 'S'"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    auto a = Memorizzata(u"FORNACE"_qs);
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT');\n"
+             u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '03/01/2024', 7)"_qs.arg(
+                 a->GetCOD_AZI()));
+    {
+        TF_Azienda f(*a, u"capo"_qs, false);
+        EXPECT_FALSE(f.SB_StampaSchedaInformativaAziendale->isEnabled());
+    }
+    RegistraStampaSopralluogoModello(&stampa);
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    EXPECT_TRUE(f.SB_StampaSchedaInformativaAziendale->isEnabled());
+    f.ASG_Sopralluoghi->selectRow(0);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_StampaSchedaInformativaAziendale->click();
+    RegistraStampaSopralluogoModello(nullptr);
+    for (const auto &m : messaggi.Messaggi())
+        EXPECT_NE(m.testo, core::MessaggioFunzioneNonDisponibile) << Mostrati();
+    ASSERT_EQ(stampa.richieste.size(), 1) << Mostrati();
+    const RichiestaStampaSopralluogo &r = stampa.richieste.front();
+    EXPECT_EQ(r.stampa, 60);
+    EXPECT_EQ(r.azienda, a->GetCOD_AZI());
+    EXPECT_EQ(r.data, QDate(2024, 3, 1));
+    EXPECT_EQ(r.stabilimento, 7);
+    EXPECT_EQ(r.finestra, &f);
 }
 
 } // namespace

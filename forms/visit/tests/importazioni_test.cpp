@@ -8,10 +8,12 @@
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_titmus.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -247,6 +249,54 @@ TEST_F(ModuliQuestionarioVisita, AConfirmedNonEmptyResultReplacesTheResultValue)
             EXPECT_EQ(f->aperti, QList<records::ModuloEsame>{p.modulo});
             EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), c.atteso);
         }
+}
+
+// A caption beside its button opens its window as the picture does; so does every caption
+// of the window named after a button.
+TEST_F(ModuliQuestionarioVisita, TheCaptionsOfTheModulePagesOpenTheirWindows)
+{
+    auto v = Visita(NuovaVisita(102));
+    auto f = Apri<VisitaConModuli>(*v);
+    const struct {
+        QLabel *didascalia;
+        QString testo;
+        records::ModuloEsame modulo;
+    } casi[] = {{f->ui.L_Rachide, u"Questionario Rachide"_qs, records::ModuloEsame::Rachide},
+                {f->ui.L_QueAppMusSch, u"Questionario  Apparato Muscolo-Scheletrico"_qs, records::ModuloEsame::QueMusSch},
+                {f->ui.L_GesArtiSuperiori, u"Questionario Arti Superiori"_qs, records::ModuloEsame::ArtiSuperiori}};
+    f->conferma = false;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.testo.toStdString());
+        EXPECT_EQ(c.didascalia->text(), c.testo);
+        f->aperti.clear();
+        QTest::mouseClick(c.didascalia, Qt::LeftButton);
+        EXPECT_EQ(f->aperti, QList<records::ModuloEsame>{c.modulo});
+    }
+    EXPECT_EQ(f->ui.I_QueAppMusSch->toolTip(), u"Apri questionario apparato muscolo scheletrico"_qs);
+
+    auto *nasali = f->findChild<QLabel *>(u"L_SetDefQuestDistNasali"_qs);
+    ASSERT_NE(nasali, nullptr);
+    EXPECT_EQ(nasali->text(), u"Imposta tutte le risposte a No"_qs);
+    QTest::mouseClick(nasali, Qt::LeftButton);
+    EXPECT_EQ(f->ui.MLCB_SenFormicolii->currentText(), u"No"_qs);
+
+    int legate = 0;
+    for (QLabel *l : f->findChildren<QLabel *>()) {
+        if (!l->objectName().startsWith(u"L_"_qs))
+            continue;
+        const QString radice = l->objectName().mid(2);
+        // A caption of another control (a field, an add button) keeps it.
+        if (l->buddy() && !l->buddy()->objectName().endsWith(u'_' + radice))
+            continue;
+        for (const QString &prefisso : {u"I_"_qs, u"SB_"_qs, u"PSB_"_qs}) {
+            if (auto *b = f->findChild<QAbstractButton *>(prefisso + radice)) {
+                EXPECT_EQ(l->buddy(), b) << l->objectName().toStdString();
+                ++legate;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(legate, 7);
 }
 
 // The Titmus window as the instrument layer would install it: records what it was handed.

@@ -5,8 +5,12 @@
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
+#include "records/settings/personalizzazioni.h"
+#include "services/modellogriglia.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -146,6 +150,62 @@ TEST_F(FinestraScadenze, TheCellsShowTheirTextsWhole)
     f.Elabora();
     ASSERT_EQ(f.Griglia().rowCount(), 4);
     EXPECT_EQ(test::CelleTagliate(c<QTableView>("ASG_Visite")), QStringList());
+}
+
+// The data rows alternate white and light blue, column 1 in bold, in the model that the
+// office copies read too.
+TEST_F(FinestraScadenze, TheRowsAlternateTheirColoursWithTheEmployeeInBold)
+{
+    Periodo(u"01/03/2026"_qs, u"31/03/2026"_qs);
+    f.Elabora();
+    const services::TModelloGriglia &g = f.Griglia();
+    ASSERT_EQ(g.rowCount(), 4);
+    for (int r = 0; r < g.rowCount(); ++r) {
+        for (int colonna = 0; colonna < g.columnCount(); ++colonna) {
+            SCOPED_TRACE(r * 100 + colonna);
+            EXPECT_EQ(g.Dato(r, colonna, services::RuoloColore).toUInt(), r % 2 == 0 ? 0xFFFFFFu : 0xF1F5FAu);
+            EXPECT_EQ(g.Dato(r, colonna, services::RuoloGrassetto).toBool(), colonna == 1);
+        }
+    }
+}
+
+// Alt+L searches, Alt+N and Alt+W open the list in Word only once there is one, Alt+E closes;
+// from a filter, the grid and a check box alike.
+TEST_F(FinestraScadenze, TheAltKeysSearchOpenTheListAndClose)
+{
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    records::PersonalizzazioniCorrenti->SetTIPO_OFFICE(1);
+    const auto tasto = [](QWidget *w, Qt::Key k) {
+        QKeyEvent evento(QEvent::KeyRelease, k, Qt::AltModifier);
+        QApplication::sendEvent(w, &evento);
+    };
+    for (const char *nome : {"MLCB_Azienda", "ASG_Visite", "MLChB_VisSoloAzienda"}) {
+        SCOPED_TRACE(nome);
+        TF_ScadenzeVisite finestra(nullptr, db());
+        ASSERT_TRUE(finestra.Inizializza());
+        auto *w = finestra.findChild<QWidget *>(QString::fromLatin1(nome));
+        ASSERT_NE(w, nullptr);
+        messaggi.Pulisci();
+        tasto(w, Qt::Key_W);
+        EXPECT_TRUE(messaggi.Testi().isEmpty());
+        finestra.findChild<core::TML_DTEdit *>(u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(2026, 3, 1));
+        finestra.findChild<core::TML_DTEdit *>(u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(2026, 3, 31));
+        tasto(w, Qt::Key_L);
+        EXPECT_EQ(finestra.Griglia().rowCount(), 4);
+        // Without the base template each opening tells so.
+        messaggi.Pulisci();
+        tasto(w, Qt::Key_N);
+        tasto(w, Qt::Key_W);
+        EXPECT_EQ(messaggi.Testi().size(), 2);
+        EXPECT_TRUE(messaggi.Testi().value(0).startsWith(u"Non è stato trovato il prototipo per il documento base"_qs)) << messaggi.Testi().value(0).toStdString();
+        EXPECT_EQ(finestra.result(), QDialog::Rejected);
+        tasto(w, Qt::Key_E);
+        EXPECT_EQ(finestra.result(), QDialog::Accepted);
+    }
+    records::PersonalizzazioniCorrenti.reset();
+    EXPECT_EQ(c<QToolButton>("PSB_Elabora")->text(), u"E&labora"_qs);
+    EXPECT_EQ(c<QToolButton>("PSB_Word")->text(), u"Apri in &Word"_qs);
+    EXPECT_EQ(c<QToolButton>("PSB_Esci")->text(), u"&Esci"_qs);
 }
 
 } // namespace

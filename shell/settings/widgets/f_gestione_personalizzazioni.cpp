@@ -11,6 +11,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "shell/settings/registro.h"
 #include "shell/settings/salvataggiopersonalizzazioni.h"
+#include "core/files/pdf.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QApplication>
@@ -293,12 +294,20 @@ bool TF_Gestione_Personalizzazioni::Carica()
         if (g.alCaricamento)
             applicaGruppo(g);
     caricaEmail();
+    caricaPasswordPdf();
     m_caricamento = false;
     return true;
 }
 
 void TF_Gestione_Personalizzazioni::I_ConfermaClick()
 {
+    // A typed PDF password is stored with the settings; an empty field keeps the stored one.
+    const QString passwordPdf = E_PasswordProprietarioPdf->text();
+    if (!passwordPdf.isEmpty() && passwordPdf.trimmed().isEmpty()) {
+        core::MostraMessaggio(u"La password di protezione dei PDF non può essere vuota."_qs, {core::mbOk},
+                              core::TipoMessaggio::Errore);
+        return;
+    }
     const ImpostazioniEmail email = ValoriEmail();
     const core::Esito e = SalvaPersonalizzazioni(
         [this](P &p) {
@@ -312,6 +321,12 @@ void TF_Gestione_Personalizzazioni::I_ConfermaClick()
         return;
     }
     aggiornaStatoGlobale();
+    if (!passwordPdf.isEmpty()) {
+        if (const core::Esito p = core::ImpostaPasswordProprietarioPdf(passwordPdf); !p) {
+            core::MostraMessaggio(p.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, p.dettagli);
+            return;
+        }
+    }
     accept();
 }
 

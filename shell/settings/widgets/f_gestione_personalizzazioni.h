@@ -67,6 +67,9 @@ public:
     QPushButton *PSB_EsportaEmail;
     QPushButton *PSB_ImportaEmail;
     QPushButton *PSB_CaricaDatiPortale;
+    // The owner password of the protected PDFs: an installation secret, not a column.
+    QLineEdit *E_PasswordProprietarioPdf;
+    QPushButton *PSB_RimuoviPasswordPdf;
 
 public slots:
     void I_ConfermaClick();
@@ -76,6 +79,7 @@ public slots:
     void EsportaEmailClick();
     void ImportaEmailClick();
     void CaricaDatiPortaleClick();
+    void RimuoviPasswordPdfClick();
 
 protected:
     void CtrlPressUp(QObject *sender, QKeyEvent *evento) override;
@@ -149,6 +153,8 @@ private:
     void scegliMezzo(QLineEdit *campo, const QString &titolo);
 
     void caricaEmail();
+    // The PDF password field empty, its placeholder telling whether one is stored.
+    void caricaPasswordPdf();
     void impostaAccount(const ImpostazioniEmail &valori);
     // The refresh after the commit: the Office version read again at its next use.
     void aggiornaStatoGlobale();

@@ -2,7 +2,12 @@
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 #include "shell/settings/widgets/impaginazioneschede.h"
 
+#include "core/base/globali.h"
+#include "core/base/notificatore.h"
+#include "core/files/pdf.h"
 #include "core/files/widgets/sceltafile.h"
+#include "core/identity/ricerche.h"
+#include "core/identity/utenti.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/selezionatabelle.h"
 #include "records/settings/personalizzazioni.h"
@@ -16,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,8 +64,8 @@ QWidget *TF_Gestione_Personalizzazioni::schedaGenerale1()
     c.Aggiungi(VORKAN_CASELLA(DEFAULT_IDONEITA, u"Default SI' per idoneità"_qs));
     c.Aggiungi(VORKAN_CASELLA(STAMPA_PROTEZIONI_VUOTE, u"Stampa \"Protezioni non rilevate\" in Idoneità"_qs));
     auto *access = VORKAN_CASELLA(GES_AUDIOMETRIA, u"Gestisci audiometria da Access (programma Dott. Tranquedi)"_qs);
-    access->setToolTip(u"Funzione non disponibile su questa piattaforma: Microsoft Access. L'impostazione viene "
-                       "comunque conservata."_qs);
+    access->setToolTip(u"Le importazioni dal database Access sono disponibili. Funzione non disponibile su questa "
+                       "piattaforma: esportazione verso Microsoft Access."_qs);
     c.Aggiungi(access);
     c.Aggiungi(VORKAN_CASELLA(GES_RITENUTA_ACCONTO, u"Gestisci ritenuta d'acconto 20% in fattura"_qs));
     c.Aggiungi(VORKAN_CASELLA(DEF_FIN_IDONEITA, u"Stampa info azienda in busta con finestrella in  Idoneità e Cartella"_qs));
@@ -292,8 +298,40 @@ QWidget *TF_Gestione_Personalizzazioni::schedaPdf()
         },
         [this](P &p) { p.SetPDF_MODE(std::max(0, m_pdf->checkedId())); });
     c.Aggiungi(modo, 2);
+    E_PasswordProprietarioPdf = new QLineEdit(s);
+    E_PasswordProprietarioPdf->setObjectName(u"E_PasswordProprietarioPdf"_qs);
+    E_PasswordProprietarioPdf->setEchoMode(QLineEdit::Password);
+    PSB_RimuoviPasswordPdf = new QPushButton(u"Rimuovi"_qs, s);
+    PSB_RimuoviPasswordPdf->setObjectName(u"PSB_RimuoviPasswordPdf"_qs);
+    connect(PSB_RimuoviPasswordPdf, &QPushButton::clicked, this, &TF_Gestione_Personalizzazioni::RimuoviPasswordPdfClick);
+    c.Aggiungi(Etichettato(s, u"Password proprietario PDF"_qs, E_PasswordProprietarioPdf, PSB_RimuoviPasswordPdf));
     c.Fine();
     return s;
+}
+
+void TF_Gestione_Personalizzazioni::caricaPasswordPdf()
+{
+    E_PasswordProprietarioPdf->clear();
+    const std::optional<QString> password = core::GetPasswordProprietarioPdf();
+    E_PasswordProprietarioPdf->setPlaceholderText(
+        !password ? u"(non leggibile con la chiave di questa installazione)"_qs
+                  : (password->isEmpty() ? QString() : u"(impostata)"_qs));
+    // A secret of the installation: only an administrator changes it.
+    const bool amministratore = core::GetTipoUtente(core::UtenteCorrente) == core::tuAmministratore;
+    for (QWidget *w : {static_cast<QWidget *>(E_PasswordProprietarioPdf), static_cast<QWidget *>(PSB_RimuoviPasswordPdf)}) {
+        w->setEnabled(amministratore);
+        w->setToolTip(amministratore ? QString()
+                                     : u"La password di protezione dei PDF può essere cambiata solo da un amministratore."_qs);
+    }
+}
+
+void TF_Gestione_Personalizzazioni::RimuoviPasswordPdfClick()
+{
+    if (!core::Chiedi(u"Rimuovere la password di protezione dei PDF?"_qs))
+        return;
+    if (const core::Esito e = core::ImpostaPasswordProprietarioPdf(QString()); !e)
+        core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
+    caricaPasswordPdf();
 }
 
 QWidget *TF_Gestione_Personalizzazioni::schedaMultiAzienda()

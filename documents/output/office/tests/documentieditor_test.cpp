@@ -12,6 +12,7 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -132,6 +133,42 @@ TEST_F(DocumentiEditor, ABlankDocumentAClearedFooterAPdfAndProtection)
     r.nome = u"Provvisorio"_qs;
     ASSERT_TRUE(GeneraDocWord_Da_JVRE(r, percorso));
     EXPECT_EQ(core::DocumentiDaProteggere.size(), 1);
+}
+
+// Each generation leaves its timing lines in "audio.txt" of the temporary folder, in
+// place of the last one's; one that cannot be written does not stop the document.
+TEST_F(DocumentiEditor, TheStepsOfTheLastGenerationAreInAudioTxt)
+{
+    const QString audio = core::GetCartellaTemp() + u"audio.txt"_qs;
+    const auto passi = [&] {
+        QStringList righe = QString::fromUtf8(InstallazioneDiProva::LeggiFile(audio)).split(u'\n', Qt::SkipEmptyParts);
+        for (QString &r : righe)
+            r = r.section(u' ', 0, 0);
+        return righe;
+    };
+    QString percorso;
+    DocumentoEditor r = Richiesta(u"Referto"_qs);
+    r.pdf = true;
+    ASSERT_TRUE(GeneraDocWord_Da_JVRE(r, percorso));
+    EXPECT_EQ(passi(), (QStringList{u"0A"_qs, u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs}));
+    const QStringList righe = QString::fromUtf8(InstallazioneDiProva::LeggiFile(audio)).split(u'\n');
+    EXPECT_TRUE(QRegularExpression(u"^0A - Prima  di TWordApplication\\.Create\\(Application\\) \\d\\d:\\d\\d:\\d\\d\\d \\d\\d:\\d\\d:\\d\\d$"_qs)
+                    .match(righe.value(0)).hasMatch())
+        << righe.value(0).toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^8 - prima dell'uscita \\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(righe.value(8)).hasMatch())
+        << righe.value(8).toStdString();
+
+    r.pdf = false;
+    r.usaPrototipo = false;
+    r.nuovoDocumento = true;
+    ASSERT_TRUE(GeneraDocWord_Da_JVRE(r, percorso));
+    EXPECT_EQ(passi(), (QStringList{u"0A"_qs, u"1"_qs, u"3"_qs, u"6"_qs, u"8"_qs}));
+
+    ASSERT_TRUE(QFile::remove(audio));
+    ASSERT_TRUE(QDir().mkpath(audio));
+    QFile::remove(percorso);
+    EXPECT_TRUE(GeneraDocWord_Da_JVRE(r, percorso));
+    EXPECT_TRUE(QFileInfo::exists(percorso));
 }
 
 TEST_F(DocumentiEditor, FailuresProduceNothing)

@@ -212,7 +212,7 @@ TEST(DocumentoWord, TablesRowsCellsAndFormats)
         int celle = 0;
         ASSERT_TRUE(t.ContaCelle(4, celle));
         EXPECT_EQ(celle, 1);
-        ASSERT_TRUE(t.FormattaCella(4, 1, {14, true, 1, 13553358, {}, false}));
+        ASSERT_TRUE(t.FormattaCella(4, 1, {14, true, 1, 13553358, {}, false, {}}));
         rigaOltre = t.ScriviCella(9, 1, u"x"_qs);
         cellaOltre = t.FormattaCella(4, 2, {});
         TTabellaWord annidata;
@@ -257,7 +257,7 @@ TEST(DocumentoWord, TablesAddedAtABookmarkAfterTheirBreaks)
             TTabellaWord t;
             ASSERT_TRUE(d.AggiungiTabellaSegnalibro(ancora, u"Vuoto"_qs, 2, tipo, t));
             t.ImpostaBordiTabella(-603923969);
-            ASSERT_TRUE(t.FormattaCella(1, 1, {16, true, 1, 15132390, 300, true}));
+            ASSERT_TRUE(t.FormattaCella(1, 1, {16, true, 1, 15132390, 300, true, {}}));
             ASSERT_TRUE(t.ImpostaAltezzaRiga(1, 18));
             ASSERT_TRUE(t.ScriviCella(1, 1, u"Titolo "_qs + ancora));
             ASSERT_TRUE(t.AggiungiRiga());
@@ -273,6 +273,29 @@ TEST(DocumentoWord, TablesAddedAtABookmarkAfterTheirBreaks)
     for (const char *atteso : {"Titolo test1", "Cella test1", "Titolo test2", "Cella test2", "Studio medico"})
         EXPECT_TRUE(testo.contains(QString::fromLatin1(atteso))) << atteso;
     EXPECT_EQ(testo.count(u"Studio medico"_qs), 2);
+}
+
+// The font of a bookmark's paragraph goes to the tables added there and their new rows;
+// a cell's format step sets it too.
+TEST(DocumentoWord, TablesTakeTheFontOfTheirBookmark)
+{
+    TDocumentoWord d;
+    d.Nuovo();
+    ParagrafoSegnalibro(d, {}, u"punto"_qs);
+    EXPECT_FALSE(d.ImpostaCarattereSegnalibro(u"manca"_qs, u"Calibri"_qs));
+    ASSERT_TRUE(d.ImpostaCarattereSegnalibro(u"punto"_qs, u"Calibri"_qs));
+    TTabellaWord t;
+    ASSERT_TRUE(d.AggiungiTabellaSegnalibro(u"test1"_qs, u"punto"_qs, 2, 0, t));
+    ASSERT_TRUE(t.ScriviCella(1, 1, u"prima"_qs));
+    ASSERT_TRUE(t.AggiungiRiga());
+    ASSERT_TRUE(t.ScriviCella(2, 2, u"seconda"_qs));
+    FormatoCella arial;
+    arial.carattere = u"Arial"_qs;
+    ASSERT_TRUE(t.FormattaCella(2, 2, arial));
+    QStringList caratteri;
+    for (const pugi::xpath_node &r : t.Nodo().select_nodes(".//w:r[w:t]"))
+        caratteri << word::TestoRun(r.node()) + u'=' + QString::fromUtf8(r.node().child("w:rPr").child("w:rFonts").attribute("w:hAnsi").value());
+    EXPECT_EQ(caratteri, (QStringList{u"prima=Calibri"_qs, u"seconda=Arial"_qs}));
 }
 
 } // namespace

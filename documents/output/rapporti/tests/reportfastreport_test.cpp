@@ -1,5 +1,7 @@
 // The quick-print layouts: filled by component name, the certificate and record rules, the PDF.
 #include "documents/output/rapporti/reportfastreport.h"
+#include "documents/output/rapporti/scritturartf.h"
+#include "core/files/archiviozip.h"
 
 #include "documents/output/office/libreoffice.h"
 
@@ -7,6 +9,11 @@
 #include "tests/support/strumentipdf.h"
 
 #include <QDir>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -223,6 +230,61 @@ TEST(ReportFastReport, RtfExportReadBackByTheOffice)
     EXPECT_TRUE(font.contains(u"Bold"_qs) && (font.contains(u"Oblique"_qs) || font.contains(u"Italic"_qs)))
         << font.toStdString();
     EXPECT_FALSE(r->EsportaRtf(dir.filePath(u"nessuna/cartella/x.rtf"_qs)));
+}
+
+// The colours of the runs and cells and the pictures reach the office: a red run, a grey
+// cell and a picture of 100 by 50, read back from the DOCX the office makes of the RTF; a
+// picture that cannot be read leaves its place empty.
+TEST(ReportFastReport, RtfKeepsColoursAndPictures)
+{
+    QTextDocument documento;
+    QImage figura(100, 50, QImage::Format_RGB32);
+    figura.fill(Qt::blue);
+    documento.addResource(QTextDocument::ImageResource, QUrl(u"figura"_qs), figura);
+    QTextCursor c(&documento);
+    QTextCharFormat rosso;
+    rosso.setForeground(QColor(255, 0, 0));
+    c.insertText(u"Allergia"_qs, rosso);
+    c.insertText(u" nota"_qs, QTextCharFormat());
+    QTextImageFormat immagine;
+    immagine.setName(u"figura"_qs);
+    c.insertImage(immagine);
+    QTextImageFormat mancante;
+    mancante.setName(u"/nessuna/figura.png"_qs);
+    c.insertImage(mancante);
+    QTextTable *tabella = c.insertTable(1, 2);
+    QTextTableCellFormat grigio;
+    grigio.setBackground(QColor(192, 192, 192));
+    tabella->cellAt(0, 1).setFormat(grigio);
+    tabella->cellAt(0, 1).firstCursorPosition().insertText(u"Grigia"_qs);
+
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath(u"colori.rtf"_qs);
+    {
+        QFile f(rtf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(documents::DocumentoRtf(documento));
+    }
+    const QString docx = dir.filePath(u"colori.docx"_qs);
+    const core::Esito e = documents::ConvertiDocumento(rtf, docx, documents::FormatoConversione::Docx);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    QList<core::VoceZip> voci;
+    ASSERT_TRUE(core::LeggiVociZip(docx, voci));
+    QString corpo;
+    int immagini = 0;
+    for (const core::VoceZip &v : voci) {
+        if (v.nome == u"word/document.xml"_qs)
+            corpo = QString::fromUtf8(v.dati);
+        if (v.nome.startsWith(u"word/media/"_qs) && !QImage::fromData(v.dati).isNull()) {
+            ++immagini;
+            EXPECT_EQ(QImage::fromData(v.dati).size(), QSize(100, 50));
+        }
+    }
+    EXPECT_EQ(immagini, 1);
+    EXPECT_TRUE(corpo.contains(QRegularExpression(u"<w:color w:val=\"FF0000\"/>.*Allergia"_qs))) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QRegularExpression(u"w:fill=\"C0C0C0\".*Grigia"_qs))) << corpo.toStdString();
+    // 100 pixels at 96 to the inch.
+    EXPECT_TRUE(corpo.contains(u"cx=\"952500\""_qs)) << corpo.toStdString();
 }
 
 } // namespace

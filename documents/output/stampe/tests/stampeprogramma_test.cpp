@@ -6,6 +6,7 @@
 #include "documents/output/stampe/determinantisalute.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "documents/output/templates/relazionesanitaria.h"
+#include "documents/output/templates/tests/modellidiprova.h"
 #include "records/company/azienda.h"
 #include "records/exams/vis_titmus.h"
 #include "documents/output/widgets/f_stampaopzionidocumento.h"
@@ -178,6 +179,37 @@ TEST_F(StampeProgramma, TheInspectionReportNeedsTheInspectionOfTheDay)
     documents::StampaDocumento(r);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Sopralluogo non presente non trovata in archivio.\r\n"
                                             "E' necessario prima inserire il sopralluogo all'interno dell'azienda."_qs});
+}
+
+// Company 7's inspection of the day, printed on its template with the address of the site
+// the request names.
+class SopralluogoSuModello : public test::ArchivioModelli
+{
+};
+
+TEST_F(SopralluogoSuModello, TheInspectionReportHasTheAddressOfTheSiteOfTheRequest)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA, IND_STA)
+  VALUES (3, 7, 'Deposito', 'Cabras', 'OR', 'Via Mare 2');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, LUOGO) VALUES (7, '2025-05-06', 0, 'Cortile')
+)SQL"_qs);
+    documents::TDocumentoWord modello;
+    modello.Nuovo();
+    test::RigaConSegnalibro(modello, "sedeStabilimento", "NESSUNA", 900);
+    ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + u"sopralluogo.docx"_qs).ok);
+    documents::StampeDocumentoProgramma stampe;
+    documents::RegistraStampeDocumento(&stampe);
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(60, 7);
+    r.dataSopralluogo = QDate(2025, 5, 6).startOfDay();
+    r.stabilimento = 3;
+    documents::StampaDocumento(r);
+    documents::RegistraStampeDocumento(nullptr);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    ASSERT_EQ(FileUscita().size(), 1);
+    const QString testo = Testo(dialogo.cartella + FileUscita().front());
+    EXPECT_TRUE(testo.contains(u"sedeStabilimento: Cabras (OR) Via Mare 2"_qs)) << testo.toStdString();
+    EXPECT_EQ(dialogo.richieste.value(0).descrizione, u"SOPRALLUOGO DEPO"_qs);
 }
 
 TEST_F(StampeProgramma, ThePrivacyNoticeGoesToEachSelectedEmployeeOrToTheOneOfTheRequest)

@@ -403,7 +403,7 @@ TEST_F(StampeAzienda, TheInspectionReportIsThatOfTheInspectionOfTheDayAtItsSite)
     auto azienda = CaricaAzienda(db(), 7);
     ASSERT_TRUE(azienda);
     Modello(u"lettera.docx"_qs, u"sopralluogo"_qs);
-    StampaSopralluogoAllaData(azienda.get(), QDate(2025, 5, 6), true, db());
+    StampaSopralluogoAllaData(azienda.get(), QDate(2025, 5, 6), 2, true, db());
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Sopralluogo non presente non trovata in archivio.\r\n"
                                             "E' necessario prima inserire il sopralluogo all'interno dell'azienda."_qs});
     EXPECT_TRUE(dialogo.richieste.isEmpty());
@@ -414,17 +414,18 @@ INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, LUOGO, NOT_SOP) VALUES (
 )SQL"_qs);
     const struct {
         QDate data;
+        int stabilimento;
         QString nome;
     } casi[] = {
-        {QDate(2025, 5, 6), u"SOPRALLUOGO STAB PRIN"_qs},
-        {QDate(2025, 5, 7), u"SOPRALLUOGO ANNO 2025"_qs},
+        {QDate(2025, 5, 6), 2, u"SOPRALLUOGO STAB PRIN"_qs},
+        {QDate(2025, 5, 7), 0, u"SOPRALLUOGO ANNO 2025"_qs},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.data.toString().toStdString());
         messaggi.Pulisci();
         dialogo.richieste.clear();
         anteprima.anteprime.clear();
-        StampaSopralluogoAllaData(azienda.get(), c.data, true, db());
+        StampaSopralluogoAllaData(azienda.get(), c.data, c.stabilimento, true, db());
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
         ASSERT_EQ(dialogo.richieste.size(), 1);
         EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 60);

@@ -4,7 +4,9 @@
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 #include "core/base/globali.h"
 #include "core/files/cartelle.h"
+#include "core/files/pdf.h"
 #include "core/files/segreti.h"
+#include "core/identity/utenti.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
@@ -12,6 +14,7 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/serverpostaditest.h"
+#include "tests/support/strumentipdf.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +23,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -364,6 +370,77 @@ TEST_F(GestionePersonalizzazioni, CaricaDatiFillsThePortalFieldsAndOnlyConfirmin
     // Neither the complemented nor the encrypted values are stored in the clear.
     EXPECT_NE(Colonna(u"POR_URL"_qs), u"https://portale.example.it"_qs);
     EXPECT_FALSE(Colonna(u"POR_PSW"_qs).contains(u"Segreta"_qs));
+}
+
+// The PDF owner password: typed and stored on confirming, kept by an empty field, refused
+// when blank, removed by "Rimuovi", and open to an administrator only.
+TEST_F(GestionePersonalizzazioni, TheOwnerPasswordOfThePdfsIsSetKeptAndRemoved)
+{
+    test::InstallazioneDiProva inst;
+    t.Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('capo', 'S', 'S');\n"
+             u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('segreteria', 'N', 'S')"_qs);
+    core::UtenteCorrente = u"capo"_qs;
+    const auto conferma = [&](const QString &testo) {
+        auto f = Apri();
+        EXPECT_TRUE(f->E_PasswordProprietarioPdf->isEnabled());
+        EXPECT_EQ(f->E_PasswordProprietarioPdf->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(f->E_PasswordProprietarioPdf->text().isEmpty());
+        f->E_PasswordProprietarioPdf->setText(testo);
+        f->I_Conferma->click();
+        return f->result();
+    };
+    EXPECT_EQ(Apri()->E_PasswordProprietarioPdf->placeholderText(), QString());
+    EXPECT_EQ(conferma(u"padrone"_qs), QDialog::Accepted);
+    EXPECT_EQ(core::GetPasswordProprietarioPdf(), u"padrone"_qs);
+    EXPECT_EQ(Apri()->E_PasswordProprietarioPdf->placeholderText(), u"(impostata)"_qs);
+    EXPECT_EQ(conferma(QString()), QDialog::Accepted);
+    EXPECT_EQ(core::GetPasswordProprietarioPdf(), u"padrone"_qs);
+    EXPECT_EQ(conferma(u"   "_qs), QDialog::Rejected);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"La password di protezione dei PDF non può essere vuota."_qs});
+    EXPECT_EQ(core::GetPasswordProprietarioPdf(), u"padrone"_qs);
+
+    // The stored password protects a PDF, and opens it as its owner.
+    QTemporaryDir dir;
+    const QString semplice = dir.filePath(u"semplice.pdf"_qs), protetto = dir.filePath(u"protetto.pdf"_qs);
+    {
+        QPdfWriter scrittore(semplice);
+        QPainter pittore(&scrittore);
+        pittore.drawText(100, 100, u"Certificato"_qs);
+    }
+    QString errore;
+    ASSERT_TRUE(core::ProteggiPdf(semplice, protetto, *core::GetPasswordProprietarioPdf(), &errore))
+        << errore.toStdString();
+    EXPECT_TRUE(test::Esegui(u"qpdf"_qs, {u"--show-encryption"_qs, protetto}).second.contains(u"R = 6"_qs));
+    EXPECT_TRUE(test::Esegui(u"qpdf"_qs, {u"--password=padrone"_qs, u"--show-encryption"_qs, protetto})
+                    .second.contains(u"Supplied password is owner password"_qs));
+
+    // Another kind of user sees the fields disabled, with the reason.
+    core::UtenteCorrente = u"segreteria"_qs;
+    {
+        auto f = Apri();
+        EXPECT_FALSE(f->E_PasswordProprietarioPdf->isEnabled());
+        EXPECT_FALSE(f->PSB_RimuoviPasswordPdf->isEnabled());
+        EXPECT_EQ(f->PSB_RimuoviPasswordPdf->toolTip(),
+                  u"La password di protezione dei PDF può essere cambiata solo da un amministratore."_qs);
+    }
+    core::UtenteCorrente = u"capo"_qs;
+    messaggi.Pulisci();
+    auto f = Apri();
+    messaggi.ImpostaRisposta(core::mbNo);
+    f->PSB_RimuoviPasswordPdf->click();
+    EXPECT_EQ(core::GetPasswordProprietarioPdf(), u"padrone"_qs);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f->PSB_RimuoviPasswordPdf->click();
+    EXPECT_EQ(messaggi.Testi().value(0), u"Rimuovere la password di protezione dei PDF?"_qs);
+    EXPECT_EQ(core::GetPasswordProprietarioPdf(), QString());
+    EXPECT_EQ(f->E_PasswordProprietarioPdf->placeholderText(), QString());
+
+    // A password the key of this installation cannot read.
+    ASSERT_TRUE(core::ImpostaPasswordProprietarioPdf(u"padrone"_qs).ok);
+    QFile::remove(core::GetPercorsoFileChiave());
+    EXPECT_EQ(Apri()->E_PasswordProprietarioPdf->placeholderText(),
+              u"(non leggibile con la chiave di questa installazione)"_qs);
+    core::UtenteCorrente.clear();
 }
 
 TEST_F(GestionePersonalizzazioni, OnlyAnAdministratorOpensTheWindow)
