@@ -137,7 +137,7 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
     Database *db = DatabaseDi(reparto);
     QString errore;
     const std::optional<std::vector<DipendenteReparto>> elenco =
-        scrittura->Elenca(reparto.GetCOD_REP(), reparto.GetCOD_AZI(), db, errore);
+        scrittura->Elenca(reparto.GetCOD_REP(), reparto.GetCOD_AZI(), db, errore, o.visibilita);
     if (!elenco || elenco->empty())
         return errore;
     // Which employees changed is not known without the last export: none is written.

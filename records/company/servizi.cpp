@@ -162,13 +162,19 @@ bool TRL_Azi_Servizi::EliminaPerAzienda(const TFiltroAzienda &filtro)
         Svuota();
         return false;
     }
-    return CaricaPerAzienda(filtro, false) && EliminaRighe(*this);
+    // The company goes with every doctor's services.
+    TFiltroAziendaServizi perAzienda;
+    perAzienda.SetVisibilita(VisibilitaVisite::Tutte());
+    perAzienda.SetCOD_AZI(filtro.GetCodice());
+    return Carica(perAzienda, false) && EliminaRighe(*this);
 }
 
 bool TRL_Azi_Servizi::SalvaPerAzienda(int codiceAzienda)
 {
+    // A doctor's list holds his services: the other doctors' stay as they are.
     return SalvaRigheAzienda(*this, QString::fromUtf16(TR_Azi_Servizi::Tabella), codiceAzienda,
-                             u"Servizi: azienda non indicata, servizi non salvati."_qs);
+                             u"Servizi: azienda non indicata, servizi non salvati."_qs,
+                             ClausolaServiziVisibili(VisibilitaUtenteCorrente()));
 }
 
 TR_Azi_Servizi *TRL_Azi_Servizi::Cerca(const TFiltroAziendaServizi &filtro) const
