@@ -61,12 +61,14 @@ void Visite(benchmark::State &state, const QString &percorso, core::Database &db
 {
     Connessione conn(percorso);
     // Today's form: the companies he signs for read first, their codes then in the statement.
-    Lettura firmate(conn, u"SELECT COD_AZI, MED_LAV, MED_LA2, MED_LA3, MED_LA4, MED_LA5, FR_MDL1, FR_MDL2, FR_MDL3,"
-                          u" FR_MDL4, FR_MDL5 FROM AZIENDE WHERE EXISTS (SELECT * FROM DOTTORI"
-                          u" WHERE NOM_DOT = 'Dr. Rossi')"_qs);
-    Lettura lettura(conn, u"SELECT * FROM VISITE WHERE (TRIM(FIRMA) = 'Dr. Rossi' OR ((FIRMA IS NULL"
-                          u" OR TRIM(FIRMA) = '') AND COD_AZI IN ("_qs
-                              + aziende + u")))"_qs);
+    Lettura firmate(conn,
+                    u"SELECT COD_AZI, MED_LAV, MED_LA2, MED_LA3, MED_LA4, MED_LA5, FR_MDL1, FR_MDL2, FR_MDL3,"
+                    u" FR_MDL4, FR_MDL5 FROM AZIENDE WHERE EXISTS (SELECT * FROM DOTTORI"
+                    u" WHERE NOM_DOT = 'Dr. Rossi')"_qs);
+    Lettura lettura(conn,
+                    u"SELECT * FROM VISITE WHERE (TRIM(FIRMA) = 'Dr. Rossi' OR ((FIRMA IS NULL"
+                    u" OR TRIM(FIRMA) = '') AND COD_AZI IN ("_qs
+                        + aziende + u")))"_qs);
     bench::Misura m;
     auto grezzo = [&] {
         const bench::Cronometro c;

@@ -23,8 +23,8 @@ int ContaEsamiIntegrativiScaduti(const QDate &oggi, const QString &utente, core:
 
 int ContaEsamiAperti(const QString &utente, core::Database *db)
 {
-    const ComandoSql da = ComandoSql(u" FROM VISITE WHERE VISITE.APE_CHI = "_qs)
-                              .Parametro(core::ConvertiStatoVisitaInCodice(1));
+    const ComandoSql da =
+        ComandoSql(u" FROM VISITE WHERE VISITE.APE_CHI = "_qs).Parametro(core::ConvertiStatoVisitaInCodice(1));
     return services::ContaPerRegola(da, u"VISITE.COD_AZI"_qs, services::CaricaRegolaUtente(utente, db), db);
 }
 

@@ -19,8 +19,8 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
 #include "services/idoneitasospese.h"
-#include "services/visitevisibili.h"
 #include "services/modellogriglia.h"
+#include "services/visitevisibili.h"
 #include "shell/start/accesso.h"
 #include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
@@ -246,8 +246,7 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     if (!PersonalizzazioniCorrenti->GetOFFLINE()) {
         // Counted once per run, on the main thread; a failure ends the start like any other.
         AggiungiTraccia(u"Prima di TThreadIdoneitaSospese.Create : "_qs);
-        mostraIdoneitaSospese(
-            services::ContaIdoneitaSospese(services::CaricaRegolaUtente(core::UtenteCorrente)));
+        mostraIdoneitaSospese(services::ContaIdoneitaSospese(services::CaricaRegolaUtente(core::UtenteCorrente)));
         AggiungiTraccia(u"Dopo TThreadIdoneitaSospese.Create : "_qs);
     }
     PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));

@@ -65,8 +65,7 @@ bool CaricaGrigliaReparti(int azienda, TModelloGriglia &g, Database *db)
     return true;
 }
 
-bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &g, Database *db,
-                                   const VisibilitaVisite &visibilita)
+bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &g, Database *db, const VisibilitaVisite &visibilita)
 {
     g.ImpostaIntestazione(u"Visite"_qs,
                           {u"Data visita"_qs, u"Tipo visita"_qs, u"Risultato"_qs, u"Periodicita'"_qs,

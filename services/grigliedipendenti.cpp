@@ -73,8 +73,9 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
     q.Testo(sql);
     if (!regolaV2.isEmpty())
         q.Testo(u" AND "_qs).Accoda(regolaV2);
-    q.Testo(u") OR VISITE.DAT_VIS IS NULL) AND NOT EXISTS (SELECT * FROM DIP_STORICO S2"
-            " WHERE S2.COD_AZI = DIPENDENTI.COD_AZI AND S2.COD_DIP = DIPENDENTI.COD_DIP AND S2.DAT_STO > DIP_STORICO.DAT_STO)"_qs);
+    q.Testo(
+        u") OR VISITE.DAT_VIS IS NULL) AND NOT EXISTS (SELECT * FROM DIP_STORICO S2"
+        " WHERE S2.COD_AZI = DIPENDENTI.COD_AZI AND S2.COD_DIP = DIPENDENTI.COD_DIP AND S2.DAT_STO > DIP_STORICO.DAT_STO)"_qs);
     if (c.dipendente != 0) {
         q.Testo(u" AND DIPENDENTI.COD_DIP = "_qs).Parametro(c.dipendente);
     } else if (c.reparto != 0) {

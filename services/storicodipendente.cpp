@@ -35,8 +35,8 @@ core::Esito ScriviLavoroPrecedente(int dipendente, int mansionePrecedente, const
     if (!dip)
         return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(kErrore, errore);
     // The employee's last medical visit, whoever signed it: the job is his, not the doctor's.
-    const std::unique_ptr<TR_Visita> visita =
-        dip->GetUltimaVisita(u"VISITA MEDICA"_qs, {}, core::VisibilitaVisite::Tutte());
+    const std::unique_ptr<TR_Visita> visita = dip->GetUltimaVisita(u"VISITA MEDICA"_qs, {},
+                                                                   core::VisibilitaVisite::Tutte());
     if (!dip->GetUltimoErrore().isEmpty())
         return core::Esito::fallito(kErrore, dip->GetUltimoErrore());
     if (!visita || visita->GetCOD_VIS() <= 0 || core::IsDataZero(visita->GetDAT_VIS()))

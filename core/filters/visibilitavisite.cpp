@@ -38,8 +38,9 @@ ComandoSql ClausolaVisiteVisibili(const VisibilitaVisite &visibilita, const QStr
     c.Accoda(termini::Testo(visibilita.Dottore()));
     // The signing slot as records::PosizioneDottoreFirmatario picks it, and its name as
     // TR_Azienda::GetDottoreFirmatario reads it: only a doctor of the doctors' table signs.
-    c.Testo(u" OR (COALESCE(TRIM("_qs + v + u"FIRMA), '') = '' AND EXISTS (SELECT * FROM AZIENDE VV_A"
-                                             " INNER JOIN DOTTORI VV_D ON VV_D.NOM_DOT = CASE"_qs);
+    c.Testo(u" OR (COALESCE(TRIM("_qs + v
+            + u"FIRMA), '') = '' AND EXISTS (SELECT * FROM AZIENDE VV_A"
+              " INNER JOIN DOTTORI VV_D ON VV_D.NOM_DOT = CASE"_qs);
     static const char16_t *const firme[] = {u"FR_MDL1", u"FR_MDL2", u"FR_MDL3", u"FR_MDL4", u"FR_MDL5"};
     static const char16_t *const dottori[] = {u"MED_LAV", u"MED_LA2", u"MED_LA3", u"MED_LA4", u"MED_LA5"};
     for (int i = 0; i < 5; ++i) {

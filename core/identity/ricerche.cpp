@@ -436,7 +436,10 @@ bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda,
     if (u->dottore.isEmpty())
         return false;
     ComandoSql c(u"SELECT COUNT(*) FROM ("_qs);
-    c.Accoda(AziendeDelDottore(u->dottore.trimmed())).Testo(u" AND AZIENDE.COD_AZI = "_qs).Parametro(codiceAzienda).Testo(u")"_qs);
+    c.Accoda(AziendeDelDottore(u->dottore.trimmed()))
+        .Testo(u" AND AZIENDE.COD_AZI = "_qs)
+        .Parametro(codiceAzienda)
+        .Testo(u")"_qs);
     return Primo(db, c).toInt64() > 0;
 }
 

@@ -52,11 +52,8 @@ bool SenzaData(const pugi::xml_node &nodo, const char *nome)
 
 QString TR_Azienda::scriviServizi(pugi::xml_node azienda, const VisibilitaVisite &visibilita)
 {
-    TFiltroAziendaServizi filtro;
-    filtro.SetVisibilita(visibilita);
-    filtro.SetCOD_AZI(m_COD_AZI);
     TRL_Azi_Servizi servizi(DatabaseDi(*this));
-    (void)servizi.Carica(filtro, false);
+    (void)servizi.CaricaPerAzienda(m_COD_AZI, visibilita);
     return ScriviSottoRecord(azienda, "servizio", servizi);
 }
 

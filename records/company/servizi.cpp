@@ -155,6 +155,14 @@ bool TRL_Azi_Servizi::CaricaPerAzienda(const TFiltroAzienda &filtro, bool unico)
     return Carica(perAzienda, unico);
 }
 
+bool TRL_Azi_Servizi::CaricaPerAzienda(int codiceAzienda, const VisibilitaVisite &visibilita)
+{
+    TFiltroAziendaServizi filtro;
+    filtro.SetVisibilita(visibilita);
+    filtro.SetCOD_AZI(codiceAzienda);
+    return Carica(filtro, false);
+}
+
 bool TRL_Azi_Servizi::EliminaPerAzienda(const TFiltroAzienda &filtro)
 {
     // Without a company the load would give every company's services.
@@ -163,10 +171,7 @@ bool TRL_Azi_Servizi::EliminaPerAzienda(const TFiltroAzienda &filtro)
         return false;
     }
     // The company goes with every doctor's services.
-    TFiltroAziendaServizi perAzienda;
-    perAzienda.SetVisibilita(VisibilitaVisite::Tutte());
-    perAzienda.SetCOD_AZI(filtro.GetCodice());
-    return Carica(perAzienda, false) && EliminaRighe(*this);
+    return CaricaPerAzienda(filtro.GetCodice(), VisibilitaVisite::Tutte()) && EliminaRighe(*this);
 }
 
 bool TRL_Azi_Servizi::SalvaPerAzienda(int codiceAzienda)

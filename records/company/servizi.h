@@ -103,6 +103,8 @@ public:
     [[nodiscard]] bool Carica(const core::TFiltroAziendaServizi &filtro, bool unico);
     // The services of the company of the filter's code that the logged-in user sees.
     [[nodiscard]] bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
+    // The services of the company that the visibility shows.
+    [[nodiscard]] bool CaricaPerAzienda(int codiceAzienda, const core::VisibilitaVisite &visibilita);
     // Deletes the company's services one by one, every doctor's; the result of the last
     // delete, false when there was none or the filter names no company.
     [[nodiscard]] bool EliminaPerAzienda(const core::TFiltroAzienda &filtro);

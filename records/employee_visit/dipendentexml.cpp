@@ -144,9 +144,9 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
     SetUltimoErrore({});
     QString errore;
     try {
-        LetturaInsieme *insieme =
-            m_elenco && (conDettagli || conVisite) ? m_elenco->insiemePer(*this, conDettagli, conVisite, visibilita)
-                                                    : nullptr;
+        LetturaInsieme *insieme = m_elenco && (conDettagli || conVisite)
+            ? m_elenco->insiemePer(*this, conDettagli, conVisite, visibilita)
+            : nullptr;
         const bool offline = insieme ? insieme->Offline() : IsInstallazioneOffline(GetDatabase());
         scriviElementi(nodo, offline, cache);
         if (conDettagli)

@@ -8,9 +8,8 @@
 
 namespace vorkan::shell {
 
-std::optional<std::vector<records::DipendenteReparto>>
-ScritturaDipendentiRepartoRecord::Elenca(int codiceReparto, int codiceAzienda, core::Database *db, QString &errore,
-                                        const core::VisibilitaVisite &visibilita)
+std::optional<std::vector<records::DipendenteReparto>> ScritturaDipendentiRepartoRecord::Elenca(
+    int codiceReparto, int codiceAzienda, core::Database *db, QString &errore, const core::VisibilitaVisite &visibilita)
 {
     core::TFiltroDipendente filtro;
     filtro.SetCOD_REP(codiceReparto);

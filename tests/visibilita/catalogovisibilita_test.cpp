@@ -9,9 +9,9 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "reports/ricercadipendenti.h"
-#include "services/griglieelenchi.h"
-#include "services/grigliedipendenti.h"
 #include "services/grigliavisite.h"
+#include "services/grigliedipendenti.h"
+#include "services/griglieelenchi.h"
 #include "services/idoneitasospese.h"
 #include "services/modellogriglia.h"
 #include "services/reports_data/fatturazione.h"
@@ -74,9 +74,9 @@ struct Visita {
 };
 // Neri has a visit of each doctor, D'Amico's the later.
 const Visita kVisite[] = {
-    {101, 11, 1, "03/01/2025", "Dr. Rossi", "MKROSSI"},   {102, 12, 1, "03/02/2025", "Dr. D'Amico", "MKDAMICO"},
-    {103, 13, 1, "01/10/2025", "Dr. Rossi", "MKROSSI"},   {104, 13, 1, "03/04/2025", "Dr. D'Amico", "MKDAMICO"},
-    {105, 14, 1, "03/05/2025", "", "MKDAMICO"},           {106, 21, 2, "03/06/2025", "", "MKROSSI"},
+    {101, 11, 1, "03/01/2025", "Dr. Rossi", "MKROSSI"}, {102, 12, 1, "03/02/2025", "Dr. D'Amico", "MKDAMICO"},
+    {103, 13, 1, "01/10/2025", "Dr. Rossi", "MKROSSI"}, {104, 13, 1, "03/04/2025", "Dr. D'Amico", "MKDAMICO"},
+    {105, 14, 1, "03/05/2025", "", "MKDAMICO"},         {106, 21, 2, "03/06/2025", "", "MKROSSI"},
 };
 
 QString Sql(const QString &testo) { return u"'"_qs + QString(testo).replace(u"'"_qs, u"''"_qs) + u"'"_qs; }
@@ -94,12 +94,13 @@ QString RigheVisite()
                    .arg(a, QString::fromLatin1(v.data), Sql(QString::fromUtf8(v.firma)), segno);
         sql += u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, %2, '%3');\n"_qs.arg(c, a, segno);
         sql += u"INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INAIL) VALUES (%1, %2, 10);\n"_qs.arg(c, a);
-        sql += u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%1, %2, %3, '%4', 'S');\n"_qs
-                   .arg(c, a)
-                   .arg(vaccino)
-                   .arg(QString::fromLatin1(v.data));
-        sql += u"INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, ESEGUIT, DT_SCAD) VALUES (%1, %2, 'N', '02/01/2025');\n"_qs.arg(
-            c, a);
+        sql +=
+            u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%1, %2, %3, '%4', 'S');\n"_qs
+                .arg(c, a)
+                .arg(vaccino)
+                .arg(QString::fromLatin1(v.data));
+        sql += u"INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, ESEGUIT, DT_SCAD) VALUES (%1, %2, 'N', '02/01/2025');\n"_qs
+                   .arg(c, a);
     }
     sql += uR"SQL(
 INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, FIRMA) VALUES (1, 1, '03/10/2025', 'Dr. Rossi');
@@ -208,7 +209,8 @@ std::vector<Lettore> Lettori()
          [](core::Database *db) {
              services::reports::VisiteFattura v;
              QStringList errori, segni;
-             EXPECT_TRUE(services::reports::CaricaVisiteFattura(1, 0, 0, kDa, kA, v, errori, db)) << errori.join(u'\n').toStdString();
+             EXPECT_TRUE(services::reports::CaricaVisiteFattura(1, 0, 0, kDa, kA, v, errori, db))
+                 << errori.join(u'\n').toStdString();
              EXPECT_TRUE(services::reports::CaricaVisiteFattura(2, 0, 0, kDa, kA, v, errori, db));
              for (const auto &r : v.perEsame)
                  segni << SegnoVisita(r.codiceVisita);
@@ -266,8 +268,10 @@ std::vector<Conteggio> Conteggi()
          [](core::Database *db) {
              return services::ContaIdoneitaSospese(services::CaricaRegolaUtente(core::UtenteCorrente, db), db);
          },
-         righe([](auto &r, auto &e, auto *db) { return reports::CercaIdoneitaSospese(core::UtenteCorrente, r, e, db); })},
-        {"Esa.Int.scad.", [](core::Database *db) { return main::ContaEsamiIntegrativiScaduti(core::Oggi(), core::UtenteCorrente, db); },
+         righe(
+             [](auto &r, auto &e, auto *db) { return reports::CercaIdoneitaSospese(core::UtenteCorrente, r, e, db); })},
+        {"Esa.Int.scad.",
+         [](core::Database *db) { return main::ContaEsamiIntegrativiScaduti(core::Oggi(), core::UtenteCorrente, db); },
          righe([](auto &r, auto &e, auto *db) {
              return reports::CercaEsamiIntegrativiScaduti(core::Oggi(), core::UtenteCorrente, r, e, db);
          })},
@@ -320,7 +324,7 @@ TEST_F(CatalogoVisibilita, EachReaderShowsADoctorHisOwnVisitsAlone)
         bool rossi, damico; // whose markers appear
     };
     const Caso casi[] = {
-        {"rossi", true, true, false},     {"damico", true, false, true},     {"capo", true, true, true},
+        {"rossi", true, true, false},     {"damico", true, false, true}, {"capo", true, true, true},
         {"segreteria", true, true, true}, {"rossi", false, true, true},
     };
     for (const Caso &c : casi) {

@@ -215,9 +215,9 @@ TEST_F(Spostamenti, ADoctorMovesTheEmployeeWithEveryDoctorsVisits)
     c.copiaVisite = true;
     const EsitoCambioRepartoAzienda e = EseguiCambioRepartoAzienda(10, c, db());
     ASSERT_TRUE(e.esito.ok) << e.esito.messaggio.toStdString() << " " << e.esito.dettagli.toStdString();
-    EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = 2 AND COD_DIP = "_qs
-                   + QString::number(e.nuovoDipendente)),
-              u"3"_qs);
+    EXPECT_EQ(
+        Riga(u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = 2 AND COD_DIP = "_qs + QString::number(e.nuovoDipendente)),
+        u"3"_qs);
     EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_LAV_PREC"_qs), u"1"_qs);
 }
 

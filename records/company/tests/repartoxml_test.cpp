@@ -24,7 +24,8 @@ const QStringList kValoriReparto{
 class ScritturaDiProva final : public ScritturaDipendentiReparto
 {
 public:
-    std::optional<std::vector<DipendenteReparto>> Elenca(int, int, Database *, QString &, const VisibilitaVisite &) override
+    std::optional<std::vector<DipendenteReparto>> Elenca(int, int, Database *, QString &,
+                                                         const VisibilitaVisite &) override
     {
         return elenco;
     }
