@@ -3,3 +3,4 @@
 vorkan_benchmark(elencoaziende LINK vorkan_bench_support vorkan_bench_generatore vorkan_main)
 vorkan_benchmark(foglivisite LINK vorkan_bench_support vorkan_bench_generatore vorkan_main
   vorkan_documents_output_office)
+vorkan_benchmark(visibilitavisite LINK vorkan_bench_support vorkan_bench_generatore vorkan_services)

@@ -4,6 +4,7 @@
 #include "core/base/codici.h"
 #include "core/db/comandosql.h"
 #include "core/db/query.h"
+#include "core/filters/visibilitavisite.h"
 #include "services/reports_data/lettura.h"
 
 namespace vorkan::billing {
@@ -41,7 +42,12 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     ComandoSql visite(u"SELECT V.COD_DIP, V.DAT_VIS, D.COD_DIP TROVATO, D.NOM_DIP, E.DESCRIZ FROM VISITE V"
                       " LEFT OUTER JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"_qs);
     visite.Accoda(JoinVoce(u"E"_qs, u"V.COD_ESA"_qs, TipoTabella::Esame));
-    DellaFattura(visite, u"V"_qs, numero, anno).Testo(u" ORDER BY V.COD_DIP, V.DAT_VIS"_qs);
+    DellaFattura(visite, u"V"_qs, numero, anno);
+    // The visits and vaccinations the user sees.
+    const ComandoSql regola = ClausolaVisiteVisibili(VisibilitaUtenteCorrente(), u"V"_qs);
+    if (!regola.isEmpty())
+        visite.Testo(u" AND "_qs).Accoda(regola);
+    visite.Testo(u" ORDER BY V.COD_DIP, V.DAT_VIS"_qs);
     QStringList sezione;
     bool primo = true;
     int dipendente = 0;
@@ -63,7 +69,10 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     ComandoSql vaccinazioni(u"SELECT D.NOM_DIP, T.DESCRIZ, VV.DAT_VAC FROM VIS_VACCINAZIONI VV"
                             " JOIN VISITE V ON V.COD_VIS = VV.COD_VIS JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"_qs);
     vaccinazioni.Accoda(JoinVoce(u"T"_qs, u"VV.COD_VAC"_qs, TipoTabella::Vaccinazione));
-    DellaFattura(vaccinazioni, u"VV"_qs, numero, anno).Testo(u" ORDER BY VV.DAT_VAC"_qs);
+    DellaFattura(vaccinazioni, u"VV"_qs, numero, anno);
+    if (!regola.isEmpty())
+        vaccinazioni.Testo(u" AND "_qs).Accoda(regola);
+    vaccinazioni.Testo(u" ORDER BY VV.DAT_VAC"_qs);
     sezione.clear();
     ok = Leggi(db, vaccinazioni, u"Vaccinazioni della fattura"_qs, errori, [&](const Riga &r) {
              sezione << r.Testo(u"NOM_DIP"_qs) + u"   "_qs + r.Testo(u"DESCRIZ"_qs) + u"    "_qs
@@ -78,6 +87,8 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     ComandoSql servizi(u"SELECT S.DAT_SER, T.DESCRIZ FROM AZ_SERVIZI S"_qs);
     servizi.Accoda(JoinVoce(u"T"_qs, u"S.COD_SER"_qs, TipoTabella::ServizioAzienda));
     DellaFattura(servizi, u"S"_qs, numero, anno);
+    if (const ComandoSql suoi = ClausolaServiziVisibili(VisibilitaUtenteCorrente(), u"S"_qs); !suoi.isEmpty())
+        servizi.Testo(u" AND "_qs).Accoda(suoi);
     sezione.clear();
     ok = Leggi(db, servizi, u"Servizi della fattura"_qs, errori, [&](const Riga &r) {
              sezione << r.Testo(u"DESCRIZ"_qs) + u"   "_qs + TestoGiorno(r.Data(u"DAT_SER"_qs));

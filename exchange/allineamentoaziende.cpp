@@ -47,6 +47,8 @@ void AllineaServizio(ContestoAllineamento &c, const pugi::xml_node &elemento, in
     auto importato = TR_Azi_Servizi::LeggiXML(elemento, codiceAzienda, c.db());
     // The whole key: a company has the same service on several days.
     TFiltroAziendaServizi filtro;
+    // The stored service whoever signed it: else the import adds its key again.
+    filtro.SetVisibilita(VisibilitaVisite::Tutte());
     filtro.SetCOD_AZI(codiceAzienda);
     filtro.SetCOD_SER(importato->GetCOD_SER());
     filtro.SetDAT_SER_DA(importato->GetDAT_SER());

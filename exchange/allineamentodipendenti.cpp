@@ -387,7 +387,8 @@ public:
             m_dipendenti = std::move(tutti);
         if (dipendenti.empty())
             return;
-        m_insieme = std::make_unique<LetturaInsieme>(c.db(), dipendenti, false, true);
+        // The stored visits whoever signed them: the import matches against all of them.
+        m_insieme = std::make_unique<LetturaInsieme>(c.db(), dipendenti, false, true, VisibilitaVisite::Tutte());
         if (!m_insieme->Letta())
             m_insieme.reset();
     }
@@ -395,7 +396,7 @@ public:
     // The stored visits of the employee, once; nothing when they go by statement.
     std::optional<Righe> Visite(int dipendente)
     {
-        if (!m_insieme || !m_insieme->Servi(dipendente, false, true))
+        if (!m_insieme || !m_insieme->Servi(dipendente, false, true, VisibilitaVisite::Tutte()))
             return std::nullopt;
         return m_insieme->Prendi(Tabella::Visite, dipendente);
     }
@@ -675,6 +676,8 @@ private:
             return trovate == 1 ? trovata : nullptr;
         }
         TFiltroVisita filtro;
+        // The stored visit whoever signed it: else a second import adds it again.
+        filtro.SetVisibilita(VisibilitaVisite::Tutte());
         filtro.SetCOD_AZI(m_azienda);
         filtro.SetCOD_DIP(codiceDipendente);
         filtro.SetCOD_ESA(importata.GetCOD_ESA());

@@ -106,6 +106,8 @@ void InsiemeAziende(const OpzioniBackup &o, const QString &file, bool xml, const
             e.conSottoRecord = e.conStabilimenti = e.conReparti = e.conDipendenti = true;
             e.file = xmlFile;
             e.errori = &errori;
+            // A backup holds every visit: a partial one would lose visits on a restore.
+            e.visibilita = core::VisibilitaVisite::Tutte();
             EsportaAziendeXml(a.codice, e, &separato);
             const core::VoceArchivio v = core::VoceDaRoot(root, xmlFile);
             if (QFileInfo(xmlFile).isFile() && !v.nome.isEmpty())

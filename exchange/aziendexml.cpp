@@ -69,6 +69,7 @@ void EsportaAziendeXml(int codiceAzienda, const OpzioniEsportazioneAziende &opzi
         scrittura.conReparti = opzioni.conReparti;
         scrittura.reparti = opzioni.reparti;
         scrittura.conDipendenti = opzioni.conDipendenti;
+        scrittura.visibilita = opzioni.visibilita;
         scrittura.log = opzioni.log;
         scrittura.griglia = opzioni.griglia;
         ContestoEsportazione contesto(db);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filters/visibilitavisite.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,9 @@ struct OpzioniEsportazioneAziende {
     QStringList *errori = nullptr;
     // The closing message: with errors always, without them only when no log is given.
     bool mostraMessaggio = false;
+    // The visits and services the file carries: the main window's export the user's; the
+    // backup, the copy between databases and the slave package every one.
+    core::VisibilitaVisite visibilita = core::VisibilitaUtenteCorrente();
 };
 
 // Writes the company of that code (exactly one row, else none) with what the options ask

@@ -81,6 +81,8 @@ QList<int> CopiaAziendeTraDatabase(const QList<int> &aziende, Database &sorgente
         esportazione.conSottoRecord = esportazione.conStabilimenti = esportazione.conReparti = true;
         esportazione.file = file;
         esportazione.mostraMessaggio = true;
+        // The copy moves the practice's whole record between its databases.
+        esportazione.visibilita = VisibilitaVisite::Tutte();
         EsportaAziendeXml(codice, esportazione, &sorgente);
         int nuova = 0;
         if (QFile::exists(file)) {

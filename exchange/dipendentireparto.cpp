@@ -8,8 +8,8 @@
 
 namespace vorkan::exchange {
 
-std::optional<std::vector<records::DipendenteReparto>>
-ScritturaDipendentiRepartoRecord::Elenca(int codiceReparto, int codiceAzienda, core::Database *db, QString &errore)
+std::optional<std::vector<records::DipendenteReparto>> ScritturaDipendentiRepartoRecord::Elenca(
+    int codiceReparto, int codiceAzienda, core::Database *db, QString &errore, const core::VisibilitaVisite &visibilita)
 {
     core::TFiltroDipendente filtro;
     filtro.SetCOD_REP(codiceReparto);
@@ -26,8 +26,8 @@ ScritturaDipendentiRepartoRecord::Elenca(int codiceReparto, int codiceAzienda, c
     for (int i = 0; i < lista->Conta(); ++i) {
         records::TR_Dipendente *d = lista->Elemento(i);
         elenco.push_back({d->GetCOD_DIP(), d->GetLAST_MODIFIED(), d->GetLAST_MODIFIED_HOUR(),
-                          [lista, d](pugi::xml_node nodo, QStringList &errori, QStringList *log) {
-                              d->ScriviXML(nodo, true, true, false, errori, log);
+                          [lista, d, visibilita](pugi::xml_node nodo, QStringList &errori, QStringList *log) {
+                              d->ScriviXML(nodo, true, true, false, errori, log, nullptr, visibilita);
                           }});
     }
     return elenco;

@@ -11,7 +11,8 @@ class ScritturaDipendentiRepartoRecord final : public records::ScritturaDipenden
 {
 public:
     std::optional<std::vector<records::DipendenteReparto>> Elenca(int codiceReparto, int codiceAzienda,
-                                                                 core::Database *db, QString &errore) override;
+                                                                 core::Database *db, QString &errore,
+                                                                 const core::VisibilitaVisite &visibilita) override;
 };
 
 } // namespace vorkan::exchange

@@ -259,6 +259,8 @@ bool ImportaAnamnesi(const QString &file, int codiceAzienda, Database *db)
         try {
             TRL_Visita visite(db);
             TFiltroVisita filtro;
+            // The clean-up mends every doctor's visits.
+            filtro.SetVisibilita(VisibilitaVisite::Tutte());
             filtro.SetCodice(v.visita);
             if (!visite.Carica(filtro, {}, false, true)) {
                 log << prefisso + visite.GetUltimoErrore();

@@ -252,6 +252,8 @@ void ImpostaScadenzaForzata(const QStringList &v, int visita, QString &avvertime
         return;
     TRL_Visita visite(contesto.db);
     TFiltroVisita filtro;
+    // The visit this import has just stored, by its key.
+    filtro.SetVisibilita(VisibilitaVisite::Tutte());
     filtro.SetCodice(visita);
     if (!visite.Carica(filtro, {}, false, true))
         throw RigaFallita{visite.GetUltimoErrore()};

@@ -85,6 +85,8 @@ bool EsportaPacchettoSlave(int codiceAzienda, const QString &archivio, const QSt
     o.griglia = uscite.griglia;
     o.log = uscite.log;
     o.mostraMessaggio = uscite.mostraMessaggio;
+    // The slave gets the practice's whole record of the company.
+    o.visibilita = core::VisibilitaVisite::Tutte();
     EsportaAziendeXml(codiceAzienda, o, db);
 
     QFile documento(o.file);

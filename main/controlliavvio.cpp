@@ -1,10 +1,12 @@
 #include "main/controlliavvio.h"
 
+#include "core/base/conversioni.h"
 #include "core/base/date.h"
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "reports/ricercadipendenti.h"
+#include "services/visitevisibili.h"
 
 #include <QDir>
 #include <QStringList>
@@ -13,19 +15,17 @@ namespace vorkan::main {
 
 using core::ComandoSql;
 
-int ContaEsamiIntegrativiScaduti(const QDate &oggi, core::Database *db)
+int ContaEsamiIntegrativiScaduti(const QDate &oggi, const QString &utente, core::Database *db)
 {
-    ComandoSql conta(u"SELECT COUNT(*)"_qs);
-    conta.Accoda(reports::DaEsamiIntegrativiScaduti(oggi));
-    return core::DatabaseOPredefinito(db)->Seleziona(conta).valore(0, 0).toInt();
+    return services::ContaPerRegola(reports::DaEsamiIntegrativiScaduti(oggi), u"VIS_ESA_INT.COD_AZI"_qs,
+                                    services::CaricaRegolaUtente(utente, db), db);
 }
 
-int ContaEsamiAperti(core::Database *db)
+int ContaEsamiAperti(const QString &utente, core::Database *db)
 {
-    return core::DatabaseOPredefinito(db)
-        ->Seleziona(u"SELECT COUNT(*) FROM VISITE WHERE APE_CHI = 'A'"_qs)
-        .valore(0, 0)
-        .toInt();
+    const ComandoSql da =
+        ComandoSql(u" FROM VISITE WHERE VISITE.APE_CHI = "_qs).Parametro(core::ConvertiStatoVisitaInCodice(1));
+    return services::ContaPerRegola(da, u"VISITE.COD_AZI"_qs, services::CaricaRegolaUtente(utente, db), db);
 }
 
 bool TroppiFileTemporanei(const QString &cartella, int limite)

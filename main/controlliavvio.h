@@ -12,9 +12,10 @@ namespace vorkan::main {
 
 // The integrative exams due by oggi and not done, of active employees of active companies;
 // exams without a due date do not count.
-int ContaEsamiIntegrativiScaduti(const QDate &oggi, core::Database *db = nullptr);
+// Each count is the user's, as its list gives it (services::CaricaRegolaUtente).
+int ContaEsamiIntegrativiScaduti(const QDate &oggi, const QString &utente, core::Database *db = nullptr);
 // The visits and exams still open.
-int ContaEsamiAperti(core::Database *db = nullptr);
+int ContaEsamiAperti(const QString &utente, core::Database *db = nullptr);
 // Whether the folder holds more files than the limit (the archive filters apply).
 bool TroppiFileTemporanei(const QString &cartella, int limite = 100);
 // Copies into the templates backup folder, made when missing, the templates it lacks.

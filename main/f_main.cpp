@@ -20,6 +20,7 @@
 #include "services/comportamentogriglia.h"
 #include "services/idoneitasospese.h"
 #include "services/modellogriglia.h"
+#include "services/visitevisibili.h"
 #include "shell/start/accesso.h"
 #include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
@@ -199,6 +200,8 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     ProgrammaAvviato = true;
     ClienteVerdesca = core::IsClienteVerdesca();
     core::UtenteCorrente = login.utente;
+    if (QString errore; !core::ImpostaVisibilitaUtente(login.utente, errore))
+        core::MostraMessaggio(errore, {core::mbOk}, core::TipoMessaggio::Errore);
     DottoreCorrente = login.dottore;
     ContatoreImmagineDocOnLine = 1;
     QString avviso;
@@ -244,7 +247,7 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     if (!PersonalizzazioniCorrenti->GetOFFLINE()) {
         // Counted once per run, on the main thread; a failure ends the start like any other.
         AggiungiTraccia(u"Prima di TThreadIdoneitaSospese.Create : "_qs);
-        mostraIdoneitaSospese(services::ContaIdoneitaSospese());
+        mostraIdoneitaSospese(services::ContaIdoneitaSospese(services::CaricaRegolaUtente(core::UtenteCorrente)));
         AggiungiTraccia(u"Dopo TThreadIdoneitaSospese.Create : "_qs);
     }
     PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));

@@ -385,8 +385,6 @@ private:
                           const std::function<QString()> &rifiuto);
     // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
     bool visitaAccessibile(records::TR_Visita &visita) const;
-    // The visit rows of the list the rule above hides.
-    void filtraVisiteDelDottore();
 
     std::unique_ptr<services::TModelloGriglia> m_modelli[4];
     std::unique_ptr<services::RicercaTastiera> m_ricerca;

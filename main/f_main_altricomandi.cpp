@@ -177,6 +177,8 @@ void TF_Main::AlternaDatiSensibili()
         RisultatoLogin login;
         if (ApriLoginDatabaseCorrente(login)) {
             core::UtenteCorrente = login.utente;
+            if (QString errore; !core::ImpostaVisibilitaUtente(login.utente, errore))
+                core::MostraMessaggio(errore, {core::mbOk}, core::TipoMessaggio::Errore);
             DottoreCorrente = login.dottore;
             const int tipo = core::GetTipoUtente(core::UtenteCorrente);
             m_datiSensibili = tipo == core::tuAmministratore || tipo == core::tuDottore;

@@ -179,30 +179,8 @@ bool TF_Main::apriBloccato(const QString &tabella, int codice, const std::functi
 
 bool TF_Main::visitaAccessibile(TR_Visita &visita) const
 {
-    // A user who cannot be read sees no visit.
-    const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente);
-    return dottore && services::VisitaVisibile(visita, *dottore);
-}
-
-void TF_Main::filtraVisiteDelDottore()
-{
-    const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente);
-    if (dottore && dottore->isEmpty())
-        return;
-    TRL_Visita lista;
-    core::TFiltroVisita filtro;
-    filtro.SetCOD_DIP(m_dipendente);
-    QSet<qint64> firmate;
-    if (lista.Carica(filtro, {}, false, false))
-        for (int i = 0; i < lista.Conta(); ++i)
-            if (visitaAccessibile(*lista.Elemento(i)))
-                firmate.insert(lista.Elemento(i)->GetCOD_VIS());
-    services::TModelloGriglia &m = Modello(kLivelloVisite);
-    for (int r = m.rowCount() - 1; r >= 0; --r)
-        if (!m.RigaVuota(r)
-            && !firmate.contains(m.Dato(r, services::kColonnaCodiceVisita, services::RuoloCodice).toLongLong()))
-            m.RimuoviRiga(r);
-    m.AssicuraRigaVuota();
+    // A user who could not be read at the login sees no visit.
+    return services::VisitaVisibile(visita, core::VisibilitaUtenteCorrente());
 }
 
 // New records.

@@ -56,7 +56,8 @@ void TF_Main::Timer1Timer()
             (void)reports::ApriCalendarioScadenze(this, modo);
         core::Avanzamento &avanzamento = core::GetAvanzamento();
         Passo(avanzamento, u"Controllo esami integrativi"_qs, [this] {
-            MostraConta(PSB_EsaInt, u"Esa.Int.scad. ("_qs, ContaEsamiIntegrativiScaduti(core::Oggi()));
+            MostraConta(PSB_EsaInt, u"Esa.Int.scad. ("_qs,
+                        ContaEsamiIntegrativiScaduti(core::Oggi(), core::UtenteCorrente));
         });
         Passo(avanzamento, u"Controllo file temporanei"_qs, [] {
             const QString cartella = core::GetCartellaTemp();
@@ -67,8 +68,9 @@ void TF_Main::Timer1Timer()
         });
         Passo(avanzamento, u"Controllo prototipi"_qs, [] { CopiaPrototipiMancanti(); });
         if (!RicercaEsamiApertiInCorso)
-            Passo(avanzamento, u"Controllo esami aperti"_qs,
-                  [this] { MostraConta(PSB_EsamiLaboratorio, u"Esami aperti("_qs, ContaEsamiAperti()); });
+            Passo(avanzamento, u"Controllo esami aperti"_qs, [this] {
+                MostraConta(PSB_EsamiLaboratorio, u"Esami aperti("_qs, ContaEsamiAperti(core::UtenteCorrente));
+            });
         avanzamento.Chiudi();
     }
     AggiungiTraccia(u"Fine Timer1Timer: "_qs);

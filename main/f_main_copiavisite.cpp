@@ -53,6 +53,8 @@ void TF_Main::CopiaVisita()
                 continue;
             auto lista = std::make_unique<records::TRL_Visita>();
             core::TFiltroVisita filtro;
+            // The visit of the grid by its key, to copy as it is stored.
+            filtro.SetVisibilita(core::VisibilitaVisite::Tutte());
             filtro.SetCodice(codice);
             filtro.SetCOD_AZI(m_azienda);
             if (lista->Carica(filtro, {}, false, true)) {

@@ -309,7 +309,6 @@ bool TF_Main::CaricaDipendenti(bool primaRiga)
 bool TF_Main::CaricaVisite(bool primaRiga)
 {
     const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kLivelloVisite));
-    filtraVisiteDelDottore();
     services::OrdinaVisite(Modello(kLivelloVisite), 0, Qt::DescendingOrder);
     applicaLarghezze(kLivelloVisite);
     ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);

@@ -2,6 +2,7 @@
 
 #include "core/base/codici.h"
 #include "core/db/database.h"
+#include "core/filters/visibilitavisite.h"
 #include "reports/elencoscadenze.h"
 #include "services/reports_data/lettura.h"
 
@@ -30,7 +31,8 @@ bool CercaScadenzeServizi(const QDate &da, const QDate &a, const QString &utente
         .Testo(u")"_qs);
     // A doctor user sees the services he signed.
     if (!regola.Dottore().isEmpty())
-        c.Testo(u" AND TRIM(AZ_SER1.FIRMA) = "_qs).Parametro(regola.Dottore());
+        c.Testo(u" AND "_qs)
+            .Accoda(core::ClausolaServiziVisibili(core::VisibilitaVisite::DelDottore(regola.Dottore()), u"AZ_SER1"_qs));
     return services::reports::Leggi(d, c, u"Servizi"_qs, errori, [&](const core::Riga &r) {
         if (regola.AziendaVisibile(r.Intero(u"COD_AZI"_qs)))
             risultato.push_back({r.Testo(u"NOM_AZI"_qs), r.Testo(u"SERVIZIO"_qs), r.Data(u"DAT_SER"_qs),

@@ -96,7 +96,7 @@ bool ContaVisiteDottori(const ParametriStatistica &p, bool perEsame, std::vector
             s.Testo(u" AND AZ_SERVIZI.COD_AZI = "_qs).Parametro(p.Azienda);
         // A doctor sees the services he signed, his name bound whole.
         if (!regola.dottore.isEmpty())
-            s.Testo(u" AND TRIM(AZ_SERVIZI.FIRMA) = "_qs).Accoda(termini::Testo(regola.dottore));
+            s.Testo(u" AND "_qs).Accoda(core::ClausolaServiziVisibili(regola.visibilita));
         s.Testo(u" GROUP BY TRIM(AZ_SERVIZI.FIRMA), TRIM(SERVIZI.DESCRIZ), AZ_SERVIZI.COD_AZI"
                 " ORDER BY TRIM(AZ_SERVIZI.FIRMA), TRIM(SERVIZI.DESCRIZ)"_qs);
         const auto chiaveServizio = [](const Riga &r) { return r.Testo(u"FIRMA"_qs) + u'\x1f' + r.Testo(u"SERVIZIO"_qs); };

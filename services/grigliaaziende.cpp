@@ -202,10 +202,11 @@ VariantiAziende VariantiAziendeInstallazione()
 std::optional<QDate> DataUltimaVisita(Database *db)
 {
     try {
-        return DatabaseOPredefinito(db)
-            ->Seleziona(u"SELECT MAX(DAT_VIS) AS MAX_DAT_VIS FROM VISITE"_qs)
-            .valore(0, 0)
-            .toDate();
+        // The latest of the visits the user sees.
+        ComandoSql q(u"SELECT MAX(DAT_VIS) AS MAX_DAT_VIS FROM VISITE"_qs);
+        if (const ComandoSql regola = ClausolaVisiteVisibili(VisibilitaUtenteCorrente()); !regola.isEmpty())
+            q.Testo(u" WHERE "_qs).Accoda(regola);
+        return DatabaseOPredefinito(db)->Seleziona(q).valore(0, 0).toDate();
     } catch (const fb::Error &e) {
         qCWarning(registroServizi).noquote() << "Data dell'ultima visita non letta:" << e.messaggio();
         return std::nullopt;

@@ -65,7 +65,7 @@ bool CaricaGrigliaReparti(int azienda, TModelloGriglia &g, Database *db)
     return true;
 }
 
-bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &g, Database *db)
+bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &g, Database *db, const VisibilitaVisite &visibilita)
 {
     g.ImpostaIntestazione(u"Visite"_qs,
                           {u"Data visita"_qs, u"Tipo visita"_qs, u"Risultato"_qs, u"Periodicita'"_qs,
@@ -73,7 +73,11 @@ bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &g, Database 
                            u"Note"_qs, u"Mansione"_qs, u"Cod."_qs, u"Esame"_qs});
     Database *d = DatabaseOPredefinito(db);
     try {
-        (void)d->SelezionaPerRiga(ComandoSql(kSelectVisite).Parametro(dipendente), [&](const fb::ResultSet &rs) {
+        ComandoSql select(kSelectVisite);
+        select.Parametro(dipendente);
+        if (const ComandoSql regola = ClausolaVisiteVisibili(visibilita); !regola.isEmpty())
+            select.Testo(u" AND "_qs).Accoda(regola);
+        (void)d->SelezionaPerRiga(select, [&](const fb::ResultSet &rs) {
             const Riga v(&rs, 0);
             const int r = g.AggiungiRiga();
             g.ImpostaData(r, 0, v.Data(u"DAT_VIS"_qs));

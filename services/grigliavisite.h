@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filters/visibilitavisite.h"
+
 #include <Qt>
 
 namespace vorkan::core {
@@ -19,8 +21,10 @@ constexpr int kColonnaEsameVisita = 13; // hidden: the exam text the "Tipo visit
 bool CaricaGrigliaReparti(int azienda, TModelloGriglia &griglia, core::Database *db = nullptr);
 
 // The visits and exams of the employee, 14 columns. Pictures: 0 the open visit, the
-// integrative exam and the forced due date. False, logged, when the database fails.
-bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &griglia, core::Database *db = nullptr);
+// integrative exam and the forced due date. Only the visits the visibility shows, by
+// default the logged-in user's. False, logged, when the database fails.
+bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &griglia, core::Database *db = nullptr,
+                                   const core::VisibilitaVisite &visibilita = core::VisibilitaUtenteCorrente());
 
 // The visit list's sort: by "Tipo visita" the hidden exam text in the direction, then the
 // date from the newest; any other column by itself.

@@ -7,6 +7,7 @@
 #include "core/db/database.h"
 #include "core/db/query.h"
 #include "core/filters/filtri_dipendente.h"
+#include "core/filters/visibilitavisite.h"
 #include "services/modellogriglia.h"
 #include "services/registro.h"
 
@@ -46,8 +47,15 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
            " AND DIPENDENTI.COD_AZI = REPARTI.COD_AZI)"_qs;
     if (c.conStabilimento)
         sql += u" LEFT OUTER JOIN AZ_STABILIMENTI ON REPARTI.COD_STA = AZ_STABILIMENTI.COD_STA"_qs;
-    sql += u" LEFT OUTER JOIN VISITE ON (VISITE.COD_DIP = DIPENDENTI.COD_DIP AND VISITE.COD_ESA = "_qs + kVisitaMedica
-        + u')';
+    // The latest medical visit the user sees: another doctor's leaves the columns empty.
+    const ComandoSql regola = ClausolaVisiteVisibili(c.visibilita);
+    const ComandoSql regolaV2 = ClausolaVisiteVisibili(c.visibilita, u"V2"_qs);
+    const ComandoSql regolaV3 = ClausolaVisiteVisibili(c.visibilita, u"V3"_qs);
+    sql += u" LEFT OUTER JOIN VISITE ON (VISITE.COD_DIP = DIPENDENTI.COD_DIP AND VISITE.COD_ESA = "_qs + kVisitaMedica;
+    ComandoSql q(sql);
+    if (!regola.isEmpty())
+        q.Testo(u" AND "_qs).Accoda(regola);
+    sql = u")"_qs;
     sql += Tabella(u"TAB_STA"_qs, u"STATO DEL DIPENDENTE"_qs, u"DIPENDENTI.STATO"_qs);
     sql += Tabella(u"MV0"_qs, u"MANSIONI"_qs, u"VISITE.COD_MAN"_qs);
     sql += Tabella(u"MV1"_qs, u"MANSIONI"_qs, u"VISITE.COD_MA1"_qs);
@@ -61,10 +69,13 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
     sql += Tabella(u"MS2"_qs, u"MANSIONI"_qs, u"DIP_STORICO.MANSION2"_qs);
     sql += u" WHERE (VISITE.DAT_VIS = (SELECT MAX(V2.DAT_VIS) FROM VISITE V2 WHERE V2.COD_DIP = DIPENDENTI.COD_DIP"
            " AND V2.COD_ESA = "_qs
-        + kVisitaMedica
-        + u") OR VISITE.DAT_VIS IS NULL) AND NOT EXISTS (SELECT * FROM DIP_STORICO S2"
-          " WHERE S2.COD_AZI = DIPENDENTI.COD_AZI AND S2.COD_DIP = DIPENDENTI.COD_DIP AND S2.DAT_STO > DIP_STORICO.DAT_STO)"_qs;
-    ComandoSql q(sql);
+        + kVisitaMedica;
+    q.Testo(sql);
+    if (!regolaV2.isEmpty())
+        q.Testo(u" AND "_qs).Accoda(regolaV2);
+    q.Testo(
+        u") OR VISITE.DAT_VIS IS NULL) AND NOT EXISTS (SELECT * FROM DIP_STORICO S2"
+        " WHERE S2.COD_AZI = DIPENDENTI.COD_AZI AND S2.COD_DIP = DIPENDENTI.COD_DIP AND S2.DAT_STO > DIP_STORICO.DAT_STO)"_qs);
     if (c.dipendente != 0) {
         q.Testo(u" AND DIPENDENTI.COD_DIP = "_qs).Parametro(c.dipendente);
     } else if (c.reparto != 0) {
@@ -84,6 +95,8 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
                   ComandoSql(u"V3.DAT_VIS BETWEEN "_qs).Parametro(c.visitaDa).Testo(u" AND "_qs).Parametro(c.visitaA));
     if (c.esame != 0)
         AccodaAnd(visite, ComandoSql(u"V3.COD_ESA = "_qs).Parametro(c.esame));
+    if (!visite.isEmpty() && !regolaV3.isEmpty())
+        AccodaAnd(visite, regolaV3);
     if (!visite.isEmpty())
         q.Testo(u" AND EXISTS(SELECT * FROM VISITE V3 WHERE V3.COD_DIP = DIPENDENTI.COD_DIP AND "_qs)
             .Accoda(visite)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filters/visibilitavisite.h"
+
 #include <QDate>
 #include <QString>
 
@@ -36,6 +38,8 @@ struct CriteriGrigliaDipendenti {
     bool idoneitaDiTutti = false; // the fitness also of terminated employees
     bool conImmagini = true;      // the pictures of the employee image list
     bool ordinePerCodice = false;
+    // The visits whose columns and criteria count: by default the logged-in user's.
+    core::VisibilitaVisite visibilita = core::VisibilitaUtenteCorrente();
 };
 
 // The employees of a department or company with their latest history row and latest medical

@@ -128,8 +128,15 @@ bool CaricaGrigliaInvalidi(int azienda, TModelloGriglia &g, Database *db)
                  + esclusi.join(u" OR "_qs) + u')');
     if (azienda != 0)
         q.Testo(u" AND VISITE.COD_AZI = "_qs).Parametro(azienda);
+    // The grades of the latest visit the user sees.
+    const VisibilitaVisite visibilita = VisibilitaUtenteCorrente();
+    if (const ComandoSql regola = ClausolaVisiteVisibili(visibilita); !regola.isEmpty())
+        q.Testo(u" AND "_qs).Accoda(regola);
     q.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE V2 WHERE V2.COD_DIP = VISITE.COD_DIP"
-            " AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS > VISITE.DAT_VIS) ORDER BY COGNOME, NOME"_qs);
+            " AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS > VISITE.DAT_VIS"_qs);
+    if (const ComandoSql regola = ClausolaVisiteVisibili(visibilita, u"V2"_qs); !regola.isEmpty())
+        q.Testo(u" AND "_qs).Accoda(regola);
+    q.Testo(u") ORDER BY COGNOME, NOME"_qs);
     fb::ResultSet rs;
     try {
         rs = DatabaseOPredefinito(db)->Seleziona(q);
@@ -301,7 +308,12 @@ bool CaricaGrigliaDiagnosi(int azienda, TModelloGriglia &g, int raggruppamento, 
     righe.reserve(size_t(diagnosi.Conta()));
     for (int i = 0; i < diagnosi.Conta(); ++i) {
         const records::TR_Vis_Dia_Pri *p = diagnosi.Elemento(i);
-        RigaDiagnosi riga = visite.value({p->GetCOD_AZI(), p->GetCOD_VIS()});
+        const auto visita = visite.constFind({p->GetCOD_AZI(), p->GetCOD_VIS()});
+        // Without a period the diagnoses are read by company alone: those of the visits
+        // the user does not see stay out.
+        if (visita == visite.cend() && !filtro.GetVisibilita().IsTutte())
+            continue;
+        RigaDiagnosi riga = visita == visite.cend() ? RigaDiagnosi() : *visita;
         riga.diagnosi = p->GetDIA_PRI();
         righe.push_back(std::move(riga));
     }

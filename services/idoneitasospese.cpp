@@ -38,15 +38,15 @@ ComandoSql DaIdoneitaSospese(const ComandoSql &codici)
     return da;
 }
 
-int ContaIdoneitaSospese(Database *db)
+int ContaIdoneitaSospese(Database *db) { return ContaIdoneitaSospese(RegolaUtente(), db); }
+
+int ContaIdoneitaSospese(const RegolaUtente &regola, Database *db)
 {
     Database *d = DatabaseOPredefinito(db);
     const std::optional<ComandoSql> elenco = CodiciIdoneitaSospese(d);
     if (!elenco)
         return 0;
-    ComandoSql conta(u"SELECT COUNT(*) CONTA"_qs);
-    conta.Accoda(DaIdoneitaSospese(*elenco));
-    return int(d->Seleziona(conta).valore(0, 0).toInt64());
+    return ContaPerRegola(DaIdoneitaSospese(*elenco), u"VISITE.COD_AZI"_qs, regola, d);
 }
 
 } // namespace vorkan::services

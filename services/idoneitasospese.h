@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/comandosql.h"
+#include "services/visitevisibili.h"
 
 #include <optional>
 
@@ -15,6 +16,9 @@ namespace vorkan::services {
 // superseded. 0 without such codes (no count runs). Throws fb::Error when the database
 // fails: the start-up reports it. nullptr is the data module's database.
 int ContaIdoneitaSospese(core::Database *db = nullptr);
+// The same for the user's rule, as the list of them shows them: his visits, of the
+// companies he may open.
+int ContaIdoneitaSospese(const RegolaUtente &regola, core::Database *db = nullptr);
 
 // The codes of the suspended fitness judgements as bound parameters joined by ", ", for an
 // IN list; nullopt when there is none. Throws fb::Error as the count does.

@@ -34,7 +34,9 @@ core::Esito ScriviLavoroPrecedente(int dipendente, int mansionePrecedente, const
     const std::unique_ptr<TR_Dipendente> dip = caricaDipendente(dipendente, db, errore);
     if (!dip)
         return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(kErrore, errore);
-    const std::unique_ptr<TR_Visita> visita = dip->GetUltimaVisita(u"VISITA MEDICA"_qs, {});
+    // The employee's last medical visit, whoever signed it: the job is his, not the doctor's.
+    const std::unique_ptr<TR_Visita> visita = dip->GetUltimaVisita(u"VISITA MEDICA"_qs, {},
+                                                                   core::VisibilitaVisite::Tutte());
     if (!dip->GetUltimoErrore().isEmpty())
         return core::Esito::fallito(kErrore, dip->GetUltimoErrore());
     if (!visita || visita->GetCOD_VIS() <= 0 || core::IsDataZero(visita->GetDAT_VIS()))
@@ -77,7 +79,8 @@ core::Esito ImpostaMansioneInVisite(int dipendente, int mansione, core::Database
     const std::unique_ptr<TR_Dipendente> dip = caricaDipendente(dipendente, db, errore);
     if (!dip)
         return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(kErrore, errore);
-    TRL_Visita *visite = dip->GetVisite(false);
+    // Every visit of the employee takes the job role, whoever signed it.
+    TRL_Visita *visite = dip->GetVisite(false, core::VisibilitaVisite::Tutte());
     if (!dip->GetUltimoErrore().isEmpty())
         return core::Esito::fallito(kErrore, dip->GetUltimoErrore());
     core::UnitOfWork unita(db);

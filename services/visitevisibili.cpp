@@ -1,52 +1,15 @@
 #include "services/visitevisibili.h"
 
 #include "core/db/database.h"
-#include "core/filters/termini.h"
-#include "records/company/azienda.h"
 #include "records/employee_visit/visita.h"
-
-#include <QList>
 
 namespace vorkan::services {
 
 using namespace core;
 
-namespace {
-
-// Firebird takes at most 1500 items in one IN list.
-constexpr int kVociPerElenco = 1000;
-
-} // namespace
-
-ComandoSql ClausolaVisiteVisibili(const QString &dottore, Database *db)
+ComandoSql ClausolaVisiteVisibili(const QString &dottore, Database *)
 {
-    // The companies whose signing slot (TR_Azienda::GetDottoreFirmatario) names him in DOTTORI.
-    ComandoSql lettura(u"SELECT AZIENDE.COD_AZI, AZIENDE.MED_LAV, AZIENDE.MED_LA2, AZIENDE.MED_LA3, AZIENDE.MED_LA4,"
-                       " AZIENDE.MED_LA5, AZIENDE.FR_MDL1, AZIENDE.FR_MDL2, AZIENDE.FR_MDL3, AZIENDE.FR_MDL4,"
-                       " AZIENDE.FR_MDL5 FROM AZIENDE WHERE EXISTS (SELECT * FROM DOTTORI WHERE DOTTORI.NOM_DOT = "_qs);
-    lettura.Accoda(termini::Testo(dottore)).Testo(u")"_qs);
-    const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(lettura);
-    QList<int> firmate;
-    for (int r = 0; r < rs.ContaRighe(); ++r) {
-        std::array<bool, 5> firme{};
-        for (int i = 0; i < 5; ++i)
-            firme[size_t(i)] = rs.valore(r, 6 + i).toFlag();
-        const int posizione = records::PosizioneDottoreFirmatario(firme);
-        if (rs.valore(r, posizione).toString() == dottore)
-            firmate.append(rs.valore(r, 0).toInt());
-    }
-    ComandoSql c(u"(TRIM(VISITE.FIRMA) = "_qs);
-    c.Accoda(termini::Testo(dottore));
-    if (!firmate.isEmpty()) {
-        c.Testo(u" OR ((VISITE.FIRMA IS NULL OR TRIM(VISITE.FIRMA) = '') AND (VISITE.COD_AZI IN "_qs);
-        for (qsizetype i = 0; i < firmate.size(); i += kVociPerElenco) {
-            if (i > 0)
-                c.Testo(u" OR VISITE.COD_AZI IN "_qs);
-            c.Elenco(firmate.mid(i, kVociPerElenco));
-        }
-        c.Testo(u"))"_qs);
-    }
-    return c.Testo(u")"_qs);
+    return core::ClausolaVisiteVisibili(VisibilitaVisite::DelDottore(dottore));
 }
 
 RegolaUtente CaricaRegolaUtente(const QString &utente, Database *db)
@@ -62,15 +25,35 @@ RegolaUtente CaricaRegolaUtente(const QString &utente, Database *db)
     if (!aziende->tutte)
         r.aziende = aziende;
     r.dottore = *dottore;
-    if (!dottore->isEmpty())
-        r.visite = ClausolaVisiteVisibili(*dottore, db);
+    r.visibilita = VisibilitaVisite::DelDottore(*dottore);
+    r.visite = core::ClausolaVisiteVisibili(r.visibilita);
     return r;
+}
+
+int ContaPerRegola(const ComandoSql &da, const QString &colonnaAzienda, const RegolaUtente &regola, Database *db)
+{
+    ComandoSql conta(u"SELECT "_qs + colonnaAzienda + u", COUNT(*)"_qs);
+    conta.Accoda(da);
+    if (!regola.visite.isEmpty())
+        conta.Testo(u" AND "_qs).Accoda(regola.visite);
+    conta.Testo(u" GROUP BY "_qs + colonnaAzienda);
+    const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(conta);
+    qint64 totale = 0;
+    for (int r = 0; r < rs.ContaRighe(); ++r)
+        if (regola.Accessibile(rs.valore(r, 0).toInt64()))
+            totale += rs.valore(r, 1).toInt64();
+    return int(totale);
 }
 
 bool VisitaVisibile(records::TR_Visita &visita, const QString &dottore)
 {
+    return VisitaVisibile(visita, VisibilitaVisite::DelDottore(dottore));
+}
+
+bool VisitaVisibile(records::TR_Visita &visita, const VisibilitaVisite &visibilita)
+{
     // GetFIRMA falls back to the company's signing doctor.
-    return dottore.isEmpty() || visita.GetFIRMA().trimmed() == dottore;
+    return visibilita.IsTutte() || (!visibilita.IsNessuna() && visita.GetFIRMA().trimmed() == visibilita.Dottore());
 }
 
 } // namespace vorkan::services

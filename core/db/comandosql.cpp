@@ -68,8 +68,11 @@ const QString &ComandoSql::Letterale() const
     return m_letterale;
 }
 
+// An empty term (a rule that keeps every row) adds nothing, not a dangling " AND ".
 void AccodaAnd(ComandoSql &condizione, const ComandoSql &termine)
 {
+    if (termine.isEmpty())
+        return;
     if (condizione.isEmpty())
         condizione = termine;
     else
@@ -78,6 +81,8 @@ void AccodaAnd(ComandoSql &condizione, const ComandoSql &termine)
 
 void AccodaOr(ComandoSql &condizione, const ComandoSql &termine)
 {
+    if (termine.isEmpty())
+        return;
     if (condizione.isEmpty())
         condizione = termine;
     else

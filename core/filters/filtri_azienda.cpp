@@ -87,6 +87,8 @@ ComandoSql CondizioneFiltro(const TFiltroAziendaServizi &filtro)
     AggiungiStatoFatturazione(c, filtro.GetStatoFatturazione());
     if (!filtro.GetFIRMA().isEmpty())
         AccodaAnd(c, ComandoSql(u"(FIRMA LIKE "_qs).Accoda(Testo(filtro.GetFIRMA())).Testo(u")"_qs));
+    if (const ComandoSql regola = ClausolaServiziVisibili(filtro.GetVisibilita()); !regola.isEmpty())
+        AccodaAnd(c, regola);
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/comandosql.h"
 #include "core/filters/filtrobase.h"
+#include "core/filters/visibilitavisite.h"
 
 #include <QDate>
 #include <QList>
@@ -119,7 +120,8 @@ private:
     } m_criteri;
 };
 
-// Services rendered to a company (AZ_SERVIZI). Codice is read as a company code too.
+// Services rendered to a company (AZ_SERVIZI). Codice is read as a company code too. The
+// services are those the logged-in user sees unless SetVisibilita says otherwise.
 class TFiltroAziendaServizi : public TFiltroBase
 {
 public:
@@ -128,7 +130,11 @@ public:
     {
         TFiltroBase::Pulisci();
         m_criteri = {};
+        m_visibilita = VisibilitaUtenteCorrente();
     }
+
+    const VisibilitaVisite &GetVisibilita() const { return m_visibilita; }
+    void SetVisibilita(const VisibilitaVisite &visibilita) { m_visibilita = visibilita; }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, COD_SER)
@@ -152,6 +158,7 @@ private:
         int StatoFatturazione = 0;
         QString FIRMA;
     } m_criteri;
+    VisibilitaVisite m_visibilita = VisibilitaVisite::Nessuna();
 };
 
 // Company inspections (AZ_SOPRALLUOGHI).

@@ -79,6 +79,8 @@ ComandoSql CondizioneFiltro(const TFiltroVisita &filtro)
     AggiungiIniziaCon(c, u"VISITE.FIRMA"_qs, filtro.GetFIRMA());
     if (!filtro.GetFIRMA_ESATTA().isEmpty())
         AccodaAnd(c, ComandoSql(u"TRIM(VISITE.FIRMA) = "_qs).Parametro(filtro.GetFIRMA_ESATTA()));
+    if (const ComandoSql regola = ClausolaVisiteVisibili(filtro.GetVisibilita()); !regola.isEmpty())
+        AccodaAnd(c, regola);
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/comandosql.h"
 #include "core/filters/filtrobase.h"
+#include "core/filters/visibilitavisite.h"
 
 #include <QDate>
 #include <QList>
@@ -15,7 +16,8 @@
 // " WHERE ", and an empty statement when no criterion is set.
 namespace vorkan::core {
 
-// Visits (VISITE): Codice is COD_VIS.
+// Visits (VISITE): Codice is COD_VIS. The visits are those the logged-in user sees
+// unless SetVisibilita says otherwise; Pulisci goes back to his.
 class TFiltroVisita : public TFiltroBase
 {
 public:
@@ -24,7 +26,11 @@ public:
     {
         TFiltroBase::Pulisci();
         m_criteri = {};
+        m_visibilita = VisibilitaUtenteCorrente();
     }
+
+    const VisibilitaVisite &GetVisibilita() const { return m_visibilita; }
+    void SetVisibilita(const VisibilitaVisite &visibilita) { m_visibilita = visibilita; }
 
     VORKAN_CRITERIO(int, COD_DIP)
     VORKAN_CRITERIO(int, COD_ESA)
@@ -71,6 +77,7 @@ private:
         int COD_VIS_A = 0;
         bool ConDiagnosi = false;
     } m_criteri;
+    VisibilitaVisite m_visibilita = VisibilitaVisite::Nessuna();
 };
 
 // Base of the keyed visit sub-record filters. The visit is held twice: Codice is the

@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/db/database.h"
 #include "core/filters/termini.h"
+#include "core/filters/visibilitavisite.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/identity/registro.h"
@@ -435,7 +436,10 @@ bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda,
     if (u->dottore.isEmpty())
         return false;
     ComandoSql c(u"SELECT COUNT(*) FROM ("_qs);
-    c.Accoda(AziendeDelDottore(u->dottore)).Testo(u" AND AZIENDE.COD_AZI = "_qs).Parametro(codiceAzienda).Testo(u")"_qs);
+    c.Accoda(AziendeDelDottore(u->dottore.trimmed()))
+        .Testo(u" AND AZIENDE.COD_AZI = "_qs)
+        .Parametro(codiceAzienda)
+        .Testo(u")"_qs);
     return Primo(db, c).toInt64() > 0;
 }
 
@@ -462,7 +466,7 @@ std::optional<AziendeUtente> AziendeAccessibiliUtente(const QString &nomeUtente,
     if (u->tipo != tuDottore || u->dottore.isEmpty())
         return aziende;
     try {
-        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(AziendeDelDottore(u->dottore));
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(AziendeDelDottore(u->dottore.trimmed()));
         for (int r = 0; r < rs.ContaRighe(); ++r)
             aziende.codici.insert(rs.valore(r, 0).toInt64());
     } catch (const fb::Error &e) {
@@ -486,6 +490,14 @@ std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, const Im
     if (!u)
         return std::nullopt;
     return u->tipo == tuDottore ? u->dottore.trimmed() : QString();
+}
+
+bool ImpostaVisibilitaUtente(const QString &nomeUtente, QString &errore, Database *db)
+{
+    const std::optional<QString> dottore = DottoreVisiteVisibili(nomeUtente, db);
+    SetVisibilitaUtenteCorrente(dottore ? VisibilitaVisite::DelDottore(*dottore) : VisibilitaVisite::Nessuna());
+    errore = dottore ? QString() : u"Utente "_qs + nomeUtente + u" : lettura non riuscita"_qs;
+    return dottore.has_value();
 }
 
 } // namespace vorkan::core

@@ -148,5 +148,9 @@ std::optional<AziendeUtente> AziendeAccessibiliUtente(const QString &nomeUtente,
 std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, Database *db = nullptr);
 std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, const ImpostazioniInstallazione &impostazioni,
                                              Database *db = nullptr);
+// Sets core::VisibilitaUtenteCorrente for the user who has just logged in, from
+// DottoreVisiteVisibili. False, with "Utente <name> : lettura non riuscita" in errore, when
+// his row cannot be read: he then sees no visit.
+[[nodiscard]] bool ImpostaVisibilitaUtente(const QString &nomeUtente, QString &errore, Database *db = nullptr);
 
 } // namespace vorkan::core

@@ -79,8 +79,9 @@ ScadenzaIdoneita CalcolaScadenza(ContestoComposizione &c, records::TR_Visita &vi
         s.periodicita = u'(' + periodicita->GetDESCRIZ() + u')';
         return s;
     }
-    const std::unique_ptr<records::TR_Visita> precedente = dipendente.GetUltimaVisita(u"VISITA MEDICA"_qs,
-                                                                                      visita.GetDAT_VIS().addDays(-1));
+    // The certificate states the employee's previous deadline whoever signed that visit.
+    const std::unique_ptr<records::TR_Visita> precedente = dipendente.GetUltimaVisita(
+        u"VISITA MEDICA"_qs, visita.GetDAT_VIS().addDays(-1), core::VisibilitaVisite::Tutte());
     if (!precedente || core::IsDataZero(precedente->GetDAT_SCAD())) {
         s.mese = s.data = u"_______________"_qs;
         return s;
@@ -108,7 +109,7 @@ QStringList AccertamentiIntegrativi(ContestoComposizione &c, records::TR_Visita 
     QStringList righe;
     if (tipo == 3 && visita.GetScadenza()->GetGiorni() == 0) {
         const std::unique_ptr<records::TR_Visita> precedente = dipendente.GetUltimaVisita(
-            u"VISITA MEDICA"_qs, visita.GetDAT_VIS().addDays(-1));
+            u"VISITA MEDICA"_qs, visita.GetDAT_VIS().addDays(-1), core::VisibilitaVisite::Tutte());
         if (precedente && precedente->GetCOD_VIS() != 0)
             TestoProgrammaSorveglianza(c, *precedente, true, true, senzaDataPrecedente, righe, avvisi);
         return righe;
@@ -140,7 +141,7 @@ QString IdoneitaTossicologica(records::TR_Visita &visita)
 QDate UltimaAntitetanica(records::TR_Dipendente &dipendente)
 {
     QDate ultima;
-    records::TRL_Visita *visite = dipendente.GetVisite(false);
+    records::TRL_Visita *visite = dipendente.GetVisite(false, core::VisibilitaVisite::Tutte());
     for (int i = 0; visite && i < visite->Conta(); ++i) {
         records::TRL_Vis_Vaccinazione *vaccinazioni = visite->Elemento(i)->GetVaccinazioni();
         for (int j = 0; vaccinazioni && j < vaccinazioni->Conta(); ++j) {

@@ -6,6 +6,7 @@
 #include "core/db/database.h"
 #include "core/db/query.h"
 #include "core/filters/termini.h"
+#include "core/filters/visibilitavisite.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/formatinumeri.h"
 #include "documents/composer/testirelazione.h"
@@ -67,6 +68,9 @@ Esito CodiciConVisitaMedica(Database *db, int azienda, const QDate &da, const QD
     c.Parametro(azienda).Testo(u" AND VISITE.COD_ESA = "_qs).Parametro(GetCodiceEsameVisitaMedica(db));
     c.Testo(u" AND VISITE.DAT_VIS BETWEEN "_qs).Parametro(termini::InizioGiorno(da));
     c.Testo(u" AND "_qs).Parametro(termini::FineGiorno(a));
+    // The employees visited by the user: the headcounts stay the company's.
+    if (const ComandoSql regola = ClausolaVisiteVisibili(VisibilitaUtenteCorrente()); !regola.isEmpty())
+        c.Testo(u" AND "_qs).Accoda(regola);
     QStringList errori;
     if (!services::reports::Leggi(db, c, u"Visite mediche"_qs, errori,
                                   [&](const Riga &r) { codici.insert(int(r.Intero(u"COD_DIP"_qs))); }))

@@ -5,6 +5,7 @@
 #include "core/base/date.h"
 #include "core/db/query.h"
 #include "core/filters/termini.h"
+#include "core/filters/visibilitavisite.h"
 #include "records/company/azienda.h"
 #include "records/company/stabilimento.h"
 #include "services/reports_data/lettura.h"
@@ -153,6 +154,9 @@ Esito GeneraTestoVaccinazioniRelazione(int codiceAzienda, const QList<int> &stab
                  " JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"_qs);
     c.Accoda(services::reports::JoinVoce(u"VAC"_qs, u"VIS_VACCINAZIONI.COD_VAC"_qs, TipoTabella::Vaccinazione));
     c.Testo(u" WHERE VIS_VACCINAZIONI.COD_AZI = "_qs).Parametro(codiceAzienda);
+    // The vaccinations of the visits the user sees.
+    if (const ComandoSql regola = ClausolaVisiteVisibili(VisibilitaUtenteCorrente()); !regola.isEmpty())
+        c.Testo(u" AND "_qs).Accoda(regola);
     if (termini::IsData(da) && termini::IsData(a) && da <= a) {
         c.Testo(u" AND VIS_VACCINAZIONI.DAT_VAC BETWEEN "_qs).Parametro(termini::InizioGiorno(da));
         c.Testo(u" AND "_qs).Parametro(termini::FineGiorno(a));

@@ -118,8 +118,9 @@ std::vector<std::unique_ptr<core::ElementoLista>> VisiteDipendente(records::TR_V
                                                                    const QDate &da, const QDate &a, bool decrescente)
 {
     records::TRL_Visita visite(records::DatabaseDi(visita));
+    // A document of one visit states the employee's record whoever signed its visits.
     if (!records::CaricaVisiteDipendenteInBlocco(visite, visita.GetCOD_DIP(), visita.GetCOD_AZI(), esame, da, a,
-                                                 decrescente)) {
+                                                 decrescente, core::VisibilitaVisite::Tutte())) {
         if (!visite.GetUltimoErrore().isEmpty())
             qCWarning(registroComposizione).noquote()
                 << "visits of employee" << visita.GetCOD_DIP() << "not read:" << visite.GetUltimoErrore();

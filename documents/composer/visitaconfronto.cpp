@@ -10,8 +10,10 @@ namespace vorkan::documents {
 std::unique_ptr<records::TR_Visita> VisitaDiConfronto(records::TR_Visita &visita)
 {
     records::TRL_Visita visite(records::DatabaseDi(visita));
+    // The comparison is with the employee's previous visit whoever signed it: an older one
+    // of the same doctor would print risks added and exams removed that are not.
     if (!records::CaricaVisiteDipendenteInBlocco(visite, visita.GetCOD_DIP(), visita.GetCOD_AZI(), visita.GetCOD_ESA(),
-                                                 {}, {}, true)) {
+                                                 {}, {}, true, core::VisibilitaVisite::Tutte())) {
         if (!visite.GetUltimoErrore().isEmpty())
             qCWarning(registroComposizione).noquote()
                 << "visits of comparison of visit" << visita.GetCOD_VIS() << "not read:" << visite.GetUltimoErrore();

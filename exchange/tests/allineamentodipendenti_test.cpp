@@ -8,6 +8,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/visibilitaditest.h"
 
 #include <QDir>
 #include <QFile>
@@ -330,5 +331,18 @@ TEST_F(AllineamentoDipendenti, RepeatedEmployeesVisitsAndRisksMergeIntoOneRowEac
             EXPECT_EQ(Valore(u"SELECT LIST(COALESCE(NOT_DIP, '-')) FROM DIPENDENTI WHERE NOM_DIP = 'NERI PAOLO'"_qs),
                       u"Seconda copia"_qs);
         }
+    }
+}
+
+// A doctor user imports the file twice: the stored visit another doctor signed is found
+// and updated, never added again.
+TEST_F(AllineamentoDipendenti, ADoctorsImportFindsTheOtherDoctorsStoredVisit)
+{
+    d.Esegui(u"UPDATE VISITE SET FIRMA = 'Dr. D''Amico' WHERE COD_VIS = 2001;"_qs);
+    const test::ComeDottore comeRossi(u"Dr. Rossi"_qs);
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        Allinea(false);
+        EXPECT_EQ(Valore(u"SELECT COUNT(*) FROM VISITE WHERE COD_DIP = 1001 AND DAT_VIS = '2023-06-15'"_qs), u"1"_qs);
     }
 }

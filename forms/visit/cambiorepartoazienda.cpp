@@ -117,6 +117,8 @@ bool SpostaInAzienda(TR_Dipendente &vecchio, const CambioRepartoAzienda &c, Data
     if (c.copiaVisite || c.soloUltimaVisitaMedica) {
         TRL_Visita visite(db);
         TFiltroVisita filtro;
+        // The employee moves with every visit of his record, whoever signed it.
+        filtro.SetVisibilita(VisibilitaVisite::Tutte());
         filtro.SetCOD_DIP(vecchio.GetCOD_DIP());
         filtro.SetCOD_AZI(vecchio.GetCOD_AZI());
         if (c.soloUltimaVisitaMedica)

@@ -271,6 +271,8 @@ protected:
     std::optional<QString> NotaOperazioneSlave() override { return m_NOM_AZI; }
 
 private:
+    // The company's services the visibility shows, one "servizio" child each; the reason of a failure.
+    QString scriviServizi(pugi::xml_node azienda, const core::VisibilitaVisite &visibilita);
     // A child list loaded by its CaricaPerAzienda with the company's code (see RicaricaLista).
     template<class L> L *listaDellAzienda(std::unique_ptr<L> &lista);
     // The single date the query gives for the company's code, appended as its last parameter.

@@ -50,6 +50,13 @@ bool SenzaData(const pugi::xml_node &nodo, const char *nome)
 
 } // namespace
 
+QString TR_Azienda::scriviServizi(pugi::xml_node azienda, const VisibilitaVisite &visibilita)
+{
+    TRL_Azi_Servizi servizi(DatabaseDi(*this));
+    (void)servizi.CaricaPerAzienda(m_COD_AZI, visibilita);
+    return ScriviSottoRecord(azienda, "servizio", servizi);
+}
+
 void TR_Azienda::ScriviXML(pugi::xml_node azienda, const OpzioniScritturaXML &opzioni, QStringList &errori)
 {
     QString errore;
@@ -78,7 +85,7 @@ void TR_Azienda::ScriviXML(pugi::xml_node azienda, const OpzioniScritturaXML &op
             if (errore.isEmpty())
                 errore = ScriviSottoRecord(azienda, "prezziario", *GetPrezziario());
             if (errore.isEmpty())
-                errore = ScriviSottoRecord(azienda, "servizio", *GetServizi());
+                errore = scriviServizi(azienda, o->visibilita);
             if (errore.isEmpty())
                 errore = ScriviSottoRecord(azienda, "numeroDipendenti", *GetNumeroDipendenti());
             if (errore.isEmpty())

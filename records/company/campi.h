@@ -170,8 +170,10 @@ template<class R, class Elimina>
 // inserted for the company (see SostituisciRighe). Refused without a company, with
 // `senzaAzienda` as the list's last error; any other failure leaves the stored rows as
 // they were and is false with its reason as the list's last error.
+// The stored rows replaced are those `soloRighe` keeps when given (the rows the user sees).
 template<class L>
-[[nodiscard]] bool SalvaRigheAzienda(L &lista, const QString &tabella, int codiceAzienda, const QString &senzaAzienda)
+[[nodiscard]] bool SalvaRigheAzienda(L &lista, const QString &tabella, int codiceAzienda, const QString &senzaAzienda,
+                                     const core::ComandoSql &soloRighe = {})
 {
     lista.SetUltimoErrore({});
     if (codiceAzienda == 0) {
@@ -191,8 +193,11 @@ template<class L>
         db,
         [&](QString &motivo) {
             try {
-                (void)db->Esegui(
-                    core::ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
+                core::ComandoSql elimina(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI = "_qs);
+                elimina.Parametro(codiceAzienda);
+                if (!soloRighe.isEmpty())
+                    elimina.Testo(u" AND "_qs).Accoda(soloRighe);
+                (void)db->Esegui(elimina);
                 return true;
             } catch (const core::fb::Error &e) {
                 motivo = e.messaggio();

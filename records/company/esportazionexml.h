@@ -4,6 +4,7 @@
 // company writer passes down unchanged, the outcome grid of the export window, what one
 // export reads once, and the tests of what changed since the last export.
 
+#include "core/filters/visibilitavisite.h"
 #include "records/company/campi.h"
 #include "records/company/mansioniazienda.h"
 
@@ -94,6 +95,9 @@ struct OpzioniScritturaXML {
     GrigliaEsiti *griglia = nullptr;
     // The export the element belongs to; without one each writer reads its own.
     ContestoEsportazione *contesto = nullptr;
+    // The visits and services written: by default the logged-in user's; the copies of the
+    // practice's whole record ask for every one.
+    core::VisibilitaVisite visibilita = core::VisibilitaUtenteCorrente();
 };
 
 // The options a writer works with and passes down: the given ones, with a context of its

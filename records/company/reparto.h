@@ -3,6 +3,7 @@
 #include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_azienda.h"
+#include "core/filters/visibilitavisite.h"
 #include "records/company/mansionireparto.h"
 
 #include <QDate>
@@ -56,8 +57,10 @@ public:
     virtual ~ScritturaDipendentiReparto() = default;
     // The employees of the department and company, in the employee loader's order;
     // nothing, with the reason in `errore`, when they cannot be read.
+    // Their writers write the visits the visibility shows.
     virtual std::optional<std::vector<DipendenteReparto>> Elenca(int codiceReparto, int codiceAzienda,
-                                                                core::Database *db, QString &errore) = 0;
+                                                                core::Database *db, QString &errore,
+                                                                const core::VisibilitaVisite &visibilita) = 0;
 };
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
 void RegistraScritturaDipendentiReparto(ScritturaDipendentiReparto *implementazione);

@@ -136,8 +136,8 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
         return u"la scrittura dei dipendenti non è disponibile."_qs;
     Database *db = DatabaseDi(reparto);
     QString errore;
-    const std::optional<std::vector<DipendenteReparto>> elenco =
-        scrittura->Elenca(reparto.GetCOD_REP(), reparto.GetCOD_AZI(), db, errore);
+    const std::optional<std::vector<DipendenteReparto>> elenco = scrittura->Elenca(
+        reparto.GetCOD_REP(), reparto.GetCOD_AZI(), db, errore, o.visibilita);
     if (!elenco || elenco->empty())
         return errore;
     // Which employees changed is not known without the last export: none is written.

@@ -155,6 +155,14 @@ bool TRL_Azi_Servizi::CaricaPerAzienda(const TFiltroAzienda &filtro, bool unico)
     return Carica(perAzienda, unico);
 }
 
+bool TRL_Azi_Servizi::CaricaPerAzienda(int codiceAzienda, const VisibilitaVisite &visibilita)
+{
+    TFiltroAziendaServizi filtro;
+    filtro.SetVisibilita(visibilita);
+    filtro.SetCOD_AZI(codiceAzienda);
+    return Carica(filtro, false);
+}
+
 bool TRL_Azi_Servizi::EliminaPerAzienda(const TFiltroAzienda &filtro)
 {
     // Without a company the load would give every company's services.
@@ -162,13 +170,16 @@ bool TRL_Azi_Servizi::EliminaPerAzienda(const TFiltroAzienda &filtro)
         Svuota();
         return false;
     }
-    return CaricaPerAzienda(filtro, false) && EliminaRighe(*this);
+    // The company goes with every doctor's services.
+    return CaricaPerAzienda(filtro.GetCodice(), VisibilitaVisite::Tutte()) && EliminaRighe(*this);
 }
 
 bool TRL_Azi_Servizi::SalvaPerAzienda(int codiceAzienda)
 {
+    // A doctor's list holds his services: the other doctors' stay as they are.
     return SalvaRigheAzienda(*this, QString::fromUtf16(TR_Azi_Servizi::Tabella), codiceAzienda,
-                             u"Servizi: azienda non indicata, servizi non salvati."_qs);
+                             u"Servizi: azienda non indicata, servizi non salvati."_qs,
+                             ClausolaServiziVisibili(VisibilitaUtenteCorrente()));
 }
 
 TR_Azi_Servizi *TRL_Azi_Servizi::Cerca(const TFiltroAziendaServizi &filtro) const

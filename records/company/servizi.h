@@ -101,13 +101,16 @@ public:
 
     // SELECT * FROM AZ_SERVIZI with the filter's terms, in no order.
     [[nodiscard]] bool Carica(const core::TFiltroAziendaServizi &filtro, bool unico);
-    // The services of the company of the filter's code.
+    // The services of the company of the filter's code that the logged-in user sees.
     [[nodiscard]] bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
-    // Deletes the company's services one by one; the result of the last delete, false
-    // when there was none or the filter names no company.
+    // The services of the company that the visibility shows.
+    [[nodiscard]] bool CaricaPerAzienda(int codiceAzienda, const core::VisibilitaVisite &visibilita);
+    // Deletes the company's services one by one, every doctor's; the result of the last
+    // delete, false when there was none or the filter names no company.
     [[nodiscard]] bool EliminaPerAzienda(const core::TFiltroAzienda &filtro);
-    // The company window's save: in one unit of work the company's stored services go
-    // and every row of this list is inserted for the company. Any failure leaves the
+    // The company window's save: in one unit of work the company's stored services that
+    // the logged-in user sees go (another doctor's stay) and every row of this list is
+    // inserted for the company. Any failure leaves the
     // stored rows as they were, and is false with its reason as last error.
     [[nodiscard]] bool SalvaPerAzienda(int codiceAzienda);
     // The first loaded service with the filter's company, service and exact day.

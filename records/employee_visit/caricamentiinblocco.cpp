@@ -141,11 +141,11 @@ bool CaricaStoricoAllaDataInBlocco(TRL_Dip_Storico &lista, int dipendente, int a
 }
 
 bool CaricaVisiteDipendenteInBlocco(TRL_Visita &lista, int dipendente, int azienda, int esame, const QDate &da,
-                                    const QDate &a, bool decrescente)
+                                    const QDate &a, bool decrescente, const core::VisibilitaVisite &visibilita)
 {
     const bool intervallo = core::termini::IsIntervallo(da, a);
     LettureInBlocco *blocco = LettureInBlocco::Aperta(lista.GetDatabase());
-    if (blocco && dipendente != 0 && azienda != 0) {
+    if (blocco && dipendente != 0 && azienda != 0 && visibilita.IsTutte()) {
         try {
             LettureInBlocco::Righe righe =
                 blocco->RighePer(u"VISITE"_qs, u"COD_AZI"_qs, azienda, u"COD_DIP"_qs, dipendente);
@@ -177,6 +177,7 @@ bool CaricaVisiteDipendenteInBlocco(TRL_Visita &lista, int dipendente, int azien
         }
     }
     core::TFiltroVisita filtro;
+    filtro.SetVisibilita(visibilita);
     filtro.SetCOD_AZI(azienda);
     filtro.SetCOD_DIP(dipendente);
     filtro.SetCOD_ESA(esame);

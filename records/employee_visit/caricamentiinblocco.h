@@ -6,6 +6,8 @@
 // does not hold, it loads as the record's own loader does. Either way the record and the
 // answer are the same.
 
+#include "core/filters/visibilitavisite.h"
+
 #include <QDate>
 #include <QString>
 
@@ -39,7 +41,11 @@ std::unique_ptr<TR_Dipendente> CaricaDipendenteInBlocco(core::Database *db, int 
 // decrescente: TRL_Visita::Carica with that filter and order "DAT_VIS, COD_VIS" (each
 // DESC with decrescente); inside block reads from the company's visits read once. False,
 // the list empty, when there are none (no error) or the read failed (the list's error).
+// Only the visits the visibility shows (by default the logged-in user's): a doctor's are
+// read by the filter, the block holding every doctor's.
 [[nodiscard]] bool CaricaVisiteDipendenteInBlocco(TRL_Visita &lista, int dipendente, int azienda, int esame,
-                                                  const QDate &da, const QDate &a, bool decrescente);
+                                                  const QDate &da, const QDate &a, bool decrescente,
+                                                  const core::VisibilitaVisite &visibilita =
+                                                      core::VisibilitaUtenteCorrente());
 
 } // namespace vorkan::records

@@ -234,10 +234,12 @@ TRL_Dip_Storico *TR_Dipendente::GetStorico()
     });
 }
 
-TRL_Visita *TR_Dipendente::GetVisite(bool decrescente)
+TRL_Visita *TR_Dipendente::GetVisite(bool decrescente, const VisibilitaVisite &visibilita)
 {
-    return CaricaLista(m_visite, *this, "visits of the employee", [&](TRL_Visita &l) {
+    std::unique_ptr<TRL_Visita> &lista = visibilita.IsTutte() ? m_tutteLeVisite : m_visite;
+    return CaricaLista(lista, *this, "visits of the employee", [&](TRL_Visita &l) {
         TFiltroVisita filtro;
+        filtro.SetVisibilita(visibilita);
         filtro.SetCOD_DIP(m_COD_DIP);
         return l.Carica(filtro, decrescente ? u"DAT_VIS DESC"_qs : u"DAT_VIS"_qs, false, false);
     });
@@ -313,7 +315,7 @@ TRL_Dip_Normopatologia_Legacy *TR_Dipendente::GetNormopatologieLegacy()
 }
 
 std::unique_ptr<TR_Visita> TR_Dipendente::visitaDiEsame(const QString &descrizioneEsame, bool decrescente,
-                                                        const QDate &limite)
+                                                        const QDate &limite, const VisibilitaVisite &visibilita)
 {
     Database *db = GetDatabase();
     // A local list: the visits GetVisite handed out stay as they are.
@@ -323,6 +325,7 @@ std::unique_ptr<TR_Visita> TR_Dipendente::visitaDiEsame(const QString &descrizio
     TRL_Visita visite(db);
     if (esame.Cerca(perDescrizione, true, u"DESCRIZ"_qs)) {
         TFiltroVisita filtro;
+        filtro.SetVisibilita(visibilita);
         filtro.SetCOD_DIP(m_COD_DIP);
         if (visite.Carica(filtro, decrescente ? u"DAT_VIS DESC"_qs : u"DAT_VIS"_qs, false, false)) {
             for (int i = 0; i < visite.Conta(); ++i) {
@@ -343,14 +346,16 @@ std::unique_ptr<TR_Visita> TR_Dipendente::visitaDiEsame(const QString &descrizio
     return std::make_unique<TR_Visita>(GetStato(), db);
 }
 
-std::unique_ptr<TR_Visita> TR_Dipendente::GetUltimaVisita(const QString &descrizioneEsame, const QDate &data)
+std::unique_ptr<TR_Visita> TR_Dipendente::GetUltimaVisita(const QString &descrizioneEsame, const QDate &data,
+                                                          const VisibilitaVisite &visibilita)
 {
-    return visitaDiEsame(descrizioneEsame, true, data);
+    return visitaDiEsame(descrizioneEsame, true, data, visibilita);
 }
 
-std::unique_ptr<TR_Visita> TR_Dipendente::GetPrimaVisita(const QString &descrizioneEsame)
+std::unique_ptr<TR_Visita> TR_Dipendente::GetPrimaVisita(const QString &descrizioneEsame,
+                                                         const VisibilitaVisite &visibilita)
 {
-    return visitaDiEsame(descrizioneEsame, false, {});
+    return visitaDiEsame(descrizioneEsame, false, {}, visibilita);
 }
 
 std::unique_ptr<TR_Dip_Vaccinazioni> TR_Dipendente::GetVaccinazione(int tipo)

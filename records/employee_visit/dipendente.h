@@ -6,6 +6,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/db/colonne.h"
 #include "core/filters/filtri_dipendente.h"
+#include "core/filters/visibilitavisite.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
@@ -168,8 +169,11 @@ public:
     // its reason (logged) as the list's and the record's last error.
     // Every history row of the employee (any company), newest first.
     TRL_Dip_Storico *GetStorico();
-    // The employee's visits by COD_DIP, newest first when decrescente.
-    TRL_Visita *GetVisite(bool decrescente);
+    // The employee's visits by COD_DIP that the visibility shows (by default the logged-in
+    // user's), newest first when decrescente. The whole practice's visits have a list of
+    // their own: a load of all of them does not replace the list of the user's.
+    TRL_Visita *GetVisite(bool decrescente,
+                          const core::VisibilitaVisite &visibilita = core::VisibilitaUtenteCorrente());
     // The employee's own programme, risks and vaccinations, by COD_DIP.
     TRL_Dip_Prg_Srv_San *GetPrgSrvSan();
     TRL_Dip_Ris *GetRischi();
@@ -193,8 +197,13 @@ public:
     // first visit of that exam for GetPrimaVisita. A copy that names the stored visit,
     // the caller's to keep; an empty visit in the employee's state when no entry has the
     // description or no visit matches (a failed read too, with its reason as last error).
-    std::unique_ptr<TR_Visita> GetUltimaVisita(const QString &descrizioneEsame, const QDate &data);
-    std::unique_ptr<TR_Visita> GetPrimaVisita(const QString &descrizioneEsame);
+    // Of the visits the visibility shows, by default the logged-in user's.
+    std::unique_ptr<TR_Visita> GetUltimaVisita(const QString &descrizioneEsame, const QDate &data,
+                                               const core::VisibilitaVisite &visibilita =
+                                                   core::VisibilitaUtenteCorrente());
+    std::unique_ptr<TR_Visita> GetPrimaVisita(const QString &descrizioneEsame,
+                                              const core::VisibilitaVisite &visibilita =
+                                                  core::VisibilitaUtenteCorrente());
     // The employee's own vaccination of the kind (1 to 10): a copy (state tstrInsert) of
     // the one row; an empty row in the employee's state when there is none or several.
     std::unique_ptr<TR_Dip_Vaccinazioni> GetVaccinazione(int tipo);
@@ -241,8 +250,10 @@ public:
     // log and is not raised. An employee of a TRL_Dipendente reads his rows together with
     // those of the employees after him in the list (see LetturaInsieme): their exports then
     // take what was read, each once.
+    // The visits written are those the visibility shows: by default the logged-in user's.
     void ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati, QStringList &errori,
-                   QStringList *log = nullptr, CacheVoci *cache = nullptr);
+                   QStringList *log = nullptr, CacheVoci *cache = nullptr,
+                   const core::VisibilitaVisite &visibilita = core::VisibilitaUtenteCorrente());
     // A new employee (state 1) of the company and department on the database from a
     // "dipendente" element, not saved: COD_DIP from codice with mantieniCodice, else 0;
     // sex "M" 1, "F" 2, another letter 0, none the default; dates, numbers and flags as the
@@ -270,7 +281,8 @@ private:
     // The history row valid at the date (see GetStoricoAllaData), the caller's.
     std::unique_ptr<TR_Dip_Storico> storicoAllaData(const QDate &data);
     // The first visit of the exam in the order of the load, on or before `limite` when set.
-    std::unique_ptr<TR_Visita> visitaDiEsame(const QString &descrizioneEsame, bool decrescente, const QDate &limite);
+    std::unique_ptr<TR_Visita> visitaDiEsame(const QString &descrizioneEsame, bool decrescente, const QDate &limite,
+                                             const core::VisibilitaVisite &visibilita);
     // The steps of Cancella, each false at the first failure with its reason as last error.
     bool eliminaVisite();
     bool eliminaStorico();
@@ -281,7 +293,7 @@ private:
     void scriviDettagli(pugi::xml_node nodo, CacheVoci *cache, LetturaInsieme *insieme);
     // The folder's files; a folder or file that cannot be read becomes the last error.
     void scriviAllegati(pugi::xml_node nodo);
-    TRL_Visita *visitePerXML(LetturaInsieme *insieme);
+    TRL_Visita *visitePerXML(LetturaInsieme *insieme, const core::VisibilitaVisite &visibilita);
 
     // The list that loaded the employee, which reads his export's rows with the others'.
     TRL_Dipendente *m_elenco = nullptr;
@@ -319,6 +331,7 @@ private:
     std::unique_ptr<TR_Dip_Storico> m_storicoAllaData;
     std::unique_ptr<TRL_Dip_Storico> m_storico;
     std::unique_ptr<TRL_Visita> m_visite;
+    std::unique_ptr<TRL_Visita> m_tutteLeVisite; // GetVisite of the whole practice
     std::unique_ptr<TRL_Dip_Prg_Srv_San> m_prgSrvSan;
     std::unique_ptr<TRL_Dip_Ris> m_rischi;
     std::unique_ptr<TRL_Dip_Vaccinazioni> m_vaccinazioni;
@@ -361,7 +374,8 @@ private:
     friend class TR_Dipendente;
     // The rows of the export of the employee, read with those of the employees after him
     // when no reading holds them yet; nullptr when he is not in the list or a read failed.
-    LetturaInsieme *insiemePer(const TR_Dipendente &dipendente, bool conDettagli, bool conVisite);
+    LetturaInsieme *insiemePer(const TR_Dipendente &dipendente, bool conDettagli, bool conVisite,
+                               const core::VisibilitaVisite &visibilita);
 
     std::unique_ptr<LetturaInsieme> m_insieme;
 };

@@ -102,6 +102,8 @@ bool TR_Dipendente::eliminaVisite()
 {
     TRL_Visita visite(GetDatabase());
     TFiltroVisita filtro;
+    // Every doctor's visits go with the employee, or they would stay without him.
+    filtro.SetVisibilita(VisibilitaVisite::Tutte());
     filtro.SetCOD_DIP(m_COD_DIP);
     (void)visite.Carica(filtro, u"DAT_VIS DESC"_qs, false, false);
     if (!visite.GetUltimoErrore().isEmpty()) {

@@ -77,9 +77,10 @@ TRL_Dipendente::TRL_Dipendente(Database *db)
 
 TRL_Dipendente::~TRL_Dipendente() = default;
 
-LetturaInsieme *TRL_Dipendente::insiemePer(const TR_Dipendente &dipendente, bool conDettagli, bool conVisite)
+LetturaInsieme *TRL_Dipendente::insiemePer(const TR_Dipendente &dipendente, bool conDettagli, bool conVisite,
+                                           const VisibilitaVisite &visibilita)
 {
-    if (m_insieme && m_insieme->Servi(dipendente.GetCOD_DIP(), conDettagli, conVisite))
+    if (m_insieme && m_insieme->Servi(dipendente.GetCOD_DIP(), conDettagli, conVisite, visibilita))
         return m_insieme.get();
     int posizione = 0;
     while (posizione < Conta() && Elemento(posizione) != &dipendente)
@@ -89,8 +90,8 @@ LetturaInsieme *TRL_Dipendente::insiemePer(const TR_Dipendente &dipendente, bool
     std::vector<int> codici;
     for (int i = posizione; i < Conta() && int(codici.size()) < kDipendentiPerLettura; ++i)
         codici.push_back(Elemento(i)->GetCOD_DIP());
-    m_insieme = std::make_unique<LetturaInsieme>(GetDatabase(), codici, conDettagli, conVisite);
-    if (m_insieme->Servi(dipendente.GetCOD_DIP(), conDettagli, conVisite))
+    m_insieme = std::make_unique<LetturaInsieme>(GetDatabase(), codici, conDettagli, conVisite, visibilita);
+    if (m_insieme->Servi(dipendente.GetCOD_DIP(), conDettagli, conVisite, visibilita))
         return m_insieme.get();
     m_insieme.reset();
     return nullptr;
@@ -124,7 +125,7 @@ void TR_Dipendente::scriviAllegati(pugi::xml_node nodo)
         SetUltimoErrore(errore);
 }
 
-TRL_Visita *TR_Dipendente::visitePerXML(LetturaInsieme *insieme)
+TRL_Visita *TR_Dipendente::visitePerXML(LetturaInsieme *insieme, const VisibilitaVisite &visibilita)
 {
     if (insieme) {
         if (!m_visite)
@@ -132,18 +133,20 @@ TRL_Visita *TR_Dipendente::visitePerXML(LetturaInsieme *insieme)
         if (insieme->Consegna(LetturaInsieme::Tabella::Visite, *m_visite, m_COD_DIP))
             return m_visite.get();
     }
-    return GetVisite(false);
+    return GetVisite(false, visibilita);
 }
 
 void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati,
-                              QStringList &errori, QStringList *log, CacheVoci *cache)
+                              QStringList &errori, QStringList *log, CacheVoci *cache,
+                              const VisibilitaVisite &visibilita)
 {
     // The lists below leave their reason as last error when they cannot be read.
     SetUltimoErrore({});
     QString errore;
     try {
-        LetturaInsieme *insieme =
-            m_elenco && (conDettagli || conVisite) ? m_elenco->insiemePer(*this, conDettagli, conVisite) : nullptr;
+        LetturaInsieme *insieme = m_elenco && (conDettagli || conVisite)
+            ? m_elenco->insiemePer(*this, conDettagli, conVisite, visibilita)
+            : nullptr;
         const bool offline = insieme ? insieme->Offline() : IsInstallazioneOffline(GetDatabase());
         scriviElementi(nodo, offline, cache);
         if (conDettagli)
@@ -159,7 +162,7 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
                 std::optional<QDateTime> ultima;
                 if (offline || IsClienteVerdesca())
                     ultima = CaricaUltimaEsportazione(GetDatabase(), errore);
-                TRL_Visita *visite = errore.isEmpty() ? visitePerXML(insieme) : nullptr;
+                TRL_Visita *visite = errore.isEmpty() ? visitePerXML(insieme, visibilita) : nullptr;
                 if (visite)
                     errore = GetUltimoErrore();
                 for (int i = 0; visite && i < visite->Conta(); ++i) {

@@ -37,7 +37,7 @@ public:
 template<class R, class ChiaveRiga>
 bool LetturaInsieme::leggi(Tabella tabella, const QString &nomeTabella, const QString &colonna,
                            const std::vector<int> &codici, int azienda, const QString &ordine, ChiaveRiga chiave,
-                           const std::unordered_set<quint64> &ammesse)
+                           const std::unordered_set<quint64> &ammesse, const ComandoSql &condizione)
 {
     Letture &t = m_tabelle[size_t(tabella)];
     t.letta = true;
@@ -51,6 +51,8 @@ bool LetturaInsieme::leggi(Tabella tabella, const QString &nomeTabella, const QS
     select.Parametro(*minimo).Testo(u" AND "_qs).Parametro(*massimo);
     if (azienda != 0)
         select.Testo(u" AND COD_AZI = "_qs).Parametro(azienda);
+    if (!condizione.isEmpty())
+        select.Testo(u" AND "_qs).Accoda(condizione);
     if (!ordine.isEmpty())
         select.Testo(u" ORDER BY "_qs + ordine);
     Lettore lettore(m_db);
@@ -93,10 +95,12 @@ bool LetturaInsieme::leggiAccertamenti(const std::vector<int> &visite)
     return true;
 }
 
-LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti, bool conDettagli, bool conVisite)
+LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti, bool conDettagli, bool conVisite,
+                               const VisibilitaVisite &visibilita)
     : m_db(DatabaseOPredefinito(db))
     , m_conDettagli(conDettagli)
     , m_conVisite(conVisite)
+    , m_visibilita(visibilita)
     , m_dipendenti(dipendenti.begin(), dipendenti.end())
     , m_regole(std::make_shared<RegoleScadenzaVaccinazioni>(db))
 {
@@ -117,9 +121,10 @@ LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti,
     std::unordered_set<quint64> ammessi;
     for (int d : dipendenti)
         ammessi.insert(Chiave(d, 0));
-    const auto perDipendenti = [&](Tabella t, auto *tipo, const QString &colonna, const QString &ordine) {
+    const auto perDipendenti = [&](Tabella t, auto *tipo, const QString &colonna, const QString &ordine,
+                                   const ComandoSql &condizione = {}) {
         using R = std::remove_pointer_t<decltype(tipo)>;
-        return leggi<R>(t, tabella(tipo), colonna, dipendenti, 0, ordine, perDipendente, ammessi);
+        return leggi<R>(t, tabella(tipo), colonna, dipendenti, 0, ordine, perDipendente, ammessi, condizione);
     };
     if (conDettagli
         && !(perDipendenti(T::Storico, static_cast<TR_Dip_Storico *>(nullptr), u"DIP_STORICO.COD_DIP"_qs, u"DAT_STO DESC"_qs)
@@ -131,7 +136,8 @@ LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti,
         m_letta = true;
         return;
     }
-    if (!perDipendenti(T::Visite, static_cast<TR_Visita *>(nullptr), u"VISITE.COD_DIP"_qs, u"DAT_VIS"_qs))
+    if (!perDipendenti(T::Visite, static_cast<TR_Visita *>(nullptr), u"VISITE.COD_DIP"_qs, u"DAT_VIS"_qs,
+                       ClausolaVisiteVisibili(visibilita)))
         return;
     // The visits' rows go by visit and company; with one company for all, the statements
     // leave the others' out.
@@ -181,9 +187,10 @@ LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti,
 
 LetturaInsieme::~LetturaInsieme() = default;
 
-bool LetturaInsieme::Servi(int dipendente, bool conDettagli, bool conVisite)
+bool LetturaInsieme::Servi(int dipendente, bool conDettagli, bool conVisite, const VisibilitaVisite &visibilita)
 {
-    if (!m_letta || (conDettagli && !m_conDettagli) || (conVisite && !m_conVisite) || !m_dipendenti.contains(dipendente)
+    if (!m_letta || (conDettagli && !m_conDettagli) || (conVisite && !m_conVisite)
+        || (conVisite && !(visibilita == m_visibilita)) || !m_dipendenti.contains(dipendente)
         || m_serviti.contains(dipendente))
         return false;
     m_serviti.insert(dipendente);

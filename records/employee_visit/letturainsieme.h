@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filters/visibilitavisite.h"
+
 // The rows an export of many employees needs, read together: one statement per table for
 // all of them (their history, own risks, programme and vaccinations, visits, the visits'
 // sub-records and integrative-exam links, the exam types), where one employee's export
@@ -58,7 +60,9 @@ public:
     // Reads the rows of the employees (their details with conDettagli, their visits with
     // what the visits write with conVisite). Letta says whether every read went; one that
     // failed leaves the employees to read their own, which tells the failure as they do.
-    LetturaInsieme(core::Database *db, const std::vector<int> &dipendenti, bool conDettagli, bool conVisite);
+    // The visits are those the visibility shows, as TFiltroVisita gives them.
+    LetturaInsieme(core::Database *db, const std::vector<int> &dipendenti, bool conDettagli, bool conVisite,
+                   const core::VisibilitaVisite &visibilita);
     ~LetturaInsieme();
     LetturaInsieme(const LetturaInsieme &) = delete;
     LetturaInsieme &operator=(const LetturaInsieme &) = delete;
@@ -66,7 +70,7 @@ public:
     bool Letta() const { return m_letta; }
     // Whether the employee is one of the reading, not yet served, read with at least the
     // parts asked for; he is then served.
-    bool Servi(int dipendente, bool conDettagli, bool conVisite);
+    bool Servi(int dipendente, bool conDettagli, bool conVisite, const core::VisibilitaVisite &visibilita);
     // IsInstallazioneOffline, read once.
     bool Offline() const { return m_offline; }
 
@@ -86,13 +90,15 @@ public:
 private:
     template<class R, class Chiave>
     bool leggi(Tabella tabella, const QString &nomeTabella, const QString &colonna, const std::vector<int> &codici,
-               int azienda, const QString &ordine, Chiave chiave, const std::unordered_set<quint64> &ammesse);
+               int azienda, const QString &ordine, Chiave chiave, const std::unordered_set<quint64> &ammesse,
+               const core::ComandoSql &condizione = {});
     bool leggiAccertamenti(const std::vector<int> &visite);
 
     core::Database *m_db;
     bool m_letta = false;
     bool m_conDettagli = false;
     bool m_conVisite = false;
+    core::VisibilitaVisite m_visibilita = core::VisibilitaVisite::Nessuna();
     bool m_offline = false;
     std::unordered_set<int> m_dipendenti;
     std::unordered_set<int> m_serviti;

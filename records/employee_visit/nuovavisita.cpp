@@ -246,6 +246,8 @@ std::optional<bool> Creazione::copia(int &codiceNuovo)
 
     TRL_Visita visite(m_db);
     TFiltroVisita perCodice;
+    // The visit just written, by its key: it may carry another doctor's signature.
+    perCodice.SetVisibilita(VisibilitaVisite::Tutte());
     perCodice.SetCodice(duplicato.GetCOD_VIS());
     perCodice.SetCOD_AZI(m_p.codiceAzienda);
     if (!visite.Carica(perCodice, {}, false, true))

@@ -56,7 +56,11 @@ bool TRL_Vis_Dia_Pri::CaricaPerVisita(const TFiltroVisita &filtro, const QString
         // The visit of the same company: visit codes are unique only with the company.
         ComandoSql periodo(u"EXISTS (SELECT * FROM VISITE V2 WHERE VIS_DIA_PRI.COD_VIS = V2.COD_VIS"
                            " AND VIS_DIA_PRI.COD_AZI = V2.COD_AZI AND V2.DAT_VIS BETWEEN "_qs);
-        periodo.Parametro(da).Testo(u" AND "_qs).Parametro(a).Testo(u")"_qs);
+        periodo.Parametro(da).Testo(u" AND "_qs).Parametro(a);
+        // A period read lists the diagnoses of the visits the user sees.
+        if (const ComandoSql regola = ClausolaVisiteVisibili(filtro.GetVisibilita(), u"V2"_qs); !regola.isEmpty())
+            periodo.Testo(u" AND "_qs).Accoda(regola);
+        periodo.Testo(u")"_qs);
         AccodaAnd(condizione, periodo);
     }
     return CaricaRecord<TR_Vis_Dia_Pri>(GeneraSelect(kVisDiaPri, condizione, ordine), esattamenteUno);

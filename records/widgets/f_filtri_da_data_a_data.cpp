@@ -1,5 +1,6 @@
 #include "records/widgets/f_filtri_da_data_a_data.h"
 
+#include "core/filters/visibilitavisite.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
@@ -125,7 +126,11 @@ EsitoDialogo ChiediPeriodoMedico(const QString &titolo, const QString &etichetta
     TF_Filtro_Da_Data_A_Data_Con_Medico f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
     core::Esito riempimento = RiempiComboAziende(f.ui.MLCB_Azienda, 0, false);
-    if (riempimento)
+    // A doctor user lists his own visits: the list holds his name alone.
+    const core::VisibilitaVisite visibilita = core::VisibilitaUtenteCorrente();
+    if (riempimento && !visibilita.Dottore().isEmpty())
+        f.MLCB_Dottore->addItem(visibilita.Dottore());
+    else if (riempimento)
         riempimento = CaricaComponenteDottori(f.MLCB_Dottore);
     const EsitoDialogo esito = esegui(f, riempimento, da, a);
     soloDaFatturare = esito == EsitoDialogo::Confermato && f.MLChB_SoloEsamiDaFatturare->isChecked();

@@ -7,6 +7,7 @@
 #include "core/db/query.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/termini.h"
+#include "core/filters/visibilitavisite.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/settings/personalizzazioni.h"
@@ -70,6 +71,8 @@ bool CaricaVisiteFattura(int azienda, int reparto, int statoFatturazione, const 
     termini::AggiungiIntervallo(condizione, u"VISITE.DAT_VIS"_qs, da, a);
     termini::AggiungiFlag(condizione, u"VISITE.FATTURA"_qs, true);
     termini::AggiungiStatoFatturazione(condizione, statoFatturazione, u"VISITE."_qs);
+    // A doctor bills the visits he sees; the others stay to be invoiced.
+    AccodaAnd(condizione, ClausolaVisiteVisibili(VisibilitaUtenteCorrente()));
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.COD_ESA, VISITE.DAT_VIS"_qs);
 
     VisiteFattura letto;
@@ -192,6 +195,7 @@ bool CaricaVaccinazioniFattura(int azienda, int statoFatturazione, QList<TRecInf
     termini::AggiungiIntervallo(condizione, u"VIS_VACCINAZIONI.DAT_VAC"_qs, da, a);
     termini::AggiungiFlag(condizione, u"VIS_VACCINAZIONI.FATTUR"_qs, true);
     termini::AggiungiStatoFatturazione(condizione, statoFatturazione, u"VIS_VACCINAZIONI."_qs);
+    AccodaAnd(condizione, ClausolaVisiteVisibili(VisibilitaUtenteCorrente()));
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VIS_VACCINAZIONI.DAT_VAC, DIPENDENTI.NOM_DIP"_qs);
     // Worked on a copy: the caller's list stays as it was when the query fails.
     QList<TRecInfoVaccinazioniFattura> tutte = vaccinazioni;

@@ -73,6 +73,8 @@ EsitoBonificaGravidanza EseguiBonificaGravidanza(const Avanzamento &avanzamentoD
             if (gravidanza == 0)
                 continue;
             core::TFiltroVisita filtro;
+            // The clean-up mends every doctor's visits.
+            filtro.SetVisibilita(core::VisibilitaVisite::Tutte());
             filtro.SetCOD_DIP(dip->GetCOD_DIP());
             TRL_Visita visite(db);
             if (!visite.Carica(filtro, {}, false, false)) {

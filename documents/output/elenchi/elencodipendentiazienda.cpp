@@ -7,6 +7,7 @@
 #include "core/base/orologio.h"
 #include "core/db/comandosql.h"
 #include "core/db/query.h"
+#include "core/filters/visibilitavisite.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/documentoelenco.h"
@@ -123,6 +124,14 @@ private:
         QList<std::pair<int, int>> programma; // exam and periodicity
     };
 
+    // The visits (alias V) the logged-in user sees.
+    static void SoloVisibili(core::ComandoSql &q)
+    {
+        if (const auto regola = core::ClausolaVisiteVisibili(core::VisibilitaUtenteCorrente(), u"V"_qs);
+            !regola.isEmpty())
+            q.Testo(u" AND "_qs).Accoda(regola);
+    }
+
     // The latest medical visit of each employee of the company, with its risks and
     // programme, in three reads for the whole company.
     void CaricaUltimeVisite()
@@ -137,7 +146,9 @@ private:
                 .Parametro(u"ESAMI"_qs)
                 .Testo(u" AND DESCRIZ = "_qs)
                 .Parametro(u"VISITA MEDICA"_qs)
-                .Testo(u") ORDER BY V.COD_DIP, V.DAT_VIS DESC, V.COD_VIS DESC"_qs);
+                .Testo(u")"_qs);
+            SoloVisibili(q);
+            q.Testo(u" ORDER BY V.COD_DIP, V.DAT_VIS DESC, V.COD_VIS DESC"_qs);
             const core::fb::ResultSet visite = m_db->Seleziona(q);
             for (int i = 0; i < visite.ContaRighe(); ++i) {
                 const core::Riga v(&visite, i);
@@ -236,6 +247,7 @@ private:
             q.Testo(u" AND V.DAT_VIS >= "_qs).Parametro(m_f.daDataVisita);
         if (m_f.aDataVisita.isValid())
             q.Testo(u" AND V.DAT_VIS <= "_qs).Parametro(m_f.aDataVisita);
+        SoloVisibili(q);
         q.Testo(u" ORDER BY V.COD_DIP, V.DAT_VIS DESC"_qs);
         QHash<int, QStringList> visite, invalidita;
         try {
@@ -280,7 +292,9 @@ private:
             m_dateLette = true;
             core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_ESA, MAX(V.DAT_VIS) MAX_DAT_VIS FROM VISITE V"
                                " JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE D.COD_AZI = "_qs);
-            q.Parametro(m_azienda).Testo(u" GROUP BY V.COD_DIP, V.COD_ESA"_qs);
+            q.Parametro(m_azienda);
+            SoloVisibili(q);
+            q.Testo(u" GROUP BY V.COD_DIP, V.COD_ESA"_qs);
             try {
                 const core::fb::ResultSet rs = m_db->Seleziona(q);
                 for (int i = 0; i < rs.ContaRighe(); ++i) {

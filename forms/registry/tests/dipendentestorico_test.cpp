@@ -11,6 +11,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "services/storicodipendente.h"
 #include "tests/support/attese.h"
+#include "tests/support/visibilitaditest.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -172,6 +173,13 @@ TEST_F(StoricoDipendente, WorkHistoryStartAndJobRoleFillOfVisits)
     // Only the visits without a job role take the frame's.
     VORKAN_ASSERT_OK(services::ImpostaMansioneInVisite(7, 3, db()));
     EXPECT_EQ(Tabella(u"SELECT COD_VIS, COD_MAN FROM VISITE ORDER BY COD_VIS"_qs), u"30,3;31,2"_qs);
+    // A doctor user's change reaches the other doctor's visits too.
+    t.Esegui(u"UPDATE VISITE SET COD_MAN = NULL, FIRMA = 'Dr. D''Amico' WHERE COD_VIS = 30"_qs);
+    {
+        const test::ComeDottore comeRossi(u"Dr. Rossi"_qs);
+        VORKAN_ASSERT_OK(services::ImpostaMansioneInVisite(7, 4, db()));
+    }
+    EXPECT_EQ(Tabella(u"SELECT COD_VIS, COD_MAN FROM VISITE ORDER BY COD_VIS"_qs), u"30,4;31,2"_qs);
     // A new employee has no code yet.
     TFR_Dipendente_Storico frame(nullptr, db());
     frame.SB_ImpostaMansioneInVisiteEsamiClick();

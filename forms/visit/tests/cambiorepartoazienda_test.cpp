@@ -10,6 +10,7 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreavanzamento.h"
+#include "tests/support/visibilitaditest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -202,6 +203,22 @@ TEST_F(Spostamenti, CompanyModeCopiesEmployeeVisitsPreviousJobAndDocumentsAndDis
     EXPECT_FALSE(QFileInfo::exists(a + u"sottocartella"_qs));
     EXPECT_TRUE(QFileInfo::exists(da + u"referto.pdf"_qs));
     EXPECT_EQ(t.Conta(u"VISITE"_qs), 6);
+}
+
+// A doctor user moves the employee with every visit of his record, the other doctor's too,
+// and the previous job goes on the latest medical visit whoever signed it.
+TEST_F(Spostamenti, ADoctorMovesTheEmployeeWithEveryDoctorsVisits)
+{
+    t.Esegui(u"UPDATE VISITE SET FIRMA = 'Dr. D''Amico' WHERE COD_DIP = 10;"_qs);
+    const test::ComeDottore comeRossi(u"Dr. Rossi"_qs);
+    CambioRepartoAzienda c = InAzienda();
+    c.copiaVisite = true;
+    const EsitoCambioRepartoAzienda e = EseguiCambioRepartoAzienda(10, c, db());
+    ASSERT_TRUE(e.esito.ok) << e.esito.messaggio.toStdString() << " " << e.esito.dettagli.toStdString();
+    EXPECT_EQ(
+        Riga(u"SELECT COUNT(*) FROM VISITE WHERE COD_AZI = 2 AND COD_DIP = "_qs + QString::number(e.nuovoDipendente)),
+        u"3"_qs);
+    EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_LAV_PREC"_qs), u"1"_qs);
 }
 
 TEST_F(Spostamenti, ExistingDocumentsAreNeverOverwritten)

@@ -24,7 +24,11 @@ const QStringList kValoriReparto{
 class ScritturaDiProva final : public ScritturaDipendentiReparto
 {
 public:
-    std::optional<std::vector<DipendenteReparto>> Elenca(int, int, Database *, QString &) override { return elenco; }
+    std::optional<std::vector<DipendenteReparto>> Elenca(int, int, Database *, QString &,
+                                                         const VisibilitaVisite &) override
+    {
+        return elenco;
+    }
     std::vector<DipendenteReparto> elenco;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/base/globali.h"
 #include "tests/support/attese.h"
+#include "tests/support/visibilitaditest.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,26 @@ TEST_F(DipendenteCascataTest, DeleteTakesVisitsHistoryLegacyAndOwnRowsOfEveryCom
         1);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM GIORNALE WHERE DES_OPE STARTING WITH 'Cancellazione Visita'"_qs).toInt(),
               2);
+}
+
+// A doctor user deletes the employee with every doctor's visits and their rows: none is
+// left without him.
+TEST_F(DipendenteCascataTest, ADoctorsDeleteTakesTheOtherDoctorsVisits)
+{
+    const int rossi = DipendenteCompleto(1, 4, u"ROSSI MARIO"_qs);
+    t.Esegui(u"UPDATE VISITE SET FIRMA = 'Dr. D''Amico' WHERE COD_DIP = %1;"_qs.arg(rossi));
+    const QString visite = CodiciVisita(rossi);
+    const test::ComeDottore comeRossi(u"Dr. Rossi"_qs);
+    auto lista = CaricaDipendente(rossi);
+    TR_Dipendente *d = lista->GetCorrente();
+    TRL_Visita *sue = d->GetVisite(false);
+    EXPECT_EQ(sue->Conta(), 0) << "he does not see them";
+    EXPECT_EQ(d->GetVisite(false, VisibilitaVisite::Tutte())->Conta(), 2);
+    EXPECT_EQ(sue->Conta(), 0) << "the whole practice's visits are another list";
+    d->SetStato(tstrDelete);
+    VORKAN_ASSERT_OK(d->Cancella(), d);
+    EXPECT_EQ(Righe("VISITE", rossi), 0);
+    EXPECT_EQ(RigheVisite(visite), 0);
 }
 
 // A statement that fails anywhere in the cascade, here a trigger refusing one table's

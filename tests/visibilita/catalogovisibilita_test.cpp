@@ -1,0 +1,375 @@
+#include "billing/dettagliofattura.h"
+#include "core/base/globali.h"
+#include "core/base/orologio.h"
+#include "core/filters/filtri_visita.h"
+#include "core/identity/ricerche.h"
+#include "documents/composer/testirelazione.h"
+#include "exchange/aziendexml.h"
+#include "main/controlliavvio.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "reports/ricercadipendenti.h"
+#include "services/grigliavisite.h"
+#include "services/grigliedipendenti.h"
+#include "services/griglieelenchi.h"
+#include "services/idoneitasospese.h"
+#include "services/modellogriglia.h"
+#include "services/reports_data/fatturazione.h"
+#include "services/visitevisibili.h"
+#include "shell/start/dipendentireparto.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/visibilitaditest.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace vorkan;
+
+namespace {
+
+// Two doctors share the practice. Alfa names both and signs with D'Amico (its second
+// slot), Beta names Rossi alone. Every visit carries the marker of the doctor whose visit
+// it is (MKROSSI, MKDAMICO) in its notes, judgement notes, diagnosis, vaccine and price;
+// the unsigned visit of Alfa is D'Amico's through the signing slot, that of Beta Rossi's.
+// Employee names carry no marker: the lists of employees are read by their counts.
+const QString kStudio = uR"SQL(
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Rossi');
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. D''Amico');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV, MED_LA2, FR_MDL1, FR_MDL2)
+  VALUES (1, 'Alfa', 'S', 'Dr. Rossi', 'Dr. D''Amico', 'N', 'S');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (2, 'Beta', 'S', 'Dr. Rossi');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99001, 'ESAMI', 1, 'VISITA MEDICA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)
+  VALUES (99002, 'IDONEITA'' DIPENDENTE', 5, 'SOSPENSIONE TEMPORANEA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99003, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99004, 'VACCINAZIONI', 1, 'MKROSSI VAX', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99005, 'VACCINAZIONI', 2, 'MKDAMICO VAX', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99006, 'SERVIZIO AZIENDA', 1, 'MKROSSI SERV', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99007, 'SERVIZIO AZIENDA', 2, 'MKDAMICO SERV', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99008, 'MANSIONI', 1, 'OPERAIO', 'S');
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1, 'Sede Alfa', 'MILANO', 'MI', 1);
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (2, 'Sede Beta', 'PAVIA', 'PV', 2);
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (1, 1, 1, 'Officina');
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (2, 2, 2, 'Magazzino');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
+  VALUES (11, 1, 1, 'BIANCHI ANNA', 'BIANCHI', 'ANNA', 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
+  VALUES (12, 1, 1, 'VERDI LUCA', 'VERDI', 'LUCA', 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
+  VALUES (13, 1, 1, 'NERI PAOLO', 'NERI', 'PAOLO', 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
+  VALUES (14, 1, 1, 'GIALLI SARA', 'GIALLI', 'SARA', 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
+  VALUES (21, 2, 2, 'ROSA ELENA', 'ROSA', 'ELENA', 1);
+)SQL"_qs;
+
+struct Visita {
+    int codice, dipendente, azienda;
+    const char *data, *firma, *segno;
+};
+// Neri has a visit of each doctor, D'Amico's the later.
+const Visita kVisite[] = {
+    {101, 11, 1, "03/01/2025", "Dr. Rossi", "MKROSSI"}, {102, 12, 1, "03/02/2025", "Dr. D'Amico", "MKDAMICO"},
+    {103, 13, 1, "01/10/2025", "Dr. Rossi", "MKROSSI"}, {104, 13, 1, "03/04/2025", "Dr. D'Amico", "MKDAMICO"},
+    {105, 14, 1, "03/05/2025", "", "MKDAMICO"},         {106, 21, 2, "03/06/2025", "", "MKROSSI"},
+};
+
+QString Sql(const QString &testo) { return u"'"_qs + QString(testo).replace(u"'"_qs, u"''"_qs) + u"'"_qs; }
+
+QString RigheVisite()
+{
+    QString sql;
+    for (const Visita &v : kVisite) {
+        const QString c = QString::number(v.codice), a = QString::number(v.azienda);
+        const QString segno = QString::fromLatin1(v.segno) + c;
+        const int vaccino = QString::fromLatin1(v.segno) == u"MKROSSI"_qs ? 1 : 2;
+        sql += u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, COD_MAN, DAT_VIS, FIRMA, NOTE, NOT_IDO_NEW,"
+               " IDONEIT, APE_CHI, FATTURA) VALUES (%1, %2, %3, 1, 1, '%4', %5, '%6', '%6', 5, 'A', 'S');\n"_qs.arg(c)
+                   .arg(v.dipendente)
+                   .arg(a, QString::fromLatin1(v.data), Sql(QString::fromUtf8(v.firma)), segno);
+        sql += u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, %2, '%3');\n"_qs.arg(c, a, segno);
+        sql += u"INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INAIL) VALUES (%1, %2, 10);\n"_qs.arg(c, a);
+        sql +=
+            u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%1, %2, %3, '%4', 'S');\n"_qs
+                .arg(c, a)
+                .arg(vaccino)
+                .arg(QString::fromLatin1(v.data));
+        sql += u"INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, ESEGUIT, DT_SCAD) VALUES (%1, %2, 'N', '02/01/2025');\n"_qs
+                   .arg(c, a);
+    }
+    sql += uR"SQL(
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, FIRMA) VALUES (1, 1, '03/10/2025', 'Dr. Rossi');
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, FIRMA) VALUES (1, 2, '03/11/2025', 'Dr. D''Amico');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('rossi', 'D', ' Dr. Rossi ');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('damico', 'D', 'Dr. D''Amico');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('capo', 'S', '');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('segreteria', 'N', '');
+)SQL"_qs;
+    return sql;
+}
+
+QString SegnoVisita(int codice)
+{
+    for (const Visita &v : kVisite)
+        if (v.codice == codice)
+            return QString::fromLatin1(v.segno);
+    return {};
+}
+
+QString TestoGriglia(const services::TModelloGriglia &g)
+{
+    QStringList celle;
+    for (int r = 0; r < g.rowCount(); ++r)
+        for (int c = 0; c < g.columnCount(); ++c)
+            celle << g.Testo(r, c);
+    return celle.join(u'|');
+}
+
+// A reader of the catalogue: its output as text, in which the markers are looked for.
+struct Lettore {
+    const char *nome;
+    const char *come; // how its output is read
+    std::function<QString(core::Database *)> leggi;
+};
+
+// A count and the list its button opens, for the logged-in user.
+struct Conteggio {
+    const char *nome;
+    std::function<int(core::Database *)> conta;
+    std::function<int(core::Database *)> righe;
+};
+
+const QDate kDa(2025, 1, 1), kA(2025, 12, 31);
+
+// The company file of "Esp. Azi." with its sites, departments, employees, visits and
+// services, read back as text.
+QString FileAziende(core::Database *db, const std::optional<core::VisibilitaVisite> &visibilita)
+{
+    QTemporaryDir cartella;
+    QString testo;
+    for (int azienda : {1, 2}) {
+        exchange::OpzioniEsportazioneAziende o;
+        o.conSottoRecord = o.conStabilimenti = o.conReparti = o.conDipendenti = true;
+        o.file = cartella.filePath(u"azienda%1.xml"_qs.arg(azienda));
+        if (visibilita)
+            o.visibilita = *visibilita;
+        exchange::EsportaAziendeXml(azienda, o, db);
+        QFile f(o.file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << o.file.toStdString();
+        testo += QString::fromUtf8(f.readAll());
+    }
+    return testo;
+}
+
+std::vector<Lettore> Lettori()
+{
+    return {
+        {"services::CaricaGrigliaVisiteDipendente", "grid cells, the employee with both doctors' visits",
+         [](core::Database *db) {
+             services::TModelloGriglia g;
+             EXPECT_TRUE(services::CaricaGrigliaVisiteDipendente(13, g, db));
+             return TestoGriglia(g);
+         }},
+        {"services::CaricaGrigliaDipendenti", "grid cells: the latest medical visit's judgement notes",
+         [](core::Database *db) {
+             services::TModelloGriglia g;
+             services::CriteriGrigliaDipendenti c;
+             c.azienda = 1;
+             EXPECT_TRUE(services::CaricaGrigliaDipendenti(c, g, db));
+             QString testo = TestoGriglia(g);
+             c.azienda = 2;
+             EXPECT_TRUE(services::CaricaGrigliaDipendenti(c, g, db));
+             return testo + TestoGriglia(g);
+         }},
+        {"services::CaricaGrigliaDiagnosi", "grid cells (sensitive workers), without and with a period",
+         [](core::Database *db) {
+             services::TModelloGriglia g;
+             g.ImpostaIntestazione(u"Elenco"_qs, QStringList(7, QString()));
+             EXPECT_TRUE(services::CaricaGrigliaDiagnosi(0, g, 0, {}, {}, db));
+             QString testo = TestoGriglia(g);
+             EXPECT_TRUE(services::CaricaGrigliaDiagnosi(1, g, 1, kDa, kA, db));
+             return testo + TestoGriglia(g);
+         }},
+        {"records::TRL_Visita::Carica", "the visits' notes",
+         [](core::Database *db) {
+             records::TRL_Visita lista(db);
+             core::TFiltroVisita f;
+             EXPECT_TRUE(lista.Carica(f, {}, false, false) || lista.GetUltimoErrore().isEmpty());
+             QStringList note;
+             for (int i = 0; i < lista.Conta(); ++i)
+                 note << lista.Elemento(i)->GetNOTE();
+             return note.join(u'|');
+         }},
+        {"services::reports::CaricaVisiteFattura", "the invoice's visits, by their code",
+         [](core::Database *db) {
+             services::reports::VisiteFattura v;
+             QStringList errori, segni;
+             EXPECT_TRUE(services::reports::CaricaVisiteFattura(1, 0, 0, kDa, kA, v, errori, db))
+                 << errori.join(u'\n').toStdString();
+             EXPECT_TRUE(services::reports::CaricaVisiteFattura(2, 0, 0, kDa, kA, v, errori, db));
+             for (const auto &r : v.perEsame)
+                 segni << SegnoVisita(r.codiceVisita);
+             return segni.join(u'|');
+         }},
+        {"services::reports::CaricaServiziFattura", "the invoice's services, by description",
+         [](core::Database *db) {
+             QList<services::reports::ServizioFattura> s;
+             QStringList errori, testi;
+             EXPECT_TRUE(services::reports::CaricaServiziFattura(1, 0, s, kDa, kA, errori, db));
+             for (const auto &r : s)
+                 testi << r.chiave;
+             return testi.join(u'|');
+         }},
+        {"services::reports::CaricaVaccinazioniFattura", "the invoice's vaccinations, by vaccine",
+         [](core::Database *db) {
+             QList<services::reports::TRecInfoVaccinazioniFattura> v;
+             core::Money prezzo;
+             int iva = 0;
+             QStringList errori, testi;
+             EXPECT_TRUE(services::reports::CaricaVaccinazioniFattura(1, 0, v, kDa, kA, prezzo, iva, errori, db));
+             EXPECT_TRUE(services::reports::CaricaVaccinazioniFattura(2, 0, v, kDa, kA, prezzo, iva, errori, db));
+             for (const auto &r : v)
+                 testi << r.vaccinazione;
+             return testi.join(u'|');
+         }},
+        {"exchange::EsportaAziendeXml (Esp. Azi.)", "the company files' XML, as text",
+         [](core::Database *db) { return FileAziende(db, std::nullopt); }},
+        {"documents::GeneraTestoVaccinazioniRelazione", "the health report's vaccination lines",
+         [](core::Database *db) {
+             QStringList righe;
+             QStringList tutte;
+             for (int azienda : {1, 2}) {
+                 righe.clear();
+                 EXPECT_TRUE(documents::GeneraTestoVaccinazioniRelazione(azienda, {}, righe, kDa, kA, nullptr, db));
+                 tutte << righe;
+             }
+             return tutte.join(u'|');
+         }},
+    };
+}
+
+std::vector<Conteggio> Conteggi()
+{
+    const auto righe = [](auto cerca) {
+        return [cerca](core::Database *db) {
+            std::vector<reports::TDati_Dipendenti> r;
+            QStringList errori;
+            EXPECT_TRUE(cerca(r, errori, db)) << errori.join(u'\n').toStdString();
+            return int(r.size());
+        };
+    };
+    return {
+        {"Idon. sosp.",
+         [](core::Database *db) {
+             return services::ContaIdoneitaSospese(services::CaricaRegolaUtente(core::UtenteCorrente, db), db);
+         },
+         righe(
+             [](auto &r, auto &e, auto *db) { return reports::CercaIdoneitaSospese(core::UtenteCorrente, r, e, db); })},
+        {"Esa.Int.scad.",
+         [](core::Database *db) { return main::ContaEsamiIntegrativiScaduti(core::Oggi(), core::UtenteCorrente, db); },
+         righe([](auto &r, auto &e, auto *db) {
+             return reports::CercaEsamiIntegrativiScaduti(core::Oggi(), core::UtenteCorrente, r, e, db);
+         })},
+        {"Esami aperti", [](core::Database *db) { return main::ContaEsamiAperti(core::UtenteCorrente, db); },
+         righe([](auto &r, auto &e, auto *db) { return reports::CercaVisiteAperte(core::UtenteCorrente, r, e, db); })},
+    };
+}
+
+class CatalogoVisibilita : public ::testing::Test
+{
+protected:
+    CatalogoVisibilita()
+    {
+        t.Esegui(kStudio + RigheVisite());
+        core::ImpostaOrologio(QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
+        records::RegistraScritturaDipendentiReparto(&scrittura);
+    }
+    ~CatalogoVisibilita() override
+    {
+        records::RegistraScritturaDipendentiReparto(nullptr);
+        core::UtenteCorrente.clear();
+        core::SetVisibilitaUtenteCorrente(core::VisibilitaVisite::Tutte());
+    }
+    void PiuDottori(bool si)
+    {
+        test::ScriviInstallazione(inst, {{}, {{u"InstallazionePiuDottori"_qs, si ? u"true"_qs : u"false"_qs}}, {}});
+    }
+    // The login of the user: his name and the visits he sees.
+    void Accedi(const QString &utente)
+    {
+        core::UtenteCorrente = utente;
+        QString errore;
+        ASSERT_TRUE(core::ImpostaVisibilitaUtente(utente, errore, db())) << errore.toStdString();
+    }
+    core::Database *db() { return &modulo.db(); }
+
+    test::ArchivioDiTest t;
+    test::ModuloDatiDiTest modulo{t.Percorso()};
+    test::InstallazioneDiProva inst;
+    shell::ScritturaDipendentiRepartoRecord scrittura;
+};
+
+// As a doctor no marker of the other doctor appears, and his own do; as the administrator,
+// the secretary and with one doctor every marker appears.
+TEST_F(CatalogoVisibilita, EachReaderShowsADoctorHisOwnVisitsAlone)
+{
+    struct Caso {
+        const char *utente;
+        bool piuDottori;
+        bool rossi, damico; // whose markers appear
+    };
+    const Caso casi[] = {
+        {"rossi", true, true, false},     {"damico", true, false, true}, {"capo", true, true, true},
+        {"segreteria", true, true, true}, {"rossi", false, true, true},
+    };
+    for (const Caso &c : casi) {
+        PiuDottori(c.piuDottori);
+        Accedi(QString::fromLatin1(c.utente));
+        for (const Lettore &l : Lettori()) {
+            SCOPED_TRACE(std::string(l.nome) + " (" + l.come + ") as " + c.utente
+                         + (c.piuDottori ? "" : ", one doctor"));
+            const QString testo = l.leggi(db());
+            EXPECT_EQ(testo.contains(u"MKROSSI"_qs), c.rossi) << testo.toStdString();
+            EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), c.damico) << testo.toStdString();
+        }
+    }
+}
+
+// The copies of the practice's whole record (backup, copy between databases, slave
+// package) ask for every visit: a doctor's backup holds the other doctor's visits and
+// services, or a restore would lose them.
+TEST_F(CatalogoVisibilita, TheWholeRecordCopiesCarryEveryVisit)
+{
+    PiuDottori(true);
+    Accedi(u"rossi"_qs);
+    const QString testo = FileAziende(db(), core::VisibilitaVisite::Tutte());
+    for (const Visita &v : kVisite)
+        EXPECT_TRUE(testo.contains(QString::fromLatin1(v.segno) + QString::number(v.codice))) << v.codice;
+    EXPECT_TRUE(testo.contains(u"MKROSSI SERV"_qs) && testo.contains(u"MKDAMICO SERV"_qs)) << testo.toStdString();
+}
+
+// Each start-up count equals the rows of the list its button opens, for every user; a
+// doctor counts his own.
+TEST_F(CatalogoVisibilita, EachCountAgreesWithItsList)
+{
+    PiuDottori(true);
+    for (const char *utente : {"rossi", "damico", "capo", "segreteria"}) {
+        Accedi(QString::fromLatin1(utente));
+        for (const Conteggio &k : Conteggi()) {
+            SCOPED_TRACE(std::string(k.nome) + " as " + utente);
+            EXPECT_EQ(k.conta(db()), k.righe(db()));
+        }
+    }
+    // Rossi's open visits are 101, 103 and Beta's unsigned 106.
+    Accedi(u"rossi"_qs);
+    EXPECT_EQ(main::ContaEsamiAperti(u"rossi"_qs, db()), 3);
+    Accedi(u"capo"_qs);
+    EXPECT_EQ(main::ContaEsamiAperti(u"capo"_qs, db()), 6);
+}
+
+} // namespace
