@@ -122,9 +122,13 @@ RigheUnite unisci(int reparto, const MansioniDipendente &mansioni, Database *db)
         esito(UnisciRischiMansioni(mansioni, rischi, db));
         esito(UnisciVaccinazioniMansioni(mansioni, vaccinazioni, db));
     }
+    QList<int> scadenze;
+    esito(CodiciScadenzaProgramma(programma, scadenze, db));
     RigheUnite righe;
-    for (const EsameProgramma &e : programma.esami)
-        righe.esami.push_back({e.esame, CodiceScadenzaProgramma(e, db), e.tipoVisita});
+    for (size_t i = 0; i < programma.esami.size(); ++i) {
+        const EsameProgramma &e = programma.esami[i];
+        righe.esami.push_back({e.esame, scadenze[qsizetype(i)], e.tipoVisita});
+    }
     for (int i = 0; i < rischi.codici.size(); ++i) {
         righe.rischi.push_back(rischi.info[size_t(i)]);
         righe.rischi.back().codiceRischio = rischi.codici[i];

@@ -74,10 +74,19 @@ void aggiungiRischio(RischiUniti &rischi, int codice, TInfoRis info)
 
 } // namespace
 
-int CodiceScadenzaProgramma(const EsameProgramma &esame, Database *db)
+Esito CodiciScadenzaProgramma(const ProgrammaUnito &programma, QList<int> &codici, Database *db)
 {
-    return esame.rango == RangoNonClassificato ? esame.scadenza
-                                               : GetCodiceScadenzaDaRango(esame.rango, esame.periodicita, db);
+    codici.clear();
+    QList<int> trovati;
+    for (const EsameProgramma &e : programma.esami) {
+        int codice = e.scadenza;
+        if (e.rango != RangoNonClassificato)
+            if (Esito esito = GetCodiceScadenzaDaRango(e.rango, e.periodicita, codice, db); !esito)
+                return esito;
+        trovati.append(codice);
+    }
+    codici = std::move(trovati);
+    return Esito::riuscito();
 }
 
 Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, ProgrammaUnito &programma, Database *db)

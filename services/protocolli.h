@@ -64,9 +64,11 @@ struct VaccinazioniUnite {
     QList<int> obblighi;
 };
 
-// The periodicity code of a merged exam: an unranked one by the row that gave it, the
-// others found again from the rank.
-int CodiceScadenzaProgramma(const EsameProgramma &esame, Database *db = nullptr);
+// The periodicity code of each merged exam, in the programme's order: an unranked one by
+// the row that gave it, the others found again from the rank. A periodicity table that
+// cannot be read fails with the table's message and leaves codici empty.
+[[nodiscard]] Esito CodiciScadenzaProgramma(const ProgrammaUnito &programma, QList<int> &codici,
+                                            Database *db = nullptr);
 
 // The exams of the department's protocol for the job roles (REP_MAN_PRG_SRV_SAN).
 Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, ProgrammaUnito &programma,

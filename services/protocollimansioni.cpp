@@ -203,8 +203,11 @@ Esito UnisciProtocolliMansioni(const QList<int> &sorgenti, RigheProtocolloMansio
                            UnisciVaccinazioniMansioni(codici, vaccinazioni, db)})
         if (!e.ok)
             return e;
-    for (const EsameProgramma &e : programma.esami)
-        unione.esami.append({e.esame, CodiceScadenzaProgramma(e, db), 0});
+    QList<int> scadenze;
+    if (Esito e = CodiciScadenzaProgramma(programma, scadenze, db); !e)
+        return e;
+    for (size_t i = 0; i < programma.esami.size(); ++i)
+        unione.esami.append({programma.esami[i].esame, scadenze[qsizetype(i)], 0});
     unione.rischi = rischi.codici;
     for (int i = 0; i < vaccinazioni.vaccini.size(); ++i)
         unione.vaccinazioni.append({ConvertiCodiceInVaccinazione(vaccinazioni.vaccini[i]), vaccinazioni.obblighi[i]});

@@ -163,8 +163,10 @@ std::optional<QString> CaricaNoteIdoneitaMemorizzate(int codiceVisita, core::Dat
     try {
         const core::fb::ResultSet rs = db->Seleziona(
             core::ComandoSql(u"SELECT NOT_IDO_NEW FROM VISITE WHERE COD_VIS  = "_qs).Parametro(codiceVisita));
-        if (rs.ContaRighe() == 0)
+        if (rs.ContaRighe() == 0) {
+            errore = u"Visita non trovata in archivio."_qs;
             return std::nullopt;
+        }
         return core::TestoMemo(rs.valore(0, 0), db);
     } catch (const core::fb::Error &e) {
         errore = e.messaggio();

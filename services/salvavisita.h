@@ -88,8 +88,8 @@ struct DatiSalvataggioVisita {
 // database's text as details.
 [[nodiscard]] core::Esito SalvaVisitaConListe(records::TR_Visita &visita, const DatiSalvataggioVisita &dati);
 
-// The fitness notes stored for the visit (NOT_IDO_NEW), read back after a save; nothing
-// when the visit has no row, and the reason in `errore` when the read failed.
+// The fitness notes stored for the visit (NOT_IDO_NEW), read back after a save; nothing,
+// with the reason in `errore`, when the read failed or the visit has no row.
 std::optional<QString> CaricaNoteIdoneitaMemorizzate(int codiceVisita, core::Database *db, QString &errore);
 
 } // namespace vorkan::services

@@ -54,12 +54,16 @@ int GetRangoPeriodicita(int mesi, const QString &descrizione)
     return RangoNonClassificato;
 }
 
-int GetCodiceScadenzaDaRango(int rango, const QString &descrizione, Database *db)
+Esito GetCodiceScadenzaDaRango(int rango, const QString &descrizione, int &codice, Database *db)
 {
+    codice = 0;
     try {
         TRL_Tabelle lista(TR_Scadenza::Tipo, db);
-        if (!lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs))
-            return 0;
+        if (!lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs)) {
+            if (!lista.GetUltimoErrore().isEmpty())
+                return Esito::fallito(MessaggioTabellaNonLetta(u"TABELLE"_qs, lista.GetUltimoErrore()));
+            return Esito::riuscito();
+        }
         for (int i = 0; i < lista.Conta(); ++i) {
             const TR_Tabelle &t = *lista.Elemento(i);
             const QString d = t.GetDESCRIZ();
@@ -79,11 +83,15 @@ int GetCodiceScadenzaDaRango(int rango, const QString &descrizione, Database *db
                 trovata = rango > 0 && GetMesiPeriodicita(d) == rango;
                 break;
             }
-            if (trovata)
-                return t.GetCODICE();
+            if (trovata) {
+                codice = t.GetCODICE();
+                return Esito::riuscito();
+            }
         }
-    } catch (const fb::Error &) { }
-    return 0;
+    } catch (const fb::Error &e) {
+        return Esito::fallito(MessaggioTabellaNonLetta(u"TABELLE"_qs, e.messaggio()));
+    }
+    return Esito::riuscito();
 }
 
 int GetMesiScadenza(int codiceScadenza, Database *db)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/esito.h"
 #include "core/db/comandosql.h"
 
 #include <QDate>
@@ -31,8 +32,10 @@ inline constexpr int RangoNonClassificato = 999;
 int GetRangoPeriodicita(int mesi, const QString &descrizione);
 // Back from a rank to a periodicity code of SCADENZE, scanning the entries by description:
 // 999 the first whose description contains the text (any case), 42 and 37 the first
-// holding both names, any other rank the first whose months equal it. 0 when none.
-int GetCodiceScadenzaDaRango(int rango, const QString &descrizione, Database *db = nullptr);
+// holding both names, any other rank the first whose months equal it. 0 when none. A
+// periodicity table that cannot be read is a failure, never that 0: the outcome holds the
+// table's message and codice stays 0.
+Esito GetCodiceScadenzaDaRango(int rango, const QString &descrizione, int &codice, Database *db = nullptr);
 // Months of the periodicity entry; 0 unless exactly one entry has that code.
 int GetMesiScadenza(int codiceScadenza, Database *db = nullptr);
 // 30 → 1, 180 → 6, 365 → 12, 3650 → 120; any other number of days → 0.

@@ -217,8 +217,11 @@ void TFR_ProtocolloDipendente::aggiungiProgramma(int esame, int scadenza, int ti
 void TFR_ProtocolloDipendente::aggiungiProgramma(const services::ProgrammaUnito &unito)
 {
     // The periodicity found again from the rank; the unranked ones each from its own row.
-    for (const services::EsameProgramma &e : unito.esami)
-        aggiungiProgramma(e.esame, services::CodiceScadenzaProgramma(e, m_programma->GetDatabase()), e.tipoVisita);
+    QList<int> scadenze;
+    if (!esitoUnione(services::CodiciScadenzaProgramma(unito, scadenze, m_programma->GetDatabase())))
+        return;
+    for (size_t i = 0; i < unito.esami.size(); ++i)
+        aggiungiProgramma(unito.esami[i].esame, scadenze[qsizetype(i)], unito.esami[i].tipoVisita);
 }
 
 void TFR_ProtocolloDipendente::aggiungiRischio(int rischio, int unitaValore, const QString &valore, int unitaTempo,

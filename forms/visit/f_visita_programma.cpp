@@ -78,8 +78,11 @@ bool TF_Visita::ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte)
     // The source is read whole first: a failed read leaves the list as it was.
     QList<VoceProgramma> voci;
     const auto daProgrammaUnito = [&](const services::ProgrammaUnito &unito) {
-        for (const services::EsameProgramma &e : unito.esami)
-            voci.append({e.esame, services::CodiceScadenzaProgramma(e, m_db)});
+        QList<int> scadenze;
+        core::Esito e = services::CodiciScadenzaProgramma(unito, scadenze, m_db);
+        for (size_t i = 0; e && i < unito.esami.size(); ++i)
+            voci.append({unito.esami[i].esame, scadenze[qsizetype(i)]});
+        return e;
     };
     switch (fonte) {
     case FonteImportazione::Dipendente: {
@@ -102,11 +105,10 @@ bool TF_Visita::ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte)
         const core::Esito e = fonte == FonteImportazione::Reparto
                                   ? services::UnisciProgrammiReparto(m_codiceReparto, mansioni, unito, m_db)
                                   : services::UnisciProgrammiMansioni(mansioni, unito, m_db);
-        if (!e) {
-            mostraErrore(e);
+        if (core::Esito esito = e ? daProgrammaUnito(unito) : e; !esito) {
+            mostraErrore(esito);
             return false;
         }
-        daProgrammaUnito(unito);
         break;
     }
     case FonteImportazione::ProtocolloStandard: {

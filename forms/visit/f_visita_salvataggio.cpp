@@ -277,7 +277,12 @@ core::Esito SalvataggioVisitaArchivio::SalvaVisita(TF_Visita &finestra)
         QString errore;
         const std::optional<QString> memorizzate = services::CaricaNoteIdoneitaMemorizzate(
             finestra.Visita().GetCOD_VIS(), finestra.GetDatabase(), errore);
-        if (memorizzate && memorizzate->trimmed() != note.trimmed())
+        // A check that could not be made is told as such, never taken as passed.
+        if (!memorizzate)
+            core::MostraMessaggio(
+                u"ATTENZIONE!!! Non è stato possibile verificare il salvataggio delle note idoneità."_qs,
+                {core::mbOk}, core::TipoMessaggio::Errore, errore);
+        else if (memorizzate->trimmed() != note.trimmed())
             core::MostraMessaggio(u"ATTENZIONE!!! Le note idoneità NON sono state salvate correttamente."_qs,
                                   {core::mbOk}, core::TipoMessaggio::Errore);
     }

@@ -102,6 +102,26 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              File(u"Results.wsp"_qs, "[Session]\r\nSessionTime=09:30\r\nFVC=4.52 4.40 103\r\n");
          },
          instruments::ImportaMirSpiro},
+        {"WinSpiroPro", 109,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             core::ApriRegistro()->setValue(u"Strumenti/PercorsoWinspiro"_qs, strumento.path() + u'/');
+             p.SetGEST_WINSPIROPRO(true);
+             p.SetWINSPIROPRO_PDF(strumento.path());
+             QFile richiesta(File(u"Patient.SRV"_qs, "[Identification]\r\nID=VRKN10\r\n"));
+             ASSERT_TRUE(richiesta.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(richiesta.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                               QFileDevice::FileModificationTime));
+             File(u"Results.wsp"_qs, "[Session]\r\nSessionTime=09:30\r\nFVC=4.52 4.40 103\r\n");
+             File(u"ROSSI ANNA.pdf"_qs);
+         },
+         instruments::ImportaWinSpiroPro},
+        {"touchECG", 110,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             p.SetGEST_TOUCHECG(true);
+             p.SetPATH_TOUCHECG_EXAM_PDF(strumento.path());
+             File(u"ECG ROSSI ANNA.pdf"_qs);
+         },
+         instruments::ImportaPdfTouchEcg},
         {"Diana", 105,
          [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
              p.SetGES_DIANA(true);

@@ -137,16 +137,38 @@ std::unique_ptr<test::ArchivioDiTest> ScadenzeTabella::s_db;
 TEST_F(ScadenzeTabella, CodeFromRankByDescriptionOrder)
 {
     Database *db = &s_db->db();
+    const auto codice = [db](int rango, const QString &descrizione) {
+        int c = -1;
+        const Esito e = GetCodiceScadenzaDaRango(rango, descrizione, c, db);
+        EXPECT_TRUE(e.ok) << e.messaggio.toStdString();
+        return c;
+    };
     // In description order (binary collation) "ANNUALE" comes before "Annuale".
-    EXPECT_EQ(GetCodiceScadenzaDaRango(12, {}, db), 6);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(36, {}, db), 1);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(42, {}, db), 3);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(37, {}, db), 4);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(999, u"chiamata"_qs, db), 5);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(999, u"QUINDICINALE"_qs, db), 0);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(999, {}, db), 0);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(120, {}, db), 0);
-    EXPECT_EQ(GetCodiceScadenzaDaRango(0, {}, db), 0);
+    EXPECT_EQ(codice(12, {}), 6);
+    EXPECT_EQ(codice(36, {}), 1);
+    EXPECT_EQ(codice(42, {}), 3);
+    EXPECT_EQ(codice(37, {}), 4);
+    EXPECT_EQ(codice(999, u"chiamata"_qs), 5);
+    EXPECT_EQ(codice(999, u"QUINDICINALE"_qs), 0);
+    EXPECT_EQ(codice(999, {}), 0);
+    EXPECT_EQ(codice(120, {}), 0);
+    EXPECT_EQ(codice(0, {}), 0);
+}
+
+TEST_F(ScadenzeTabella, APeriodicityTableThatCannotBeReadIsNoAnswer)
+{
+    Database *db = &s_db->db();
+    db->LiberaIstruzioni();
+    (void)db->Esegui(ComandoSql(u"ALTER TABLE TABELLE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs));
+    for (const int rango : {12, RangoNonClassificato}) {
+        int c = -1;
+        const Esito e = GetCodiceScadenzaDaRango(rango, u"chiamata"_qs, c, db);
+        EXPECT_FALSE(e.ok) << rango;
+        EXPECT_TRUE(e.messaggio.startsWith(MessaggioTabellaNonLetta(u"TABELLE"_qs, {}))) << e.messaggio.toStdString();
+        EXPECT_EQ(c, 0);
+    }
+    db->LiberaIstruzioni();
+    (void)db->Esegui(ComandoSql(u"ALTER TABLE TABELLE DROP GUASTO"_qs));
 }
 
 TEST_F(ScadenzeTabella, MonthsOfACode)

@@ -151,6 +151,33 @@ TEST_F(ProgrammaVisita, QuestionsAndRefusalsLeaveTheLists)
     EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{100, 1}}));
 }
 
+TEST_F(ProgrammaVisita, APeriodicityTableThatCannotBeReadStopsTheMergedImport)
+{
+    const QList<std::pair<int, int>> prima{{100, 1}};
+    for (const F fonte : {F::Reparto, F::Mansione}) {
+        auto f = ApriMedica(1, 2);
+        ASSERT_TRUE(f->ImportaProgrammaSorveglianzaVisita(F::Dipendente));
+        ASSERT_EQ(Programma(*f), prima);
+        // The merge reads its rows and their periodicities; the whole periodicity table,
+        // which finds each periodicity again from its rank, cannot be read.
+        t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9201, 'SCADENZE', 99, "
+                 u"'GUASTA', 'S');\n"
+                 u"ALTER TABLE TABELLE ADD GUASTO COMPUTED BY (CASE WHEN ID = 9201 THEN CAST('x' AS INTEGER) END)"_qs);
+        db()->LiberaIstruzioni();
+        messaggi.Pulisci();
+        messaggi.ImpostaRisposta(core::mbSi);
+        f->programmiMostrati = 0;
+        EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(fonte));
+        EXPECT_EQ(Programma(*f), prima);
+        EXPECT_EQ(f->programmiMostrati, 0);
+        ASSERT_EQ(messaggi.Testi().size(), 2) << messaggi.Testi().join(u'|').toStdString();
+        EXPECT_TRUE(messaggi.Testi().back().startsWith(core::MessaggioTabellaNonLetta(u"TABELLE"_qs, {})))
+            << messaggi.Testi().back().toStdString();
+        db()->LiberaIstruzioni();
+        t.Esegui(u"ALTER TABLE TABELLE DROP GUASTO;\nDELETE FROM TABELLE WHERE ID = 9201"_qs);
+    }
+}
+
 TEST_F(ProgrammaVisita, RisksFromTheirSourceShowTheIonisingRadiationPage)
 {
     const auto paginaRadiazioni = [](TF_Visita &f) {

@@ -481,6 +481,49 @@ TEST_F(SalvataggioVisitaTest, FitnessNotesThatComeBackDifferentAreTold)
     EXPECT_EQ(messaggi.Testi(), (QStringList{avviso, u"Salvataggio effettuato."_qs}));
 }
 
+TEST_F(SalvataggioVisitaTest, FitnessNotesThatCannotBeReadBackAreTold)
+{
+    const QString avviso = u"ATTENZIONE!!! Non è stato possibile verificare il salvataggio delle note idoneità."_qs;
+    Sql(u"CREATE EXCEPTION BLOCCATO 'lettura bloccata'"_qs);
+    // The read after the save fails: the save's update arms a guard that refuses the next
+    // transaction, which is the read's.
+    Sql(u"CREATE TRIGGER ARMA_GUASTO FOR VISITE AFTER UPDATE AS BEGIN "
+        u"IF (RDB$GET_CONTEXT('USER_SESSION', 'GUASTO') = 'PRONTO') THEN "
+        u"RDB$SET_CONTEXT('USER_SESSION', 'GUASTO', 'ARMATO'); END"_qs);
+    Sql(u"CREATE TRIGGER GUASTO_LETTURA ON TRANSACTION START AS BEGIN "
+        u"IF (RDB$GET_CONTEXT('USER_SESSION', 'GUASTO') = 'ARMATO') THEN BEGIN "
+        u"RDB$SET_CONTEXT('USER_SESSION', 'GUASTO', NULL); EXCEPTION BLOCCATO; END END"_qs);
+    // The row moves to another code as it is saved: the read finds none.
+    Sql(u"CREATE TRIGGER SPOSTA_VISITA FOR VISITE BEFORE UPDATE AS BEGIN "
+        u"IF (RDB$GET_CONTEXT('USER_SESSION', 'SPOSTA') = 'S') THEN NEW.COD_VIS = NEW.COD_VIS + 1000000; END"_qs);
+    const struct {
+        const char *caso;
+        const char16_t *variabile;
+        const char16_t *valore;
+        const char16_t *dettagli;
+    } casi[] = {
+        {"the read fails", u"GUASTO", u"PRONTO", u"lettura bloccata"},
+        {"no row", u"SPOSTA", u"S", u"Visita non trovata in archivio."},
+    };
+    for (const auto &c : casi) {
+        const int codice = NuovaVisita(kVisitaMedica);
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        f->ui.MLM_NotIdo->setPlainText(u"con limitazioni"_qs);
+        Sql(u"SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', '%2') FROM RDB$DATABASE"_qs
+                .arg(QString::fromUtf16(c.variabile), QString::fromUtf16(c.valore)));
+        messaggi.Pulisci();
+        f->ui.PSB_SalvaVisita->click();
+        Sql(u"SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', NULL) FROM RDB$DATABASE"_qs
+                .arg(QString::fromUtf16(c.variabile)));
+        ASSERT_EQ(messaggi.Testi(), (QStringList{avviso, u"Salvataggio effettuato."_qs}))
+            << c.caso << ": " << messaggi.Testi().join(u'|').toStdString();
+        const auto &m = messaggi.Messaggi().first();
+        EXPECT_EQ(m.tipo, core::TipoMessaggio::Errore) << c.caso;
+        EXPECT_TRUE(m.dettagli.contains(QString::fromUtf16(c.dettagli))) << c.caso << ": " << m.dettagli.toStdString();
+    }
+}
+
 TEST_F(SalvataggioVisitaTest, TwoPreviousJobsWithTheSameKeyStopTheSaveBeforeWriting)
 {
     const int codice = NuovaVisita(kVisitaMedica);
