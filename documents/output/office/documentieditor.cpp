@@ -120,6 +120,8 @@ Esito Prepara(const core::DocumentoEditor &r, const QString &nome, int tipoOffic
 // The work document written to the target, listed for protection and told as asked.
 Esito Concludi(const core::DocumentoEditor &r, const QString &scritto, const QString &destinazione, QString &percorso)
 {
+    if (Esito e = core::ControlloLetture::PrimaDiScrivere(); !e)
+        return e;
     if (Esito e = Consegna(scritto, destinazione, r.pdf); !e)
         return Errori(e);
     percorso = destinazione;
@@ -200,7 +202,8 @@ Esito GeneraDocOpenOffice_Da_JVRE(const core::DocumentoEditor &r, QString &perco
 }
 
 bool GeneraDocOpenOffice_SostituisciSegnalibri(const QString &modello, const QString &cartella,
-                                               const QString &destinazione, const QStringList &segnalibri)
+                                               const QString &destinazione, const QStringList &segnalibri,
+                                               core::Database *db)
 {
     const auto errore = [](const QString &testo, const QString &dettagli = {}) {
         core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
@@ -221,6 +224,8 @@ bool GeneraDocOpenOffice_SostituisciSegnalibri(const QString &modello, const QSt
         if (!valore.isEmpty())
             odt.ImpostaSegnalibro(riga.left(uguale), valore);
     }
+    if (Esito e = core::ControlloLetture::PrimaDiScrivere(db); !e)
+        return errore(e.messaggio);
     QFile::remove(destinazione);
     if (Esito e = odt.Salva(destinazione); !e)
         return errore(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);

@@ -229,6 +229,8 @@ Esito Genera(TRichiestaDocWord &r, Database *db)
         return e;
     if (r.nPagInizio != 0)
         ImpostaNumerazionePagine(doc, r.nPagInizio);
+    if (Esito e = ControlloLetture::PrimaDiScrivere(db); !e)
+        return e;
     return Scrivi(doc, r);
 }
 
@@ -260,8 +262,9 @@ bool GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database 
         return false;
     }
     const Esito e = GeneraDocWordSenzaMessaggi(richiesta, db);
+    // A document left unwritten after a failed read says so in its own words.
     if (!e && !e.messaggio.isEmpty())
-        Errore(kErrori + e.messaggio);
+        Errore(e.messaggio.startsWith(kDocumentoNonGenerato) ? e.messaggio : kErrori + e.messaggio);
     return bool(e);
 }
 
