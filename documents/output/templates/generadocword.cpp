@@ -251,7 +251,7 @@ Esito GeneraDocWordSenzaMessaggi(TRichiestaDocWord &richiesta, Database *db)
     if (Esito e = Genera(richiesta, db); !e)
         return e;
     if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetGEST_DOC_CRY))
-        (void)ProteggiDocumento(richiesta.fileDestinazione);
+        return ProteggiDocumentoScritto(richiesta.fileDestinazione);
     return Esito::riuscito();
 }
 
@@ -262,9 +262,12 @@ bool GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database 
         return false;
     }
     const Esito e = GeneraDocWordSenzaMessaggi(richiesta, db);
-    // A document left unwritten after a failed read says so in its own words.
+    // A document left unwritten after a failed read, or removed as it could not be
+    // protected, says so in its own words.
+    const bool proprio = e.messaggio.startsWith(kDocumentoNonGenerato)
+        || e.messaggio.startsWith(u"Impossibile proteggere il documento "_qs);
     if (!e && !e.messaggio.isEmpty())
-        Errore(e.messaggio.startsWith(kDocumentoNonGenerato) ? e.messaggio : kErrori + e.messaggio);
+        Errore(proprio ? e.messaggio : kErrori + e.messaggio);
     return bool(e);
 }
 
