@@ -288,4 +288,17 @@ TEST_F(FinestraAllegato3BMassivo, WithoutATemplateNothingStarts)
     EXPECT_TRUE(preparazioni.richieste.isEmpty());
 }
 
+// An emptied year is refused before any folder or file, not taken as year 0.
+TEST_F(FinestraAllegato3BMassivo, AnEmptiedYearIsRefused)
+{
+    QDir(QDir(core::GetCartellaDesktop()).filePath(u"ALLEGATI 3B "_qs)).removeRecursively();
+    f.Ricerca();
+    f.Seleziona(true);
+    c<QLineEdit>("MLE_AnnoRif")->clear();
+    f.Elabora();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno di riferimento non valido."_qs});
+    EXPECT_TRUE(preparazioni.richieste.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(core::GetCartellaDesktop()).filePath(u"ALLEGATI 3B "_qs)));
+}
+
 } // namespace

@@ -259,6 +259,35 @@ TEST_F(GestioneAllegato3BInail, ProposesThePreviousYearAndATimedNameForSeveralUn
         << proposto.toStdString();
 }
 
+// A year that is not four digits or is still to come is refused before any dialog or file:
+// an emptied field or letters would be a communication for year 0.
+TEST_F(GestioneAllegato3BInail, AWrongYearIsRefusedBeforeAnyDialogOrFile)
+{
+    ASSERT_TRUE(finestra.CaricaFileInail(Scrivi(u"inail.xml"_qs, kScaricato)));
+    Spunta({0});
+    const QString file = dir.filePath(u"uscita.xml"_qs);
+    for (const QString &anno : {u"202a"_qs, QString(), u"0"_qs, QString::number(core::Oggi().year() + 1)}) {
+        SCOPED_TRACE(anno.toStdString());
+        messaggi.Pulisci();
+        // Set past the validator, as a pasted text would not be.
+        finestra.AnnoRiferimento()->setValidator(nullptr);
+        finestra.AnnoRiferimento()->setText(anno);
+        EXPECT_FALSE(finestra.ElaboraXMLInail(false, file, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))));
+        int dialoghi = 0;
+        {
+            const auto risposta = test::QuandoModale([&](QWidget *w) {
+                ++dialoghi;
+                w->close();
+            });
+            finestra.findChild<QToolButton *>(u"SpeedButton2"_qs)->click();
+        }
+        EXPECT_EQ(dialoghi, 0);
+        EXPECT_EQ(messaggi.Testi(), QStringList(2, u"Anno di riferimento non valido."_qs));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(preparazioni.richieste.isEmpty());
+    }
+}
+
 TEST_F(GestioneAllegato3BInail, CommandsRefuseAWrongSelection)
 {
     const QString file = dir.filePath(u"uscita.xml"_qs);
