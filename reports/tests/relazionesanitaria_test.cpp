@@ -429,6 +429,30 @@ TEST_F(DocumentoRelazione, TheTablesAtTheirBookmark)
         << "no working copy beside it";
 }
 
+// An exam whose results are all texts has no minimum nor maximum: "N.D." as for the mean,
+// not the starting values.
+TEST_F(DocumentoRelazione, BiologicalMonitoringWithoutAValueHasNoMinimumNorMaximum)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, MON_BIO) VALUES (31201, '%1', 3, 'PIOMBEMIA', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, VAL_RIS) VALUES (21, 1, 13, 3, '2025-02-01', 'assente');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, VAL_RIS) VALUES (22, 1, 13, 3, '2025-03-01', 'n.r.');
+)SQL"_qs.arg(test::Tabella(core::TipoTabella::Esame)));
+    TRelazioneSanitaria r(db());
+    Elabora(r);
+    const QString modello = Modello(dir.path(), kSegnalibri);
+    const QString destinazione = dir.filePath(u"Relazione.docx"_qs);
+    const core::Esito e = r.GeneraDocumento(modello, destinazione, 1);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(destinazione));
+    const QString testo = documents::word::TestoNodo(letto.Corpo());
+    ASSERT_TRUE(testo.contains(u"PIOMBEMIA"_qs));
+    EXPECT_TRUE(testo.contains(u"Valore MinimoN.D."_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Valore MassimoN.D."_qs));
+    EXPECT_FALSE(testo.contains(u"99999"_qs));
+}
+
 TEST_F(DocumentoRelazione, PdfOfADateRangeReport)
 {
     TRelazioneSanitaria r(db());
