@@ -293,6 +293,7 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
     int contatore = -1;
     int nonElaborate = 0;
     QStringList incongruenze;
+    int malattieEscluse = 0;
     const int anno = *annoValido;
     try {
         for (int i = 0; i < m_inail.Conta() && i < ASG_Aziende->rowCount(); ++i) {
@@ -304,14 +305,18 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
                                                          ASG_Aziende->item(i, kStabilimento)->data(kChiaveRiga).toInt(),
                                                          anno, MLChB_ForzaDip3006_3112->isChecked(), {}, {}, m_dati,
                                                          controlli);
-            incongruenze << BloccoIncongruenze(ASG_Aziende->item(i, kAzienda)->text(), controlli);
             if (preparata) {
-                QStringList messaggi;
+                // A disease left out of the unit is kept in the checks file under its company, not
+                // told in a box per disease during the run.
+                QStringList escluse;
                 CompilaUnitaProduttiva(m_dati, m_inail, i, contatore, uscita, MLChB_NrDipOccNoDatLav->isChecked(),
-                                       tabelle, messaggi);
-                for (const QString &m : messaggi)
-                    core::Informa(m);
-            } else {
+                                       tabelle, escluse);
+                for (const QString &m : escluse)
+                    controlli += m.split(u"\r\n"_qs, Qt::SkipEmptyParts);
+                malattieEscluse += int(escluse.size());
+            }
+            incongruenze << BloccoIncongruenze(ASG_Aziende->item(i, kAzienda)->text(), controlli);
+            if (!preparata) {
                 // Nothing is written from a failed preparation.
                 ++nonElaborate;
             }
@@ -343,6 +348,8 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
     QString fine = u"Elaborazione terminata."_qs;
     if (nonElaborate > 0)
         fine += u"\nAziende non elaborate per errori : %1"_qs.arg(nonElaborate);
+    if (malattieEscluse > 0)
+        fine += u"\nMalattie professionali non comunicate : %1"_qs.arg(malattieEscluse);
     core::Informa(fine);
     return true;
 }
