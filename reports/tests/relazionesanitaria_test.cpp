@@ -161,7 +161,11 @@ TEST_F(RelazioneSanitaria, CompanyHeadingAndCounts)
     EXPECT_EQ(r.Visitati, (std::array<int, 2>{3, 1}));
     EXPECT_EQ(r.FasceEtaMaschi, (std::array<int, 10>{0, 1, 0, 0, 9, 1, 1, 1, 0, 1}));
     EXPECT_EQ(r.FasceEtaFemmine, (std::array<int, 10>{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(r.Avvisi.size(), 2) << r.Avvisi.join(u'\n').toStdString();
+    // The two birth-date warnings and the employee without a sex, counted among the men.
+    EXPECT_EQ(r.Avvisi.size(), 3) << r.Avvisi.join(u'\n').toStdString();
+    EXPECT_TRUE(r.Avvisi.contains(u"Il Dip. MELIS PAOLO non ha il sesso impostato. Nei totali per sesso è conteggiato "
+                                  "tra i maschi."_qs))
+        << r.Avvisi.join(u'\n').toStdString();
 }
 
 TEST_F(RelazioneSanitaria, SignerByInstallationKindAndSex)
@@ -448,8 +452,8 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, VAL_RIS) VALUES
     ASSERT_TRUE(letto.Apri(destinazione));
     const QString testo = documents::word::TestoNodo(letto.Corpo());
     ASSERT_TRUE(testo.contains(u"PIOMBEMIA"_qs));
-    EXPECT_TRUE(testo.contains(u"Valore MinimoN.D."_qs)) << testo.toStdString();
-    EXPECT_TRUE(testo.contains(u"Valore MassimoN.D."_qs));
+    EXPECT_TRUE(testo.contains(u"Valore Minimo\nN.D."_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Valore Massimo\nN.D."_qs));
     EXPECT_FALSE(testo.contains(u"99999"_qs));
 }
 
