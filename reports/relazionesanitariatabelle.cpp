@@ -350,9 +350,11 @@ void Scrittore::Esami(const TListaEsamiRisultati &esami, bool statistiche)
             const TInfoMonBio &i = mb.info;
             const double mediana = TRelazioneSanitaria::CalcolaMediana(i.ValoriRilevati);
             const double deviazione = TRelazioneSanitaria::CalcolaDeviazioneStandard(i.ValoriRilevati);
+            // No result other than 0 leaves the starting values, which are no figures.
+            const bool senzaValori = i.ValoreMinimo > i.ValoreMassimo;
             const std::pair<const char16_t *, QString> righe[] = {
-                {u"Valore Minimo", Decimale(i.ValoreMinimo, 3)},
-                {u"Valore Massimo", Decimale(i.ValoreMassimo, 3)},
+                {u"Valore Minimo", senzaValori ? u"N.D."_qs : Decimale(i.ValoreMinimo, 3)},
+                {u"Valore Massimo", senzaValori ? u"N.D."_qs : Decimale(i.ValoreMassimo, 3)},
                 {u"Media", i.NumeroValori > 0 ? Decimale(i.SommaValori / i.NumeroValori, 5) : u"N.D."_qs},
                 {u"Mediana", mediana == -1 ? u"N.D."_qs : Decimale(mediana, 5)},
                 {u"Deviazione Standard", deviazione == -1 ? u"N.D."_qs : Decimale(deviazione, 5)},

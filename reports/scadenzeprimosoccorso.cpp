@@ -32,6 +32,9 @@ bool CercaScadenzePrimoSoccorso(const ParametriPrimoSoccorso &p, std::vector<TDa
     const QString aggiornata = u"(AZ_PER1.DT_AGGTO >= AZ_PER1.DT_INIT)"_qs;
     const QString formata = u"(AZ_PER1.DT_INIT >= AZ_PER1.DT_AGGTO)"_qs;
     const QString soloFormazione = u"(AZ_PER1.DT_INIT IS NOT NULL AND AZ_PER1.DT_AGGTO IS NULL)"_qs;
+    // A comparison with a null date is never true: a person entered with the update date
+    // alone needs terms of his own, or he is never listed.
+    const QString soloAggiornamento = u"(AZ_PER1.DT_AGGTO IS NOT NULL AND AZ_PER1.DT_INIT IS NULL)"_qs;
     const auto termine = [](const QString &condizione, const ComandoSql &data) {
         return ComandoSql(u"("_qs + condizione + u" AND "_qs).Accoda(data).Testo(u")"_qs);
     };
@@ -39,6 +42,7 @@ bool CercaScadenzePrimoSoccorso(const ParametriPrimoSoccorso &p, std::vector<TDa
     core::AccodaOr(termini, termine(aggiornata, nelPeriodo(u"AZ_PER1.DT_AGGTO"_qs)));
     core::AccodaOr(termini, termine(formata, nelPeriodo(u"AZ_PER1.DT_INIT"_qs)));
     core::AccodaOr(termini, termine(soloFormazione, nelPeriodo(u"AZ_PER1.DT_INIT"_qs)));
+    core::AccodaOr(termini, termine(soloAggiornamento, nelPeriodo(u"AZ_PER1.DT_AGGTO"_qs)));
     if (p.AncheGiaScadute) {
         // Strict comparisons: equal dates are not added here.
         core::AccodaOr(termini, termine(u"(AZ_PER1.DT_AGGTO > AZ_PER1.DT_INIT)"_qs,
@@ -46,6 +50,7 @@ bool CercaScadenzePrimoSoccorso(const ParametriPrimoSoccorso &p, std::vector<TDa
         core::AccodaOr(termini, termine(u"(AZ_PER1.DT_INIT > AZ_PER1.DT_AGGTO)"_qs,
                                         primaDelPeriodo(u"AZ_PER1.DT_INIT"_qs)));
         core::AccodaOr(termini, termine(soloFormazione, primaDelPeriodo(u"AZ_PER1.DT_INIT"_qs)));
+        core::AccodaOr(termini, termine(soloAggiornamento, primaDelPeriodo(u"AZ_PER1.DT_AGGTO"_qs)));
     }
     if (p.AncheSenzaDate) {
         core::AccodaOr(termini, ComandoSql(u"(AZ_PER1.DT_INIT IS NULL AND AZ_PER1.DT_AGGTO IS NULL)"_qs));

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -100,6 +101,8 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
         // No file from a company's partial figures.
         if (!preparazioni.CaricaDatiAllegato3B(r, dati, nonDefiniti, errori)) {
             esito.fallite << azienda.nome;
+            for (const QString &motivo : errori)
+                esito.errori << azienda.nome + u": "_qs + motivo;
             continue;
         }
         const QString nome = NomeUnico(azienda, nomiUsati);
@@ -123,12 +126,20 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
         if (!copiaNeiDocumenti)
             continue;
         const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(true, false, convertite[i]->codice, 0, db);
-        QStringList log;
-        if (documenti.ok)
-            (void)core::CopiaFile(file,
-                                  QDir(documenti.percorso)
-                                      .filePath(core::PulisciNomeFile(u"RELAZIONE_ALL_3B_"_qs + convertite[i]->nome + u".xls"_qs)),
-                                  log);
+        // A company folder that is missing, or a copy that fails, is named in the closing message.
+        const auto copia = [&]() -> QString {
+            if (!documenti.ok)
+                return documenti.errore.isEmpty() ? u"percorso documenti non trovato"_qs : documenti.errore;
+            if (!QFileInfo(documenti.percorso).isDir())
+                return u"la cartella "_qs + documenti.percorso + u" non esiste"_qs;
+            QStringList log;
+            const QString nome = core::PulisciNomeFile(u"RELAZIONE_ALL_3B_"_qs + convertite[i]->nome + u".xls"_qs);
+            if (!core::CopiaFile(file, QDir(documenti.percorso).filePath(nome), log))
+                return log.isEmpty() ? u"copia non riuscita"_qs : log.join(u"\r\n"_qs);
+            return {};
+        };
+        if (const QString motivo = copia(); !motivo.isEmpty())
+            esito.errori << convertite[i]->nome + u": copia nei documenti dell'azienda non riuscita: "_qs + motivo;
     }
     return true;
 }

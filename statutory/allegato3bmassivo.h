@@ -24,7 +24,7 @@ struct EsitoMassivo {
     QStringList file;     // written, in the companies' order
     QStringList fallite;  // the names of the companies that got no file
     QStringList avvisi;   // the fillers' warnings
-    QStringList errori;   // why a company's PDF form could not be made, "<company>: <reason>"
+    QStringList errori;   // why a company got no file or no copy in its folder, "<company>: <reason>"
 };
 
 // One ".xls" per company in cartella, named after the company (its code added when

@@ -143,6 +143,9 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
     db = core::DatabaseOPredefinito(db);
     // The counts below share one read of the employees and of the code table.
     const CorsaConteggi corsa(db);
+    // The site, the head counts and the physician are read by getters that take a failed
+    // read for an empty record: INAIL must not get empty fields or a zero for them.
+    const core::ControlloLetture letture(db);
     if (da.isNull())
         da = QDate(anno, 1, 1);
     if (a.isNull())
@@ -295,6 +298,8 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
     } catch (const std::exception &e) {
         return Fallita(QString::fromUtf8(e.what()));
     }
+    if (letture.Fallita())
+        return Fallita(letture.Messaggio());
     return core::Esito::riuscito();
 }
 
@@ -305,6 +310,9 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
     db = core::DatabaseOPredefinito(db);
     const CorsaConteggi corsa(db);
     const QDate da(anno, 1, 1), a(anno, 12, 31);
+    // The site, the head counts and the physician are read by getters that take a failed
+    // read for an empty record: INAIL must not get empty fields or a zero for them.
+    const core::ControlloLetture letture(db);
     QString errore;
     const std::unique_ptr<records::TRL_Azienda> aziende = CaricaAzienda(azienda, db, errore);
     if (!aziende)
@@ -382,6 +390,8 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
     } catch (const std::exception &e) {
         return Fallita(QString::fromUtf8(e.what()));
     }
+    if (letture.Fallita())
+        return Fallita(letture.Messaggio());
     return core::Esito::riuscito();
 }
 

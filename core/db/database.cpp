@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace vorkan::core {
 
 namespace {
@@ -19,6 +21,20 @@ bool sembraLettura(const QString &sql)
 {
     const QString t = sql.trimmed().left(6).toUpper();
     return t.startsWith(u"SELECT"_qs) || t.startsWith(u"WITH"_qs);
+}
+
+// The table a statement reads: the name after its first FROM.
+QString tabellaLetta(const QString &sql)
+{
+    static const QRegularExpression da(uR"(\bFROM\s+("[^"]+"|[A-Za-z0-9_$]+))"_qs,
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = da.match(sql);
+    if (!m.hasMatch())
+        return sql.simplified().left(60);
+    QString nome = m.captured(1);
+    if (nome.startsWith(u'"'))
+        return nome.mid(1, nome.size() - 2);
+    return nome.toUpper();
 }
 
 } // namespace
@@ -264,8 +280,21 @@ void Database::fallimento(const fb::Error &e, const OpzioniScrittura &o, bool co
 RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni)
 {
     RisultatoComando r;
+    try {
+        eseguiComando(comando, opzioni, r);
+    } catch (const fb::Error &e) {
+        if (r.select || sembraLettura(comando.sql()))
+            letturaFallita(comando.sql(), e);
+        throw;
+    }
+    return r;
+}
+
+void Database::eseguiComando(const ComandoSql &comando, const OpzioniScrittura &opzioni,
+                                         RisultatoComando &r)
+{
     if (isCommit(comando.sql()))
-        return r;
+        return;
     verificaAperto();
 
     if (m_ambito) {
@@ -293,7 +322,7 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
         }
         if (ddl)
             svuotaCache();
-        return r;
+        return;
     }
 
     // Outside a unit of work: the shared read transaction, or one of its own, ended at once.
@@ -325,7 +354,6 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
         propria.commit();
     if (ddl)
         svuotaCache();
-    return r;
 }
 
 int Database::EseguiPerOgniRiga(const QString &sql, const fb::ResultSet &righe)
@@ -362,6 +390,16 @@ int Database::EseguiPerOgniRiga(const QString &sql, const fb::ResultSet &righe)
 
 int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga)
 {
+    try {
+        return selezionaPerRiga(comando, perRiga);
+    } catch (const fb::Error &e) {
+        letturaFallita(comando.sql(), e);
+        throw;
+    }
+}
+
+int Database::selezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga)
+{
     verificaAperto();
     if (ambitoFallito())
         throw erroreAmbitoFallito();
@@ -384,6 +422,72 @@ int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<vo
     if (propria)
         tr.commit();
     return righe;
+}
+
+void Database::letturaFallita(const QString &sql, const fb::Error &e) noexcept
+{
+    if (m_controlli.empty())
+        return;
+    try {
+        const QString tabella = tabellaLetta(sql);
+        for (ControlloLetture *c : m_controlli) {
+            if (c->m_fallimenti++ == 0) {
+                c->m_tabella = tabella;
+                c->m_errore = e.messaggio();
+            }
+        }
+    } catch (...) {
+        // Out of memory while noting: the read itself still fails for its caller.
+    }
+}
+
+// ---------------------------------------------------------------- ControlloLetture
+
+ControlloLetture::ControlloLetture(Database *db)
+{
+    try {
+        m_db = DatabaseOPredefinito(db);
+    } catch (const fb::Error &) {
+        // No database: its reads fail on their own, there is nothing to note here.
+        return;
+    }
+    m_db->m_controlli.push_back(this);
+}
+
+ControlloLetture::~ControlloLetture()
+{
+    if (!m_db)
+        return;
+    auto &c = m_db->m_controlli;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+QString ControlloLetture::Messaggio() const
+{
+    return Fallita() ? MessaggioTabellaNonLetta(m_tabella, m_errore) : QString();
+}
+
+const ControlloLetture *ControlloLetture::Aperto(Database *db)
+{
+    Database *d = nullptr;
+    try {
+        d = DatabaseOPredefinito(db);
+    } catch (const fb::Error &) {
+        return nullptr;
+    }
+    return d->m_controlli.empty() ? nullptr : d->m_controlli.back();
+}
+
+QString ControlloLetture::LetturaFallita(Database *db)
+{
+    const ControlloLetture *c = Aperto(db);
+    return c ? c->Messaggio() : QString();
+}
+
+Esito ControlloLetture::PrimaDiScrivere(Database *db)
+{
+    const QString messaggio = LetturaFallita(db);
+    return messaggio.isEmpty() ? Esito::riuscito() : Esito::fallito(kDocumentoNonGenerato + messaggio);
 }
 
 // ---------------------------------------------------------------- AmbitoLettura

@@ -22,10 +22,12 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace vorkan::core {
 
 class AmbitoLettura;
+class ControlloLetture;
 class PuntoDiRipristino;
 class UnitOfWork;
 
@@ -110,6 +112,7 @@ public:
 private:
     friend class AmbitoLettura;
     friend class AmbitoIstantanea;
+    friend class ControlloLetture;
     friend class UnitOfWork;
     friend class PuntoDiRipristino;
     friend class TolleranzaErrori;
@@ -120,6 +123,9 @@ private:
     class Prestito;
 
     void verificaAperto() const;
+    // Esegui and SelezionaPerRiga without noting a failed read.
+    void eseguiComando(const ComandoSql &comando, const OpzioniScrittura &opzioni, RisultatoComando &r);
+    int selezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga);
     void eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql &c, RisultatoComando &r,
                   const OpzioniScrittura &o);
     void fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo);
@@ -132,6 +138,8 @@ private:
     // scope is open.
     fb::Transaction *letturaCondivisa();
     void chiudiLetturaCondivisa() noexcept;
+    // Notes a failed read in every ControlloLetture open on this database.
+    void letturaFallita(const QString &sql, const fb::Error &e) noexcept;
 
     fb::ParametriConnessione m_parametri;
     bool m_charsetAutomatico = true;
@@ -142,6 +150,7 @@ private:
     int m_istantanee = 0;
     fb::Transaction m_trLettura;
     quint64 m_scritture = 0;
+    std::vector<ControlloLetture *> m_controlli; // outermost first
 
     // Prepared statements by text (values are always bound, so the text holds no data),
     // most recent first. Emptied when the schema changes and when the connection closes.
@@ -276,6 +285,49 @@ public:
 
 private:
     Database *m_db = nullptr;
+};
+
+// The start of the message of a document left unwritten after a failed read.
+inline const QString kDocumentoNonGenerato = QStringLiteral("Documento non generato. ");
+
+// While alive, every read on the database that fails (Esegui, SelezionaPerRiga, in a unit
+// of work or not) is noted here, whatever its caller then does with the failure: the
+// loaders make a failed read an empty list with a log line, and a document printed from
+// it would be wrong while looking complete. Whoever writes a document asks the innermost
+// scope (Aperto) before writing. Scopes nest and each sees every failure made while it is
+// open; nullptr is the data module's database, and a scope without one notes nothing.
+class [[nodiscard]] ControlloLetture
+{
+public:
+    explicit ControlloLetture(Database *db = nullptr);
+    ~ControlloLetture();
+    ControlloLetture(const ControlloLetture &) = delete;
+    ControlloLetture &operator=(const ControlloLetture &) = delete;
+
+    bool Fallita() const { return m_fallimenti > 0; }
+    int Fallimenti() const { return m_fallimenti; }
+    // The table of the first failed read (the name after FROM) and the database's text.
+    QString Tabella() const { return m_tabella; }
+    QString Errore() const { return m_errore; }
+    // "Impossibile leggere la tabella " + table + ": " + the database's text; empty when
+    // no read failed.
+    QString Messaggio() const;
+    // The innermost scope open on db (nullptr: the data module's database); nullptr when
+    // none is.
+    static const ControlloLetture *Aperto(Database *db = nullptr);
+    // The message of the innermost open scope on db after a failed read there, empty
+    // when no scope is open or none of its reads failed.
+    static QString LetturaFallita(Database *db = nullptr);
+    // Asked by every writer of a document file before it writes: failed, with "Documento
+    // non generato. " and that message, after a failed read of the innermost open scope.
+    static Esito PrimaDiScrivere(Database *db = nullptr);
+
+private:
+    friend class Database;
+    Database *m_db = nullptr;
+    int m_fallimenti = 0;
+    QString m_tabella;
+    QString m_errore;
 };
 
 // While alive, failed statements on the database do not fail the unit of work they

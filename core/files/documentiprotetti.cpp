@@ -87,6 +87,16 @@ bool IsEstensioneProteggibile(const QString &file)
 
 bool IsDocumentoProtetto(const QString &file) { return !GetEstensioneNonProtetta(QFileInfo(file).suffix()).isEmpty(); }
 
+Esito ProteggiDocumentoScritto(QString &percorso)
+{
+    const QString scritto = percorso;
+    if (ProteggiDocumento(percorso))
+        return Esito::riuscito();
+    qCWarning(registroFile).noquote() << "written document not protected, removed:" << scritto;
+    QFile::remove(scritto);
+    return Esito::fallito(u"Impossibile proteggere il documento "_qs + scritto);
+}
+
 bool ProteggiDocumento(QString &percorso)
 {
     const QFileInfo documento(percorso);

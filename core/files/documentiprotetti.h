@@ -28,7 +28,11 @@ bool IsDocumentoProtetto(const QString &file);
 // The plain file is deleted only after the archive was read back with the password and
 // its only entry gave the same SHA-256 as the document. On success the path names the
 // archive; otherwise the document and the path stay as they were.
-bool ProteggiDocumento(QString &percorso);
+[[nodiscard]] bool ProteggiDocumento(QString &percorso);
+// For a document the program has just written where documents are kept protected: a
+// plain copy must not stay there, so a failure removes it and gives "Impossibile
+// proteggere il documento " + its path. On success the path names the archive.
+[[nodiscard]] Esito ProteggiDocumentoScritto(QString &percorso);
 // Extracts the plain copy, named with the plain extension in capitals, beside its
 // archive or, with nellaTemp, into the private temporary folder; ricorda adds it to
 // DocumentiDaProteggere. A damaged archive or a wrong password shows "File protetto non

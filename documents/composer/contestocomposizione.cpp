@@ -8,6 +8,7 @@ namespace vorkan::documents {
 ContestoComposizione::ContestoComposizione(core::Database *db, core::ImpostazioniInstallazione impostazioni)
     : m_db(db)
     , m_lettura(db)
+    , m_letture(db)
     , m_tabelle(db)
     , m_interruttori(std::move(impostazioni), db)
 { }

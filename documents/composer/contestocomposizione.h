@@ -24,7 +24,9 @@ namespace vorkan::documents {
 // practice settings row read afresh once, at first need. While it lives the reads share
 // one read transaction and the code-table entries are read once each; a run of many
 // compositions (the multiple print) opens its own AmbitoLettura and CacheTabelle
-// around them, so that they share those as well. Nothing raises.
+// around them, so that they share those as well. Its reads are watched by a
+// ControlloLetture: a document composed after one of them failed is not written. Nothing
+// raises.
 class ContestoComposizione
 {
 public:
@@ -53,6 +55,7 @@ public:
 private:
     core::Database *m_db;
     core::AmbitoLettura m_lettura;
+    core::ControlloLetture m_letture;
     core::CacheTabelle m_tabelle;
     core::ContestoInterruttori m_interruttori;
     bool m_letta = false;

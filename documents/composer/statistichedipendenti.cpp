@@ -126,6 +126,12 @@ QString AvvisoEta(const QString &nome)
              "dipendenti per età anagrafica."_qs;
 }
 
+// Counted among the men by AggiungiPerSesso: the report says so.
+QString AvvisoSesso(const QString &nome)
+{
+    return u"Il Dip. "_qs + nome + u" non ha il sesso impostato. Nei totali per sesso è conteggiato tra i maschi."_qs;
+}
+
 } // namespace
 
 QString MessaggioPeriodoRelazione() { return u"Periodo relazione non impostato correttamente."_qs; }
@@ -182,9 +188,12 @@ void ContaEta(AttiviNellAnno &attivi, const QDate &dataRiferimento, bool soloSor
             ++conDataNascita;
         }
         const FasciaEta fascia = FasciaDi(eta);
-        AggiungiPerSesso(s.Fascia(fascia), d.voci.SessoMF(dip));
+        const int sesso = d.voci.SessoMF(dip);
+        AggiungiPerSesso(s.Fascia(fascia), sesso);
         if (fascia == FasciaEta::Sotto16 || fascia == FasciaEta::Da80)
             avvisi << AvvisoEta(dip.GetNOM_DIP());
+        if (sesso != 1 && sesso != 2)
+            avvisi << AvvisoSesso(dip.GetNOM_DIP());
     }
     s.etaMedia = conDataNascita ? double(giorni / conDataNascita) / 365.0 : 0.0;
 }

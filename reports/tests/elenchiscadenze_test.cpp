@@ -214,16 +214,17 @@ TEST_F(ElenchiScadenze, TrainingDueThreeYearsAfterTheLaterDate)
         bool giaScadute, senzaDate;
         QStringList attesi; // name | DT_INIT | DT_AGGTO
     } const casi[] = {
-        {6, "11/06/2026", "11/06/2026", false, false, {u"BIANCHI|10/05/2021|12/06/2023"_qs}},
+        // Training alone, or its update alone, is due three years after its one date.
+        {6, "11/06/2026", "11/06/2026", false, false, {u"BIANCHI|10/05/2021|12/06/2023"_qs, u"SOLOAGG||12/06/2023"_qs}},
         {6, "12/06/2026", "31/12/2026", false, false, {}},
         // Strict comparisons: equal dates are not added by the already-expired terms. A stored
         // zero date counts as a date (shown empty), as the terms compare it.
         {6, "01/01/2023", "31/12/2026", true, false,
-         {u"BIANCHI|10/05/2021|12/06/2023"_qs, u"VECCHIO|01/01/2019|"_qs, u"ZERO||"_qs}},
+         {u"BIANCHI|10/05/2021|12/06/2023"_qs, u"SOLOAGG||12/06/2023"_qs, u"VECCHIO|01/01/2019|"_qs, u"ZERO||"_qs}},
         // No start: the already-expired terms add nobody; the open period takes every date.
         {6, nullptr, nullptr, true, false,
-         {u"BIANCHI|10/05/2021|12/06/2023"_qs, u"UGUALE|01/01/2019|01/01/2019"_qs, u"VECCHIO|01/01/2019|"_qs,
-          u"ZEROZERO||"_qs, u"ZERO||"_qs}},
+         {u"BIANCHI|10/05/2021|12/06/2023"_qs, u"SOLOAGG||12/06/2023"_qs, u"UGUALE|01/01/2019|01/01/2019"_qs,
+          u"VECCHIO|01/01/2019|"_qs, u"ZEROZERO||"_qs, u"ZERO||"_qs}},
         {6, "01/01/2030", "31/12/2030", false, true, {u"NODATE||"_qs, u"ZEROZERO||"_qs, u"ZERO||"_qs}},
         {7, nullptr, nullptr, false, false, {u"RSL|12/06/2023|"_qs}},
     };

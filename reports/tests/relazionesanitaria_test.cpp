@@ -162,7 +162,11 @@ TEST_F(RelazioneSanitaria, CompanyHeadingAndCounts)
     EXPECT_EQ(r.Visitati, (std::array<int, 2>{3, 1}));
     EXPECT_EQ(r.FasceEtaMaschi, (std::array<int, 10>{0, 1, 0, 0, 9, 1, 1, 1, 0, 1}));
     EXPECT_EQ(r.FasceEtaFemmine, (std::array<int, 10>{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(r.Avvisi.size(), 2) << r.Avvisi.join(u'\n').toStdString();
+    // The two birth-date warnings and the employee without a sex, counted among the men.
+    EXPECT_EQ(r.Avvisi.size(), 3) << r.Avvisi.join(u'\n').toStdString();
+    EXPECT_TRUE(r.Avvisi.contains(u"Il Dip. MELIS PAOLO non ha il sesso impostato. Nei totali per sesso è conteggiato "
+                                  "tra i maschi."_qs))
+        << r.Avvisi.join(u'\n').toStdString();
 }
 
 TEST_F(RelazioneSanitaria, SignerByInstallationKindAndSex)
@@ -430,6 +434,30 @@ TEST_F(DocumentoRelazione, TheTablesAtTheirBookmark)
     EXPECT_EQ(test::RunConAltroCarattere(destinazione, u"Calibri"_qs), QStringList());
     EXPECT_EQ(QDir(dir.filePath(u"Uscita"_qs)).entryList(QDir::Files), QStringList{u"Relazione.docx"_qs})
         << "no working copy beside it";
+}
+
+// An exam whose results are all texts has no minimum nor maximum: "N.D." as for the mean,
+// not the starting values.
+TEST_F(DocumentoRelazione, BiologicalMonitoringWithoutAValueHasNoMinimumNorMaximum)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, MON_BIO) VALUES (31201, '%1', 3, 'PIOMBEMIA', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, VAL_RIS) VALUES (21, 1, 13, 3, '2025-02-01', 'assente');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, VAL_RIS) VALUES (22, 1, 13, 3, '2025-03-01', 'n.r.');
+)SQL"_qs.arg(test::Tabella(core::TipoTabella::Esame)));
+    TRelazioneSanitaria r(db());
+    Elabora(r);
+    const QString modello = Modello(dir.path(), kSegnalibri);
+    const QString destinazione = dir.filePath(u"Relazione.docx"_qs);
+    const core::Esito e = r.GeneraDocumento(modello, destinazione, 1);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(destinazione));
+    const QString testo = documents::word::TestoNodo(letto.Corpo());
+    ASSERT_TRUE(testo.contains(u"PIOMBEMIA"_qs));
+    EXPECT_TRUE(testo.contains(u"Valore Minimo\nN.D."_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Valore Massimo\nN.D."_qs));
+    EXPECT_FALSE(testo.contains(u"99999"_qs));
 }
 
 TEST_F(DocumentoRelazione, PdfOfADateRangeReport)

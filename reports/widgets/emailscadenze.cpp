@@ -127,14 +127,16 @@ void InviaEmailScadenze(const services::TModelloGriglia &g, int riga, const QDat
             core::Errore(esito.messaggio, esito.dettagli);
         return;
     }
+    // The sender the message goes with, read with the settings of the send: reading them
+    // again afterwards could fail and leave a sent message out of the sent list.
+    documents::TPersonalizzazioniEmail impostazioni(db);
+    const QString mittente = impostazioni.Carica() ? impostazioni.Valori().emailMittente.trimmed() : QString();
     const core::Esito inviata = documents::InviaEmail(email->fileMessaggio, db);
     QFile::remove(email->fileMessaggio);
     if (!inviata.ok) {
         core::Errore(inviata.messaggio, inviata.dettagli);
         return;
     }
-    documents::TPersonalizzazioniEmail impostazioni(db);
-    const QString mittente = impostazioni.Carica() ? impostazioni.Valori().emailMittente.trimmed() : QString();
     core::UnitOfWork unita(db);
     core::ScriviGiornale(core::OperazioneGiornale::InvioEmail,
                          (u"Invio email a "_qs + nomeAzienda + u' ' + destinatari + u" (Scadenze)"_qs).left(255),

@@ -187,6 +187,9 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
             if (!d.perCodice().contains(dipendente))
                 return;
             const QString identificativo = r.Testo(u"IDENT"_qs);
+            // A worker is his employee code, as in every other count here, not his name: two
+            // namesakes with one disease on one day are two workers, and one worker with it
+            // on two visits of one day is one.
             const QString chiave = QString::number(dipendente) + u'|' + r.Data(u"DAT_MAL"_qs).toString(Qt::ISODate)
                                    + u'|' + identificativo;
             if (contate.contains(chiave))

@@ -386,6 +386,25 @@ TEST_F(PreparazioneAllegato3B, PhysicianFields)
     }
 }
 
+// A failed read is no zero, no empty site and no missing physician: the preparation fails
+// naming the table, whichever getter took the failure for an empty answer.
+TEST_F(PreparazioneAllegato3B, FailedReadFailsThePreparationNamingItsTable)
+{
+    // Several doctors: the physician is read from DOTTORI. Each table is dropped after the
+    // one read later, so that each run's first failed read is its own.
+    PiuDottori();
+    for (const char16_t *tabella : {u"DOTTORI", u"AZ_NR_DIP", u"AZ_STABILIMENTI"}) {
+        SCOPED_TRACE(QString::fromUtf16(tabella).toStdString());
+        t.Esegui(u"DROP TABLE "_qs + QString::fromUtf16(tabella));
+        const core::Esito esito = Prepara(0, false);
+        ASSERT_FALSE(esito.ok);
+        EXPECT_TRUE(esito.messaggio.startsWith(u"Errori occorsi durante la preparazione valori : Impossibile leggere "
+                                               "la tabella "_qs
+                                               + QString::fromUtf16(tabella) + u": "_qs))
+            << esito.messaggio.toStdString();
+    }
+}
+
 TEST_F(PreparazioneAllegato3B, FailedCountKeepsWhatWasFilled)
 {
     t.Esegui(u"DROP TABLE VIS_ESITI_A3B"_qs);
@@ -393,6 +412,7 @@ TEST_F(PreparazioneAllegato3B, FailedCountKeepsWhatWasFilled)
     ASSERT_FALSE(esito.ok);
     EXPECT_TRUE(esito.messaggio.startsWith(u"Errori occorsi durante la preparazione valori : "_qs))
         << esito.messaggio.toStdString();
+    EXPECT_TRUE(esito.messaggio.contains(u"VIS_ESITI_A3B"_qs)) << esito.messaggio.toStdString();
     EXPECT_EQ(dati.Malattie, (ContatoriSesso{1, 1}));
     EXPECT_EQ(dati.DrogheControllati, (ContatoriSesso{}));
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "core/base/orologio.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QString>
 #include <QToolButton>
+
+#include <optional>
 
 // The small builders of the Allegato 3B windows' controls.
 namespace vorkan::statutory::controlli {
@@ -24,6 +30,31 @@ inline QToolButton *Pulsante(const QString &testo, const char *nome, QWidget *pa
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumSize(90, 40);
     return b;
+}
+
+// The reference year's field: four digits at most, digits only, last year proposed.
+inline QLineEdit *CampoAnno(QWidget *parent)
+{
+    auto *campo = Nominato(new QLineEdit(parent), "MLE_AnnoRif");
+    campo->setMaxLength(4);
+    campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), campo));
+    campo->setText(QString::number(core::Oggi().year() - 1));
+    return campo;
+}
+
+inline const QString kAnnoNonValido = QStringLiteral("Anno di riferimento non valido.");
+
+// A reference year of four digits not later than the current one; none otherwise (an
+// emptied field, a year 0 or one to come would give INAIL a communication of no year).
+inline std::optional<int> AnnoRiferimentoValido(const QString &testo)
+{
+    static const QRegularExpression quattroCifre(QStringLiteral("^\\d{4}$"));
+    if (!quattroCifre.match(testo).hasMatch())
+        return std::nullopt;
+    const int anno = testo.toInt();
+    if (anno < 1000 || anno > core::Oggi().year())
+        return std::nullopt;
+    return anno;
 }
 
 } // namespace vorkan::statutory::controlli

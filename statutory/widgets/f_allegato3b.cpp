@@ -44,7 +44,10 @@ namespace vorkan::statutory {
 
 namespace {
 
+using controlli::AnnoRiferimentoValido;
+using controlli::CampoAnno;
 using controlli::ConTesto;
+using controlli::kAnnoNonValido;
 using controlli::Nominato;
 using controlli::Pulsante;
 
@@ -74,10 +77,7 @@ TF_Allegato3B::TF_Allegato3B(int azienda, bool anonimo, bool protocollo, Prepara
     setObjectName(u"F_Allegato3B"_qs);
     setWindowTitle(m_tipo.toUpper());
 
-    MLE_AnnoRif = Nominato(new QLineEdit(this), "MLE_AnnoRif");
-    MLE_AnnoRif->setMaxLength(4);
-    MLE_AnnoRif->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_qs), MLE_AnnoRif));
-    MLE_AnnoRif->setText(QString::number(core::Oggi().year() - 1));
+    MLE_AnnoRif = CampoAnno(this);
     MLE_Cognome = Nominato(new QLineEdit(this), "MLE_Cognome");
     MLE_Nome = Nominato(new QLineEdit(this), "MLE_Nome");
     MLCB_Stabilimento = Nominato(new QComboBox(this), "MLCB_Stabilimento");
@@ -259,7 +259,7 @@ RichiestaAllegato3B TF_Allegato3B::Richiesta() const
     r.azienda = m_azienda;
     if (!MLCB_Stabilimento->currentText().trimmed().isEmpty())
         r.stabilimento = MLCB_Stabilimento->currentData().toInt();
-    // A year that is not a number is year 0.
+    // Checked by the commands before they get here.
     r.anno = MLE_AnnoRif->text().toInt();
     r.da = MLDTE_DaDataVis->LeggiData();
     r.a = MLDTE_ADataVis->LeggiData();
@@ -280,6 +280,10 @@ void TF_Allegato3B::Elabora()
     m_fileGenerato.clear();
     if (!m_anonimo && !MLRB_Tipo2012->isChecked() && !MLRB_Tipo2016->isChecked()) {
         core::Informa(u"Selezionare un tipo di allegato 3B"_qs);
+        return;
+    }
+    if (!AnnoRiferimentoValido(MLE_AnnoRif->text())) {
+        core::Informa(kAnnoNonValido);
         return;
     }
     QString modello;
@@ -377,6 +381,10 @@ void TF_Allegato3B::Pdf()
     RelazioneSanitariaRsm *relazione = GetRelazioneSanitariaRsm();
     if (!relazione)
         return;
+    if (!AnnoRiferimentoValido(MLE_AnnoRif->text())) {
+        core::Informa(kAnnoNonValido);
+        return;
+    }
     RichiestaAllegato3B richiesta = Richiesta();
     richiesta.dottore.clear();
     QStringList errori;

@@ -38,7 +38,10 @@ namespace vorkan::statutory {
 
 namespace {
 
+using controlli::AnnoRiferimentoValido;
+using controlli::CampoAnno;
 using controlli::ConTesto;
+using controlli::kAnnoNonValido;
 using controlli::Nominato;
 using controlli::Pulsante;
 
@@ -53,10 +56,7 @@ TF_Allegato3BMassivo::TF_Allegato3BMassivo(bool anonimo, PreparazioniAllegato3B 
 {
     setObjectName(u"F_Allegato3BMassivo"_qs);
     setWindowTitle(anonimo ? u"RELAZIONE ANONIMA SANITARIA massiva"_qs : u"Allegato 3B massivo"_qs);
-    MLE_AnnoRif = Nominato(new QLineEdit(this), "MLE_AnnoRif");
-    MLE_AnnoRif->setMaxLength(4);
-    MLE_AnnoRif->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_qs), MLE_AnnoRif));
-    MLE_AnnoRif->setText(QString::number(core::Oggi().year() - 1));
+    MLE_AnnoRif = CampoAnno(this);
     MLDTE_DaDataVis = Nominato(new core::TML_DTEdit(this), "MLDTE_DaDataVis");
     MLDTE_ADataVis = Nominato(new core::TML_DTEdit(this), "MLDTE_ADataVis");
     MLDTE_DaDataVis->SetConDateNulle(true);
@@ -170,6 +170,10 @@ void TF_Allegato3BMassivo::Seleziona(bool tutti)
 
 void TF_Allegato3BMassivo::Elabora()
 {
+    if (!AnnoRiferimentoValido(MLE_AnnoRif->text())) {
+        core::Informa(kAnnoNonValido);
+        return;
+    }
     const QString anno = MLE_AnnoRif->text();
     const QString prototipi = core::GetCartellaPrototipi();
     const QString modello = QDir(prototipi).filePath(m_anonimo ? FilePdfBaseRsm : u"schema_allegato_3b_2016.xls"_qs);

@@ -35,7 +35,10 @@ namespace vorkan::statutory {
 
 namespace {
 
+using controlli::AnnoRiferimentoValido;
+using controlli::CampoAnno;
 using controlli::ConTesto;
+using controlli::kAnnoNonValido;
 using controlli::Nominato;
 using controlli::Pulsante;
 
@@ -76,9 +79,7 @@ TF_Gestione_Allegato3B_Inail::TF_Gestione_Allegato3B_Inail(PreparazioniAllegato3
     setStyleSheet(u"QDialog { background: white; }"_qs);
 
     auto *anno = ConTesto(new QLabel(this), u"Anno di riferimento"_qs, "L_AnnoRif");
-    MLE_AnnoRif = Nominato(new QLineEdit(this), "MLE_AnnoRif");
-    MLE_AnnoRif->setMaxLength(4);
-    MLE_AnnoRif->setText(QString::number(core::Oggi().year() - 1));
+    MLE_AnnoRif = CampoAnno(this);
     anno->setBuddy(MLE_AnnoRif);
     MLChB_NrDipOccNoDatLav = ConTesto(new QCheckBox(this),
                                       u"Numero dipendenti specificato dal medico perchè NON comunicati dal Datore di "
@@ -250,6 +251,10 @@ void TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu)
         core::Informa(u"Selezione aziende non corretto."_qs);
         return;
     }
+    if (!AnnoRiferimentoValido(MLE_AnnoRif->text())) {
+        core::Informa(kAnnoNonValido);
+        return;
+    }
     const QDateTime istante = core::AdessoDiSistema();
     const QString proposto = piu ? u"XML_INAIL_"_qs + istante.toString(u"yyyy_MM_dd_hh_mm_ss"_qs)
                                  : GetNomeFileAziendaSelezionata();
@@ -275,6 +280,11 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
         core::Informa(u"Selezione aziende non corretto."_qs);
         return false;
     }
+    const std::optional<int> annoValido = AnnoRiferimentoValido(MLE_AnnoRif->text());
+    if (!annoValido) {
+        core::Informa(kAnnoNonValido);
+        return false;
+    }
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(n, {});
     // One load of the disease codes for the whole run.
@@ -283,7 +293,8 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
     int contatore = -1;
     int nonElaborate = 0;
     QStringList incongruenze;
-    const int anno = core::ConvertiStringaIntero(MLE_AnnoRif->text());
+    int malattieEscluse = 0;
+    const int anno = *annoValido;
     try {
         for (int i = 0; i < m_inail.Conta() && i < ASG_Aziende->rowCount(); ++i) {
             const QTableWidgetItem *sel = ASG_Aziende->item(i, kSel);
@@ -294,14 +305,18 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
                                                          ASG_Aziende->item(i, kStabilimento)->data(kChiaveRiga).toInt(),
                                                          anno, MLChB_ForzaDip3006_3112->isChecked(), {}, {}, m_dati,
                                                          controlli);
-            incongruenze << BloccoIncongruenze(ASG_Aziende->item(i, kAzienda)->text(), controlli);
             if (preparata) {
-                QStringList messaggi;
+                // A disease left out of the unit is kept in the checks file under its company, not
+                // told in a box per disease during the run.
+                QStringList escluse;
                 CompilaUnitaProduttiva(m_dati, m_inail, i, contatore, uscita, MLChB_NrDipOccNoDatLav->isChecked(),
-                                       tabelle, messaggi);
-                for (const QString &m : messaggi)
-                    core::Informa(m);
-            } else {
+                                       tabelle, escluse);
+                for (const QString &m : escluse)
+                    controlli += m.split(u"\r\n"_qs, Qt::SkipEmptyParts);
+                malattieEscluse += int(escluse.size());
+            }
+            incongruenze << BloccoIncongruenze(ASG_Aziende->item(i, kAzienda)->text(), controlli);
+            if (!preparata) {
                 // Nothing is written from a failed preparation.
                 ++nonElaborate;
             }
@@ -333,6 +348,8 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
     QString fine = u"Elaborazione terminata."_qs;
     if (nonElaborate > 0)
         fine += u"\nAziende non elaborate per errori : %1"_qs.arg(nonElaborate);
+    if (malattieEscluse > 0)
+        fine += u"\nMalattie professionali non comunicate : %1"_qs.arg(malattieEscluse);
     core::Informa(fine);
     return true;
 }

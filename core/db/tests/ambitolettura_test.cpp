@@ -97,4 +97,62 @@ TEST_F(AmbitoLetturaTest, SnapshotSeesTheDatabaseAsAtItsFirstRead)
     altra.Close();
 }
 
+// A loader that swallows a failed read hands back an empty answer: the scope open around
+// it still knows, with the table and the database's text, and one outside does not.
+TEST_F(AmbitoLetturaTest, ControlSeesTheFailedReadsItsCallersSwallow)
+{
+    const auto ingoia = [&](const QString &sql) {
+        try {
+            db().Esegui(sql);
+        } catch (const fb::Error &) {
+        }
+    };
+    const auto ingoiaPerRiga = [&](const QString &sql) {
+        try {
+            db().SelezionaPerRiga(sql, [](const fb::ResultSet &) {});
+        } catch (const fb::Error &) {
+        }
+    };
+    ingoia(u"SELECT * FROM MANCANTE"_qs);
+    {
+        const ControlloLetture esterno(&db());
+        EXPECT_FALSE(esterno.Fallita()) << "a failure before the scope opened";
+        EXPECT_EQ(ControlloLetture::LetturaFallita(&db()), QString());
+        EXPECT_EQ(Nomi(db()), QStringList{u"uno"_qs});
+        db().Esegui(u"INSERT INTO T VALUES (2, 'due')"_qs);
+        EXPECT_FALSE(esterno.Fallita()) << "reads and writes that went well";
+        {
+            const ControlloLetture interno(&db());
+            EXPECT_EQ(ControlloLetture::Aperto(&db()), &interno);
+            ingoiaPerRiga(u"select ID from assente where ID = 1"_qs);
+            ingoia(u"SELECT * FROM MANCANTE"_qs);
+            EXPECT_TRUE(interno.Fallita());
+            EXPECT_EQ(interno.Fallimenti(), 2);
+            EXPECT_EQ(interno.Tabella(), u"ASSENTE"_qs) << "the first failure is kept";
+            EXPECT_TRUE(interno.Messaggio().startsWith(u"Impossibile leggere la tabella ASSENTE: "_qs))
+                << interno.Messaggio().toStdString();
+            EXPECT_TRUE(interno.Errore().contains(u"ASSENTE"_qs, Qt::CaseInsensitive)) << interno.Errore().toStdString();
+        }
+        EXPECT_TRUE(esterno.Fallita()) << "nested scopes both see it";
+        EXPECT_EQ(esterno.Tabella(), u"ASSENTE"_qs);
+        EXPECT_EQ(ControlloLetture::LetturaFallita(&db()), esterno.Messaggio());
+        {
+            // In a unit of work a failed read does not fail the unit, and is still seen.
+            const ControlloLetture inUnita(&db());
+            UnitOfWork uow(&db());
+            ingoia(u"SELECT * FROM \"Minuscola\""_qs);
+            EXPECT_FALSE(uow.Fallita());
+            EXPECT_EQ(inUnita.Tabella(), u"Minuscola"_qs);
+            EXPECT_TRUE(uow.Commit());
+        }
+        {
+            const ControlloLetture nuovo(&db());
+            EXPECT_FALSE(nuovo.Fallita()) << "a new scope starts clean, whatever its outer one saw";
+            EXPECT_EQ(ControlloLetture::LetturaFallita(&db()), QString());
+        }
+    }
+    EXPECT_EQ(ControlloLetture::Aperto(&db()), nullptr);
+    EXPECT_EQ(ControlloLetture::LetturaFallita(&db()), QString());
+}
+
 } // namespace

@@ -118,7 +118,11 @@ TEST_F(StatisticheDipendenti, AgeBandsAtThePeriodEnd)
         EXPECT_EQ(s.Fascia(fascia), conta) << int(fascia);
     const QString coda = u" non ha la data di nascita non impostata. Questo può comportare problemi nel calcolo "
                          "dei totali dipendenti per età anagrafica."_qs;
-    EXPECT_EQ(avvisi, (QStringList{u"precedente"_qs, u"Il Dip. CARTA ENZO"_qs + coda, u"Il Dip. PINNA RITA"_qs + coda}));
+    // MELIS PAOLO has no sex recorded: counted among the men, and said so.
+    EXPECT_EQ(avvisi, (QStringList{u"precedente"_qs, u"Il Dip. CARTA ENZO"_qs + coda,
+                                   u"Il Dip. MELIS PAOLO non ha il sesso impostato. Nei totali per sesso è conteggiato "
+                                   "tra i maschi."_qs,
+                                   u"Il Dip. PINNA RITA"_qs + coda}));
     // The eight employees with a birth date: 45, 35, 29, 50, 85, 17, 60 and 30 years and
     // some days; the one without is left out of the mean.
     EXPECT_GT(s.etaMedia, 43.875);

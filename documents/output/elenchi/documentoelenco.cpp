@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/db/database.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
@@ -17,6 +18,10 @@ bool EsportaDocumentoElenco(const services::TModelloGriglia &g, const QString &n
     const int tipo = p ? p->GetTIPO_OFFICE() : 0;
     if (tipo != 1 && tipo != 2)
         return false;
+    if (const core::Esito letture = core::ControlloLetture::PrimaDiScrivere(); !letture) {
+        core::Errore(letture.messaggio);
+        return false;
+    }
     destinazione = core::GetCartellaTemp() + nome + core::GetEstensioneDocumento(tipo).toLower();
     const core::Esito e = tipo == 1
         ? EsportaGrigliaWord(g, destinazione, orientamento, pdf, nullptr, codiceAzienda, tipoDocumento)

@@ -1,6 +1,8 @@
 #include "documents/output/elenchi/elenchiaziende.h"
 
+#include "core/base/notificatore.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/db/database.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "documents/output/elenchi/documentoelenco.h"
@@ -52,7 +54,13 @@ bool ScriviElencoAziendeDottore(const QString &dottore, const QString &comune, c
 {
     const core::PersonalizzazioniStudio *studio = core::GetPersonalizzazioniStudio();
     services::TModelloGriglia g;
-    (void)services::CaricaGrigliaAziendeDottore(dottore, comune, studio && studio->GetIS_RSM(), aziende, g, db);
+    // A list that could not be read is not printed as its header and an empty row.
+    const core::ControlloLetture letture(db);
+    if (!services::CaricaGrigliaAziendeDottore(dottore, comune, studio && studio->GetIS_RSM(), aziende, g, db)) {
+        core::Errore(core::kDocumentoNonGenerato
+                     + (letture.Fallita() ? letture.Messaggio() : core::MessaggioTabellaNonLetta(u"AZIENDE"_qs, {})));
+        return false;
+    }
     return EsportaAziende(g, g.Titolo(), pdf, destinazione);
 }
 

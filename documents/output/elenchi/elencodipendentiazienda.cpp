@@ -5,7 +5,9 @@
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
 #include "core/base/orologio.h"
+#include "core/base/notificatore.h"
 #include "core/db/comandosql.h"
+#include "core/db/database.h"
 #include "core/db/query.h"
 #include "core/filters/visibilitavisite.h"
 #include "core/ui/f_dlgerrmsg.h"
@@ -353,6 +355,8 @@ bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipende
     criteri.idoneitaDiTutti = f.stampaIdoneitaNonAttivi;
     criteri.conImmagini = false;
     criteri.ordinePerCodice = core::IsClienteMorvella();
+    // The compiler's reads go on after a failed one: the list then fails as a whole.
+    const core::ControlloLetture letture(db);
     services::TModelloGriglia caricata;
     if (!services::CaricaGrigliaDipendenti(criteri, caricata, db))
         return false;
@@ -448,6 +452,10 @@ bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipende
         titolo += u"<br/>Visite dal "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.daDataVisita) + u" al "_qs
             + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.aDataVisita);
     g.ImpostaTitoloStampa(SenzaAccenti(titolo), raggruppa ? 14 : 0, 3);
+    if (letture.Fallita()) {
+        core::Errore(core::kDocumentoNonGenerato + letture.Messaggio());
+        return false;
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace vorkan::documents {
 
 bool CopiaPrototipoExcel::Apri(const QString &nome)
 {
+    m_letture = std::make_unique<core::ControlloLetture>();
     core::EsitoPrototipo prototipo = core::CercaPrototipo(nome + u".XLS"_qs);
     if (!prototipo.ok)
         prototipo = core::CercaPrototipo(nome + u".XLSX"_qs);
@@ -44,6 +45,14 @@ bool CopiaPrototipoExcel::Apri(const QString &nome)
 
 void CopiaPrototipoExcel::Concludi(core::Esito scrittura)
 {
+    if (const core::Esito letture = core::ControlloLetture::PrimaDiScrivere(); scrittura && !letture) {
+        m_letture.reset();
+        // The working copy goes too: nothing of a sheet made on a failed read stays.
+        QFile::remove(m_percorso);
+        core::Informa(letture.messaggio);
+        return;
+    }
+    m_letture.reset();
     if (scrittura)
         scrittura = m_excel.Salva();
     if (!scrittura) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/db/database.h"
 #include "documents/output/office/excel.h"
 
 #include <QString>
+
+#include <memory>
 
 // The lists written cell by cell into a spreadsheet template.
 namespace vorkan::documents {
@@ -25,10 +28,12 @@ public:
     TExcel &Foglio() { return m_excel; }
     const QString &Percorso() const { return m_percorso; }
     // Saves the copy after a successful writing and opens it once it is free; a failure
-    // of either shows the processing error and the copy is not opened.
+    // of either shows the processing error and the copy is not opened. After a read that
+    // failed from Apri on, nothing is saved or opened and the read's message is shown.
     void Concludi(core::Esito scrittura);
 
 private:
+    std::unique_ptr<core::ControlloLetture> m_letture;
     TExcel m_excel;
     QString m_percorso;
 };

@@ -29,8 +29,8 @@ QString DescrizioneGiornale(const DocumentiEmail &d, const QString &destinatari)
     return u"Invio email a "_qs + destinatari;
 }
 
-void Registra(const DocumentiEmail &d, const EmailCreata &email, const QStringList &gruppo,
-              const QString &tuttiAllegati, const QString &mittente, core::Database *db)
+core::Esito Registra(const DocumentiEmail &d, const EmailCreata &email, const QStringList &gruppo,
+                     const QString &tuttiAllegati, const QString &mittente, core::Database *db)
 {
     core::ScriviGiornale(core::OperazioneGiornale::InvioEmail, DescrizioneGiornale(d, email.destinatari),
                          gruppo.join(u'\n'), db);
@@ -48,9 +48,13 @@ void Registra(const DocumentiEmail &d, const EmailCreata &email, const QStringLi
     riga.SetTESTO(email.corpo);
     riga.SetDES_ALL(tuttiAllegati);
     riga.SetFOR_EMA(email.codice);
-    // The message went: a store that cannot be written is logged, not reported as a failed send.
-    if (!riga.Inserisci())
+    // The message went: a row that cannot be written is no failed send, but the user is
+    // told that the sent list lacks it.
+    if (!riga.Inserisci()) {
         qCWarning(registroEmail).noquote() << "sent e-mail not stored:" << riga.GetUltimoErrore();
+        return core::Esito::fallito(kEmailNonRegistrata, riga.GetUltimoErrore());
+    }
+    return core::Esito::riuscito();
 }
 
 } // namespace
@@ -78,8 +82,11 @@ QList<QStringList> GruppiDocumentiEmail(const QStringList &documenti, const QLis
     return gruppi;
 }
 
-core::Esito InviaDocumentiEmail(const DocumentiEmail &d, GestoreTrasferimento *gestore, core::Database *db)
+core::Esito InviaDocumentiEmail(const DocumentiEmail &d, GestoreTrasferimento *gestore, core::Database *db,
+                                core::Esito *registrazione)
 {
+    if (registrazione)
+        *registrazione = core::Esito::riuscito();
     const auto errore = [&](const QString &testo, const QString &dettagli = {}) {
         if (d.mostraMessaggi)
             core::Errore(testo, dettagli);
@@ -156,9 +163,13 @@ core::Esito InviaDocumentiEmail(const DocumentiEmail &d, GestoreTrasferimento *g
         QFile::remove(email->fileMessaggio);
         if (spedita) {
             ++inviate;
-            Registra(d, *email, gruppi[i], tuttiAllegati, mittente, db);
+            const core::Esito registrata = Registra(d, *email, gruppi[i], tuttiAllegati, mittente, db);
+            if (!registrata && registrazione && registrazione->ok)
+                *registrazione = registrata;
             if (d.mostraMessaggi)
                 core::Informa(u"Email correttamente inviata."_qs);
+            if (!registrata && d.mostraMessaggi)
+                core::Errore(registrata.messaggio, registrata.dettagli);
         } else {
             nonInviate << parte;
             dettagli << parte + u": "_qs + spedita.dettagli;

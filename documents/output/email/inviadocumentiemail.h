@@ -43,8 +43,11 @@ qint64 LimiteDimensioneEmail(bool dipendente, bool azienda);
 // CreaEmail and sent by InviaEmail; every sent message gets a journal row of type 23 and a
 // row of EMAILS with the recipients it was sent to. The messages are shown only with
 // mostraMessaggi. Ok only when every message was sent; a partial failure names the parts
-// that were not.
+// that were not. A sent message whose EMAILS row could not be written is still sent: it is
+// told as kEmailNonRegistrata with the database's text, and given in registrazione.
 core::Esito InviaDocumentiEmail(const DocumentiEmail &invio, GestoreTrasferimento *gestore = nullptr,
-                                core::Database *db = nullptr);
+                                core::Database *db = nullptr, core::Esito *registrazione = nullptr);
+
+inline const QString kEmailNonRegistrata = QStringLiteral("Email inviata, ma non registrata tra le email inviate.");
 
 } // namespace vorkan::documents

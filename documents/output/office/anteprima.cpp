@@ -77,7 +77,12 @@ void ConsegnaTerminale(const QString &pdf, const QString &impostazione, core::Ti
     }
     const QString nome = QFileInfo(pdf).fileName();
     QStringList log;
-    core::CopiaFile(pdf, cartella + nome, log);
+    // ultimofile.xml must never name a file that is not there.
+    if (!core::CopiaFile(pdf, cartella + nome, log)) {
+        core::Errore(u"Impossibile copiare il file "_qs + pdf + u" nella cartella di firma "_qs + cartella + u"."_qs,
+                     log.join(u'\n'));
+        return;
+    }
     if (!core::ScriviUltimoFile(nome, tipologia, codice, cartella)) {
         core::Informa(u"Impossibile scrivere ultimofile.xml in "_qs + cartella);
         return;

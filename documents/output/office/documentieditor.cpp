@@ -123,6 +123,8 @@ Esito Prepara(const core::DocumentoEditor &r, const QString &nome, int tipoOffic
 Esito Concludi(const core::DocumentoEditor &r, const QString &scritto, const QString &destinazione, QString &percorso,
                core::TempiPassi *passi = nullptr)
 {
+    if (Esito e = core::ControlloLetture::PrimaDiScrivere(); !e)
+        return e;
     if (passi && r.pdf)
         passi->Passo(u"4 - Prima di GeneraPDF "_qs);
     if (Esito e = Consegna(scritto, destinazione, r.pdf); !e)
@@ -220,7 +222,8 @@ Esito GeneraDocOpenOffice_Da_JVRE(const core::DocumentoEditor &r, QString &perco
 }
 
 bool GeneraDocOpenOffice_SostituisciSegnalibri(const QString &modello, const QString &cartella,
-                                               const QString &destinazione, const QStringList &segnalibri)
+                                               const QString &destinazione, const QStringList &segnalibri,
+                                               core::Database *db)
 {
     const auto errore = [](const QString &testo, const QString &dettagli = {}) {
         core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
@@ -241,6 +244,8 @@ bool GeneraDocOpenOffice_SostituisciSegnalibri(const QString &modello, const QSt
         if (!valore.isEmpty())
             odt.ImpostaSegnalibro(riga.left(uguale), valore);
     }
+    if (Esito e = core::ControlloLetture::PrimaDiScrivere(db); !e)
+        return errore(e.messaggio);
     QFile::remove(destinazione);
     if (Esito e = odt.Salva(destinazione); !e)
         return errore(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, e.dettagli);

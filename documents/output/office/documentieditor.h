@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/db/database.h"
 #include "core/documents/ufficio.h"
 
 #include <QString>
@@ -19,10 +20,11 @@ namespace vorkan::documents {
 [[nodiscard]] core::Esito GeneraDocOpenOffice_Da_JVRE(const core::DocumentoEditor &richiesta, QString &percorso);
 
 // Fills the ODT template's bookmarks from name=value lines (empty values are skipped) and
-// writes it to destinazione, its folder made when missing. Errors are shown; false when
-// nothing was written.
+// writes it to destinazione, its folder made when missing; nothing after a failed read
+// of the scope open on db. Errors are shown; false when nothing was written.
 [[nodiscard]] bool GeneraDocOpenOffice_SostituisciSegnalibri(const QString &modello, const QString &cartella,
                                                              const QString &destinazione,
-                                                             const QStringList &segnalibri);
+                                                             const QStringList &segnalibri,
+                                                             core::Database *db = nullptr);
 
 } // namespace vorkan::documents

@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/db/database.h"
 #include "core/db/nomi.h"
 #include "core/documents/archiviodocumenti.h"
 #include "core/documents/percorsidocumenti.h"
@@ -292,6 +293,31 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
         AvvisoDieciMB();
         return;
     }
+    // The employee first: a failed read is no "no fiscal code, no address", and a zip to be
+    // protected with a fiscal code there is not is refused before anything is made.
+    QString codiceFiscale, cognome, nome, email;
+    {
+        const core::ControlloLetture letture(m_db);
+        records::TRL_Dipendente lista(m_db);
+        core::TFiltroDipendente filtro;
+        filtro.SetListaCOD_DIP({m_dipendente});
+        records::TR_Dipendente *dipendente = lista.Carica(filtro, {}, true) ? lista.Elemento(0) : nullptr;
+        if (dipendente) {
+            codiceFiscale = dipendente->GetCOD_FIS().trimmed();
+            cognome = dipendente->GetCOGNOME().trimmed();
+            nome = dipendente->GetNOME().trimmed();
+            email = dipendente->GetStoricoAllaData(core::Oggi())->GetEMAIL().trimmed();
+        }
+        if (letture.Fallita()) {
+            core::Errore(letture.Messaggio());
+            return;
+        }
+    }
+    if (MLChB_CreaZip->isChecked() && MLChB_PasswordZip->isChecked() && codiceFiscale.isEmpty()) {
+        core::Errore(u"Codice fiscale del dipendente non impostato: impossibile proteggere il file compresso con "
+                     u"password."_qs);
+        return;
+    }
     QList<core::VoceElenco> esiti;
     const auto esito = [&](const QString &passo, bool ok) {
         esiti.append({passo, ok ? 1 : 0});
@@ -323,16 +349,6 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
         if (!esito(u"Unione documenti"_qs, unione))
             core::Errore(u"ATTENZIONE!!! Errori occorsi nell' unione dei file pdf."_qs, errore);
 
-        records::TRL_Dipendente lista(m_db);
-        core::TFiltroDipendente filtro;
-        filtro.SetListaCOD_DIP({m_dipendente});
-        records::TR_Dipendente *dipendente = lista.Carica(filtro, {}, true) ? lista.Elemento(0) : nullptr;
-        const QString codiceFiscale = dipendente ? dipendente->GetCOD_FIS().trimmed() : QString();
-        const QString cognome = dipendente ? dipendente->GetCOGNOME().trimmed() : QString();
-        const QString nome = dipendente ? dipendente->GetNOME().trimmed() : QString();
-        const QString email = dipendente ? dipendente->GetStoricoAllaData(core::Oggi())->GetEMAIL().trimmed()
-                                         : QString();
-
         QString file = unito;
         bool avanti = unione;
         if (avanti && MLChB_CreaZip->isChecked()) {
@@ -356,13 +372,19 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
             esito(u"Creazione file compresso (zip)"_qs, avanti);
             file = archivio;
         }
+        // Every step chosen must succeed before the delivery date is written.
+        bool tuttiRiusciti = avanti;
+        const auto passo = [&](const QString &testo, bool ok) {
+            tuttiRiusciti = esito(testo, ok) && tuttiRiusciti;
+        };
         if (avanti && MLChB_CopiaDesktop->isChecked()) {
             const QString copia = core::GetCartellaDesktop() + u'/'
                 + core::PulisciNomeFile(cognome + u' ' + nome + u" - "_qs + QFileInfo(file).fileName());
             QStringList log;
             QFile::remove(copia);
-            esito(u"Copia file sul Dektop"_qs, core::CopiaFile(file, copia, log));
+            passo(u"Copia file sul Dektop"_qs, core::CopiaFile(file, copia, log));
         }
+        core::Esito registrazione;
         const auto invia = [&](const QString &modello, const QStringList &allegati) {
             DocumentiEmail invio;
             invio.dipendente = true;
@@ -376,17 +398,39 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
             invio.percorsiCompleti = true;
             invio.modello = modello;
             invio.mostraMessaggi = false;
-            return InviaDocumentiEmail(invio, m_trasferimento.get(), m_db).ok;
+            core::Esito registrata;
+            const bool inviata = InviaDocumentiEmail(invio, m_trasferimento.get(), m_db, &registrata).ok;
+            if (!registrata && registrazione)
+                registrazione = registrata;
+            return inviata;
         };
-        if (avanti && !email.isEmpty() && MLChB_InviaEmail->isChecked())
-            esito(u"Invio email"_qs, invia(u"InvioEmailDipendenteCartella.html"_qs, {file}));
-        if (avanti && !email.isEmpty() && MLChB_InviaEmailSeparata->isChecked())
-            esito(u"Invio email istruzioni"_qs, invia(u"InvioEmailDipendenteIstruzioniCartella.html"_qs, {}));
+        const bool conEmail = MLChB_InviaEmail->isChecked() || MLChB_InviaEmailSeparata->isChecked();
+        if (avanti && conEmail && email.isEmpty()) {
+            // No address: the e-mails chosen are failed steps, not skipped ones.
+            core::Errore(u"Indirizzo email del dipendente non impostato."_qs);
+            if (MLChB_InviaEmail->isChecked())
+                passo(u"Invio email"_qs, false);
+            if (MLChB_InviaEmailSeparata->isChecked())
+                passo(u"Invio email istruzioni"_qs, false);
+        } else if (avanti) {
+            if (MLChB_InviaEmail->isChecked())
+                passo(u"Invio email"_qs, invia(u"InvioEmailDipendenteCartella.html"_qs, {file}));
+            if (MLChB_InviaEmailSeparata->isChecked())
+                passo(u"Invio email istruzioni"_qs, invia(u"InvioEmailDipendenteIstruzioniCartella.html"_qs, {}));
+            if (!registrazione) {
+                core::Errore(registrazione.messaggio, registrazione.dettagli);
+                esito(u"Registrazione email inviata"_qs, false);
+            }
+        }
         if (avanti && MLChB_AggiornaDataConsegna->isChecked()) {
-            const core::Esito e = services::AggiornaDataConsegnaCartella(m_dipendente, core::Oggi(), m_db);
-            if (!e)
-                core::Errore(e.messaggio, e.dettagli);
-            esito(u"Aggiorna data consegna cartella"_qs, e.ok);
+            if (tuttiRiusciti) {
+                const core::Esito e = services::AggiornaDataConsegnaCartella(m_dipendente, core::Oggi(), m_db);
+                if (!e)
+                    core::Errore(e.messaggio, e.dettagli);
+                esito(u"Aggiorna data consegna cartella"_qs, e.ok);
+            } else {
+                esito(u"Aggiorna data consegna cartella"_qs, false);
+            }
         }
     }
     forms::MostraRisultatoOperazioni(esiti);

@@ -122,6 +122,8 @@ void StampaDocumento(const RichiestaStampaDocumento &richiesta)
         core::Informa(core::MessaggioFunzioneNonDisponibile);
         return;
     }
+    // Every read of the print is watched: a document is not written after one failed.
+    const core::ControlloLetture letture;
     RichiestaStampaDocumento r = richiesta;
     DatiStampa dati;
     dati.richiesta = &r;

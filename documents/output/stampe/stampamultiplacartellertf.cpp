@@ -97,7 +97,12 @@ Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r
         records::TR_Visita &visita = *visite.Elemento(i);
         // Not shown: the writers work on an editor as the windows do.
         QTextEdit editor;
+        const DocumentoMultiplo documento;
         Esito scritto = Scrivi(editor, visita, r, avvertimenti);
+        if (documento.Escluso(NomeVisitaMultipla(visita), avvertimenti)) {
+            avanzamento.Aggiorna(1);
+            continue;
+        }
         const QString odt = lavoro.filePath(u"visita%1.odt"_qs.arg(i + 1));
         if (!scritto)
             avvertimenti << scritto.messaggio;

@@ -221,7 +221,9 @@ Esito StampaMultiplaEsami(int codiceAzienda, const RichiestaEsamiMultipli &r)
             if (referto.destinazione.isEmpty() && referto.desktop.isEmpty())
                 continue;
             referto.lavoro = lavoro.filePath(u"referto%1.docx"_qs.arg(i + 1));
-            if (ScriviReferto(r.tipo, t, visita, referto.lavoro) && QFileInfo::exists(referto.lavoro))
+            const DocumentoMultiplo documento;
+            if (ScriviReferto(r.tipo, t, visita, referto.lavoro) && !documento.Escluso(NomeVisitaMultipla(visita), avvisi)
+                && QFileInfo::exists(referto.lavoro))
                 referti << referto;
         }
         avanzamento.Chiudi();

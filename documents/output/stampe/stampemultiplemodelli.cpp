@@ -82,9 +82,10 @@ Esito UnisciSuBaseMultipla(const QStringList &documenti, const UnioneMultipla &u
 
 namespace {
 
-// The batch's documents written by scrivi into work files, merged, and the messages shown.
-template<class Scrivi>
-Esito StampaMultipla(const UnioneMultipla &u, int conteggio, Scrivi scrivi, QString &percorso)
+// The batch's documents written by scrivi into work files, merged, and the messages shown;
+// nome names a document left out after a failed read.
+template<class Scrivi, class Nome>
+Esito StampaMultipla(const UnioneMultipla &u, int conteggio, Scrivi scrivi, Nome nome, QString &percorso)
 {
     QString destinazione;
     if (Esito e = DestinazioneMultipla(u.cartella, u.nome, u.pdf, destinazione); !e)
@@ -100,8 +101,9 @@ Esito StampaMultipla(const UnioneMultipla &u, int conteggio, Scrivi scrivi, QStr
         avanzamento.Apri(conteggio, u"Generazione documento in corso"_qs);
         for (int i = 0; i < conteggio; ++i) {
             const QString file = lavoro->filePath(u"temp%1.docx"_qs.arg(i + 1));
-            // A document its print did not write is left out.
-            if (scrivi(i, file, avvisi) && QFileInfo::exists(file))
+            // A document its print did not write, or wrote after a failed read, is left out.
+            const DocumentoMultiplo documento;
+            if (scrivi(i, file, avvisi) && !documento.Escluso(nome(i), avvisi) && QFileInfo::exists(file))
                 documenti << file;
             avanzamento.Aggiorna(1);
         }
@@ -161,7 +163,8 @@ Esito StampaMultiplaCertificati(int codiceAzienda, const RichiestaCertificatiMul
         }
         return true;
     };
-    return StampaMultipla(r.unione, visite.Conta(), scrivi, percorso);
+    const auto nome = [&](int i) { return NomeVisitaMultipla(*visite.Elemento(i)); };
+    return StampaMultipla(r.unione, visite.Conta(), scrivi, nome, percorso);
 }
 
 Esito StampaMultiplaPrivacy(int codiceAzienda, const UnioneMultipla &u, QString &percorso)
@@ -181,7 +184,8 @@ Esito StampaMultiplaPrivacy(int codiceAzienda, const UnioneMultipla &u, QString 
             avvisi << e.messaggio;
         return true;
     };
-    return StampaMultipla(u, dipendenti.Conta(), scrivi, percorso);
+    const auto nome = [&](int i) { return dipendenti.Elemento(i)->GetNOM_DIP(); };
+    return StampaMultipla(u, dipendenti.Conta(), scrivi, nome, percorso);
 }
 
 } // namespace vorkan::documents

@@ -239,7 +239,10 @@ void UnisciDocumentiDipendenti(int codiceAzienda)
     if (!UnisciDocumentiInPdf(codiceAzienda, 0, nome, nullptr, percorso))
         return;
     if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetGEST_DOC_CRY))
-        (void)core::ProteggiDocumento(percorso);
+        if (const core::Esito e = core::ProteggiDocumentoScritto(percorso); !e) {
+            core::Errore(e.messaggio);
+            return;
+        }
     AnteprimaDocumento(percorso, core::TipoFormatoDoc::Pdf, core::TipologiaUltimoFile::Azienda, codiceAzienda);
 }
 

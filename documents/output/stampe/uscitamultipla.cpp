@@ -3,8 +3,11 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/identity/catalogodocumenti.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "documents/composer/recordvisita.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/libreoffice.h"
 
@@ -21,6 +24,21 @@ QString TitoloMultipla(int tipo, bool conPeriodo, const QDate &da, const QDate &
     const QString periodo = conPeriodo ? u" - PERIODO DAL "_qs + giorno(da) + u" AL "_qs + giorno(a) : u" -"_qs;
     return core::GetTitoloDocumento(tipo, false, false, 0, true) + u" MULTIPLA"_qs + periodo + u" STAMPATO IL "_qs
         + giorno(core::Oggi());
+}
+
+QString NomeVisitaMultipla(const records::TR_Visita &visita)
+{
+    const auto dipendente = CaricaDipendente(visita.GetDatabase(), visita.GetCOD_DIP());
+    const QString nome = dipendente ? dipendente->GetNOM_DIP() : u"Dipendente "_qs + QString::number(visita.GetCOD_DIP());
+    return nome + u" visita del "_qs + visita.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs);
+}
+
+bool DocumentoMultiplo::Escluso(const QString &nome, QStringList &avvisi) const
+{
+    if (!m_letture.Fallita())
+        return false;
+    avvisi << nome + u": "_qs + m_letture.Messaggio();
+    return true;
 }
 
 Esito FallitoMultipla(const QString &testo, const QString &dettagli)

@@ -2,6 +2,7 @@
 
 #include "core/base/esito.h"
 #include "core/base/notificatore.h"
+#include "core/db/database.h"
 
 #include <QDate>
 #include <QString>
@@ -9,9 +10,32 @@
 
 // What the company's batches share once their documents are in one Word document: the
 // target's name, writing it as it is or as PDF, and the closing messages.
+namespace vorkan::records {
+class TR_Visita;
+}
+
 namespace vorkan::documents {
 
 class TDocumentoWord;
+
+// A visit's document in a batch's messages: the employee's name (or code, when it cannot
+// be read) and " visita del " with the visit's date.
+QString NomeVisitaMultipla(const records::TR_Visita &visita);
+
+// One document of a batch, its reads watched while alive: after a failed one the document
+// is left out and named in the run's closing message.
+class DocumentoMultiplo
+{
+public:
+    explicit DocumentoMultiplo(core::Database *db = nullptr)
+        : m_letture(db)
+    { }
+    // True after a failed read, with "<nome>: " and the read's message added to avvisi.
+    bool Escluso(const QString &nome, QStringList &avvisi) const;
+
+private:
+    core::ControlloLetture m_letture;
+};
 
 // The proposed name of a multiple print: the kind's file title, " MULTIPLA - PERIODO DAL ",
 // the dates and " STAMPATO IL " today, each "ddmmyyyy"; without a period

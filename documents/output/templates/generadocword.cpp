@@ -229,6 +229,8 @@ Esito Genera(TRichiestaDocWord &r, Database *db)
         return e;
     if (r.nPagInizio != 0)
         ImpostaNumerazionePagine(doc, r.nPagInizio);
+    if (Esito e = ControlloLetture::PrimaDiScrivere(db); !e)
+        return e;
     return Scrivi(doc, r);
 }
 
@@ -249,7 +251,7 @@ Esito GeneraDocWordSenzaMessaggi(TRichiestaDocWord &richiesta, Database *db)
     if (Esito e = Genera(richiesta, db); !e)
         return e;
     if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetGEST_DOC_CRY))
-        (void)ProteggiDocumento(richiesta.fileDestinazione);
+        return ProteggiDocumentoScritto(richiesta.fileDestinazione);
     return Esito::riuscito();
 }
 
@@ -260,8 +262,12 @@ bool GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database 
         return false;
     }
     const Esito e = GeneraDocWordSenzaMessaggi(richiesta, db);
+    // A document left unwritten after a failed read, or removed as it could not be
+    // protected, says so in its own words.
+    const bool proprio = e.messaggio.startsWith(kDocumentoNonGenerato)
+        || e.messaggio.startsWith(u"Impossibile proteggere il documento "_qs);
     if (!e && !e.messaggio.isEmpty())
-        Errore(kErrori + e.messaggio);
+        Errore(proprio ? e.messaggio : kErrori + e.messaggio);
     return bool(e);
 }
 

@@ -90,13 +90,15 @@ std::unique_ptr<TRL_Azienda> CaricaAzienda(int codice, Database *db)
     return aziende;
 }
 
-std::unique_ptr<TRL_Reparto> CaricaReparti(int azienda, Database *db)
+// The company's departments; a failed read fails the table instead of leaving them out.
+Esito CaricaReparti(int azienda, Database *db, std::unique_ptr<TRL_Reparto> &reparti)
 {
-    auto reparti = std::make_unique<TRL_Reparto>(db);
+    reparti = std::make_unique<TRL_Reparto>(db);
     TFiltroReparto filtro;
     filtro.SetCOD_AZI(azienda);
-    (void)reparti->Carica(filtro, false);
-    return reparti;
+    if (!reparti->Carica(filtro, false) && !reparti->GetUltimoErrore().isEmpty())
+        return Esito::fallito(MessaggioTabellaNonLetta(u"REPARTI"_qs, reparti->GetUltimoErrore()));
+    return Esito::riuscito();
 }
 
 // The code-table names the job-role tables show, the whole code table read once.
@@ -276,7 +278,8 @@ Esito Protocollo61(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db
     VORKAN_PROVA(g.Aggiungi());
     const bool senzaNumero = r.nonStampareNumeroDipendenti || IsClienteCorvasi() || IsClienteQuarvento();
     if (std::unique_ptr<TRL_Azienda> azienda = CaricaAzienda(r.codiceAzienda, db)) {
-        std::unique_ptr<TRL_Reparto> reparti = CaricaReparti(r.codiceAzienda, db);
+        std::unique_ptr<TRL_Reparto> reparti;
+        VORKAN_PROVA(CaricaReparti(r.codiceAzienda, db, reparti));
         MansioniAzienda dati(db);
         VORKAN_PROVA(dati.Carica(r.codiceAzienda));
         InServizio inServizio;
@@ -385,7 +388,8 @@ Esito Relazione47(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db)
 {
     if (doc.ContaTabelle() < 1)
         return Esito::riuscito();
-    std::unique_ptr<TRL_Reparto> reparti = CaricaReparti(r.codiceAzienda, db);
+    std::unique_ptr<TRL_Reparto> reparti;
+    VORKAN_PROVA(CaricaReparti(r.codiceAzienda, db, reparti));
     MansioniAzienda dati(db);
     QList<Mansione> mansioni;
     if (r.codiceAzienda != 0)
@@ -542,7 +546,8 @@ Esito ProtocolloSanMarino56(TDocumentoWord &doc, const TRichiestaDocWord &r, Dat
     FormatoCella grassetto;
     grassetto.grassetto = true;
     if (std::unique_ptr<TRL_Azienda> azienda = CaricaAzienda(r.codiceAzienda, db)) {
-        std::unique_ptr<TRL_Reparto> reparti = CaricaReparti(r.codiceAzienda, db);
+        std::unique_ptr<TRL_Reparto> reparti;
+        VORKAN_PROVA(CaricaReparti(r.codiceAzienda, db, reparti));
         int scritti = 0;
         const QDate oggi = core::Oggi();
         for (int i = 0; i < reparti->Conta(); ++i) {
@@ -568,7 +573,8 @@ Esito ProtocolloSanMarino56(TDocumentoWord &doc, const TRichiestaDocWord &r, Dat
             TFiltroDipendente filtro;
             filtro.SetCOD_AZI(r.codiceAzienda);
             filtro.SetCOD_REP(rep->GetCOD_REP());
-            (void)dipendenti.Carica(filtro, u"NOM_DIP"_qs, false);
+            if (!dipendenti.Carica(filtro, u"NOM_DIP"_qs, false) && !dipendenti.GetUltimoErrore().isEmpty())
+                return Esito::fallito(MessaggioTabellaNonLetta(u"DIPENDENTI"_qs, dipendenti.GetUltimoErrore()));
             for (int k = 0; k < dipendenti.Conta(); ++k) {
                 TR_Dipendente *d = dipendenti.Elemento(k);
                 if (d->GetStatoDipendente()->GetDESCRIZ().toUpper().contains(u"LICENZ"_qs))

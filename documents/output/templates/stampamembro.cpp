@@ -67,6 +67,8 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
         ? GetImmagineDrugTest(d.db, d.codiceAzienda, d.dipendente, d.dataVisita)
         : QString();
     {
+        // A read that failed in the provider or the engine leaves no document.
+        const core::ControlloLetture letture(d.db);
         const AvanzamentoDocumento avanzamento(con(Avanzamento));
         QStringList righe;
         if (!fornitore(o.comuneEmissioneDottoreStudio, righe))
@@ -84,13 +86,14 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
                 r.szFileAudio = *d.immagineAudio;
             if (con(CurvaSpirometria))
                 r.szFileSpiro = CurvaSpirometriaVisita(d);
-            GeneraDocWord_SostituisciSegnalibri(r, d.db);
+            if (!GeneraDocWord_SostituisciSegnalibri(r, d.db))
+                return true;
             percorso = r.fileDestinazione;
         } else if (office == 2) {
             if (!m.rifiuto.isEmpty())
                 core::Informa(m.rifiuto);
-            else
-                (void)GeneraDocOpenOffice_SostituisciSegnalibri(modello, o.cartella, o.percorso, righe);
+            else if (!GeneraDocOpenOffice_SostituisciSegnalibri(modello, o.cartella, o.percorso, righe, d.db))
+                return true;
         }
     }
     if (d.destinazione)

@@ -8,6 +8,8 @@
 #include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -107,6 +109,37 @@ TEST_F(Sorveglianza, OccupationalDiseases)
     EXPECT_EQ(malattie[0].conta, (ContatoriSesso{0, 1}));
     EXPECT_EQ(malattie[1].testo, u"I.1.01 - Ipoacusia"_qs);
     EXPECT_EQ(malattie[1].conta, (ContatoriSesso{2, 0}));
+}
+
+// A worker is his employee code: two employees of one name with one disease on one day
+// count 2, one employee with it on two visits of one day counts 1.
+TEST_F(Sorveglianza, OccupationalDiseasesByWorker)
+{
+    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NO_AL3B) VALUES (30, 1, 1, 2, '2025-02-10', 'N');\n"
+             "UPDATE VISITE SET DAT_VIS = '2025-02-10' WHERE COD_VIS = 1;\n"
+             "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (30, 1, '2025-02-10', 'I.1.01', 'Ipoacusia');\n"_qs);
+    const struct {
+        const char *caso;
+        QString filtro;
+        ContatoriSesso atteso;
+    } casi[] = {
+        {"two employees of one name", u"1, 2"_qs, {2, 0}},
+        {"one employee, two visits of one day", u"1"_qs, {1, 0}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        t.Esegui(u"UPDATE VIS_MAL_PRO SET IDENT = 'I.1.01' WHERE COD_VIS IN (1, 2, 3, 30)"_qs);
+        if (c.filtro == u"1"_qs)
+            t.Esegui(u"UPDATE VIS_MAL_PRO SET IDENT = 'Z' WHERE COD_VIS = 3"_qs);
+        ContatoriSesso conta;
+        QList<MalattiaProfessionale> malattie;
+        ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, errori, db()));
+        const auto ipoacusia = std::find_if(malattie.cbegin(), malattie.cend(), [](const MalattiaProfessionale &m) {
+            return m.testo == u"I.1.01 - Ipoacusia"_qs;
+        });
+        ASSERT_NE(ipoacusia, malattie.cend());
+        EXPECT_EQ(ipoacusia->conta, c.atteso);
+    }
 }
 
 TEST_F(Sorveglianza, FitnessJudgements)

@@ -292,6 +292,19 @@ TEST_F(FinestraAllegato3B, OnlyMicrosoftOfficeGenerates)
     EXPECT_TRUE(aperture.Aperture().isEmpty());
 }
 
+// An emptied year is refused before the template is looked at, not taken as year 0.
+TEST_F(FinestraAllegato3B, AnEmptiedYearIsRefused)
+{
+    Modello(u"schema_allegato_3b_2016.xls"_qs);
+    auto f = Finestra(false);
+    c<QRadioButton>(*f, "MLRB_Tipo2016")->setChecked(true);
+    c<QLineEdit>(*f, "MLE_AnnoRif")->clear();
+    f->Elabora();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno di riferimento non valido."_qs});
+    EXPECT_TRUE(preparazioni.richieste.isEmpty());
+    EXPECT_TRUE(f->FileGenerato().isEmpty());
+}
+
 TEST_F(FinestraAllegato3B, AFailedPreparationWritesNothing)
 {
     Modello(u"schema_allegato_3b_2016.xls"_qs);

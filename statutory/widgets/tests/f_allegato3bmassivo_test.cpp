@@ -152,7 +152,8 @@ TEST_F(FinestraAllegato3BMassivo, TickedCompaniesGetOneFileEachAndTheFailedOnesA
     c<QCheckBox>("ChB_SalvaInDocAzi")->setChecked(true);
     f.Elabora();
 
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata.\r\nAziende non elaborate:\r\n- Beta"_qs});
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata.\r\nAziende non elaborate:\r\n- Beta\r\n\r\n"
+                                            "Beta: Funzione non ancora disponibile"_qs});
     EXPECT_EQ(QDir(destinazione).entryList(QDir::Files, QDir::Name), (QStringList{u"Alfa.xls"_qs, u"Alfa_4.xls"_qs}));
     ASSERT_EQ(aperture.Aperture().size(), 1);
     EXPECT_EQ(aperture.Aperture()[0].percorso, destinazione);
@@ -168,6 +169,30 @@ TEST_F(FinestraAllegato3BMassivo, TickedCompaniesGetOneFileEachAndTheFailedOnesA
     const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(true, false, 1, 0, db());
     ASSERT_TRUE(documenti.ok);
     EXPECT_TRUE(QFileInfo::exists(documenti.percorso + u"RELAZIONE_ALL_3B_Alfa.xls"_qs));
+}
+
+// A file standing where the company's documents folder goes: its sheet is still made, and
+// the copy that could not be made is named under the closing message.
+TEST_F(FinestraAllegato3BMassivo, ACopyIntoTheCompanysDocumentsThatFailsIsNamed)
+{
+    QDir().mkpath(core::GetCartellaPrototipi());
+    test::ScriviModelloExcel(core::GetCartellaPrototipi() + u"schema_allegato_3b_2016.xls"_qs);
+    f.Ricerca();
+    auto *g = c<QTableWidget>("ASG_Aziende");
+    for (int r = 0; r < g->rowCount(); ++r)
+        g->item(r, 0)->setCheckState(g->item(r, 1)->text() == u"Alfa"_qs ? Qt::Checked : Qt::Unchecked);
+    c<QCheckBox>("ChB_SalvaInDocAzi")->setChecked(true);
+    const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(true, false, 1, 0, db());
+    ASSERT_TRUE(documenti.ok) << documenti.errore.toStdString();
+    QDir(documenti.percorso).removeRecursively();
+    test::InstallazioneDiProva::ScriviFile(QDir::cleanPath(documenti.percorso), "non una cartella");
+    f.Elabora();
+
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().first().startsWith(
+        u"Elaborazione terminata.\r\n\r\nAlfa: copia nei documenti dell'azienda non riuscita: "_qs))
+        << messaggi.Testi().first().toStdString();
+    EXPECT_EQ(QDir(destinazione).entryList(QDir::Files), QStringList{u"Alfa.xls"_qs});
 }
 
 // A doctor user of a several-doctor practice chooses only himself, in both windows.
@@ -290,6 +315,19 @@ TEST_F(FinestraAllegato3BMassivo, WithoutATemplateNothingStarts)
                           + u"Cartella prototipi: "_qs + prototipi + u"\r\nPrototipo allegato 3B: "_qs
                           + QDir(prototipi).filePath(u"schema_allegato_3b_2016.xls"_qs)});
     EXPECT_TRUE(preparazioni.richieste.isEmpty());
+}
+
+// An emptied year is refused before any folder or file, not taken as year 0.
+TEST_F(FinestraAllegato3BMassivo, AnEmptiedYearIsRefused)
+{
+    QDir(QDir(core::GetCartellaDesktop()).filePath(u"ALLEGATI 3B "_qs)).removeRecursively();
+    f.Ricerca();
+    f.Seleziona(true);
+    c<QLineEdit>("MLE_AnnoRif")->clear();
+    f.Elabora();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno di riferimento non valido."_qs});
+    EXPECT_TRUE(preparazioni.richieste.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(core::GetCartellaDesktop()).filePath(u"ALLEGATI 3B "_qs)));
 }
 
 } // namespace

@@ -46,8 +46,11 @@ public:
         }
         dati.Soggetti = {10 * r.stabilimento + 1, 10 * r.stabilimento + 2};
         dati.Maschi3006 = dati.Maschi3112 = dati.Femmine3006 = dati.Femmine3112 = u"0"_qs;
-        if (r.stabilimento == 2)
+        if (r.stabilimento == 2) {
             dati.SoggettiRischioNonLimitati[9] = {0, 50, 0};
+            // An identifier INAIL's codes do not know: left out of the unit.
+            dati.MalattieProfessionali.append({u"Z.9 - Inventata"_qs, u"Z.9"_qs, u"Inventata"_qs, {1, 0}});
+        }
         return true;
     }
     bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &, TOggetto_Allegato3B_2008 &, QStringList &,
@@ -259,6 +262,35 @@ TEST_F(GestioneAllegato3BInail, ProposesThePreviousYearAndATimedNameForSeveralUn
         << proposto.toStdString();
 }
 
+// A year that is not four digits or is still to come is refused before any dialog or file:
+// an emptied field or letters would be a communication for year 0.
+TEST_F(GestioneAllegato3BInail, AWrongYearIsRefusedBeforeAnyDialogOrFile)
+{
+    ASSERT_TRUE(finestra.CaricaFileInail(Scrivi(u"inail.xml"_qs, kScaricato)));
+    Spunta({0});
+    const QString file = dir.filePath(u"uscita.xml"_qs);
+    for (const QString &anno : {u"202a"_qs, QString(), u"0"_qs, QString::number(core::Oggi().year() + 1)}) {
+        SCOPED_TRACE(anno.toStdString());
+        messaggi.Pulisci();
+        // Set past the validator, as a pasted text would not be.
+        finestra.AnnoRiferimento()->setValidator(nullptr);
+        finestra.AnnoRiferimento()->setText(anno);
+        EXPECT_FALSE(finestra.ElaboraXMLInail(false, file, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))));
+        int dialoghi = 0;
+        {
+            const auto risposta = test::QuandoModale([&](QWidget *w) {
+                ++dialoghi;
+                w->close();
+            });
+            finestra.findChild<QToolButton *>(u"SpeedButton2"_qs)->click();
+        }
+        EXPECT_EQ(dialoghi, 0);
+        EXPECT_EQ(messaggi.Testi(), QStringList(2, u"Anno di riferimento non valido."_qs));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(preparazioni.richieste.isEmpty());
+    }
+}
+
 TEST_F(GestioneAllegato3BInail, CommandsRefuseAWrongSelection)
 {
     const QString file = dir.filePath(u"uscita.xml"_qs);
@@ -323,6 +355,10 @@ TEST_F(GestioneAllegato3BInail, SeveralUnitsEachWithItsSiteAndTheChecksFile)
                            asterischi,
                            u"Il nr. di dipendenti maschili soggetti a sorv. san. per il rischio RUMORE risulta essere "
                            "superiore al nr. di dipendenti totali maschili soggetti a sorv. san."_qs,
+                           // The disease left out, under its company instead of a box during the run.
+                           u"Lista non impostata correttamente. I valori validi sono (I, II, III)"_qs,
+                           u"Gruppo non impostato correttamente. I valori validi sono compresi tra 1 e 7."_qs,
+                           u"Agente non impostato correttamente."_qs,
                            asterischi,
                            u"AZIENDA Altra"_qs,
                            asterischi,
@@ -332,7 +368,8 @@ TEST_F(GestioneAllegato3BInail, SeveralUnitsEachWithItsSiteAndTheChecksFile)
         messaggi.Testi(),
         (QStringList{u"ATTENZIONE!!! Sono stati rilevate incongruenze.\nPer vedere i dettagli controllare il file "
                      "XML_INAIL_INCONGRUENZE_2026_01_02_03_04_05"_qs,
-                     u"Elaborazione terminata.\nAziende non elaborate per errori : 1"_qs}));
+                     u"Elaborazione terminata.\nAziende non elaborate per errori : 1\n"
+                     "Malattie professionali non comunicate : 1"_qs}));
 }
 
 TEST_F(GestioneAllegato3BInail, WithoutTheFlagsTheHeadCountsStayAndNoChecksFileWithoutMessages)

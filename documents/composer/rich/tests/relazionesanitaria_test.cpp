@@ -86,8 +86,10 @@ TEST_F(RelazioneSanitaria, StatisticsBlock)
                            u"P J"_qs}));
     EXPECT_TRUE(sequenza.contains(Corsa(u"Età anagrafica (*): "_qs, courier)));
     EXPECT_TRUE(sequenza.contains(Corsa(u"Età compresa tra 16 e 17 anni........:   1 (  1 maschi e   0 femmine)."_qs, courier)));
-    ASSERT_EQ(avvisi.size(), 2);
+    // The two birth dates and MELIS PAOLO's sex, counted among the men.
+    ASSERT_EQ(avvisi.size(), 3);
     EXPECT_TRUE(avvisi[0].startsWith(u"Il Dip. CARTA ENZO "_qs));
+    EXPECT_TRUE(avvisi[1].startsWith(u"Il Dip. MELIS PAOLO non ha il sesso impostato."_qs));
 }
 
 } // namespace

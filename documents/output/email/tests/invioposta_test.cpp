@@ -361,6 +361,27 @@ TEST_F(InvioDocumenti, DocumentsAboveTheLimitTravelInSeveralMessagesEachRecorded
     EXPECT_EQ(QDir(core::GetCartellaTempWindows()).entryList({u"InvioEmailDipendente*"_qs}), prima);
 }
 
+// The message left with its documents: a sent list that cannot take it is told, and the
+// send still counts as done.
+TEST_F(InvioDocumenti, ASentMessageThatCannotBeRecordedIsToldAndStillSent)
+{
+    ServerSmtpDiTest server(Opzioni(TlsSmtpDiTest::Starttls));
+    Account(server, 587, 1, true);
+    impostazioni.smtp.log = false;
+    Salva();
+    t.Esegui(u"DROP TABLE EMAILS"_qs);
+    DocumentiEmail d = Invio();
+    d.documenti = {documenti.first()};
+    core::Esito registrazione;
+    VORKAN_ASSERT_OK(InviaDocumentiEmail(d, nullptr, db(), &registrazione));
+    EXPECT_EQ(server.Messaggi().size(), 1);
+    EXPECT_FALSE(registrazione.ok);
+    EXPECT_EQ(registrazione.messaggio, u"Email inviata, ma non registrata tra le email inviate."_qs);
+    EXPECT_TRUE(registrazione.dettagli.contains(u"EMAILS"_qs)) << registrazione.dettagli.toStdString();
+    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Email correttamente inviata."_qs,
+                                             u"Email inviata, ma non registrata tra le email inviate."_qs}));
+}
+
 TEST_F(InvioDocumenti, MissingSettingsRecipientOrDocumentsStopBeforeSending)
 {
     ServerSmtpDiTest server(Opzioni(TlsSmtpDiTest::Nessuno));

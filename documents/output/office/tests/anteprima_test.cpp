@@ -220,6 +220,24 @@ TEST_F(Anteprima, TerminalServerLeavesOnlyThisPdfAndItsDescriptor)
     EXPECT_FALSE(QFileInfo::exists(casa + u"/certificato.PDF"_qs));
 }
 
+// A copy into the shared folder that fails (a folder of the PDF's name stands there; the
+// tests run with rights a read-only folder would not stop) is told with the copy's log,
+// and no descriptor names a file that is not there.
+TEST_F(Anteprima, TerminalServerCopyThatFailsWritesNoDescriptor)
+{
+    const QString condivisa = corta.filePath(u"condivisa"_qs) + u'/';
+    ASSERT_TRUE(QDir().mkpath(condivisa + u"certificato.PDF"_qs));
+    Imposta(u"PATH_FEA_SIGNPRO = '"_qs + programma + u"', TER_SER = 'S', PATH_WACOM_TER_SER = '"_qs + condivisa + u"'"_qs);
+
+    AnteprimaDocumento(pdf, TipoFormatoDoc::PdfSignPro, TipologiaUltimoFile::Visita, 100);
+    ASSERT_EQ(messaggi.Messaggi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_EQ(messaggi.Testi().first(),
+              u"Impossibile copiare il file "_qs + pdf + u" nella cartella di firma "_qs + condivisa + u"."_qs);
+    EXPECT_FALSE(messaggi.Messaggi().first().dettagli.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(condivisa + u"ultimofile.xml"_qs));
+    EXPECT_FALSE(Avviato());
+}
+
 TEST_F(Anteprima, PrintGoesToThePrintCommand)
 {
     const QByteArray cartella = dir.path().toUtf8();

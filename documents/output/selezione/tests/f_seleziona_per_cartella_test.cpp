@@ -191,10 +191,10 @@ TEST_F(CartellaSanitaria, TheTickedPdfsBecomeTheZippedRecordOnTheDesktopByEmailA
         EXPECT_TRUE(c->isChecked()) << qPrintable(c->objectName());
 }
 
-TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeOrAddressTheZipIsPlainAndNothingIsSent)
+TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeTheZipIsNotMadePlainAndNothingIsSent)
 {
     InstallazioneDiProva::ScriviFile(cartella + u"2021_01_06 GRANDE.pdf"_qs, QByteArray(11 * 1048576, 'x'));
-    t.Esegui(u"UPDATE DIPENDENTI SET COD_FIS = NULL; UPDATE DIP_STORICO SET EMAIL = NULL"_qs);
+    t.Esegui(u"UPDATE DIPENDENTI SET COD_FIS = NULL"_qs);
     FinestraCartella f(1, 10, db());
     ASSERT_TRUE(f.Carica());
     f.MLChB_InviaEmail->setChecked(true);
@@ -207,15 +207,72 @@ TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeOrAddress
     EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
     EXPECT_TRUE(f.MLChB_InviaEmail->isEnabled());
 
+    // The instructions would tell the employee the password is a fiscal code he has not.
     f.MLChB_CreaZip->setChecked(true);
     f.MLChB_PasswordZip->setChecked(true);
     f.MLChB_InviaEmail->setChecked(true);
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
-    EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs}));
-    const QString zip = cartella + core::Oggi().toString(u"yyyy_MM_dd"_qs)
-        + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs;
-    EXPECT_FALSE(SetteZip({u"t"_qs, u"-p"_qs, zip}).isEmpty());
+    messaggi.Pulisci();
+    EXPECT_TRUE(Elabora(f).isEmpty());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Codice fiscale del dipendente non impostato: impossibile proteggere il "
+                                            "file compresso con password."_qs});
+    const QString oggi = core::Oggi().toString(u"yyyy_MM_dd"_qs);
+    EXPECT_FALSE(QFileInfo::exists(cartella + oggi + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs));
+    EXPECT_FALSE(QFileInfo::exists(cartella + oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs));
     EXPECT_TRUE(server.Messaggi().isEmpty());
+}
+
+// Without an address the e-mails chosen are failed steps, said once, and the delivery
+// date is not written; a failed read of the employee stops before anything is made.
+TEST_F(CartellaSanitaria, WithoutAnAddressOrWithAFailedReadTheRecordSaysWhyNot)
+{
+    t.Esegui(u"UPDATE DIP_STORICO SET EMAIL = NULL"_qs);
+    FinestraCartella f(1, 10, db());
+    ASSERT_TRUE(f.Carica());
+    f.MLChB_CreaZip->setChecked(true);
+    f.MLChB_PasswordZip->setChecked(true);
+    f.MLChB_InviaEmail->setChecked(true);
+    f.MLChB_AggiornaDataConsegna->setChecked(true);
+    ASSERT_TRUE(f.MLChB_InviaEmailSeparata->isChecked());
+    Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
+    messaggi.Pulisci();
+    EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs,
+                                       u"Invio email ko"_qs, u"Invio email istruzioni ko"_qs,
+                                       u"Aggiorna data consegna cartella ko"_qs}));
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Indirizzo email del dipendente non impostato."_qs});
+    EXPECT_TRUE(server.Messaggi().isEmpty());
+    EXPECT_TRUE(t.Scalare(u"SELECT DAT_COC FROM DIPENDENTI WHERE COD_DIP = 10"_qs).isNull());
+
+    const QString oggi = core::Oggi().toString(u"yyyy_MM_dd"_qs);
+    QFile::remove(cartella + oggi + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs);
+    QFile::remove(cartella + oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs);
+    t.Esegui(u"DROP TABLE DIP_STORICO"_qs);
+    Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
+    messaggi.Pulisci();
+    EXPECT_TRUE(Elabora(f).isEmpty());
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().first().startsWith(u"Impossibile leggere la tabella DIP_STORICO: "_qs))
+        << messaggi.Testi().first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cartella + oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs));
+}
+
+// A refused send is a failed step, and the delivery date stays as it was.
+TEST_F(CartellaSanitaria, ARefusedSendLeavesTheDeliveryDate)
+{
+    t.Esegui(u"UPDATE DIPENDENTI SET DAT_COC = '2020-05-05' WHERE COD_DIP = 10"_qs);
+    test::OpzioniSmtpDiTest o;
+    o.risposte.insert("RCPT", "550 5.1.1 Casella inesistente");
+    test::ServerSmtpDiTest rifiuta(o);
+    ASSERT_TRUE(rifiuta.Avviato());
+    PostaInChiaro(rifiuta);
+    FinestraCartella f(1, 10, db());
+    ASSERT_TRUE(f.Carica());
+    f.MLChB_InviaEmail->setChecked(true);
+    f.MLChB_AggiornaDataConsegna->setChecked(true);
+    Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
+    EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Invio email ko"_qs,
+                                       u"Aggiorna data consegna cartella ko"_qs}));
+    EXPECT_EQ(t.Scalare(u"SELECT DAT_COC FROM DIPENDENTI WHERE COD_DIP = 10"_qs).toDate(), QDate(2020, 5, 5));
 }
 
 TEST_F(CartellaSanitaria, AMissingTemplateIsNamedToTheUserAndOnlyItsStepFails)

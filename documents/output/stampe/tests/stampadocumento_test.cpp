@@ -3,10 +3,15 @@
 #include "documents/output/stampe/stampadocumento.h"
 
 #include "core/identity/catalogodocumenti.h"
+#include "documents/output/office/excel.h"
 #include "documents/output/stampe/stampavisita.h"
+#include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/templates/tests/modellidiprova.h"
+#include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QMap>
@@ -294,6 +299,74 @@ TEST(AttesaScaduta, MoreThanFiveWholeSeconds)
     EXPECT_TRUE(documents::AttesaScaduta(inizio, inizio.addSecs(6)));
     // A minute and a bit is still past the wait, not 5 seconds into a new minute.
     EXPECT_TRUE(documents::AttesaScaduta(inizio, inizio.addSecs(65)));
+}
+
+// The prints of this version on the composer's archive, each document with a table that
+// only it reads dropped: the provider takes the failed read for an empty answer, and
+// still no file is written and nothing shown but the message naming the table.
+class LettureFallite : public test::ArchivioModelli
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioModelli::SetUp();
+        records::RegistraModuliEsami();
+        documents::RegistraStampeDocumento(&stampe);
+        t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (140, 7, 50, 2, '02/01/2025');\n"
+                 "INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI, M_FEV1_M, M_FVC_M) VALUES (140, 7, '3,00', '4,00');\n"_qs);
+        Modello(u"idoneita.docx"_qs, u"certificato_idoneita"_qs);
+        documents::TExcel x;
+        ASSERT_TRUE(x.CreaNuovo());
+        ASSERT_TRUE(x.SalvaConNome(core::GetCartellaPrototipi() + u"elenco spirometrie.xlsx"_qs));
+    }
+    void TearDown() override
+    {
+        documents::RegistraStampeDocumento(nullptr);
+        ArchivioModelli::TearDown();
+    }
+    documents::StampeDocumentoProgramma stampe;
+    test::RegistratoreAperture aperture;
+};
+
+TEST_F(LettureFallite, ADocumentWhoseReadFailedIsNeitherWrittenNorShown)
+{
+    const QString foglio = core::GetCartellaTemp() + u"elenco spirometrie.xlsx"_qs;
+    const struct {
+        const char *documento;
+        int tipo;
+        const char16_t *tabella;
+    } casi[] = {
+        {"fitness certificate", 38, u"VIS_RISCHI"},
+        {"spirometry sheet", 46, u"VIS_SPIRO"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.documento);
+        documents::RichiestaStampaDocumento r = test::RichiestaDiProva(c.tipo, 7, 120);
+        r.dipendente = 50;
+        r.reparto = 0;
+        // With every table there the document is made and shown.
+        documents::StampaDocumento(r);
+        const qsizetype mostrati = anteprima.anteprime.size() + aperture.Percorsi().size();
+        EXPECT_EQ(mostrati, 1) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_EQ(FileUscita().size() + (QFileInfo::exists(foglio) ? 1 : 0), 1);
+        for (const QString &f : FileUscita())
+            QFile::remove(dialogo.cartella + f);
+        QFile::remove(foglio);
+        anteprima.anteprime.clear();
+        messaggi.Pulisci();
+
+        const QString tabella = QString::fromUtf16(c.tabella);
+        t.Esegui(u"DROP TABLE "_qs + tabella);
+        documents::StampaDocumento(r);
+        EXPECT_TRUE(FileUscita().isEmpty()) << FileUscita().join(u'|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(foglio));
+        EXPECT_TRUE(anteprima.anteprime.isEmpty());
+        EXPECT_EQ(aperture.Percorsi().size(), c.tipo == 46 ? 1 : 0) << "only the sheet made with every table";
+        const QString atteso = u"Documento non generato. Impossibile leggere la tabella "_qs + tabella + u": "_qs;
+        ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(atteso)) << messaggi.Testi().front().toStdString();
+        messaggi.Pulisci();
+    }
 }
 
 } // namespace

@@ -238,6 +238,23 @@ TEST_F(MultipleModelli, MessagesComeOnceAndAMissingBaseWritesNothing)
     EXPECT_TRUE(LavoroRimosso());
 }
 
+// A certificate whose risks cannot be read is left out of the batch and named in its
+// closing message; the others are merged as before.
+TEST_F(MultipleModelli, ADocumentWhoseReadFailedIsLeftOutAndNamed)
+{
+    t.Esegui(u"DROP TABLE VIS_RISCHI"_qs);
+    RichiestaCertificatiMultipli r = Richiesta(38, QDate(2025, 1, 1), QDate(2025, 12, 31));
+    QString percorso;
+    VORKAN_ASSERT_OK(StampaMultiplaCertificati(7, r, percorso));
+    const QString testi = messaggi.Testi().join(u'\n');
+    EXPECT_TRUE(testi.contains(u"Pinna Sara visita del 15/03/2025: Impossibile leggere la tabella VIS_RISCHI: "_qs))
+        << testi.toStdString();
+    TDocumentoWord word;
+    VORKAN_ASSERT_OK(word.Apri(percorso));
+    EXPECT_FALSE(word::TestoNodo(word.Corpo()).contains(u"CERTIFICATO"_qs)) << "no certificate without its risks";
+    EXPECT_TRUE(LavoroRimosso());
+}
+
 TEST_F(MultipleModelli, ThePrivacyNoticesOfTheActiveEmployeesWithoutConsent)
 {
     UnioneMultipla u;

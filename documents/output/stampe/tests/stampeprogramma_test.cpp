@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -343,6 +344,48 @@ TEST_F(StampeProgramma, TheEmployeesDocumentsAreJoinedIntoTheCompanysPdfProtecte
         QFile::remove(archivio);
     }
     records::PersonalizzazioniCorrenti.reset();
+}
+
+// Kind 76 where documents are kept protected and no password is stored: the joined PDF,
+// every employee's documents in one file, does not stay plain and is not shown.
+TEST_F(StampeProgramma, TheJoinedPdfThatCannotBeProtectedIsRemovedAndNotShown)
+{
+    const QString dati = test::PercorsoSorgente(u"core/files/tests/data/"_qs);
+    test::InstallazioneDiProva inst;
+    inst.ImpostaRoot(inst.Cartella());
+    ASSERT_TRUE(QDir().mkpath(inst.Cartella() + u"documenti"_qs));
+    core::RegistraRichiestaPasswordDocumenti(nullptr);
+    ASSERT_FALSE(core::GetPasswordDocumentiProtetti());
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(true, false, 1, 0, db());
+    ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+    const core::EsitoPercorso suo = core::GeneraPercorsoDocumenti(false, true, 1, 10, db());
+    ASSERT_TRUE(suo.ok) << suo.errore.toStdString();
+    ASSERT_TRUE(QFile::copy(dati + u"uno.pdf"_qs, suo.percorso + u"2021_01_05 UNO.pdf"_qs));
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S'"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
+    test::RegistratoreAperture aperture;
+    QString nome;
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            auto *f = qobject_cast<documents::TF_GestioneSelezioneDocumenti *>(w);
+            if (!f)
+                return;
+            nome = f->E_NomeDocFinale->text();
+            QAbstractItemModel &albero = *f->TreeView1->model();
+            for (const QModelIndex &i : test::NodiModello(albero))
+                if (i.data().toString().endsWith(u"UNO.pdf"_qs))
+                    albero.setData(i, Qt::Checked, Qt::CheckStateRole);
+            f->PSB_Conferma->click();
+        });
+        documents::StampaDocumento(test::RichiestaDiProva(76));
+    }
+    ASSERT_FALSE(nome.isEmpty());
+    const QString unito = cartella.percorso + nome;
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Impossibile proteggere il documento "_qs + unito});
+    EXPECT_FALSE(QFileInfo::exists(unito));
+    EXPECT_FALSE(QFileInfo::exists(cartella.percorso + QFileInfo(nome).completeBaseName() + u".PDFZS"_qs));
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
 }
 
 } // namespace

@@ -252,6 +252,30 @@ TEST_F(Motore, PdfHoldsTheValuesAndProtectionNamesTheArchive)
     }
 }
 
+// Where documents are kept protected a plain copy must not stay: without a password
+// stored the document written is removed, no archive is made, and the print says so.
+TEST_F(Motore, WithoutAPasswordTheProtectedPracticeGetsNoPlainDocument)
+{
+    db.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S';"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
+    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
+    core::RegistraRichiestaPasswordDocumenti(nullptr);
+    ASSERT_FALSE(core::GetPasswordDocumentiProtetti());
+    for (const char16_t *file : {u"documento.docx", u"documento.pdf"}) {
+        SCOPED_TRACE(QString::fromUtf16(file).toStdString());
+        messaggi.Pulisci();
+        TRichiestaDocWord r = Richiesta(u"lettera.docx"_qs);
+        r.tipoUscita = QString::fromUtf16(file).endsWith(u".pdf"_qs) ? 2 : 1;
+        r.fileDestinazione = r.cartellaDestinazione + u'/' + QString::fromUtf16(file);
+        const QString semplice = r.fileDestinazione;
+        EXPECT_FALSE(GeneraDocWord_SostituisciSegnalibri(r));
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Impossibile proteggere il documento "_qs + semplice});
+        EXPECT_FALSE(QFileInfo::exists(semplice));
+        EXPECT_TRUE(QDir(r.cartellaDestinazione).entryList(QDir::Files).isEmpty())
+            << QDir(r.cartellaDestinazione).entryList(QDir::Files).join(u'|').toStdString();
+    }
+}
+
 TEST_F(Motore, PicturesAndPageNumbers)
 {
     const QString immagini = core::GetCartellaImmagini();
