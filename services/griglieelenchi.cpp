@@ -129,7 +129,7 @@ bool CaricaGrigliaInvalidi(int azienda, TModelloGriglia &g, Database *db)
     if (azienda != 0)
         q.Testo(u" AND VISITE.COD_AZI = "_qs).Parametro(azienda);
     q.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE V2 WHERE V2.COD_DIP = VISITE.COD_DIP"
-            " AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS > VISITE.DAT_VIS) ORDER BY COGNOME, NOME"_qs);
+            " AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS + 0 > VISITE.DAT_VIS) ORDER BY COGNOME, NOME"_qs);
     fb::ResultSet rs;
     try {
         rs = DatabaseOPredefinito(db)->Seleziona(q);
