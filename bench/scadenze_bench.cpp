@@ -9,10 +9,11 @@
 //   medical visit, against one raw query fetching the latest visits' vaccinations of all
 //   employees. Target: at most 2 times the raw time.
 // The two paths alternate within every iteration; the Time column is ours, fbclient_ms the
-// raw one.
+// raw one. Both run at 1,000, 3,000 and 12,500 employees, so that the three summary lines
+// show the search growing with the archive, not with its square.
 //
-//   build/bench/vorkan_bench_scadenze                           (12,500 employees)
-//   VORKAN_BENCH_RIGHE=1000 build/bench/vorkan_bench_scadenze   (quick run)
+//   build/bench/vorkan_bench_scadenze                           (1,000, 3,000, 12,500 employees)
+//   VORKAN_BENCH_RIGHE=1000 build/bench/vorkan_bench_scadenze   (quick run, one size)
 
 #include "bench/generatore.h"
 #include "bench/misura.h"
@@ -29,6 +30,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace vorkan;
@@ -124,25 +126,44 @@ void Vaccinazioni(benchmark::State &state, core::Database &db, const QString &pe
                             });
 }
 
+// One archive of the sizes measured, open through the record layer, with its two figures.
+struct Archivio {
+    bench::OpzioniGeneratore opzioni;
+    core::Database db;
+    bench::Misura visite, vaccinazioni;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     return bench::Programma(
         argc, argv, "dipendenti", kAziende * kReparti * 50, [](const QTemporaryDir &base, int dipendenti) {
-            const bench::OpzioniGeneratore o = bench::GeneraArchivioAziende(
-                base.filePath(u"scadenze.fdb"_qs), kRiferimento, kAziende, kReparti, dipendenti, kVisite);
-            core::Database db;
-            bench::ApriArchivio(db, o.file);
-            AggiungiVaccinazioni(db);
-            bench::Misura misura, vaccinazioni;
-            bench::RegistraConfronto("Scadenze/CercaScadenzeVisite_vs_fbclient", 5,
-                                     [&](benchmark::State &s) { Scadenze(s, db, o.file, misura); });
-            bench::RegistraConfronto("Scadenze/CercaScadenzeVaccinazioni_vs_fbclient", 5,
-                                     [&](benchmark::State &s) { Vaccinazioni(s, db, o.file, vaccinazioni); });
+            // A size asked for runs alone; otherwise the two smaller ones first. All are
+            // made before the run, which Google Benchmark allows only once per program.
+            std::vector<int> dimensioni{dipendenti};
+            if (bench::RigheDaAmbiente(0) == 0)
+                dimensioni = {1000, 3000, dipendenti};
+            std::vector<std::unique_ptr<Archivio>> archivi;
+            for (const int n : dimensioni) {
+                auto &a = *archivi.emplace_back(std::make_unique<Archivio>());
+                a.opzioni = bench::GeneraArchivioAziende(base.filePath(u"scadenze_%1.fdb"_qs.arg(n)), kRiferimento,
+                                                         kAziende, kReparti, n, kVisite);
+                bench::ApriArchivio(a.db, a.opzioni.file);
+                AggiungiVaccinazioni(a.db);
+                const std::string suffisso = "/" + std::to_string(n);
+                bench::RegistraConfronto(("Scadenze/CercaScadenzeVisite_vs_fbclient" + suffisso).c_str(), 5,
+                                         [&a](benchmark::State &s) { Scadenze(s, a.db, a.opzioni.file, a.visite); });
+                bench::RegistraConfronto(("Scadenze/CercaScadenzeVaccinazioni_vs_fbclient" + suffisso).c_str(), 5,
+                                         [&a](benchmark::State &s) {
+                                             Vaccinazioni(s, a.db, a.opzioni.file, a.vaccinazioni);
+                                         });
+            }
             benchmark::RunSpecifiedBenchmarks();
-            const int dipendentiGenerati = o.aziende * o.repartiPerAzienda * o.dipendentiPerReparto;
-            bench::StampaConfronto("scadenze delle visite", misura, kObiettivo, dipendentiGenerati);
-            bench::StampaConfronto("scadenze delle vaccinazioni", vaccinazioni, kObiettivo, dipendentiGenerati);
+            for (const auto &a : archivi) {
+                const int generati = a->opzioni.aziende * a->opzioni.repartiPerAzienda * a->opzioni.dipendentiPerReparto;
+                bench::StampaConfronto("scadenze delle visite", a->visite, kObiettivo, generati);
+                bench::StampaConfronto("scadenze delle vaccinazioni", a->vaccinazioni, kObiettivo, generati);
+            }
         });
 }

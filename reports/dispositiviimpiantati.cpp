@@ -32,7 +32,7 @@ ComandoSql ComandoDispositivi(const services::RegolaUtente &regola)
                  " AND NOT EXISTS (SELECT * FROM VISITE VISITE2, TABELLE ESAMI2 WHERE VISITE2.COD_ESA = ESAMI2.CODICE"
                  " AND ESAMI2.TABELLA = "_qs);
     c.Parametro(esami).Testo(u" AND ESAMI2.DESCRIZ = "_qs).Parametro(kEsameVisitaMedica);
-    c.Testo(u" AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS > VISITE.DAT_VIS)"_qs);
+    c.Testo(u" AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS)"_qs);
     if (!regola.visite.isEmpty())
         c.Testo(u" AND "_qs).Accoda(regola.visite);
     return c.Testo(u" ORDER BY AZIENDE.NOM_AZI, DIPENDENTI.NOM_DIP, VISITE.DAT_VIS"_qs);

@@ -201,11 +201,14 @@ ComandoSql Ricerca::Filtri(bool sito, bool azienda, bool esame, bool dottore) co
     return c;
 }
 
+// "+ 0" keeps the date off the index on DAT_VIS alone: through it each visit would read
+// every later visit of the archive, so the search grew with its square. The employee and
+// exam find the few visits to compare through IDX_VIS_DIP_ESA_DAT instead.
 ComandoSql Ricerca::NonSostituita()
 {
     ComandoSql c(u" AND (VISITE.NO_SCAD IS NULL OR VISITE.NO_SCAD <> 'S') AND NOT EXISTS (SELECT * FROM VISITE VISITE2,"
                  " TABELLE SCADENZE_2 WHERE VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.COD_ESA = VISITE.COD_ESA"
-                 " AND VISITE2.DAT_VIS > VISITE.DAT_VIS AND VISITE2.COD_SCA = SCADENZE_2.CODICE AND SCADENZE_2.TABELLA = "_qs);
+                 " AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS AND VISITE2.COD_SCA = SCADENZE_2.CODICE AND SCADENZE_2.TABELLA = "_qs);
     c.Parametro(kTipoScadenza).Testo(u" AND UPPER(SCADENZE_2.DESCRIZ) IN ("_qs + ElencoNomiPeriodicita() + u"))"_qs);
     return c;
 }

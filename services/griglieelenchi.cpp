@@ -133,7 +133,7 @@ bool CaricaGrigliaInvalidi(int azienda, TModelloGriglia &g, Database *db)
     if (const ComandoSql regola = ClausolaVisiteVisibili(visibilita); !regola.isEmpty())
         q.Testo(u" AND "_qs).Accoda(regola);
     q.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE V2 WHERE V2.COD_DIP = VISITE.COD_DIP"
-            " AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS > VISITE.DAT_VIS"_qs);
+            " AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS + 0 > VISITE.DAT_VIS"_qs);
     if (const ComandoSql regola = ClausolaVisiteVisibili(visibilita, u"V2"_qs); !regola.isEmpty())
         q.Testo(u" AND "_qs).Accoda(regola);
     q.Testo(u") ORDER BY COGNOME, NOME"_qs);
