@@ -1,5 +1,8 @@
 #pragma once
 
+#include "records/company/classificazioni.h"
+
+#include <QLabel>
 #include <QString>
 #include <QToolButton>
 
@@ -24,6 +27,19 @@ inline QToolButton *Pulsante(const QString &testo, const char *nome, QWidget *pa
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumSize(90, 40);
     return b;
+}
+
+// The note the windows of the yearly communication show under their year while the
+// occupational-disease list is empty; nullptr when the list has its rows.
+inline QLabel *AvvisoElencoMalattie(QWidget *parent, core::Database *db = nullptr)
+{
+    const QString avviso = records::AvvisoElencoMalattieProfessionaliVuoto(db);
+    if (avviso.isEmpty())
+        return nullptr;
+    auto *nota = ConTesto(new QLabel(parent), avviso, "L_ElencoMalattieVuoto");
+    nota->setWordWrap(true);
+    nota->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return nota;
 }
 
 } // namespace vorkan::statutory::controlli
