@@ -338,6 +338,8 @@ private:
     void riposiziona(int livello, int colonna, int codice, bool primaRiga);
     // The stored column layout of the list, when there is one.
     void applicaLarghezze(int livello);
+    // The header's arrow on the column and direction the list's rows are in.
+    void mostraOrdine(int livello);
     void creaComandi(QWidget *centro);
     // The edit, delete, move and copy buttons of the tabs and the bottom bar.
     void creaAltriComandi(QWidget *centro);

@@ -179,8 +179,8 @@ void TF_Main::PSB_ModulisticaClick()
         const QString pagina = cartella + u"testomodulistica.htm"_qs;
         if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
             consegna->AnteprimaDocumento(pagina, core::TipoFormatoDoc::Nessuno, core::TipologiaUltimoFile::Azienda, 0);
-        else if (!core::ApriFile(pagina))
-            core::Errore(u"Errore nell'apertura del file: "_qs + pagina);
+        else if (const core::EsitoApertura e = core::ApriFile(pagina); !e)
+            core::Errore(core::MessaggioMancataApertura(e, pagina));
     });
     connect(menu.addAction(u"Personale"_qs), &QAction::triggered, this, [this] { ApriModulisticaPersonale(this); });
     menu.exec(PSB_Modulistica->mapToGlobal(QPoint(PSB_Modulistica->width(), 0)));

@@ -137,11 +137,11 @@ void TF_Main::creaListe(QWidget *centro)
                     && intestazione->sortIndicatorOrder() == Qt::AscendingOrder
                 ? Qt::DescendingOrder
                 : Qt::AscendingOrder;
-            intestazione->setSortIndicator(c, ordine);
             if (livello == kLivelloVisite)
                 services::OrdinaVisite(*modello, c, ordine);
             else
                 modello->sort(c, ordine);
+            mostraOrdine(livello);
             const int codici[] = {m_azienda, m_reparto, m_dipendente, m_visita};
             riposiziona(livello, ColonnaCodice(livello), codici[livello - 1], false);
         });
@@ -214,6 +214,12 @@ void TF_Main::SalvaLarghezzeGriglia()
     core::SalvaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]);
 }
 
+void TF_Main::mostraOrdine(int livello)
+{
+    const services::TModelloGriglia &m = Modello(livello);
+    griglia(livello)->horizontalHeader()->setSortIndicator(m.ColonnaOrdine(), m.VersoOrdine());
+}
+
 void TF_Main::applicaLarghezze(int livello)
 {
     QTableView *viste[4] = {};
@@ -277,6 +283,7 @@ bool TF_Main::CaricaAziende(bool primaRiga)
     AggiungiTraccia(u"Prima di CaricaAzieASG_Dati.SortndeInGriglia : "_qs);
     AggiungiTraccia(u"Prima di ImpostaColonneGriglia : "_qs);
     applicaLarghezze(kLivelloAziende);
+    mostraOrdine(kLivelloAziende);
     AggiungiTraccia(u"Prima di RiposizionaAzienda : "_qs);
     riposiziona(kLivelloAziende, ColonnaCodice(kLivelloAziende), m_azienda, primaRiga);
     AggiungiTraccia(u"Dopo di ASG_Dati.EndUpDate : "_qs);
@@ -288,6 +295,7 @@ bool TF_Main::CaricaReparti(bool primaRiga)
 {
     const bool ok = services::CaricaGrigliaReparti(m_azienda, Modello(kLivelloReparti));
     applicaLarghezze(kLivelloReparti);
+    mostraOrdine(kLivelloReparti);
     riposiziona(kLivelloReparti, 0, m_reparto, primaRiga);
     return ok;
 }
@@ -301,6 +309,7 @@ bool TF_Main::CaricaDipendenti(bool primaRiga)
     const bool ok = services::CaricaGrigliaDipendenti(c, Modello(kLivelloDipendenti));
     m_caricamentoDipendenti = false;
     applicaLarghezze(kLivelloDipendenti);
+    mostraOrdine(kLivelloDipendenti);
     riposiziona(kLivelloDipendenti, 0, m_dipendente, primaRiga);
     m_livello = kLivelloDipendenti;
     return ok;
@@ -311,6 +320,7 @@ bool TF_Main::CaricaVisite(bool primaRiga)
     const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kLivelloVisite));
     services::OrdinaVisite(Modello(kLivelloVisite), 0, Qt::DescendingOrder);
     applicaLarghezze(kLivelloVisite);
+    mostraOrdine(kLivelloVisite);
     ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
     riposiziona(kLivelloVisite, ColonnaCodice(kLivelloVisite), m_visita, primaRiga);
     abilitaStampaVeloceVisita();

@@ -47,8 +47,8 @@ void TF_Main::PSB_PervinaMelcoraClick()
         core::Errore(e.messaggio, e.dettagli);
         return;
     }
-    if (!core::ApriFile(file))
-        core::Errore(u"Errore nell'apertura del file: "_qs + file);
+    if (const core::EsitoApertura e = core::ApriFile(file); !e)
+        core::Errore(core::MessaggioMancataApertura(e, file));
 }
 
 } // namespace vorkan::main

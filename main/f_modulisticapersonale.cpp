@@ -196,8 +196,8 @@ void TF_ModulisticaPersonale::I_AnteprimaClick()
     const QString documento = cartella + file;
     if (file.isEmpty() || !QFileInfo(cartella).isDir() || !QFileInfo(documento).isFile())
         return;
-    if (!core::ApriFile(documento))
-        core::Errore(u"Errore nell'apertura del file: "_qs + documento);
+    if (const core::EsitoApertura e = core::ApriFile(documento); !e)
+        core::Errore(core::MessaggioMancataApertura(e, documento));
 }
 
 TF_ModulisticaPersonaleSingolo::TF_ModulisticaPersonaleSingolo(int modo, const QString &nomeFile,

@@ -155,6 +155,7 @@ bool CaricaAziende(const OpzioniGrigliaAziende &o, TModelloGriglia &g, Database 
         });
         aperto = false;
         avanzamento.Chiudi();
+        g.ImpostaOrdine(3, Qt::AscendingOrder); // NOM_AZI
         Traccia(o, u"Dopo di CaricaAziendeVeloce : ");
     } catch (const fb::Error &e) {
         if (aperto)

@@ -55,6 +55,7 @@ bool CaricaGrigliaReparti(int azienda, TModelloGriglia &g, Database *db)
                 g.ImpostaTesto(r, 1, rs.valore(0, 1).toString());
                 g.ImpostaTesto(r, 2, rs.valore(0, 2).toString());
             });
+        g.ImpostaOrdine(1, Qt::AscendingOrder); // DES_REP
     } catch (const fb::Error &e) {
         qCWarning(registroServizi).noquote() << "Reparti non caricati:" << e.messaggio();
         g.Svuota();
@@ -132,8 +133,11 @@ bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &g, Database 
 void OrdinaVisite(TModelloGriglia &g, int colonna, Qt::SortOrder ordine)
 {
     if (colonna == 1)
+    {
         g.OrdinaPerColonne({{kColonnaEsameVisita, ordine}, {0, Qt::DescendingOrder}});
-    else
+        // The hidden exam column stands for the visit type the user sorted by.
+        g.ImpostaOrdine(1, ordine);
+    } else
         g.OrdinaPerColonne({{colonna, ordine}});
 }
 

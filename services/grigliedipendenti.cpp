@@ -213,6 +213,8 @@ bool CaricaGrigliaDipendenti(const CriteriGrigliaDipendenti &c, TModelloGriglia 
             if (c.conStabilimento)
                 g.ImpostaTesto(r, 12, v.Testo(u"STABILIMENTO"_qs));
         });
+        // The first key of the query's ORDER BY.
+        g.ImpostaOrdine(c.conStabilimento ? 12 : c.ordinePerCodice ? 0 : 1, Qt::AscendingOrder);
     } catch (const fb::Error &e) {
         qCWarning(registroServizi).noquote() << "Griglia dei dipendenti non caricata:" << e.messaggio();
         ImpostaIntestazioneGrigliaDipendenti(g, c.conReparto, c.conStabilimento);

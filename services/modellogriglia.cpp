@@ -17,6 +17,8 @@ void TModelloGriglia::ImpostaIntestazione(const QString &titolo, const QStringLi
     m_titolo = titolo;
     m_colonne = colonne;
     m_righe.clear();
+    m_colonnaOrdine = -1;
+    m_versoOrdine = Qt::AscendingOrder;
     endResetModel();
 }
 
@@ -154,6 +156,8 @@ void TModelloGriglia::OrdinaPerColonne(const QList<QPair<int, Qt::SortOrder>> &c
         }
         return false;
     });
+    if (!chiavi.isEmpty())
+        ImpostaOrdine(chiavi.first().first, chiavi.first().second);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> posizione(ordine.size());
     std::vector<std::vector<Cella>> righe;
@@ -174,6 +178,12 @@ void TModelloGriglia::OrdinaPerColonne(const QList<QPair<int, Qt::SortOrder>> &c
 }
 
 void TModelloGriglia::sort(int colonna, Qt::SortOrder ordine) { OrdinaPerColonne({{colonna, ordine}}); }
+
+void TModelloGriglia::ImpostaOrdine(int colonna, Qt::SortOrder verso)
+{
+    m_colonnaOrdine = colonna;
+    m_versoOrdine = verso;
+}
 
 int TModelloGriglia::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_righe.size()); }
 

@@ -73,6 +73,11 @@ public:
     // role, numbers carried by their number role, other cells by their text.
     void OrdinaPerColonne(const QList<QPair<int, Qt::SortOrder>> &chiavi);
     void sort(int colonna, Qt::SortOrder ordine = Qt::AscendingOrder) override;
+    // The order the rows are in, as the grid's arrow shows it: the last sort's first key, or
+    // what the filler read (-1: no column, as a new heading leaves it).
+    void ImpostaOrdine(int colonna, Qt::SortOrder verso);
+    int ColonnaOrdine() const { return m_colonnaOrdine; }
+    Qt::SortOrder VersoOrdine() const { return m_versoOrdine; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -92,6 +97,8 @@ private:
     int m_altezzaTitolo = 1;
     bool m_conTitoloStampa = false;
     bool m_senzaIntestazione = false;
+    int m_colonnaOrdine = -1;
+    Qt::SortOrder m_versoOrdine = Qt::AscendingOrder;
     std::vector<std::vector<Cella>> m_righe;
 };
 

@@ -1,6 +1,7 @@
 #include "core/base/apritorefile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace vorkan::core {
 
@@ -14,13 +15,24 @@ void RegistraApritoreFile(ApritoreFile *implementazione) { g_apritore = implemen
 
 ApritoreFile *GetApritoreFile() { return g_apritore; }
 
-bool ApriFile(const QString &fileOIndirizzo, const QString &tipoContenuto)
+EsitoApertura ApriFile(const QString &fileOIndirizzo, const QString &tipoContenuto)
 {
     if (!g_apritore) {
         qInfo().noquote() << "[apertura]" << fileOIndirizzo << tipoContenuto;
-        return false;
+        return {};
     }
     return g_apritore->Apri(fileOIndirizzo, tipoContenuto);
+}
+
+QString MotivoNessunProgramma(const QString &percorso)
+{
+    return u"Impossibile aprire il file: su questo computer nessun programma è impostato per aprire i file "_qs
+        + QFileInfo(percorso).suffix().toUpper() + u".\r\nIl file è stato salvato in: "_qs + percorso;
+}
+
+QString MessaggioMancataApertura(const EsitoApertura &esito, const QString &percorso)
+{
+    return esito.motivo.isEmpty() ? u"Errore nell'apertura del file: "_qs + percorso : esito.motivo;
 }
 
 } // namespace vorkan::core

@@ -172,8 +172,8 @@ bool AnteprimaDocumentoArchivio(const QString &cartella, const RigaArchivio &rig
     const QString daAprire = DocumentoLeggibile(cartella, riga);
     if (daAprire.isEmpty())
         return false;
-    if (!ApriFile(daAprire)) {
-        Informa(u"Errore nell'apertura del file: "_qs + daAprire);
+    if (const EsitoApertura e = ApriFile(daAprire); !e) {
+        Informa(MessaggioMancataApertura(e, daAprire));
         return false;
     }
     return true;

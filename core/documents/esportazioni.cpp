@@ -212,8 +212,8 @@ void ApriFileQuandoLibero(const QString &percorso)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         QThread::msleep(50);
     }
-    if (!ApriFile(percorso))
-        MostraMessaggio(u"Errore nell'apertura del file: "_qs + percorso, {mbOk}, TipoMessaggio::Errore);
+    if (const EsitoApertura e = ApriFile(percorso); !e)
+        MostraMessaggio(MessaggioMancataApertura(e, percorso), {mbOk}, TipoMessaggio::Errore);
 }
 
 } // namespace vorkan::core

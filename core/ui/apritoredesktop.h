@@ -8,7 +8,7 @@ namespace vorkan::core {
 class ApritoreDesktop final : public ApritoreFile
 {
 public:
-    bool Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) override;
+    EsitoApertura Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) override;
 };
 
 } // namespace vorkan::core

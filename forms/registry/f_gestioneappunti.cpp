@@ -135,9 +135,8 @@ void TF_GestioneAppuntiSingolo::SB_StampaClick()
                               core::TipoMessaggio::Errore, e.dettagli);
         return;
     }
-    if (!core::ApriFile(percorso))
-        core::MostraMessaggio(u"Errore nell'apertura del file: "_qs + percorso, {core::mbOk},
-                              core::TipoMessaggio::Errore);
+    if (const core::EsitoApertura apertura = core::ApriFile(percorso); !apertura)
+        core::MostraMessaggio(core::MessaggioMancataApertura(apertura, percorso), {core::mbOk}, core::TipoMessaggio::Errore);
 }
 
 bool ModificaAppunto(int &codice, core::Database *db, QWidget *parent)

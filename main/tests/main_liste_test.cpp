@@ -239,6 +239,36 @@ TEST_F(ListePrincipali, ASecretaryGetsTheSensitiveDataRefusal)
     EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 2);
 }
 
+TEST_F(ListePrincipali, EachListsArrowShowsTheOrderItsLoadGave)
+{
+    Avvia(kAmministratore);
+    const auto freccia = [](QTableView *vista) {
+        const QHeaderView *h = vista->horizontalHeader();
+        return std::pair{h->sortIndicatorSection(), h->sortIndicatorOrder()};
+    };
+    // Companies come in name order.
+    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(3, Qt::AscendingOrder));
+    // The user's sort moves the arrow; the next load puts it back where the rows are.
+    finestra->ASG_Dati->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(2, Qt::AscendingOrder));
+    finestra->ASG_Dati->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(2, Qt::DescendingOrder));
+    EXPECT_EQ(finestra->Modello(1).Testo(0, 3), u"Alfa Bis"_qs);
+    finestra->CaricaAziende(false);
+    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(3, Qt::AscendingOrder));
+
+    Seleziona(finestra->ASG_Dati, 0);
+    finestra->VaiAllaScheda(2);
+    EXPECT_EQ(freccia(finestra->ASG_DatiReparti), std::pair(1, Qt::AscendingOrder));
+    Seleziona(finestra->ASG_DatiReparti, 0);
+    finestra->VaiAllaScheda(3);
+    EXPECT_EQ(freccia(finestra->ASG_DatiDipendenti), std::pair(1, Qt::AscendingOrder));
+    Seleziona(finestra->ASG_DatiDipendenti, 0);
+    finestra->VaiAllaScheda(4);
+    // Visits, the latest first.
+    EXPECT_EQ(freccia(finestra->ASG_DatiVisiteEsami), std::pair(0, Qt::DescendingOrder));
+}
+
 TEST_F(ListePrincipali, NoCompanyNoDepartments)
 {
     Avvia(kAmministratore, false);

@@ -64,8 +64,10 @@ TF_GestioneLink::TF_GestioneLink(QWidget *parent)
 void TF_GestioneLink::ApriRiga(int riga)
 {
     const QTableWidgetItem *cella = ASG_Dati->item(riga, 2);
-    if (cella && !core::ApriFile(cella->text()))
-        Informa(u"Errore nell'apertura del file: "_qs + cella->text());
+    if (!cella)
+        return;
+    if (const core::EsitoApertura e = core::ApriFile(cella->text()); !e)
+        Informa(core::MessaggioMancataApertura(e, cella->text()));
 }
 
 void ApriLink(QWidget *parent)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/base/orologio.h"
+#include "records/company/classificazioni.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QString>
@@ -55,6 +57,19 @@ inline std::optional<int> AnnoRiferimentoValido(const QString &testo)
     if (anno < 1000 || anno > core::Oggi().year())
         return std::nullopt;
     return anno;
+}
+
+// The note the windows of the yearly communication show under their year while the
+// occupational-disease list is empty; nullptr when the list has its rows.
+inline QLabel *AvvisoElencoMalattie(QWidget *parent, core::Database *db = nullptr)
+{
+    const QString avviso = records::AvvisoElencoMalattieProfessionaliVuoto(db);
+    if (avviso.isEmpty())
+        return nullptr;
+    auto *nota = ConTesto(new QLabel(parent), avviso, "L_ElencoMalattieVuoto");
+    nota->setWordWrap(true);
+    nota->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return nota;
 }
 
 } // namespace vorkan::statutory::controlli

@@ -137,10 +137,13 @@ TF_Allegato3B::TF_Allegato3B(int azienda, bool anonimo, bool protocollo, Prepara
     const std::pair<const char16_t *, QWidget *> righe[] = {
         {u"Anno di riferimento", MLE_AnnoRif}, {u"Cognome medico", MLE_Cognome},  {u"Nome medico", MLE_Nome},
         {u"Stabilimento", MLCB_Stabilimento},  {u"Da Data Visita", MLDTE_DaDataVis}, {u"A Data Visita", MLDTE_ADataVis}};
+    QLabel *avvisoMalattie = controlli::AvvisoElencoMalattie(this, db);
     int r = 0;
     for (const auto &[etichetta, controllo] : righe) {
         campi->addWidget(new QLabel(QString::fromUtf16(etichetta), this), r, 0);
         campi->addWidget(controllo, r++, 1);
+        if (controllo == MLE_AnnoRif && avvisoMalattie)
+            campi->addWidget(avvisoMalattie, r++, 1);
     }
     campi->addWidget(L_Dottori, r, 0);
     campi->addWidget(MLCB_Dottori, r++, 1);

@@ -105,6 +105,9 @@ TF_Allegato3BMassivo::TF_Allegato3BMassivo(bool anonimo, PreparazioniAllegato3B 
     selezione->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(alto);
+    // Under the year and the other filters.
+    if (QLabel *avviso = controlli::AvvisoElencoMalattie(this, db))
+        layout->addWidget(avviso);
     layout->addWidget(ASG_Aziende, 1);
     layout->addLayout(selezione);
     layout->addWidget(G_Progressione);

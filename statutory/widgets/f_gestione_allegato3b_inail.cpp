@@ -130,6 +130,8 @@ TF_Gestione_Allegato3B_Inail::TF_Gestione_Allegato3B_Inail(PreparazioniAllegato3
     rigaAnno->addWidget(MLE_AnnoRif);
     rigaAnno->addStretch();
     opzioni->addLayout(rigaAnno);
+    if (QLabel *avviso = controlli::AvvisoElencoMalattie(this))
+        opzioni->addWidget(avviso);
     opzioni->addWidget(MLChB_NrDipOccNoDatLav);
     opzioni->addWidget(MLChB_ForzaDip3006_3112);
     opzioni->addWidget(nota);

@@ -12,10 +12,10 @@ RegistratoreAperture::RegistratoreAperture()
 
 RegistratoreAperture::~RegistratoreAperture() { core::RegistraApritoreFile(m_precedente); }
 
-bool RegistratoreAperture::Apri(const QString &fileOIndirizzo, const QString &tipoContenuto)
+core::EsitoApertura RegistratoreAperture::Apri(const QString &fileOIndirizzo, const QString &tipoContenuto)
 {
     m_aperture.append({fileOIndirizzo, tipoContenuto});
-    return m_risultato;
+    return {m_risultato, m_risultato ? QString() : m_motivo};
 }
 
 QStringList RegistratoreAperture::Percorsi() const

@@ -20,15 +20,22 @@ public:
     RegistratoreAperture();
     ~RegistratoreAperture() override;
 
-    bool Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) override;
+    core::EsitoApertura Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) override;
 
     void ImpostaRisultato(bool risultato) { m_risultato = risultato; }
+    // A refusal with the reason the desktop's opener would give.
+    void RifiutaCon(const QString &motivo)
+    {
+        m_risultato = false;
+        m_motivo = motivo;
+    }
     const QList<Apertura> &Aperture() const { return m_aperture; }
     QStringList Percorsi() const;
 
 private:
     core::ApritoreFile *m_precedente;
     bool m_risultato = true;
+    QString m_motivo;
     QList<Apertura> m_aperture;
 };
 

@@ -142,8 +142,12 @@ void AnteprimaDocumento(const QString &percorsoDocumento, core::TipoFormatoDoc t
         }
     }
     // The PDF is written before this call returns: there is no PDF printer to wait for.
-    if (!QFileInfo::exists(percorso) || !core::ApriFile(percorso))
-        core::Informa(u"Errore nell'apertura del file: "_qs + percorso);
+    if (!QFileInfo::exists(percorso)) {
+        core::Informa(core::MessaggioMancataApertura({}, percorso));
+        return;
+    }
+    if (const core::EsitoApertura e = core::ApriFile(percorso); !e)
+        core::Informa(core::MessaggioMancataApertura(e, percorso));
 }
 
 void StampaFileDocumento(const QString &percorso)

@@ -495,8 +495,8 @@ void TF_StampaFattura::done(int risultato)
 void TF_StampaFattura::ConcludiModelloFattura(const QString &destinazione)
 {
     (void)core::AttendiFileLibero(destinazione);
-    if (!core::ApriFile(destinazione)) {
-        core::Informa(u"Errore nell'apertura del file: "_qs + destinazione);
+    if (const core::EsitoApertura e = core::ApriFile(destinazione); !e) {
+        core::Informa(core::MessaggioMancataApertura(e, destinazione));
         return;
     }
     if (IsDefinitiva())

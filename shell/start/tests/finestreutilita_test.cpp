@@ -28,10 +28,10 @@ namespace {
 struct ApritoreRegistrato : core::ApritoreFile {
     ApritoreRegistrato() { core::RegistraApritoreFile(this); }
     ~ApritoreRegistrato() override { core::RegistraApritoreFile(nullptr); }
-    bool Apri(const QString &indirizzo, const QString &) override
+    core::EsitoApertura Apri(const QString &indirizzo, const QString &) override
     {
         aperti << indirizzo;
-        return true;
+        return {true, {}};
     }
     QStringList aperti;
 };

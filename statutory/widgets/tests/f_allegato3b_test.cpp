@@ -1,4 +1,6 @@
 #include "statutory/widgets/f_allegato3b.h"
+#include "statutory/widgets/f_allegato3bmassivo.h"
+#include "statutory/widgets/f_gestione_allegato3b_inail.h"
 
 #include "core/files/cartelle.h"
 #include "documents/output/office/excel.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -141,6 +144,44 @@ protected:
     PreparazioniDiProva preparazioni;
     QString prototipi;
 };
+
+TEST_F(FinestraAllegato3B, AnEmptyDiseaseListIsToldUnderTheYearOfEachYearlyWindow)
+{
+    t.Esegui(u"DELETE FROM MAL_PROF_DM_11_12_2011"_qs);
+    const QString cartella = QDir(core::GetCartellaRoot()).absoluteFilePath(u"data"_qs);
+    const auto nota = [](QWidget &f) {
+        const auto *l = f.findChild<QLabel *>(u"L_ElencoMalattieVuoto"_qs);
+        return l ? l->text() : QString();
+    };
+    const auto controlla = [&](bool vuoto) {
+        TF_Allegato3B singola(1, false, false, preparazioni, nullptr, db());
+        TF_Allegato3BMassivo massivo(false, preparazioni, nullptr, db());
+        TF_Gestione_Allegato3B_Inail inail(preparazioni);
+        for (QWidget *f : std::initializer_list<QWidget *>{&singola, &massivo, &inail}) {
+            SCOPED_TRACE(f->metaObject()->className());
+            const QString testo = nota(*f);
+            if (!vuoto) {
+                EXPECT_TRUE(testo.isEmpty()) << testo.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(testo.startsWith(u"L'elenco delle malattie professionali (D.M. 11/12/2011) è vuoto: copiare il "
+                                         u"file malattie_professionali.csv"_qs))
+                << testo.toStdString();
+            EXPECT_TRUE(testo.endsWith(u"nella cartella "_qs + cartella + u" e riavviare il programma."_qs))
+                << testo.toStdString();
+            // Under the year: the note's top below the year field's.
+            auto *anno = f->findChild<QLineEdit *>(u"MLE_AnnoRif"_qs);
+            f->show();
+            EXPECT_GT(f->findChild<QLabel *>(u"L_ElencoMalattieVuoto"_qs)->mapTo(f, QPoint()).y(),
+                      anno->mapTo(f, QPoint()).y());
+            f->hide();
+        }
+    };
+    controlla(true);
+    t.Esegui(u"INSERT INTO MAL_PROF_DM_11_12_2011 (IDENT, COD_LIS, DES_LIS, COD_GRP, DES_GRP, COD_AGE, DES_AGE, DES_MAL) "
+             u"VALUES ('I.2.01.H83.3', 'I', 'Elevata probabilita', 2, 'AGENTI FISICI', '01', 'RUMORE', 'IPOACUSIA')"_qs);
+    controlla(false);
+}
 
 TEST_F(FinestraAllegato3B, TheTemplateIsCheckedFirst)
 {

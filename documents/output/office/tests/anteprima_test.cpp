@@ -96,6 +96,14 @@ TEST_F(Anteprima, OtherKindsOpenAtOnceAndFailuresAreTold)
     EXPECT_EQ(aperture.Percorsi().size(), 4); // the missing file was not handed to the opener
 }
 
+TEST_F(Anteprima, AFileNoProgramOpensIsToldWithTheOpenersReason)
+{
+    const QString motivo = core::MotivoNessunProgramma(pdf);
+    aperture.RifiutaCon(motivo);
+    AnteprimaDocumento(pdf, TipoFormatoDoc::Ufficio);
+    EXPECT_EQ(messaggi.Testi(), QStringList{motivo});
+}
+
 TEST_F(Anteprima, AProtectedFileOpensAsItsPlainCopyBesideIt)
 {
     core::RegistraRichiestaPasswordDocumenti(nullptr);
