@@ -240,15 +240,11 @@ void TF_ScadenzeVaccinazioni::ApriInWord()
 {
     // A copy with the heading in a first row merged across all columns, so that the
     // window's grid stays as it is.
-    struct CopiaConIntestazione : services::TModelloGriglia {
-        QSize span(const QModelIndex &indice) const override
-        {
-            return indice.row() == 0 && indice.column() == 0 ? QSize(columnCount(), 1) : TModelloGriglia::span(indice);
-        }
-    } copia;
+    services::TModelloGriglia copia;
     copia.ImpostaIntestazione({}, m_griglia.TitoliColonne());
     copia.AggiungiRiga();
     copia.ImpostaTesto(0, 0, Intestazione());
+    copia.ImpostaDato(0, 0, services::RuoloUnione, copia.columnCount());
     for (int r = 0; r < m_griglia.rowCount(); ++r)
         copia.CopiaCelle(copia.AggiungiRiga(), m_griglia, r, 0, m_griglia.columnCount() - 1);
     ScriviElenco(copia);
