@@ -9,6 +9,7 @@
 #include "records/company/widgets/caricacomponente.h"
 #include "reports/elencoscadenze.h"
 #include "reports/scadenzevaccinazioni.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -213,7 +214,8 @@ void TF_ScadenzeVaccinazioni::riempiGriglia(const RisultatoVaccinazioni &risulta
     // The foreseen rows' text spans the date, months and expiry columns.
     for (int r = 0; r < m_griglia.rowCount(); ++r)
         if (m_griglia.Testo(r, 4) == kNonPresente)
-            m_vista->setSpan(r, 4, 1, 3);
+            m_griglia.ImpostaDato(r, 4, services::RuoloUnione, 3);
+    services::UnisciCelle(m_vista);
     if (conNote) {
         m_vista->setColumnWidth(9, 150);
         if (!m_allargata) {
