@@ -119,6 +119,7 @@ void AggiungiProtocolloNuovaMansione(TModelloGriglia &g, core::Database *db)
             g.InserisciRiga(nuova);
             g.ImpostaTesto(nuova, kScadEsame, esame + u" (Da prot. nuova mansione)"_qs);
             g.ImpostaDato(nuova, kScadEsame, RuoloGrassetto, true);
+            g.ImpostaDato(nuova, kScadEsame, services::RuoloUnione, g.columnCount() - kScadEsame);
         }
     }
 }

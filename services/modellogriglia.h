@@ -22,8 +22,10 @@ enum RuoloGriglia {
     RuoloData,                        // QDate: the date the cell shows or stands for
     RuoloNumero,                      // qint64: a number the cell carries besides its text
     RuoloCodice,                      // qint64: the code of the row's record, in its code column
+    // Read by the document exports of every grid, and by the grids' views for the span:
+    RuoloUnione,       // int: the columns the cell spans, itself included
+    RuoloAllineamento, // int: the cell's Qt::Alignment in the office copies
     // Read by the document exports of the grids that set a print title, and only of them:
-    RuoloUnione,              // int: the columns the cell spans, itself included
     RuoloDimensioneCarattere, // int: the cell's font size in points
     RuoloTitoloStampa,        // header data of column 0: the title row above the column titles
     RuoloSenzaIntestazione,   // header data of column 0: true when the column titles are not printed
@@ -41,8 +43,9 @@ public:
     QStringList TitoliColonne() const { return m_colonne; }
     // The title row a list print puts above its table, merged over every column, bold in
     // the font size given (0: the document's). Setting it makes the exports render the
-    // cells' merges, colours, bold and font sizes too; the grids that never set it print
-    // as their texts only. The row is at least altezzaInRighe rows high.
+    // cells' colours, bold and font sizes too; the grids that never set it print their
+    // texts with only their merges and alignment. The row is at least altezzaInRighe rows
+    // high.
     void ImpostaTitoloStampa(const QString &titolo, int dimensioneCarattere, int altezzaInRighe = 1);
     // The column titles are left out of the print (a list that repeats them as rows).
     void OmettiIntestazioneStampa() { m_senzaIntestazione = true; }

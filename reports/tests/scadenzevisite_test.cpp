@@ -415,6 +415,10 @@ TEST_F(ScadenzeVisite, GridRowsOfTheNewJobRolesProtocol)
     EXPECT_EQ(g.Testo(1, kScadEsame), u"SPIROMETRIA (*)"_qs);
     EXPECT_EQ(g.Testo(2, kScadEsame), u"AUDIOMETRIA (Da prot. nuova mansione)"_qs);
     EXPECT_TRUE(g.Dato(2, kScadEsame, services::RuoloGrassetto).toBool());
+    EXPECT_EQ(g.Dato(2, kScadEsame, services::RuoloUnione).toInt(), g.columnCount() - kScadEsame)
+        << "merged from the exam's column to the last";
+    EXPECT_EQ(g.Dato(2, kScadEsame, services::RuoloUnione).toInt(), g.columnCount() - kScadEsame)
+        << "merged from the exam's column to the last";
     EXPECT_TRUE(g.Testo(2, kScadDipendente).isEmpty());
     EXPECT_FALSE(g.Dato(2, kScadNumero, services::RuoloCodice).isValid());
     EXPECT_EQ(g.Testo(3, kScadDipendente), u"ROSSI MARIO\nSALDATORE (*)"_qs);

@@ -9,6 +9,7 @@
 #include "records/company/widgets/caricacomponente.h"
 #include "reports/elencoscadenze.h"
 #include "reports/scadenzevaccinazioni.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -213,7 +214,8 @@ void TF_ScadenzeVaccinazioni::riempiGriglia(const RisultatoVaccinazioni &risulta
     // The foreseen rows' text spans the date, months and expiry columns.
     for (int r = 0; r < m_griglia.rowCount(); ++r)
         if (m_griglia.Testo(r, 4) == kNonPresente)
-            m_vista->setSpan(r, 4, 1, 3);
+            m_griglia.ImpostaDato(r, 4, services::RuoloUnione, 3);
+    services::UnisciCelle(m_vista);
     if (conNote) {
         m_vista->setColumnWidth(9, 150);
         if (!m_allargata) {
@@ -240,15 +242,11 @@ void TF_ScadenzeVaccinazioni::ApriInWord()
 {
     // A copy with the heading in a first row merged across all columns, so that the
     // window's grid stays as it is.
-    struct CopiaConIntestazione : services::TModelloGriglia {
-        QSize span(const QModelIndex &indice) const override
-        {
-            return indice.row() == 0 && indice.column() == 0 ? QSize(columnCount(), 1) : TModelloGriglia::span(indice);
-        }
-    } copia;
+    services::TModelloGriglia copia;
     copia.ImpostaIntestazione({}, m_griglia.TitoliColonne());
     copia.AggiungiRiga();
     copia.ImpostaTesto(0, 0, Intestazione());
+    copia.ImpostaDato(0, 0, services::RuoloUnione, copia.columnCount());
     for (int r = 0; r < m_griglia.rowCount(); ++r)
         copia.CopiaCelle(copia.AggiungiRiga(), m_griglia, r, 0, m_griglia.columnCount() - 1);
     ScriviElenco(copia);

@@ -359,6 +359,7 @@ void TF_ScadenzeVisite::mostraRisultato()
     }
     for (int r = 0; r < m_griglia.rowCount(); ++r)
         m_griglia.ImpostaTesto(r, kScadNumero, QString::number(r + 1));
+    services::UnisciCelle(ASG_Visite);
     services::AdattaAlTesto(ASG_Visite);
 }
 

@@ -12,22 +12,36 @@ namespace vorkan::reports {
 
 namespace {
 
+// The grid below its title (bold, size 10, centred over every column) and one merged row
+// of the other lines, then the column titles in bold as a row of their own.
 void GrigliaConRigheSopra(const services::TModelloGriglia &griglia, const QStringList &righe,
                           services::TModelloGriglia &documento)
 {
-    QStringList titolo(qMax(1, griglia.columnCount()));
-    titolo[0] = u"<b>"_qs + righe.value(0) + u"</b>"_qs;
-    documento.ImpostaIntestazione({}, titolo);
-    for (qsizetype i = 1; i < righe.size(); ++i)
-        documento.ImpostaTesto(documento.AggiungiRiga(), 0, righe[i]);
+    const int colonne = qMax(1, griglia.columnCount());
+    QStringList titoli = griglia.TitoliColonne();
+    titoli.resize(colonne);
+    documento.ImpostaIntestazione({}, titoli);
+    // The rows carry the title and the column titles: the document prints no heading row.
+    documento.ImpostaTitoloStampa({}, 0);
+    documento.OmettiIntestazioneStampa();
+    const auto unita = [&](const QString &testo) {
+        const int r = documento.AggiungiRiga();
+        documento.ImpostaTesto(r, 0, testo);
+        documento.ImpostaDato(r, 0, services::RuoloUnione, colonne);
+        return r;
+    };
+    const int titolo = unita(righe.value(0));
+    documento.ImpostaDato(titolo, 0, services::RuoloGrassetto, true);
+    documento.ImpostaDato(titolo, 0, services::RuoloDimensioneCarattere, 10);
+    documento.ImpostaDato(titolo, 0, services::RuoloAllineamento, int(Qt::AlignHCenter | Qt::AlignVCenter));
+    (void)unita(righe.mid(1).join(u"<br>"_qs));
     const int intestazioni = documento.AggiungiRiga();
-    for (int c = 0; c < griglia.columnCount(); ++c)
-        documento.ImpostaTesto(intestazioni, c, u"<b>"_qs + griglia.TitoliColonne().value(c) + u"</b>"_qs);
-    for (int r = 0; r < griglia.rowCount(); ++r) {
-        const int riga = documento.AggiungiRiga();
-        for (int c = 0; c < griglia.columnCount(); ++c)
-            documento.ImpostaTesto(riga, c, griglia.Testo(r, c));
+    for (int c = 0; c < griglia.columnCount(); ++c) {
+        documento.ImpostaTesto(intestazioni, c, griglia.TitoliColonne().value(c));
+        documento.ImpostaDato(intestazioni, c, services::RuoloGrassetto, true);
     }
+    for (int r = 0; r < griglia.rowCount(); ++r)
+        documento.CopiaCelle(documento.AggiungiRiga(), griglia, r, 0, griglia.columnCount() - 1);
 }
 
 } // namespace

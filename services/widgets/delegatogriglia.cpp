@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace vorkan::services {
 
 DelegatoGriglia::DelegatoGriglia(int colonnaGrassetto, ColoreCella colore, QObject *parent)
@@ -133,6 +135,19 @@ QTableView *CreaVistaGriglia(QAbstractItemModel &modello, const QString &nome, Q
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
     return v;
+}
+
+void UnisciCelle(QTableView *vista)
+{
+    vista->clearSpans();
+    const QAbstractItemModel *modello = vista->model();
+    if (!modello)
+        return;
+    const int colonne = modello->columnCount();
+    for (int r = 0; r < modello->rowCount(); ++r)
+        for (int c = 0; c < colonne; ++c)
+            if (const int unione = std::min(modello->index(r, c).data(RuoloUnione).toInt(), colonne - c); unione > 1)
+                vista->setSpan(r, c, 1, unione);
 }
 
 void AdattaAlTesto(QTableView *vista)

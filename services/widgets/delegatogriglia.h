@@ -35,6 +35,10 @@ private:
 // its rows without headers: the result grid of the search and statistics windows.
 QTableView *CreaVistaGriglia(QAbstractItemModel &modello, const QString &nome, QWidget *parent);
 
+// The view's cells merged as the model's RuoloUnione says, never past the last column,
+// in place of the merges it had: called after each fill.
+void UnisciCelle(QTableView *vista);
+
 // Sizes the view's columns and rows to the texts it holds, once they are filled: names
 // whole and each row as tall as its lines.
 void AdattaAlTesto(QTableView *vista);

@@ -220,7 +220,8 @@ void TDocumentoOdt::InserisciTesto(const QString &testo)
     }
 }
 
-void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi, const QHash<QPair<int, int>, int> &unite)
+void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi, const QHash<QPair<int, int>, int> &unite,
+                                     const QSet<QPair<int, int>> &centrate)
 {
     const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
     if (colonne == 0)
@@ -266,6 +267,19 @@ void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi, const QHas
     pugi::xml_node titolo = stile(stileTitolo, "paragraph", "style:text-properties");
     for (const char *peso : {"fo:font-weight", "style:font-weight-asian", "style:font-weight-complex"})
         titolo.append_attribute(peso) = "bold";
+    // The centred paragraphs, of the title row and of the others, made when first used.
+    QByteArray stiliCentrati[2];
+    const auto stileCentrato = [&](bool diTitolo) -> const QByteArray & {
+        QByteArray &nome = stiliCentrati[diTitolo ? 1 : 0];
+        if (nome.isEmpty()) {
+            nome = libero(diTitolo ? u"GrigliaTitoloCentrato"_qs : u"GrigliaCentrata"_qs);
+            pugi::xml_node p = stile(nome, "paragraph", "style:paragraph-properties");
+            p.append_attribute("fo:text-align") = "center";
+            if (diTitolo)
+                p.parent().append_copy(titolo);
+        }
+        return nome;
+    };
 
     // The text styles of the cells' bold and italic mark-up, made when first used.
     QByteArray stiliTesto[4];
@@ -303,7 +317,9 @@ void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi, const QHas
             if (larghezza > 1)
                 tc.append_attribute("table:number-columns-spanned") = larghezza;
             pugi::xml_node p = tc.append_child("text:p");
-            if (r == 0)
+            if (centrate.contains({int(r), c}))
+                p.append_attribute("text:style-name") = stileCentrato(r == 0).constData();
+            else if (r == 0)
                 p.append_attribute("text:style-name") = stileTitolo.constData();
             for (const services::PezzoCella &pezzo : services::PezziCella(testi[r].value(c))) {
                 if (pezzo.aCapo) {

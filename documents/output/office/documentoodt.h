@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,10 @@ public:
     // Inserts at the start a bordered table of the texts (rows of cells), its first row
     // in bold and repeated on each page; the cells' "<b>", "<i>" and "<br>" show as bold,
     // italic and line breaks, and so do the line feeds of a cell's text. unite: the cells
-    // (row of the texts, column) merged over that many columns.
-    void InserisciTabella(const QList<QStringList> &testi, const QHash<QPair<int, int>, int> &unite = {});
+    // (row of the texts, column) merged over that many columns; centrate: the cells whose
+    // text is centred.
+    void InserisciTabella(const QList<QStringList> &testi, const QHash<QPair<int, int>, int> &unite = {},
+                          const QSet<QPair<int, int>> &centrate = {});
     // Inserts the plain text at the start, one paragraph per line (CR, LF or CRLF), TAB
     // as a tab.
     void InserisciTesto(const QString &testo);

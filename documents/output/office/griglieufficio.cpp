@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QPair>
 #include <QSize>
 #include <QTemporaryDir>
@@ -40,10 +41,17 @@ QString TestoEsito(const Esito &e)
     return e.dettagli.isEmpty() ? e.messaggio : e.messaggio + u" ("_qs + e.dettagli + u')';
 }
 
+// Whether the cell of the grid's texts (the title row being 0) is centred: by its office
+// alignment, else by the screen's.
 bool Centrata(const QAbstractItemModel &griglia, int riga, int colonna)
 {
-    const QVariant a = riga == 0 ? griglia.headerData(colonna, Qt::Horizontal, Qt::TextAlignmentRole)
-                                 : griglia.data(griglia.index(riga - 1, colonna), Qt::TextAlignmentRole);
+    const auto allineamento = [&](int ruolo) {
+        return riga == 0 ? griglia.headerData(colonna, Qt::Horizontal, ruolo)
+                         : griglia.data(griglia.index(riga - 1, colonna), ruolo);
+    };
+    QVariant a = allineamento(services::RuoloAllineamento);
+    if (!a.isValid())
+        a = allineamento(Qt::TextAlignmentRole);
     return a.isValid() && (Qt::Alignment(a.toInt()) & Qt::AlignHCenter);
 }
 
@@ -225,16 +233,40 @@ QList<services::PezzoCella> PezziConRighe(const QString &testo)
     return pezzi;
 }
 
-// The cells of the grid's data rows that span several columns, by their row in the texts
-// (the title row being 0) and column: the number of columns each covers.
-QHash<QPair<int, int>, int> CelleUnite(const QAbstractItemModel &griglia)
+// The merges and centring of a grid's cells, by their row in the texts (the title row
+// being 0) and column.
+struct FormaCelle {
+    QHash<QPair<int, int>, int> unite; // the columns a cell spans, past the last never
+    QSet<QPair<int, int>> centrate;
+};
+
+// The grid's cells as its texts hold them, the title row and the data rows.
+FormaCelle FormaGriglia(const QAbstractItemModel &griglia)
 {
-    QHash<QPair<int, int>, int> unite;
-    for (int r = 0; r < griglia.rowCount(); ++r)
-        for (int c = 0; c < griglia.columnCount(); ++c)
-            if (const int larghezza = griglia.span(griglia.index(r, c)).width(); larghezza > 1)
-                unite.insert({r + 1, c}, larghezza);
-    return unite;
+    FormaCelle forma;
+    const int colonne = griglia.columnCount();
+    for (int r = 0; r <= griglia.rowCount(); ++r)
+        for (int c = 0; c < colonne; ++c) {
+            if (Centrata(griglia, r, c))
+                forma.centrate.insert({r, c});
+            if (r == 0)
+                continue;
+            const int unione = std::min(griglia.data(griglia.index(r - 1, c), services::RuoloUnione).toInt(), colonne - c);
+            if (unione > 1)
+                forma.unite.insert({r, c}, unione);
+        }
+    return forma;
+}
+
+// The forms of the rows da.. moved to the rows from a on.
+void SpostaForma(const FormaCelle &origine, int da, int a, int righe, FormaCelle &forma)
+{
+    for (auto i = origine.unite.cbegin(); i != origine.unite.cend(); ++i)
+        if (i.key().first >= da && i.key().first < da + righe)
+            forma.unite.insert({i.key().first - da + a, i.key().second}, i.value());
+    for (const QPair<int, int> &cella : origine.centrate)
+        if (cella.first >= da && cella.first < da + righe)
+            forma.centrate.insert({cella.first - da + a, cella.second});
 }
 
 // A bordered table of colonne columns before prima (null: at the end), without rows.
@@ -264,6 +296,7 @@ struct AspettoCella {
     int dimensione = 0; // points; 0 for the document's
     int unione = 1;     // the columns it spans
     QVariant sfondo;    // 0xRRGGBB, when set
+    bool centrata = false;
 };
 
 AspettoCella InGrassetto(bool grassetto)
@@ -291,6 +324,8 @@ void ScriviCella(pugi::xml_node tr, const QString &testo, const AspettoCella &as
         }
     }
     pugi::xml_node p = tc.append_child("w:p");
+    if (aspetto.centrata)
+        p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = "center";
     for (const services::PezzoCella &pezzo : PezziConRighe(testo)) {
         pugi::xml_node run = p.append_child("w:r");
         const bool grassetto = aspetto.grassetto || pezzo.grassetto;
@@ -322,9 +357,9 @@ pugi::xml_node RigaIntestazione(pugi::xml_node tbl)
 }
 
 // A bordered table of the texts before prima (null: at the end), the title row in bold
-// and repeated on each page; a cell of unite stands for the next columns it spans.
+// and repeated on each page; a merged cell of forma stands for the next columns it spans.
 pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi,
-                               const QHash<QPair<int, int>, int> &unite = {})
+                               const FormaCelle &forma = {})
 {
     const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
     pugi::xml_node tbl = NuovaTabella(corpo, prima, colonne);
@@ -332,7 +367,8 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
         pugi::xml_node tr = r == 0 ? RigaIntestazione(tbl) : tbl.append_child("w:tr");
         for (int c = 0; c < colonne;) {
             AspettoCella aspetto = InGrassetto(r == 0);
-            aspetto.unione = std::min(unite.value({r, c}, 1), colonne - c);
+            aspetto.unione = std::min(forma.unite.value({r, c}, 1), colonne - c);
+            aspetto.centrata = forma.centrate.contains({r, c});
             ScriviCella(tr, testi[r].value(c), aspetto);
             c += aspetto.unione;
         }
@@ -377,8 +413,11 @@ pugi::xml_node AggiungiTabellaElenco(pugi::xml_node corpo, pugi::xml_node prima,
     const bool titoliCambiati = titoli != intestazione.mid(0, colonne);
     if (!griglia.headerData(0, Qt::Horizontal, services::RuoloSenzaIntestazione).toBool()) {
         pugi::xml_node tr = RigaIntestazione(tbl);
-        for (int c = 0; c < colonne; ++c)
-            ScriviCella(tr, intestazione.value(c), InGrassetto(true));
+        for (int c = 0; c < colonne; ++c) {
+            AspettoCella aspetto = InGrassetto(true);
+            aspetto.centrata = Centrata(griglia, 0, c);
+            ScriviCella(tr, intestazione.value(c), aspetto);
+        }
     }
     for (int r = 0; r < griglia.rowCount(); ++r) {
         pugi::xml_node tr = tbl.append_child("w:tr");
@@ -390,7 +429,7 @@ pugi::xml_node AggiungiTabellaElenco(pugi::xml_node corpo, pugi::xml_node prima,
             AspettoCella aspetto{griglia.data(i, services::RuoloGrassetto).toBool(),
                                  griglia.data(i, services::RuoloDimensioneCarattere).toInt(),
                                  std::clamp(griglia.data(i, services::RuoloUnione).toInt(), 1, colonne - c),
-                                 griglia.data(i, services::RuoloColore)};
+                                 griglia.data(i, services::RuoloColore), Centrata(griglia, r + 1, c)};
             ScriviCella(tr, copiaTitoli ? intestazione.value(c) : griglia.data(i).toString(), aspetto);
             c += aspetto.unione;
         }
@@ -502,7 +541,7 @@ Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazion
     if (!conBookmark1)
         prima = corpo.child("w:sectPr");
     pugi::xml_node tbl = elenco ? AggiungiTabellaElenco(corpo, prima, griglia, testi.value(0))
-                                : AggiungiTabella(corpo, prima, testi, CelleUnite(griglia));
+                                : AggiungiTabella(corpo, prima, testi, FormaGriglia(griglia));
     if (seconda) {
         // The second grid in a paragraph of its own: two tables side by side would merge.
         const pugi::xml_node p = ParagrafoSegnalibro(word, tbl.next_sibling(), u"Bookmark2"_qs);
@@ -539,6 +578,7 @@ Esito EsportaGrigliaWordABlocchi(const QAbstractItemModel &griglia, const QStrin
     if (Esito e = ApriBaseGriglia(word, u"documento_base"_qs, destinazione, orientamento); !e)
         return e;
     const QList<QStringList> testi = TestiGriglia(griglia);
+    const FormaCelle forma = FormaGriglia(griglia);
     const int ultima = int(testi.size()) - 1;
     // A group starts at each row whose column 1 is not empty and differs from its group's.
     QList<int> inizi;
@@ -567,7 +607,11 @@ Esito EsportaGrigliaWordABlocchi(const QAbstractItemModel &griglia, const QStrin
                 word.InserisciInterruzioneSezione();
             prima = ParagrafoSegnalibro(word, {}, u"Bookmark"_qs + QString::number(n + 1), id++).next_sibling();
         }
-        ParagrafoDopo(AggiungiTabella(corpo, prima, blocco));
+        // The block's title row and rows keep the grid's merges and centring.
+        FormaCelle formaBlocco;
+        SpostaForma(forma, 0, 0, 1, formaBlocco);
+        SpostaForma(forma, std::max(inizi[n], 1), 1, int(blocco.size()) - 1, formaBlocco);
+        ParagrafoDopo(AggiungiTabella(corpo, prima, blocco, formaBlocco));
     }
     return SalvaGriglia(word, destinazione, pdf, messaggio);
 }
@@ -609,19 +653,28 @@ Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &desti
     if (Esito e = ApriBaseOdt(odt, orientamento); !e)
         return e;
     QList<QStringList> testi = TestiGriglia(griglia);
+    const FormaCelle formaGriglia = FormaGriglia(griglia);
+    FormaCelle forma = formaGriglia;
     if (ConTitoloStampa(griglia)) {
-        // The ODT table holds texts only: the title goes in a first row of its own.
-        if (griglia.headerData(0, Qt::Horizontal, services::RuoloSenzaIntestazione).toBool() && !testi.isEmpty())
+        // The title goes in a first row of its own, merged over every column.
+        forma = {};
+        const bool senzaIntestazione = griglia.headerData(0, Qt::Horizontal, services::RuoloSenzaIntestazione).toBool();
+        if (senzaIntestazione && !testi.isEmpty())
             testi.removeFirst();
         const QString titolo = griglia.headerData(0, Qt::Horizontal, services::RuoloTitoloStampa).toString();
+        int sopra = 0;
         if (!titolo.isEmpty() && griglia.columnCount() > 0) {
             QStringList riga(griglia.columnCount());
             riga[0] = titolo;
             testi.prepend(riga);
+            forma.unite.insert({0, 0}, griglia.columnCount());
+            sopra = 1;
         }
+        if (!senzaIntestazione)
+            SpostaForma(formaGriglia, 0, sopra++, 1, forma);
+        SpostaForma(formaGriglia, 1, sopra, griglia.rowCount(), forma);
     }
-    // A list print's rows are shifted by its title: its cells carry no spans of their own.
-    odt.InserisciTabella(testi, ConTitoloStampa(griglia) ? QHash<QPair<int, int>, int>{} : CelleUnite(griglia));
+    odt.InserisciTabella(testi, forma.unite, forma.centrate);
     return SalvaOdtSenzaApostrofi(odt, destinazione, messaggio);
 }
 

@@ -59,9 +59,11 @@ QString NomePdfAccanto(const QString &documento);
 // employee list of a
 // company (tipoDocumento 15) of company 28 goes, where the installation switch
 // IsClienteElencoDipendentiTressavio is on, on "documento_base_Tressavio" with the
-// heading of its column 4 (grid row 1) "Mansione". A grid with a print title
+// heading of its column 4 (grid row 1) "Mansione". Every grid's cells are merged over
+// the columns of their RuoloUnione and centred as their RuoloAllineamento says (else as
+// the screen's alignment). A grid with a print title
 // (TModelloGriglia::ImpostaTitoloStampa) gets it as a first row merged over every column,
-// as high as the grid asks, and its cells' merges, backgrounds, bold and font sizes; with
+// as high as the grid asks, and its cells' backgrounds, bold and font sizes; with
 // the print title, the heading changed is that of the column titles and of the rows that
 // copy them.
 [[nodiscard]] core::Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,
@@ -70,7 +72,8 @@ QString NomePdfAccanto(const QString &documento);
 
 // The same with the grid in blocks, one per group of rows: a group starts at each row
 // whose column 1 is not empty and differs from its group's. Each block is a table with
-// the grid's title row and its rows numbered from 1 in column 0, at its own bookmark
+// the grid's title row and its rows numbered from 1 in column 0, merged and centred as in
+// EsportaGrigliaWord, at its own bookmark
 // "Bookmark" + n; the first block goes where EsportaGrigliaWord puts its grid, every
 // later one at the end after a section break to a new page. With pdf the PDF is written
 // under destinazione as given.
@@ -82,8 +85,8 @@ QString NomePdfAccanto(const QString &documento);
 QList<QStringList> CopiaRigheGriglia(const QList<QStringList> &testi, int prima, bool includiUltima, int ultima);
 
 // Writes the grid as a table at the start of a copy of the ODT base template
-// "documento_base", its mark-up shown as in EsportaGrigliaWord (a print title as a first
-// row of texts), pages portrait (0) or
+// "documento_base", its mark-up, merges and centring shown as in EsportaGrigliaWord (a
+// print title as a first row merged over every column), pages portrait (0) or
 // landscape (1), saved as ODT under destinazione with the apostrophes of its file name
 // left out; destinazione then names the file written. With messaggio the success is told.
 [[nodiscard]] core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,

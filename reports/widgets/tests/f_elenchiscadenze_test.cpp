@@ -60,7 +60,7 @@ public:
     core::Esito EsportaGrigliaWord(const QAbstractItemModel &g, const QString &destinazione, int orientamento) override
     {
         esportazioni.append({u"docx"_qs, destinazione, orientamento, documents::TestiGriglia(g), {},
-                             g.rowCount() > 0 ? g.span(g.index(0, 0)).width() : 1});
+                             qMax(1, g.index(0, 0).data(services::RuoloUnione).toInt())});
         return {};
     }
     core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &g, QString &destinazione, int orientamento) override

@@ -312,6 +312,22 @@ TEST_F(FinestraStatistiche, TheWordDocumentCarriesTheTitleAndTheFilterLines)
                                   u"Reparto: Produzione"_qs, u"Periodo: Dal 01/01/2025 al 31/12/2025"_qs,
                                   u"Esame: VISITA MEDICA"_qs, u"Risultato"_qs, u"Quantita'"_qs, u"Idoneo"_qs})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
+    // The title bold, size 10 and centred over every column, the filters in one merged row below.
+    const pugi::xml_node titolo =
+        d.Corpo().select_node(".//w:tr[w:tc//w:t[starts-with(., 'Statistica ')]]").node();
+    ASSERT_TRUE(titolo);
+    const pugi::xml_node cella = titolo.child("w:tc");
+    EXPECT_FALSE(cella.next_sibling("w:tc"));
+    EXPECT_EQ(cella.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), f->Griglia().columnCount());
+    EXPECT_STREQ(cella.child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(), "center");
+    EXPECT_TRUE(cella.select_node(".//w:rPr/w:b"));
+    EXPECT_EQ(cella.select_node(".//w:rPr/w:sz").node().attribute("w:val").as_int(), 20);
+    const pugi::xml_node filtri = titolo.next_sibling("w:tr");
+    EXPECT_FALSE(filtri.child("w:tc").next_sibling("w:tc"));
+    EXPECT_EQ(filtri.child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(),
+              f->Griglia().columnCount());
+    EXPECT_TRUE(documents::word::TestoNodo(filtri).contains(u"Azienda: Alfa"_qs));
+    EXPECT_TRUE(documents::word::TestoNodo(filtri).contains(u"Esame: VISITA MEDICA"_qs));
     EXPECT_EQ(f->Griglia().rowCount(), 1) << "the grid on screen keeps its rows";
 }
 

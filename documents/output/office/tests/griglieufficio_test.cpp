@@ -16,6 +16,7 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -425,8 +426,9 @@ TEST_F(GriglieUfficio, AListPrintsTitleGoesInTheOdtTableAsItsFirstRow)
         ASSERT_TRUE(EsportaGrigliaOpenOffice(g, destinazione, 1));
         TDocumentoOdt scritto;
         ASSERT_TRUE(scritto.Apri(destinazione));
-        EXPECT_EQ(scritto.Testo(), senzaIntestazione ? u"Azienda: Alfa\n\n1\nRossi"_qs
-                                                     : u"Azienda: Alfa\n\nOrd.\nNome\n1\nRossi"_qs);
+        // The title merged over both columns leaves no empty cell beside it.
+        EXPECT_EQ(scritto.Testo(), senzaIntestazione ? u"Azienda: Alfa\n1\nRossi"_qs
+                                                     : u"Azienda: Alfa\nOrd.\nNome\n1\nRossi"_qs);
     }
 }
 
@@ -490,14 +492,10 @@ TEST_F(GriglieUfficio, TheCellsMarkUpShowsInTheWordTableAsBoldItalicAndLineBreak
 TEST_F(GriglieUfficio, ACellSpanningItsRowIsOneMergedCellWithItsLines)
 {
     Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
-    struct ConIntestazione : services::TModelloGriglia {
-        QSize span(const QModelIndex &i) const override
-        {
-            return i.row() == 0 && i.column() == 0 ? QSize(columnCount(), 1) : TModelloGriglia::span(i);
-        }
-    } g;
+    services::TModelloGriglia g;
     Riempi(g, {u"Nr."_qs, u"Dipendente"_qs, u"Scadenza"_qs},
            {{u"\r\nDATA STAMPA : 01/02/2026"_qs, QString(), QString()}, {u"1"_qs, u"Rossi"_qs, u"01/03/2026"_qs}});
+    g.ImpostaDato(0, 0, services::RuoloUnione, g.columnCount());
     QString destinazione = m_dir.filePath(u"intestata.docx"_qs);
     ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 1, false));
     TDocumentoWord d;
@@ -599,7 +597,7 @@ TEST_F(GriglieUfficio, AListPrintGetsItsTitleRowAndTheCellsMergesColoursAndFonts
     }
 }
 
-TEST_F(GriglieUfficio, AGridWithoutAPrintTitleKeepsItsPlainTableWhateverItsRoles)
+TEST_F(GriglieUfficio, AGridWithoutAPrintTitleKeepsItsMergesButNotItsColoursAndBold)
 {
     Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
     services::TModelloGriglia g;
@@ -614,8 +612,105 @@ TEST_F(GriglieUfficio, AGridWithoutAPrintTitleKeepsItsPlainTableWhateverItsRoles
     const pugi::xml_node tbl = UltimaTabella(d);
     EXPECT_EQ(RunCella(tbl, 0, 0), u"b:Nome"_qs);
     EXPECT_EQ(RunCella(tbl, 1, 0), u"Rossi"_qs);
-    EXPECT_EQ(AspettoTabella(tbl, 1, 0), u"-/-/-"_qs);
-    EXPECT_EQ(CelleRiga(tbl, 1), 2);
+    EXPECT_EQ(AspettoTabella(tbl, 1, 0), u"2/-/-"_qs);
+    EXPECT_EQ(CelleRiga(tbl, 1), 1);
+}
+
+// The rows of the tables below their repeated title rows, each cell as the columns it
+// spans with "c" when centred: Word's.
+QStringList FormaRigheWord(const QString &file)
+{
+    TDocumentoWord d;
+    if (!d.Apri(file))
+        return {u"non aperto"_qs};
+    test::ControllaDocx(d);
+    QStringList righe;
+    for (pugi::xpath_node tr : d.Corpo().select_nodes(".//w:tbl/w:tr[not(w:trPr/w:tblHeader)]")) {
+        QStringList celle;
+        for (pugi::xml_node tc : tr.node().children("w:tc")) {
+            const int unione = std::max(1, tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int());
+            const bool centrata =
+                std::strcmp(tc.child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(), "center") == 0;
+            celle << QString::number(unione) + (centrata ? u"c"_qs : QString());
+        }
+        righe << celle.join(u' ');
+    }
+    return righe;
+}
+
+// The same of an ODT's table, its covered cells left out.
+QStringList FormaRigheOdt(const QString &file)
+{
+    TDocumentoOdt d;
+    if (!d.Apri(file))
+        return {u"non aperto"_qs};
+    const pugi::xml_node contenuto = d.Pacchetto().Xml(u"content.xml"_qs)->child("office:document-content");
+    QSet<QString> centrati;
+    for (pugi::xml_node s : contenuto.child("office:automatic-styles").children("style:style"))
+        if (Attributo(s.child("style:paragraph-properties"), "fo:text-align") == u"center"_qs)
+            centrati.insert(Attributo(s, "style:name"));
+    QStringList righe;
+    for (pugi::xpath_node tr : contenuto.select_nodes(".//table:table/table:table-row")) {
+        QStringList celle;
+        for (pugi::xml_node tc : tr.node().children("table:table-cell"))
+            celle << QString::number(std::max(1, tc.attribute("table:number-columns-spanned").as_int()))
+                    + (centrati.contains(Attributo(tc.child("text:p"), "text:style-name")) ? u"c"_qs : QString());
+        righe << celle.join(u' ');
+    }
+    return righe;
+}
+
+// Every export merges a cell over the columns of its RuoloUnione, never past the last
+// one, and centres the cells of RuoloAllineamento, the list prints below their title.
+TEST_F(GriglieUfficio, TheOfficeExportsMergeAndCentreTheCellsOfTheirRoles)
+{
+    // Blank base templates: their tables are the grid's only.
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    TDocumentoWord baseWord;
+    baseWord.Nuovo();
+    ASSERT_TRUE(baseWord.Salva(core::GetCartellaPrototipi() + u"documento_base.docx"_qs));
+    TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
+    enum Esportazione { Word, WordABlocchi, Odt };
+    const struct {
+        const char *nome;
+        Esportazione esportazione;
+        bool titoloStampa;
+        QStringList righe;
+    } casi[] = {
+        {"Word", Word, false, {u"3c"_qs, u"1 2c"_qs}},
+        {"Word with a print title", Word, true, {u"3"_qs, u"3c"_qs, u"1 2c"_qs}},
+        // The second row starts a block of its own.
+        {"Word in blocks", WordABlocchi, false, {u"3c"_qs, u"1 2c"_qs}},
+        {"ODT", Odt, false, {u"3c"_qs, u"1 2c"_qs}},
+        {"ODT with a print title", Odt, true, {u"1 1 1"_qs, u"3c"_qs, u"1 2c"_qs}},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        services::TModelloGriglia g;
+        Riempi(g, {u"Nr."_qs, u"Dipendente"_qs, u"Esame"_qs},
+               {{u"Statistica Visite"_qs, QString(), QString()}, {u"1"_qs, u"Rossi"_qs, QString()}});
+        g.ImpostaDato(0, 0, services::RuoloUnione, 5);
+        g.ImpostaDato(0, 0, services::RuoloAllineamento, int(Qt::AlignHCenter | Qt::AlignVCenter));
+        g.ImpostaDato(1, 1, services::RuoloUnione, 2);
+        g.ImpostaDato(1, 1, services::RuoloAllineamento, int(Qt::AlignCenter));
+        if (caso.titoloStampa)
+            g.ImpostaTitoloStampa(u"Azienda: Alfa"_qs, 10);
+        QString destinazione = m_dir.filePath(caso.esportazione == Odt ? u"forma.odt"_qs : u"forma.docx"_qs);
+        switch (caso.esportazione) {
+        case Word:
+            ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 0, false));
+            break;
+        case WordABlocchi:
+            ASSERT_TRUE(EsportaGrigliaWordABlocchi(g, destinazione, 0, false));
+            break;
+        case Odt:
+            ASSERT_TRUE(EsportaGrigliaOpenOffice(g, destinazione, 0));
+            break;
+        }
+        EXPECT_EQ(caso.esportazione == Odt ? FormaRigheOdt(destinazione) : FormaRigheWord(destinazione), caso.righe);
+    }
 }
 
 TEST_F(GriglieUfficio, AGridInBlocksGivesEachGroupItsNumberedTableOnANewPage)
