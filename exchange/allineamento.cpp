@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/db/database.h"
 #include "core/documents/percorsidocumenti.h"
+#include "core/files/documentoxml.h"
 #include "records/company/campi.h"
 
 #include <pugixml.hpp>
@@ -74,12 +75,12 @@ bool ContestoAllineamento::InConflitto(const QDate &dataMemorizzata, const QStri
 
 std::optional<int> ContestoAllineamento::Chiave(const pugi::xml_node &elemento, const char *nome) const
 {
-    return chiave(QString::fromUtf8(elemento.child_value(nome)).trimmed(), elemento);
+    return chiave(TestoNodoXml(elemento.child(nome)).trimmed(), elemento);
 }
 
 std::optional<int> ContestoAllineamento::Chiave(const pugi::xml_node &elemento) const
 {
-    return chiave(QString::fromUtf8(elemento.text().get()).trimmed(), elemento);
+    return chiave(TestoNodoXml(elemento).trimmed(), elemento);
 }
 
 std::optional<int> ContestoAllineamento::chiave(const QString &testo, const pugi::xml_node &elemento) const

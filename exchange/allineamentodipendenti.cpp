@@ -1,6 +1,7 @@
 #include "exchange/allineamentodipendenti.h"
 
 #include "core/db/database.h"
+#include "core/files/documentoxml.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
 #include "core/filters/termini.h"
@@ -590,13 +591,13 @@ private:
     // The visit's label from its exam type and date texts as they came.
     QString comeRicevuta(const pugi::xml_node &esame) const
     {
-        return u"Visita "_qs + QString::fromUtf8(esame.child_value("tipoEsame")) + u" del "_qs
-            + QString::fromUtf8(esame.child_value("dataVisita")) + u" di "_qs + m_nome;
+        return u"Visita "_qs + TestoNodoXml(esame.child("tipoEsame")) + u" del "_qs
+            + TestoNodoXml(esame.child("dataVisita")) + u" di "_qs + m_nome;
     }
 
     void allineaVisita(const pugi::xml_node &esame, int codiceDipendente)
     {
-        const QString codiceRicevuto = QString::fromUtf8(esame.child_value("codice")).trimmed();
+        const QString codiceRicevuto = TestoNodoXml(esame.child("codice")).trimmed();
         std::unique_ptr<TR_Visita> importata = TR_Visita::LeggiXML(esame, false, m_azienda, codiceDipendente, false,
                                                                    m_c.db(), &m_c.codici());
         if (!importata->GetUltimoErrore().isEmpty()) {

@@ -7,6 +7,7 @@
 #include "core/db/fbclient.h"
 #include "core/db/query.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentoxml.h"
 #include "core/files/impostazioni.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
@@ -36,7 +37,7 @@ namespace {
 
 QString TestoNodo(const pugi::xml_node &voce, const char *nome)
 {
-    return QString::fromUtf8(voce.child(nome).text().get());
+    return TestoNodoXml(voce.child(nome));
 }
 
 } // namespace
@@ -141,9 +142,9 @@ int ImportaNormopatologie(const QString &cartella, Database *db)
                 continue;
             }
             const Riga v(&righe, 0);
-            if (v.Testo(u"COD_FIS"_qs) != QString::fromUtf8(radice.child("COD_FIS").text().get())
+            if (v.Testo(u"COD_FIS"_qs) != TestoNodoXml(radice.child("COD_FIS"))
                 || v.Data(u"DAT_VIS"_qs).toString(u"dd/MM/yyyy"_qs)
-                    != QString::fromUtf8(radice.child("DAT_VIS").text().get())) {
+                    != TestoNodoXml(radice.child("DAT_VIS"))) {
                 log << u"File "_qs + nome + u": codice fiscale o data diversi da quelli della visita"_qs;
                 continue;
             }

@@ -10,6 +10,7 @@
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentoxml.h"
 #include "exchange/allineamentoaziende.h"
 #include "exchange/generatori.h"
 #include "exchange/portatile.h"
@@ -725,7 +726,7 @@ bool Importazione::StradaXml()
             continue;
         for (const pugi::xml_node a : doc.child("aziende").children("azienda")) {
             bool ok = false;
-            const int codice = QString::fromUtf8(a.child_value("codice")).trimmed().toInt(&ok);
+            const int codice = core::TestoNodoXml(a.child("codice")).trimmed().toInt(&ok);
             if (ok && !via.contains(codice))
                 via << codice;
         }

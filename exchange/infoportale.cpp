@@ -11,7 +11,7 @@ namespace vorkan::exchange {
 
 QString TXMLInfoPortaleType::Testo(const char *nome) const
 {
-    return m_radice ? QString::fromUtf8(pugi::xml_node(m_radice).child(nome).text().get()) : QString();
+    return m_radice ? core::TestoNodoXml(pugi::xml_node(m_radice).child(nome)) : QString();
 }
 
 void TXMLInfoPortaleType::ImpostaTesto(const char *nome, const QString &valore)

@@ -1,5 +1,7 @@
 #include "statutory/comunicazioniinail.h"
 
+#include "core/files/documentoxml.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -82,7 +84,7 @@ QString TXMLNodo::Testo() const
         return {};
     if (primo.next_sibling() || (primo.type() != pugi::node_pcdata && primo.type() != pugi::node_cdata))
         throw ErroreXml(kNonUnSoloTesto);
-    return QString::fromUtf8(primo.value());
+    return core::TestoNodoXml(primo);
 }
 
 void TXMLNodo::SetTesto(const QString &testo)
@@ -111,7 +113,7 @@ QString TXMLNodo::Attributo(const char *nome) const
     pugi::xml_attribute a = n.attribute(nome);
     if (!a)
         a = n.append_attribute(nome);
-    return QString::fromUtf8(a.value());
+    return core::ValoreAttributoXml(a);
 }
 
 void TXMLNodo::SetAttributo(const char *nome, const QString &valore)

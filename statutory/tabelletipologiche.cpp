@@ -2,6 +2,7 @@
 
 #include "core/base/conversioni_sicure.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentoxml.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ const QString kMalattiaNonTrovata =
 // A whole number with an optional sign, as the file's integer attributes hold.
 std::optional<int> Intero(const pugi::xml_attribute &attributo)
 {
-    const QString testo = QString::fromUtf8(attributo.value()).trimmed();
+    const QString testo = core::ValoreAttributoXml(attributo).trimmed();
     bool ok = false;
     const int valore = testo.toInt(&ok);
     return ok ? std::optional<int>(valore) : std::nullopt;
@@ -86,10 +87,10 @@ TabelleTipologiche CaricaTabelleTipologiche(const QString &file)
                     + u" ha codAgente o codGruppo non numerico ed è stata ignorata."_qs;
             continue;
         }
-        t.malattie.append({*agente, *gruppo, QString::fromUtf8(m.attribute("codLst").value()),
-                           QString::fromUtf8(m.attribute("codMalattia").value()),
-                           QString::fromUtf8(m.attribute("descAgente").value()),
-                           QString::fromUtf8(m.attribute("descMalattia").value())});
+        t.malattie.append({*agente, *gruppo, core::ValoreAttributoXml(m.attribute("codLst")),
+                           core::ValoreAttributoXml(m.attribute("codMalattia")),
+                           core::ValoreAttributoXml(m.attribute("descAgente")),
+                           core::ValoreAttributoXml(m.attribute("descMalattia"))});
     }
     return t;
 }

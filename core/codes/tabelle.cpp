@@ -2,6 +2,7 @@
 
 #include "core/base/costanti.h"
 #include "core/base/cp1252.h"
+#include "core/base/testoxml.h"
 
 #include <QHash>
 
@@ -152,12 +153,15 @@ bool TR_Tabelle::Cerca(const TFiltroTabelle &filtro, bool unico, const QString &
 
 std::optional<int> TR_Tabelle::CercaOInserisci(const QString &descrizione)
 {
-    // Searched as it will be stored, so that a long text finds its own entry next time.
-    const QString testo = Taglia(&TR_Tabelle::m_DESCRIZ, descrizione);
+    // Searched as it will be stored, so that a long text finds its own entry next time; the
+    // characters no exchange file may carry are dropped first, so "MANS\u0001IONE" is MANSIONE.
+    const QString testo = Taglia(&TR_Tabelle::m_DESCRIZ, SenzaCaratteriNonXml(descrizione));
     if (NomeTipoTabella(m_tipoTabella).isEmpty()) {
         SetUltimoErrore(u"Tipo di tabella non previsto: "_qs + QString::number(m_tipoTabella));
         return std::nullopt;
     }
+    if (testo.isEmpty())
+        return 0;
     Database *db = nullptr;
     try {
         db = GetDatabase();

@@ -128,7 +128,8 @@ public:
     // The code of the entry of this kind with that description in any letter case (of
     // several, the one written alike, else the lowest code), inserting a visible one
     // when there is none. Nothing when the kind is not 1 to 79 or the search or the
-    // insert fails; the error is then this record's last error.
+    // insert fails; the error is then this record's last error. The characters XML 1.0
+    // forbids are dropped first; a description left empty gives 0 and touches nothing.
     [[nodiscard]] std::optional<int> CercaOInserisci(const QString &descrizione);
     // The extended description of TABELLE2, empty when there is none. Throws fb::Error.
     QString GetDETTAGLIO();

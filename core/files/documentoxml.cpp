@@ -1,5 +1,7 @@
 #include "core/files/documentoxml.h"
 
+#include "core/base/testoxml.h"
+
 #include <QSaveFile>
 
 #include <pugixml.hpp>
@@ -24,6 +26,20 @@ Esito SalvaDocumentoXml(const pugi::xml_document &documento, const QString &file
     if (!f.commit())
         return Esito::fallito(f.errorString());
     return Esito::riuscito();
+}
+
+QString TestoNodoXml(const pugi::xml_node &nodo)
+{
+    // A text or CDATA node gives its own value, an element the text pugixml finds in it.
+    const pugi::char_t *testo = nodo.type() == pugi::node_pcdata || nodo.type() == pugi::node_cdata
+        ? nodo.value()
+        : nodo.text().get();
+    return SenzaCaratteriNonXml(QString::fromUtf8(testo));
+}
+
+QString ValoreAttributoXml(const pugi::xml_attribute &attributo)
+{
+    return SenzaCaratteriNonXml(QString::fromUtf8(attributo.value()));
 }
 
 QString DescrizioneErroreXml(int stato)

@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/db/nomi.h"
 #include "core/documents/audiogramma.h"
+#include "core/files/documentoxml.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
@@ -79,7 +80,7 @@ pugi::xml_node TXMLDATAType::Figlio(pugi::xml_node padre, const char *nome)
 
 QString TXMLDATAType::Valore(const pugi::xml_node &padre, const char *nome)
 {
-    return QString::fromUtf8(padre.child(nome).text().get());
+    return core::TestoNodoXml(padre.child(nome));
 }
 
 void TXMLDATAType::Imposta(pugi::xml_node padre, const char *nome, const QString &valore)

@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentoxml.h"
 #include "core/files/impostazioni.h"
 #include "core/files/servizifile.h"
 #include "core/identity/impostazioni_installazione.h"
@@ -58,7 +59,7 @@ void AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &valore
 
 QString TestoFiglio(const pugi::xml_node &n, const char *nome)
 {
-    return QString::fromUtf8(n.child(nome).text().get()).trimmed();
+    return core::TestoNodoXml(n.child(nome)).trimmed();
 }
 
 // The folder where Maestro leaves its results, as this computer reaches it: the user's

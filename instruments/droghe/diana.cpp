@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/db/nomi.h"
 #include "core/documents/nomiesami.h"
+#include "core/files/documentoxml.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "core/services/routine.h"
 #include "core/ui/ml_controlli.h"
@@ -63,7 +64,7 @@ pugi::xml_node Percorso(pugi::xml_node n, std::initializer_list<std::string_view
     return n;
 }
 
-QString Testo(const pugi::xml_node &n) { return QString::fromUtf8(n.text().get()); }
+QString Testo(const pugi::xml_node &n) { return core::TestoNodoXml(n); }
 
 void Aggiungi(pugi::xml_node padre, const char *nome, const QString &valore)
 {

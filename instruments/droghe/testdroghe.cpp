@@ -1,5 +1,6 @@
 #include "instruments/droghe/testdroghe.h"
 
+#include "core/files/documentoxml.h"
 #include "instruments/filexml.h"
 
 namespace vorkan::instruments {
@@ -8,17 +9,17 @@ namespace {
 
 QString Testo(const pugi::xml_node &padre, const char *nome)
 {
-    return QString::fromUtf8(padre.child(nome).child_value());
+    return core::TestoNodoXml(padre.child(nome));
 }
 
 QString Attributo(const pugi::xml_node &nodo, const char *nome)
 {
-    return QString::fromUtf8(nodo.attribute(nome).value());
+    return core::ValoreAttributoXml(nodo.attribute(nome));
 }
 
 TXMLImageType Immagine(const pugi::xml_node &nodo)
 {
-    return {Attributo(nodo, "MT"), Attributo(nodo, "ENC"), QString::fromLatin1(nodo.child_value())};
+    return {Attributo(nodo, "MT"), Attributo(nodo, "ENC"), core::TestoNodoXml(nodo)};
 }
 
 TXMLOperatorIdType Voce(const pugi::xml_node &nodo)
@@ -71,7 +72,7 @@ bool CaricaExportTestDroghe(const QString &file, TXMLExportType &esportazione, Q
         const pugi::xml_node ris = a.child("Result");
         analita.Result = {Attributo(ris, "Status"), Attributo(ris, "ResultQuant"), Attributo(ris, "ResultQual"),
                           Attributo(ris, "Unit"),   Attributo(ris, "Property"),    Attributo(ris, "Test"),
-                          Attributo(ris, "Control"), QString::fromUtf8(ris.child_value())};
+                          Attributo(ris, "Control"), core::TestoNodoXml(ris)};
         analita.Error = Testo(a, "Error");
         analita.Image = Immagine(a.child("Image"));
         k.Analyte.append(std::move(analita));

@@ -2,6 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/testoxml.h"
+#include "core/files/documentoxml.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -76,8 +77,7 @@ void FiglioDataXML(pugi::xml_node nodo, const char *nome, const QDate &data) { F
 
 QString TestoFiglioXML(pugi::xml_node nodo, const char *nome)
 {
-    // A lenient parser reads "&#1;"; such a character is dropped, not stored.
-    return SenzaCaratteriNonXml(QString::fromUtf8(nodo.child(nome).text().get()));
+    return TestoNodoXml(nodo.child(nome));
 }
 
 int InteroFiglioXML(pugi::xml_node nodo, const char *nome)

@@ -6,6 +6,7 @@
 #include "core/base/date.h"
 #include "core/base/notificatore.h"
 #include "core/db/database.h"
+#include "core/files/documentoxml.h"
 #include "records/company/registro.h"
 
 #include <QRegularExpression>
@@ -152,7 +153,7 @@ QString TR_Stampe_Opzioni::LeggiValore(const QString &chiave)
         return {};
     CaricaDocumento(m_opzioni);
     const pugi::xml_node n = CercaChiave(*m_documento, chiave.toUtf8());
-    return n ? QString::fromUtf8(n.first_child().value()) : QString();
+    return n ? TestoNodoXml(n.first_child()) : QString();
 }
 
 void TR_Stampe_Opzioni::ScriviValore(const QString &chiave, const QString &valore)

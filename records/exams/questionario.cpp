@@ -1,6 +1,7 @@
 #include "records/exams/questionario.h"
 
 #include "core/base/conversioni_sicure.h"
+#include "core/files/documentoxml.h"
 
 #include <limits>
 #include <pugixml.hpp>
@@ -33,7 +34,7 @@ bool TestoSemplice(const pugi::xml_node &nodo, const char *nome, QString &testo,
         errore = u"Element does not contain a single text node: "_qs + QString::fromUtf8(nome);
         return false;
     }
-    testo = QString::fromUtf8(unico.value());
+    testo = TestoNodoXml(unico);
     return true;
 }
 

@@ -47,7 +47,7 @@ pugi::xml_node_struct *NodoEmailXml::Figlio(const char *nome)
 QString NodoEmailXml::Testo(const char *nome)
 {
     pugi::xml_node_struct *f = Figlio(nome);
-    return f ? QString::fromUtf8(Nodo(f).text().get()) : QString();
+    return f ? core::TestoNodoXml(Nodo(f)) : QString();
 }
 
 void NodoEmailXml::ImpostaTesto(const char *nome, const QString &valore)

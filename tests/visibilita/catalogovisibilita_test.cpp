@@ -5,6 +5,7 @@
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
 #include "exchange/aziendexml.h"
+#include "exchange/dipendentireparto.h"
 #include "main/controlliavvio.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
@@ -16,7 +17,6 @@
 #include "services/modellogriglia.h"
 #include "services/reports_data/fatturazione.h"
 #include "services/visitevisibili.h"
-#include "shell/start/dipendentireparto.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/visibilitaditest.h"
@@ -311,7 +311,7 @@ protected:
     test::ArchivioDiTest t;
     test::ModuloDatiDiTest modulo{t.Percorso()};
     test::InstallazioneDiProva inst;
-    shell::ScritturaDipendentiRepartoRecord scrittura;
+    exchange::ScritturaDipendentiRepartoRecord scrittura;
 };
 
 // As a doctor no marker of the other doctor appears, and his own do; as the administrator,

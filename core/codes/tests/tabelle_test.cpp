@@ -256,6 +256,17 @@ TEST_F(TabelleTest, SearchOrInsertByDescription)
     VORKAN_ASSERT_OK(l1.has_value(), m);
     EXPECT_EQ(m.CercaOInserisci(lunga), l1);
 
+    // Characters no exchange file may carry are dropped before the search: the entry is
+    // found, not made twice; control characters only are no description.
+    const std::optional<int> pulita = m.CercaOInserisci(u"MANSIONE"_qs);
+    VORKAN_ASSERT_OK(pulita.has_value(), m);
+    const qint64 prima = t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toInt64();
+    EXPECT_EQ(m.CercaOInserisci(u"MANS\u0001IONE\u001B"_qs), pulita);
+    EXPECT_EQ(m.CercaOInserisci(u"MANS\u0001IONE\u001B"_qs), pulita);
+    EXPECT_EQ(m.CercaOInserisci(u"\u0001\u001B\uFFFF"_qs), std::optional<int>(0));
+    EXPECT_EQ(m.CercaOInserisci(QString()), std::optional<int>(0));
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toInt64(), prima);
+
     // A failed insert is a failure, not code 0.
     t.Esegui(uR"SQL(
 CREATE EXCEPTION VIETATO 'descrizione vietata';

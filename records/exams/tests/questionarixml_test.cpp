@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -81,6 +83,50 @@ TEST(QuestionariXml, WritesTheElementsOfItsModuleInOrderAndReadsThemBack)
     ProvaGolden<TR_Vis_Arti_Superiori>("visArtiSuperiori", 147);
     ProvaGolden<TR_Vis_QueMusSch>("visQueMusSch", 28);
     ProvaGolden<TR_Vis_QueLavNot>("visQueLavNot", 34);
+}
+
+// Every text child of the module holding "A&#1;B", an ESC and "C&#8;D", as a lenient
+// parser lets them through: the record keeps "ABCD", the characters XML 1.0 forbids go.
+template<class R> void ProvaCaratteriNonXml(const char *elemento)
+{
+    SCOPED_TRACE(elemento);
+    R scritto(tstrUpdate);
+    test::RiempiColonne(scritto, TabellaXML<R>(), 0);
+    pugi::xml_document doc;
+    pugi::xml_node nodo = doc.append_child(elemento);
+    scritto.ScriviXML(nodo);
+    int testi = 0;
+    for (const auto &c : TabellaXML<R>().Colonne()) {
+        if (!c.def.xml || (c.def.tipo != TipoColonna::Testo && c.def.tipo != TipoColonna::Memo))
+            continue;
+        ++testi;
+        nodo.child(c.def.xml).text().set("A\x01" "B\x1b" "C\x08" "D");
+    }
+    ASSERT_GT(testi, 0);
+    std::ostringstream testo;
+    doc.save(testo);
+    ASSERT_NE(testo.str().find("&#"), std::string::npos);
+    pugi::xml_document letto;
+    ASSERT_TRUE(letto.load_string(testo.str().c_str()));
+    QString errore;
+    const std::unique_ptr<R> r = R::LeggiXML(letto.child(elemento), 1, 2, nullptr, errore);
+    ASSERT_TRUE(r) << errore.toStdString();
+    for (const auto &c : TabellaXML<R>().Colonne()) {
+        if (!c.def.xml || (c.def.tipo != TipoColonna::Testo && c.def.tipo != TipoColonna::Memo))
+            continue;
+        EXPECT_EQ(TabellaXML<R>().ValoreDi(*r, c).Letterale(), Valore(u"ABCD"_qs).Letterale()) << c.def.xml;
+    }
+}
+
+TEST(QuestionariXml, CharactersXmlForbidsAreDroppedFromEveryText)
+{
+    ProvaCaratteriNonXml<TR_Vis_Dis_Nasali>("visDisNas");
+    ProvaCaratteriNonXml<TR_Vis_Questionario_VDT>("visQuestVdt");
+    ProvaCaratteriNonXml<TR_Vis_Rachide>("visRachide");
+    ProvaCaratteriNonXml<TR_Vis_Arti_Superiori>("visArtiSuperiori");
+    ProvaCaratteriNonXml<TR_Vis_Questionario_AGE>("visAGE");
+    ProvaCaratteriNonXml<TR_Vis_QueLavNot>("visQueLavNot");
+    ProvaCaratteriNonXml<TR_Vis_QueMusSch>("visQueMusSch");
 }
 
 // Reads one element's text into a record of class R and gives the record (or nothing,
