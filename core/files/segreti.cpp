@@ -170,8 +170,12 @@ std::span<const ColonnaSegreta> ColonneSegrete()
     return kColonne;
 }
 
-QString MessaggioSegretoIlleggibile(const QString &impostazione)
+QString MessaggioSegretoIlleggibile(const QString &tabella, const QString &colonna)
 {
+    QString impostazione = colonna;
+    for (const ColonnaSegreta &c : ColonneSegrete())
+        if (tabella == QStringView(c.tabella) && colonna == QStringView(c.colonna))
+            impostazione = QString::fromUtf16(c.impostazione);
     return u"La password "_qs + impostazione
         + u" non è leggibile con la chiave di questa installazione: inserirla di nuovo nelle Personalizzazioni."_qs;
 }

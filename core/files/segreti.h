@@ -42,8 +42,9 @@ struct ColonnaSegreta {
 };
 // Every secret column: what the laptop copy blanks and a restored database is checked for.
 std::span<const ColonnaSegreta> ColonneSegrete();
-// The stop of a connection whose password this installation's key does not open.
-QString MessaggioSegretoIlleggibile(const QString &impostazione);
+// The stop of a connection whose password, kept in that column of the list, this
+// installation's key does not open.
+QString MessaggioSegretoIlleggibile(const QString &tabella, const QString &colonna);
 
 // A secret column of a record: the text the row holds and the clear text read from it.
 // A stored text without the prefix comes from an older version: plain, or in the
