@@ -97,6 +97,11 @@ void TClientFtpPortale::stato(const QString &testo)
 bool TClientFtpPortale::Connetti(QString &errore)
 {
     Disconnetti();
+    // Never an empty password in place of one this installation cannot read.
+    if (!m_connessione.erroreFtpPassword.isEmpty()) {
+        errore = m_connessione.erroreFtpPassword;
+        return false;
+    }
     m_curl = curl_easy_init();
     if (!m_curl) {
         errore = core::ErroreCurlNonDisponibile();

@@ -11,6 +11,7 @@
 #include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentoxml.h"
+#include "core/files/segreti.h"
 #include "exchange/allineamentoaziende.h"
 #include "exchange/generatori.h"
 #include "exchange/portatile.h"
@@ -48,9 +49,6 @@ constexpr std::array<Entita, 4> kEntita{{{u"AZ_STABILIMENTI", u"COD_STA", u"GEN_
                                          {u"REPARTI", u"COD_REP", u"GEN_REPARTO"},
                                          {u"DIPENDENTI", u"COD_DIP", u"GEN_DIPENDENTE"},
                                          {u"VISITE", u"COD_VIS", u"GEN_VISITA"}}};
-
-// The columns that the export blanks on the laptop: the office keeps its own values.
-constexpr std::pair<const char16_t *, const char16_t *> kSegreti[] = {{u"AZIENDE", u"POR_PSW"}};
 
 // The tables copied first; the others follow in name order.
 constexpr const char16_t *kTabelleIniziali[] = {u"AZIENDE", u"AZ_STABILIMENTI", u"REPARTI", u"DIPENDENTI", u"VISITE"};
@@ -577,8 +575,13 @@ void Importazione::CreaComandiSQL()
     }
     m_reg.Riga(u"Creazione comandi SQL tabella GIORNALE"_qs);
 
-    for (const auto &[tabella, colonna] : kSegreti) {
-        if (!core::EsisteColonna(m_ufficio, Testo16(tabella), Testo16(colonna)))
+    // The secrets the export blanked on the laptop: the office keeps its own values in the
+    // company tables it takes back.
+    for (const core::ColonnaSegreta &c : core::ColonneSegrete()) {
+        const char16_t *tabella = c.tabella;
+        const char16_t *colonna = c.colonna;
+        if (!core::EsisteColonna(m_ufficio, Testo16(tabella), u"COD_AZI"_qs)
+            || !core::EsisteColonna(m_ufficio, Testo16(tabella), Testo16(colonna)))
             continue;
         const core::fb::ResultSet rs = m_ufficio.Seleziona(
             In(u"SELECT COD_AZI, "_qs + Testo16(colonna) + u" FROM "_qs + Testo16(tabella) + u" WHERE COD_AZI IN "_qs));

@@ -35,6 +35,10 @@ ConnessionePortale LeggiConnessionePortale(const records::TR_Personalizzazioni &
     c.ftpUtente = p.GetPOR_UFTInChiaro();
     c.ftpPassword = p.GetPOR_PFT();
     c.ftpPercorso = p.GetPOR_CFTInChiaro();
+    if (p.IsPOR_PSWIlleggibile())
+        c.errorePassword = core::MessaggioSegretoIlleggibile(u"PERSONALIZZAZIONI"_qs, u"POR_PSW"_qs);
+    if (p.IsPOR_PFTIlleggibile())
+        c.erroreFtpPassword = core::MessaggioSegretoIlleggibile(u"PERSONALIZZAZIONI"_qs, u"POR_PFT"_qs);
     const auto registro = core::ApriRegistro();
     c.https = registro->value(kSchema, u"https"_qs).toString().trimmed().compare(u"http"_qs, Qt::CaseInsensitive) != 0;
     c.ftps = registro->value(kFtps, true).toBool();

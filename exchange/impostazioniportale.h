@@ -25,6 +25,10 @@ struct ConnessionePortale {
     bool https = true;      // PortaleSchema is not "http"
     bool ftps = true;       // PortaleFtps
     QString fileCA;         // empty: the system's store
+    // The stop of a client whose password this installation's key does not open; empty
+    // when it can be sent.
+    QString errorePassword;    // POR_PSW
+    QString erroreFtpPassword; // POR_PFT
 };
 
 // The settings row's values in the clear and the registry's.

@@ -2,6 +2,7 @@
 
 #include "core/db/catalogo.h"
 #include "core/db/database.h"
+#include "core/files/segreti.h"
 #include "core/files/servizifile.h"
 
 namespace vorkan::exchange {
@@ -230,16 +231,11 @@ Esito PreparaDatabasePortatile(core::Database &copia, const QList<qint64> &codic
             }
         }
         // The office's secrets do not travel on a laptop.
-        if (HaColonna(copia, u"PERSONALIZZAZIONI"_qs, u"POR_PSW"_qs))
-            Esegui(copia, u"UPDATE PERSONALIZZAZIONI SET POR_PSW = ''"_qs, log);
-        if (HaColonna(copia, u"PERSONALIZZAZIONI"_qs, u"POR_PFT"_qs))
-            Esegui(copia, u"UPDATE PERSONALIZZAZIONI SET POR_PFT = ''"_qs, log);
-        if (HaColonna(copia, u"AZIENDE"_qs, u"POR_PSW"_qs))
-            Esegui(copia, u"UPDATE AZIENDE SET POR_PSW = ''"_qs, log);
-        for (const char16_t *c : {u"PASSWOR", u"PASSWOR_IMAP"}) {
-            const QString colonna = QString::fromUtf16(c);
-            if (HaColonna(copia, u"SETTING_EMAIL"_qs, colonna))
-                Esegui(copia, u"UPDATE SETTING_EMAIL SET "_qs + colonna + u" = ''"_qs, log);
+        for (const core::ColonnaSegreta &c : core::ColonneSegrete()) {
+            const QString tabella = QString::fromUtf16(c.tabella);
+            const QString colonna = QString::fromUtf16(c.colonna);
+            if (HaColonna(copia, tabella, colonna))
+                Esegui(copia, u"UPDATE "_qs + tabella + u" SET "_qs + colonna + u" = ''"_qs, log);
         }
         if (codici.isEmpty()) {
             for (const char16_t *t : {u"AZIENDE", u"REPARTI", u"DIPENDENTI", u"VISITE"})

@@ -80,6 +80,10 @@ QString TRestClientPortale::GeneraChiave(const QString &password, const QDate &o
 
 bool TRestClientPortale::chiama(const QString &operazione, const QByteArray &corpo, QString &errore)
 {
+    if (!m_connessione.errorePassword.isEmpty()) {
+        errore = m_connessione.errorePassword;
+        return false;
+    }
     const QString &host = m_connessione.host;
     if (host.isEmpty() || host.contains(u'/') || host.contains(u'@') || host.contains(u'?') || host.contains(u'#')) {
         errore = u"ErroreImpostazioni: indirizzo del portale non impostato o non valido."_qs;

@@ -142,6 +142,7 @@ bool TF_Gestione_Ripristino::Esegui()
     }
     core::Informa(operazione + u" terminato con SUCCESSO.\r\n"_qs + conteggio + u" nr. "_qs
                   + QString::number(r.file.size()) + u" file."_qs);
+    AvvisaPassword(destinazione, r.file);
     return true;
 }
 
@@ -155,6 +156,12 @@ EsitoRipristino TF_Gestione_Ripristino::Estrai(const QString &sorgente, const QS
     Gauge1->setValue(0);
     SB_Conferma->setEnabled(true);
     return r;
+}
+
+void TF_Gestione_Ripristino::AvvisaPassword(const QString &destinazione, const QStringList &file)
+{
+    if (const QString avviso = AvvisoPasswordRipristinate(destinazione, file); !avviso.isEmpty())
+        core::Informa(avviso);
 }
 
 void TF_Gestione_Ripristino::CtrlPressUp(QObject *sender, QKeyEvent *evento)
@@ -209,6 +216,7 @@ bool TF_Gestione_Ripristino_ZipMaster::Esegui()
         u"Ripristino terminato con SUCCESSO.\r\nRipristinati nr. "_qs + QString::number(r.file.size()) + u" file."_qs;
     M_Log->appendPlainText(fine);
     core::Informa(fine);
+    AvvisaPassword(MLE_Destinazione->text(), r.file);
     return true;
 }
 

@@ -50,6 +50,8 @@ protected:
     void ScegliSorgente(const QString &file, bool ancheVersoPortatile);
     // The extraction with the gauge following it and the run button disabled meanwhile.
     EsitoRipristino Estrai(const QString &sorgente, const QString &destinazione);
+    // Tells the passwords of the restored databases that this installation cannot read.
+    static void AvvisaPassword(const QString &destinazione, const QStringList &file);
 
 private:
     bool m_importazione = false;

@@ -1,9 +1,12 @@
 #include "tools/ripristino.h"
 
+#include "core/db/catalogo.h"
 #include "core/db/copiadatabase.h"
+#include "core/db/database.h"
 #include "core/files/archiviocartelle.h"
 #include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
+#include "core/files/segreti.h"
 #include "core/files/servizifile.h"
 
 #include <QDir>
@@ -170,6 +173,54 @@ EsitoRipristino Ripristina(const QString &archivio, const QString &destinazione,
         progresso(100);
     r.esito = Esito::riuscito();
     return r;
+}
+
+QStringList PasswordDiAltraInstallazione(const QString &fileDatabase)
+{
+    core::Database db;
+    core::fb::ParametriConnessione p;
+    p.database = fileDatabase;
+    p.senzaTriggerDatabase = true;
+    db.SetParametri(p);
+    if (!db.Open())
+        return {};
+    QStringList righe;
+    try {
+        for (const core::ColonnaSegreta &c : core::ColonneSegrete()) {
+            const QString tabella = QString::fromUtf16(c.tabella);
+            const QString colonna = QString::fromUtf16(c.colonna);
+            if (!core::EsisteColonna(db, tabella, colonna))
+                continue;
+            const core::fb::ResultSet rs = db.Seleziona(u"SELECT "_qs + colonna + u" FROM "_qs + tabella + u" WHERE "_qs
+                                                        + colonna + u" <> ''"_qs);
+            int illeggibili = 0;
+            for (int i = 0; i < rs.ContaRighe(); ++i)
+                illeggibili += core::Segreto(rs.valore(i, 0).toString()).IsIlleggibile() ? 1 : 0;
+            if (illeggibili == 0)
+                continue;
+            QString riga = QString::fromUtf16(c.impostazione);
+            if (c.perRiga)
+                riga += u" di "_qs + QString::number(illeggibili) + u' ' + QString::fromUtf16(c.perRiga);
+            righe << riga;
+        }
+    } catch (const core::fb::Error &) {
+        // A file this check cannot read is left for the program to report when it opens it.
+    }
+    db.Close();
+    return righe;
+}
+
+QString AvvisoPasswordRipristinate(const QString &destinazione, const QStringList &file)
+{
+    QStringList righe;
+    for (const QString &f : file)
+        if (f.startsWith(u"database/"_qs) && f.endsWith(u".fdb"_qs, Qt::CaseInsensitive))
+            righe << PasswordDiAltraInstallazione(QDir(destinazione).filePath(f));
+    if (righe.isEmpty())
+        return {};
+    return u"ATTENZIONE!!! Le seguenti password del database ripristinato sono state salvate con la chiave di "
+           u"un'altra installazione e vanno inserite di nuovo:\r\n"_qs
+        + righe.join(u"\r\n"_qs);
 }
 
 AvvisoVersione ControllaVersione(const QString &fileVersione, const QString &versioneLocale)

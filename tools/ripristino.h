@@ -46,6 +46,14 @@ struct EsitoRipristino {
 EsitoRipristino Ripristina(const QString &archivio, const QString &destinazione,
                            const std::function<void(int)> &progresso = {});
 
+// The settings of a restored database whose passwords were saved under another
+// installation's key, one line each ("Portale aziende - password di <n> aziende" for the
+// companies); empty when this installation's key reads them all. The database is attached
+// embedded with none of its database triggers run.
+QStringList PasswordDiAltraInstallazione(const QString &fileDatabase);
+// The warning for the databases among the restored files, empty when there is none to give.
+QString AvvisoPasswordRipristinate(const QString &destinazione, const QStringList &file);
+
 // The check of the version file extracted in import mode: empty when it matches the
 // program's own, else the warning and its details.
 struct AvvisoVersione {

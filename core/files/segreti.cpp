@@ -158,13 +158,37 @@ std::optional<QString> DecifraSegreto(const QString &cifrato)
     return QString::fromUtf8(chiaro);
 }
 
+std::span<const ColonnaSegreta> ColonneSegrete()
+{
+    static constexpr ColonnaSegreta kColonne[] = {
+        {u"PERSONALIZZAZIONI", u"POR_PSW", u"Portale - password"},
+        {u"PERSONALIZZAZIONI", u"POR_PFT", u"Portale - password FTP"},
+        {u"SETTING_EMAIL", u"PASSWOR", u"Posta elettronica - password SMTP"},
+        {u"SETTING_EMAIL", u"PASSWOR_IMAP", u"Posta elettronica - password IMAP"},
+        {u"AZIENDE", u"POR_PSW", u"Portale aziende - password", u"aziende"},
+    };
+    return kColonne;
+}
+
+QString MessaggioSegretoIlleggibile(const QString &tabella, const QString &colonna)
+{
+    QString impostazione = colonna;
+    for (const ColonnaSegreta &c : ColonneSegrete())
+        if (tabella == QStringView(c.tabella) && colonna == QStringView(c.colonna))
+            impostazione = QString::fromUtf16(c.impostazione);
+    return u"La password "_qs + impostazione
+        + u" non è leggibile con la chiave di questa installazione: inserirla di nuovo nelle Personalizzazioni."_qs;
+}
+
 Segreto::Segreto(const QString &memorizzato, FormaPrecedente precedente)
     : m_memorizzato(memorizzato)
     , m_cifrato(memorizzato.startsWith(kPrefisso))
 {
-    if (m_cifrato)
-        m_inChiaro = DecifraSegreto(memorizzato).value_or(QString());
-    else
+    if (m_cifrato) {
+        const std::optional<QString> chiaro = DecifraSegreto(memorizzato);
+        m_illeggibile = !chiaro;
+        m_inChiaro = chiaro.value_or(QString());
+    } else
         m_inChiaro = precedente ? precedente(memorizzato) : memorizzato;
 }
 

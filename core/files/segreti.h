@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 // Secrets that must be recovered are kept encrypted (AES-256-GCM) with the key of the
 // installation's key file: 32 random bytes in a file of mode 0600, whose path is the
@@ -31,6 +32,20 @@ std::optional<QString> LeggiSegretoRegistro(const QString &chiave, const Richies
 // not exist yet.
 Esito ScriviSegretoRegistro(const QString &chiave, const QString &segreto);
 
+// A column of the database that holds a secret under the installation's key, with the
+// setting the user knows it by. perRiga names the rows of a table with one secret each.
+struct ColonnaSegreta {
+    const char16_t *tabella;
+    const char16_t *colonna;
+    const char16_t *impostazione;
+    const char16_t *perRiga = nullptr;
+};
+// Every secret column: what the laptop copy blanks and a restored database is checked for.
+std::span<const ColonnaSegreta> ColonneSegrete();
+// The stop of a connection whose password, kept in that column of the list, this
+// installation's key does not open.
+QString MessaggioSegretoIlleggibile(const QString &tabella, const QString &colonna);
+
 // A secret column of a record: the text the row holds and the clear text read from it.
 // A stored text without the prefix comes from an older version: plain, or in the
 // column's older form when one is given.
@@ -41,7 +56,8 @@ public:
     using FormaPrecedente = QString (*)(const QString &);
 
     Segreto() = default;
-    // An encrypted text that this installation's key does not open reads as empty.
+    // An encrypted text that this installation's key does not open reads as empty, and
+    // is told apart from an empty one by IsIlleggibile.
     explicit Segreto(const QString &memorizzato, FormaPrecedente precedente = nullptr);
     // The state after a write that stored memorizzato for inChiaro.
     static Segreto Scritto(const QString &inChiaro, const QString &memorizzato);
@@ -49,6 +65,8 @@ public:
     const QString &InChiaro() const { return m_inChiaro; }
     const QString &Memorizzato() const { return m_memorizzato; }
     bool IsCifrato() const { return m_cifrato; }
+    // Stored, but not with this installation's key (another installation's, or none here).
+    bool IsIlleggibile() const { return m_illeggibile; }
     bool IsCambiato(const QString &inChiaro) const { return inChiaro != m_inChiaro; }
     // The stored text serves that clear text as it is: unchanged, and protected or empty.
     bool PuoRestare(const QString &inChiaro) const;
@@ -60,6 +78,7 @@ private:
     QString m_memorizzato;
     QString m_inChiaro;
     bool m_cifrato = false;
+    bool m_illeggibile = false;
 };
 
 } // namespace vorkan::core

@@ -1,7 +1,11 @@
 #include "exchange/clientftpportale.h"
 #include "exchange/infoportale.h"
 #include "exchange/restclientportale.h"
+#include "core/files/segreti.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/attese.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/serverhttpsditest.h"
 #include "tests/support/serverftpditest.h"
 #include "tests/support/serverpostaditest.h"
@@ -168,6 +172,42 @@ TEST(ClientPortaleDaFile, ClientsMadeAfterLoadingAConnectionFileReachItsHosts)
     TRestClientPortale(u"admin"_qs, u"adm"_qs, connessione).HashFile(u"studio/a.pdf"_qs, errore, hash);
     ASSERT_EQ(portale.Richieste().size(), 1) << errore.toStdString();
     EXPECT_EQ(portale.Richieste()[0].percorso, "/servizi/rest/hashFile.php");
+}
+
+// The portal passwords saved with another installation's key stop both clients before they
+// connect: neither sends an empty password.
+TEST(ClientPortaleDaFile, PasswordsOfAnotherInstallationStopBeforeConnecting)
+{
+    test::InstallazioneDiProva inst;
+    VORKAN_ASSERT_OK(core::CreaFileChiave());
+    test::ArchivioDiTest t;
+    auto p = records::CaricaPersonalizzazioni(&t.db());
+    ASSERT_TRUE(p);
+    // Nothing listens there: a client that went on would fail on the connection instead.
+    p->SetPOR_URLInChiaro(u"127.0.0.1:1"_qs);
+    p->SetPOR_SFTInChiaro(u"127.0.0.1:1"_qs);
+    p->SetPOR_PSW(u"portale"_qs);
+    p->SetPOR_PFT(u"ftp"_qs);
+    VORKAN_ASSERT_OK(p->SalvaModifiche(), p);
+    ASSERT_TRUE(QFile::remove(core::GetPercorsoFileChiave()));
+    VORKAN_ASSERT_OK(core::CreaFileChiave());
+    p = records::CaricaPersonalizzazioni(&t.db());
+    ASSERT_TRUE(p);
+    const ConnessionePortale connessione = LeggiConnessionePortale(*p);
+
+    const QString coda = u" non è leggibile con la chiave di questa installazione: inserirla di nuovo nelle "
+                         u"Personalizzazioni."_qs;
+    QString errore;
+    EXPECT_FALSE(TClientFtpPortale(connessione).Connetti(errore));
+    EXPECT_EQ(errore, u"La password Portale - password FTP"_qs + coda);
+    QString hash;
+    TRestClientPortale(u"admin"_qs, u"adm"_qs, connessione).HashFile(u"studio/a.pdf"_qs, errore, hash);
+    EXPECT_EQ(errore, u"La password Portale - password"_qs + coda);
+
+    // Typed again, they go.
+    p->SetPOR_PFT(u"ftp"_qs);
+    EXPECT_TRUE(LeggiConnessionePortale(*p).erroreFtpPassword.isEmpty());
+    EXPECT_FALSE(LeggiConnessionePortale(*p).errorePassword.isEmpty());
 }
 
 TEST(NomeAmmessoPortale, RefusesFolderPartsAndControls)

@@ -1,5 +1,12 @@
 #include "exchange/portatile.h"
+
+#include "core/files/segreti.h"
+#include "documents/output/email/personalizzazioniemail.h"
+#include "records/company/azienda.h"
+#include "records/settings/personalizzazioni.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
 
 #include <QSet>
 
@@ -34,6 +41,27 @@ class Portatile : public test::ProvaSuArchivio
 protected:
     void SetUp() override { t.Esegui(kStudio); }
     QString Testo(const QString &sql) { return t.Scalare(sql).toString(); }
+    // "TABLE.COLUMN" of every text column of a table holding an encrypted secret.
+    QSet<QString> ColonneCifrate()
+    {
+        const core::fb::ResultSet rs = db()->Seleziona(
+            u"SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS rf"
+            u" JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME"
+            u" JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE"
+            u" WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND r.RDB$VIEW_BLR IS NULL AND f.RDB$COMPUTED_BLR IS NULL"
+            u" AND f.RDB$FIELD_TYPE IN (14, 37)"_qs);
+        QSet<QString> cifrate;
+        for (int i = 0; i < rs.ContaRighe(); ++i) {
+            const QString tabella = rs.valore(i, 0).toString();
+            const QString colonna = rs.valore(i, 1).toString();
+            if (t.Scalare(u"SELECT COUNT(*) FROM "_qs + tabella + u" WHERE "_qs + colonna
+                          + u" STARTING WITH 'aesgcm1:'"_qs)
+                    .toInt64()
+                > 0)
+                cifrate << tabella + u'.' + colonna;
+        }
+        return cifrate;
+    }
 };
 
 TEST(PortatileNomi, NomiDellEsportazioneEDegliArchivi)
@@ -81,6 +109,42 @@ TEST_F(Portatile, LaCopiaTieneSoloLeAziendeScelteEPerdeISegreti)
     EXPECT_EQ(Testo(u"SELECT POR_PFT FROM PERSONALIZZAZIONI"_qs), QString());
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZIENDE WHERE POR_PSW <> ''"_qs).toInt64(), 0);
     EXPECT_TRUE(log.join(u'\n').contains(u"Cancellazione da tabella AZIENDE sql : "_qs));
+}
+
+// Each secret saved through its own record lands in a column of the one list, which the
+// laptop copy then blanks.
+TEST_F(Portatile, OgniSegretoSalvatoDalSuoRecordStaNellElencoELaCopiaLoSvuota)
+{
+    test::InstallazioneDiProva inst;
+    inst.ImpostaRoot(inst.Cartella());
+    VORKAN_ASSERT_OK(core::CreaFileChiave());
+    auto p = records::CaricaPersonalizzazioni(db());
+    ASSERT_TRUE(p);
+    p->SetPOR_PSW(u"portale-nuova"_qs);
+    p->SetPOR_PFT(u"ftp-nuova"_qs);
+    VORKAN_ASSERT_OK(p->SalvaModifiche(), p);
+    records::TR_Azienda a(core::tstrInsert, db());
+    a.SetNOM_AZI(u"PORTALE"_qs);
+    a.SetPOR_PSW(u"azienda"_qs);
+    VORKAN_ASSERT_OK(core::SalvaRecord(&a, false, false), a);
+    documents::TPersonalizzazioniEmail e(db());
+    shell::ImpostazioniEmail v = e.Valori();
+    v.nomeMittente = u"Studio"_qs;
+    v.smtp.password = u"smtp"_qs;
+    v.imap.password = u"imap"_qs;
+    e.ImpostaValori(v);
+    ASSERT_TRUE(e.Sostituisci()) << e.GetUltimoErrore().toStdString();
+
+    QSet<QString> elenco;
+    for (const core::ColonnaSegreta &c : core::ColonneSegrete())
+        elenco << QString::fromUtf16(c.tabella) + u'.' + QString::fromUtf16(c.colonna);
+    EXPECT_EQ(ColonneCifrate(), elenco);
+
+    QStringList log;
+    const core::Esito esito = PreparaDatabasePortatile(*db(), {12, a.GetCOD_AZI()},
+                                                       QDateTime(QDate(2024, 6, 5), QTime(10, 30)), log);
+    ASSERT_TRUE(esito) << esito.dettagli.toStdString();
+    EXPECT_EQ(ColonneCifrate(), QSet<QString>());
 }
 
 // The tables without COD_AZI carry nothing of the other companies, and nothing that never

@@ -259,6 +259,10 @@ public:
     // and kept in this record. Nothing, with the last error, when it fails.
     [[nodiscard]] std::optional<int> IncrementaNUM_FAT();
 
+    // A portal password stored with another installation's key and not typed again since.
+    bool IsPOR_PSWIlleggibile() const { return m_segretoPOR_PSW.IsIlleggibile() && !m_segretoPOR_PSW.IsCambiato(m_POR_PSW); }
+    bool IsPOR_PFTIlleggibile() const { return m_segretoPOR_PFT.IsIlleggibile() && !m_segretoPOR_PFT.IsCambiato(m_POR_PFT); }
+
 private:
     struct Password;
     // The portal password kept in that column; nullptr for any other column.

@@ -204,6 +204,9 @@ void *SessionePosta::Curl() const { return m_dati->curl; }
 
 core::Esito SessionePosta::Prepara(const ConnessionePosta &c, RegistroProtocollo *registro)
 {
+    // Never an empty password in place of one this installation cannot read.
+    if (c.autentica && !c.errorePassword.isEmpty())
+        return core::Esito::fallito(c.errorePassword);
     CURL *curl = m_dati->curl;
     if (!curl)
         return core::Esito::fallito(u"Impossibile inizializzare la connessione al server di posta."_qs);

@@ -66,6 +66,8 @@ struct ConnessionePosta {
     QString utente;
     QString password;
     bool autentica = true; // send the user and password
+    // Set when the stored password cannot be read here: the connection stops with it.
+    QString errorePassword;
     // SASL LOGIN only (TIP_AUT 2 of SMTP); otherwise the best the server offers.
     bool soloLogin = false;
     bool usaSsl = false;

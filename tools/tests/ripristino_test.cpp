@@ -6,6 +6,7 @@
 #include "core/files/archiviozip.h"
 #include "core/files/bloccoprogramma.h"
 #include "core/files/cartelle.h"
+#include "core/files/segreti.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -114,6 +115,57 @@ TEST_F(Ripristino, UnBackupTornaNelleCartelleDellInstallazione)
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(Root() + u"prototipi/giudizio.doc"_qs), "modello");
     // Nothing is left aside.
     EXPECT_TRUE(QDir(Root()).entryList({u".ripristino-*"_qs}, QDir::Dirs | QDir::Hidden).isEmpty());
+}
+
+// The passwords of a backup are readable only with the key file of the installation that
+// saved them: restored elsewhere, the settings to type again are named.
+TEST_F(Ripristino, LePasswordSalvateConUnAltraChiaveSonoNominate)
+{
+    const QString avviso = u"ATTENZIONE!!! Le seguenti password del database ripristinato sono state salvate con la "
+                           u"chiave di un'altra installazione e vanno inserite di nuovo:\r\n"
+                           u"Portale - password\r\nPortale - password FTP\r\nPosta elettronica - password SMTP\r\n"
+                           u"Posta elettronica - password IMAP\r\nPortale aziende - password di 2 aziende"_qs;
+    ASSERT_TRUE(core::CreaFileChiave());
+    {
+        core::Database db;
+        core::fb::ParametriConnessione p;
+        p.database = m_database;
+        db.SetParametri(p);
+        ASSERT_TRUE(db.Open());
+        const auto cifrato = [](const char16_t *t) { return core::Valore(*core::CifraSegreto(QString::fromUtf16(t))); };
+        db.Esegui(core::ComandoSql::ConParametri(u"UPDATE PERSONALIZZAZIONI SET POR_PSW = ?, POR_PFT = ?"_qs,
+                                                 {cifrato(u"portale"), cifrato(u"ftp")}));
+        ASSERT_GT(db.Esegui(core::ComandoSql::ConParametri(u"UPDATE SETTING_EMAIL SET PASSWOR = ?, PASSWOR_IMAP = ?"_qs,
+                                                           {cifrato(u"smtp"), cifrato(u"imap")}))
+                      .righeModificate,
+                  0);
+        for (int codice : {21, 22})
+            db.Esegui(core::ComandoSql::ConParametri(
+                u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, OFFLINE, POR_PSW) VALUES (?, ?, 'N', ?)"_qs,
+                {core::Valore(codice), core::Valore(u"AZIENDA "_qs + QString::number(codice)), cifrato(u"azienda")}));
+        // An empty password and one kept plain by an older version are readable anywhere.
+        db.Esegui(
+            core::ComandoSql(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, OFFLINE, POR_PSW) VALUES (23, 'C', 'N', '')"_qs));
+        db.Esegui(core::ComandoSql(
+            u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, OFFLINE, POR_PSW) VALUES (24, 'D', 'N', 'x')"_qs));
+        db.Close();
+    }
+    const QString archivio = Backup(u"SANITA_05062024.zip"_qs);
+    for (const bool altraChiave : {false, true}) {
+        SCOPED_TRACE(altraChiave ? "altra chiave" : "stessa chiave");
+        if (altraChiave) {
+            ASSERT_TRUE(QFile::remove(core::GetPercorsoFileChiave()));
+            ASSERT_TRUE(core::CreaFileChiave());
+        }
+        TF_Gestione_Ripristino f;
+        f.ScegliSorgente(archivio);
+        messaggi.Pulisci();
+        ASSERT_TRUE(f.Esegui()) << messaggi.Testi().join(u'\n').toStdString();
+        QStringList attesi{u"Ripristino terminato con SUCCESSO.\r\nRipristinati nr. 2 file."_qs};
+        if (altraChiave)
+            attesi << avviso;
+        EXPECT_EQ(messaggi.Testi(), attesi);
+    }
 }
 
 TEST_F(Ripristino, UnInsiemeDiPartiSiRipristina)

@@ -316,18 +316,21 @@ TEST(Segreti, StoredColumnReadsEveryFormAndSaysWhatToStore)
         Segreto::FormaPrecedente precedente;
         QString inChiaro;
         bool cifrato;
+        bool illeggibile;
     } casi[] = {
-        {"vuoto", QString(), nullptr, QString(), false},
-        {"in_chiaro", u"vecchia"_qs, nullptr, u"vecchia"_qs, false},
-        {"forma_precedente", u"aihccev"_qs, rovescia, u"vecchia"_qs, false},
-        {"cifrato_non_passa_dalla_forma_precedente", cifrato, rovescia, u"segreta"_qs, true},
-        {"cifrato_illeggibile", u"aesgcm1:illeggibile"_qs, nullptr, QString(), true},
+        {"vuoto", QString(), nullptr, QString(), false, false},
+        {"in_chiaro", u"vecchia"_qs, nullptr, u"vecchia"_qs, false, false},
+        {"forma_precedente", u"aihccev"_qs, rovescia, u"vecchia"_qs, false, false},
+        {"cifrato_non_passa_dalla_forma_precedente", cifrato, rovescia, u"segreta"_qs, true, false},
+        {"cifrato_illeggibile", u"aesgcm1:illeggibile"_qs, nullptr, QString(), true, true},
     };
     for (const auto &c : casi) {
         const Segreto s(c.memorizzato, c.precedente);
         EXPECT_EQ(s.InChiaro(), c.inChiaro) << c.caso;
         EXPECT_EQ(s.Memorizzato(), c.memorizzato) << c.caso;
         EXPECT_EQ(s.IsCifrato(), c.cifrato) << c.caso;
+        // Stored but not readable is not the same as empty.
+        EXPECT_EQ(s.IsIlleggibile(), c.illeggibile) << c.caso;
         EXPECT_FALSE(s.IsCambiato(c.inChiaro)) << c.caso;
         // Only a protected or empty stored text may stay; an older form is to be protected.
         EXPECT_EQ(s.PuoRestare(c.inChiaro), c.cifrato || c.memorizzato.isEmpty()) << c.caso;
@@ -348,6 +351,8 @@ TEST(Segreti, StoredColumnReadsEveryFormAndSaysWhatToStore)
     EXPECT_FALSE(Segreto::DaMemorizzare(u"nuova"_qs));
     EXPECT_EQ(Segreto::DaMemorizzare(QString()), QString());
     EXPECT_EQ(Segreto(cifrato).InChiaro(), QString());
+    EXPECT_TRUE(Segreto(cifrato).IsIlleggibile());
+    EXPECT_FALSE(Segreto(QString()).IsIlleggibile());
 }
 
 } // namespace

@@ -133,7 +133,8 @@ core::Esito Carica(shell::SessionePosta &sessione, const QByteArray &dati, Gesto
     return e;
 }
 
-shell::ConnessionePosta Connessione(shell::ProtocolloPosta protocollo, const shell::AccountEmail &a)
+shell::ConnessionePosta Connessione(shell::ProtocolloPosta protocollo, const TPersonalizzazioniEmail &impostazioni,
+                                    const shell::AccountEmail &a)
 {
     shell::ConnessionePosta c;
     c.protocollo = protocollo;
@@ -141,6 +142,7 @@ shell::ConnessionePosta Connessione(shell::ProtocolloPosta protocollo, const she
     c.porta = a.porta;
     c.utente = a.utente;
     c.password = a.password;
+    c.errorePassword = impostazioni.ErrorePassword(protocollo);
     c.usaSsl = a.usaSsl;
     c.versioneSsl = a.versioneSsl;
     return c;
@@ -224,7 +226,7 @@ core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db, Gestore
         return core::Esito::fallito(nonInviata, u"Indirizzo email non valido: \""_qs + mittente + u'"');
 
     const std::unique_ptr<shell::RegistroProtocollo> registro = Registro(v.smtp.log, u"_Smtp.log"_qs);
-    shell::ConnessionePosta c = Connessione(shell::ProtocolloPosta::Smtp, v.smtp);
+    shell::ConnessionePosta c = Connessione(shell::ProtocolloPosta::Smtp, impostazioni, v.smtp);
     c.autentica = v.smtp.tipoAutenticazione > 0;
     c.soloLogin = v.smtp.tipoAutenticazione == 2;
     c.timeoutConnessioneMs = 10000;
@@ -260,7 +262,7 @@ core::Esito SalvaInInviati(const QByteArray &messaggio, core::Database *db, Gest
         return core::Esito::riuscito();
     const QString errore = u"Copia dell'email nella cartella della posta inviata non riuscita."_qs;
     const std::unique_ptr<shell::RegistroProtocollo> registro = Registro(v.smtp.log, u"_Imap.log"_qs);
-    shell::ConnessionePosta c = Connessione(shell::ProtocolloPosta::Imap, v.imap);
+    shell::ConnessionePosta c = Connessione(shell::ProtocolloPosta::Imap, impostazioni, v.imap);
     c.percorso = u'/' + v.mailboxInviate.trimmed();
     c.timeoutConnessioneMs = 5000;
     c.timeoutRispostaMs = 10000;

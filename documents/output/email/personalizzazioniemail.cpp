@@ -118,6 +118,15 @@ bool TPersonalizzazioniEmail::Carica()
     return true;
 }
 
+QString TPersonalizzazioniEmail::ErrorePassword(shell::ProtocolloPosta protocollo) const
+{
+    const bool smtp = protocollo == shell::ProtocolloPosta::Smtp;
+    const core::Segreto &s = smtp ? m_segretoPASSWOR : m_segretoPASSWOR_IMAP;
+    if (!s.IsIlleggibile() || s.IsCambiato(smtp ? m_PASSWOR : m_PASSWOR_IMAP))
+        return {};
+    return core::MessaggioSegretoIlleggibile(QString::fromUtf16(Tabella), smtp ? u"PASSWOR"_qs : u"PASSWOR_IMAP"_qs);
+}
+
 shell::ImpostazioniEmail TPersonalizzazioniEmail::Valori() const
 {
     shell::ImpostazioniEmail v;

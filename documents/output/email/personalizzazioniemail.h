@@ -2,6 +2,7 @@
 
 #include "core/db/colonne.h"
 #include "core/files/segreti.h"
+#include "shell/settings/connessioneposta.h"
 #include "shell/settings/servizipersonalizzazioni.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ public:
     int RigheTrovate() const { return m_righe; }
 
     shell::ImpostazioniEmail Valori() const;
+    // The stop of a connection whose stored password this installation's key does not
+    // open (and that was not typed again since); empty when it can be sent.
+    QString ErrorePassword(shell::ProtocolloPosta protocollo) const;
     void ImpostaValori(const shell::ImpostazioniEmail &valori);
 
     // Replaces the row: "DELETE FROM SETTING_EMAIL", then the INSERT of the 27 columns,

@@ -131,4 +131,20 @@ TEST_F(InvioSmtp, FailuresSayWhatWentWrongAndSendNothing)
     EXPECT_TRUE(server.Messaggi().isEmpty());
 }
 
+// A password saved with another installation's key stops the connection before it is made:
+// no empty password goes to the server.
+TEST_F(InvioSmtp, APasswordOfAnotherInstallationStopsBeforeConnecting)
+{
+    Imposta(u"127.0.0.1"_qs, 2525, 1, u"Segreta#1"_qs);
+    ASSERT_TRUE(QFile::remove(core::GetPercorsoFileChiave()));
+    VORKAN_ASSERT_OK(core::CreaFileChiave());
+    const core::Esito e = InviaEmail(file, db());
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE((e.messaggio + e.dettagli)
+                    .contains(u"La password Posta elettronica - password SMTP non è leggibile con la chiave di questa "
+                              u"installazione: inserirla di nuovo nelle Personalizzazioni."_qs))
+        << e.messaggio.toStdString() << " / " << e.dettagli.toStdString();
+    EXPECT_TRUE(server.Conversazione().isEmpty()) << server.Conversazione().toStdString();
+}
+
 } // namespace
