@@ -7,6 +7,7 @@
 #include "exchange/aziendexml.h"
 #include "main/controlliavvio.h"
 #include "records/employee_visit/dipendente.h"
+#include "records/company/widgets/caricacomponente.h"
 #include "records/employee_visit/visita.h"
 #include "reports/ricercadipendenti.h"
 #include "services/grigliavisite.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -370,6 +372,31 @@ TEST_F(CatalogoVisibilita, EachCountAgreesWithItsList)
     EXPECT_EQ(main::ContaEsamiAperti(u"rossi"_qs, db()), 3);
     Accedi(u"capo"_qs);
     EXPECT_EQ(main::ContaEsamiAperti(u"capo"_qs, db()), 6);
+}
+
+// The company lists of the period dialogs hold the companies he may open: a doctor does
+// not pick, and so does not print, a company that does not name him.
+TEST_F(CatalogoVisibilita, ThePeriodDialogsListTheCompaniesHeMayOpen)
+{
+    const struct {
+        const char *utente;
+        bool piuDottori;
+        QStringList aziende;
+    } casi[] = {
+        {"rossi", true, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"damico", true, {QString(), u"Alfa"_qs}},
+        {"capo", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},  {"segreteria", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", false, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"nessuno", true, {QString()}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.utente) + (c.piuDottori ? "" : ", one doctor"));
+        PiuDottori(c.piuDottori);
+        QComboBox combo;
+        (void)records::RiempiComboAziendeUtente(&combo, QString::fromLatin1(c.utente), db());
+        QStringList voci;
+        for (int i = 0; i < combo.count(); ++i)
+            voci << combo.itemText(i);
+        EXPECT_EQ(voci, c.aziende);
+    }
 }
 
 } // namespace
