@@ -6,6 +6,7 @@
 #include "documents/composer/testirelazione.h"
 #include "exchange/aziendexml.h"
 #include "main/controlliavvio.h"
+#include "main/foglivisite.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/employee_visit/visita.h"
@@ -20,12 +21,14 @@
 #include "shell/start/dipendentireparto.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/visibilitaditest.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -397,6 +400,39 @@ TEST_F(CatalogoVisibilita, ThePeriodDialogsListTheCompaniesHeMayOpen)
             voci << combo.itemText(i);
         EXPECT_EQ(voci, c.aziende);
     }
+}
+
+// The visits spreadsheet holds the visits he sees of the companies he may open: D'Amico's
+// visit at Beta, which does not name him, stays out of his sheet.
+TEST_F(CatalogoVisibilita, TheVisitsSpreadsheetHoldsTheCompaniesHeMayOpen)
+{
+    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, COD_MAN, DAT_VIS, FIRMA)"
+             " VALUES (107, 21, 2, 1, 1, '03/07/2025', 'Dr. D''Amico');"_qs);
+    test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteEsportazioneVisite; });
+    PiuDottori(true);
+    const struct {
+        const char *utente;
+        QStringList aziende; // of each row, sorted
+    } casi[] = {
+        {"rossi", {u"Alfa"_qs, u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", {u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs}},
+        {"capo", {u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs, u"Beta"_qs, u"Beta"_qs}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        QStandardItemModel griglia;
+        ASSERT_TRUE(main::RiempiFoglioVisite(QDate(2025, 1, 1), QDate(2025, 12, 31), griglia));
+        // The company is written on its first row alone.
+        QStringList aziende;
+        for (int r = 0; r < griglia.rowCount(); ++r) {
+            const QString azienda = griglia.index(r, 0).data().toString();
+            aziende << (azienda.isEmpty() && r > 0 ? aziende.last() : azienda);
+        }
+        aziende.sort();
+        EXPECT_EQ(aziende, c.aziende);
+    }
+    test::SpegniInterruttori();
 }
 
 } // namespace
