@@ -4,6 +4,10 @@
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
+#include "documents/output/stampe/stampamultiplacartellertf.h"
+#include "documents/output/stampe/stampamultiplaesami.h"
+#include "documents/output/stampe/stampemultiplemodelli.h"
+#include "documents/output/stampe/uscitamultipla.h"
 #include "exchange/aziendexml.h"
 #include "main/controlliavvio.h"
 #include "main/foglivisite.h"
@@ -433,6 +437,66 @@ TEST_F(CatalogoVisibilita, TheVisitsSpreadsheetHoldsTheCompaniesHeMayOpen)
         EXPECT_EQ(aziende, c.aziende);
     }
     test::SpegniInterruttori();
+}
+
+// The batch prints of a company run for those who may open it; D'Amico's batch of Beta,
+// which does not name him, fails before a visit is read.
+TEST_F(CatalogoVisibilita, TheBatchPrintsRunOnTheCompaniesHeMayOpen)
+{
+    PiuDottori(true);
+    const struct {
+        const char *utente;
+        int azienda;
+        bool accessibile;
+    } aziende[] = {
+        {"rossi", 2, true}, {"damico", 1, true}, {"damico", 2, false}, {"damico", 0, true}, {"capo", 2, true},
+    };
+    for (const auto &c : aziende) {
+        SCOPED_TRACE(std::string(c.utente) + " on " + std::to_string(c.azienda));
+        Accedi(QString::fromLatin1(c.utente));
+        EXPECT_EQ(bool(documents::AziendaMultiplaAccessibile(c.azienda)), c.accessibile);
+    }
+    const QString negato = u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
+                           "abilitato alla modifica dell'informazione."_qs;
+    const QDate da(2025, 1, 1), a(2025, 12, 31);
+    const struct {
+        const char *nome;
+        std::function<core::Esito()> stampa;
+    } stampe[] = {
+        {"StampaMultiplaEsami",
+         [&] {
+             documents::RichiestaEsamiMultipli r;
+             r.tipo = 104;
+             r.da = da;
+             r.a = a;
+             return documents::StampaMultiplaEsami(2, r);
+         }},
+        {"StampaMultiplaCartelleRtf",
+         [&] {
+             documents::RichiestaCartelleRtf r;
+             r.tipo = 8;
+             r.da = da;
+             r.a = a;
+             QString percorso;
+             return documents::StampaMultiplaCartelleRtf(2, r, percorso);
+         }},
+        {"StampaMultiplaCertificati",
+         [&] {
+             documents::RichiestaCertificatiMultipli r;
+             r.tipo = 37;
+             r.da = da;
+             r.a = a;
+             QString percorso;
+             return documents::StampaMultiplaCertificati(2, r, percorso);
+         }},
+    };
+    Accedi(u"damico"_qs);
+    for (const auto &s : stampe) {
+        SCOPED_TRACE(s.nome);
+        const core::Esito e = s.stampa();
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio, negato);
+    }
 }
 
 } // namespace
