@@ -4,12 +4,14 @@
 #include "core/base/avanzamento.h"
 #include "core/base/costanti.h"
 #include "core/base/date.h"
+#include "core/base/globali.h"
 #include "core/base/interruttori.h"
 #include "core/codes/tipitabella.h"
 #include "core/db/database.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
+#include "core/identity/ricerche.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
@@ -127,6 +129,8 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
     const bool altri = AltriClientiEsportazione();
     // The companies first, then the employees of the exported ones, each with the history
     // valid at his first visit of the sheet.
+    // Only the companies the user may open are exported; an unreadable user exports none.
+    const std::optional<core::AziendeUtente> accessibili = core::AziendeAccessibiliUtente(core::UtenteCorrente);
     std::unordered_map<int, AziendaVisite> aziende;
     QList<int> codici;
     QHash<int, QDate> primaVisita;
@@ -139,7 +143,7 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
             av.lista = std::make_unique<TRL_Azienda>();
             core::TFiltroAzienda f;
             f.SetCodice(azienda);
-            if (av.lista->Carica(f, true)) {
+            if (accessibili && accessibili->contiene(azienda) && av.lista->Carica(f, true)) {
                 // The health body matters only when no other switch exports every company.
                 const TR_Enti *ente = altri || !quarzi ? nullptr : av.lista->GetCorrente()->GetEnteASL();
                 av.esporta = altri || (ente && ente->GetDES_ENT().trimmed() == u"Vernaqua"_qs);

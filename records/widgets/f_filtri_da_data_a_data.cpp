@@ -1,5 +1,6 @@
 #include "records/widgets/f_filtri_da_data_a_data.h"
 
+#include "core/base/globali.h"
 #include "core/filters/visibilitavisite.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/dialogobase.h"
@@ -102,7 +103,7 @@ EsitoDialogo ChiediPeriodoAzienda(const QString &titolo, const QString &etichett
 {
     core::TF_Filtro_Da_Data_A_Data f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito = esegui(f, RiempiComboAziende(f.ui.MLCB_Azienda, 0, false), da, a);
+    const EsitoDialogo esito = esegui(f, RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente), da, a);
     if (esito == EsitoDialogo::Confermato)
         codiceAzienda = codiceScelto(f.ui.MLCB_Azienda);
     return esito;
@@ -125,7 +126,7 @@ EsitoDialogo ChiediPeriodoMedico(const QString &titolo, const QString &etichetta
 {
     TF_Filtro_Da_Data_A_Data_Con_Medico f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    core::Esito riempimento = RiempiComboAziende(f.ui.MLCB_Azienda, 0, false);
+    core::Esito riempimento = RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente);
     // A doctor user lists his own visits: the list holds his name alone.
     const core::VisibilitaVisite visibilita = core::VisibilitaUtenteCorrente();
     if (riempimento && !visibilita.Dottore().isEmpty())
@@ -147,7 +148,7 @@ EsitoDialogo ChiediPeriodoLavoratoriSensibili(const QString &titolo, const QStri
 {
     TF_Filtro_Da_Data_A_Data_LavoratoriSensibili f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito = esegui(f, RiempiComboAziende(f.ui.MLCB_Azienda, 0, false), da, a);
+    const EsitoDialogo esito = esegui(f, RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente), da, a);
     if (esito == EsitoDialogo::Confermato) {
         codiceAzienda = codiceScelto(f.ui.MLCB_Azienda);
         ordinamento = f.Ordinamento();

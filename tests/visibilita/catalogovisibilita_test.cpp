@@ -4,10 +4,16 @@
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
+#include "documents/output/stampe/stampamultiplacartellertf.h"
+#include "documents/output/stampe/stampamultiplaesami.h"
+#include "documents/output/stampe/stampemultiplemodelli.h"
+#include "documents/output/stampe/uscitamultipla.h"
 #include "exchange/aziendexml.h"
 #include "exchange/dipendentireparto.h"
 #include "main/controlliavvio.h"
+#include "main/foglivisite.h"
 #include "records/employee_visit/dipendente.h"
+#include "records/company/widgets/caricacomponente.h"
 #include "records/employee_visit/visita.h"
 #include "reports/ricercadipendenti.h"
 #include "services/grigliavisite.h"
@@ -19,11 +25,14 @@
 #include "services/visitevisibili.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/visibilitaditest.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -370,6 +379,124 @@ TEST_F(CatalogoVisibilita, EachCountAgreesWithItsList)
     EXPECT_EQ(main::ContaEsamiAperti(u"rossi"_qs, db()), 3);
     Accedi(u"capo"_qs);
     EXPECT_EQ(main::ContaEsamiAperti(u"capo"_qs, db()), 6);
+}
+
+// The company lists of the period dialogs hold the companies he may open: a doctor does
+// not pick, and so does not print, a company that does not name him.
+TEST_F(CatalogoVisibilita, ThePeriodDialogsListTheCompaniesHeMayOpen)
+{
+    const struct {
+        const char *utente;
+        bool piuDottori;
+        QStringList aziende;
+    } casi[] = {
+        {"rossi", true, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"damico", true, {QString(), u"Alfa"_qs}},
+        {"capo", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},  {"segreteria", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", false, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"nessuno", true, {QString()}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.utente) + (c.piuDottori ? "" : ", one doctor"));
+        PiuDottori(c.piuDottori);
+        QComboBox combo;
+        (void)records::RiempiComboAziendeUtente(&combo, QString::fromLatin1(c.utente), db());
+        QStringList voci;
+        for (int i = 0; i < combo.count(); ++i)
+            voci << combo.itemText(i);
+        EXPECT_EQ(voci, c.aziende);
+    }
+}
+
+// The visits spreadsheet holds the visits he sees of the companies he may open: D'Amico's
+// visit at Beta, which does not name him, stays out of his sheet.
+TEST_F(CatalogoVisibilita, TheVisitsSpreadsheetHoldsTheCompaniesHeMayOpen)
+{
+    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, COD_MAN, DAT_VIS, FIRMA)"
+             " VALUES (107, 21, 2, 1, 1, '03/07/2025', 'Dr. D''Amico');"_qs);
+    test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteEsportazioneVisite; });
+    PiuDottori(true);
+    const struct {
+        const char *utente;
+        QStringList aziende; // of each row, sorted
+    } casi[] = {
+        {"rossi", {u"Alfa"_qs, u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", {u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs}},
+        {"capo", {u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs, u"Alfa"_qs, u"Beta"_qs, u"Beta"_qs}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        QStandardItemModel griglia;
+        ASSERT_TRUE(main::RiempiFoglioVisite(QDate(2025, 1, 1), QDate(2025, 12, 31), griglia));
+        // The company is written on its first row alone.
+        QStringList aziende;
+        for (int r = 0; r < griglia.rowCount(); ++r) {
+            const QString azienda = griglia.index(r, 0).data().toString();
+            aziende << (azienda.isEmpty() && r > 0 ? aziende.last() : azienda);
+        }
+        aziende.sort();
+        EXPECT_EQ(aziende, c.aziende);
+    }
+    test::SpegniInterruttori();
+}
+
+// The batch prints of a company run for those who may open it; D'Amico's batch of Beta,
+// which does not name him, fails before a visit is read.
+TEST_F(CatalogoVisibilita, TheBatchPrintsRunOnTheCompaniesHeMayOpen)
+{
+    PiuDottori(true);
+    const struct {
+        const char *utente;
+        int azienda;
+        bool accessibile;
+    } aziende[] = {
+        {"rossi", 2, true}, {"damico", 1, true}, {"damico", 2, false}, {"damico", 0, true}, {"capo", 2, true},
+    };
+    for (const auto &c : aziende) {
+        SCOPED_TRACE(std::string(c.utente) + " on " + std::to_string(c.azienda));
+        Accedi(QString::fromLatin1(c.utente));
+        EXPECT_EQ(bool(documents::AziendaMultiplaAccessibile(c.azienda)), c.accessibile);
+    }
+    const QString negato = u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
+                           "abilitato alla modifica dell'informazione."_qs;
+    const QDate da(2025, 1, 1), a(2025, 12, 31);
+    const struct {
+        const char *nome;
+        std::function<core::Esito()> stampa;
+    } stampe[] = {
+        {"StampaMultiplaEsami",
+         [&] {
+             documents::RichiestaEsamiMultipli r;
+             r.tipo = 104;
+             r.da = da;
+             r.a = a;
+             return documents::StampaMultiplaEsami(2, r);
+         }},
+        {"StampaMultiplaCartelleRtf",
+         [&] {
+             documents::RichiestaCartelleRtf r;
+             r.tipo = 8;
+             r.da = da;
+             r.a = a;
+             QString percorso;
+             return documents::StampaMultiplaCartelleRtf(2, r, percorso);
+         }},
+        {"StampaMultiplaCertificati",
+         [&] {
+             documents::RichiestaCertificatiMultipli r;
+             r.tipo = 37;
+             r.da = da;
+             r.a = a;
+             QString percorso;
+             return documents::StampaMultiplaCertificati(2, r, percorso);
+         }},
+    };
+    Accedi(u"damico"_qs);
+    for (const auto &s : stampe) {
+        SCOPED_TRACE(s.nome);
+        const core::Esito e = s.stampa();
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio, negato);
+    }
 }
 
 } // namespace

@@ -67,6 +67,8 @@ Esito ApriBase(const RichiestaCartelleRtf &r, TDocumentoWord &word)
 
 Esito StampaMultiplaCartelleRtf(int codiceAzienda, const RichiestaCartelleRtf &r, QString &percorso)
 {
+    if (Esito e = AziendaMultiplaAccessibile(codiceAzienda); !e)
+        return e;
     QString destinazione;
     if (Esito e = DestinazioneMultipla(r.cartella, r.nome, r.pdf, destinazione); !e)
         return e;

@@ -162,6 +162,8 @@ struct Referto {
 
 Esito StampaMultiplaEsami(int codiceAzienda, const RichiestaEsamiMultipli &r)
 {
+    if (Esito e = AziendaMultiplaAccessibile(codiceAzienda); !e)
+        return e;
     const TipoEsame t = Tipo(r.tipo);
     const int esame = CodiceEsame(r.tipo);
     if (t.modello.isEmpty() || esame == 0)

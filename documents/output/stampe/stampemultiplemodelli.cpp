@@ -121,6 +121,8 @@ Esito StampaMultipla(const UnioneMultipla &u, int conteggio, Scrivi scrivi, Nome
 
 Esito StampaMultiplaCertificati(int codiceAzienda, const RichiestaCertificatiMultipli &r, QString &percorso)
 {
+    if (Esito e = AziendaMultiplaAccessibile(codiceAzienda); !e)
+        return e;
     if (r.tipo != 37 && r.tipo != 38 && r.tipo != 43 && r.tipo != 114)
         return FallitoMultipla(u"Tipo di stampa non previsto: "_qs + QString::number(r.tipo));
     records::TRL_Visita visite;

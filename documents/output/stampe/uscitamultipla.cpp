@@ -1,8 +1,10 @@
 #include "documents/output/stampe/uscitamultipla.h"
 
+#include "core/base/globali.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/identity/catalogodocumenti.h"
+#include "core/identity/ricerche.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "core/files/cartelle.h"
@@ -45,6 +47,14 @@ Esito FallitoMultipla(const QString &testo, const QString &dettagli)
 {
     core::Errore(testo, dettagli);
     return Esito::fallito(testo, dettagli);
+}
+
+Esito AziendaMultiplaAccessibile(int codiceAzienda)
+{
+    if (codiceAzienda == 0 || core::UtentePuoAccedereAzienda(core::UtenteCorrente, codiceAzienda))
+        return Esito::riuscito();
+    return FallitoMultipla(u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
+                           "abilitato alla modifica dell'informazione."_qs);
 }
 
 Esito DestinazioneMultipla(const QString &cartella, const QString &nome, bool pdf, QString &destinazione)

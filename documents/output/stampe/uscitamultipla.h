@@ -44,6 +44,9 @@ QString TitoloMultipla(int tipo, bool conPeriodo, const QDate &da = {}, const QD
 
 // Shown and handed back.
 core::Esito FallitoMultipla(const QString &testo, const QString &dettagli = {});
+// The batch of a company the user may not open (core::UtentePuoAccedereAzienda) fails
+// (shown) before anything is read; 0, one employee's visits of every company, passes.
+core::Esito AziendaMultiplaAccessibile(int codiceAzienda);
 // folder + name + the document extension, or ".PDF"; an empty name, a target outside the
 // folder or a folder that cannot be made fails (shown).
 core::Esito DestinazioneMultipla(const QString &cartella, const QString &nome, bool pdf, QString &destinazione);

@@ -1,5 +1,6 @@
 #include "records/company/widgets/caricacomponente.h"
 
+#include "core/identity/ricerche.h"
 #include "records/company/azienda.h"
 #include "records/company/cancerogeni.h"
 #include "records/company/dottore.h"
@@ -104,6 +105,16 @@ Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttiv
     const bool caricata = lista.Carica(filtro, false, false);
     return popolaCombo(combo, u"TRL_Azienda"_qs, lista, caricata, codiceDaEscludere, &TR_Azienda::GetNOM_AZI,
                        &TR_Azienda::GetCOD_AZI);
+}
+
+Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, core::Database *db)
+{
+    const std::optional<core::AziendeUtente> aziende = core::AziendeAccessibiliUtente(utente, db);
+    const Esito esito = RiempiComboAziende(combo, 0, false, db);
+    for (int i = combo->count() - 1; i > 0; --i)
+        if (!aziende || !aziende->contiene(combo->itemData(i).toLongLong()))
+            combo->removeItem(i);
+    return esito;
 }
 
 Esito ElencaStabilimenti(int codiceAzienda, const OpzioniStabilimenti &opzioni, QList<core::VoceElenco> &voci,

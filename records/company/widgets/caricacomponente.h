@@ -21,6 +21,9 @@ namespace vorkan::records {
 // An empty item (no data), then the companies by name, but for those without a name
 // and the one of codiceDaEscludere; only the active ones with soloAttive.
 core::Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db = nullptr);
+// The same holding only the companies the user may open (core::AziendeAccessibiliUtente),
+// as the main window does; only the empty item when he cannot be read.
+core::Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, core::Database *db = nullptr);
 
 // How a list of the company's sites reads; the defaults are those of most pick lists.
 struct OpzioniStabilimenti {
