@@ -86,6 +86,7 @@ TEST_F(ControlloPagamenti, ListsTheInvoicesAndOpensThemAsADocument)
 TEST_F(ControlloPagamenti, AFailedReadIsToldAndListsNothing)
 {
     TF_GestioneControlloFatture f;
+    f.MLE_Anno->setText(u"0"_qs); // every year: the unpaid invoice is of 2025
     f.RB_NonPagato->setChecked(true);
     f.PSB_ElaboraClick();
     ASSERT_EQ(f.ASG_Fatture->rowCount(), 1);
