@@ -118,13 +118,9 @@ int main(int argc, char **argv)
 {
     return bench::Programma(
         argc, argv, "visite", kAziende * kDipendentiPerAzienda * 5, [](const QTemporaryDir &base, int visite) {
-            bench::OpzioniGeneratore o;
-            o.file = base.filePath(u"studio.fdb"_qs);
-            o.aziende = kAziende;
-            o.repartiPerAzienda = 1;
-            o.dipendentiPerReparto = kDipendentiPerAzienda;
-            o.visitePerDipendente = std::max(1, visite / (kAziende * kDipendentiPerAzienda));
-            bench::GeneraArchivioOEccezione(o);
+            const bench::OpzioniGeneratore o = bench::GeneraArchivioAziende(
+                base.filePath(u"studio.fdb"_qs), QDate(), kAziende, 1, kAziende * kDipendentiPerAzienda,
+                std::max(1, visite / (kAziende * kDipendentiPerAzienda)));
             core::TDM_Ostrel dm;
             bench::ApriArchivio(dm.IBDB_Ostrel, o.file);
             documents::UfficioFileLocali ufficio;
