@@ -90,7 +90,6 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
         }
     }
     TOggetto_Allegato3B_2016 dati;
-    QStringList nonDefiniti;
     QSet<QString> nomiUsati;
     QList<documents::Conversione> conversioni;
     QList<const AziendaMassivo *> convertite;
@@ -98,6 +97,8 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
         const RichiestaAllegato3B r = RichiestaMassivo(azienda, anno, da, a, db);
         dati.Inizializza();
         QStringList errori;
+        // Each company's warnings name their company and only its own employees.
+        QStringList nonDefiniti, avvisi;
         // No file from a company's partial figures.
         if (!preparazioni.CaricaDatiAllegato3B(r, dati, nonDefiniti, errori)) {
             esito.fallite << azienda.nome;
@@ -108,10 +109,14 @@ bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, in
         const QString nome = NomeUnico(azienda, nomiUsati);
         const QString xlsx = lavoro.filePath(QString::number(conversioni.size()) + u".xlsx"_qs);
         documents::TExcel x;
-        if (!x.Create(base) || !CompilaExcelAllegato3B(&x, dati, esito.avvisi, nonDefiniti) || !x.SalvaConNome(xlsx)) {
+        if (!x.Create(base) || !CompilaExcelAllegato3B(&x, dati, avvisi, nonDefiniti) || !x.SalvaConNome(xlsx)) {
             esito.fallite << azienda.nome;
             continue;
         }
+        if (const QString senzaSesso = AvvisoSenzaSesso(dati); !senzaSesso.isEmpty())
+            avvisi << senzaSesso;
+        for (const QString &avviso : avvisi)
+            esito.avvisi << azienda.nome + u": "_qs + avviso;
         conversioni.append({xlsx, QDir(cartella).filePath(nome + u".xls"_qs)});
         convertite.append(&azienda);
     }

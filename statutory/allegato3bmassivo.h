@@ -23,7 +23,7 @@ struct AziendaMassivo {
 struct EsitoMassivo {
     QStringList file;     // written, in the companies' order
     QStringList fallite;  // the names of the companies that got no file
-    QStringList avvisi;   // the fillers' warnings
+    QStringList avvisi;   // the fillers' warnings and the employees without a sex, "<company>: <warning>"
     QStringList errori;   // why a company got no file or no copy in its folder, "<company>: <reason>"
 };
 
@@ -31,7 +31,8 @@ struct EsitoMassivo {
 // another company of the run took the name), filled from the template at file level and
 // turned into Excel 97 by ConvertiDocumenti at the end; with copiaNeiDocumenti also
 // "RELAZIONE_ALL_3B_<azienda>.xls" in each company's documents. A company whose
-// preparation or filling fails gets no file and is listed in fallite. False, with
+// preparation or filling fails gets no file and is listed in fallite; each warning of a
+// company with a file is in avvisi, the employees counted without a sex among them. False, with
 // nothing written, when the template cannot be read or the conversion fails.
 [[nodiscard]] bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, int anno, const QDate &da,
                                            const QDate &a, const QList<AziendaMassivo> &aziende, bool copiaNeiDocumenti,

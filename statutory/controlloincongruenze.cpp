@@ -54,6 +54,7 @@ bool ControllaIncongruenze(PreparazioniAllegato3B &preparazioni, int azienda, in
     if (!preparazioni.CaricaDatiAllegato3B(richiesta, dati, giudiziNonDefiniti, controlli))
         return false;
     ControllaRischiAllegato3B(dati, controlli);
+    controlli += AvvisoSenzaSesso(dati).split(u"\r\n"_qs, Qt::SkipEmptyParts);
     if (forza)
         ForzaDipendentiAllegato3B(dati);
     return true;

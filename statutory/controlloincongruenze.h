@@ -19,8 +19,8 @@ void ForzaDipendentiAllegato3B(TOggetto_Allegato3B_2016 &dati);
 
 // Has the preparation reset dati and fill the company's (site's) figures for the
 // calendar year, every doctor's visits, active employees counted for head counts not
-// recorded when forza is set; then the risk checks and, with forza, the head counts from
-// the subjects. False when the preparation fails, its reasons appended to controlli:
+// recorded when forza is set; then the risk checks, the employees counted without a sex
+// (AvvisoSenzaSesso, a line each) and, with forza, the head counts from the subjects. False when the preparation fails, its reasons appended to controlli:
 // nothing may be written from dati then.
 [[nodiscard]] bool ControllaIncongruenze(PreparazioniAllegato3B &preparazioni, int azienda, int stabilimento, int anno,
                                          bool forza, const QString &cognome, const QString &nome,

@@ -19,4 +19,12 @@ void TOggetto_Allegato3B_2016::Inizializza()
     VisitatiRischioNonLimitati = {};
 }
 
+QString AvvisoSenzaSesso(const TOggetto_Allegato3B_2012 &dati)
+{
+    if (dati.DipendentiSenzaSesso.isEmpty())
+        return {};
+    return u"Trovati dipendenti senza sesso impostato, esclusi dai totali per sesso : \r\n"_qs
+        + dati.DipendentiSenzaSesso.join(u"\r\n"_qs) + u"\r\n"_qs;
+}
+
 } // namespace vorkan::statutory

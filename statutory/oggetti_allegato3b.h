@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -92,6 +93,10 @@ public:
     ContatoriSesso AltriRischiSoggetti;
     ContatoriSesso AltriRischiVisitati;
     QList<TRecMalPro> MalattieProfessionali;
+
+    // The employees counted without a sex recorded, whom no total by sex holds: once
+    // each, by name.
+    QStringList DipendentiSenzaSesso;
 };
 
 class TOggetto_Allegato3B_2016 : public TOggetto_Allegato3B_2012 {
@@ -111,6 +116,10 @@ public:
     MatriceRischi SoggettiRischioNonLimitati{};
     MatriceRischi VisitatiRischioNonLimitati{};
 };
+
+// The warning naming DipendentiSenzaSesso: its heading, then one name a line, each line
+// ending in CR LF; empty when there is none.
+QString AvvisoSenzaSesso(const TOggetto_Allegato3B_2012 &dati);
 
 // The older yearly object, behind the San Marino anonymous health report.
 struct TOggetto_Allegato3B_2008 {

@@ -101,19 +101,21 @@ core::Esito Fallita(const QString &motivo) { return core::Esito::fallito(kErrore
 
 // The occupational diseases of the period, into emptied figures.
 void Malattie(int azienda, const core::TFiltroDipendente &criterio, int stabilimento, const DottoreVisite &dottore,
-              const QDate &da, const QDate &a, ContatoriSesso &conta, QList<TRecMalPro> &malattie, core::Database *db)
+              const QDate &da, const QDate &a, ContatoriSesso &conta, QList<TRecMalPro> &malattie,
+              SenzaSesso &senzaSesso, core::Database *db)
 {
     QStringList errori;
     conta = {};
     malattie.clear();
-    Verifica(ContaMalattieProfessionali(azienda, criterio, stabilimento, dottore, da, a, conta, malattie, errori, db),
+    Verifica(ContaMalattieProfessionali(azienda, criterio, stabilimento, dottore, da, a, conta, malattie, senzaSesso,
+                                        errori, db),
              errori);
 }
 
 // The visited workers of the period and their fitness codes, excluded visits skipped.
 void Giudizi(int azienda, const core::TFiltroDipendente &criterio, int stabilimento, const DottoreVisite &dottore,
              const QDate &da, const QDate &a, ContatoriSesso &visitati, TabellaGiudizi &tabella, QStringList &avvisi,
-             core::Database *db)
+             SenzaSesso &senzaSesso, core::Database *db)
 {
     QStringList errori;
     visitati = {};
@@ -123,6 +125,15 @@ void Giudizi(int azienda, const core::TFiltroDipendente &criterio, int stabilime
     visitati = giudizi.visitati;
     tabella = giudizi.giudizi;
     avvisi << giudizi.avvisi;
+    senzaSesso.insert(giudizi.senzaSesso);
+}
+
+// The names of the workers counted without a sex, in alphabetical order.
+QStringList NomiSenzaSesso(const SenzaSesso &senzaSesso)
+{
+    QStringList nomi = senzaSesso.values();
+    nomi.sort(Qt::CaseInsensitive);
+    return nomi;
 }
 
 // The owner's contact data, the physician of a practice with one doctor.
@@ -232,15 +243,21 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
         const core::TFiltroDipendente criterio = CriterioSito(stabilimento);
         const DottoreVisite visite = VisiteContate(dottore, db);
         QStringList errori;
+        dati.DipendentiSenzaSesso.clear();
+        SenzaSesso senzaSesso;
 
-        Malattie(azienda, criterio, stabilimento, visite, da, a, dati.Malattie, dati.MalattieProfessionali, db);
+        Malattie(azienda, criterio, stabilimento, visite, da, a, dati.Malattie, dati.MalattieProfessionali, senzaSesso,
+                 db);
 
         LavoratoriAttivi al30Giugno, al31Dicembre;
         Verifica(ContaLavoratoriAttivi(azienda, criterio, true, QDate(anno, 6, 30), al30Giugno, errori, db), errori);
         Verifica(ContaLavoratoriAttivi(azienda, criterio, true, QDate(anno, 12, 31), al31Dicembre, errori, db), errori);
         dati.Attivi3112 = al31Dicembre.attivi;
+        senzaSesso.insert(al30Giugno.senzaSesso);
+        senzaSesso.insert(al31Dicembre.senzaSesso);
 
-        Giudizi(azienda, criterio, stabilimento, visite, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi, db);
+        Giudizi(azienda, criterio, stabilimento, visite, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi,
+                senzaSesso, db);
 
         if (numero) {
             dati.Maschi3006 = QString::number(numero->GetM_30_06());
@@ -258,6 +275,7 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
 
         SorvegliatiAlleDate sorvegliati;
         Verifica(ContaLavoratoriSorvegliatiAlleDate(azienda, criterio, anno, sorvegliati, errori, db), errori);
+        senzaSesso.insert(sorvegliati.senzaSesso);
         dati.Soggetti.maschi = std::max(sorvegliati.al31Dicembre.maschi, dati.Visitati.maschi);
         dati.Soggetti.femmine = std::max(sorvegliati.al31Dicembre.femmine, dati.Visitati.femmine);
 
@@ -280,6 +298,8 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
         dati.AltriRischiVisitati = rischi.altriVisitati;
         dati.AltriRischiIdonei = rischi.altriPrescrizioni;
         dati.AltriRischiInidonei = rischi.altriNonIdonei;
+        senzaSesso.insert(rischi.senzaSesso);
+        dati.DipendentiSenzaSesso = NomiSenzaSesso(senzaSesso);
 
         ControlliAlcolDroghe controlli;
         Verifica(ContaControlliAlcolDroghe(azienda, criterio, stabilimento, visite, da, a, controlli, errori, db),
@@ -352,8 +372,11 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
         const core::TFiltroDipendente criterio = CriterioSito(stabilimento);
         const DottoreVisite visite = VisiteContate({}, db);
         QStringList errori;
+        // The older layout has no place for the workers without a sex.
+        SenzaSesso senzaSesso;
 
-        Malattie(azienda, criterio, stabilimento, visite, da, a, dati.Malattie, dati.MalattieProfessionali, db);
+        Malattie(azienda, criterio, stabilimento, visite, da, a, dati.Malattie, dati.MalattieProfessionali, senzaSesso,
+                 db);
 
         dati.AttiviAnno = dati.Soggetti = {};
         LavoratoriAttivi attivi;
@@ -361,7 +384,8 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
         dati.AttiviAnno = attivi.attivi;
         dati.Soggetti = attivi.sorvegliati;
 
-        Giudizi(azienda, criterio, stabilimento, visite, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi, db);
+        Giudizi(azienda, criterio, stabilimento, visite, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi,
+                senzaSesso, db);
 
         dati.Protocollo.clear();
         Verifica(

@@ -21,7 +21,8 @@ struct TOggetto_Allegato3B_2008;
 // visits and judgements, subjects, risks, alcohol and drugs. Null period bounds are
 // 01/01 and 31/12 of the year; the surname and first name are the physician's as typed.
 // With contaAttivi, head counts not recorded for (company, year, site) are the active
-// employees at 30/06 and 31/12. The employees of an unknown judgement go to avvisi. The
+// employees at 30/06 and 31/12. The employees of an unknown judgement go to avvisi, those
+// counted without a sex to DipendentiSenzaSesso. The
 // doctor is the record the physician fields come from in a practice with several
 // doctors (empty: the company's signing doctor). A failed count ends the preparation
 // with "Errori occorsi durante la preparazione valori : " and the reason; the object

@@ -37,6 +37,19 @@ void Aggiungi(ContatoriSesso &c, int sesso, int quanto = 1)
 // Unknown sex counts as male where the communication has two columns only.
 void AggiungiMaschiPredefinito(ContatoriSesso &c, int sesso) { Aggiungi(c, sesso == 2 ? 2 : 1); }
 
+// A worker counted without a sex is in no pair: he is named, so that the totals can be explained.
+void NotaSenzaSesso(SenzaSesso &senzaSesso, int sesso, const TR_Dipendente &dip)
+{
+    if (sesso != 1 && sesso != 2)
+        senzaSesso.insert(dip.GetCOD_DIP(), dip.GetNOM_DIP());
+}
+
+void Aggiungi(ContatoriSesso &c, int sesso, const TR_Dipendente &dip, SenzaSesso &senzaSesso)
+{
+    NotaSenzaSesso(senzaSesso, sesso, dip);
+    Aggiungi(c, sesso);
+}
+
 // The employees of one count with their sex: those of the open run (CorsaConteggi),
 // else read for this count alone.
 class Dipendenti
@@ -130,7 +143,7 @@ bool ContaLavoratoriAttivi(int azienda, const TFiltroDipendente &criterio, bool 
         if (!(allaData ? d.AttivoAllaData(*dip, data) : dip->IsAttivoNellAnno(data.year(), false)))
             continue;
         const int sesso = d.sesso().value(dip->GetCOD_DIP());
-        Aggiungi(c.attivi, sesso);
+        Aggiungi(c.attivi, sesso, *dip, c.senzaSesso);
         if (dip->GetSOR_SAN())
             Aggiungi(c.sorvegliati, sesso);
     }
@@ -151,9 +164,9 @@ bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const TFiltroDipendente &cr
             continue;
         const int sesso = d.sesso().value(dip->GetCOD_DIP());
         if (d.AttivoAllaData(*dip, QDate(anno, 12, 31)))
-            Aggiungi(c.al31Dicembre, sesso);
+            Aggiungi(c.al31Dicembre, sesso, *dip, c.senzaSesso);
         if (d.AttivoAllaData(*dip, QDate(anno, 6, 30)))
-            Aggiungi(c.al30Giugno, sesso);
+            Aggiungi(c.al30Giugno, sesso, *dip, c.senzaSesso);
     }
     conta = c;
     return true;
@@ -161,7 +174,8 @@ bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const TFiltroDipendente &cr
 
 bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, int sito, const DottoreVisite &dottore,
                                 const QDate &da, const QDate &a, ContatoriSesso &conta,
-                                QList<MalattiaProfessionale> &malattie, QStringList &errori, Database *db)
+                                QList<MalattiaProfessionale> &malattie, SenzaSesso &senzaSesso, QStringList &errori,
+                                Database *db)
 {
     Dipendenti d(DatabaseOPredefinito(db));
     if (!CaricaDipendenti(azienda, criterio, d, errori))
@@ -181,6 +195,7 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
     c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.DAT_VIS, VISITE.COD_VIS, VIS_MAL_PRO.DAT_MAL"_qs);
     ContatoriSesso totale = conta;
     QList<MalattiaProfessionale> tabella = malattie;
+    SenzaSesso senza = senzaSesso;
     QSet<QString> contate;
     if (!Leggi(db, c, u"Malattie professionali"_qs, errori, [&](const Riga &r) {
             const int dipendente = int(r.Intero(u"COD_DIP"_qs));
@@ -196,7 +211,7 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
                 return;
             contate.insert(chiave);
             const int sesso = d.sesso().value(dipendente);
-            Aggiungi(totale, sesso);
+            Aggiungi(totale, sesso, *d.perCodice().value(dipendente), senza);
             const QString descrizione = r.Testo(u"DES_MAL"_qs);
             const QString testo = identificativo + u" - "_qs + descrizione;
             auto riga = std::find_if(tabella.begin(), tabella.end(),
@@ -210,6 +225,7 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
         return false;
     conta = totale;
     malattie = tabella;
+    senzaSesso = senza;
     return true;
 }
 
@@ -263,7 +279,7 @@ bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int si
                        return;
                    visti.insert(dipendente);
                    const int sesso = d.sesso().value(dipendente);
-                   Aggiungi(g.visitati, sesso);
+                   Aggiungi(g.visitati, sesso, *d.perCodice().value(dipendente), g.senzaSesso);
                    const int codice = CodiceIdoneita(r);
                    if (codice == 0 || codice == 11)
                        g.avvisi << u"- "_qs + d.perCodice().value(dipendente)->GetNOM_DIP() + u", stato idoneità : "_qs
@@ -442,6 +458,8 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
             }
             if (altri)
                 Aggiungi(c.altriEsposti, sesso);
+            if (altri || !codici.isEmpty())
+                NotaSenzaSesso(c.senzaSesso, sesso, *dip);
             continue;
         }
         const auto visita = std::find_if(proprie.cbegin(), proprie.cend(), [](const Visita &v) { return !v.esclusa; });
@@ -487,6 +505,8 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
                 c.nonIdonei[riga][s] += it->nonIdoneo ? 1 : 0;
             }
         }
+        if (esposto && (altri || !perCodice.isEmpty()))
+            NotaSenzaSesso(c.senzaSesso, sesso, *dip);
         if (altri) {
             if (esposto)
                 Aggiungi(c.altriEsposti, sesso);

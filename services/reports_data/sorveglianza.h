@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,10 @@ class Database;
 // with the outputs untouched; nullptr is the data module's database.
 namespace vorkan::services::reports {
 
+// The workers a count met without a sex recorded, whom no total by sex holds: name by
+// employee code.
+using SenzaSesso = QMap<int, QString>;
+
 struct ContatoriSesso {
     int maschi = 0;
     int femmine = 0;
@@ -32,6 +37,7 @@ struct ContatoriSesso {
 struct LavoratoriAttivi {
     ContatoriSesso attivi;
     ContatoriSesso sorvegliati;
+    SenzaSesso senzaSesso;
 };
 // Active at the date (allaData) or in the date's year, and of these those under
 // health surveillance (SOR_SAN).
@@ -42,6 +48,7 @@ struct LavoratoriAttivi {
 struct SorvegliatiAlleDate {
     ContatoriSesso al31Dicembre;
     ContatoriSesso al30Giugno;
+    SenzaSesso senzaSesso;
 };
 // Employees under surveillance in service on 31 December and on 30 June of the year.
 [[nodiscard]] bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const core::TFiltroDipendente &criterio, int anno,
@@ -56,17 +63,20 @@ struct MalattiaProfessionale {
     bool operator==(const MalattiaProfessionale &) const = default;
 };
 // The occupational diseases of the medical visits, dated in the period: one disease,
-// date and identifier of one worker counts once.
+// date and identifier of one worker counts once. The counts are added to conta and
+// malattie, the workers without a sex to senzaSesso.
 [[nodiscard]] bool ContaMalattieProfessionali(int azienda, const core::TFiltroDipendente &criterio, int sito,
                                               const DottoreVisite &dottore, const QDate &da, const QDate &a,
                                               ContatoriSesso &conta, QList<MalattiaProfessionale> &malattie,
-                                              QStringList &errori, core::Database *db = nullptr);
+                                              SenzaSesso &senzaSesso, QStringList &errori,
+                                              core::Database *db = nullptr);
 
 struct GiudiziIdoneita {
     ContatoriSesso visitati;
     // Fitness code 0 to 11 by sex index.
     std::array<std::array<int, 3>, 12> giudizi{};
     QStringList avvisi;
+    SenzaSesso senzaSesso;
 };
 // The newest medical visit of the period of every worker (not excluded from the
 // communication with saltaEsclusi) by its fitness code; a temporary judgement moves
@@ -108,6 +118,7 @@ struct RischiEsposizioni {
     QList<AltroRischio> altri;
     // Workers touched by risks outside the list, each counted once.
     ContatoriSesso altriEsposti, altriVisitati, altriPrescrizioni, altriNonIdonei;
+    SenzaSesso senzaSesso;
 };
 
 // The caller's worker and visited totals, which cap the matrices.

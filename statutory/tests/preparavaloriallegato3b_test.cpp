@@ -115,6 +115,8 @@ struct CasoSito {
     // Fitness codes of the visited: ROSSI's 3 among the men, PIRAS's 1 among the women, MELIS's 1 unsexed.
     int rossi, piras, melis;
     ContatoriSesso drogheControllati;
+    // Those left out of the totals by sex, named.
+    QStringList senzaSesso;
 };
 
 TEST_F(PreparazioneAllegato3B, FiguresPerSiteAgainstHandTables)
@@ -133,7 +135,8 @@ TEST_F(PreparazioneAllegato3B, FiguresPerSiteAgainstHandTables)
          1,
          1,
          1,
-         {2, 1}},
+         {2, 1},
+         {u"MELIS PAOLO"_qs}},
         // No row for the first site: counted from the active employees, or "0".
         {1,
          true,
@@ -147,7 +150,8 @@ TEST_F(PreparazioneAllegato3B, FiguresPerSiteAgainstHandTables)
          1,
          1,
          0,
-         {1, 1}},
+         {1, 1},
+         {}},
         {1,
          false,
          u"Stabilimento principale"_qs,
@@ -160,7 +164,8 @@ TEST_F(PreparazioneAllegato3B, FiguresPerSiteAgainstHandTables)
          1,
          1,
          0,
-         {1, 1}},
+         {1, 1},
+         {}},
         // The second site's row wins over the flag; MELIS has no sex and counts as a male only in the checks.
         {2,
          true,
@@ -174,7 +179,8 @@ TEST_F(PreparazioneAllegato3B, FiguresPerSiteAgainstHandTables)
          0,
          0,
          1,
-         {1, 0}},
+         {1, 0},
+         {u"MELIS PAOLO"_qs}},
     };
     for (const CasoSito &c : casi) {
         SCOPED_TRACE(c.stabilimento * 10 + int(c.contaAttivi));
@@ -197,6 +203,7 @@ TEST_F(PreparazioneAllegato3B, FiguresPerSiteAgainstHandTables)
         EXPECT_EQ(dati.GiudiziIdoneita[1][1], 0);
         EXPECT_EQ(dati.DrogheControllati, c.drogheControllati);
         EXPECT_EQ(dati.AlcolControllati, c.drogheControllati);
+        EXPECT_EQ(dati.DipendentiSenzaSesso, c.senzaSesso);
     }
 }
 

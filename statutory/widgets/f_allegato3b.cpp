@@ -351,6 +351,8 @@ bool TF_Allegato3B::Genera(const QString &copia)
         compilato = CompilaExcelAllegato3B2012(&excel, m_dati2016, avvisi, m_giudiziNonDefiniti);
     else
         compilato = CompilaExcelAllegato3B(&excel, m_dati2016, avvisi, m_giudiziNonDefiniti);
+    if (const QString senzaSesso = AvvisoSenzaSesso(m_dati2016); !m_anonimo && !senzaSesso.isEmpty())
+        avvisi << senzaSesso;
     if (!avvisi.isEmpty())
         core::Errore(u"ATTENZIONE!!! Sono stati rilevati i seguenti avvertimenti:\r\n"_qs + avvisi.join(u"\r\n"_qs));
     // A sheet left half filled is not saved.

@@ -224,6 +224,11 @@ void TF_Allegato3BMassivo::Elabora()
         riepilogo += u"\r\nAziende non elaborate:\r\n- "_qs + esito.fallite.join(u"\r\n- "_qs);
     if (!esito.errori.isEmpty())
         riepilogo += u"\r\n\r\n"_qs + esito.errori.join(u"\r\n"_qs);
+    // The Allegato 3B's warnings name the employees its totals leave out; the anonymous
+    // report's are about the form's fields and stay as they were.
+    if (!m_anonimo)
+        for (const QString &avviso : esito.avvisi)
+            riepilogo += u"\r\n\r\n"_qs + avviso.trimmed();
     core::Informa(riepilogo);
     (void)core::ApriFile(destinazione);
 }

@@ -90,18 +90,23 @@ TEST_F(Sorveglianza, WorkersInService)
     ASSERT_TRUE(ContaLavoratoriAttivi(1, criterio, true, kAl, attivi, errori, db()));
     EXPECT_EQ(attivi.attivi, (ContatoriSesso{2, 1}));
     EXPECT_EQ(attivi.sorvegliati, (ContatoriSesso{2, 0}));
+    // The worker of unknown sex is in neither pair: he is named instead.
+    const SenzaSesso melis{{5, u"MELIS PAOLO"_qs}};
+    EXPECT_EQ(attivi.senzaSesso, melis);
 
     SorvegliatiAlleDate date;
     ASSERT_TRUE(ContaLavoratoriSorvegliatiAlleDate(1, criterio, 2025, date, errori, db()));
     EXPECT_EQ(date.al31Dicembre, (ContatoriSesso{2, 0}));
     EXPECT_EQ(date.al30Giugno, (ContatoriSesso{2, 1}));
+    EXPECT_EQ(date.senzaSesso, melis);
 }
 
 TEST_F(Sorveglianza, OccupationalDiseases)
 {
     ContatoriSesso conta;
     QList<MalattiaProfessionale> malattie;
-    ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, errori, db()));
+    SenzaSesso senzaSesso;
+    ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, senzaSesso, errori, db()));
     // The second report of employee 1 counts once; his namesake counts on his own.
     EXPECT_EQ(conta, (ContatoriSesso{2, 1}));
     ASSERT_EQ(malattie.size(), 2);
@@ -109,6 +114,19 @@ TEST_F(Sorveglianza, OccupationalDiseases)
     EXPECT_EQ(malattie[0].conta, (ContatoriSesso{0, 1}));
     EXPECT_EQ(malattie[1].testo, u"I.1.01 - Ipoacusia"_qs);
     EXPECT_EQ(malattie[1].conta, (ContatoriSesso{2, 0}));
+    EXPECT_TRUE(senzaSesso.isEmpty());
+
+    // A disease of the worker of unknown sex has its line and no count: he is named.
+    t.Esegui(u"INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL)"
+             " VALUES (6, 1, '2025-04-01', 'III.1', 'Tendinite')"_qs);
+    conta = {};
+    malattie.clear();
+    ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, senzaSesso, errori, db()));
+    EXPECT_EQ(conta, (ContatoriSesso{2, 1}));
+    ASSERT_EQ(malattie.size(), 3);
+    EXPECT_EQ(malattie[2].testo, u"III.1 - Tendinite"_qs);
+    EXPECT_EQ(malattie[2].conta, (ContatoriSesso{}));
+    EXPECT_EQ(senzaSesso, (SenzaSesso{{5, u"MELIS PAOLO"_qs}}));
 }
 
 // A worker is his employee code: two employees of one name with one disease on one day
@@ -133,7 +151,8 @@ TEST_F(Sorveglianza, OccupationalDiseasesByWorker)
             t.Esegui(u"UPDATE VIS_MAL_PRO SET IDENT = 'Z' WHERE COD_VIS = 3"_qs);
         ContatoriSesso conta;
         QList<MalattiaProfessionale> malattie;
-        ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, errori, db()));
+        SenzaSesso senzaSesso;
+        ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, senzaSesso, errori, db()));
         const auto ipoacusia = std::find_if(malattie.cbegin(), malattie.cend(), [](const MalattiaProfessionale &m) {
             return m.testo == u"I.1.01 - Ipoacusia"_qs;
         });
@@ -154,12 +173,15 @@ TEST_F(Sorveglianza, FitnessJudgements)
     EXPECT_EQ(g.giudizi[11][2], 1);
     EXPECT_EQ(g.giudizi[1][0], 0);
     EXPECT_EQ(g.avvisi, QStringList{u"- DEIDDA LIA, stato idoneità : SOSPENSIONE IN ATTESA"_qs});
+    // Only a worker counted is named.
+    EXPECT_TRUE(g.senzaSesso.isEmpty());
 
     // Without skipping, the excluded visit of the worker of unknown sex counts.
     GiudiziIdoneita tutti;
     ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, {}, false, kDal, kAl, tutti, errori, db()));
     EXPECT_EQ(tutti.giudizi[1][0], 1);
     EXPECT_EQ(tutti.visitati, (ContatoriSesso{2, 2}));
+    EXPECT_EQ(tutti.senzaSesso, (SenzaSesso{{5, u"MELIS PAOLO"_qs}}));
 }
 
 TEST_F(Sorveglianza, AlcoholAndDrugChecks)
@@ -256,7 +278,8 @@ TEST_F(Sorveglianza, FailedReadReportsNoCount)
     t.Esegui(u"DROP TABLE VIS_MAL_PRO"_qs);
     ContatoriSesso conta{5, 5};
     QList<MalattiaProfessionale> malattie;
-    EXPECT_FALSE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, errori, db()));
+    SenzaSesso senzaSesso;
+    EXPECT_FALSE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, senzaSesso, errori, db()));
     EXPECT_EQ(conta, (ContatoriSesso{5, 5}));
     ASSERT_EQ(errori.size(), 1);
     EXPECT_TRUE(errori[0].startsWith(u"Malattie professionali : "_qs));

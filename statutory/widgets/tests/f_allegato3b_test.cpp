@@ -215,6 +215,7 @@ TEST_F(FinestraAllegato3B, The2016SheetIsSavedAmongTheCompanysDocumentsAndOpened
     auto *sito = c<QComboBox>(*f, "MLCB_Stabilimento");
     sito->setCurrentIndex(sito->findText(u"Macchiareddu"_qs));
     c<QLineEdit>(*f, "MLE_Cognome")->setText(u"Rossi"_qs);
+    preparazioni.dati2016.DipendentiSenzaSesso = {u"MELIS PAOLO"_qs, u"SERRA GINO"_qs};
     f->Elabora();
 
     ASSERT_EQ(preparazioni.richieste.size(), 1);
@@ -227,10 +228,12 @@ TEST_F(FinestraAllegato3B, The2016SheetIsSavedAmongTheCompanysDocumentsAndOpened
     EXPECT_EQ(QFileInfo(file).fileName(), u"RELAZIONE_ALL_3B_Officine Sarde_MACCHIAREDDU_"_qs + anno + u".xls"_qs);
     EXPECT_EQ(file, f->FileGenerato());
     EXPECT_TRUE(QFileInfo(file).absolutePath().contains(u"Officine Sarde"_qs)) << file.toStdString();
-    // The undefined judgement is told once; the work copy is gone.
+    // The undefined judgement and the employees without a sex are told once; the work copy is gone.
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_EQ(messaggi.Testi()[0], u"ATTENZIONE!!! Sono stati rilevati i seguenti avvertimenti:\r\nTrovati dipendenti con "
-                                   "stato idoneità non definito : \r\n- PIRAS ANNA, stato idoneità : \r\n"_qs);
+                                   "stato idoneità non definito : \r\n- PIRAS ANNA, stato idoneità : \r\n\r\n"
+                                   "Trovati dipendenti senza sesso impostato, esclusi dai totali per sesso : \r\n"
+                                   "MELIS PAOLO\r\nSERRA GINO\r\n"_qs);
     EXPECT_FALSE(QFileInfo::exists(core::GetCartellaTemp() + u"schema_allegato_3b_2016_modificato.xls"_qs));
     EXPECT_EQ(Celle(file, {u"C1"_qs, u"C4"_qs, u"C23"_qs, u"G23"_qs}),
               (QStringList{u"2025"_qs, u"Officine Sarde"_qs, u"3"_qs, u"1"_qs}));

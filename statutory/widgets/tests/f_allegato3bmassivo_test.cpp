@@ -37,7 +37,8 @@ using namespace vorkan::statutory;
 
 namespace {
 
-// Beta's figures cannot be prepared; the others carry their company's name.
+// Beta's figures cannot be prepared; the others carry their company's name, Alfa an
+// employee without a sex.
 class PreparazioniMassive : public PreparazioniAllegato3B
 {
 public:
@@ -50,6 +51,8 @@ public:
             return false;
         }
         dati.RagioneSociale = u"Azienda "_qs + QString::number(r.azienda);
+        if (r.azienda == 1)
+            dati.DipendentiSenzaSesso = {u"MELIS PAOLO"_qs};
         return true;
     }
     bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &r, TOggetto_Allegato3B_2008 &dati, QStringList &,
@@ -153,7 +156,9 @@ TEST_F(FinestraAllegato3BMassivo, TickedCompaniesGetOneFileEachAndTheFailedOnesA
     f.Elabora();
 
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata.\r\nAziende non elaborate:\r\n- Beta\r\n\r\n"
-                                            "Beta: Funzione non ancora disponibile"_qs});
+                                            "Beta: Funzione non ancora disponibile\r\n\r\n"
+                                            "Alfa: Trovati dipendenti senza sesso impostato, esclusi dai totali per "
+                                            "sesso : \r\nMELIS PAOLO"_qs});
     EXPECT_EQ(QDir(destinazione).entryList(QDir::Files, QDir::Name), (QStringList{u"Alfa.xls"_qs, u"Alfa_4.xls"_qs}));
     ASSERT_EQ(aperture.Aperture().size(), 1);
     EXPECT_EQ(aperture.Aperture()[0].percorso, destinazione);

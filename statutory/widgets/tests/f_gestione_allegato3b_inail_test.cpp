@@ -31,7 +31,8 @@ using namespace vorkan::statutory;
 namespace {
 
 // Each site's figures tell it apart: subjects 10 × site + 1 men, + 2 women. Site 2 has
-// more men exposed to noise than in all; company 2's preparation fails.
+// more men exposed to noise than in all and an employee without a sex; company 2's
+// preparation fails.
 class PreparazioniPerUnita : public PreparazioniAllegato3B
 {
 public:
@@ -50,6 +51,7 @@ public:
             dati.SoggettiRischioNonLimitati[9] = {0, 50, 0};
             // An identifier INAIL's codes do not know: left out of the unit.
             dati.MalattieProfessionali.append({u"Z.9 - Inventata"_qs, u"Z.9"_qs, u"Inventata"_qs, {1, 0}});
+            dati.DipendentiSenzaSesso = {u"MELIS PAOLO"_qs};
         }
         return true;
     }
@@ -355,6 +357,8 @@ TEST_F(GestioneAllegato3BInail, SeveralUnitsEachWithItsSiteAndTheChecksFile)
                            asterischi,
                            u"Il nr. di dipendenti maschili soggetti a sorv. san. per il rischio RUMORE risulta essere "
                            "superiore al nr. di dipendenti totali maschili soggetti a sorv. san."_qs,
+                           u"Trovati dipendenti senza sesso impostato, esclusi dai totali per sesso : "_qs,
+                           u"MELIS PAOLO"_qs,
                            // The disease left out, under its company instead of a box during the run.
                            u"Lista non impostata correttamente. I valori validi sono (I, II, III)"_qs,
                            u"Gruppo non impostato correttamente. I valori validi sono compresi tra 1 e 7."_qs,
