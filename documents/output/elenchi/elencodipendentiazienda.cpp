@@ -358,8 +358,11 @@ bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipende
     // The compiler's reads go on after a failed one: the list then fails as a whole.
     const core::ControlloLetture letture(db);
     services::TModelloGriglia caricata;
-    if (!services::CaricaGrigliaDipendenti(criteri, caricata, db))
+    // The grid only logs its failed read: the user is told which table it was.
+    if (!services::CaricaGrigliaDipendenti(criteri, caricata, db)) {
+        core::Errore(core::kDocumentoNonGenerato + letture.Messaggio());
         return false;
+    }
     Compilatore compilatore(codiceAzienda, f, db);
     QList<int> righe;
     for (int r = 0; r < caricata.rowCount(); ++r) {

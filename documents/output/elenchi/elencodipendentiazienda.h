@@ -25,7 +25,7 @@ struct FiltroElencoDipendenti;
 // dal ... al ..." (a title row three rows high). Accented letters are written as a letter
 // and an apostrophe, as the list always printed them.
 // The list's grid as ScriviElencoDipendentiAzienda exports it; false, the grid unfilled,
-// when the employees cannot be read (logged).
+// after any failed read, shown as "Documento non generato. " and the table's message.
 [[nodiscard]] bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &filtro,
                                                   services::TModelloGriglia &griglia, core::Database *db = nullptr);
 [[nodiscard]] bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &filtro, bool pdf,

@@ -2,6 +2,7 @@
 // takes, what it loads, the print it ends in, and the messages of what is missing.
 #include "documents/output/stampe/stampadocumento.h"
 
+#include "core/base/codici.h"
 #include "core/identity/catalogodocumenti.h"
 #include "documents/output/office/excel.h"
 #include "documents/output/stampe/stampavisita.h"
@@ -15,8 +16,12 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QMap>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 using namespace vorkan;
 using documents::EsameStampa;
@@ -301,10 +306,42 @@ TEST(AttesaScaduta, MoreThanFiveWholeSeconds)
     EXPECT_TRUE(documents::AttesaScaduta(inizio, inizio.addSecs(65)));
 }
 
+// One document and the table only it reads, with what makes it read that table: rows of
+// the archive, an installation option, the protocol from the last visit. The message names
+// the statement's table, which is another when the dropped one is joined to it.
+struct LetturaFallita {
+    const char *documento;
+    int tipo;
+    QString tabella;
+    QString prepara = {};
+    QString variante = {};
+    bool protocolloDaUltimaVisita = false;
+    QString lettura = {};
+};
+
+std::ostream &operator<<(std::ostream &o, const LetturaFallita &c) { return o << c.documento; }
+
+const QList<LetturaFallita> &CasiLettureFallite()
+{
+    static const QList<LetturaFallita> casi{
+        {"fitness certificate", 38, u"VIS_RISCHI"_qs},
+        {"tetanus date of the fitness certificate", 38, u"VIS_VACCINAZIONI"_qs,
+         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9200, '%1', 1, 'Antitetanica', 'S');\n"
+         "INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (110, 7, 1, '03/10/2024');"_qs.arg(
+             core::NomeTipoTabella(core::TipoTabella::Vaccinazione)),
+         u"VarianteDataAntitetanica"_qs},
+        {"protocol of the last visit", 56, u"VIS_PRG_SRV_SAN"_qs,
+         u"UPDATE DIPENDENTI SET SOR_SAN = 'S' WHERE COD_DIP = 50"_qs, {}, true},
+        {"spirometry sheet", 46, u"VIS_SPIRO"_qs},
+        {"company's employee list", 15, u"DIP_STORICO"_qs, {}, {}, false, u"DIPENDENTI"_qs},
+    };
+    return casi;
+}
+
 // The prints of this version on the composer's archive, each document with a table that
 // only it reads dropped: the provider takes the failed read for an empty answer, and
 // still no file is written and nothing shown but the message naming the table.
-class LettureFallite : public test::ArchivioModelli
+class LettureFallite : public test::ArchivioModelli, public ::testing::WithParamInterface<LetturaFallita>
 {
 protected:
     void SetUp() override
@@ -315,6 +352,8 @@ protected:
         t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (140, 7, 50, 2, '02/01/2025');\n"
                  "INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI, M_FEV1_M, M_FVC_M) VALUES (140, 7, '3,00', '4,00');\n"_qs);
         Modello(u"idoneita.docx"_qs, u"certificato_idoneita"_qs);
+        Modello(u"protocollo56.docx"_qs, u"protocollo sanitario rsm"_qs);
+        Modello(u"lettera.docx"_qs, u"documento_base"_qs);
         documents::TExcel x;
         ASSERT_TRUE(x.CreaNuovo());
         ASSERT_TRUE(x.SalvaConNome(core::GetCartellaPrototipi() + u"elenco spirometrie.xlsx"_qs));
@@ -324,49 +363,71 @@ protected:
         documents::RegistraStampeDocumento(nullptr);
         ArchivioModelli::TearDown();
     }
+    // The files the prints write: into the save dialog's folder, or the lists' own.
+    QStringList Scritti() const
+    {
+        QStringList scritti = FileUscita();
+        for (const QString &f : {foglio, elenco})
+            if (QFileInfo::exists(f))
+                scritti << f;
+        return scritti;
+    }
+    const QString foglio = core::GetCartellaTemp() + u"elenco spirometrie.xlsx"_qs;
+    const QString elenco = core::GetCartellaTemp() + u"Elenco dipendenti.PDF"_qs;
     documents::StampeDocumentoProgramma stampe;
     test::RegistratoreAperture aperture;
 };
 
-TEST_F(LettureFallite, ADocumentWhoseReadFailedIsNeitherWrittenNorShown)
+TEST_P(LettureFallite, ADocumentWhoseReadFailedIsNeitherWrittenNorShown)
 {
-    const QString foglio = core::GetCartellaTemp() + u"elenco spirometrie.xlsx"_qs;
-    const struct {
-        const char *documento;
-        int tipo;
-        const char16_t *tabella;
-    } casi[] = {
-        {"fitness certificate", 38, u"VIS_RISCHI"},
-        {"spirometry sheet", 46, u"VIS_SPIRO"},
-    };
-    for (const auto &c : casi) {
-        SCOPED_TRACE(c.documento);
-        documents::RichiestaStampaDocumento r = test::RichiestaDiProva(c.tipo, 7, 120);
-        r.dipendente = 50;
-        r.reparto = 0;
-        // With every table there the document is made and shown.
-        documents::StampaDocumento(r);
-        const qsizetype mostrati = anteprima.anteprime.size() + aperture.Percorsi().size();
-        EXPECT_EQ(mostrati, 1) << messaggi.Testi().join(u'\n').toStdString();
-        EXPECT_EQ(FileUscita().size() + (QFileInfo::exists(foglio) ? 1 : 0), 1);
-        for (const QString &f : FileUscita())
-            QFile::remove(dialogo.cartella + f);
-        QFile::remove(foglio);
-        anteprima.anteprime.clear();
-        messaggi.Pulisci();
+    const LetturaFallita &c = GetParam();
+    if (!c.prepara.isEmpty())
+        t.Esegui(c.prepara);
+    if (!c.variante.isEmpty())
+        ScriviTitolare({{c.variante, u"true"_qs}});
+    dialogo.opzioni.protocolloDaUltimaVisita = c.protocolloDaUltimaVisita;
+    // The employee list asks its output, a PDF, then its filter, which cancelled prints
+    // with the stored choices.
+    const auto risposte = test::QuandoModale([](QWidget *w) {
+        if (auto *annulla = w->findChild<QToolButton *>(u"PSB_Annulla"_qs)) {
+            annulla->click();
+            return;
+        }
+        for (QToolButton *b : w->findChildren<QToolButton *>())
+            if (b->text() == u"&PDF"_qs && b->isVisible())
+                b->click();
+    });
+    for (const QString &f : {foglio, elenco})
+        QFile::remove(f);
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(c.tipo, 7, 120);
+    r.dipendente = 50;
+    r.reparto = 0;
+    // With every table there the document is made and shown.
+    documents::StampaDocumento(r);
+    EXPECT_EQ(anteprima.anteprime.size() + aperture.Percorsi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+    const QStringList scritti = Scritti();
+    EXPECT_EQ(scritti.size(), 1) << scritti.join(u'|').toStdString();
+    for (const QString &f : scritti)
+        QFile::remove(QFileInfo(f).isAbsolute() ? f : dialogo.cartella + f);
+    anteprima.anteprime.clear();
+    const qsizetype aperti = aperture.Percorsi().size();
+    messaggi.Pulisci();
 
-        const QString tabella = QString::fromUtf16(c.tabella);
-        t.Esegui(u"DROP TABLE "_qs + tabella);
-        documents::StampaDocumento(r);
-        EXPECT_TRUE(FileUscita().isEmpty()) << FileUscita().join(u'|').toStdString();
-        EXPECT_FALSE(QFileInfo::exists(foglio));
-        EXPECT_TRUE(anteprima.anteprime.isEmpty());
-        EXPECT_EQ(aperture.Percorsi().size(), c.tipo == 46 ? 1 : 0) << "only the sheet made with every table";
-        const QString atteso = u"Documento non generato. Impossibile leggere la tabella "_qs + tabella + u": "_qs;
-        ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
-        EXPECT_TRUE(messaggi.Testi().front().startsWith(atteso)) << messaggi.Testi().front().toStdString();
-        messaggi.Pulisci();
-    }
+    t.Esegui(u"DROP TABLE "_qs + c.tabella);
+    documents::StampaDocumento(r);
+    EXPECT_TRUE(Scritti().isEmpty()) << Scritti().join(u'|').toStdString();
+    EXPECT_TRUE(anteprima.anteprime.isEmpty());
+    EXPECT_EQ(aperture.Percorsi().size(), aperti);
+    const QString atteso = u"Documento non generato. Impossibile leggere la tabella "_qs
+        + (c.lettura.isEmpty() ? c.tabella : c.lettura) + u": "_qs;
+    ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(atteso)) << messaggi.Testi().front().toStdString();
+    EXPECT_TRUE(messaggi.Testi().front().contains(c.tabella)) << messaggi.Testi().front().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Documenti, LettureFallite, ::testing::ValuesIn(CasiLettureFallite()),
+                         [](const ::testing::TestParamInfo<LetturaFallita> &i) {
+                             return "T" + std::to_string(i.param.tipo) + "_" + std::to_string(i.index);
+                         });
 
 } // namespace
