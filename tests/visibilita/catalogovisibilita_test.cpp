@@ -4,6 +4,7 @@
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
+#include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/stampe/stampamultiplacartellertf.h"
 #include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampemultiplemodelli.h"
@@ -24,8 +25,10 @@
 #include "services/reports_data/fatturazione.h"
 #include "services/visitevisibili.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/registratoremessaggi.h"
 #include "tests/support/visibilitaditest.h"
 
 #include <gtest/gtest.h>
@@ -489,6 +492,11 @@ TEST_F(CatalogoVisibilita, TheBatchPrintsRunOnTheCompaniesHeMayOpen)
              QString percorso;
              return documents::StampaMultiplaCertificati(2, r, percorso);
          }},
+        {"StampaMultiplaPrivacy",
+         [&] {
+             QString percorso;
+             return documents::StampaMultiplaPrivacy(2, documents::UnioneMultipla{}, percorso);
+         }},
     };
     Accedi(u"damico"_qs);
     for (const auto &s : stampe) {
@@ -497,6 +505,18 @@ TEST_F(CatalogoVisibilita, TheBatchPrintsRunOnTheCompaniesHeMayOpen)
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.messaggio, negato);
     }
+    // The quick print of the company stops before its choice of prints opens.
+    test::RegistratoreMessaggi messaggi;
+    QStringList finestre;
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            finestre << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        });
+        documents::StampaVeloceAzienda(nullptr, 2);
+    }
+    EXPECT_TRUE(finestre.isEmpty()) << finestre.join(u' ').toStdString();
+    EXPECT_EQ(messaggi.Testi(), QStringList{negato});
 }
 
 } // namespace
