@@ -1,4 +1,5 @@
 #include "billing/dettagliofattura.h"
+#include "billing/widgets/f_gestionecontrollofatture.h"
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
 #include "core/filters/filtri_visita.h"
@@ -11,12 +12,16 @@
 #include "documents/output/stampe/uscitamultipla.h"
 #include "exchange/aziendexml.h"
 #include "exchange/dipendentireparto.h"
+#include "forms/visit/f_cambiarepartoazienda.h"
 #include "main/controlliavvio.h"
 #include "main/foglivisite.h"
-#include "records/employee_visit/dipendente.h"
 #include "records/company/widgets/caricacomponente.h"
+#include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "reports/ricercadipendenti.h"
+#include "reports/widgets/cascataazienda.h"
+#include "reports/widgets/f_scadenzevaccinazioni.h"
+#include "reports/widgets/f_scadenzevisite.h"
 #include "services/grigliavisite.h"
 #include "services/grigliedipendenti.h"
 #include "services/griglieelenchi.h"
@@ -24,6 +29,8 @@
 #include "services/modellogriglia.h"
 #include "services/reports_data/fatturazione.h"
 #include "services/visitevisibili.h"
+#include "statutory/widgets/f_elencopositiviallegato3b.h"
+#include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
@@ -393,19 +400,105 @@ TEST_F(CatalogoVisibilita, ThePeriodDialogsListTheCompaniesHeMayOpen)
         bool piuDottori;
         QStringList aziende;
     } casi[] = {
-        {"rossi", true, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"damico", true, {QString(), u"Alfa"_qs}},
-        {"capo", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},  {"segreteria", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
-        {"damico", false, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"nessuno", true, {QString()}},
+        {"rossi", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", true, {QString(), u"Alfa"_qs}},
+        {"capo", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"segreteria", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", false, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"nessuno", true, {QString()}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.utente) + (c.piuDottori ? "" : ", one doctor"));
         PiuDottori(c.piuDottori);
         QComboBox combo;
-        (void)records::RiempiComboAziendeUtente(&combo, QString::fromLatin1(c.utente), db());
+        (void)records::RiempiComboAziendeUtente(&combo, QString::fromLatin1(c.utente), false, db());
         QStringList voci;
         for (int i = 0; i < combo.count(); ++i)
             voci << combo.itemText(i);
         EXPECT_EQ(voci, c.aziende);
+    }
+}
+
+// The company lists of the windows that read visits (statistics, deadlines, the health
+// report's check, the Allegato 3B positives) hold the companies he may open. The employee
+// move and the payment check keep every company: a move goes to the new employer whoever
+// his doctor is, and an invoice list holds no visit.
+TEST_F(CatalogoVisibilita, TheReportWindowsListTheCompaniesHeMayOpen)
+{
+    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (3, 'Gamma', 'N', 'Dr. D''Amico');"_qs);
+    const auto voci = [](QComboBox *combo) {
+        QStringList v;
+        for (int i = 0; i < combo->count(); ++i)
+            v << combo->itemText(i);
+        v.sort();
+        return v;
+    };
+    const auto azienda = [](QWidget &w) { return w.findChild<QComboBox *>(u"MLCB_Azienda"_qs); };
+    const struct {
+        const char *finestra;
+        bool tutte; // a decided exception: every company for everybody
+        bool soloAttive;
+        std::function<QStringList(core::Database *)> leggi;
+    } finestre[] = {
+        {"TF_ScadenzeVisite", false, true,
+         [&](core::Database *db) {
+             reports::TF_ScadenzeVisite f(nullptr, db);
+             EXPECT_TRUE(f.Inizializza());
+             return voci(azienda(f));
+         }},
+        {"TF_ScadenzeVaccinazioni", false, true,
+         [&](core::Database *db) {
+             reports::TF_ScadenzeVaccinazioni f(nullptr, db);
+             EXPECT_TRUE(f.Inizializza());
+             return voci(azienda(f));
+         }},
+        {"TCascataAzienda (statistics)", false, false,
+         [&](core::Database *db) {
+             QWidget w;
+             reports::TCascataAzienda c(&w, db);
+             EXPECT_TRUE(c.Popola());
+             return voci(c.MLCB_Azienda);
+         }},
+        {"TF_GestioneControlloDatiRelazioneSanitaria", false, true,
+         [&](core::Database *db) {
+             statutory::TF_GestioneControlloDatiRelazioneSanitaria f(nullptr, db);
+             EXPECT_TRUE(f.ImpostaValoriIniziali());
+             return voci(azienda(f));
+         }},
+        {"TF_ElencoPositiviAllegato3B", false, false,
+         [&](core::Database *db) {
+             statutory::TF_ElencoPositiviAllegato3B f(nullptr, db);
+             EXPECT_TRUE(f.Inizializza());
+             return voci(azienda(f));
+         }},
+        {"TF_Cambia_Reparto_Azienda (the current company left out)", true, false,
+         [&](core::Database *db) {
+             forms::TF_Cambia_Reparto_Azienda f(nullptr, db);
+             EXPECT_TRUE(f.Prepara(false, true, 1, 1));
+             QStringList v = voci(f.findChild<QComboBox *>(u"MLCB_NuovaAzienda"_qs));
+             return v << u"Alfa"_qs;
+         }},
+        {"TF_GestioneControlloFatture", true, false,
+         [&](core::Database *) {
+             billing::TF_GestioneControlloFatture f;
+             return voci(azienda(f));
+         }},
+    };
+    PiuDottori(true);
+    for (const char *utente : {"damico", "capo"}) {
+        Accedi(QString::fromLatin1(utente));
+        for (const auto &f : finestre) {
+            SCOPED_TRACE(std::string(f.finestra) + " as " + utente);
+            QStringList attese{QString(), u"Alfa"_qs};
+            if (f.tutte || QByteArray(utente) == "capo")
+                attese << u"Beta"_qs;
+            if (!f.soloAttive) // Gamma, closed, names D'Amico
+                attese << u"Gamma"_qs;
+            attese.sort();
+            QStringList lette = f.leggi(db());
+            lette.sort();
+            EXPECT_EQ(lette, attese);
+        }
     }
 }
 
