@@ -1,10 +1,14 @@
 #include "billing/dettagliofattura.h"
 #include "billing/widgets/f_gestionecontrollofatture.h"
+#include "core/base/codici.h"
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
+#include "core/files/cartelle.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
+#include "documents/output/elenchi/elenchiperiodo.h"
+#include "documents/output/office/libreoffice.h"
 #include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/stampe/stampamultiplacartellertf.h"
 #include "documents/output/stampe/stampamultiplaesami.h"
@@ -19,6 +23,10 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "reports/ricercadipendenti.h"
+#include "reports/scadenzeservizi.h"
+#include "reports/scadenzevisite.h"
+#include "reports/statistiche.h"
+#include "reports/statistichevisite.h"
 #include "reports/widgets/cascataazienda.h"
 #include "reports/widgets/f_scadenzevaccinazioni.h"
 #include "reports/widgets/f_scadenzevisite.h"
@@ -29,19 +37,27 @@
 #include "services/modellogriglia.h"
 #include "services/reports_data/fatturazione.h"
 #include "services/visitevisibili.h"
+#include "statutory/controllodatirelazione.h"
 #include "statutory/widgets/f_elencopositiviallegato3b.h"
 #include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionidiprova.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/strumentipdf.h"
+#include "tests/support/ufficioinstallato.h"
 #include "tests/support/visibilitaditest.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -71,21 +87,22 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99005, 'VAC
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99006, 'SERVIZIO AZIENDA', 1, 'MKROSSI SERV', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99007, 'SERVIZIO AZIENDA', 2, 'MKDAMICO SERV', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99008, 'MANSIONI', 1, 'OPERAIO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99009, '%SCADENZA%', 1, 'ANNUALE', 'S');
 INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1, 'Sede Alfa', 'MILANO', 'MI', 1);
 INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (2, 'Sede Beta', 'PAVIA', 'PV', 2);
 INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (1, 1, 1, 'Officina');
 INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (2, 2, 2, 'Magazzino');
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (11, 1, 1, 'BIANCHI ANNA', 'BIANCHI', 'ANNA', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (12, 1, 1, 'VERDI LUCA', 'VERDI', 'LUCA', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (13, 1, 1, 'NERI PAOLO', 'NERI', 'PAOLO', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (14, 1, 1, 'GIALLI SARA', 'GIALLI', 'SARA', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (21, 2, 2, 'ROSA ELENA', 'ROSA', 'ELENA', 1);
-)SQL"_qs;
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (11, 1, 1, 'BIANCHI ANNA', 'BIANCHI', 'ANNA', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (12, 1, 1, 'VERDI LUCA', 'VERDI', 'LUCA', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (13, 1, 1, 'NERI PAOLO', 'NERI', 'PAOLO', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (14, 1, 1, 'GIALLI SARA', 'GIALLI', 'SARA', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (21, 2, 2, 'ROSA ELENA', 'ROSA', 'ELENA', 1, 'S');
+)SQL"_qs.replace(u"%SCADENZA%"_qs, core::NomeTipoTabella(core::TipoTabella::Scadenza).replace(u"'"_qs, u"''"_qs));
 
 struct Visita {
     int codice, dipendente, azienda;
@@ -108,7 +125,8 @@ QString RigheVisite()
         const QString segno = QString::fromLatin1(v.segno) + c;
         const int vaccino = QString::fromLatin1(v.segno) == u"MKROSSI"_qs ? 1 : 2;
         sql += u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, COD_MAN, DAT_VIS, FIRMA, NOTE, NOT_IDO_NEW,"
-               " IDONEIT, APE_CHI, FATTURA) VALUES (%1, %2, %3, 1, 1, '%4', %5, '%6', '%6', 5, 'A', 'S');\n"_qs.arg(c)
+               " IDONEIT, APE_CHI, FATTURA, COD_SCA, DAT_SCAD)"
+               " VALUES (%1, %2, %3, 1, 1, '%4', %5, '%6', '%6', 5, 'A', 'S', 1, '12/01/2025');\n"_qs.arg(c)
                    .arg(v.dipendente)
                    .arg(a, QString::fromLatin1(v.data), Sql(QString::fromUtf8(v.firma)), segno);
         sql += u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, %2, '%3');\n"_qs.arg(c, a, segno);
@@ -122,8 +140,9 @@ QString RigheVisite()
                    .arg(c, a);
     }
     sql += uR"SQL(
-INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, FIRMA) VALUES (1, 1, '03/10/2025', 'Dr. Rossi');
-INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, FIRMA) VALUES (1, 2, '03/11/2025', 'Dr. D''Amico');
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, DAT_SCA, FIRMA) VALUES (1, 1, '03/10/2025', '11/10/2025', 'Dr. Rossi');
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, DAT_SCA, FIRMA)
+  VALUES (1, 2, '03/11/2025', '11/11/2025', 'Dr. D''Amico');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('rossi', 'D', ' Dr. Rossi ');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('damico', 'D', 'Dr. D''Amico');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('capo', 'S', '');
@@ -132,12 +151,47 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('segreteria', 'N', '');
     return sql;
 }
 
+// The marker of the employee's visit of that day.
+QString SegnoVisita(int dipendente, const QDate &data)
+{
+    for (const Visita &v : kVisite)
+        if (v.dipendente == dipendente && QDate::fromString(QString::fromLatin1(v.data), u"MM/dd/yyyy"_qs) == data)
+            return QString::fromLatin1(v.segno);
+    return {};
+}
+
 QString SegnoVisita(int codice)
 {
     for (const Visita &v : kVisite)
         if (v.codice == codice)
             return QString::fromLatin1(v.segno);
     return {};
+}
+
+// The markers of the employees a list names: each one's visits are one doctor's, but
+// Neri's, who has both and so tells nothing.
+QString SegniDipendenti(const QString &testo)
+{
+    const std::pair<QString, QString> di[] = {{u"BIANCHI"_qs, u"MKROSSI"_qs},
+                                              {u"ROSA"_qs, u"MKROSSI"_qs},
+                                              {u"VERDI"_qs, u"MKDAMICO"_qs},
+                                              {u"GIALLI"_qs, u"MKDAMICO"_qs}};
+    QStringList segni;
+    for (const auto &[nome, segno] : di)
+        if (testo.contains(nome, Qt::CaseInsensitive))
+            segni << segno;
+    return segni.join(u'|');
+}
+
+// A doctors' statistic names the signatures: each signed visit is one doctor's.
+QString SegniFirme(const QString &testo)
+{
+    QStringList segni;
+    if (testo.contains(u"Rossi"_qs))
+        segni << u"MKROSSI"_qs;
+    if (testo.contains(u"Amico"_qs))
+        segni << u"MKDAMICO"_qs;
+    return segni.join(u'|');
 }
 
 QString TestoGriglia(const services::TModelloGriglia &g)
@@ -258,6 +312,77 @@ std::vector<Lettore> Lettori()
          }},
         {"exchange::EsportaAziendeXml (Esp. Azi.)", "the company files' XML, as text",
          [](core::Database *db) { return FileAziende(db, std::nullopt); }},
+        {"reports::CalcolaStatistica (vaccinations)", "the statistic's labels, the vaccines",
+         [](core::Database *db) {
+             reports::ParametriStatistica p;
+             p.Tipo = reports::kStatVaccinazioni;
+             p.DaData = kDa;
+             p.AData = kA;
+             p.Utente = core::UtenteCorrente;
+             reports::RisultatoStatistica r;
+             QString errore;
+             EXPECT_TRUE(reports::CalcolaStatistica(p, r, errore, db)) << errore.toStdString();
+             QStringList voci;
+             for (const auto &v : r.Voci)
+                 voci << v.Etichetta;
+             return voci.join(u'|');
+         }},
+        {"reports::ContaVisiteDottori", "the doctors' statistic's signatures",
+         [](core::Database *db) {
+             reports::ParametriStatistica p;
+             p.DaData = kDa;
+             p.AData = kA;
+             p.Utente = core::UtenteCorrente;
+             std::vector<reports::TRisultatoDottore> visite, servizi;
+             QString errore;
+             EXPECT_TRUE(reports::ContaVisiteDottori(p, true, visite, servizi, errore, db)) << errore.toStdString();
+             QStringList firme;
+             for (const auto &v : visite)
+                 firme << v.Dottore;
+             return SegniFirme(firme.join(u'|'));
+         }},
+        {"reports::CercaScadenzeVisite", "the deadlines' visits, by their code",
+         [](core::Database *db) {
+             reports::ParametriScadenze p;
+             p.DaData = QDate(2025, 11, 1);
+             p.AData = kA;
+             p.InScadenza = p.AncheSospesi = true;
+             p.Utente = core::UtenteCorrente;
+             std::vector<reports::TDati_Scadenza_Visite> r;
+             QStringList errori, segni;
+             EXPECT_TRUE(reports::CercaScadenzeVisite(p, r, &errori, db)) << errori.join(u'\n').toStdString();
+             for (const auto &d : r)
+                 segni << SegnoVisita(d.CodVisita);
+             return segni.join(u'|');
+         }},
+        {"reports::CercaScadenzeServizi", "the expiring services, by description",
+         [](core::Database *db) {
+             std::vector<reports::TScadenzaServizi> r;
+             QStringList errori, servizi;
+             EXPECT_TRUE(reports::CercaScadenzeServizi(QDate(2025, 11, 1), kA, core::UtenteCorrente, r, errori, db))
+                 << errori.join(u'\n').toStdString();
+             for (const auto &d : r)
+                 servizi << d.Servizio;
+             return servizi.join(u'|');
+         }},
+        // Every employee of the company is listed (as the health report counts them); the
+        // visit beside him is one he sees.
+        {"statutory::CercaControlloDatiRelazioneSanitaria", "the visits of the check, by employee and date",
+         [](core::Database *db) {
+             const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente, db);
+             EXPECT_TRUE(dottore.has_value());
+             QStringList nomi;
+             for (int azienda : {1, 2}) {
+                 QList<statutory::RigaControlloDati> righe;
+                 QString errore;
+                 EXPECT_TRUE(statutory::CercaControlloDatiRelazioneSanitaria(
+                     azienda, kDa, kA, dottore.value_or(QString()), righe, errore, db))
+                     << errore.toStdString();
+                 for (const auto &r : righe)
+                     nomi << SegnoVisita(r.codice, r.dataVisita);
+             }
+             return nomi.join(u'|');
+         }},
         {"documents::GeneraTestoVaccinazioniRelazione", "the health report's vaccination lines",
          [](core::Database *db) {
              QStringList righe;
@@ -356,6 +481,94 @@ TEST_F(CatalogoVisibilita, EachReaderShowsADoctorHisOwnVisitsAlone)
             EXPECT_EQ(testo.contains(u"MKROSSI"_qs), c.rossi) << testo.toStdString();
             EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), c.damico) << testo.toStdString();
         }
+    }
+}
+
+// The lists of a period as the practice's documents (Word's, OpenOffice's, the workbook
+// and the PDF), read back through the installed LibreOffice: the documents of every user
+// go through one run, the workbooks through another.
+TEST_F(CatalogoVisibilita, TheOfficeListsShowADoctorHisOwnVisitsAlone)
+{
+    PiuDottori(true);
+    test::PersonalizzazioniDiProva studio;
+    test::UfficioInstallato ufficio;
+    test::RegistratoreAperture aperture;
+    test::RegistratoreMessaggi messaggi;
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaTemp()));
+    for (const char *base : {"lettera.docx", "giudizio.odt"})
+        test::InstallazioneDiProva::ScriviFile(
+            core::GetCartellaPrototipi() + u"documento_base."_qs + QFileInfo(QString::fromLatin1(base)).suffix(),
+            test::InstallazioneDiProva::LeggiFile(
+                test::PercorsoSorgente(u"documents/output/office/tests/data/"_qs + QString::fromLatin1(base))));
+    struct Scritto {
+        std::string come; // user and list
+        bool rossi, damico;
+        QString testo; // read back
+        QString file;  // to convert, then its conversion
+    };
+    std::vector<Scritto> scritti;
+    QTemporaryDir raccolti;
+    QList<documents::Conversione> documenti, fogli;
+    const struct {
+        const char *utente;
+        bool rossi, damico;
+    } utenti[] = {{"rossi", true, false}, {"damico", false, true}, {"capo", true, true}};
+    for (const auto &u : utenti) {
+        Accedi(QString::fromLatin1(u.utente));
+        const auto tieni = [&](const char *lista, const QString &scritto) {
+            const QString copia = raccolti.filePath(QString::fromLatin1(u.utente) + u'-'
+                                                    + QString::number(scritti.size()) + u'.'
+                                                    + QFileInfo(scritto).suffix().toLower());
+            EXPECT_TRUE(QFile::copy(scritto, copia)) << scritto.toStdString();
+            scritti.push_back({std::string(u.utente) + ": " + lista, u.rossi, u.damico, {}, copia});
+            (copia.endsWith(u".xlsx"_qs) ? fogli : documenti) << documents::Conversione{copia, copia + u".out"_qs};
+        };
+        documents::RichiestaElencoAccertamenti accertamenti;
+        accertamenti.da = kDa;
+        accertamenti.a = kA;
+        documents::RichiestaLavoratoriSensibili sensibili;
+        sensibili.da = kDa;
+        sensibili.a = kA;
+        QString file;
+        for (int tipo : {1, 2}) {
+            studio.TIPO_OFFICE = tipo;
+            accertamenti.uscita = documents::UscitaElenco::Documento;
+            ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()))
+                << messaggi.Testi().join(u"\n"_qs).toStdString();
+            tieni("Elenco accertamenti", file);
+            ASSERT_TRUE(documents::ScriviLavoratoriSensibili(sensibili, file, db()))
+                << messaggi.Testi().join(u'\n').toStdString();
+            tieni("Elenco lavoratori sensibili", file);
+        }
+        studio.TIPO_OFFICE = 1;
+        accertamenti.uscita = documents::UscitaElenco::Foglio;
+        ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()));
+        tieni("Elenco accertamenti", file);
+        // The PDF the list itself converts.
+        accertamenti.uscita = documents::UscitaElenco::Pdf;
+        ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()));
+        scritti.push_back(
+            {std::string(u.utente) + ": Elenco accertamenti (PDF)", u.rossi, u.damico, test::TestoPdf(file), {}});
+    }
+    const core::Esito pdf = documents::ConvertiDocumenti(documenti, documents::FormatoConversione::Pdf);
+    ASSERT_TRUE(pdf) << pdf.messaggio.toStdString() << pdf.dettagli.toStdString();
+    const core::Esito csv = documents::ConvertiDocumenti(fogli, documents::FormatoConversione::Csv);
+    ASSERT_TRUE(csv) << csv.messaggio.toStdString() << csv.dettagli.toStdString();
+    for (Scritto &d : scritti) {
+        SCOPED_TRACE(d.come + " " + d.file.toStdString());
+        if (!d.file.isEmpty()) {
+            const QString uscita = d.file + u".out"_qs;
+            if (d.file.endsWith(u".xlsx"_qs)) {
+                QFile f(uscita);
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                d.testo = QString::fromUtf8(f.readAll());
+            } else {
+                d.testo = test::TestoPdf(uscita);
+            }
+        }
+        const QString testo = d.testo + SegniDipendenti(d.testo);
+        EXPECT_EQ(testo.contains(u"MKROSSI"_qs), d.rossi) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), d.damico) << testo.toStdString();
     }
 }
 
