@@ -3,6 +3,7 @@
 #include "core/base/codici.h"
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
+#include "core/db/comandosql.h"
 #include "core/files/cartelle.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
@@ -22,6 +23,7 @@
 #include "records/company/widgets/caricacomponente.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
+#include "reports/relazionesanitaria.h"
 #include "reports/ricercadipendenti.h"
 #include "reports/scadenzeservizi.h"
 #include "reports/scadenzevisite.h"
@@ -58,6 +60,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -569,6 +572,101 @@ TEST_F(CatalogoVisibilita, TheOfficeListsShowADoctorHisOwnVisitsAlone)
         const QString testo = d.testo + SegniDipendenti(d.testo);
         EXPECT_EQ(testo.contains(u"MKROSSI"_qs), d.rossi) << testo.toStdString();
         EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), d.damico) << testo.toStdString();
+    }
+}
+
+// A doctor's invoice of Alfa bills and marks what he sees; the rest stays to be invoiced,
+// and the administrator's next invoice takes it: nothing is lost, nothing billed twice.
+TEST_F(CatalogoVisibilita, AnInvoiceMarksTheVisitsAndServicesItBills)
+{
+    PiuDottori(true);
+    QTemporaryDir cartella;
+    const auto fattura = [&](const QString &numero) {
+        services::reports::VisiteFattura visite;
+        QList<services::reports::ServizioFattura> servizi;
+        QList<services::reports::TRecInfoVaccinazioniFattura> vaccinazioni;
+        core::Money prezzo;
+        int iva = 0;
+        QStringList errori;
+        // Not yet invoiced (1), as the invoice print reads them.
+        EXPECT_TRUE(services::reports::CaricaVisiteFattura(1, 0, 1, kDa, kA, visite, errori, db()));
+        EXPECT_TRUE(services::reports::CaricaServiziFattura(1, 1, servizi, kDa, kA, errori, db()));
+        EXPECT_TRUE(
+            services::reports::CaricaVaccinazioniFattura(1, 1, vaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+        services::reports::FatturaDaRegistrare f;
+        f.azienda = 1;
+        f.numero = numero;
+        f.anno = 2025;
+        f.data = QDate(2025, 12, 31);
+        f.documento = cartella.filePath(u"fattura"_qs + numero + u".docx"_qs);
+        test::InstallazioneDiProva::ScriviFile(f.documento, "x");
+        services::reports::ImpostaElementiFatturati(f, visite.perEsame, {}, servizi, vaccinazioni);
+        EXPECT_TRUE(services::reports::RegistraFattura(f, errori, db())) << errori.join(u'\n').toStdString();
+    };
+    // The items of each invoice number: visits, vaccinations (by visit) and services.
+    const auto marcati = [&](const QString &tabella, const QString &chiave) {
+        QMap<QString, QStringList> perNumero;
+        const core::fb::ResultSet rs = db()->Seleziona(core::ComandoSql(
+            u"SELECT "_qs + chiave + u", NUM_FAT FROM "_qs + tabella + u" WHERE COD_AZI = 1 ORDER BY 1"_qs));
+        for (int r = 0; r < rs.ContaRighe(); ++r)
+            perNumero[rs.valore(r, 1).toString().trimmed()] << rs.valore(r, 0).toString();
+        return perNumero;
+    };
+    const QMap<QString, QStringList> visiteAttese{{u"1"_qs, {u"102"_qs, u"104"_qs, u"105"_qs}},
+                                                  {u"2"_qs, {u"101"_qs, u"103"_qs}}};
+    const QMap<QString, QStringList> serviziAttesi{{u"1"_qs, {u"2"_qs}}, {u"2"_qs, {u"1"_qs}}};
+
+    Accedi(u"damico"_qs);
+    fattura(u"1"_qs);
+    EXPECT_EQ(marcati(u"VISITE"_qs, u"COD_VIS"_qs),
+              (QMap<QString, QStringList>{{u""_qs, visiteAttese[u"2"_qs]}, {u"1"_qs, visiteAttese[u"1"_qs]}}));
+    Accedi(u"capo"_qs);
+    fattura(u"2"_qs);
+    EXPECT_EQ(marcati(u"VISITE"_qs, u"COD_VIS"_qs), visiteAttese);
+    EXPECT_EQ(marcati(u"VIS_VACCINAZIONI"_qs, u"COD_VIS"_qs), visiteAttese);
+    EXPECT_EQ(marcati(u"AZ_SERVIZI"_qs, u"COD_SER"_qs), serviziAttesi);
+}
+
+// The health report of Alfa as D'Amico: the headcounts are the company's, the visited,
+// the judgements, the diagnoses and the vaccinations his; the administrator's holds all.
+TEST_F(CatalogoVisibilita, TheHealthReportCountsTheCompanyAndTellsHisVisits)
+{
+    PiuDottori(true);
+    const struct {
+        const char *utente;
+        int visitati;
+        bool rossi, damico;
+    } casi[] = {{"damico", 3, false, true}, {"rossi", 2, true, false}, {"capo", 4, true, true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        reports::TRelazioneSanitaria r(db());
+        const core::Esito e = r.Elabora(1, {1}, 2025, {}, {}, true, false);
+        ASSERT_TRUE(e) << e.messaggio.toStdString() << e.dettagli.toStdString();
+        EXPECT_EQ(r.Attivi[0] + r.Attivi[1], 4);
+        EXPECT_EQ(r.Visitati[0] + r.Visitati[1], c.visitati);
+        QStringList testi;
+        for (const auto &v : r.Vaccinazioni)
+            testi << v.nome << v.descrizione;
+        for (const auto &st : r.Stabilimenti)
+            for (const auto &rep : st.Reparti)
+                for (const auto &m : rep.Mansioni) {
+                    for (const auto &d : m.ElencoVisitati)
+                        testi << d.NomeDipendente;
+                    for (const auto &d : m.Diagnosi)
+                        testi << d.TestoDiagnosi;
+                    for (int classe = reports::Idoneo; classe <= reports::IdoneitaSospesa; ++classe)
+                        if (const auto *lista = m.ListaClasse(classe))
+                            for (const auto &d : *lista)
+                                testi << d.NomeDipendente;
+                }
+        for (const auto &d : r.DipendentiPiuVisite)
+            testi << d.NomeDipendente << u"MKBOTH"_qs;
+        const QString testo = testi.join(u'|') + SegniDipendenti(testi.join(u'|'));
+        EXPECT_EQ(testo.contains(u"MKROSSI"_qs), c.rossi) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), c.damico) << testo.toStdString();
+        // Neri has two visits in the year, one of each doctor.
+        EXPECT_EQ(testo.contains(u"MKBOTH"_qs), c.rossi && c.damico) << testo.toStdString();
     }
 }
 
