@@ -8,6 +8,8 @@
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
+#include "documents/composer/testivisita.h"
+#include "documents/composer/visitaconfronto.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/rapporti/stampeveloci.h"
@@ -667,6 +669,53 @@ TEST_F(CatalogoVisibilita, TheHealthReportCountsTheCompanyAndTellsHisVisits)
         EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), c.damico) << testo.toStdString();
         // Neri has two visits in the year, one of each doctor.
         EXPECT_EQ(testo.contains(u"MKBOTH"_qs), c.rossi && c.damico) << testo.toStdString();
+    }
+}
+
+// The documents of one visit state the employee's record whoever signed it: D'Amico's
+// visit of Neri is compared with Rossi's earlier one, else a document would print risks
+// added and exams removed that are not; the medical record's history holds both visits.
+TEST_F(CatalogoVisibilita, TheDocumentsOfAVisitReadTheWholeRecord)
+{
+    PiuDottori(true);
+    // Neri's visit of D'Amico, loaded whole.
+    const auto visita = [this] {
+        auto lista = std::make_unique<records::TRL_Visita>(db());
+        core::TFiltroVisita f;
+        f.SetVisibilita(core::VisibilitaVisite::Tutte());
+        f.SetCodice(104);
+        f.SetCOD_AZI(1);
+        EXPECT_TRUE(lista->Carica(f, {}, false, true)) << lista->GetUltimoErrore().toStdString();
+        return lista;
+    };
+    const struct {
+        const char *nome;
+        QList<int> attese;
+        std::function<QList<int>()> leggi;
+    } eccezioni[] = {
+        {"documents::VisitaDiConfronto",
+         {103},
+         [&] {
+             const auto v = visita();
+             const auto confronto = documents::VisitaDiConfronto(*v->Elemento(0));
+             return confronto ? QList<int>{confronto->GetCOD_VIS()} : QList<int>{};
+         }},
+        {"documents::VisiteDipendente (the medical record's history)",
+         {104, 103},
+         [&] {
+             const auto v = visita();
+             QList<int> codici;
+             for (const auto &e : documents::VisiteDipendente(*v->Elemento(0), 0, {}, {}, true))
+                 codici << static_cast<const records::TR_Visita &>(*e).GetCOD_VIS();
+             return codici;
+         }},
+    };
+    for (const char *utente : {"rossi", "damico", "capo"}) {
+        Accedi(QString::fromLatin1(utente));
+        for (const auto &e : eccezioni) {
+            SCOPED_TRACE(std::string(e.nome) + " as " + utente);
+            EXPECT_EQ(e.leggi(), e.attese);
+        }
     }
 }
 
