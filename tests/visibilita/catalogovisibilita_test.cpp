@@ -5,12 +5,14 @@
 #include "core/base/orologio.h"
 #include "core/db/comandosql.h"
 #include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
 #include "documents/composer/testivisita.h"
 #include "documents/composer/visitaconfronto.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
+#include "documents/output/office/documentoword.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/stampe/stampamultiplacartellertf.h"
@@ -25,6 +27,7 @@
 #include "records/company/widgets/caricacomponente.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
 #include "reports/relazionesanitaria.h"
 #include "reports/ricercadipendenti.h"
 #include "reports/scadenzeservizi.h"
@@ -441,6 +444,7 @@ protected:
     ~CatalogoVisibilita() override
     {
         records::RegistraScritturaDipendentiReparto(nullptr);
+        records::PersonalizzazioniCorrenti.reset();
         core::UtenteCorrente.clear();
         core::SetVisibilitaUtenteCorrente(core::VisibilitaVisite::Tutte());
     }
@@ -490,8 +494,8 @@ TEST_F(CatalogoVisibilita, EachReaderShowsADoctorHisOwnVisitsAlone)
 }
 
 // The lists of a period as the practice's documents (Word's, OpenOffice's, the workbook
-// and the PDF), read back through the installed LibreOffice: the documents of every user
-// go through one run, the workbooks through another.
+// and the PDF) and a batch print of Alfa's certificates, read back through the installed
+// LibreOffice: the documents of every user go through one run, the workbooks through another.
 TEST_F(CatalogoVisibilita, TheOfficeListsShowADoctorHisOwnVisitsAlone)
 {
     PiuDottori(true);
@@ -505,6 +509,16 @@ TEST_F(CatalogoVisibilita, TheOfficeListsShowADoctorHisOwnVisitsAlone)
             core::GetCartellaPrototipi() + u"documento_base."_qs + QFileInfo(QString::fromLatin1(base)).suffix(),
             test::InstallazioneDiProva::LeggiFile(
                 test::PercorsoSorgente(u"documents/output/office/tests/data/"_qs + QString::fromLatin1(base))));
+    // The certificates read the practice's settings.
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    // The batch's base and a certificate that names the employee.
+    for (const QString &nome : {u"documento_base_multiple"_qs, u"certificato_idoneita"_qs}) {
+        documents::TDocumentoWord modello;
+        modello.Nuovo();
+        if (nome == u"certificato_idoneita"_qs)
+            documents::ParagrafoSegnalibro(modello, {}, u"nominativoDipendente"_qs);
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + nome + core::GetEstensioneDocumento(1)).ok);
+    }
     struct Scritto {
         std::string come; // user and list
         bool rossi, damico;
@@ -549,6 +563,15 @@ TEST_F(CatalogoVisibilita, TheOfficeListsShowADoctorHisOwnVisitsAlone)
         accertamenti.uscita = documents::UscitaElenco::Foglio;
         ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()));
         tieni("Elenco accertamenti", file);
+        documents::RichiestaCertificatiMultipli certificati;
+        certificati.tipo = 38;
+        certificati.da = kDa;
+        certificati.a = kA;
+        certificati.unione.cartella = raccolti.filePath(QString::fromLatin1(u.utente)) + u'/';
+        certificati.unione.nome = u"MULTIPLA"_qs;
+        const core::Esito multipla = documents::StampaMultiplaCertificati(1, certificati, file);
+        ASSERT_TRUE(multipla) << multipla.messaggio.toStdString() << multipla.dettagli.toStdString();
+        tieni("StampaMultiplaCertificati", file);
         // The PDF the list itself converts.
         accertamenti.uscita = documents::UscitaElenco::Pdf;
         ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()));
