@@ -56,8 +56,7 @@ const QString &kEsportata = MessaggioAziendaEsportata;
 const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
 const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
 const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;
-const QString kNonAbilitato = u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
-                                "abilitato alla modifica dell'informazione."_qs;
+const QString &kNonAbilitato = core::MessaggioAccessoNonAbilitato;
 
 int TipoUtente() { return core::GetTipoUtente(core::UtenteCorrente); }
 

@@ -417,8 +417,7 @@ void TF_Main::cambioScheda(int indice)
             m_dipendente = m_visita = 0;
         } else {
             torna(kLivelloAziende);
-            Informa(u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
-                    "abilitato alla modifica dell'informazione."_qs);
+            Informa(core::MessaggioAccessoNonAbilitato);
         }
         cambioRiga(kLivelloReparti);
         break;

@@ -123,6 +123,9 @@ int GetTipoUtente(const QString &nomeUtente, Database *db = nullptr);
 // True when the logged-in user is an administrator (kind 1); otherwise tells him
 // "Gestione non consentita ad un utente che non ha diritti amministrativi." and gives false.
 [[nodiscard]] bool VerificaDirittiAmministrativi(Database *db = nullptr);
+// What a user is told when a company or a record is closed to him.
+inline const QString MessaggioAccessoNonAbilitato = u"Impossibile accedere al record perchè l'utente non ha diritti "
+                                                    "amministrativi o non è abilitato alla modifica dell'informazione."_qs;
 // With one doctor, always. With several: administrators and secretaries always,
 // a doctor only for a company that names that doctor (a DOTTORI row) in one of its five
 // doctor slots; anybody else never.

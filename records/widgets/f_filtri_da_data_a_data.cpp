@@ -103,7 +103,8 @@ EsitoDialogo ChiediPeriodoAzienda(const QString &titolo, const QString &etichett
 {
     core::TF_Filtro_Da_Data_A_Data f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito = esegui(f, RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente), da, a);
+    const EsitoDialogo esito = esegui(f, RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente, false), da,
+                                      a);
     if (esito == EsitoDialogo::Confermato)
         codiceAzienda = codiceScelto(f.ui.MLCB_Azienda);
     return esito;
@@ -126,7 +127,7 @@ EsitoDialogo ChiediPeriodoMedico(const QString &titolo, const QString &etichetta
 {
     TF_Filtro_Da_Data_A_Data_Con_Medico f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    core::Esito riempimento = RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente);
+    core::Esito riempimento = RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente, false);
     // A doctor user lists his own visits: the list holds his name alone.
     const core::VisibilitaVisite visibilita = core::VisibilitaUtenteCorrente();
     if (riempimento && !visibilita.Dottore().isEmpty())
@@ -148,7 +149,8 @@ EsitoDialogo ChiediPeriodoLavoratoriSensibili(const QString &titolo, const QStri
 {
     TF_Filtro_Da_Data_A_Data_LavoratoriSensibili f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito = esegui(f, RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente), da, a);
+    const EsitoDialogo esito = esegui(f, RiempiComboAziendeUtente(f.ui.MLCB_Azienda, core::UtenteCorrente, false), da,
+                                      a);
     if (esito == EsitoDialogo::Confermato) {
         codiceAzienda = codiceScelto(f.ui.MLCB_Azienda);
         ordinamento = f.Ordinamento();

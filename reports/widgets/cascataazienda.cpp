@@ -1,5 +1,6 @@
 #include "reports/widgets/cascataazienda.h"
 
+#include "core/base/globali.h"
 #include "core/base/notificatore.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/esitodialogo.h"
@@ -56,7 +57,8 @@ bool TCascataAzienda::Popola()
 {
     {
         const QSignalBlocker blocco(MLCB_Azienda);
-        if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
+        if (const core::Esito e = records::RiempiComboAziendeUtente(MLCB_Azienda, core::UtenteCorrente, false, m_db);
+            !e.ok) {
             core::Errore(e.messaggio, e.dettagli);
             return false;
         }

@@ -27,7 +27,8 @@ public:
     // The controls are made as children of `genitore`, named as the forms name them.
     explicit TCascataAzienda(QWidget *genitore, core::Database *db = nullptr);
 
-    // Every company with an empty first entry, none chosen; site and department disabled.
+    // The companies the user may open with an empty first entry, none chosen; site and
+    // department disabled.
     // False (shown) when the companies cannot be read.
     [[nodiscard]] bool Popola();
     // Shows or hides the site and department controls; hidden, they filter nothing.

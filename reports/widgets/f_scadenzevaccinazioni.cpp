@@ -113,7 +113,8 @@ TF_ScadenzeVaccinazioni::TF_ScadenzeVaccinazioni(QWidget *parent, core::Database
 
 bool TF_ScadenzeVaccinazioni::Inizializza()
 {
-    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, true, m_db); !e.ok) {
+    if (const core::Esito e = records::RiempiComboAziendeUtente(MLCB_Azienda, core::UtenteCorrente, true, m_db);
+        !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }

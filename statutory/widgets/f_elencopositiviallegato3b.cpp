@@ -73,7 +73,8 @@ TF_ElencoPositiviAllegato3B::TF_ElencoPositiviAllegato3B(QWidget *parent, core::
 
 bool TF_ElencoPositiviAllegato3B::Inizializza()
 {
-    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
+    if (const core::Esito e = records::RiempiComboAziendeUtente(MLCB_Azienda, core::UtenteCorrente, false, m_db);
+        !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }

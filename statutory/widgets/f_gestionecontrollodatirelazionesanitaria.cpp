@@ -99,7 +99,8 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
 
 bool TF_GestioneControlloDatiRelazioneSanitaria::ImpostaValoriIniziali()
 {
-    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, true, m_db); !e.ok) {
+    if (const core::Esito e = records::RiempiComboAziendeUtente(MLCB_Azienda, core::UtenteCorrente, true, m_db);
+        !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }

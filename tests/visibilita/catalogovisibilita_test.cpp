@@ -1,21 +1,42 @@
 #include "billing/dettagliofattura.h"
+#include "billing/widgets/f_gestionecontrollofatture.h"
+#include "core/base/codici.h"
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
+#include "core/db/comandosql.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/testirelazione.h"
+#include "documents/composer/testivisita.h"
+#include "documents/composer/visitaconfronto.h"
+#include "documents/output/elenchi/elenchiperiodo.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/libreoffice.h"
+#include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/stampe/stampamultiplacartellertf.h"
 #include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampemultiplemodelli.h"
 #include "documents/output/stampe/uscitamultipla.h"
 #include "exchange/aziendexml.h"
 #include "exchange/dipendentireparto.h"
+#include "forms/visit/f_cambiarepartoazienda.h"
 #include "main/controlliavvio.h"
 #include "main/foglivisite.h"
-#include "records/employee_visit/dipendente.h"
 #include "records/company/widgets/caricacomponente.h"
+#include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+#include "reports/relazionesanitaria.h"
 #include "reports/ricercadipendenti.h"
+#include "reports/scadenzeservizi.h"
+#include "reports/scadenzevisite.h"
+#include "reports/statistiche.h"
+#include "reports/statistichevisite.h"
+#include "reports/widgets/cascataazienda.h"
+#include "reports/widgets/f_scadenzevaccinazioni.h"
+#include "reports/widgets/f_scadenzevisite.h"
 #include "services/grigliavisite.h"
 #include "services/grigliedipendenti.h"
 #include "services/griglieelenchi.h"
@@ -23,15 +44,28 @@
 #include "services/modellogriglia.h"
 #include "services/reports_data/fatturazione.h"
 #include "services/visitevisibili.h"
+#include "statutory/controllodatirelazione.h"
+#include "statutory/widgets/f_elencopositiviallegato3b.h"
+#include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionidiprova.h"
+#include "tests/support/registratoreaperture.h"
+#include "tests/support/registratoremessaggi.h"
+#include "tests/support/strumentipdf.h"
+#include "tests/support/ufficioinstallato.h"
 #include "tests/support/visibilitaditest.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -61,21 +95,22 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99005, 'VAC
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99006, 'SERVIZIO AZIENDA', 1, 'MKROSSI SERV', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99007, 'SERVIZIO AZIENDA', 2, 'MKDAMICO SERV', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99008, 'MANSIONI', 1, 'OPERAIO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99009, '%SCADENZA%', 1, 'ANNUALE', 'S');
 INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1, 'Sede Alfa', 'MILANO', 'MI', 1);
 INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (2, 'Sede Beta', 'PAVIA', 'PV', 2);
 INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (1, 1, 1, 'Officina');
 INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (2, 2, 2, 'Magazzino');
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (11, 1, 1, 'BIANCHI ANNA', 'BIANCHI', 'ANNA', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (12, 1, 1, 'VERDI LUCA', 'VERDI', 'LUCA', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (13, 1, 1, 'NERI PAOLO', 'NERI', 'PAOLO', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (14, 1, 1, 'GIALLI SARA', 'GIALLI', 'SARA', 1);
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO)
-  VALUES (21, 2, 2, 'ROSA ELENA', 'ROSA', 'ELENA', 1);
-)SQL"_qs;
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (11, 1, 1, 'BIANCHI ANNA', 'BIANCHI', 'ANNA', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (12, 1, 1, 'VERDI LUCA', 'VERDI', 'LUCA', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (13, 1, 1, 'NERI PAOLO', 'NERI', 'PAOLO', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (14, 1, 1, 'GIALLI SARA', 'GIALLI', 'SARA', 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, COGNOME, NOME, STATO, SOR_SAN)
+  VALUES (21, 2, 2, 'ROSA ELENA', 'ROSA', 'ELENA', 1, 'S');
+)SQL"_qs.replace(u"%SCADENZA%"_qs, core::NomeTipoTabella(core::TipoTabella::Scadenza).replace(u"'"_qs, u"''"_qs));
 
 struct Visita {
     int codice, dipendente, azienda;
@@ -98,7 +133,8 @@ QString RigheVisite()
         const QString segno = QString::fromLatin1(v.segno) + c;
         const int vaccino = QString::fromLatin1(v.segno) == u"MKROSSI"_qs ? 1 : 2;
         sql += u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, COD_MAN, DAT_VIS, FIRMA, NOTE, NOT_IDO_NEW,"
-               " IDONEIT, APE_CHI, FATTURA) VALUES (%1, %2, %3, 1, 1, '%4', %5, '%6', '%6', 5, 'A', 'S');\n"_qs.arg(c)
+               " IDONEIT, APE_CHI, FATTURA, COD_SCA, DAT_SCAD)"
+               " VALUES (%1, %2, %3, 1, 1, '%4', %5, '%6', '%6', 5, 'A', 'S', 1, '12/01/2025');\n"_qs.arg(c)
                    .arg(v.dipendente)
                    .arg(a, QString::fromLatin1(v.data), Sql(QString::fromUtf8(v.firma)), segno);
         sql += u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, %2, '%3');\n"_qs.arg(c, a, segno);
@@ -112,8 +148,9 @@ QString RigheVisite()
                    .arg(c, a);
     }
     sql += uR"SQL(
-INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, FIRMA) VALUES (1, 1, '03/10/2025', 'Dr. Rossi');
-INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, FIRMA) VALUES (1, 2, '03/11/2025', 'Dr. D''Amico');
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, DAT_SCA, FIRMA) VALUES (1, 1, '03/10/2025', '11/10/2025', 'Dr. Rossi');
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, DAT_SCA, FIRMA)
+  VALUES (1, 2, '03/11/2025', '11/11/2025', 'Dr. D''Amico');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('rossi', 'D', ' Dr. Rossi ');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('damico', 'D', 'Dr. D''Amico');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('capo', 'S', '');
@@ -122,12 +159,47 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('segreteria', 'N', '');
     return sql;
 }
 
+// The marker of the employee's visit of that day.
+QString SegnoVisita(int dipendente, const QDate &data)
+{
+    for (const Visita &v : kVisite)
+        if (v.dipendente == dipendente && QDate::fromString(QString::fromLatin1(v.data), u"MM/dd/yyyy"_qs) == data)
+            return QString::fromLatin1(v.segno);
+    return {};
+}
+
 QString SegnoVisita(int codice)
 {
     for (const Visita &v : kVisite)
         if (v.codice == codice)
             return QString::fromLatin1(v.segno);
     return {};
+}
+
+// The markers of the employees a list names: each one's visits are one doctor's, but
+// Neri's, who has both and so tells nothing.
+QString SegniDipendenti(const QString &testo)
+{
+    const std::pair<QString, QString> di[] = {{u"BIANCHI"_qs, u"MKROSSI"_qs},
+                                              {u"ROSA"_qs, u"MKROSSI"_qs},
+                                              {u"VERDI"_qs, u"MKDAMICO"_qs},
+                                              {u"GIALLI"_qs, u"MKDAMICO"_qs}};
+    QStringList segni;
+    for (const auto &[nome, segno] : di)
+        if (testo.contains(nome, Qt::CaseInsensitive))
+            segni << segno;
+    return segni.join(u'|');
+}
+
+// A doctors' statistic names the signatures: each signed visit is one doctor's.
+QString SegniFirme(const QString &testo)
+{
+    QStringList segni;
+    if (testo.contains(u"Rossi"_qs))
+        segni << u"MKROSSI"_qs;
+    if (testo.contains(u"Amico"_qs))
+        segni << u"MKDAMICO"_qs;
+    return segni.join(u'|');
 }
 
 QString TestoGriglia(const services::TModelloGriglia &g)
@@ -248,6 +320,77 @@ std::vector<Lettore> Lettori()
          }},
         {"exchange::EsportaAziendeXml (Esp. Azi.)", "the company files' XML, as text",
          [](core::Database *db) { return FileAziende(db, std::nullopt); }},
+        {"reports::CalcolaStatistica (vaccinations)", "the statistic's labels, the vaccines",
+         [](core::Database *db) {
+             reports::ParametriStatistica p;
+             p.Tipo = reports::kStatVaccinazioni;
+             p.DaData = kDa;
+             p.AData = kA;
+             p.Utente = core::UtenteCorrente;
+             reports::RisultatoStatistica r;
+             QString errore;
+             EXPECT_TRUE(reports::CalcolaStatistica(p, r, errore, db)) << errore.toStdString();
+             QStringList voci;
+             for (const auto &v : r.Voci)
+                 voci << v.Etichetta;
+             return voci.join(u'|');
+         }},
+        {"reports::ContaVisiteDottori", "the doctors' statistic's signatures",
+         [](core::Database *db) {
+             reports::ParametriStatistica p;
+             p.DaData = kDa;
+             p.AData = kA;
+             p.Utente = core::UtenteCorrente;
+             std::vector<reports::TRisultatoDottore> visite, servizi;
+             QString errore;
+             EXPECT_TRUE(reports::ContaVisiteDottori(p, true, visite, servizi, errore, db)) << errore.toStdString();
+             QStringList firme;
+             for (const auto &v : visite)
+                 firme << v.Dottore;
+             return SegniFirme(firme.join(u'|'));
+         }},
+        {"reports::CercaScadenzeVisite", "the deadlines' visits, by their code",
+         [](core::Database *db) {
+             reports::ParametriScadenze p;
+             p.DaData = QDate(2025, 11, 1);
+             p.AData = kA;
+             p.InScadenza = p.AncheSospesi = true;
+             p.Utente = core::UtenteCorrente;
+             std::vector<reports::TDati_Scadenza_Visite> r;
+             QStringList errori, segni;
+             EXPECT_TRUE(reports::CercaScadenzeVisite(p, r, &errori, db)) << errori.join(u'\n').toStdString();
+             for (const auto &d : r)
+                 segni << SegnoVisita(d.CodVisita);
+             return segni.join(u'|');
+         }},
+        {"reports::CercaScadenzeServizi", "the expiring services, by description",
+         [](core::Database *db) {
+             std::vector<reports::TScadenzaServizi> r;
+             QStringList errori, servizi;
+             EXPECT_TRUE(reports::CercaScadenzeServizi(QDate(2025, 11, 1), kA, core::UtenteCorrente, r, errori, db))
+                 << errori.join(u'\n').toStdString();
+             for (const auto &d : r)
+                 servizi << d.Servizio;
+             return servizi.join(u'|');
+         }},
+        // Every employee of the company is listed (as the health report counts them); the
+        // visit beside him is one he sees.
+        {"statutory::CercaControlloDatiRelazioneSanitaria", "the visits of the check, by employee and date",
+         [](core::Database *db) {
+             const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente, db);
+             EXPECT_TRUE(dottore.has_value());
+             QStringList nomi;
+             for (int azienda : {1, 2}) {
+                 QList<statutory::RigaControlloDati> righe;
+                 QString errore;
+                 EXPECT_TRUE(statutory::CercaControlloDatiRelazioneSanitaria(
+                     azienda, kDa, kA, dottore.value_or(QString()), righe, errore, db))
+                     << errore.toStdString();
+                 for (const auto &r : righe)
+                     nomi << SegnoVisita(r.codice, r.dataVisita);
+             }
+             return nomi.join(u'|');
+         }},
         {"documents::GeneraTestoVaccinazioniRelazione", "the health report's vaccination lines",
          [](core::Database *db) {
              QStringList righe;
@@ -301,6 +444,7 @@ protected:
     ~CatalogoVisibilita() override
     {
         records::RegistraScritturaDipendentiReparto(nullptr);
+        records::PersonalizzazioniCorrenti.reset();
         core::UtenteCorrente.clear();
         core::SetVisibilitaUtenteCorrente(core::VisibilitaVisite::Tutte());
     }
@@ -349,6 +493,255 @@ TEST_F(CatalogoVisibilita, EachReaderShowsADoctorHisOwnVisitsAlone)
     }
 }
 
+// The lists of a period as the practice's documents (Word's, OpenOffice's, the workbook
+// and the PDF) and a batch print of Alfa's certificates, read back through the installed
+// LibreOffice: the documents of every user go through one run, the workbooks through another.
+TEST_F(CatalogoVisibilita, TheOfficeListsShowADoctorHisOwnVisitsAlone)
+{
+    PiuDottori(true);
+    test::PersonalizzazioniDiProva studio;
+    test::UfficioInstallato ufficio;
+    test::RegistratoreAperture aperture;
+    test::RegistratoreMessaggi messaggi;
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaTemp()));
+    for (const char *base : {"lettera.docx", "giudizio.odt"})
+        test::InstallazioneDiProva::ScriviFile(
+            core::GetCartellaPrototipi() + u"documento_base."_qs + QFileInfo(QString::fromLatin1(base)).suffix(),
+            test::InstallazioneDiProva::LeggiFile(
+                test::PercorsoSorgente(u"documents/output/office/tests/data/"_qs + QString::fromLatin1(base))));
+    // The certificates read the practice's settings.
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    // The batch's base and a certificate that names the employee.
+    for (const QString &nome : {u"documento_base_multiple"_qs, u"certificato_idoneita"_qs}) {
+        documents::TDocumentoWord modello;
+        modello.Nuovo();
+        if (nome == u"certificato_idoneita"_qs)
+            documents::ParagrafoSegnalibro(modello, {}, u"nominativoDipendente"_qs);
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + nome + core::GetEstensioneDocumento(1)).ok);
+    }
+    struct Scritto {
+        std::string come; // user and list
+        bool rossi, damico;
+        QString testo; // read back
+        QString file;  // to convert, then its conversion
+    };
+    std::vector<Scritto> scritti;
+    QTemporaryDir raccolti;
+    QList<documents::Conversione> documenti, fogli;
+    const struct {
+        const char *utente;
+        bool rossi, damico;
+    } utenti[] = {{"rossi", true, false}, {"damico", false, true}, {"capo", true, true}};
+    for (const auto &u : utenti) {
+        Accedi(QString::fromLatin1(u.utente));
+        const auto tieni = [&](const char *lista, const QString &scritto) {
+            const QString copia = raccolti.filePath(QString::fromLatin1(u.utente) + u'-'
+                                                    + QString::number(scritti.size()) + u'.'
+                                                    + QFileInfo(scritto).suffix().toLower());
+            EXPECT_TRUE(QFile::copy(scritto, copia)) << scritto.toStdString();
+            scritti.push_back({std::string(u.utente) + ": " + lista, u.rossi, u.damico, {}, copia});
+            (copia.endsWith(u".xlsx"_qs) ? fogli : documenti) << documents::Conversione{copia, copia + u".out"_qs};
+        };
+        documents::RichiestaElencoAccertamenti accertamenti;
+        accertamenti.da = kDa;
+        accertamenti.a = kA;
+        documents::RichiestaLavoratoriSensibili sensibili;
+        sensibili.da = kDa;
+        sensibili.a = kA;
+        QString file;
+        for (int tipo : {1, 2}) {
+            studio.TIPO_OFFICE = tipo;
+            accertamenti.uscita = documents::UscitaElenco::Documento;
+            ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()))
+                << messaggi.Testi().join(u"\n"_qs).toStdString();
+            tieni("Elenco accertamenti", file);
+            ASSERT_TRUE(documents::ScriviLavoratoriSensibili(sensibili, file, db()))
+                << messaggi.Testi().join(u'\n').toStdString();
+            tieni("Elenco lavoratori sensibili", file);
+        }
+        studio.TIPO_OFFICE = 1;
+        accertamenti.uscita = documents::UscitaElenco::Foglio;
+        ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()));
+        tieni("Elenco accertamenti", file);
+        documents::RichiestaCertificatiMultipli certificati;
+        certificati.tipo = 38;
+        certificati.da = kDa;
+        certificati.a = kA;
+        certificati.unione.cartella = raccolti.filePath(QString::fromLatin1(u.utente)) + u'/';
+        certificati.unione.nome = u"MULTIPLA"_qs;
+        const core::Esito multipla = documents::StampaMultiplaCertificati(1, certificati, file);
+        ASSERT_TRUE(multipla) << multipla.messaggio.toStdString() << multipla.dettagli.toStdString();
+        tieni("StampaMultiplaCertificati", file);
+        // The PDF the list itself converts.
+        accertamenti.uscita = documents::UscitaElenco::Pdf;
+        ASSERT_TRUE(documents::ScriviElencoAccertamenti(accertamenti, file, db()));
+        scritti.push_back(
+            {std::string(u.utente) + ": Elenco accertamenti (PDF)", u.rossi, u.damico, test::TestoPdf(file), {}});
+    }
+    const core::Esito pdf = documents::ConvertiDocumenti(documenti, documents::FormatoConversione::Pdf);
+    ASSERT_TRUE(pdf) << pdf.messaggio.toStdString() << pdf.dettagli.toStdString();
+    const core::Esito csv = documents::ConvertiDocumenti(fogli, documents::FormatoConversione::Csv);
+    ASSERT_TRUE(csv) << csv.messaggio.toStdString() << csv.dettagli.toStdString();
+    for (Scritto &d : scritti) {
+        SCOPED_TRACE(d.come + " " + d.file.toStdString());
+        if (!d.file.isEmpty()) {
+            const QString uscita = d.file + u".out"_qs;
+            if (d.file.endsWith(u".xlsx"_qs)) {
+                QFile f(uscita);
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+                d.testo = QString::fromUtf8(f.readAll());
+            } else {
+                d.testo = test::TestoPdf(uscita);
+            }
+        }
+        const QString testo = d.testo + SegniDipendenti(d.testo);
+        EXPECT_EQ(testo.contains(u"MKROSSI"_qs), d.rossi) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), d.damico) << testo.toStdString();
+    }
+}
+
+// A doctor's invoice of Alfa bills and marks what he sees; the rest stays to be invoiced,
+// and the administrator's next invoice takes it: nothing is lost, nothing billed twice.
+TEST_F(CatalogoVisibilita, AnInvoiceMarksTheVisitsAndServicesItBills)
+{
+    PiuDottori(true);
+    QTemporaryDir cartella;
+    const auto fattura = [&](const QString &numero) {
+        services::reports::VisiteFattura visite;
+        QList<services::reports::ServizioFattura> servizi;
+        QList<services::reports::TRecInfoVaccinazioniFattura> vaccinazioni;
+        core::Money prezzo;
+        int iva = 0;
+        QStringList errori;
+        // Not yet invoiced (1), as the invoice print reads them.
+        EXPECT_TRUE(services::reports::CaricaVisiteFattura(1, 0, 1, kDa, kA, visite, errori, db()));
+        EXPECT_TRUE(services::reports::CaricaServiziFattura(1, 1, servizi, kDa, kA, errori, db()));
+        EXPECT_TRUE(
+            services::reports::CaricaVaccinazioniFattura(1, 1, vaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+        services::reports::FatturaDaRegistrare f;
+        f.azienda = 1;
+        f.numero = numero;
+        f.anno = 2025;
+        f.data = QDate(2025, 12, 31);
+        f.documento = cartella.filePath(u"fattura"_qs + numero + u".docx"_qs);
+        test::InstallazioneDiProva::ScriviFile(f.documento, "x");
+        services::reports::ImpostaElementiFatturati(f, visite.perEsame, {}, servizi, vaccinazioni);
+        EXPECT_TRUE(services::reports::RegistraFattura(f, errori, db())) << errori.join(u'\n').toStdString();
+    };
+    // The items of each invoice number: visits, vaccinations (by visit) and services.
+    const auto marcati = [&](const QString &tabella, const QString &chiave) {
+        QMap<QString, QStringList> perNumero;
+        const core::fb::ResultSet rs = db()->Seleziona(core::ComandoSql(
+            u"SELECT "_qs + chiave + u", NUM_FAT FROM "_qs + tabella + u" WHERE COD_AZI = 1 ORDER BY 1"_qs));
+        for (int r = 0; r < rs.ContaRighe(); ++r)
+            perNumero[rs.valore(r, 1).toString().trimmed()] << rs.valore(r, 0).toString();
+        return perNumero;
+    };
+    const QMap<QString, QStringList> visiteAttese{{u"1"_qs, {u"102"_qs, u"104"_qs, u"105"_qs}},
+                                                  {u"2"_qs, {u"101"_qs, u"103"_qs}}};
+    const QMap<QString, QStringList> serviziAttesi{{u"1"_qs, {u"2"_qs}}, {u"2"_qs, {u"1"_qs}}};
+
+    Accedi(u"damico"_qs);
+    fattura(u"1"_qs);
+    EXPECT_EQ(marcati(u"VISITE"_qs, u"COD_VIS"_qs),
+              (QMap<QString, QStringList>{{u""_qs, visiteAttese[u"2"_qs]}, {u"1"_qs, visiteAttese[u"1"_qs]}}));
+    Accedi(u"capo"_qs);
+    fattura(u"2"_qs);
+    EXPECT_EQ(marcati(u"VISITE"_qs, u"COD_VIS"_qs), visiteAttese);
+    EXPECT_EQ(marcati(u"VIS_VACCINAZIONI"_qs, u"COD_VIS"_qs), visiteAttese);
+    EXPECT_EQ(marcati(u"AZ_SERVIZI"_qs, u"COD_SER"_qs), serviziAttesi);
+}
+
+// The health report of Alfa as D'Amico: the headcounts are the company's, the visited,
+// the judgements, the diagnoses and the vaccinations his; the administrator's holds all.
+TEST_F(CatalogoVisibilita, TheHealthReportCountsTheCompanyAndTellsHisVisits)
+{
+    PiuDottori(true);
+    const struct {
+        const char *utente;
+        int visitati;
+        bool rossi, damico;
+    } casi[] = {{"damico", 3, false, true}, {"rossi", 2, true, false}, {"capo", 4, true, true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        reports::TRelazioneSanitaria r(db());
+        const core::Esito e = r.Elabora(1, {1}, 2025, {}, {}, true, false);
+        ASSERT_TRUE(e) << e.messaggio.toStdString() << e.dettagli.toStdString();
+        EXPECT_EQ(r.Attivi[0] + r.Attivi[1], 4);
+        EXPECT_EQ(r.Visitati[0] + r.Visitati[1], c.visitati);
+        QStringList testi;
+        for (const auto &v : r.Vaccinazioni)
+            testi << v.nome << v.descrizione;
+        for (const auto &st : r.Stabilimenti)
+            for (const auto &rep : st.Reparti)
+                for (const auto &m : rep.Mansioni) {
+                    for (const auto &d : m.ElencoVisitati)
+                        testi << d.NomeDipendente;
+                    for (const auto &d : m.Diagnosi)
+                        testi << d.TestoDiagnosi;
+                    for (int classe = reports::Idoneo; classe <= reports::IdoneitaSospesa; ++classe)
+                        if (const auto *lista = m.ListaClasse(classe))
+                            for (const auto &d : *lista)
+                                testi << d.NomeDipendente;
+                }
+        for (const auto &d : r.DipendentiPiuVisite)
+            testi << d.NomeDipendente << u"MKBOTH"_qs;
+        const QString testo = testi.join(u'|') + SegniDipendenti(testi.join(u'|'));
+        EXPECT_EQ(testo.contains(u"MKROSSI"_qs), c.rossi) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), c.damico) << testo.toStdString();
+        // Neri has two visits in the year, one of each doctor.
+        EXPECT_EQ(testo.contains(u"MKBOTH"_qs), c.rossi && c.damico) << testo.toStdString();
+    }
+}
+
+// The documents of one visit state the employee's record whoever signed it: D'Amico's
+// visit of Neri is compared with Rossi's earlier one, else a document would print risks
+// added and exams removed that are not; the medical record's history holds both visits.
+TEST_F(CatalogoVisibilita, TheDocumentsOfAVisitReadTheWholeRecord)
+{
+    PiuDottori(true);
+    // Neri's visit of D'Amico, loaded whole.
+    const auto visita = [this] {
+        auto lista = std::make_unique<records::TRL_Visita>(db());
+        core::TFiltroVisita f;
+        f.SetVisibilita(core::VisibilitaVisite::Tutte());
+        f.SetCodice(104);
+        f.SetCOD_AZI(1);
+        EXPECT_TRUE(lista->Carica(f, {}, false, true)) << lista->GetUltimoErrore().toStdString();
+        return lista;
+    };
+    const struct {
+        const char *nome;
+        QList<int> attese;
+        std::function<QList<int>()> leggi;
+    } eccezioni[] = {
+        {"documents::VisitaDiConfronto",
+         {103},
+         [&] {
+             const auto v = visita();
+             const auto confronto = documents::VisitaDiConfronto(*v->Elemento(0));
+             return confronto ? QList<int>{confronto->GetCOD_VIS()} : QList<int>{};
+         }},
+        {"documents::VisiteDipendente (the medical record's history)",
+         {104, 103},
+         [&] {
+             const auto v = visita();
+             QList<int> codici;
+             for (const auto &e : documents::VisiteDipendente(*v->Elemento(0), 0, {}, {}, true))
+                 codici << static_cast<const records::TR_Visita &>(*e).GetCOD_VIS();
+             return codici;
+         }},
+    };
+    for (const char *utente : {"rossi", "damico", "capo"}) {
+        Accedi(QString::fromLatin1(utente));
+        for (const auto &e : eccezioni) {
+            SCOPED_TRACE(std::string(e.nome) + " as " + utente);
+            EXPECT_EQ(e.leggi(), e.attese);
+        }
+    }
+}
+
 // The copies of the practice's whole record (backup, copy between databases, slave
 // package) ask for every visit: a doctor's backup holds the other doctor's visits and
 // services, or a restore would lose them.
@@ -390,19 +783,105 @@ TEST_F(CatalogoVisibilita, ThePeriodDialogsListTheCompaniesHeMayOpen)
         bool piuDottori;
         QStringList aziende;
     } casi[] = {
-        {"rossi", true, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"damico", true, {QString(), u"Alfa"_qs}},
-        {"capo", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},  {"segreteria", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
-        {"damico", false, {QString(), u"Alfa"_qs, u"Beta"_qs}}, {"nessuno", true, {QString()}},
+        {"rossi", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", true, {QString(), u"Alfa"_qs}},
+        {"capo", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"segreteria", true, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"damico", false, {QString(), u"Alfa"_qs, u"Beta"_qs}},
+        {"nessuno", true, {QString()}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.utente) + (c.piuDottori ? "" : ", one doctor"));
         PiuDottori(c.piuDottori);
         QComboBox combo;
-        (void)records::RiempiComboAziendeUtente(&combo, QString::fromLatin1(c.utente), db());
+        (void)records::RiempiComboAziendeUtente(&combo, QString::fromLatin1(c.utente), false, db());
         QStringList voci;
         for (int i = 0; i < combo.count(); ++i)
             voci << combo.itemText(i);
         EXPECT_EQ(voci, c.aziende);
+    }
+}
+
+// The company lists of the windows that read visits (statistics, deadlines, the health
+// report's check, the Allegato 3B positives) hold the companies he may open. The employee
+// move and the payment check keep every company: a move goes to the new employer whoever
+// his doctor is, and an invoice list holds no visit.
+TEST_F(CatalogoVisibilita, TheReportWindowsListTheCompaniesHeMayOpen)
+{
+    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (3, 'Gamma', 'N', 'Dr. D''Amico');"_qs);
+    const auto voci = [](QComboBox *combo) {
+        QStringList v;
+        for (int i = 0; i < combo->count(); ++i)
+            v << combo->itemText(i);
+        v.sort();
+        return v;
+    };
+    const auto azienda = [](QWidget &w) { return w.findChild<QComboBox *>(u"MLCB_Azienda"_qs); };
+    const struct {
+        const char *finestra;
+        bool tutte; // a decided exception: every company for everybody
+        bool soloAttive;
+        std::function<QStringList(core::Database *)> leggi;
+    } finestre[] = {
+        {"TF_ScadenzeVisite", false, true,
+         [&](core::Database *db) {
+             reports::TF_ScadenzeVisite f(nullptr, db);
+             EXPECT_TRUE(f.Inizializza());
+             return voci(azienda(f));
+         }},
+        {"TF_ScadenzeVaccinazioni", false, true,
+         [&](core::Database *db) {
+             reports::TF_ScadenzeVaccinazioni f(nullptr, db);
+             EXPECT_TRUE(f.Inizializza());
+             return voci(azienda(f));
+         }},
+        {"TCascataAzienda (statistics)", false, false,
+         [&](core::Database *db) {
+             QWidget w;
+             reports::TCascataAzienda c(&w, db);
+             EXPECT_TRUE(c.Popola());
+             return voci(c.MLCB_Azienda);
+         }},
+        {"TF_GestioneControlloDatiRelazioneSanitaria", false, true,
+         [&](core::Database *db) {
+             statutory::TF_GestioneControlloDatiRelazioneSanitaria f(nullptr, db);
+             EXPECT_TRUE(f.ImpostaValoriIniziali());
+             return voci(azienda(f));
+         }},
+        {"TF_ElencoPositiviAllegato3B", false, false,
+         [&](core::Database *db) {
+             statutory::TF_ElencoPositiviAllegato3B f(nullptr, db);
+             EXPECT_TRUE(f.Inizializza());
+             return voci(azienda(f));
+         }},
+        {"TF_Cambia_Reparto_Azienda (the current company left out)", true, false,
+         [&](core::Database *db) {
+             forms::TF_Cambia_Reparto_Azienda f(nullptr, db);
+             EXPECT_TRUE(f.Prepara(false, true, 1, 1));
+             QStringList v = voci(f.findChild<QComboBox *>(u"MLCB_NuovaAzienda"_qs));
+             return v << u"Alfa"_qs;
+         }},
+        {"TF_GestioneControlloFatture", true, false,
+         [&](core::Database *) {
+             billing::TF_GestioneControlloFatture f;
+             return voci(azienda(f));
+         }},
+    };
+    PiuDottori(true);
+    for (const char *utente : {"damico", "capo"}) {
+        Accedi(QString::fromLatin1(utente));
+        for (const auto &f : finestre) {
+            SCOPED_TRACE(std::string(f.finestra) + " as " + utente);
+            QStringList attese{QString(), u"Alfa"_qs};
+            if (f.tutte || QByteArray(utente) == "capo")
+                attese << u"Beta"_qs;
+            if (!f.soloAttive) // Gamma, closed, names D'Amico
+                attese << u"Gamma"_qs;
+            attese.sort();
+            QStringList lette = f.leggi(db());
+            lette.sort();
+            EXPECT_EQ(lette, attese);
+        }
     }
 }
 
@@ -489,6 +968,11 @@ TEST_F(CatalogoVisibilita, TheBatchPrintsRunOnTheCompaniesHeMayOpen)
              QString percorso;
              return documents::StampaMultiplaCertificati(2, r, percorso);
          }},
+        {"StampaMultiplaPrivacy",
+         [&] {
+             QString percorso;
+             return documents::StampaMultiplaPrivacy(2, documents::UnioneMultipla{}, percorso);
+         }},
     };
     Accedi(u"damico"_qs);
     for (const auto &s : stampe) {
@@ -497,6 +981,18 @@ TEST_F(CatalogoVisibilita, TheBatchPrintsRunOnTheCompaniesHeMayOpen)
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.messaggio, negato);
     }
+    // The quick print of the company stops before its choice of prints opens.
+    test::RegistratoreMessaggi messaggi;
+    QStringList finestre;
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            finestre << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        });
+        documents::StampaVeloceAzienda(nullptr, 2);
+    }
+    EXPECT_TRUE(finestre.isEmpty()) << finestre.join(u' ').toStdString();
+    EXPECT_EQ(messaggi.Testi(), QStringList{negato});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "documents/output/rapporti/stampeveloci.h"
 
 #include "core/base/costanti.h"
+#include "core/base/globali.h"
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
@@ -257,6 +258,11 @@ EsitoStampaMultipla StampaVisiteAzienda(records::TRL_Visita &visite, const Richi
 
 void StampaVeloceAzienda(QWidget *proprietario, int azienda)
 {
+    // As the company's batches: a company he may not open prints nothing of it.
+    if (!core::UtentePuoAccedereAzienda(core::UtenteCorrente, azienda)) {
+        core::Errore(core::MessaggioAccessoNonAbilitato);
+        return;
+    }
     QList<forms::TObjSelezioneStampe> scelte;
     bool comuneEmissione = false;
     if (!forms::ApriSelezionaStampe(scelte, 1u << 1, comuneEmissione, false, true, false, proprietario)

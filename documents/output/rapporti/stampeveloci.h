@@ -92,7 +92,8 @@ EsitoStampaMultipla StampaVisiteAzienda(records::TRL_Visita &visite, const Richi
 
 // The fitness certificates (3) or health records (4) of the company's medical visits over a
 // period asked for: merged into one PDF in the company's folder, or one PDF per visit in each
-// employee's folder (and a further copy on the desktop).
+// employee's folder (and a further copy on the desktop). A company the user may not open
+// is refused (shown) before anything is asked.
 void StampaVeloceAzienda(QWidget *proprietario, int azienda);
 
 // The employee's privacy and electronic-signature notices (quick prints 6 and 7).

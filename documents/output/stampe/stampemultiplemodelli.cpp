@@ -171,6 +171,8 @@ Esito StampaMultiplaCertificati(int codiceAzienda, const RichiestaCertificatiMul
 
 Esito StampaMultiplaPrivacy(int codiceAzienda, const UnioneMultipla &u, QString &percorso)
 {
+    if (Esito e = AziendaMultiplaAccessibile(codiceAzienda); !e)
+        return e;
     records::TRL_Dipendente dipendenti;
     core::TFiltroDipendente filtro;
     filtro.SetCOD_AZI(codiceAzienda);

@@ -52,7 +52,8 @@ core::Esito UnisciSuBaseMultipla(const QStringList &documenti, const UnioneMulti
 core::Esito StampaMultiplaCertificati(int codiceAzienda, const RichiestaCertificatiMultipli &richiesta,
                                       QString &percorso);
 // The privacy notice ("informativa GDPR 2016 679 per dipendenti") of every active employee
-// of the company who has not given the privacy consent (CON_PRI), by name, merged.
+// of the company who has not given the privacy consent (CON_PRI), by name, merged; a company
+// the user may not open fails as the other batches do.
 core::Esito StampaMultiplaPrivacy(int codiceAzienda, const UnioneMultipla &unione, QString &percorso);
 
 } // namespace vorkan::documents

@@ -53,8 +53,7 @@ Esito AziendaMultiplaAccessibile(int codiceAzienda)
 {
     if (codiceAzienda == 0 || core::UtentePuoAccedereAzienda(core::UtenteCorrente, codiceAzienda))
         return Esito::riuscito();
-    return FallitoMultipla(u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
-                           "abilitato alla modifica dell'informazione."_qs);
+    return FallitoMultipla(core::MessaggioAccessoNonAbilitato);
 }
 
 Esito DestinazioneMultipla(const QString &cartella, const QString &nome, bool pdf, QString &destinazione)

@@ -107,10 +107,10 @@ Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttiv
                        &TR_Azienda::GetCOD_AZI);
 }
 
-Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, core::Database *db)
+Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, bool soloAttive, core::Database *db)
 {
     const std::optional<core::AziendeUtente> aziende = core::AziendeAccessibiliUtente(utente, db);
-    const Esito esito = RiempiComboAziende(combo, 0, false, db);
+    const Esito esito = RiempiComboAziende(combo, 0, soloAttive, db);
     for (int i = combo->count() - 1; i > 0; --i)
         if (!aziende || !aziende->contiene(combo->itemData(i).toLongLong()))
             combo->removeItem(i);

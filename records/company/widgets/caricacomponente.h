@@ -23,7 +23,8 @@ namespace vorkan::records {
 core::Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db = nullptr);
 // The same holding only the companies the user may open (core::AziendeAccessibiliUtente),
 // as the main window does; only the empty item when he cannot be read.
-core::Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, core::Database *db = nullptr);
+core::Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, bool soloAttive,
+                                     core::Database *db = nullptr);
 
 // How a list of the company's sites reads; the defaults are those of most pick lists.
 struct OpzioniStabilimenti {
