@@ -38,6 +38,9 @@ core::Esito ScriviBaseAllegato3B(int layout, const QString &file)
                                        std::pair{u"F"_qs, u"femmine"_qs}})
         if (core::Esito e = excel.ScriviCella(cella + QString::number(riga), testo); !e)
             return e;
+    // The labels readable at their full length.
+    if (core::Esito e = excel.AdattaColonne(u"B1"_qs, u"B"_qs + QString::number(riga)); !e)
+        return e;
     return excel.SalvaConNome(file);
 }
 

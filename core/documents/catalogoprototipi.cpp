@@ -12,6 +12,7 @@ using F = FormatoPrototipo;
 constexpr auto A = SoggettoPrototipo::Azienda;
 constexpr auto D = SoggettoPrototipo::Dipendente;
 constexpr auto C = SoggettoPrototipo::Cartella;
+constexpr auto I = SoggettoPrototipo::Idoneita;
 constexpr auto E = SoggettoPrototipo::Esame;
 constexpr auto M = SoggettoPrototipo::MalattiaProfessionale;
 
@@ -24,9 +25,9 @@ QList<VocePrototipo> Crea()
         {u"documento_base_multiple"_qs, F::Word, {65}, A},
         {u"documento_base_mutiple_A3"_qs, F::Word, {65}, A},
         // Records and certificates.
-        {u"certificato_idoneita"_qs, F::Word, {38, 40, 88}, D},
-        {u"certificato_idoneita_2"_qs, F::Word, {114, 115}, D},
-        {u"proroga idoneita"_qs, F::Word, {103}, D},
+        {u"certificato_idoneita"_qs, F::Word, {38, 40, 88}, I},
+        {u"certificato_idoneita_2"_qs, F::Word, {114, 115}, I},
+        {u"proroga idoneita"_qs, F::Word, {103}, I},
         {u"cartella_sanitaria_visita_preventiva"_qs, F::Word, {37, 39}, C},
         {u"cartella_sanitaria_visita_periodica"_qs, F::Word, {37, 39}, C},
         {u"cartella_sanitaria_visita_preventiva_radiazioni_ionizzanti"_qs, F::Word, {118}, C},

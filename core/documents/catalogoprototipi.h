@@ -20,8 +20,9 @@ enum class FormatoPrototipo {
 };
 
 // Whose data fill the template, in the bookmark names of its filler: the company's letters,
-// the visit documents, the medical record, the exam rows, the occupational-disease forms.
-enum class SoggettoPrototipo { Azienda, Dipendente, Cartella, Esame, MalattiaProfessionale };
+// the visit documents, the fitness certificates, the medical record, the exam rows, the
+// occupational-disease forms.
+enum class SoggettoPrototipo { Azienda, Dipendente, Idoneita, Cartella, Esame, MalattiaProfessionale };
 
 struct VocePrototipo {
     QString nome; // base name, as the prints ask for it

@@ -60,6 +60,27 @@ const QList<Campo> &Campi(SoggettoPrototipo soggetto)
         {u"Data", u"dataStampa"},
         {u"Firma", u"firmaDottore"},
     };
+    static const QList<Campo> idoneita{
+        {u"Medico", u"nomeDottore"},
+        {u"Specializzazione", u"specializzazione"},
+        {u"Azienda", u"ragioneSociale"},
+        {u"Unità produttiva", u"nomeStabilimento"},
+        {u"Reparto", u"reparto"},
+        {u"Lavoratore", u"nominativoDipendente"},
+        {u"Data di nascita", u"dataNascitaDipendente"},
+        {u"Luogo di nascita", u"comuneNascitaDipendente"},
+        {u"Codice fiscale", u"codiceFiscale"},
+        {u"Mansione", u"mansioneDipendente"},
+        {u"Rischi", u"elencoRischi"},
+        {u"Tipo di visita", u"tipologiaVisitaMedica"},
+        {u"Data della visita", u"dataVisita"},
+        {u"Giudizio di idoneità", u"esitoVisitaMedica"},
+        {u"Prescrizioni e limitazioni", u"prescrizioniLimitazioniNote"},
+        {u"Prossima visita", u"scadenzaVisitaMedica"},
+        {u"Luogo", u"comuneStampa"},
+        {u"Data", u"dataStampa"},
+        {u"Il medico competente", u"firma"},
+    };
     static const QList<Campo> cartella{
         {u"Medico", u"nomeDottore"},
         {u"Specializzazione", u"specializzazione"},
@@ -130,6 +151,7 @@ const QList<Campo> &Campi(SoggettoPrototipo soggetto)
     case SoggettoPrototipo::Esame: return esame;
     case SoggettoPrototipo::MalattiaProfessionale: return malattia;
     case SoggettoPrototipo::Cartella: return cartella;
+    case SoggettoPrototipo::Idoneita: return idoneita;
     case SoggettoPrototipo::Dipendente: break;
     }
     return dipendente;

@@ -65,6 +65,8 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
         int tipo;
         const char16_t *nome; // what the document holds
     };
+    // A certificate holds its judgement's prescription too.
+    const QList<int> conGiudizio{38, 103, 114};
     const Caso casi[] = {
         {18, u"Pinna"},  {21, u"Pinna"},  {22, u"Pinna"},  {37, u"Pinna"},  {38, u"Pinna"},  {43, u"Pinna"},
         {57, u"Pinna"},  {71, u"Pinna"},  {72, u"Pinna"},  {75, u"Pinna"},  {91, u"Pinna"},  {92, u"Pinna"},
@@ -96,6 +98,9 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
         ASSERT_FALSE(file.isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
         const QString testo = Testo(dialogo.cartella + file.front());
         EXPECT_TRUE(testo.contains(QString::fromUtf16(c.nome), Qt::CaseInsensitive)) << testo.toStdString();
+        if (conGiudizio.contains(c.tipo)) {
+            EXPECT_TRUE(testo.contains(u"evitare sollevamenti oltre 15 kg"_qs)) << testo.toStdString();
+        }
     }
 }
 
