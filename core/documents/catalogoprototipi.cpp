@@ -95,6 +95,16 @@ QList<VocePrototipo> Crea()
         {u"fattura"_qs, F::Word, {85}, A},
         {u"fatturaBorveda"_qs, F::Word, {4}, A},
         {u"preventivo"_qs, F::Word, {116}, A},
+        // The client-specific kinds (IsTipoRiservato): those practices keep their own.
+        {u"relazione_sanitaria_Velmar"_qs, F::Word, {47}, A, false},
+        {u"multiplaCMI"_qs, F::Word, {53}, A, false},
+        {u"certificato non idoneita rsm"_qs, F::Word, {73}, I, false},
+        {u"cartella_sanitaria_visita_preventiva_con_idoneita_con_audit_c"_qs, F::Word, {74}, C, false},
+        {u"cartella_sanitaria_visita_periodica_con_idoneita_con_audit_c"_qs, F::Word, {74}, C, false},
+        {u"parere addetti primo soccorso antincendio"_qs, F::Word, {89}, D, false},
+        {u"giudizio idoneita droghe"_qs, F::Word, {99}, I, false},
+        {u"certificato idoneita con droghe e alcol"_qs, F::Word, {110}, I, false},
+        {u"certificato idoneita con alcol"_qs, F::Word, {111}, I, false},
         // Spreadsheets.
         {u"elenco spirometrie"_qs, F::Foglio, {46}, A},
         {u"elenco vaccinazioni antitetanica"_qs, F::Foglio, {64}, A},

@@ -6,12 +6,16 @@
 #include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/ml_dtedit.h"
+#include "tests/support/dialoghimodali.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,22 @@ protected:
             return t.contains(u"non trovato"_qs, Qt::CaseInsensitive) || t.contains(u"non è stato trovato"_qs)
                 || t.contains(u"non trovata"_qs, Qt::CaseInsensitive);
         });
+    }
+    // The kind's print on company 7's visit 120 of Sara Pinna: no missing template is told
+    // and one document is written, whose text is returned.
+    QString Stampa(int tipo)
+    {
+        messaggi.Pulisci();
+        for (const QString &f : FileUscita())
+            QFile::remove(dialogo.cartella + f);
+        documents::RichiestaStampaDocumento r = test::RichiestaDiProva(tipo, 7, 120);
+        r.reparto = 4;
+        r.dipendente = 50;
+        documents::StampaDocumento(r);
+        EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
+        const QStringList file = FileUscita();
+        EXPECT_EQ(file.size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+        return file.isEmpty() ? QString() : Testo(dialogo.cartella + file.front());
     }
     documents::StampeDocumentoProgramma stampe;
 };
@@ -86,21 +106,30 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
         t.Esegui(u"INSERT INTO %1 (COD_VIS, COD_AZI) VALUES (120, 7)"_qs.arg(QString::fromLatin1(tabella)));
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.tipo);
-        messaggi.Pulisci();
-        for (const QString &f : FileUscita())
-            QFile::remove(dialogo.cartella + f);
-        documents::RichiestaStampaDocumento r = test::RichiestaDiProva(c.tipo, 7, 120);
-        r.reparto = 4;
-        r.dipendente = 50;
-        documents::StampaDocumento(r);
-        EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
-        const QStringList file = FileUscita();
-        ASSERT_FALSE(file.isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
-        const QString testo = Testo(dialogo.cartella + file.front());
+        const QString testo = Stampa(c.tipo);
         EXPECT_TRUE(testo.contains(QString::fromUtf16(c.nome), Qt::CaseInsensitive)) << testo.toStdString();
         if (conGiudizio.contains(c.tipo)) {
             EXPECT_TRUE(testo.contains(u"evitare sollevamenti oltre 15 kg"_qs)) << testo.toStdString();
         }
+    }
+}
+
+// The company's documents of a period, the period asked answered with the visits' year (47,
+// a client's own, ships no default).
+TEST_F(PrototipiPredefiniti, ThePeriodDocumentsOfTheCompany)
+{
+    const auto timer = test::QuandoModale([](QWidget *w) {
+        auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w);
+        if (!f)
+            return;
+        f->ui.MLDTE_DaDataVis->ImpostaData(QDate(2025, 1, 1));
+        f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 12, 31));
+        f->ui.PSB_Salva->click();
+    });
+    for (const auto &[tipo, nome] : {std::pair{59, u"Officine"_qs}, std::pair{113, u"Pinna Sara"_qs}}) {
+        SCOPED_TRACE(tipo);
+        const QString testo = Stampa(tipo);
+        EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
     }
 }
 
