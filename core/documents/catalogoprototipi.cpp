@@ -1,6 +1,7 @@
 #include "core/documents/catalogoprototipi.h"
 
 #include "core/codes/stampeveloci.h"
+#include "core/files/servizifile.h"
 
 #include <QFileInfo>
 
@@ -172,5 +173,14 @@ const VocePrototipo *VoceCatalogo(const QString &nome, FormatoPrototipo formato)
             return &v;
     return nullptr;
 }
+
+EsitoPrototipo CercaPrototipo(const VocePrototipo &voce, int tipoOutput)
+{
+    if (voce.formato == F::Word)
+        return CercaPrototipo(voce.nome + GetEstensioneDocumento(tipoOutput));
+    return CercaPrototipo(voce.File());
+}
+
+EsitoPrototipo CercaPrototipoPratica(const QString &nomeFile) { return CercaPrototipo(nomeFile); }
 
 } // namespace vorkan::core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/servizifile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,5 +44,12 @@ struct VocePrototipo {
 const QList<VocePrototipo> &CatalogoPrototipi();
 // The entry of a base name and format, else nullptr.
 const VocePrototipo *VoceCatalogo(const QString &nome, FormatoPrototipo formato = FormatoPrototipo::Word);
+
+// The entry's file in the templates folder, as CercaPrototipo finds a name: a Word entry with
+// the document extension of tipoOutput (0: the practice's), a workbook as its XLSX or XLS.
+EsitoPrototipo CercaPrototipo(const VocePrototipo &voce, int tipoOutput = 0);
+// A template the practice names in its own data (an exam's DOC_QUELM): no entry of the
+// catalogue, looked up by the name as given.
+EsitoPrototipo CercaPrototipoPratica(const QString &nomeFile);
 
 } // namespace vorkan::core
