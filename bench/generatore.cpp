@@ -85,6 +85,7 @@ core::Esito Riempi(const OpzioniGeneratore &opzioni, const QDate &riferimento, c
 
 QString CartellaSchemaRepository() { return QStringLiteral(VORKAN_SCHEMA_BASE); }
 QString CartellaDatiRepository() { return QStringLiteral(VORKAN_DATA_DIR); }
+QString CartellaPrototipiPredefiniti() { return QStringLiteral(VORKAN_PROTOTIPI_PREDEFINITI); }
 
 ArchivioGenerato GeneraArchivioOEccezione(const OpzioniGeneratore &opzioni)
 {

@@ -29,6 +29,8 @@ inline constexpr auto NomeArchivioDemo = u"Demo";
 // The repository's base schema and reference lists, where the options look by default.
 QString CartellaSchemaRepository();
 QString CartellaDatiRepository();
+// The build tree's default templates (prototipi/, modulistica/).
+QString CartellaPrototipiPredefiniti();
 
 struct OpzioniGeneratore {
     QString file; // the database to make, <folder>/<name>.fdb
@@ -40,6 +42,7 @@ struct OpzioniGeneratore {
     int visitePerDipendente = 4;
     QString cartellaSchema = CartellaSchemaRepository(); // the base-schema SQL files
     QString cartellaDati = CartellaDatiRepository();     // the reference lists
+    QString cartellaPrototipi = CartellaPrototipiPredefiniti(); // the default templates
     // The archive joins the installation (its key file, the owner in its settings), as
     // the run command's demo does; off, nothing of the installation is touched.
     bool installazione = false;

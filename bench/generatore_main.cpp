@@ -48,6 +48,12 @@ int main(int argc, char **argv)
     case vorkan::bench::Comando::Installazione: {
         std::optional<vorkan::bench::ArchivioGenerato> archivio;
         vorkan::core::Esito esito = vorkan::bench::PreparaCartelleUtente(opzioni.cartellaDati, opzioni.cartellaSchema);
+        // Templates that cannot be copied are told; the set-up goes on without them.
+        if (esito)
+            if (const auto copiati = vorkan::bench::CopiaPrototipiPredefiniti(opzioni.cartellaPrototipi,
+                                                                               vorkan::bench::CartellaRootUtente());
+                !copiati)
+                Stampa(stderr, copiati.messaggio + u'\n');
         if (esito)
             esito = vorkan::bench::PreparaArchivioDemo(opzioni, archivio);
         if (!esito) {

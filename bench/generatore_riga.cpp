@@ -43,11 +43,12 @@ Comando LeggiRigaDiComando(const QStringList &argomenti, OpzioniGeneratore &opzi
     const QCommandLineOption visite(u"visite"_qs, u"Le visite di ogni dipendente (predefinito 4)."_qs, u"numero"_qs);
     const QCommandLineOption schema(u"schema"_qs, u"La cartella dello schema di base."_qs, u"cartella"_qs);
     const QCommandLineOption dati(u"dati"_qs, u"La cartella degli elenchi di riferimento."_qs, u"cartella"_qs);
+    const QCommandLineOption prototipi(u"prototipi"_qs, u"La cartella dei prototipi predefiniti."_qs, u"cartella"_qs);
     const QCommandLineOption installazione(u"installazione"_qs,
                                            u"Le cartelle dell'utente, con gli elenchi di riferimento e lo schema di "
                                            "base, e l'archivio dimostrativo nella cartella dei database, quando "
                                            "non ne contiene alcuno."_qs);
-    parser.addOptions({aiuto, file, seme, data, aziende, reparti, dipendenti, visite, schema, dati, installazione});
+    parser.addOptions({aiuto, file, seme, data, aziende, reparti, dipendenti, visite, schema, dati, prototipi, installazione});
 
     if (!parser.parse(argomenti)) {
         QStringList sconosciute;
@@ -89,6 +90,8 @@ Comando LeggiRigaDiComando(const QStringList &argomenti, OpzioniGeneratore &opzi
         opzioni.cartellaSchema = parser.value(schema);
     if (parser.isSet(dati))
         opzioni.cartellaDati = parser.value(dati);
+    if (parser.isSet(prototipi))
+        opzioni.cartellaPrototipi = parser.value(prototipi);
     if (parser.isSet(installazione)) {
         if (parser.isSet(file)) {
             testo = u"L'archivio dell'installazione ha il suo nome: non indicare anche --file."_qs;

@@ -2,6 +2,7 @@
 
 #include "bench/pacchettodocx.h"
 
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
@@ -33,6 +34,36 @@ core::Esito ScriviPrototipoBase(const QString &cartellaPrototipi)
     return core::ScriviVociZip(base, VociDocx({}));
 }
 
+core::Esito CopiaPrototipiPredefiniti(const QString &predefiniti, const QString &root)
+{
+    for (const core::VocePrototipo &voce : core::CatalogoPrototipi()) {
+        if (!voce.predefinito)
+            continue;
+        const QString origine = QDir(predefiniti).filePath(voce.Cartella() + u'/' + voce.File());
+        if (!QFileInfo(origine).isFile())
+            continue;
+        const QString cartella = QDir(root).filePath(voce.Cartella()) + u'/';
+        const QString base = QFileInfo(voce.File()).completeBaseName();
+        const QString suffisso = QFileInfo(voce.File()).suffix();
+        QStringList nomi{voce.File()};
+        if (suffisso == u"docx"_qs)
+            nomi << base + u".doc"_qs;
+        else if (suffisso == u"xlsx"_qs)
+            nomi << base + u".xls"_qs;
+        if (std::ranges::any_of(nomi, [&](const QString &n) {
+                const QString f = core::TrovaFile(cartella, n);
+                return !f.isEmpty() && QFileInfo::exists(f);
+            }))
+            continue;
+        QStringList log;
+        if (!QDir().mkpath(cartella) || !core::CopiaFile(origine, cartella + voce.File(), log))
+            return core::Esito::fallito(u"Impossibile copiare i prototipi predefiniti nella cartella "_qs + cartella
+                                            + u'.',
+                                        log.join(u"\r\n"_qs));
+    }
+    return core::Esito::riuscito();
+}
+
 core::Esito PreparaCartelleUtente(const QString &dati, const QString &schema)
 {
     const QString root = CartellaRootUtente();
@@ -45,8 +76,6 @@ core::Esito PreparaCartelleUtente(const QString &dati, const QString &schema)
         || !core::SostituisciCartella(schema, root + u"schema/base"_qs))
         return core::Esito::fallito(u"Impossibile copiare gli elenchi di riferimento e lo schema di base in "_qs + root
                                     + u"."_qs);
-    if (core::Esito base = ScriviPrototipoBase(root + u"prototipi/"_qs); !base)
-        return base;
 
     // A first start makes the settings file from these two values; an installation that has
     // its file, or a root of its own, keeps them.

@@ -3,7 +3,7 @@
 // The set-up of a user's installation, as the run command makes it before starting Vorkan
 // from the build tree, and as the installed program makes it at each start: the user's
 // root with its database and documents folders, the reference lists, the base schema and
-// the base template, and, while the database folder holds no archive, the demo archive.
+// the default templates, and, while the database folder holds no archive, the demo archive.
 
 #include "bench/generatore.h"
 
@@ -25,9 +25,15 @@ QString CartellaRootUtente();
 [[nodiscard]] core::Esito PreparaCartelleUtente(const QString &dati, const QString &schema);
 
 // Puts a plain base template "documento_base.DOCX" in the templates folder when it has
-// none, so that the prints on the base template work before the practice adds its own
-// letterhead; one already there is kept.
+// none, for an installation made without the shipped defaults; one already there is kept.
 [[nodiscard]] core::Esito ScriviPrototipoBase(const QString &cartellaPrototipi);
+
+// Copies into the root's "prototipi/" and "modulistica/" each shipped default of the
+// template catalogue that they lack, from the same folders under predefiniti. A practice's
+// own file is never replaced, nor shadowed: a DOC (XLS) of the same base name counts as the
+// template. A folder that cannot be made or written: "Impossibile copiare i prototipi
+// predefiniti nella cartella <folder>.", the files copied before it kept.
+[[nodiscard]] core::Esito CopiaPrototipiPredefiniti(const QString &predefiniti, const QString &root);
 
 // Whether the installation's database folder holds no archive yet (the settings are read,
 // and made from the store when missing, as a first start does).

@@ -30,11 +30,9 @@ void ScriviRigaRischio(Foglio &f, const TOggetto_Allegato3B_2016 &d, int codice,
 
 void Compila(Foglio &f, const TOggetto_Allegato3B_2016 &d, QStringList &avvisi, const QStringList &nonDefiniti)
 {
-    foglio::ScriviAzienda(f, d);
-    f.Scrivi(u"C19"_qs, d.CodiceFiscaleMedico);
-    f.Scrivi(u"C20"_qs, d.EmailMedico);
-    f.Scrivi(u'C', 23, d.Malattie.maschi);
-    f.Scrivi(u'G', 23, d.Malattie.femmine);
+    foglio::ScriviAzienda(f, d, 2016);
+    f.Scrivi(u'C', RigaMalattie(2016), d.Malattie.maschi);
+    f.Scrivi(u'G', RigaMalattie(2016), d.Malattie.femmine);
 
     // Each disease is inserted on top, so the sheet shows the list in its order.
     int a = 25;

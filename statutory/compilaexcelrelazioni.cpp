@@ -19,12 +19,9 @@ ContatoriSesso Rischio(const MatriceRischi &m, int codice)
 
 void Compila2012(Foglio &f, const TOggetto_Allegato3B_2016 &d, QStringList &avvisi, const QStringList &nonDefiniti)
 {
-    foglio::ScriviAzienda(f, d);
-    f.Scrivi(u"C19"_qs, d.ComuneNascitaMedico + u" ("_qs + d.ProvinciaNascitaMedico + u") "_qs + d.DataNascitaMedico);
-    f.Scrivi(u"C20"_qs, d.CodiceFiscaleMedico);
-    f.Scrivi(u"C21"_qs, d.EmailMedico);
-    f.Scrivi(u'C', 24, d.Malattie.maschi);
-    f.Scrivi(u'G', 24, d.Malattie.femmine);
+    foglio::ScriviAzienda(f, d, 2012);
+    f.Scrivi(u'C', RigaMalattie(2012), d.Malattie.maschi);
+    f.Scrivi(u'G', RigaMalattie(2012), d.Malattie.femmine);
 
     // Each disease is inserted on top, so the sheet shows the list in its order.
     if (d.MalattieProfessionali.isEmpty()) {

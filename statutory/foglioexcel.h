@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "documents/output/office/excel.h"
+#include "statutory/celleallegato3b.h"
 #include "statutory/oggetti_allegato3b.h"
 
 #include <QString>
@@ -67,23 +68,13 @@ inline bool Femmine(const QString &chiave)
     return chiave.mid(chiave.lastIndexOf(u'=') + 1) == u"F"_qs;
 }
 
-// The company, its head counts and the physician's name, where both Allegato 3B layouts
-// have them.
-inline void ScriviAzienda(Foglio &f, const TOggetto_Allegato3B_2012 &d)
+// The fixed cells of the layout (celleallegato3b.h): the company, its head counts and the
+// physician.
+inline void ScriviAzienda(Foglio &f, const TOggetto_Allegato3B_2012 &d, int layout)
 {
-    f.Scrivi(u"C1"_qs, d.Anno);
-    f.Scrivi(u"C4"_qs, d.RagioneSociale);
-    f.Scrivi(u"C5"_qs, d.PartitaIva);
-    f.Scrivi(u"C6"_qs, d.CodiceFiscale);
-    f.Scrivi(u"C7"_qs, d.ComuneSede + u" ("_qs + d.ProvinciaSede + u") "_qs + d.IndirizzoSede);
-    f.Scrivi(u"C8"_qs, d.Stabilimento);
-    f.Scrivi(u"C9"_qs, d.ComuneStabilimento + u" ("_qs + d.ProvinciaStabilimento + u") "_qs + d.IndirizzoStabilimento);
-    f.Scrivi(u"C10"_qs, d.Ateco);
-    f.Scrivi(u"C13"_qs, d.Maschi3006);
-    f.Scrivi(u"G13"_qs, d.Femmine3006);
-    f.Scrivi(u"C14"_qs, d.Maschi3112);
-    f.Scrivi(u"G14"_qs, d.Femmine3112);
-    f.Scrivi(u"C18"_qs, d.CognomeMedico + u' ' + d.NomeMedico);
+    for (const QList<CellaFissa> *celle : {&CelleAzienda(), &CelleMedico(layout)})
+        for (const CellaFissa &c : *celle)
+            f.Scrivi(QString::fromUtf16(c.cella), c.valore(d));
 }
 
 // The judgement classes summed for one sex index.

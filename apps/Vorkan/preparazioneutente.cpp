@@ -35,6 +35,9 @@ void PreparaUtente(const QString &datiInstallati, bench::OpzioniGeneratore demo)
         errore(pronte);
         return;
     }
+    // Once, and the program goes on: a practice may keep its templates elsewhere.
+    if (core::Esito copiati = bench::CopiaPrototipiPredefiniti(datiInstallati, bench::CartellaRootUtente()); !copiati)
+        core::MostraMessaggio(copiati.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, copiati.dettagli);
     bool vuota = false;
     if (core::Esito letta = bench::CartellaDatabaseVuota(vuota); !letta || !vuota) {
         if (!letta)

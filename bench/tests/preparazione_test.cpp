@@ -1,6 +1,8 @@
 // The run command's set-up step as a new user meets it: a fresh home, the command told
 // to stop before starting Vorkan, a small demo.
 #include "bench/generatore.h"
+#include "bench/preparazione.h"
+#include "core/documents/catalogoprototipi.h"
 
 #include "core/db/database.h"
 #include "core/files/impostazioni.h"
@@ -163,6 +165,14 @@ TEST(PreparazioneDemo, MakesTheDemoOnceAndItsAdministratorLogsIn)
     // Each company has a doctor of its own: a practice of several doctors.
     EXPECT_EQ(impostazioni.TestoAnnidato(u"Opzioni"_qs, u"InstallazionePiuDottori"_qs), u"true"_qs);
 
+    // Every default of the template catalogue is in the user's folders.
+    const QString root = casa.filePath(u".local/share/Orbeca/Vorkan/"_qs);
+    for (const core::VocePrototipo &v : core::CatalogoPrototipi()) {
+        if (v.predefinito) {
+            EXPECT_TRUE(QFileInfo(root + v.Cartella() + u'/' + v.File()).isFile()) << v.File().toStdString();
+        }
+    }
+
     const QDateTime modificato = QFileInfo(file).lastModified();
     const Esecuzione seconda = EseguiPreparazione(casa.path());
     ASSERT_EQ(seconda.codice, 0) << seconda.errori.toStdString();
@@ -195,3 +205,41 @@ TEST(PreparazioneDemo, ASettingsFileNamingTheDoctorsOptionKeepsIt)
     EXPECT_EQ(impostazioni.TestoAnnidato(u"Opzioni"_qs, u"InstallazionePiuDottori"_qs), u"false"_qs);
 }
 
+// The copy at start: what the user's folders lack comes from the defaults; a practice's own
+// file, or its older DOC of the same name, stays the template.
+TEST(PrototipiPredefiniti, OnlyMissingDefaultsAreCopied)
+{
+    QTemporaryDir predefiniti, root;
+    for (const core::VocePrototipo &v : core::CatalogoPrototipi()) {
+        ASSERT_TRUE(QDir().mkpath(predefiniti.filePath(v.Cartella())));
+        QFile f(predefiniti.filePath(v.Cartella() + u'/' + v.File()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("predefinito");
+    }
+    ASSERT_TRUE(QDir().mkpath(root.filePath(u"prototipi"_qs)));
+    const auto scrivi = [&](const QString &nome, const QByteArray &testo) {
+        QFile f(root.filePath(u"prototipi/"_qs + nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    scrivi(u"CERTIFICATO_IDONEITA.DOCX"_qs, "dello studio");
+    scrivi(u"titmus.doc"_qs, "dello studio");
+    ASSERT_TRUE(bench::CopiaPrototipiPredefiniti(predefiniti.path(), root.path()).ok);
+    const QStringList presenti = QDir(root.filePath(u"prototipi"_qs)).entryList(QDir::Files);
+    EXPECT_FALSE(presenti.contains(u"certificato_idoneita.docx"_qs));
+    EXPECT_FALSE(presenti.contains(u"titmus.docx"_qs));
+    EXPECT_TRUE(presenti.contains(u"proroga idoneita.docx"_qs));
+    EXPECT_TRUE(QFileInfo(root.filePath(u"modulistica/testomodulistica.htm"_qs)).isFile());
+    QFile proprio(root.filePath(u"prototipi/CERTIFICATO_IDONEITA.DOCX"_qs));
+    ASSERT_TRUE(proprio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(proprio.readAll(), "dello studio");
+
+    // A folder that cannot be made (a file stands in its place) names itself.
+    QFile bloccata(root.filePath(u"bloccata"_qs));
+    ASSERT_TRUE(bloccata.open(QIODevice::WriteOnly));
+    bloccata.close();
+    const core::Esito e = bench::CopiaPrototipiPredefiniti(predefiniti.path(), bloccata.fileName());
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio, u"Impossibile copiare i prototipi predefiniti nella cartella "_qs + bloccata.fileName()
+                               + u"/prototipi/."_qs);
+}

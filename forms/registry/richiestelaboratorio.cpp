@@ -6,6 +6,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -130,7 +131,7 @@ bool CopiaModelloLaboratorio(const QString &nomeModello, const QString &destinaz
         core::Errore(u"Conversione del prototipo non disponibile: "_qs + nomeModello);
         return false;
     }
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeModello);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipoPratica(nomeModello);
     if (!prototipo.ok) {
         core::Errore(u"Prototipo \""_qs + nomeModello + u"\" non trovato."_qs);
         return false;

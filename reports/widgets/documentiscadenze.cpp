@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/filters/filtri_azienda.h"
@@ -132,7 +133,7 @@ TDocumentiEsame::TDocumentiEsame(const QDate &dataVisita, const QString &luogo, 
 QString TDocumentiEsame::Prototipo(const QString &nome)
 {
     if (m_cartellaLocale.isEmpty()) {
-        const core::EsitoPrototipo p = core::CercaPrototipo(nome);
+        const core::EsitoPrototipo p = core::CercaPrototipoPratica(nome);
         if (!p.ok)
             m_errori.append(p.errore);
         return p.ok ? p.percorso : QString();

@@ -49,10 +49,22 @@
 #include "shell/settings/servizipersonalizzazioni.h"
 #include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
+#include "shell/start/tests/ambienteavvio.h"
+#include "core/ui/f_dlgerrmsg.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +174,134 @@ TEST_F(Cablaggio, OnlyTheCommandsWithoutTheirOfficeInterfaceAreDisabled)
     EXPECT_EQ(main::ComandiSenzaUfficio(&finestra), kComandiMainSenzaUfficio);
     main::TF_PannelloDiControllo pannello(u"admin"_qs, {});
     EXPECT_EQ(main::ComandiSenzaUfficio(&pannello), kComandiPannelloSenzaUfficio);
+}
+
+// Closes a modal dialog: a message with buttons waits for one (it ignores Escape), so its
+// last button is pressed; any other dialog is cancelled.
+void ChiudiDialogo(QDialog *d)
+{
+    if (auto *messaggio = qobject_cast<core::TF_DlgErrMsg *>(d)) {
+        QToolButton *ultimo = nullptr;
+        for (int i = 1; auto *b = messaggio->findChild<QToolButton *>(u"SB_"_qs + QString::number(i)); ++i)
+            if (!b->isHidden())
+                ultimo = b;
+        if (ultimo)
+            ultimo->click();
+        return;
+    }
+    d->reject();
+}
+
+// Notes each window shown but the main one, with the command that opened it, and closes it
+// as the user would: a dialog is cancelled, a window closed, a menu dismissed.
+class TestimoneFinestre : public QObject
+{
+public:
+    explicit TestimoneFinestre(QWidget *principale)
+        : m_principale(principale)
+    {
+        qApp->installEventFilter(this);
+        m_chiusura.setInterval(20);
+        connect(&m_chiusura, &QTimer::timeout, this, [] {
+            if (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                ChiudiDialogo(d);
+        });
+        m_chiusura.start();
+    }
+    ~TestimoneFinestre() override { qApp->removeEventFilter(this); }
+
+    QString comando;
+    QStringList senzaNome; // "TF_Classe (PSB_Comando)"
+    QStringList viste;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (e->type() != QEvent::Show || !w || !w->isWindow() || w == m_principale || m_visti.count(w))
+            return false;
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool && tipo != Qt::Sheet)
+            return false;
+        m_visti.insert(w);
+        const QString finestra = QString::fromLatin1(w->metaObject()->className()) + u" ("_qs + comando + u')';
+        viste.append(finestra);
+        if (w->objectName().isEmpty())
+            senzaNome.append(finestra);
+        QPointer<QWidget> chiudere(w);
+        QTimer::singleShot(0, this, [chiudere] {
+            if (!chiudere)
+                return;
+            if (auto *d = qobject_cast<QDialog *>(chiudere.data()))
+                ChiudiDialogo(d);
+            else
+                chiudere->close();
+        });
+        return false;
+    }
+
+private:
+    QWidget *m_principale;
+    std::set<QObject *> m_visti;
+    QTimer m_chiusura;
+};
+
+// The size keeper saves a window's geometry under its object name: a window opened without
+// one would never keep its size.
+TEST_F(Cablaggio, EveryWindowTheMainWindowsCommandsOpenHasAnObjectName)
+{
+    test::AmbienteAvvio a;
+    test::RegistratoreAperture aperture;
+    const test::Utente admin{u"admin"_qs, u"pw"_qs, core::tuAmministratore};
+    a.CreaArchivio(u"Studio.fdb"_qs, {admin});
+    {
+        auto db = a.Apri(u"Studio.fdb"_qs);
+        for (const char16_t *sql : {
+                 u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (1, 'ALFA SRL', 'S')",
+                 u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (1, 1, 'Sede', 'ASTI', 'AT')",
+                 u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (5, 'Officina', 1)",
+                 u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI) VALUES (1, 'ROSSI MARIO', 5, 1)",
+                 u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (11, 1, 1, 1, '2025-01-10')",
+             })
+            db->Esegui(QString::fromUtf16(sql));
+    }
+    test::AccediCome(admin.nome);
+    test::SenzaAggiornamenti();
+    main::TF_Main finestra;
+    finestra.FormCreate();
+    ASSERT_TRUE(shell::ProgrammaAvviato);
+    finestra.show();
+    // Down to the visit, so that every level's commands have their record.
+    for (int livello = 1; livello <= 4; ++livello) {
+        if (livello > 1)
+            finestra.VaiAllaScheda(livello);
+        auto *vista = finestra.findChild<QTableView *>(
+            QStringList{u"ASG_Dati"_qs, u"ASG_DatiReparti"_qs, u"ASG_DatiDipendenti"_qs, u"ASG_DatiVisiteEsami"_qs}[livello - 1]);
+        ASSERT_NE(vista, nullptr);
+        vista->selectionModel()->setCurrentIndex(vista->model()->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    TestimoneFinestre testimone(&finestra);
+    // Leaving, deleting and refreshing open no window of their own.
+    const auto senzaFinestra = [](const QString &nome) {
+        return nome == u"PSB_Esci"_qs || nome.startsWith(u"PSB_Cancella"_qs) || nome.startsWith(u"PSB_Aggiorna"_qs)
+            || nome == u"PSB_IncollaVisita"_qs;
+    };
+    for (QAbstractButton *b : finestra.findChildren<QAbstractButton *>()) {
+        const QString nome = b->objectName();
+        if (nome.isEmpty() || b->isHidden() || !b->isEnabled() || senzaFinestra(nome)
+            || qobject_cast<QWidget *>(b->parent()) == nullptr || b->window() != &finestra)
+            continue;
+        testimone.comando = nome;
+        b->click();
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(testimone.viste.isEmpty());
+    EXPECT_TRUE(testimone.senzaNome.isEmpty()) << testimone.senzaNome.join(u", "_qs).toStdString();
+    a.Messaggi().ImpostaRisposta(core::mbSi);
+    finestra.close();
 }
 
 } // namespace

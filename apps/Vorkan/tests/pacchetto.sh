@@ -25,7 +25,9 @@ got=$(dpkg-deb -f "$deb" Depends)
 [ "$got" = "$want" ] || fail "Depends is '$got', not the run-time packages '$want'"
 
 for f in usr/bin/Vorkan usr/share/applications/vorkan.desktop usr/share/icons/hicolor/scalable/apps/vorkan.svg \
-         usr/share/vorkan/data/comuni.csv usr/share/vorkan/data/province.csv; do
+         usr/share/vorkan/data/comuni.csv usr/share/vorkan/data/province.csv \
+         usr/share/vorkan/prototipi/certificato_idoneita.docx usr/share/vorkan/prototipi/schema_allegato_3b_2016.xlsx \
+         usr/share/vorkan/modulistica/testomodulistica.htm; do
   [ -e "$root/$f" ] || fail "the package lacks $f"
 done
 ls "$root"/usr/share/vorkan/schema/base/*.sql >/dev/null 2>&1 || fail "the package lacks the base schema"
@@ -84,4 +86,6 @@ grep -qx "Dir_Root=$user_root" "$store" 2>/dev/null || { cat "$tmp/avvio.log" >&
 grep -q "<Database>${user_root}database/</Database>" "$tmp/casa/.config/Orbeca/Vorkan/Impostazioni.xml" ||
   fail "the settings file does not name the user's database folder: $(cat "$tmp/casa/.config/Orbeca/Vorkan/Impostazioni.xml")"
 cmp -s "$root/usr/share/vorkan/data/comuni.csv" "${user_root}data/comuni.csv" || fail "the reference lists were not copied"
+cmp -s "$root/usr/share/vorkan/prototipi/certificato_idoneita.docx" "${user_root}prototipi/certificato_idoneita.docx" ||
+  fail "the default templates were not copied"
 echo "package $(basename "$deb"): $(du -h "$deb" | cut -f1), $(wc -l <"$tmp/ldd") libraries loaded"

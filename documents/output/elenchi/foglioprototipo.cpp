@@ -1,6 +1,7 @@
 #include "documents/output/elenchi/foglioprototipo.h"
 
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/esportazioni.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -15,9 +16,8 @@ namespace vorkan::documents {
 bool CopiaPrototipoExcel::Apri(const QString &nome)
 {
     m_letture = std::make_unique<core::ControlloLetture>();
-    core::EsitoPrototipo prototipo = core::CercaPrototipo(nome + u".XLS"_qs);
-    if (!prototipo.ok)
-        prototipo = core::CercaPrototipo(nome + u".XLSX"_qs);
+    const core::VocePrototipo *voce = core::VoceCatalogo(nome, core::FormatoPrototipo::Foglio);
+    const core::EsitoPrototipo prototipo = voce ? core::CercaPrototipo(*voce) : core::CercaPrototipo(nome + u".XLS"_qs);
     if (!prototipo.ok) {
         core::Informa(u"File del prototipo non trovato."_qs);
         return false;

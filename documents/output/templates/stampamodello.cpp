@@ -2,6 +2,7 @@
 
 #include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/firmadipendente.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -50,7 +51,10 @@ bool AcquisisciFirmaDipendente(const RichiestaSalvaDocumento &richiesta, Opzioni
 
 bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso, int tipoOutput)
 {
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase + core::GetEstensioneDocumento(tipoOutput));
+    // The catalogue's entry where the name has one; a name it lacks is looked up as given.
+    const core::VocePrototipo *voce = core::VoceCatalogo(nomeBase);
+    const core::EsitoPrototipo prototipo = voce ? core::CercaPrototipo(*voce, tipoOutput)
+                                                : core::CercaPrototipo(nomeBase + core::GetEstensioneDocumento(tipoOutput));
     if (!prototipo.ok) {
         core::Informa(messaggio + prototipo.errore);
         return false;

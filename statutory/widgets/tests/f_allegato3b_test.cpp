@@ -5,6 +5,8 @@
 #include "core/files/cartelle.h"
 #include "documents/output/office/excel.h"
 #include "services/reports_data/tests/tabelleditest.h"
+#include "core/documents/catalogoprototipi.h"
+#include "statutory/baseallegato3b.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/tests/modelliditest.h"
 #include "tests/support/databasetemporaneo.h"
@@ -289,6 +291,40 @@ TEST_F(FinestraAllegato3B, AnXlsxTemplateServesWhenThereIsNoXls)
     f->Elabora();
     ASSERT_EQ(aperture.Aperture().size(), 1) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_EQ(Celle(f->FileGenerato(), {u"C4"_qs}), QStringList{u"Officine Sarde"_qs});
+}
+
+// A fresh installation holds the program's own bases: each layout writes its doctor's
+// fiscal code and e-mail beside their labels.
+TEST_F(FinestraAllegato3B, TheShippedBasesGenerateEachLayout)
+{
+    QDir().mkpath(prototipi);
+    preparazioni.dati2016.CodiceFiscaleMedico = u"RSSMRA70A01B354Z"_qs;
+    preparazioni.dati2016.EmailMedico = u"medico@studio.it"_qs;
+    struct Caso {
+        int layout;
+        const char *scelta;
+        QString codiceFiscale, email; // the cells
+    };
+    for (const Caso &caso : {Caso{2016, "MLRB_Tipo2016", u"19"_qs, u"20"_qs},
+                             Caso{2012, "MLRB_Tipo2012", u"20"_qs, u"21"_qs}}) {
+        SCOPED_TRACE(caso.layout);
+        const auto *voce = core::VoceCatalogo(u"schema_allegato_3b_"_qs + QString::number(caso.layout),
+                                              core::FormatoPrototipo::Foglio);
+        ASSERT_NE(voce, nullptr);
+        ASSERT_TRUE(ScriviBaseAllegato3B(caso.layout, QDir(prototipi).filePath(voce->File())).ok);
+        const qsizetype aperte = aperture.Aperture().size();
+        messaggi.Pulisci();
+        auto f = Finestra(false);
+        c<QRadioButton>(*f, caso.scelta)->setChecked(true);
+        f->Elabora();
+        EXPECT_FALSE(messaggi.Testi().join(u'|').contains(u"non trovat"_qs)) << messaggi.Testi().join(u'|').toStdString();
+        ASSERT_EQ(aperture.Aperture().size(), aperte + 1) << messaggi.Testi().join(u'|').toStdString();
+        const QStringList celle = Celle(f->FileGenerato(), {u"C"_qs + caso.codiceFiscale, u"C"_qs + caso.email,
+                                                            u"B"_qs + caso.codiceFiscale, u"C4"_qs});
+        EXPECT_EQ(celle.mid(0, 2), (QStringList{u"RSSMRA70A01B354Z"_qs, u"medico@studio.it"_qs}));
+        EXPECT_TRUE(celle[2].contains(u"Codice fiscale"_qs)) << celle[2].toStdString();
+        EXPECT_EQ(celle[3], u"Officine Sarde"_qs);
+    }
 }
 
 TEST_F(FinestraAllegato3B, The2012Map)

@@ -7,6 +7,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "documents/output/rapporti/tests/archiviostampe.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "forms/registry/f_selezionastampe.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -76,6 +77,31 @@ TEST_F(NoteDipendente, SavedInTheEmployeesFolderAndPreviewed)
     EXPECT_EQ(dopo.filter(u" (1).PDF"_qs).size(), 2);
     // Nothing of the layouts' working copies is left.
     EXPECT_TRUE(QDir(core::GetCartellaTempWindows()).entryList(QDir::Files).filter(u"informativa"_qs).isEmpty());
+}
+
+// A fresh installation's own layouts: both notices are made, naming the employee.
+class NoteDipendenteInstallazione : public ArchivioStampe
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioStampe::SetUp();
+        ASSERT_TRUE(ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    }
+};
+
+TEST_F(NoteDipendenteInstallazione, TheShippedLayoutsMakeEachNotice)
+{
+    test::RegistratoreMessaggi messaggi;
+    {
+        const auto timer = RispondiScelta([](int) { return true; }, false);
+        StampaVeloceDipendente(nullptr, 1, 501);
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    const QStringList pdf = Pdf();
+    ASSERT_EQ(pdf.size(), 2) << pdf.join(u'\n').toStdString();
+    for (const QString &f : pdf)
+        EXPECT_TRUE(test::TestoPdf(f).contains(u"ROSSI MARIO"_qs)) << f.toStdString();
 }
 
 TEST_F(NoteDipendente, FirmaCertaIsWaitedForAndItsPdfsOpenedAtTheEnd)

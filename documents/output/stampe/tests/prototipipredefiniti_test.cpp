@@ -1,0 +1,136 @@
+// A fresh installation's templates: the defaults the program ships, written into an
+// empty templates folder, and each kind's print on them makes a document of the company
+// or the employee instead of stopping at a missing template.
+#include "documents/output/templates/prototipipredefiniti.h"
+
+#include "core/documents/catalogoprototipi.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/ml_dtedit.h"
+#include "tests/support/dialoghimodali.h"
+#include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/templates/tests/modellidiprova.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+
+namespace {
+
+class PrototipiPredefiniti : public test::ArchivioModelli
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioModelli::SetUp();
+        QDir(core::GetCartellaPrototipi()).removeRecursively();
+        ASSERT_TRUE(documents::ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+        documents::RegistraStampeDocumento(&stampe);
+    }
+    void TearDown() override
+    {
+        documents::RegistraStampeDocumento(nullptr);
+        ArchivioModelli::TearDown();
+    }
+    static bool DiceNonTrovato(const QStringList &testi)
+    {
+        return std::ranges::any_of(testi, [](const QString &t) {
+            return t.contains(u"non trovato"_qs, Qt::CaseInsensitive) || t.contains(u"non è stato trovato"_qs)
+                || t.contains(u"non trovata"_qs, Qt::CaseInsensitive);
+        });
+    }
+    // The kind's print on company 7's visit 120 of Sara Pinna: no missing template is told
+    // and one document is written, whose text is returned.
+    QString Stampa(int tipo)
+    {
+        messaggi.Pulisci();
+        for (const QString &f : FileUscita())
+            QFile::remove(dialogo.cartella + f);
+        documents::RichiestaStampaDocumento r = test::RichiestaDiProva(tipo, 7, 120);
+        r.reparto = 4;
+        r.dipendente = 50;
+        documents::StampaDocumento(r);
+        EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
+        const QStringList file = FileUscita();
+        EXPECT_EQ(file.size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+        return file.isEmpty() ? QString() : Testo(dialogo.cartella + file.front());
+    }
+    documents::StampeDocumentoProgramma stampe;
+};
+
+TEST_F(PrototipiPredefiniti, EveryShippedEntryIsWrittenInItsFolder)
+{
+    for (const core::VocePrototipo &v : core::CatalogoPrototipi()) {
+        if (!v.predefinito)
+            continue;
+        const QFileInfo file(core::GetCartellaBaseDocumenti() + v.Cartella() + u'/' + v.File());
+        EXPECT_TRUE(file.isFile() && file.size() > 0) << file.filePath().toStdString();
+    }
+    // The prints find them by the names they ask for.
+    for (const QString &nome : {u"certificato_idoneita.DOCX"_qs, u"schema_allegato_3b_2016.xls"_qs,
+                                u"InvioEmailDipendente.eml"_qs, u"certificato idoneita.html"_qs})
+        EXPECT_TRUE(core::CercaPrototipo(nome).ok) << nome.toStdString();
+}
+
+// The template prints of a visit and of the company, on company 7's visit 120 of Sara Pinna.
+TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
+{
+    struct Caso {
+        int tipo;
+        const char16_t *nome; // what the document holds
+    };
+    // A certificate holds its judgement's prescription too.
+    const QList<int> conGiudizio{38, 103, 114};
+    const Caso casi[] = {
+        {18, u"Pinna"},  {21, u"Pinna"},  {22, u"Pinna"},  {37, u"Pinna"},  {38, u"Pinna"},  {43, u"Pinna"},
+        {57, u"Pinna"},  {71, u"Pinna"},  {72, u"Pinna"},  {75, u"Pinna"},  {91, u"Pinna"},  {92, u"Pinna"},
+        {93, u"Pinna"},  {97, u"Pinna"},  {98, u"Pinna"},  {103, u"Pinna"}, {108, u"Pinna"}, {109, u"Pinna"},
+        {114, u"Pinna"}, {117, u"Pinna"}, {118, u"Pinna"}, {6, u"Officine"}, {17, u"Officine"}, {48, u"Officine"},
+        {49, u"Officine"}, {50, u"Officine"}, {51, u"Officine"}, {52, u"Officine"}, {61, u"Officine"},
+        {68, u"Officine"},
+        // The exam rows of the visit.
+        {19, u"Pinna"}, {20, u"Pinna"}, {28, u"Pinna"}, {29, u"Pinna"}, {30, u"Pinna"}, {33, u"Pinna"},
+        {35, u"Pinna"}, {36, u"Pinna"}, {55, u"Pinna"}, {63, u"Pinna"}, {67, u"Pinna"}, {69, u"Pinna"},
+        {70, u"Pinna"}, {80, u"Pinna"}, {81, u"Pinna"}, {83, u"Pinna"}, {86, u"Pinna"}, {87, u"Pinna"},
+        {54, u"Pinna"}, {90, u"Pinna"},
+    };
+    for (const char *tabella : {"VIS_TITMUS", "VIS_TEST_DROGHE", "VIS_AUDIT", "VIS_VM_DROGHE", "VIS_DIS_NAS",
+                                "VIS_VISIOTEST", "VIS_QUE_VDT", "VIS_RACHIDE", "VIS_ART_SUP", "VIS_QUE_AGE", "VIS_VEST",
+                                "VIS_QUE_NOT", "VIS_QUE_MUS_SCH", "VIS_SPIRO"})
+        t.Esegui(u"INSERT INTO %1 (COD_VIS, COD_AZI) VALUES (120, 7)"_qs.arg(QString::fromLatin1(tabella)));
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        const QString testo = Stampa(c.tipo);
+        EXPECT_TRUE(testo.contains(QString::fromUtf16(c.nome), Qt::CaseInsensitive)) << testo.toStdString();
+        if (conGiudizio.contains(c.tipo)) {
+            EXPECT_TRUE(testo.contains(u"evitare sollevamenti oltre 15 kg"_qs)) << testo.toStdString();
+        }
+    }
+}
+
+// The company's documents of a period, the period asked answered with the visits' year (47,
+// a client's own, ships no default).
+TEST_F(PrototipiPredefiniti, ThePeriodDocumentsOfTheCompany)
+{
+    const auto timer = test::QuandoModale([](QWidget *w) {
+        auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w);
+        if (!f)
+            return;
+        f->ui.MLDTE_DaDataVis->ImpostaData(QDate(2025, 1, 1));
+        f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 12, 31));
+        f->ui.PSB_Salva->click();
+    });
+    for (const auto &[tipo, nome] : {std::pair{59, u"Officine"_qs}, std::pair{113, u"Pinna Sara"_qs}}) {
+        SCOPED_TRACE(tipo);
+        const QString testo = Stampa(tipo);
+        EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
+    }
+}
+
+} // namespace

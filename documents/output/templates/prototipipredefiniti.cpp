@@ -1,0 +1,342 @@
+#include "documents/output/templates/prototipipredefiniti.h"
+
+#include "documents/output/office/documentoodt.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/excel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace vorkan::documents {
+
+using core::FormatoPrototipo;
+using core::SoggettoPrototipo;
+using core::VocePrototipo;
+
+namespace {
+
+using Campo = std::pair<const char16_t *, const char16_t *>; // label, bookmark
+
+// The fields every print of the subject fills, from the bookmark lists of its composer;
+// a bookmark a print does not write stays empty, one it writes and the default lacks is
+// skipped by the engine.
+const QList<Campo> &Campi(SoggettoPrototipo soggetto)
+{
+    static const QList<Campo> azienda{
+        {u"Azienda", u"nomeAzienda"},
+        {u"Ragione sociale", u"ragioneSociale"},
+        {u"Sede legale", u"indirizzoSedeLegale"},
+        {u"CAP", u"capSedeLegale"},
+        {u"Città", u"cittaSedeLegale"},
+        {u"Provincia", u"provinciaSedeLegale"},
+        {u"Referente", u"referenteAzienda"},
+        {u"Datore di lavoro", u"datore_di_lavoro"},
+        {u"Medico competente", u"medico_competente"},
+        {u"Medico", u"nomeDottore"},
+        {u"Specializzazione", u"specializzazione"},
+        {u"Luogo", u"comuneStampa"},
+        {u"Data", u"dataStampa"},
+        {u"Firma", u"firmaDottore"},
+    };
+    static const QList<Campo> dipendente{
+        {u"Medico", u"nomeDottore"},
+        {u"Specializzazione", u"specializzazione"},
+        {u"Azienda", u"nomeAzienda"},
+        {u"Ragione sociale", u"ragioneSociale"},
+        {u"Reparto", u"nomeReparto"},
+        {u"Cognome", u"cognomeDipendente"},
+        {u"Nome", u"nomeDipendente"},
+        {u"Lavoratore", u"nominativoDipendente"},
+        {u"Codice fiscale", u"codiceFiscaleDipendente"},
+        {u"Data di nascita", u"dataNascitaDipendente"},
+        {u"Luogo di nascita", u"comuneProvinciaNascitaDipendente"},
+        {u"Mansione", u"mansioneDipendente"},
+        {u"Data della visita", u"dataVisitaMedica"},
+        {u"Giudizio", u"giudizioIdoneita"},
+        {u"Luogo", u"comuneStampa"},
+        {u"Data", u"dataStampa"},
+        {u"Firma", u"firmaDottore"},
+    };
+    static const QList<Campo> idoneita{
+        {u"Medico", u"nomeDottore"},
+        {u"Specializzazione", u"specializzazione"},
+        {u"Azienda", u"ragioneSociale"},
+        {u"Unità produttiva", u"nomeStabilimento"},
+        {u"Reparto", u"reparto"},
+        {u"Lavoratore", u"nominativoDipendente"},
+        {u"Data di nascita", u"dataNascitaDipendente"},
+        {u"Luogo di nascita", u"comuneNascitaDipendente"},
+        {u"Codice fiscale", u"codiceFiscale"},
+        {u"Mansione", u"mansioneDipendente"},
+        {u"Rischi", u"elencoRischi"},
+        {u"Tipo di visita", u"tipologiaVisitaMedica"},
+        {u"Data della visita", u"dataVisita"},
+        {u"Giudizio di idoneità", u"esitoVisitaMedica"},
+        {u"Prescrizioni e limitazioni", u"prescrizioniLimitazioniNote"},
+        {u"Prossima visita", u"scadenzaVisitaMedica"},
+        {u"Luogo", u"comuneStampa"},
+        {u"Data", u"dataStampa"},
+        {u"Il medico competente", u"firma"},
+    };
+    static const QList<Campo> cartella{
+        {u"Medico", u"nomeDottore"},
+        {u"Specializzazione", u"specializzazione"},
+        {u"Azienda", u"aziendaRagioneSociale"},
+        {u"Sede di lavoro", u"aziendaSedeLavoro"},
+        {u"Reparto", u"reparto"},
+        {u"Mansione", u"mansione"},
+        {u"Cognome", u"dipendenteCognome"},
+        {u"Nome", u"dipendenteNome"},
+        {u"Sesso", u"dipendenteSesso"},
+        {u"Data di nascita", u"dipendenteDataNascita"},
+        {u"Luogo di nascita", u"dipendenteComuneNascita"},
+        {u"Codice fiscale", u"dipendenteCodiceFiscale"},
+        {u"Data di assunzione", u"dipendenteDataAssunzione"},
+        {u"Tipo di visita", u"tipoVisita"},
+        {u"Data della visita", u"dataVisita"},
+        {u"Fattori di rischio", u"fattoriRischio"},
+        {u"Anamnesi lavorativa", u"anamnesiLavorativa"},
+        {u"Anamnesi familiare", u"anamnesiFamiliare"},
+        {u"Anamnesi fisiologica", u"anamnesiFisiologica"},
+        {u"Anamnesi patologica remota", u"anamnesiPatologicaRemota"},
+        {u"Anamnesi patologica prossima", u"anamnesiPatologicaProssima"},
+        {u"Esame obiettivo", u"esameObiettivo"},
+        {u"Accertamenti integrativi", u"accertamentiIntegrativi"},
+        {u"Giudizio di idoneità", u"giudizioIdoneita"},
+        {u"Prescrizioni e limitazioni", u"prescrizioniLimitazioniNote"},
+        {u"Prossima visita", u"scadenzaVisitaMedicaSuccessiva"},
+        {u"Luogo", u"luogo"},
+        {u"Data", u"dataStampa"},
+        {u"Firma", u"firma"},
+    };
+    // The exam rows write the visit's names or their own, some both.
+    static const QList<Campo> esame = dipendente + QList<Campo>{
+        {u"Ditta", u"nome_ditta"},
+        {u"Dati della ditta", u"datiDitta"},
+        {u"Stabilimento", u"nomeStabilimento"},
+        {u"Cognome del lavoratore", u"cognome_dipendente"},
+        {u"Nome del lavoratore", u"nome_dipendente"},
+        {u"Dati del lavoratore", u"datiDipendente"},
+        {u"Nato il", u"data_nascita_dipendente"},
+        {u"Visita del", u"data_visita"},
+        {u"Luogo e data della visita", u"dataLuogoVisita"},
+        {u"Firma del medico", u"firmadottore"},
+        {u"Azienda del lavoratore", u"nome_azienda"},
+        {u"Nominativo", u"nominativo_dipendente"},
+        {u"Generalità", u"dati_dipendente"},
+        {u"Azienda (questionario)", u"nomeAzienda1"},
+        {u"Lavoratore (questionario)", u"nominativoDipendente1"},
+    };
+    // The certificate's first copy; the form repeats its fields numbered 1 to 5.
+    static const QList<Campo> malattia{
+        {u"Cognome", u"cognome1"},
+        {u"Nome", u"nome1"},
+        {u"Sesso", u"sesso1"},
+        {u"Codice fiscale", u"codicefiscale1"},
+        {u"Comune di nascita", u"comunenascita1"},
+        {u"Provincia di nascita", u"provincianascita1"},
+        {u"Giorno di nascita", u"giornonascita1"},
+        {u"Mese di nascita", u"mesenascita1"},
+        {u"Anno di nascita", u"annonascita1"},
+        {u"Comune di residenza", u"comuneresidenza1"},
+        {u"Provincia di residenza", u"provinciaresidenza1"},
+        {u"Indirizzo", u"indirizzoresidenza1"},
+        {u"Data", u"giornooggi1"},
+    };
+    switch (soggetto) {
+    case SoggettoPrototipo::Azienda: return azienda;
+    case SoggettoPrototipo::Esame: return esame;
+    case SoggettoPrototipo::MalattiaProfessionale: return malattia;
+    case SoggettoPrototipo::Cartella: return cartella;
+    case SoggettoPrototipo::Idoneita: return idoneita;
+    case SoggettoPrototipo::Dipendente: break;
+    }
+    return dipendente;
+}
+
+// The fields of the templates whose print names them its own way.
+QList<Campo> CampiPropri(const QString &nome)
+{
+    if (nome == u"tesserino antitetanica"_qs)
+        return {{u"Cognome", u"cognome"},   {u"Nome", u"nome"},           {u"Nato il", u"dataNascita"},
+                {u"Residenza", u"residenza"}, {u"Provincia", u"provincia"}, {u"Medico", u"nomeMedico"}};
+    return {};
+}
+
+void Paragrafo(TDocumentoWord &word, const QString &testo, bool grassetto)
+{
+    pugi::xml_node corpo = word.Corpo();
+    pugi::xml_node r = corpo.insert_child_before("w:p", corpo.child("w:sectPr")).append_child("w:r");
+    if (grassetto)
+        r.append_child("w:rPr").append_child("w:b");
+    pugi::xml_node t = r.append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(testo.toUtf8().constData());
+}
+
+// A bordered table of the texts inside contenitore (the body, or a cell) before prima,
+// its columns sharing larghezza twips, followed by an empty paragraph.
+pugi::xml_node Tabella(pugi::xml_node contenitore, pugi::xml_node prima, const QList<QStringList> &righe,
+                       int larghezza)
+{
+    pugi::xml_node tbl = contenitore.insert_child_before("w:tbl", prima);
+    pugi::xml_node bordi = tbl.append_child("w:tblPr").append_child("w:tblBorders");
+    for (const char *lato : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        pugi::xml_node b = bordi.append_child(lato);
+        b.append_attribute("w:val") = "single";
+        b.append_attribute("w:sz") = "4";
+    }
+    pugi::xml_node griglia = tbl.append_child("w:tblGrid");
+    const int colonne = int(righe.front().size());
+    for (int c = 0; c < colonne; ++c)
+        griglia.append_child("w:gridCol").append_attribute("w:w") = larghezza / colonne;
+    for (const QStringList &riga : righe) {
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        for (const QString &testo : riga) {
+            pugi::xml_node tc = tr.append_child("w:tc");
+            tc.append_child("w:tcPr").append_child("w:tcW").append_attribute("w:w") = larghezza / colonne;
+            tc.append_child("w:p").append_child("w:r").append_child("w:t").text().set(testo.toUtf8().constData());
+        }
+    }
+    contenitore.insert_child_before("w:p", prima);
+    return tbl;
+}
+
+constexpr int kLarghezzaTesto = 9638; // A4 less the margins, in twips
+
+// The tables the kinds with tables of their own fill (PersonalizzaDocumento): the receipt
+// form's rows go under the heading of its second table; the tetanus card's vaccinations into
+// the table in the second cell of the second row of its first.
+void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
+{
+    pugi::xml_node corpo = word.Corpo();
+    const pugi::xml_node fine = corpo.child("w:sectPr");
+    if (voce.tipi.contains(113)) {
+        Tabella(corpo, fine, {{u"Ricevuta dei giudizi di idoneità"_qs}}, kLarghezzaTesto);
+        Tabella(corpo, fine, {{u"Lavoratore"_qs, u"Data di nascita"_qs, u"Mansione"_qs, u"Data visita"_qs}, {{}, {}, {}, {}}},
+                kLarghezzaTesto);
+    }
+    if (voce.tipi.contains(54)) {
+        pugi::xml_node esterna = Tabella(corpo, fine, {{u"Tesserino"_qs, {}}, {u"Vaccinazioni"_qs, {}}}, kLarghezzaTesto);
+        pugi::xml_node cella = esterna.child("w:tr").next_sibling("w:tr").child("w:tc").next_sibling("w:tc");
+        QStringList intestazione{u"Vaccino"_qs, {}, u"Data"_qs};
+        for (int c = 4; c <= 8; ++c)
+            intestazione << QString();
+        Tabella(cella, cella.child("w:p"), {intestazione, QStringList(8), QStringList(8)}, kLarghezzaTesto / 2);
+    }
+}
+
+core::Esito ScriviWord(const VocePrototipo &voce, const QString &file)
+{
+    TDocumentoWord word;
+    word.Nuovo();
+    Paragrafo(word, voce.Titolo(), true);
+    const QList<Campo> propri = CampiPropri(voce.nome);
+    for (const auto &[etichetta, segnalibro] : propri.isEmpty() ? Campi(voce.soggetto) : propri) {
+        pugi::xml_node p = ParagrafoSegnalibro(word, {}, QString::fromUtf16(segnalibro));
+        pugi::xml_node t = p.prepend_child("w:r").append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.text().set((QString::fromUtf16(etichetta) + u": "_qs).toUtf8().constData());
+    }
+    TabelleProprie(word, voce);
+    return word.Salva(file);
+}
+
+core::Esito ScriviWriter(const VocePrototipo &voce, const QString &file)
+{
+    TDocumentoOdt odt;
+    odt.Nuovo();
+    odt.InserisciTesto(voce.Titolo());
+    return odt.Salva(file);
+}
+
+core::Esito ScriviFoglio(const VocePrototipo &voce, const QString &file)
+{
+    TExcel excel;
+    if (core::Esito e = excel.CreaNuovo(); !e)
+        return e;
+    if (core::Esito e = excel.ScriviCella(u"A1"_qs, voce.Titolo()); !e)
+        return e;
+    return excel.SalvaConNome(file);
+}
+
+QString Html(const VocePrototipo &voce)
+{
+    QString righe;
+    if (voce.formato == FormatoPrototipo::Layout) {
+        // A component is the element whose id is its name.
+        for (const auto &[etichetta, segnalibro] : Campi(voce.soggetto))
+            righe += u"<p>"_qs + QString::fromUtf16(etichetta).toHtmlEscaped() + u": <span id=\""_qs
+                + QString::fromUtf16(segnalibro) + u"\"></span></p>\n"_qs;
+    } else if (voce.formato == FormatoPrototipo::Html) {
+        righe = voce.soggetto == SoggettoPrototipo::Dipendente
+            ? u"<p>Gentile @NomeDipendente @CognomeDipendente,</p>\n<p>in allegato i documenti della sorveglianza "
+              "sanitaria per @NomeAzienda.</p>\n"_qs
+            : u"<p>Spettabile @NomeAzienda,</p>\n<p>in allegato i documenti della sorveglianza sanitaria.</p>\n"_qs;
+    } else {
+        righe = u"<p>Moduli dello studio: aggiungere qui i collegamenti ai moduli della cartella.</p>\n"_qs;
+    }
+    return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"_qs + voce.Titolo().toHtmlEscaped()
+        + u"</title></head>\n<body>\n<h2>"_qs + voce.Titolo().toHtmlEscaped() + u"</h2>\n"_qs + righe
+        + u"</body></html>\n"_qs;
+}
+
+QByteArray Email(const VocePrototipo &voce)
+{
+    QString corpo;
+    if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
+        corpo = u"Spettabile @NomeAzienda,\r\nsi chiede di pianificare le visite in scadenza nel mese di "
+                "@@MeseAnnoScadenza:\r\n@@ElencoDipendentiVisite\r\n"_qs;
+    else if (voce.soggetto == SoggettoPrototipo::Dipendente)
+        corpo = u"Gentile @NomeDipendente @CognomeDipendente,\r\nin allegato i documenti della sorveglianza sanitaria "
+                "per @NomeAzienda.\r\n"_qs;
+    else
+        corpo = u"Spettabile @NomeAzienda,\r\nin allegato i documenti della sorveglianza sanitaria.\r\n"_qs;
+    return (u"MIME-Version: 1.0\r\nSubject: "_qs + voce.Titolo()
+            + u"\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"_qs + corpo)
+        .toUtf8();
+}
+
+core::Esito ScriviTesto(const QByteArray &testo, const QString &file)
+{
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(testo) != testo.size() || !f.commit())
+        return core::Esito::fallito(u"Impossibile scrivere il file "_qs + file + u'.');
+    return core::Esito::riuscito();
+}
+
+} // namespace
+
+core::Esito ScriviPrototipoPredefinito(const VocePrototipo &voce, const QString &cartella)
+{
+    const QString file = QDir(cartella).filePath(voce.File());
+    switch (voce.formato) {
+    case FormatoPrototipo::Word: return ScriviWord(voce, file);
+    case FormatoPrototipo::Writer: return ScriviWriter(voce, file);
+    case FormatoPrototipo::Foglio: return ScriviFoglio(voce, file);
+    case FormatoPrototipo::Email: return ScriviTesto(Email(voce), file);
+    case FormatoPrototipo::Layout:
+    case FormatoPrototipo::Html:
+    case FormatoPrototipo::Pagina: return ScriviTesto(Html(voce).toUtf8(), file);
+    }
+    return core::Esito::riuscito();
+}
+
+core::Esito ScriviPrototipiPredefiniti(const QString &radice)
+{
+    for (const VocePrototipo &voce : core::CatalogoPrototipi()) {
+        if (!voce.predefinito)
+            continue;
+        const QString cartella = QDir(radice).filePath(voce.Cartella());
+        if (!QDir().mkpath(cartella))
+            return core::Esito::fallito(u"Impossibile creare la cartella "_qs + cartella + u'.');
+        if (core::Esito e = ScriviPrototipoPredefinito(voce, cartella); !e)
+            return e;
+    }
+    return core::Esito::riuscito();
+}
+
+} // namespace vorkan::documents
