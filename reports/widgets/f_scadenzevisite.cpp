@@ -17,6 +17,7 @@
 #include "core/ui/tastirapidi.h"
 #include "documents/output/email/personalizzazioniemail.h"
 #include "documents/output/office/griglieufficio.h"
+#include "records/company/azienda.h"
 #include "records/company/dottore.h"
 #include "records/company/scadenze.h"
 #include "records/company/widgets/caricacomponente.h"
@@ -235,7 +236,8 @@ bool TF_ScadenzeVisite::Inizializza()
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }
-    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, true, m_db); !e.ok) {
+    records::TRL_Azienda aziende(m_db);
+    if (const core::Esito e = records::PopolaCombo(aziende, MLCB_Azienda, 0, true); !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_dtedit.h"
+#include "records/company/azienda.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "services/widgets/delegatogriglia.h"
 #include "statutory/positiviallegato3b.h"
@@ -73,7 +74,8 @@ TF_ElencoPositiviAllegato3B::TF_ElencoPositiviAllegato3B(QWidget *parent, core::
 
 bool TF_ElencoPositiviAllegato3B::Inizializza()
 {
-    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
+    records::TRL_Azienda aziende(m_db);
+    if (const core::Esito e = records::PopolaCombo(aziende, MLCB_Azienda, 0, false); !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }

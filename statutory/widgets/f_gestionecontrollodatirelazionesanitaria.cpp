@@ -9,6 +9,7 @@
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_dtedit.h"
+#include "records/company/azienda.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "services/widgets/delegatogriglia.h"
 #include "statutory/controllodatirelazione.h"
@@ -99,7 +100,8 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
 
 bool TF_GestioneControlloDatiRelazioneSanitaria::ImpostaValoriIniziali()
 {
-    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, true, m_db); !e.ok) {
+    records::TRL_Azienda aziende(m_db);
+    if (const core::Esito e = records::PopolaCombo(aziende, MLCB_Azienda, 0, true); !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }
