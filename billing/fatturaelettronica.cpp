@@ -284,8 +284,8 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
             Figlio(cassa, "ImportoContributoCassa", Importo(r.contributo));
             Figlio(cassa, "ImponibileCassa", Importo(r.righe));
             Figlio(cassa, "AliquotaIVA", Percentuale(r.aliquota));
-            if (r.aliquota == 0)
-                Figlio(cassa, "Natura", u"N4"_qs);
+            if (!r.natura.isEmpty())
+                Figlio(cassa, "Natura", r.natura);
         }
     }
     Figlio(generali, "ImportoTotaleDocumento", Importo(calcolo.totaleDocumento));
@@ -301,14 +301,14 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
         Figlio(n, "AliquotaIVA", Percentuale(l.aliquota));
         if (ritenuta)
             Figlio(n, "Ritenuta", u"SI"_qs);
-        if (l.aliquota == 0)
-            Figlio(n, "Natura", u"N4"_qs);
+        if (const QString natura = services::reports::NaturaIva(l.aliquota); !natura.isEmpty())
+            Figlio(n, "Natura", natura);
     }
     for (const services::reports::RiepilogoAliquota &r : calcolo.riepiloghi) {
         pugi::xml_node n = beni.append_child("DatiRiepilogo");
         Figlio(n, "AliquotaIVA", Percentuale(r.aliquota));
-        if (r.aliquota == 0)
-            Figlio(n, "Natura", u"N4"_qs);
+        if (!r.natura.isEmpty())
+            Figlio(n, "Natura", r.natura);
         Figlio(n, "ImponibileImporto", Importo(r.imponibile));
         Figlio(n, "Imposta", Importo(r.imposta));
     }

@@ -490,7 +490,7 @@ public:
             if (HaNome(figlio, "esame"))
                 allineaVisita(figlio, codice);
             else
-                allineaRigaDipendente(figlio, codice);
+                AllineaSottoRecordDipendente(figlio, codice);
         }
         ricollegaVisiteNuove();
     }
@@ -539,7 +539,7 @@ private:
 
     // A history, risk, programme or vaccination row, merged into the stored row of its key
     // or added (the stored rows of a new employee are none).
-    void allineaRigaDipendente(const pugi::xml_node &figlio, int codice)
+    void AllineaSottoRecordDipendente(const pugi::xml_node &figlio, int codice)
     {
         const auto allinea = [&](auto &importato, auto &righe, auto &filtro, const char16_t *cosa,
                                  const TestiEsito &esiti = kEsitiSottoRecord) {
@@ -699,7 +699,7 @@ private:
         for (const pugi::xml_node figlio : esame.children()) {
             const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
             if (elemento && elemento->gruppo == ElementoVisitaXML::SottoRecord) {
-                allineaSottoRecord(*elemento, figlio, codiceVisita, v, lette);
+                AllineaSottoRecordVisita(*elemento, figlio, codiceVisita, v, lette);
                 continue;
             }
             const OperazioniModuloEsame *op = elemento && elemento->gruppo != ElementoVisitaXML::SottoRecord
@@ -741,8 +741,8 @@ private:
         }
     }
 
-    void allineaSottoRecord(const ElementoVisitaXML &elemento, const pugi::xml_node &figlio, int codiceVisita,
-                            const QString &v, RigheVisita &lette)
+    void AllineaSottoRecordVisita(const ElementoVisitaXML &elemento, const pugi::xml_node &figlio, int codiceVisita,
+                                  const QString &v, RigheVisita &lette)
     {
         for (const SottoRecordVisita &s : kRigheVisita) {
             if (!HaNome(figlio, s.elemento))

@@ -12,6 +12,7 @@
 #include "documents/output/office/griglieufficio.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/dialogoconferma.h"
+#include "records/company/azienda.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -89,7 +90,8 @@ TF_GestioneControlloFatture::TF_GestioneControlloFatture(QWidget *parent)
     layout->addWidget(ASG_Fatture, 1);
     ASG_Fatture->horizontalHeader()->setStretchLastSection(true);
     PSB_ApriInWord->hide();
-    if (const core::Esito e = records::RiempiComboAziende(MLCB_Azienda, 0, false); !e.ok)
+    records::TRL_Azienda aziende;
+    if (const core::Esito e = records::PopolaCombo(aziende, MLCB_Azienda, 0, false); !e.ok)
         forms::MostraErroreLettura(e.dettagli);
     connect(PSB_Elabora, &QPushButton::clicked, this, &TF_GestioneControlloFatture::PSB_ElaboraClick);
     connect(PSB_ApriInWord, &QPushButton::clicked, this, [this] { (void)PSB_ApriInWordClick(); });

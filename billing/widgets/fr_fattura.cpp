@@ -6,6 +6,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/dialogoconferma.h"
+#include "records/company/reparto.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/settings/personalizzazioni.h"
@@ -134,7 +135,8 @@ void TFR_Fattura::Carica(int azienda, records::TR_Stampe_Fattura_Opzioni &opzion
     }
     MLDTE_DataFattura->ImpostaData(core::Oggi());
     MLDTE_DataScadenzaPagamento->ImpostaData(QDate());
-    const core::Esito e = records::RiempiComboReparti(MLCB_Reparto, azienda, 0, 0, opzioni.GetDatabase());
+    records::TRL_Reparto reparti(opzioni.GetDatabase());
+    const core::Esito e = records::PopolaCombo(reparti, MLCB_Reparto, azienda, 0, 0);
     if (!e.ok)
         forms::MostraErroreLettura(e.dettagli);
 }

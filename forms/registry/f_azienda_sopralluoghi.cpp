@@ -70,9 +70,9 @@ TF_Azienda_Sopralluoghi::TF_Azienda_Sopralluoghi(QWidget *parent, const records:
     resize(560, 340);
     setMinimumSize(480, 300);
 
-    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, sopralluogo.GetCOD_AZI(),
-                                                               records::PrimaVoceStabilimenti::VuotaZero,
-                                                               StabilimentiDelleSchede, sopralluogo.GetDatabase());
+    records::TRL_Azi_Stabilimento stabilimenti(sopralluogo.GetDatabase());
+    if (const core::Esito e = records::PopolaCombo(stabilimenti, MLCB_Stabilimento, sopralluogo.GetCOD_AZI(),
+                                                   records::PrimaVoceStabilimenti::VuotaZero, StabilimentiDelleSchede);
         !e)
         core::Errore(e.messaggio, e.dettagli);
     const QDate oggi = core::Oggi();

@@ -6,6 +6,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "records/company/numerodipendenti.h"
+#include "records/company/stabilimento.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -58,9 +59,9 @@ TF_Gestione_Azienda_Nr_Dip::TF_Gestione_Azienda_Nr_Dip(QWidget *parent, const re
     ASG_Dati->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ASG_Dati->setItemDelegate(new EditorConteggi(ASG_Dati));
 
-    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, numero.GetCOD_AZI(),
-                                                               records::PrimaVoceStabilimenti::Nessuna,
-                                                               StabilimentiDelleSchede, numero.GetDatabase());
+    records::TRL_Azi_Stabilimento stabilimenti(numero.GetDatabase());
+    if (const core::Esito e = records::PopolaCombo(stabilimenti, MLCB_Stabilimento, numero.GetCOD_AZI(),
+                                                   records::PrimaVoceStabilimenti::Nessuna, StabilimentiDelleSchede);
         !e)
         core::Errore(e.messaggio, e.dettagli);
 

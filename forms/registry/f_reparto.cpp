@@ -10,6 +10,7 @@
 #include "records/company/mansionireparto.h"
 #include "records/company/protocolli.h"
 #include "records/company/reparto.h"
+#include "records/company/stabilimento.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -233,9 +234,9 @@ void TF_Reparto::PreparaStabilimenti()
     const bool nuovo = m_reparto.GetStato() == core::tstrInsert;
     L_Codice->setVisible(!nuovo);
     E_Codice->setVisible(!nuovo);
-    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, m_codiceAzienda,
-                                                               records::PrimaVoceStabilimenti::Nessuna,
-                                                               StabilimentiDelleSchede, m_reparto.GetDatabase());
+    records::TRL_Azi_Stabilimento stabilimenti(m_reparto.GetDatabase());
+    if (const core::Esito e = records::PopolaCombo(stabilimenti, MLCB_Stabilimento, m_codiceAzienda,
+                                                   records::PrimaVoceStabilimenti::Nessuna, StabilimentiDelleSchede);
         !e)
         core::Errore(e.messaggio, e.dettagli);
     MLCB_Stabilimento->setCurrentIndex(-1);

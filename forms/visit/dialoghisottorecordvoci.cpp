@@ -350,7 +350,8 @@ TF_VisitaCancerogeni::TF_VisitaCancerogeni(records::TR_Vis_Cancerogeni &esposizi
 bool TF_VisitaCancerogeni::riempiSostanze(int codice)
 {
     const QSignalBlocker blocco(MLCB_Sostanza);
-    if (const core::Esito e = records::CaricaComponenteCancerogeni(MLCB_Sostanza); !e.ok) {
+    records::TRL_Cancerogeni sostanze;
+    if (const core::Esito e = records::PopolaCombo(sostanze, MLCB_Sostanza); !e.ok) {
         MostraErroreLettura(e.dettagli.isEmpty() ? e.messaggio : e.dettagli);
         return false;
     }

@@ -6,6 +6,8 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
+#include "records/company/azienda.h"
+#include "records/company/reparto.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/employee_visit/dipendente.h"
 
@@ -118,12 +120,14 @@ bool TF_Cambia_Reparto_Azienda::Prepara(bool modoReparto, bool modoAzienda, int 
     Esito letto;
     if (modoAzienda) {
         const QSignalBlocker blocco(MLCB_NuovaAzienda);
-        letto = records::RiempiComboAziende(MLCB_NuovaAzienda, azienda, false, m_db);
+        records::TRL_Azienda aziende(m_db);
+        letto = records::PopolaCombo(aziende, MLCB_NuovaAzienda, azienda, false);
         MLCB_NuovaAzienda->setCurrentIndex(-1);
         L_NuovoReparto->hide();
         MLCB_NuovoReparto->hide();
     } else {
-        letto = records::RiempiComboReparti(MLCB_NuovoReparto, azienda, 0, modoReparto ? reparto : 0, m_db);
+        records::TRL_Reparto reparti(m_db);
+        letto = records::PopolaCombo(reparti, MLCB_NuovoReparto, azienda, 0, modoReparto ? reparto : 0);
         MLCB_NuovoReparto->setCurrentIndex(-1);
     }
     if (!letto) {
@@ -140,7 +144,8 @@ void TF_Cambia_Reparto_Azienda::MLCB_NuovaAziendaChange()
     MLCB_NuovoReparto->setVisible(azienda > 0);
     MLCB_NuovoReparto->clear();
     if (azienda > 0) {
-        if (const Esito e = records::RiempiComboReparti(MLCB_NuovoReparto, azienda, 0, 0, m_db); !e)
+        records::TRL_Reparto reparti(m_db);
+        if (const Esito e = records::PopolaCombo(reparti, MLCB_NuovoReparto, azienda, 0, 0); !e)
             Informa(e.messaggio, e.dettagli);
         MLCB_NuovoReparto->setCurrentIndex(-1);
     }

@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/selezionatabelle.h"
 #include "forms/registry/combotabella.h"
+#include "forms/visit/figuravisita.h"
 #include "records/exams/vis_arti_superiori.h"
 
 #include <QGridLayout>
@@ -243,6 +244,19 @@ TF_GestioneArtiSuperiori::TF_GestioneArtiSuperiori(QWidget *parent, core::Databa
         c->setText(testo);
         return c;
     };
+    // The drawings of the pain and paresthesia groups; a box with a place on one sits there,
+    // its caption as its tip.
+    const char16_t *fileFigure[] = {u"arti_superiori_spalle.svg", u"arti_superiori_gomiti.svg",
+                                    u"arti_superiori_mani_polso.svg", u"arti_superiori_mani_notturne.svg",
+                                    u"arti_superiori_corpo.svg"};
+    QList<FiguraVisita *> figure;
+    for (int s = 0; s < int(std::size(fileFigure)); ++s) {
+        const QString file = A16(fileFigure[s]);
+        auto *f = new FiguraVisita(file, griglie[s]->parentWidget());
+        f->setObjectName(u"FIG_"_qs + file.chopped(4));
+        f->setMinimumSize(f->sizeHint());
+        figure << f;
+    }
     for (const RispostaArtiSuperiori &r : kRisposte) {
         QGridLayout *g = griglie[r.sezione];
         QWidget *box = g->parentWidget();
@@ -272,6 +286,12 @@ TF_GestioneArtiSuperiori::TF_GestioneArtiSuperiori(QWidget *parent, core::Databa
             break;
         }
         case K::Spunta: {
+            if (r.sezione < figure.size() && figure[r.sezione]->HaElemento(nome)) {
+                QCheckBox *c = nuovaCasella(box, nome, QString());
+                c->setToolTip(A16(r.didascalia));
+                figure[r.sezione]->Colloca(c);
+                break;
+            }
             QCheckBox *c = nuovaCasella(box, nome, A16(r.didascalia));
             g->addWidget(c, riga, 0, 1, 2);
             if (nome.contains(u"_Sp_D"))
@@ -288,6 +308,26 @@ TF_GestioneArtiSuperiori::TF_GestioneArtiSuperiori(QWidget *parent, core::Databa
             break;
         }
         }
+    }
+    const auto nota = [](QWidget *padre, const QString &nome, const QString &testo) {
+        auto *l = core::CreaEtichetta(padre, nome, testo);
+        l->setWordWrap(true);
+        return l;
+    };
+    for (int s = 0; s < figure.size(); ++s) {
+        QGridLayout *g = griglie[s];
+        QWidget *box = g->parentWidget();
+        auto *v = new QVBoxLayout;
+        if (s == 3)
+            v->addWidget(nota(box, u"L_Pan_Parestesie"_qs,
+                              u"formicolio, bruciore, intorpidimento, senso di puntura di spillo o di scossa"_qs));
+        v->addWidget(figure[s], 0, Qt::AlignHCenter);
+        if (s == 2)
+            v->addWidget(nota(box, u"L_Pom_IndicareFigura"_qs, u"NB : Indicare nella figura le aree dei disturbi."_qs));
+        if (s == 3)
+            v->addWidget(nota(box, u"L_Pan_IndicareFigura"_qs, u"NB : Indicare sulla figura le aree dei disturbi."_qs));
+        v->addStretch();
+        g->addLayout(v, 0, 2, g->rowCount(), 1);
     }
     auto *note = new QGroupBox(contenuto);
     note->setObjectName(u"GB_Note"_qs);

@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/selezionatabelle.h"
 #include "forms/registry/combotabella.h"
+#include "forms/visit/figuravisita.h"
 #include "forms/visit/registro.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -466,29 +467,44 @@ void TF_GestioneRachide::costruisci()
         livelli(u"SetMotiliFalseaRidotta"_qs, u"Motilità ridotta e/o dolente e/o lim. funz."_qs, u"JChB_MotRid"_qs,
                 &Rac::MOT_RID, u"JChB_MotRid"_qs, u"SetMotRid"_qs, mod,
                 core::CreaEtichetta(pannello, u"L_MotRidALivello"_qs, u"a livello del"_qs));
-        presenteAssente(u"SetRetrazioniSpinali"_qs, riga(u"Retrazioni m. spinali"_qs), pannello, u"JChB_RetrSpin"_qs,
-                        &Rac::RE_M_SP);
-        presenteAssente(u"SetRetrazioniIleoPsoas"_qs, riga(u"Retrazioni Ileo-Psoas"_qs), pannello,
-                        u"JChB_RetrIlPs"_qs, &Rac::RE_I_PS);
+        // Each manoeuvre row ends with its drawing.
+        const auto figura = [&](QHBoxLayout *in, const QString &nome, const QString &file) {
+            auto *f = new FiguraVisita(file, pannello);
+            f->setObjectName(nome);
+            f->setFixedSize(120, 90);
+            metti(in, f);
+        };
+        h = riga(u"Retrazioni m. spinali"_qs);
+        presenteAssente(u"SetRetrazioniSpinali"_qs, h, pannello, u"JChB_RetrSpin"_qs, &Rac::RE_M_SP);
+        figura(h, u"I_RetrSpin"_qs, u"rachide_retrazioni_spinali.svg"_qs);
+        h = riga(u"Retrazioni Ileo-Psoas"_qs);
+        presenteAssente(u"SetRetrazioniIleoPsoas"_qs, h, pannello, u"JChB_RetrIlPs"_qs, &Rac::RE_I_PS);
+        figura(h, u"I_RetrIlPs"_qs, u"rachide_ileopsoas.svg"_qs);
         const auto manovra = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                 int Rac::*colonnaRecord) {
-            domanda(gestore, riga(titolo), pannello,
+                                 int Rac::*colonnaRecord, const QString &file) {
+            QHBoxLayout *hm = riga(titolo);
+            domanda(gestore, hm, pannello,
                     {{stem + u"Negativo"_qs, u"Negativo"_qs, 1},
                      {stem + u"PosBil"_qs, u"Pos. bilat."_qs, 2},
                      {stem + u"PosDx"_qs, u"Pos. dx"_qs, 3},
                      {stem + u"PosSx"_qs, u"Pos. sx"_qs, 4}},
                     colonnaRecord);
+            figura(hm, u"I_"_qs + stem.mid(5), file);
         };
-        manovra(u"SetLasegue"_qs, u"Lasègue"_qs, u"JChB_Lasegue"_qs, &Rac::LASEGUE);
-        manovra(u"SetWasserman"_qs, u"Wasserman"_qs, u"JChB_Wasserman"_qs, &Rac::WASSERM);
-        domanda(u"SetDorsoCurvo"_qs, riga(u"Dorso curvo"_qs), pannello,
+        manovra(u"SetLasegue"_qs, u"Lasègue"_qs, u"JChB_Lasegue"_qs, &Rac::LASEGUE, u"rachide_lasegue.svg"_qs);
+        manovra(u"SetWasserman"_qs, u"Wasserman"_qs, u"JChB_Wasserman"_qs, &Rac::WASSERM, u"rachide_wasserman.svg"_qs);
+        h = riga(u"Dorso curvo"_qs);
+        domanda(u"SetDorsoCurvo"_qs, h, pannello,
                 {{u"JChB_DorsoCurvoNegativa"_qs, u"Negativa"_qs, 2}, {u"JChB_DorsoCurvoPositiva"_qs, u"Positiva"_qs, 1}},
                 &Rac::DOR_CUR);
-        domanda(u"SetRitmoLombarePelvico"_qs, riga(u"Ritmo lombo pelvico"_qs), pannello,
+        figura(h, u"I_DorsoCurvo"_qs, u"rachide_dorso_curvo.svg"_qs);
+        h = riga(u"Ritmo lombo pelvico"_qs);
+        domanda(u"SetRitmoLombarePelvico"_qs, h, pannello,
                 {{u"JChB_RitLomPelNormale"_qs, u"Normale"_qs, 1},
                  {u"JChB_RitLomPelLorImm"_qs, u"Lordosi immodificata"_qs, 2},
                  {u"JChB_RitLomPelDolEse"_qs, u"Dolore all'esecuzione"_qs, 3}},
                 &Rac::RI_L_PE);
+        figura(h, u"I_RitLomPel"_qs, u"rachide_ritmo_lombo_pelvico.svg"_qs);
     }
 
     // 4. Conclusions.

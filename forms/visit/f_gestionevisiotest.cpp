@@ -6,6 +6,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/selezionatabelle.h"
 #include "forms/registry/combotabella.h"
+#include "forms/visit/figuravisita.h"
 #include "records/exams/vis_visiotest.h"
 
 #include <QComboBox>
@@ -182,42 +183,43 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
                   3);
     gl->addWidget(MLE_Osservazioni, 2, 4);
 
-    // The three blocks.
+    // The three blocks, each a sheet with its boxes and grids on their printed places; a box
+    // on a sheet shows no caption of its own (the sheet prints it), its tip names the value.
+    const auto suFoglio = [&](FiguraVisita *foglio, const QString &nome, const QString &valore) {
+        QCheckBox *c = nuovaCasella(foglio, nome, QString());
+        c->setToolTip(valore);
+        foglio->Colloca(c);
+        return c;
+    };
     auto *blocchi = new QHBoxLayout;
     colonna->addLayout(blocchi);
     QToolButton **predefiniti[] = {&SB_AltroMotivoVisita, &SpeedButton1, &SpeedButton2};
     const char16_t *nomiPredefiniti[] = {u"SB_AltroMotivoVisita", u"SpeedButton1", u"SpeedButton2"};
+    const char16_t *fogli[] = {u"visiotest_lontano.svg", u"visiotest_vicino.svg", u"visiotest_intermedio.svg"};
     for (int k = 0; k < 3; ++k) {
         const BloccoVisiotest &b = kBlocchi[k];
         const QString s = V16(b.sigla);
         auto *box = new QGroupBox(V16(b.titolo), contenuto);
         box->setObjectName(u"GB_"_qs + s);
         blocchi->addWidget(box);
-        auto *g = new QGridLayout(box);
+        auto *g = new QVBoxLayout(box);
         *predefiniti[k] = pulsante(box, V16(nomiPredefiniti[k]), u"N"_qs, u"Valori di Default per Ulteriori Motivazioni"_qs);
         connect(*predefiniti[k], &QToolButton::clicked, this, [this, s] { ImpostaValoriNormali(s); });
-        g->addWidget(*predefiniti[k], 0, 0);
-        const struct {
-            const char16_t *occhio, *titolo;
-        } linee[] = {{u"ODX", u"OD"}, {u"OSX", u"OS"}, {u"BIN", u"Binoculare"}};
-        int riga = 1;
-        for (const auto &l : linee) {
-            g->addWidget(new QLabel(V16(l.titolo), box), riga, 0);
-            auto *h = new QHBoxLayout;
+        g->addWidget(*predefiniti[k], 0, Qt::AlignLeft);
+        auto *foglio = new FiguraVisita(V16(fogli[k]), box);
+        foglio->setObjectName(u"FIG_"_qs + s);
+        g->addWidget(foglio);
+        for (const char16_t *occhio : {u"ODX", u"OSX", u"BIN"}) {
             QList<QCheckBox *> gruppo;
-            for (int n : kAcuita) {
-                gruppo << nuovaCasella(box, NomeAcuita(s, V16(l.occhio), n), QString::number(n));
-                h->addWidget(gruppo.last());
-            }
+            for (int n : kAcuita)
+                gruppo << suFoglio(foglio, NomeAcuita(s, V16(occhio), n), QString::number(n));
             escludi(gruppo);
-            if (V16(l.occhio) != u"BIN") {
-                for (int i = 1; i <= 7; ++i)
-                    h->addWidget(nuovaCasella(box, u"JVGChB_"_qs + s + u"_ASTI_"_qs + V16(l.occhio) + u'_' + QString::number(i),
-                                              QString::number(i)));
-                h->addWidget(nuovaCasella(box, u"JVGChB_"_qs + s + u"_IPER_"_qs + V16(l.occhio), u"+"_qs));
-            }
-            h->addStretch();
-            g->addLayout(h, riga++, 1);
+            if (V16(occhio) == u"BIN")
+                continue;
+            for (int i = 1; i <= 7; ++i)
+                suFoglio(foglio, u"JVGChB_"_qs + s + u"_ASTI_"_qs + V16(occhio) + u'_' + QString::number(i),
+                         u"Astigmatismo "_qs + QString::number(i));
+            suFoglio(foglio, u"JVGChB_"_qs + s + u"_IPER_"_qs + V16(occhio), u"+"_qs);
         }
         auto *stereo = core::CreaControllo<QTableWidget>(box, u"ASG_"_qs + s + u"_BI"_qs);
         stereo->setRowCount(4);
@@ -233,19 +235,11 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
         }
         connect(stereo, &QTableWidget::cellClicked, this,
                 [this, stereo](int r, int c) { ImpostaStereopsi(stereo, r, c); });
-        g->addWidget(new QLabel(u"Stereopsi"_qs, box), riga, 0);
-        g->addWidget(stereo, riga++, 1);
-        g->addWidget(new QLabel(u"Ametropia"_qs, box), riga, 0);
         {
-            auto *h = new QHBoxLayout;
-            QList<QCheckBox *> gruppo{nuovaCasella(box, u"JVGChB_"_qs + s + u"_AM_R"_qs, u"R"_qs),
-                                      nuovaCasella(box, u"JVGChB_"_qs + s + u"_AM_V"_qs, u"V"_qs),
-                                      nuovaCasella(box, u"JVGChB_"_qs + s + u"_AM_U"_qs, u" Uguale"_qs)};
-            for (QCheckBox *c : gruppo)
-                h->addWidget(c);
-            h->addStretch();
+            QList<QCheckBox *> gruppo{suFoglio(foglio, u"JVGChB_"_qs + s + u"_AM_R"_qs, u"R"_qs),
+                                      suFoglio(foglio, u"JVGChB_"_qs + s + u"_AM_V"_qs, u"V"_qs),
+                                      suFoglio(foglio, u"JVGChB_"_qs + s + u"_AM_U"_qs, u" Uguale"_qs)};
             escludi(gruppo);
-            g->addLayout(h, riga++, 1);
         }
         auto *foria = core::CreaControllo<QTableWidget>(box, u"ASG_"_qs + s + u"_FO"_qs);
         foria->setRowCount(4);
@@ -259,6 +253,7 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
                     testo = QString::number(r);
                 auto *item = new QTableWidgetItem(testo);
                 item->setBackground(QColor(192, 192, 192));
+                item->setTextAlignment(Qt::AlignCenter);
                 foria->setItem(r, c, item);
             }
         connect(foria, &QTableWidget::cellClicked, this, [this, foria](int r, int c) { ImpostaForia(foria, r, c); });
@@ -266,20 +261,18 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
             t->horizontalHeader()->hide();
             t->verticalHeader()->hide();
             t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-            t->setMaximumHeight(4 * 24);
+            // The grid fills its printed place at any size of the sheet.
+            t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            t->horizontalHeader()->setMinimumSectionSize(1);
+            t->verticalHeader()->setMinimumSectionSize(1);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            foglio->Colloca(t);
         }
-        g->addWidget(new QLabel(u"Foria"_qs, box), riga, 0);
-        g->addWidget(foria, riga++, 1);
-        g->addWidget(new QLabel(u"Percezione colori"_qs, box), riga, 0);
-        {
-            auto *h = new QHBoxLayout;
-            for (const char16_t *t : kTavole)
-                h->addWidget(nuovaCasella(box, u"JVGChB_"_qs + s + u"_PC_"_qs + V16(t),
-                                          V16(t).startsWith(u"Vuoto") ? QString() : V16(t).replace(u'_', u'/')));
-            h->addStretch();
-            g->addLayout(h, riga++, 1);
-        }
+        for (const char16_t *t : kTavole)
+            suFoglio(foglio, u"JVGChB_"_qs + s + u"_PC_"_qs + V16(t),
+                     V16(t).startsWith(u"Vuoto") ? u"Tavola vuota"_qs : V16(t).replace(u'_', u'/'));
     }
 
     // Conclusions and visual field.
@@ -313,18 +306,15 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
     fondo->addWidget(campo);
     auto *gc = new QGridLayout(campo);
     int riga = 0;
+    auto *semicerchi = new FiguraVisita(u"visiotest_campo_visivo.svg"_qs, campo);
+    semicerchi->setObjectName(u"FIG_CampoVisivo"_qs);
+    gc->addWidget(semicerchi, riga++, 0, 1, 4);
     for (const char16_t *occhio : {u"ODX", u"OSX"}) {
-        gc->addWidget(new QLabel(V16(occhio).left(2), campo), riga, 0);
-        auto *h = new QHBoxLayout;
         QList<QCheckBox *> gruppo;
         for (int n : kCampo)
-            gruppo << nuovaCasella(campo, u"JVGChB_CV_"_qs + V16(occhio) + u'_' + QString::number(n), QString::number(n));
-        gruppo << nuovaCasella(campo, u"JVGChB_CV_"_qs + V16(occhio) + u"_N"_qs, u"N"_qs);
-        for (QCheckBox *c : gruppo)
-            h->addWidget(c);
-        h->addStretch();
+            gruppo << suFoglio(semicerchi, u"JVGChB_CV_"_qs + V16(occhio) + u'_' + QString::number(n), QString::number(n));
+        gruppo << suFoglio(semicerchi, u"JVGChB_CV_"_qs + V16(occhio) + u"_N"_qs, u"N"_qs);
         escludi(gruppo);
-        gc->addLayout(h, riga++, 1, 1, 3);
     }
     QList<QCheckBox *> esito2{nuovaCasella(campo, u"JVGMLChB_Visione2_VisioneNormale"_qs, u" Visione normale"_qs),
                               nuovaCasella(campo, u"JVGMLChB_Visione2_VisioneAlterata"_qs, u" Visione alterata"_qs)};

@@ -37,7 +37,7 @@ private:
 };
 
 // By DESCRIZ when no order is given; the filter's code and exact name. The pick list of
-// the substances is CaricaComponenteCancerogeni (records/company/widgets).
+// the substances is PopolaCombo (records/company/widgets).
 class TRL_Cancerogeni : public TRL_TabellaBase<TR_Cancerogeni>
 {
 public:

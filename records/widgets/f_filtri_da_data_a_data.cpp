@@ -6,6 +6,8 @@
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/selezionavoci.h"
+#include "records/company/reparto.h"
+#include "records/company/stabilimento.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/widgets/elenchirecord.h"
 
@@ -116,7 +118,8 @@ EsitoDialogo ChiediPeriodoReparto(const QString &titolo, const QString &etichett
     core::TF_Filtro_Da_Data_A_Data f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
     f.ui.L_Azienda->setText(u"Reparto"_qs);
-    const EsitoDialogo esito = esegui(f, RiempiComboReparti(f.ui.MLCB_Azienda, codiceAzienda, 0, 0), da, a);
+    TRL_Reparto reparti;
+    const EsitoDialogo esito = esegui(f, PopolaCombo(reparti, f.ui.MLCB_Azienda, codiceAzienda, 0, 0), da, a);
     if (esito == EsitoDialogo::Confermato)
         codiceReparto = codiceScelto(f.ui.MLCB_Azienda);
     return esito;
@@ -163,10 +166,11 @@ EsitoDialogo ChiediPeriodoStabilimento(const QString &titolo, const QString &eti
 {
     TF_Filtro_Da_Data_A_Data_Stabilimento f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito = esegui(
-        f,
-        RiempiComboStabilimenti(f.MLCB_Stabilimento, codiceAzienda, PrimaVoceStabilimenti::Vuota, StabilimentiCompleti),
-        da, a);
+    TRL_Azi_Stabilimento stabilimenti;
+    const EsitoDialogo esito = esegui(f,
+                                      PopolaCombo(stabilimenti, f.MLCB_Stabilimento, codiceAzienda,
+                                                  PrimaVoceStabilimenti::Vuota, StabilimentiCompleti),
+                                      da, a);
     if (esito == EsitoDialogo::Confermato)
         codiceStabilimento = codiceScelto(f.MLCB_Stabilimento);
     return esito;

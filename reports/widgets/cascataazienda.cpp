@@ -5,6 +5,9 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/ml_controlli.h"
+#include "records/company/azienda.h"
+#include "records/company/reparto.h"
+#include "records/company/stabilimento.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/widgets/selezionarecord.h"
 
@@ -145,8 +148,9 @@ void TCascataAzienda::MLCB_AziendaChange()
             L_Stabilimento->setEnabled(true);
             {
                 const QSignalBlocker blocco(MLCB_Stabilimento);
-                Mostra(records::RiempiComboStabilimenti(MLCB_Stabilimento, azienda,
-                                                        records::PrimaVoceStabilimenti::Vuota, {}, m_db));
+                records::TRL_Azi_Stabilimento stabilimenti(m_db);
+                Mostra(records::PopolaCombo(stabilimenti, MLCB_Stabilimento, azienda,
+                                            records::PrimaVoceStabilimenti::Vuota));
             }
             // The combo's first item is the empty one.
             const bool unSolo = MLCB_Stabilimento->count() == 2;
@@ -156,7 +160,8 @@ void TCascataAzienda::MLCB_AziendaChange()
             MLE_Stabilimenti->setVisible(!unSolo);
             if (unSolo) {
                 const QSignalBlocker blocco(MLCB_Reparto);
-                Mostra(records::RiempiComboReparti(MLCB_Reparto, azienda, 0, 0, m_db));
+                records::TRL_Reparto reparti(m_db);
+                Mostra(records::PopolaCombo(reparti, MLCB_Reparto, azienda, 0, 0));
             }
             L_Reparto->setEnabled(true);
             MLCB_Reparto->setEnabled(true);
@@ -172,7 +177,8 @@ void TCascataAzienda::MLCB_StabilimentoChange()
         m_stabilimentiScelti.clear();
         MLE_Stabilimenti->clear();
         const QSignalBlocker blocco(MLCB_Reparto);
-        Mostra(records::RiempiComboReparti(MLCB_Reparto, azienda, CodiceDellaScelta(MLCB_Stabilimento), 0, m_db));
+        records::TRL_Reparto reparti(m_db);
+        Mostra(records::PopolaCombo(reparti, MLCB_Reparto, azienda, CodiceDellaScelta(MLCB_Stabilimento), 0));
         L_Reparto->setEnabled(true);
         MLCB_Reparto->setEnabled(true);
     }
@@ -201,7 +207,8 @@ void TCascataAzienda::ImpostaStabilimentiScelti(const QList<core::VoceElenco> &s
     {
         const QSignalBlocker blocco(MLCB_Reparto);
         // No site chosen: the departments of every site of the company.
-        Mostra(records::RiempiComboRepartiStabilimenti(MLCB_Reparto, Azienda(), m_stabilimentiScelti, 0, m_db));
+        records::TRL_Reparto reparti(m_db);
+        Mostra(records::PopolaComboStabilimenti(reparti, MLCB_Reparto, Azienda(), m_stabilimentiScelti, 0));
     }
     emit Cambiata();
 }

@@ -6,6 +6,8 @@
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "records/company/azienda.h"
+#include "records/company/reparto.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "reports/elencoscadenze.h"
 #include "reports/scadenzevaccinazioni.h"
@@ -127,7 +129,8 @@ void TF_ScadenzeVaccinazioni::aziendaCambiata()
     const int azienda = MLCB_Azienda->currentData().toInt();
     MLCB_Reparto->clear();
     if (azienda != 0) {
-        if (const core::Esito e = records::RiempiComboReparti(MLCB_Reparto, azienda, 0, 0, m_db); !e.ok)
+        records::TRL_Reparto reparti(m_db);
+        if (const core::Esito e = records::PopolaCombo(reparti, MLCB_Reparto, azienda, 0, 0); !e.ok)
             core::Errore(e.messaggio, e.dettagli);
     }
     MLCB_Reparto->setEnabled(azienda != 0);

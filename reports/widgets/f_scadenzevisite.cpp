@@ -17,6 +17,7 @@
 #include "core/ui/tastirapidi.h"
 #include "documents/output/email/personalizzazioniemail.h"
 #include "documents/output/office/griglieufficio.h"
+#include "records/company/azienda.h"
 #include "records/company/dottore.h"
 #include "records/company/scadenze.h"
 #include "records/company/widgets/caricacomponente.h"

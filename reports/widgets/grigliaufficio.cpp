@@ -12,6 +12,9 @@ namespace vorkan::reports {
 
 namespace {
 
+// The font size, in points, of the merged row when there are no filter lines.
+constexpr int kDimensioneRigaVuota = 2;
+
 // The grid below its title (bold, size 10, centred over every column) and one merged row
 // of the other lines, then the column titles in bold as a row of their own.
 void GrigliaConRigheSopra(const services::TModelloGriglia &griglia, const QStringList &righe,
@@ -34,7 +37,10 @@ void GrigliaConRigheSopra(const services::TModelloGriglia &griglia, const QStrin
     documento.ImpostaDato(titolo, 0, services::RuoloGrassetto, true);
     documento.ImpostaDato(titolo, 0, services::RuoloDimensioneCarattere, 10);
     documento.ImpostaDato(titolo, 0, services::RuoloAllineamento, int(Qt::AlignHCenter | Qt::AlignVCenter));
-    (void)unita(righe.mid(1).join(u"<br>"_qs));
+    const int filtri = unita(righe.mid(1).join(u"<br>"_qs));
+    // No filter lines: the row stays, low.
+    if (righe.size() < 2)
+        documento.ImpostaDato(filtri, 0, services::RuoloDimensioneCarattere, kDimensioneRigaVuota);
     const int intestazioni = documento.AggiungiRiga();
     for (int c = 0; c < griglia.columnCount(); ++c) {
         documento.ImpostaTesto(intestazioni, c, griglia.TitoliColonne().value(c));

@@ -8,18 +8,22 @@ using core::Money;
 
 namespace {
 
-// The summary of the rate, added at the end when the lines show it for the first time.
-RiepilogoAliquota &AggiungiRiepilogoIva(QList<RiepilogoAliquota> &riepiloghi, int aliquota)
+// A line's amount into the summary of its rate, which is added at the end when the lines
+// show the rate for the first time and keeps the Natura it was added with. Its VAT is
+// computed once every line is in, with the pension-fund contribution.
+void AggiungiRiepilogoIva(int aliquota, const QString &natura, QList<RiepilogoAliquota> &riepiloghi, Money importo)
 {
     const auto it = std::find_if(riepiloghi.begin(), riepiloghi.end(),
                                  [aliquota](const RiepilogoAliquota &r) { return r.aliquota == aliquota; });
     if (it != riepiloghi.end())
-        return *it;
-    riepiloghi.append(RiepilogoAliquota{aliquota, {}, {}, {}, {}});
-    return riepiloghi.last();
+        it->righe += importo;
+    else
+        riepiloghi.append(RiepilogoAliquota{aliquota, importo, {}, {}, {}, natura});
 }
 
 } // namespace
+
+QString NaturaIva(int aliquota) { return aliquota == 0 ? u"N4"_qs : QString(); }
 
 bool CalcolaFattura(const QList<RigaCalcoloFattura> &righe, const ImpostazioniCalcoloFattura &impostazioni,
                     CalcoloFattura &calcolo, QString &errore)
@@ -31,7 +35,7 @@ bool CalcolaFattura(const QList<RigaCalcoloFattura> &righe, const ImpostazioniCa
         return false;
     }
     for (const RigaCalcoloFattura &r : righe) {
-        AggiungiRiepilogoIva(c.riepiloghi, r.aliquota).righe += r.imponibile;
+        AggiungiRiepilogoIva(r.aliquota, NaturaIva(r.aliquota), c.riepiloghi, r.imponibile);
         c.imponibile += r.imponibile;
         if (r.aliquota == 0)
             c.righeSenzaIva += r.imponibile;

@@ -32,7 +32,11 @@ struct RiepilogoAliquota {
     core::Money contributo;
     core::Money imponibile; // righe + contributo
     core::Money imposta;
+    QString natura; // of the rate's first line
 };
+
+// The Natura of a line: "N4" for a line without VAT, none otherwise.
+QString NaturaIva(int aliquota);
 
 struct CalcoloFattura {
     core::Money imponibile; // the sum of the lines (each to cents)

@@ -73,7 +73,9 @@ void RegistraServiziEmail(ServiziEmail *implementazione);
 ServiziEmail *GetServiziEmail();
 extern const QString MessaggioEmailNonDisponibile;
 
-// The scanners installed on the computer (CaricaListaScanner).
+// The names of the scanners installed on the computer, which the settings window lists: the
+// CaricaScanner of the settings, done by the instruments' CaricaListaScanner
+// (instruments/scanner.h) through this interface.
 class ElencoScanner
 {
 public:

@@ -16,6 +16,7 @@
 #include "records/company/azienda.h"
 #include "records/company/dottore.h"
 #include "records/company/fileuten.h"
+#include "records/company/stabilimento.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "statutory/compilaexcelallegato3b.h"
 #include "statutory/compilaexcelrelazioni.h"
@@ -197,8 +198,9 @@ void TF_Allegato3B::AggiornaOpzioni()
 
 bool TF_Allegato3B::CaricaStabilimenti()
 {
-    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, m_azienda,
-                                                               records::PrimaVoceStabilimenti::Vuota, {}, m_db);
+    records::TRL_Azi_Stabilimento stabilimenti(m_db);
+    if (const core::Esito e = records::PopolaCombo(stabilimenti, MLCB_Stabilimento, m_azienda,
+                                                   records::PrimaVoceStabilimenti::Vuota);
         !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;

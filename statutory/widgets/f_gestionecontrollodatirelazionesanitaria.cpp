@@ -9,6 +9,7 @@
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_dtedit.h"
+#include "records/company/azienda.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "services/widgets/delegatogriglia.h"
 #include "statutory/controllodatirelazione.h"

@@ -233,11 +233,12 @@ QList<services::PezzoCella> PezziConRighe(const QString &testo)
     return pezzi;
 }
 
-// The merges and centring of a grid's cells, by their row in the texts (the title row
-// being 0) and column.
+// The merges, centring and bold of a grid's cells, by their row in the texts (the title
+// row being 0) and column.
 struct FormaCelle {
     QHash<QPair<int, int>, int> unite; // the columns a cell spans, past the last never
     QSet<QPair<int, int>> centrate;
+    QSet<QPair<int, int>> grassette;
 };
 
 // The grid's cells as its texts hold them, the title row and the data rows.
@@ -254,6 +255,8 @@ FormaCelle FormaGriglia(const QAbstractItemModel &griglia)
             const int unione = std::min(griglia.data(griglia.index(r - 1, c), services::RuoloUnione).toInt(), colonne - c);
             if (unione > 1)
                 forma.unite.insert({r, c}, unione);
+            if (griglia.data(griglia.index(r - 1, c), services::RuoloGrassetto).toBool())
+                forma.grassette.insert({r, c});
         }
     return forma;
 }
@@ -267,6 +270,9 @@ void SpostaForma(const FormaCelle &origine, int da, int a, int righe, FormaCelle
     for (const QPair<int, int> &cella : origine.centrate)
         if (cella.first >= da && cella.first < da + righe)
             forma.centrate.insert({cella.first - da + a, cella.second});
+    for (const QPair<int, int> &cella : origine.grassette)
+        if (cella.first >= da && cella.first < da + righe)
+            forma.grassette.insert({cella.first - da + a, cella.second});
 }
 
 // A bordered table of colonne columns before prima (null: at the end), without rows.
@@ -324,8 +330,14 @@ void ScriviCella(pugi::xml_node tr, const QString &testo, const AspettoCella &as
         }
     }
     pugi::xml_node p = tc.append_child("w:p");
-    if (aspetto.centrata)
-        p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = "center";
+    if (aspetto.centrata || aspetto.dimensione > 0) {
+        pugi::xml_node pPr = p.append_child("w:pPr");
+        if (aspetto.centrata)
+            pPr.append_child("w:jc").append_attribute("w:val") = "center";
+        // The paragraph mark in the cell's size too: an empty cell is as high as that.
+        if (aspetto.dimensione > 0)
+            pPr.append_child("w:rPr").append_child("w:sz").append_attribute("w:val") = aspetto.dimensione * 2;
+    }
     for (const services::PezzoCella &pezzo : PezziConRighe(testo)) {
         pugi::xml_node run = p.append_child("w:r");
         const bool grassetto = aspetto.grassetto || pezzo.grassetto;
@@ -366,7 +378,7 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
     for (int r = 0; r < testi.size(); ++r) {
         pugi::xml_node tr = r == 0 ? RigaIntestazione(tbl) : tbl.append_child("w:tr");
         for (int c = 0; c < colonne;) {
-            AspettoCella aspetto = InGrassetto(r == 0);
+            AspettoCella aspetto = InGrassetto(r == 0 || forma.grassette.contains({r, c}));
             aspetto.unione = std::min(forma.unite.value({r, c}, 1), colonne - c);
             aspetto.centrata = forma.centrate.contains({r, c});
             ScriviCella(tr, testi[r].value(c), aspetto);

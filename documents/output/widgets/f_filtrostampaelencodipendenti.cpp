@@ -5,6 +5,8 @@
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "records/company/reparto.h"
+#include "records/company/stabilimento.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/company/widgets/caricacomponente.h"
 
@@ -114,8 +116,9 @@ TF_FiltroStampaElencoDipendenti::TF_FiltroStampaElencoDipendenti(int codiceAzien
     core::TRL_Esame esami(db);
     MostraSeFallito(core::CaricaComponente(esami, MLCB_Esame));
     MLCB_Esame->setCurrentIndex(-1);
-    MostraSeFallito(records::RiempiComboStabilimenti(MLCB_Stabilimento, codiceAzienda,
-                                                     records::PrimaVoceStabilimenti::Vuota, {}, db));
+    records::TRL_Azi_Stabilimento stabilimenti(db);
+    MostraSeFallito(
+        records::PopolaCombo(stabilimenti, MLCB_Stabilimento, codiceAzienda, records::PrimaVoceStabilimenti::Vuota));
 
     connect(MLCB_Stabilimento, &QComboBox::currentIndexChanged, this,
             &TF_FiltroStampaElencoDipendenti::MLCB_StabilimentoChange);
@@ -141,8 +144,10 @@ void TF_FiltroStampaElencoDipendenti::MLCB_StabilimentoChange()
     const int stabilimento = MLCB_Stabilimento->currentData().toInt();
     L_Reparto->setEnabled(stabilimento != 0);
     MLCB_Reparto->setEnabled(stabilimento != 0);
-    if (stabilimento != 0)
-        MostraSeFallito(records::RiempiComboReparti(MLCB_Reparto, m_codiceAzienda, stabilimento, 0, m_db));
+    if (stabilimento != 0) {
+        records::TRL_Reparto reparti(m_db);
+        MostraSeFallito(records::PopolaCombo(reparti, MLCB_Reparto, m_codiceAzienda, stabilimento, 0));
+    }
 }
 
 void TF_FiltroStampaElencoDipendenti::MLChB_SoloAttiviClick()

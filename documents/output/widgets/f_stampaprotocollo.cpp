@@ -6,6 +6,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "documents/output/widgets/composizionestampe.h"
 #include "documents/output/widgets/periodostampa.h"
+#include "records/company/stabilimento.h"
 #include "records/company/widgets/caricacomponente.h"
 
 #include <QHBoxLayout>
@@ -93,8 +94,9 @@ void TF_StampaProtocollo::CaricaOpzioni()
 {
     TF_StampaOpzioniDi::CaricaOpzioni();
     MLRB_ByVisiteEffettuateNelPeriodoClick();
-    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, int(GetCodiceAzienda()),
-                                                               records::PrimaVoceStabilimenti::Vuota, {}, Db());
+    records::TRL_Azi_Stabilimento stabilimenti(Db());
+    if (const core::Esito e = records::PopolaCombo(stabilimenti, MLCB_Stabilimento, int(GetCodiceAzienda()),
+                                                   records::PrimaVoceStabilimenti::Vuota);
         !e)
         core::Errore(e.messaggio, e.dettagli);
 }

@@ -1,9 +1,12 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_gestioneartisuperiori.h"
+#include "forms/visit/tests/figurediprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_arti_superiori.h"
 #include "tests/support/dialoghimodali.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -203,6 +206,52 @@ TEST_F(ArtiSuperiori, TooLongNotesAreRefused)
     EXPECT_TRUE(f->isVisible());
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi()[0].contains(u"NOTE_OPER"_qs)) << messaggi.Testi()[0].toStdString();
+}
+
+// The sheet's drawings stand in their groups, the finger and joint boxes on them (the
+// hands of the wrist "SX" then "DX", of the night-time paresthesias "DX" then "SX"), at
+// two sizes; the notes of the drawings beside them.
+TEST_F(ArtiSuperiori, DrawingsStandInTheirGroupsWithTheirBoxesOnThem)
+{
+    TR_Vis_Arti_Superiori r(core::tstrInsert);
+    auto f = Finestra(r);
+    QStringList attesi;
+    for (const QString &g : {u"Pom"_qs, u"Pan"_qs})
+        for (const QString &lato : {u"Sx"_qs, u"Dx"_qs})
+            for (const QChar dito : u"PIMAG"_qs)
+                attesi << u"JVChB_"_qs + g + u'_' + lato + u'_' + dito;
+    for (const QString &giunto : {u"Spalla"_qs, u"Gomito"_qs, u"Polso"_qs})
+        for (const QString &lato : {u"Sx"_qs, u"Dx"_qs})
+            attesi << u"JVChB_Pad_"_qs + giunto + u'_' + lato;
+    attesi.sort();
+    const char16_t *file[] = {u"arti_superiori_spalle.svg", u"arti_superiori_gomiti.svg",
+                              u"arti_superiori_mani_polso.svg", u"arti_superiori_mani_notturne.svg",
+                              u"arti_superiori_corpo.svg"};
+    const auto x = [&](const QString &nome) { return C(*f, nome)->mapTo(f.get(), QPoint()).x(); };
+    for (const QSize dimensione : {QSize(1366, 768), QSize(1800, 1000)}) {
+        test::MostraA(*f, dimensione);
+        QStringList collocati = test::ControllaCollocati(*f);
+        collocati.sort();
+        EXPECT_EQ(collocati, attesi);
+        for (int g = 0; g < 5; ++g) {
+            auto *gruppo = f->findChild<QGroupBox *>(u"GB_Sezione%1"_qs.arg(g));
+            auto *figura = gruppo->findChild<FiguraVisita *>();
+            ASSERT_NE(figura, nullptr) << g;
+            EXPECT_EQ(figura->NomeFile(), QString::fromUtf16(file[g]));
+            EXPECT_GT(test::Tratti(figura->grab().toImage()), 200) << g;
+        }
+        EXPECT_LT(x(u"Pom_Sx_G"_qs), x(u"Pom_Dx_G"_qs));
+        EXPECT_LT(x(u"Pan_Dx_G"_qs), x(u"Pan_Sx_G"_qs));
+    }
+    const auto nota = [&](int g, const QString &testo) {
+        QStringList testi;
+        for (QLabel *l : f->findChild<QGroupBox *>(u"GB_Sezione%1"_qs.arg(g))->findChildren<QLabel *>())
+            testi << l->text();
+        EXPECT_TRUE(testi.contains(testo)) << testo.toStdString();
+    };
+    nota(2, u"NB : Indicare nella figura le aree dei disturbi."_qs);
+    nota(3, u"NB : Indicare sulla figura le aree dei disturbi."_qs);
+    nota(3, u"formicolio, bruciore, intorpidimento, senso di puntura di spillo o di scossa"_qs);
 }
 
 } // namespace

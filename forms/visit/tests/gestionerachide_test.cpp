@@ -1,6 +1,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_gestionerachide.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "forms/visit/tests/figurediprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_rachide.h"
 #include "tests/support/dialoghimodali.h"
@@ -408,6 +409,40 @@ TEST_F(Rachide, TheLegendClosesOnEnterOrEscape)
         QTest::keyClick(&legenda, tasto);
         EXPECT_EQ(legenda.result(), QDialog::Accepted);
         EXPECT_LT(legenda.windowOpacity(), 1.0);
+    }
+}
+
+
+// Each manoeuvre row ends with its drawing, beside the row's answers, at two sizes.
+TEST_F(Rachide, EachManoeuvreRowShowsItsDrawingBesideItsAnswers)
+{
+    TR_Vis_Rachide r(core::tstrInsert);
+    auto f = Finestra(r);
+    const struct {
+        const char16_t *figura, *file, *risposta;
+    } righe[] = {
+        {u"I_RetrSpin", u"rachide_retrazioni_spinali.svg", u"RetrSpinPresente"},
+        {u"I_RetrIlPs", u"rachide_ileopsoas.svg", u"RetrIlPsPresente"},
+        {u"I_Lasegue", u"rachide_lasegue.svg", u"LaseguePosSx"},
+        {u"I_Wasserman", u"rachide_wasserman.svg", u"WassermanPosSx"},
+        {u"I_DorsoCurvo", u"rachide_dorso_curvo.svg", u"DorsoCurvoPositiva"},
+        {u"I_RitLomPel", u"rachide_ritmo_lombo_pelvico.svg", u"RitLomPelDolEse"},
+    };
+    for (const QSize dimensione : {QSize(1024, 725), QSize(1400, 900)}) {
+        test::MostraA(*f, dimensione);
+        for (const auto &riga : righe) {
+            SCOPED_TRACE(QString::fromUtf16(riga.figura).toStdString());
+            auto *figura = W_<FiguraVisita>(*f, QString::fromUtf16(riga.figura));
+            QCheckBox *risposta = C(*f, QString::fromUtf16(riga.risposta));
+            ASSERT_TRUE(figura && risposta);
+            EXPECT_EQ(figura->NomeFile(), QString::fromUtf16(riga.file));
+            EXPECT_EQ(figura->size(), QSize(120, 90));
+            EXPECT_GT(test::Tratti(figura->grab().toImage()), 200);
+            const QPoint centroFigura = figura->mapTo(f.get(), figura->rect().center());
+            const QPoint centroRisposta = risposta->mapTo(f.get(), risposta->rect().center());
+            EXPECT_LT(std::abs(centroFigura.y() - centroRisposta.y()), 45);
+            EXPECT_GT(centroFigura.x(), centroRisposta.x());
+        }
     }
 }
 

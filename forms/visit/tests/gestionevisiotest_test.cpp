@@ -1,6 +1,7 @@
 #include "core/base/interruttori.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_gestionevisiotest.h"
+#include "forms/visit/tests/figurediprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_visiotest.h"
 #include "tests/support/dialoghimodali.h"
@@ -286,6 +287,63 @@ TEST_F(Visiotest, PrintHandsOverTheNotesAndTooLongTextsAreRefused)
     EXPECT_EQ(stampa.documenti, QList<int>{55});
     ASSERT_EQ(messaggi.Testi().size(), 2);
     EXPECT_TRUE(messaggi.Testi()[0].contains(u"CONC_VISIO"_qs)) << messaggi.Testi()[0].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every answer box of the blocks and of the visual field, and both grids, sit on the
+// printed places of the sheets at any size; lens data, conclusions and buttons do not.
+TEST_F(Visiotest, BoxesAndGridsSitOnTheirSheetsAtTwoSizes)
+{
+    TR_Vis_Visiotest r(core::tstrInsert);
+    auto f = Finestra(r);
+    QRect prima;
+    for (const QSize dimensione : {QSize(1366, 768), QSize(1900, 1000)}) {
+        test::MostraA(*f, dimensione);
+        const QStringList collocati = test::ControllaCollocati(*f);
+        for (QCheckBox *c : f->findChildren<QCheckBox *>()) {
+            const QString n = c->objectName();
+            const bool suFoglio = n.startsWith(u"JVGChB_T"_qs) || n.startsWith(u"JVGChB_CV_"_qs);
+            EXPECT_EQ(collocati.contains(n), suFoglio) << n.toStdString();
+        }
+        for (const QString &s : {u"TL"_qs, u"TV"_qs, u"TI"_qs}) {
+            EXPECT_TRUE(collocati.contains(u"ASG_"_qs + s + u"_BI"_qs));
+            EXPECT_TRUE(collocati.contains(u"ASG_"_qs + s + u"_FO"_qs));
+        }
+        for (QWidget *w : std::initializer_list<QWidget *>{f->MLCB_TipoDifetto, f->MLE_ConclusioniVisione,
+                                                           f->MLM_ConclusioniCampoVisivo, f->SB_CopiaConValRis, f->PSB_Stampa})
+            EXPECT_FALSE(collocati.contains(w->objectName())) << w->objectName().toStdString();
+        const QRect ora = C(*f, u"TV_OSX_6"_qs)->geometry();
+        EXPECT_NE(ora, prima);
+        prima = ora;
+    }
+}
+
+// Each sheet alone: silver behind the boxes of its normal range, white behind the others.
+TEST_F(Visiotest, EachSheetShadesItsNormalRangeOnly)
+{
+    TR_Vis_Visiotest r(core::tstrInsert);
+    auto f = Finestra(r);
+    const struct {
+        const char16_t *blocco;
+        int daNormale;
+    } casi[] = {{u"TL", 10}, {u"TV", 6}, {u"TI", 8}};
+    for (const auto &caso : casi) {
+        const QString b = QString::fromUtf16(caso.blocco);
+        auto *foglio = f->findChild<FiguraVisita *>(u"FIG_"_qs + b);
+        ASSERT_NE(foglio, nullptr);
+        const QImage immagine = test::DisegnoDa(*foglio);
+        for (const QString &occhio : {u"ODX"_qs, u"OSX"_qs, u"BIN"_qs})
+            for (int n = 2; n <= 12; n += 2) {
+                const QString id = u"JVGChB_"_qs + b + u'_' + occhio + u'_' + QString::number(n);
+                ASSERT_TRUE(foglio->HaElemento(id)) << id.toStdString();
+                const QRgb atteso = n >= caso.daNormale ? qRgb(192, 192, 192) : qRgb(255, 255, 255);
+                EXPECT_EQ(immagine.pixel(test::CentroElemento(*foglio, id)) & 0xffffff, atteso & 0xffffff)
+                    << id.toStdString();
+            }
+    }
 }
 
 } // namespace

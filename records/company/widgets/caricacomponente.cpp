@@ -97,11 +97,10 @@ Esito popolaCombo(QComboBox *combo, const QString &classe, const L &lista, bool 
 
 } // namespace
 
-Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db)
+Esito PopolaCombo(TRL_Azienda &lista, QComboBox *combo, int codiceDaEscludere, bool soloAttive)
 {
     core::TFiltroAzienda filtro;
     filtro.SetATTIVA(soloAttive);
-    TRL_Azienda lista(db);
     const bool caricata = lista.Carica(filtro, false, false);
     return popolaCombo(combo, u"TRL_Azienda"_qs, lista, caricata, codiceDaEscludere, &TR_Azienda::GetNOM_AZI,
                        &TR_Azienda::GetCOD_AZI);
@@ -110,22 +109,24 @@ Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttiv
 Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, bool soloAttive, core::Database *db)
 {
     const std::optional<core::AziendeUtente> aziende = core::AziendeAccessibiliUtente(utente, db);
-    const Esito esito = RiempiComboAziende(combo, 0, soloAttive, db);
+    TRL_Azienda lista(db);
+    const Esito esito = PopolaCombo(lista, combo, 0, soloAttive);
     for (int i = combo->count() - 1; i > 0; --i)
         if (!aziende || !aziende->contiene(combo->itemData(i).toLongLong()))
             combo->removeItem(i);
     return esito;
 }
 
-Esito ElencaStabilimenti(int codiceAzienda, const OpzioniStabilimenti &opzioni, QList<core::VoceElenco> &voci,
-                         core::Database *db)
+namespace {
+
+Esito elencaStabilimenti(TRL_Azi_Stabilimento &lista, int codiceAzienda, const OpzioniStabilimenti &opzioni,
+                         QList<core::VoceElenco> &voci)
 {
     voci.clear();
     if (codiceAzienda == 0 && !opzioni.zeroPerTutte)
         return Esito::riuscito();
     core::TFiltroAziendaStabilimento filtro;
     filtro.SetCOD_AZI(codiceAzienda);
-    TRL_Azi_Stabilimento lista(db);
     const bool caricata = lista.Carica(filtro, false);
     QList<std::pair<QString, int>> siti;
     const Esito esito = aggiungiRighe(
@@ -144,14 +145,23 @@ Esito ElencaStabilimenti(int codiceAzienda, const OpzioniStabilimenti &opzioni, 
     return esito;
 }
 
-Esito RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, PrimaVoceStabilimenti prima,
-                              const OpzioniStabilimenti &opzioni, core::Database *db)
+} // namespace
+
+Esito ElencaStabilimenti(int codiceAzienda, const OpzioniStabilimenti &opzioni, QList<core::VoceElenco> &voci,
+                         core::Database *db)
+{
+    TRL_Azi_Stabilimento lista(db);
+    return elencaStabilimenti(lista, codiceAzienda, opzioni, voci);
+}
+
+Esito PopolaCombo(TRL_Azi_Stabilimento &lista, QComboBox *combo, int codiceAzienda, PrimaVoceStabilimenti prima,
+                  const OpzioniStabilimenti &opzioni)
 {
     combo->clear();
     if (prima != PrimaVoceStabilimenti::Nessuna)
         combo->addItem(QString(), prima == PrimaVoceStabilimenti::VuotaZero ? QVariant(0) : QVariant());
     QList<core::VoceElenco> voci;
-    const Esito esito = ElencaStabilimenti(codiceAzienda, opzioni, voci, db);
+    const Esito esito = elencaStabilimenti(lista, codiceAzienda, opzioni, voci);
     for (const core::VoceElenco &v : voci)
         combo->addItem(v.testo, v.oggetto);
     return esito;
@@ -159,9 +169,8 @@ Esito RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, PrimaVoceStab
 
 namespace {
 
-Esito popolaComboReparti(QComboBox *combo, const core::TFiltroReparto &filtro, int escludi, core::Database *db)
+Esito popolaComboReparti(TRL_Reparto &lista, QComboBox *combo, const core::TFiltroReparto &filtro, int escludi)
 {
-    TRL_Reparto lista(db);
     const bool caricata = lista.Carica(filtro, false);
     return popolaCombo(combo, u"TRL_Reparto"_qs, lista, caricata, escludi, &TR_Reparto::GetDES_REP,
                        &TR_Reparto::GetCOD_REP);
@@ -169,22 +178,22 @@ Esito popolaComboReparti(QComboBox *combo, const core::TFiltroReparto &filtro, i
 
 } // namespace
 
-Esito RiempiComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilimento, int codiceRepartoDaEscludere,
-                         core::Database *db)
+Esito PopolaCombo(TRL_Reparto &lista, QComboBox *combo, int codiceAzienda, int codiceStabilimento,
+                  int codiceRepartoDaEscludere)
 {
     core::TFiltroReparto filtro;
     filtro.SetCOD_AZI(codiceAzienda);
     filtro.SetCOD_STA(codiceStabilimento);
-    return popolaComboReparti(combo, filtro, codiceRepartoDaEscludere, db);
+    return popolaComboReparti(lista, combo, filtro, codiceRepartoDaEscludere);
 }
 
-Esito RiempiComboRepartiStabilimenti(QComboBox *combo, int codiceAzienda, const QList<int> &stabilimenti,
-                                     int codiceRepartoDaEscludere, core::Database *db)
+Esito PopolaComboStabilimenti(TRL_Reparto &lista, QComboBox *combo, int codiceAzienda, const QList<int> &stabilimenti,
+                              int codiceRepartoDaEscludere)
 {
     core::TFiltroReparto filtro;
     filtro.SetCOD_AZI(codiceAzienda);
     filtro.SetListaCOD_STA(stabilimenti);
-    return popolaComboReparti(combo, filtro, codiceRepartoDaEscludere, db);
+    return popolaComboReparti(lista, combo, filtro, codiceRepartoDaEscludere);
 }
 
 Esito CaricaComponenteDottori(QWidget *controllo, core::Database *db)
@@ -222,13 +231,12 @@ Esito CaricaComponenteEnti(QWidget *controllo, int tipo, core::Database *db)
     });
 }
 
-Esito CaricaComponenteCancerogeni(QComboBox *combo, core::Database *db)
+Esito PopolaCombo(TRL_Cancerogeni &lista, QComboBox *combo)
 {
     Elenco elenco(combo);
     if (!elenco.Valido())
         return elenco.NonGestito(u"TRL_Cancerogeni"_qs);
     elenco.Svuota();
-    TRL_Cancerogeni lista(db);
     const bool caricata = lista.Carica(core::TFiltroCancerogeni(), u"DESCRIZ"_qs, false);
     return aggiungiRighe(lista, caricata, QString::fromUtf16(TR_Cancerogeni::Tabella), [&](const TR_Cancerogeni &c) {
         // A row with no code is listed even without a name.

@@ -12,15 +12,23 @@ namespace vorkan::core {
 class Database;
 }
 
+namespace vorkan::records {
+class TRL_Azienda;
+class TRL_Azi_Stabilimento;
+class TRL_Cancerogeni;
+class TRL_Reparto;
+} // namespace vorkan::records
+
 // The fillers of the pick lists of companies, sites, departments, doctors, public health
-// bodies and carcinogens. Each loads its list afresh (nullptr is the data module's database) and
+// bodies and carcinogens. Each loads its list afresh (a list given through its own database,
+// elsewhere nullptr is the data module's) and
 // gives every item its key as Qt::UserRole data. A failed load fails with the list's
 // error as details and leaves the control empty, but for a combo's first empty item.
 namespace vorkan::records {
 
 // An empty item (no data), then the companies by name, but for those without a name
 // and the one of codiceDaEscludere; only the active ones with soloAttive.
-core::Esito RiempiComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db = nullptr);
+core::Esito PopolaCombo(TRL_Azienda &lista, QComboBox *combo, int codiceDaEscludere, bool soloAttive);
 // The same holding only the companies the user may open (core::AziendeAccessibiliUtente),
 // as the main window does; only the empty item when he cannot be read.
 core::Esito RiempiComboAziendeUtente(QComboBox *combo, const QString &utente, bool soloAttive,
@@ -51,15 +59,15 @@ enum class PrimaVoceStabilimenti { Nessuna, Vuota, VuotaZero };
 core::Esito ElencaStabilimenti(int codiceAzienda, const OpzioniStabilimenti &opzioni, QList<core::VoceElenco> &voci,
                                core::Database *db = nullptr);
 // The same into a combo after its first item.
-core::Esito RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, PrimaVoceStabilimenti prima,
-                                    const OpzioniStabilimenti &opzioni = {}, core::Database *db = nullptr);
+core::Esito PopolaCombo(TRL_Azi_Stabilimento &lista, QComboBox *combo, int codiceAzienda, PrimaVoceStabilimenti prima,
+                        const OpzioniStabilimenti &opzioni = {});
 // An empty item, then the company's departments by name, of the site when it is not 0,
 // but for those without a name and the one of codiceRepartoDaEscludere.
-core::Esito RiempiComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilimento,
-                               int codiceRepartoDaEscludere, core::Database *db = nullptr);
+core::Esito PopolaCombo(TRL_Reparto &lista, QComboBox *combo, int codiceAzienda, int codiceStabilimento,
+                        int codiceRepartoDaEscludere);
 // The same for the departments of any of the sites (of every site when the list is empty).
-core::Esito RiempiComboRepartiStabilimenti(QComboBox *combo, int codiceAzienda, const QList<int> &stabilimenti,
-                                           int codiceRepartoDaEscludere, core::Database *db = nullptr);
+core::Esito PopolaComboStabilimenti(TRL_Reparto &lista, QComboBox *combo, int codiceAzienda,
+                                    const QList<int> &stabilimenti, int codiceRepartoDaEscludere);
 
 // The doctors' names by name into a QComboBox or a check list (a QListWidget whose items
 // can be ticked, none ticked); a name is its own data, doctors being keyed by name. A
@@ -72,6 +80,6 @@ core::Esito CaricaComponenteDottori(QWidget *controllo, core::Database *db = nul
 core::Esito CaricaComponenteEnti(QWidget *controllo, int tipo, core::Database *db = nullptr);
 // The carcinogenic substances by name with COD_SOS as data, no empty item, but for those
 // with a code and no name; a name held twice is listed twice. An empty table is no failure.
-core::Esito CaricaComponenteCancerogeni(QComboBox *combo, core::Database *db = nullptr);
+core::Esito PopolaCombo(TRL_Cancerogeni &lista, QComboBox *combo);
 
 } // namespace vorkan::records

@@ -6,6 +6,7 @@
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
+#include "reports/widgets/tests/wordditest.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QToolButton>
@@ -38,13 +39,7 @@ protected:
 
 TEST_F(FinestraDispositivi, TheListGoesToWordWithItsTitle)
 {
-    test::InstallazioneDiProva inst;
-    inst.ImpostaRoot(inst.Cartella());
-    test::InstallazioneDiProva::ScriviFile(
-        core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
-        test::InstallazioneDiProva::LeggiFile(QStringLiteral(VORKAN_TEST_DATA) + u"/lettera.docx"_qs));
-    test::PersonalizzazioniDiProva personalizzazioni;
-    personalizzazioni.TIPO_OFFICE = 1;
+    test::WordDiProva word;
 
     EXPECT_FALSE(Word()->isEnabled());
     f.PSB_ElaboraClick();
@@ -60,6 +55,13 @@ TEST_F(FinestraDispositivi, TheListGoesToWordWithItsTitle)
     for (const QString &atteso : {u"Dipendenti con dispositivi elettrici impiantati"_qs, u"Nominativo"_qs,
                                   u"ROSSI MARIO"_qs, u"01/01/2025"_qs})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
+    // The title in one cell merged over every column.
+    const pugi::xml_node titolo =
+        d.Corpo().select_node(".//w:tr[w:tc//w:t[contains(., 'Dipendenti con dispositivi elettrici')]]").node();
+    ASSERT_TRUE(titolo);
+    EXPECT_FALSE(titolo.child("w:tc").next_sibling("w:tc"));
+    EXPECT_EQ(titolo.child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(),
+              f.Griglia().columnCount());
 }
 
 TEST_F(FinestraDispositivi, NothingFoundIsToldAndWordStillOffered)

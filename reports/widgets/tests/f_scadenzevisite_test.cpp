@@ -1,14 +1,20 @@
 #include "reports/widgets/f_scadenzevisite.h"
 
+#include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "documents/output/office/xmlword.h"
+#include "reports/scadenzevisite.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/documentiufficio.h"
+#include "reports/widgets/tests/wordditest.h"
 #include "tests/support/registratoremessaggi.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -167,6 +173,53 @@ TEST_F(FinestraScadenze, TheRowsAlternateTheirColoursWithTheEmployeeInBold)
             EXPECT_EQ(g.Dato(r, colonna, services::RuoloGrassetto).toBool(), colonna == 1);
         }
     }
+}
+
+// The exam of the new job role's programme that the employee's rows lack follows them,
+// bold and merged from the exam's column to the last, on screen and in the Word copy.
+TEST_F(FinestraScadenze, TheNewJobRoleRowIsMergedOnScreenAndInWord)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (41004, 'ESAMI', 3, 'SPIROMETRIA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (41005, 'MANSIONI', 1, 'SALDATORE', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (41006, 'MANSIONI', 2, 'MAGAZZINIERE', 'S');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (1, 1, '2024-01-01', 1);
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA) VALUES (1, 1, 1, 1);
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA) VALUES (1, 1, 3, 1);
+UPDATE VISITE SET COD_MAN = 2 WHERE COD_VIS IN (1, 2);
+)SQL"_qs);
+    test::WordDiProva word;
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    records::PersonalizzazioniCorrenti->SetTIPO_OFFICE(1);
+
+    c<QCheckBox>("MLCHB_Mansione")->setChecked(true);
+    Periodo(u"01/03/2026"_qs, u"31/03/2026"_qs);
+    f.Elabora();
+    const services::TModelloGriglia &g = f.Griglia();
+    int riga = -1;
+    for (int r = 0; r < g.rowCount(); ++r)
+        if (g.Testo(r, kScadEsame) == u"SPIROMETRIA (Da prot. nuova mansione)"_qs)
+            riga = r;
+    ASSERT_GE(riga, 0);
+    const int larghezza = g.columnCount() - kScadEsame;
+    EXPECT_EQ(c<QTableView>("ASG_Visite")->columnSpan(riga, kScadEsame), larghezza);
+    EXPECT_EQ(c<QTableView>("ASG_Visite")->columnSpan(riga - 1, kScadEsame), 1);
+
+    f.ApriInWord();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    documents::TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(core::GetCartellaTemp() + u"Elenco visite in scadenza.docx"_qs));
+    const pugi::xml_node unita =
+        d.Corpo().select_node(".//w:tr[w:tc//w:t[contains(., '(Da prot. nuova mansione)')]]").node();
+    ASSERT_TRUE(unita);
+    int celle = 0;
+    pugi::xml_node ultima;
+    for (pugi::xml_node tc = unita.child("w:tc"); tc; tc = tc.next_sibling("w:tc"), ++celle)
+        ultima = tc;
+    EXPECT_EQ(celle, kScadEsame + 1);
+    EXPECT_EQ(ultima.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), larghezza);
+    EXPECT_TRUE(ultima.select_node(".//w:rPr/w:b"));
+    records::PersonalizzazioniCorrenti.reset();
 }
 
 // Alt+L searches, Alt+N and Alt+W open the list in Word only once there is one, Alt+E closes;

@@ -1,9 +1,14 @@
 #include "reports/widgets/f_statisticaesamimese.h"
 
 #include "core/base/globali.h"
+#include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
+#include "documents/output/office/xmlword.h"
+#include "reports/statistiche.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/documentiufficio.h"
 #include "tests/support/identitaditest.h"
+#include "reports/widgets/tests/wordditest.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QLabel>
@@ -103,6 +108,35 @@ TEST_F(FinestraEsamiMese, RowsPerMonthAndExamWithTheMonthWrittenOnce)
     EXPECT_TRUE(f.findChild<QLabel *>(u"L_AnnoIntestazione"_qs)->text().isEmpty());
     EXPECT_EQ(f.Griglia().rowCount(), 1);
     EXPECT_TRUE(f.Griglia().RigaVuota(0));
+}
+
+// "Anno " and the year bold, size 10 and centred over every column, then one merged row,
+// empty and low, above the column titles.
+TEST_F(FinestraEsamiMese, TheWordDocumentHasTheYearAboveALowEmptyRow)
+{
+    test::WordDiProva word;
+    Anno(u"2025"_qs);
+    Spunta(u"VISITA MEDICA"_qs);
+    f.PSB_ElaboraClick();
+    f.PSB_ApriInWordClick();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    documents::TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(core::GetCartellaTemp() + TitoloStatistica(kStatEsamiMese) + u".docx"_qs));
+    const pugi::xml_node titolo = d.Corpo().select_node(".//w:tr[w:tc//w:t[. = 'Anno 2025']]").node();
+    ASSERT_TRUE(titolo);
+    const int colonne = f.Griglia().columnCount();
+    EXPECT_EQ(titolo.child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), colonne);
+    EXPECT_STREQ(titolo.child("w:tc").child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(), "center");
+    EXPECT_TRUE(titolo.select_node(".//w:rPr/w:b"));
+    EXPECT_EQ(titolo.select_node(".//w:r/w:rPr/w:sz").node().attribute("w:val").as_int(), 20);
+    const pugi::xml_node vuota = titolo.next_sibling("w:tr");
+    EXPECT_FALSE(vuota.child("w:tc").next_sibling("w:tc"));
+    EXPECT_EQ(vuota.child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), colonne);
+    EXPECT_TRUE(documents::word::TestoNodo(vuota).isEmpty());
+    const int dimensione = vuota.select_node(".//w:pPr/w:rPr/w:sz").node().attribute("w:val").as_int();
+    EXPECT_GT(dimensione, 0);
+    EXPECT_LE(dimensione, 4) << "a low row";
+    EXPECT_TRUE(documents::word::TestoNodo(vuota.next_sibling("w:tr")).contains(u"Mese"_qs));
 }
 
 TEST_F(FinestraEsamiMese, ADoctorUserCountsOnlyHisVisits)

@@ -10,6 +10,7 @@
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
+#include "reports/widgets/tests/wordditest.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
@@ -285,13 +286,7 @@ TEST_F(FinestraStatistiche, AFailingQueryIsToldWithTheStatisticAndTheCursorComes
 
 TEST_F(FinestraStatistiche, TheWordDocumentCarriesTheTitleAndTheFilterLines)
 {
-    test::InstallazioneDiProva inst;
-    inst.ImpostaRoot(inst.Cartella());
-    test::InstallazioneDiProva::ScriviFile(
-        core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
-        test::InstallazioneDiProva::LeggiFile(QStringLiteral(VORKAN_TEST_DATA) + u"/lettera.docx"_qs));
-    test::PersonalizzazioniDiProva personalizzazioni;
-    personalizzazioni.TIPO_OFFICE = 1;
+    test::WordDiProva word;
 
     const auto f = Apri(kStatRisultatiVisite);
     Scegli(*f, "MLCB_Azienda", u"Beta"_qs);

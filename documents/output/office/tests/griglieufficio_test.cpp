@@ -597,7 +597,8 @@ TEST_F(GriglieUfficio, AListPrintGetsItsTitleRowAndTheCellsMergesColoursAndFonts
     }
 }
 
-TEST_F(GriglieUfficio, AGridWithoutAPrintTitleKeepsItsMergesButNotItsColoursAndBold)
+// Bold as on screen (the deadline grid's new-job-role rows), but no row colours.
+TEST_F(GriglieUfficio, AGridWithoutAPrintTitleKeepsItsMergesAndBoldButNotItsColours)
 {
     Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
     services::TModelloGriglia g;
@@ -611,7 +612,7 @@ TEST_F(GriglieUfficio, AGridWithoutAPrintTitleKeepsItsMergesButNotItsColoursAndB
     ASSERT_TRUE(d.Apri(destinazione));
     const pugi::xml_node tbl = UltimaTabella(d);
     EXPECT_EQ(RunCella(tbl, 0, 0), u"b:Nome"_qs);
-    EXPECT_EQ(RunCella(tbl, 1, 0), u"Rossi"_qs);
+    EXPECT_EQ(RunCella(tbl, 1, 0), u"b:Rossi"_qs);
     EXPECT_EQ(AspettoTabella(tbl, 1, 0), u"2/-/-"_qs);
     EXPECT_EQ(CelleRiga(tbl, 1), 1);
 }

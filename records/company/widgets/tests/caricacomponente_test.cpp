@@ -1,3 +1,7 @@
+#include "records/company/azienda.h"
+#include "records/company/cancerogeni.h"
+#include "records/company/reparto.h"
+#include "records/company/stabilimento.h"
 #include "records/company/tests/provaaziende.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "tests/support/attese.h"
@@ -93,7 +97,8 @@ TEST_F(CaricaComponenteAziende, CompaniesLeaveOutTheCodeAndStartEmpty)
         SCOPED_TRACE(c.nome);
         QComboBox combo;
         Sporca(combo);
-        VORKAN_ASSERT_OK(RiempiComboAziende(&combo, c.escludi, c.soloAttive));
+        TRL_Azienda lista;
+        VORKAN_ASSERT_OK(PopolaCombo(lista, &combo, c.escludi, c.soloAttive));
         EXPECT_EQ(voci(combo), c.attese);
     }
 }
@@ -107,29 +112,53 @@ TEST_F(CaricaComponenteAziende, SitesAndDepartmentsOfOneCompanyByName)
         Voci attese;
     } casi[] = {
         {"the sites of the company",
-         [](QComboBox *c) { return RiempiComboStabilimenti(c, 1, PrimaVoceStabilimenti::Vuota); },
+         [](QComboBox *c) {
+             TRL_Azi_Stabilimento lista;
+             return PopolaCombo(lista, c, 1, PrimaVoceStabilimenti::Vuota);
+         },
          vuota + Voci{{u"Cantiere"_qs, 13}, {u"Deposito"_qs, 11}, {u"Sede"_qs, 10}}},
         {"one site left out",
-         [](QComboBox *c) { return RiempiComboStabilimenti(c, 1, PrimaVoceStabilimenti::Vuota, {.escludi = 11}); },
+         [](QComboBox *c) {
+             TRL_Azi_Stabilimento lista;
+             return PopolaCombo(lista, c, 1, PrimaVoceStabilimenti::Vuota, {.escludi = 11});
+         },
          vuota + Voci{{u"Cantiere"_qs, 13}, {u"Sede"_qs, 10}}},
         {"a company without sites",
-         [](QComboBox *c) { return RiempiComboStabilimenti(c, 4, PrimaVoceStabilimenti::Vuota); }, vuota},
-        {"every department of the company", [](QComboBox *c) { return RiempiComboReparti(c, 1, 0, 0); },
+         [](QComboBox *c) {
+             TRL_Azi_Stabilimento lista;
+             return PopolaCombo(lista, c, 4, PrimaVoceStabilimenti::Vuota);
+         },
+         vuota},
+        {"every department of the company",
+         [](QComboBox *c) {
+             TRL_Reparto lista;
+             return PopolaCombo(lista, c, 1, 0, 0);
+         },
          vuota + Voci{{u"Amministrazione"_qs, 23}, {u"Magazzino"_qs, 21}, {u"Officina"_qs, 20}, {u"Scavi"_qs, 24}}},
-        {"the departments of one site, one left out", [](QComboBox *c) { return RiempiComboReparti(c, 1, 10, 20); },
+        {"the departments of one site, one left out",
+         [](QComboBox *c) {
+             TRL_Reparto lista;
+             return PopolaCombo(lista, c, 1, 10, 20);
+         },
          vuota + Voci{{u"Amministrazione"_qs, 23}}},
         {"the departments of a list of sites",
          [](QComboBox *c) {
-             return RiempiComboRepartiStabilimenti(c, 1, {11, 13}, 0);
+             TRL_Reparto lista;
+             return PopolaComboStabilimenti(lista, c, 1, {11, 13}, 0);
          },
          vuota + Voci{{u"Magazzino"_qs, 21}, {u"Scavi"_qs, 24}}},
         {"a list of sites, one department left out",
          [](QComboBox *c) {
-             return RiempiComboRepartiStabilimenti(c, 1, {10, 13}, 24);
+             TRL_Reparto lista;
+             return PopolaComboStabilimenti(lista, c, 1, {10, 13}, 24);
          },
          vuota + Voci{{u"Amministrazione"_qs, 23}, {u"Officina"_qs, 20}}},
         // The other company's site holds no department of this company.
-        {"a site of another company", [](QComboBox *c) { return RiempiComboRepartiStabilimenti(c, 1, {14}, 0); },
+        {"a site of another company",
+         [](QComboBox *c) {
+             TRL_Reparto lista;
+             return PopolaComboStabilimenti(lista, c, 1, {14}, 0);
+         },
          vuota},
     };
     for (const auto &c : casi) {
@@ -205,7 +234,8 @@ INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES
         SCOPED_TRACE(c.nome);
         QComboBox combo;
         Sporca(combo);
-        VORKAN_ASSERT_OK(RiempiComboStabilimenti(&combo, c.azienda, c.prima, c.opzioni));
+        TRL_Azi_Stabilimento lista;
+        VORKAN_ASSERT_OK(PopolaCombo(lista, &combo, c.azienda, c.prima, c.opzioni));
         EXPECT_EQ(voci(combo), c.attese);
         // The lister gives the same sites without the first item.
         QList<VoceElenco> elencate{{u"di prima"_qs, 99}};
@@ -315,7 +345,8 @@ TEST_F(CaricaComponenteAziende, CarcinogensByNameWithTheirCodes)
     // An empty table: no item, not even an empty one, and no failure.
     QComboBox combo;
     Sporca(combo);
-    VORKAN_ASSERT_OK(CaricaComponenteCancerogeni(&combo));
+    TRL_Cancerogeni lista;
+    VORKAN_ASSERT_OK(PopolaCombo(lista, &combo));
     EXPECT_EQ(combo.count(), 0);
 
     t.Esegui(uR"SQL(
@@ -327,7 +358,7 @@ INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (5, 'OLIO D''ANTRACENE', 
 INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (0, NULL, '');
 )SQL"_qs);
     Sporca(combo);
-    VORKAN_ASSERT_OK(CaricaComponenteCancerogeni(&combo));
+    VORKAN_ASSERT_OK(PopolaCombo(lista, &combo));
     // Code 3 has no name; the row without a code is kept, name or not; both BENZENE stay.
     const Voci attese{
         {QString(), 0}, {u"AMIANTO"_qs, 2}, {u"BENZENE"_qs, 1}, {u"BENZENE"_qs, 4}, {u"OLIO D'ANTRACENE"_qs, 5}};
@@ -338,10 +369,11 @@ INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (0, NULL, '');
               [](const auto &a, const auto &b) { return a.second.toInt() < b.second.toInt(); });
     EXPECT_EQ(lette, attese);
 
-    EXPECT_FALSE(CaricaComponenteCancerogeni(nullptr).ok);
+    EXPECT_FALSE(PopolaCombo(lista, nullptr).ok);
     // A failed load is reported, the combo left empty.
     test::DatabaseTemporaneo vuoto;
-    const Esito e = CaricaComponenteCancerogeni(&combo, &vuoto.db());
+    TRL_Cancerogeni listaVuota(&vuoto.db());
+    const Esito e = PopolaCombo(listaVuota, &combo);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.messaggio, u"Impossibile leggere la tabella CANCEROGENI."_qs);
     EXPECT_EQ(combo.count(), 0);
@@ -358,11 +390,30 @@ TEST(CaricaComponenteAziendeFallita, AFailedLoadIsReportedNotTakenForNone)
         std::function<Esito(QComboBox *)> riempi;
         int vociCombo;
     } casi[] = {
-        {"companies", [db](QComboBox *c) { return RiempiComboAziende(c, 0, false, db); }, 1},
-        {"sites", [db](QComboBox *c) { return RiempiComboStabilimenti(c, 1, PrimaVoceStabilimenti::Vuota, {}, db); },
+        {"companies",
+         [db](QComboBox *c) {
+             TRL_Azienda lista(db);
+             return PopolaCombo(lista, c, 0, false);
+         },
          1},
-        {"departments", [db](QComboBox *c) { return RiempiComboReparti(c, 1, 0, 0, db); }, 1},
-        {"departments of sites", [db](QComboBox *c) { return RiempiComboRepartiStabilimenti(c, 1, {1}, 0, db); }, 1},
+        {"sites",
+         [db](QComboBox *c) {
+             TRL_Azi_Stabilimento lista(db);
+             return PopolaCombo(lista, c, 1, PrimaVoceStabilimenti::Vuota);
+         },
+         1},
+        {"departments",
+         [db](QComboBox *c) {
+             TRL_Reparto lista(db);
+             return PopolaCombo(lista, c, 1, 0, 0);
+         },
+         1},
+        {"departments of sites",
+         [db](QComboBox *c) {
+             TRL_Reparto lista(db);
+             return PopolaComboStabilimenti(lista, c, 1, {1}, 0);
+         },
+         1},
         {"doctors", [db](QComboBox *c) { return CaricaComponenteDottori(c, db); }, 0},
         {"bodies", [db](QComboBox *c) { return CaricaComponenteEnti(c, 1, db); }, 1},
     };
@@ -382,13 +433,14 @@ TEST(CaricaComponenteAziendeFallita, AFailedLoadIsReportedNotTakenForNone)
 
     // The period dialogs' wording of the same failure; company code 0 that lists none reads nothing.
     QComboBox combo;
-    const Esito e = RiempiComboStabilimenti(&combo, 1, PrimaVoceStabilimenti::Nessuna,
-                                            {.errore = OpzioniStabilimenti::Errore::Lettura}, db);
+    TRL_Azi_Stabilimento lista(db);
+    const Esito e = PopolaCombo(lista, &combo, 1, PrimaVoceStabilimenti::Nessuna,
+                                {.errore = OpzioniStabilimenti::Errore::Lettura});
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.messaggio, u"Errore durante la lettura dei dati."_qs);
     EXPECT_FALSE(e.dettagli.isEmpty());
     EXPECT_EQ(combo.count(), 0);
-    VORKAN_EXPECT_OK(RiempiComboStabilimenti(&combo, 0, PrimaVoceStabilimenti::Vuota, {.zeroPerTutte = false}, db));
+    VORKAN_EXPECT_OK(PopolaCombo(lista, &combo, 0, PrimaVoceStabilimenti::Vuota, {.zeroPerTutte = false}));
 }
 
 } // namespace
