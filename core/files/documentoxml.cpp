@@ -6,19 +6,138 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
-
 namespace vorkan::core {
 
-Esito SalvaDocumentoXml(const pugi::xml_document &documento, const QString &file)
+namespace {
+
+class ScrittoreByteArray final : public pugi::xml_writer
 {
-    std::ostringstream out;
-    documento.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    const std::string testo = out.str();
+public:
+    explicit ScrittoreByteArray(QByteArray &out)
+        : m_out(out)
+    { }
+    void write(const void *dati, size_t dimensione) override
+    {
+        m_out.append(static_cast<const char *>(dati), qsizetype(dimensione));
+    }
+
+private:
+    QByteArray &m_out;
+};
+
+// Whether UTF-8 text may hold a character XML 1.0 forbids: a control byte other than tab,
+// LF and CR, or the lead byte of U+FFFE/U+FFFF or of an encoded surrogate. A cheap byte
+// test, so that the common clean document is never copied.
+bool ForseNonXml(const char *testo)
+{
+    for (auto p = reinterpret_cast<const unsigned char *>(testo); *p; ++p) {
+        if (*p < 0x20 ? *p != '\t' && *p != '\n' && *p != '\r' : *p == 0xED || *p == 0xEF)
+            return true;
+    }
+    return false;
+}
+
+bool ValoreConTesto(pugi::xml_node_type tipo)
+{
+    return tipo == pugi::node_pcdata || tipo == pugi::node_cdata || tipo == pugi::node_comment
+        || tipo == pugi::node_pi || tipo == pugi::node_doctype;
+}
+
+// The next node of the subtree of radice in document order, without recursion: outside
+// files can nest deeper than the stack allows.
+pugi::xml_node Successivo(pugi::xml_node n, const pugi::xml_node &radice)
+{
+    if (n.first_child())
+        return n.first_child();
+    while (n && n != radice) {
+        if (n.next_sibling())
+            return n.next_sibling();
+        n = n.parent();
+    }
+    return {};
+}
+
+// Calls fai on every value of the subtree that may hold a forbidden character; stops
+// at the first when fai returns false.
+template<typename F> void PerOgniValoreSospetto(pugi::xml_node radice, F fai)
+{
+    for (pugi::xml_node n = radice; n; n = Successivo(n, radice)) {
+        if (ValoreConTesto(n.type()) && ForseNonXml(n.value()) && !fai(n, pugi::xml_attribute()))
+            return;
+        for (pugi::xml_attribute a : n.attributes()) {
+            if (ForseNonXml(a.value()) && !fai(n, a))
+                return;
+        }
+    }
+}
+
+bool HaValoriNonXml(const pugi::xml_node &radice)
+{
+    bool trovato = false;
+    PerOgniValoreSospetto(radice, [&](pugi::xml_node, pugi::xml_attribute) { return !(trovato = true); });
+    return trovato;
+}
+
+void PulisciValori(pugi::xml_node radice)
+{
+    PerOgniValoreSospetto(radice, [](pugi::xml_node n, pugi::xml_attribute a) {
+        const QString valore = QString::fromUtf8(a ? a.value() : n.value());
+        const QByteArray pulito = SenzaCaratteriNonXml(valore).toUtf8();
+        if (a)
+            a.set_value(pulito.constData());
+        else
+            n.set_value(pulito.constData());
+        return true;
+    });
+}
+
+} // namespace
+
+QByteArray SerializzaXml(const pugi::xml_document &documento, const char *rientro, unsigned int formato)
+{
+    QByteArray out;
+    ScrittoreByteArray scrittore(out);
+    if (!HaValoriNonXml(documento)) {
+        documento.save(scrittore, rientro, formato, pugi::encoding_utf8);
+        return out;
+    }
+    pugi::xml_document copia;
+    copia.reset(documento);
+    PulisciValori(copia);
+    copia.save(scrittore, rientro, formato, pugi::encoding_utf8);
+    return out;
+}
+
+QByteArray SerializzaXml(const pugi::xml_node &nodo, const char *rientro, unsigned int formato)
+{
+    QByteArray out;
+    ScrittoreByteArray scrittore(out);
+    if (!HaValoriNonXml(nodo)) {
+        nodo.print(scrittore, rientro, formato, pugi::encoding_utf8);
+        return out;
+    }
+    // A document's root node is printed as its children, without a declaration.
+    pugi::xml_document copia;
+    if (nodo.type() == pugi::node_document) {
+        for (pugi::xml_node figlio : nodo.children())
+            copia.append_copy(figlio);
+    } else {
+        copia.append_copy(nodo);
+    }
+    PulisciValori(copia);
+    (nodo.type() == pugi::node_document ? pugi::xml_node(copia) : copia.first_child())
+        .print(scrittore, rientro, formato, pugi::encoding_utf8);
+    return out;
+}
+
+Esito SalvaDocumentoXml(const pugi::xml_document &documento, const QString &file, const char *rientro,
+                        unsigned int formato)
+{
+    const QByteArray testo = SerializzaXml(documento, rientro, formato);
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return Esito::fallito(f.errorString());
-    if (f.write(testo.data(), qint64(testo.size())) != qint64(testo.size())) {
+    if (f.write(testo) != testo.size()) {
         const QString errore = f.errorString();
         f.cancelWriting();
         return Esito::fallito(errore);
