@@ -6,127 +6,136 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+#include <utility>
+
 namespace vorkan::core {
 
 namespace {
 
-class ScrittoreByteArray final : public pugi::xml_writer
+// Passes pugixml's output on without what XML 1.0 forbids, as it is written: the "&#NN;"
+// pugixml writes for a control character in a text or an attribute (tab, LF and CR stay),
+// a raw control byte (CDATA, comments, instructions) and the UTF-8 of U+FFFE, U+FFFF and of
+// a surrogate. A literal "&#NN;" of a forbidden character inside CDATA or a comment goes as
+// well: it would mean nothing to anyone reading it. One pass over the bytes, eight at a time,
+// costs far less than a second walk of the tree.
+class ScrittoreXml10 final : public pugi::xml_writer
 {
 public:
-    explicit ScrittoreByteArray(QByteArray &out)
+    explicit ScrittoreXml10(QByteArray &out)
         : m_out(out)
     { }
     void write(const void *dati, size_t dimensione) override
     {
-        m_out.append(static_cast<const char *>(dati), qsizetype(dimensione));
+        const char *p = static_cast<const char *>(dati);
+        if (m_resto.isEmpty()) {
+            Filtra(p, qsizetype(dimensione));
+            return;
+        }
+        // A sequence cut by pugixml's buffer is judged whole.
+        QByteArray pezzo = std::exchange(m_resto, {});
+        pezzo.append(p, qsizetype(dimensione));
+        Filtra(pezzo.constData(), pezzo.size());
     }
+    // What a cut sequence left at the very end goes as it is.
+    void Chiudi() { m_out += std::exchange(m_resto, {}); }
 
 private:
-    QByteArray &m_out;
-};
-
-// Whether UTF-8 text may hold a character XML 1.0 forbids: a control byte other than tab,
-// LF and CR, or the lead byte of U+FFFE/U+FFFF or of an encoded surrogate. A cheap byte
-// test, so that the common clean document is never copied.
-bool ForseNonXml(const char *testo)
-{
-    for (auto p = reinterpret_cast<const unsigned char *>(testo); *p; ++p) {
-        if (*p < 0x20 ? *p != '\t' && *p != '\n' && *p != '\r' : *p == 0xED || *p == 0xEF)
-            return true;
+    static constexpr quint64 kUno = 0x0101010101010101ull;
+    static constexpr quint64 kAlti = 0x8080808080808080ull;
+    static constexpr quint64 Zero(quint64 x) { return (x - kUno) & ~x & kAlti; }
+    static constexpr quint64 Minore(quint64 x, quint64 n) { return (x - kUno * n) & ~x & kAlti; }
+    // Bytes strictly between m and n (n <= 128).
+    static constexpr quint64 Tra(quint64 x, quint64 m, quint64 n)
+    {
+        return (kUno * (127 + n) - (x & kUno * 127)) & ~x & ((x & kUno * 127) + kUno * (127 - m)) & kAlti;
     }
-    return false;
-}
-
-bool ValoreConTesto(pugi::xml_node_type tipo)
-{
-    return tipo == pugi::node_pcdata || tipo == pugi::node_cdata || tipo == pugi::node_comment
-        || tipo == pugi::node_pi || tipo == pugi::node_doctype;
-}
-
-// The next node of the subtree of radice in document order, without recursion: outside
-// files can nest deeper than the stack allows.
-pugi::xml_node Successivo(pugi::xml_node n, const pugi::xml_node &radice)
-{
-    if (n.first_child())
-        return n.first_child();
-    while (n && n != radice) {
-        if (n.next_sibling())
-            return n.next_sibling();
-        n = n.parent();
+    // Whether one of the eight bytes may start what is left out: a control byte other than
+    // tab, LF and CR, "&", or the lead byte 0xED or 0xEF.
+    static constexpr bool Sospetta(quint64 x)
+    {
+        return (Minore(x, 9) | Tra(x, 10, 13) | Tra(x, 13, 32) | Zero(x ^ (kUno * '&')) | Zero(x ^ (kUno * 0xED))
+                | Zero(x ^ (kUno * 0xEF)))
+            != 0;
     }
-    return {};
-}
 
-// Calls fai on every value of the subtree that may hold a forbidden character; stops
-// at the first when fai returns false.
-template<typename F> void PerOgniValoreSospetto(pugi::xml_node radice, F fai)
-{
-    for (pugi::xml_node n = radice; n; n = Successivo(n, radice)) {
-        if (ValoreConTesto(n.type()) && ForseNonXml(n.value()) && !fai(n, pugi::xml_attribute()))
-            return;
-        for (pugi::xml_attribute a : n.attributes()) {
-            if (ForseNonXml(a.value()) && !fai(n, a))
-                return;
+    // The length of what starts at p[i] and is left out (0: kept), or -1 when the bytes end
+    // before it can be told.
+    static int DaTogliere(const unsigned char *p, qsizetype i, qsizetype n)
+    {
+        const unsigned char c = p[i];
+        if (c < 0x20)
+            return c == '\t' || c == '\n' || c == '\r' ? 0 : 1;
+        if (c == '&') {
+            if (i + 5 > n)
+                return -1;
+            if (p[i + 1] != '#' || p[i + 2] < '0' || p[i + 2] > '3' || p[i + 3] < '0' || p[i + 3] > '9'
+                || p[i + 4] != ';')
+                return 0;
+            const int v = (p[i + 2] - '0') * 10 + (p[i + 3] - '0');
+            return v < 0x20 && v != '\t' && v != '\n' && v != '\r' ? 5 : 0;
         }
+        if (c == 0xED || c == 0xEF) {
+            if (i + 3 > n)
+                return -1;
+            // 0xED 0xA0-0xBF: a surrogate; 0xEF 0xBF 0xBE/0xBF: U+FFFE, U+FFFF.
+            const bool fuori = c == 0xED ? p[i + 1] >= 0xA0 : p[i + 1] == 0xBF && (p[i + 2] & 0xFE) == 0xBE;
+            return fuori ? 3 : 0;
+        }
+        return 0;
     }
-}
 
-bool HaValoriNonXml(const pugi::xml_node &radice)
-{
-    bool trovato = false;
-    PerOgniValoreSospetto(radice, [&](pugi::xml_node, pugi::xml_attribute) { return !(trovato = true); });
-    return trovato;
-}
+    void Filtra(const char *testo, qsizetype n)
+    {
+        const auto *p = reinterpret_cast<const unsigned char *>(testo);
+        qsizetype i = 0;
+        qsizetype da = 0;
+        while (i < n) {
+            for (quint64 x = 0; i + 8 <= n; i += 8) {
+                std::memcpy(&x, p + i, 8);
+                if (Sospetta(x))
+                    break;
+            }
+            if (i >= n)
+                break;
+            const int togli = DaTogliere(p, i, n);
+            if (togli < 0) {
+                m_resto = QByteArray(testo + i, n - i);
+                n = i;
+                break;
+            }
+            if (togli == 0) {
+                ++i;
+                continue;
+            }
+            m_out.append(testo + da, i - da);
+            i += togli;
+            da = i;
+        }
+        m_out.append(testo + da, n - da);
+    }
 
-void PulisciValori(pugi::xml_node radice)
-{
-    PerOgniValoreSospetto(radice, [](pugi::xml_node n, pugi::xml_attribute a) {
-        const QString valore = QString::fromUtf8(a ? a.value() : n.value());
-        const QByteArray pulito = SenzaCaratteriNonXml(valore).toUtf8();
-        if (a)
-            a.set_value(pulito.constData());
-        else
-            n.set_value(pulito.constData());
-        return true;
-    });
-}
+    QByteArray &m_out;
+    QByteArray m_resto;
+};
 
 } // namespace
 
 QByteArray SerializzaXml(const pugi::xml_document &documento, const char *rientro, unsigned int formato)
 {
     QByteArray out;
-    ScrittoreByteArray scrittore(out);
-    if (!HaValoriNonXml(documento)) {
-        documento.save(scrittore, rientro, formato, pugi::encoding_utf8);
-        return out;
-    }
-    pugi::xml_document copia;
-    copia.reset(documento);
-    PulisciValori(copia);
-    copia.save(scrittore, rientro, formato, pugi::encoding_utf8);
+    ScrittoreXml10 scrittore(out);
+    documento.save(scrittore, rientro, formato, pugi::encoding_utf8);
+    scrittore.Chiudi();
     return out;
 }
 
 QByteArray SerializzaXml(const pugi::xml_node &nodo, const char *rientro, unsigned int formato)
 {
     QByteArray out;
-    ScrittoreByteArray scrittore(out);
-    if (!HaValoriNonXml(nodo)) {
-        nodo.print(scrittore, rientro, formato, pugi::encoding_utf8);
-        return out;
-    }
-    // A document's root node is printed as its children, without a declaration.
-    pugi::xml_document copia;
-    if (nodo.type() == pugi::node_document) {
-        for (pugi::xml_node figlio : nodo.children())
-            copia.append_copy(figlio);
-    } else {
-        copia.append_copy(nodo);
-    }
-    PulisciValori(copia);
-    (nodo.type() == pugi::node_document ? pugi::xml_node(copia) : copia.first_child())
-        .print(scrittore, rientro, formato, pugi::encoding_utf8);
+    ScrittoreXml10 scrittore(out);
+    nodo.print(scrittore, rientro, formato, pugi::encoding_utf8);
+    scrittore.Chiudi();
     return out;
 }
 

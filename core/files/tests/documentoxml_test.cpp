@@ -1,3 +1,4 @@
+#include "core/base/testoxml.h"
 #include "core/files/documentoxml.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/xmlrigoroso.h"
@@ -89,4 +90,59 @@ TEST(DocumentoXml, CleanDocumentsAreWrittenAsPugixmlWritesThemAndTheFileHoldsThe
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), SerializzaXml(doc, "\t"));
+}
+
+// Every character of the Basic Multilingual Plane, in a text, an attribute and a comment,
+// leaves as the one rule of SenzaCaratteriNonXml says; and what pugixml's buffer cuts in two
+// is judged whole, wherever the cut falls.
+TEST(DocumentoXml, TheBytesWrittenFollowTheRuleOfTheTextsWhereverTheBufferIsCut)
+{
+    pugi::xml_document doc;
+    pugi::xml_node radice = doc.append_child("r");
+    QStringList attesi;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString testo = u"a"_qs + QChar(char16_t(c)) + u"b"_qs;
+        const QByteArray utf8 = testo.toUtf8();
+        pugi::xml_node e = radice.append_child("e");
+        e.append_attribute("v") = utf8.constData();
+        e.text().set(utf8.constData());
+        e.append_child(pugi::node_comment).set_value(utf8.constData());
+        attesi << SenzaCaratteriNonXml(testo);
+    }
+    // A surrogate as CESU bytes, which no UTF-8 file may hold.
+    radice.append_child("e").text().set("a\xED\xA0\x80" "b");
+    attesi << u"ab"_qs;
+    // References and lead bytes at every offset from the buffer's edges.
+    const QByteArray pezzi[] = {"xy", "x\x01", "x\xEF\xBF\xBE", "x\xEF\xBC\xA1", "x&"};
+    QByteArray lungo;
+    QByteArray lungoAtteso;
+    for (int k = 0; k < 5000; ++k) {
+        lungo += pezzi[k % 4 + (k % 7 == 0)];
+        lungoAtteso += QByteArray(pezzi[k % 4 + (k % 7 == 0)]).replace("\x01", "").replace("\xEF\xBF\xBE", "");
+    }
+    radice.append_child("lungo").text().set(lungo.constData());
+
+    const QByteArray xml = SerializzaXml(doc, "", pugi::format_raw);
+    ASSERT_EQ(test::ErroreXmlRigoroso(xml), QString());
+    pugi::xml_document letto;
+    // Read back as written: line ends and attribute blanks as they are.
+    const unsigned lettura = pugi::parse_full & ~pugi::parse_eol & ~pugi::parse_wconv_attribute;
+    ASSERT_TRUE(letto.load_buffer(xml.constData(), size_t(xml.size()), lettura));
+    qsizetype i = 0;
+    for (pugi::xml_node e : letto.child("r").children("e")) {
+        ASSERT_LT(i, attesi.size());
+        const QString atteso = attesi[i++];
+        EXPECT_EQ(QString::fromUtf8(e.text().get()), atteso) << i;
+        if (e.attribute("v")) {
+            EXPECT_EQ(QString::fromUtf8(e.attribute("v").value()), atteso) << i;
+        }
+        if (const pugi::xml_node commento
+            = e.find_child([](pugi::xml_node n) { return n.type() == pugi::node_comment; })) {
+            EXPECT_EQ(QString::fromUtf8(commento.value()), atteso) << i;
+        }
+    }
+    EXPECT_EQ(i, attesi.size());
+    EXPECT_EQ(QByteArray(letto.child("r").child("lungo").text().get()), lungoAtteso);
 }
