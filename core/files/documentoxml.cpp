@@ -119,24 +119,26 @@ private:
     QByteArray m_resto;
 };
 
-} // namespace
-
-QByteArray SerializzaXml(const pugi::xml_document &documento, const char *rientro, unsigned int formato)
+// What scrivi writes through the filter.
+template<class Scrivi> QByteArray Filtrato(Scrivi scrivi)
 {
     QByteArray out;
     ScrittoreXml10 scrittore(out);
-    documento.save(scrittore, rientro, formato, pugi::encoding_utf8);
+    scrivi(scrittore);
     scrittore.Chiudi();
     return out;
 }
 
+} // namespace
+
+QByteArray SerializzaXml(const pugi::xml_document &documento, const char *rientro, unsigned int formato)
+{
+    return Filtrato([&](pugi::xml_writer &w) { documento.save(w, rientro, formato, pugi::encoding_utf8); });
+}
+
 QByteArray SerializzaXml(const pugi::xml_node &nodo, const char *rientro, unsigned int formato)
 {
-    QByteArray out;
-    ScrittoreXml10 scrittore(out);
-    nodo.print(scrittore, rientro, formato, pugi::encoding_utf8);
-    scrittore.Chiudi();
-    return out;
+    return Filtrato([&](pugi::xml_writer &w) { nodo.print(w, rientro, formato, pugi::encoding_utf8); });
 }
 
 Esito SalvaDocumentoXml(const pugi::xml_document &documento, const QString &file, const char *rientro,
