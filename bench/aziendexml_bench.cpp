@@ -20,6 +20,7 @@
 #include "core/base/codici.h"
 #include "core/base/conversioni.h"
 #include "core/db/database.h"
+#include "core/files/documentoxml.h"
 #include "records/company/azienda.h"
 #include "records/company/esportazionexml.h"
 #include "records/company/tests/letturaaziende.h"
@@ -45,6 +46,7 @@ using bench::grezzo::Transazione;
 namespace {
 
 constexpr double kObiettivo = 3.0;
+constexpr double kObiettivoSalva = 1.2;
 constexpr int kAzienda = 1;
 constexpr int kSiti = 20;
 constexpr int kMansioni = 10;
@@ -322,6 +324,30 @@ void LetturaFile(benchmark::State &state, core::Database &origine, core::Databas
     esito = m;
 }
 
+void Salvataggio(benchmark::State &state, const pugi::xml_document &doc, const QTemporaryDir &base,
+                 bench::Misura &esito)
+{
+    const QString nostro = base.filePath(u"salvato.xml"_qs);
+    const QByteArray suo = QFile::encodeName(base.filePath(u"pugixml.xml"_qs));
+    bench::Misura m;
+    auto grezzo = [&] {
+        const bench::Cronometro c;
+        const bool ok = doc.save_file(suo.constData(), "  ", pugi::format_default, pugi::encoding_utf8);
+        m.Aggiungi(false, c);
+        if (!ok)
+            state.SkipWithError("file di pugixml non scritto");
+    };
+    auto record = [&] {
+        const bench::Cronometro c;
+        const core::Esito e = core::SalvaDocumentoXml(doc, nostro);
+        m.Aggiungi(true, c);
+        if (!e)
+            state.SkipWithError(e.messaggio.toStdString().c_str());
+    };
+    bench::ConfrontaPercorsi(state, m, grezzo, record, "pugixml_ms");
+    esito = m;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -337,19 +363,22 @@ int main(int argc, char **argv)
         if (!ScriviAzienda(db, doc, mansioni))
             throw std::runtime_error("scrittura dell'azienda fallita");
         const QString file = base.filePath(u"aziende.xml"_qs);
-        if (!doc.save_file(QFile::encodeName(file).constData()))
+        if (!core::SalvaDocumentoXml(doc, file))
             throw std::runtime_error("file non scritto");
         core::Database vuoto;
         const QString percorsoVuoto = base.filePath(u"vuoto.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), vuoto, percorsoVuoto);
-        bench::Misura scrivi, leggi;
+        bench::Misura scrivi, leggi, salva;
         bench::RegistraConfronto("AziendaXml/Scrivi_vs_fbclient", 10,
                                  [&](benchmark::State &s) { Scrittura(s, db, percorso, reparti, scrivi); });
         bench::RegistraConfronto("AziendaXml/Leggi_vs_fbclient", 6, [&](benchmark::State &s) {
             LetturaFile(s, db, vuoto, percorsoVuoto, file, reparti, leggi);
         });
+        bench::RegistraConfronto("AziendaXml/Salva_vs_pugixml", 20,
+                                 [&](benchmark::State &s) { Salvataggio(s, doc, base, salva); });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("Scrivi", scrivi, kObiettivo, Righe(reparti));
         bench::StampaConfronto("Leggi", leggi, kObiettivo, Righe(reparti));
+        bench::StampaConfronto("Salva", salva, kObiettivoSalva, Righe(reparti));
     });
 }

@@ -1,6 +1,7 @@
 #include "billing/fatturaelettronica.h"
 
 #include "billing/schemafatturapa.h"
+#include "core/files/documentoxml.h"
 
 #include "records/company/azienda.h"
 
@@ -11,8 +12,6 @@
 #include <QSaveFile>
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 namespace vorkan::billing {
 
@@ -340,9 +339,8 @@ bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFattur
     const bool conFoglio = !d.cartellaPrototipi.isEmpty() && !foglio.isEmpty() && QFile::exists(foglio);
     if (conFoglio)
         intestazione += u"<?xml-stylesheet type=\"text/xsl\" href=\""_qs + d.foglioStile.toHtmlEscaped() + u"\" ?>"_qs;
-    std::ostringstream xml;
-    radice.print(xml, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    const QByteArray testo = intestazione.toUtf8() + "\r\n" + QByteArray::fromStdString(xml.str()) + "\r\n";
+    const QByteArray testo = intestazione.toUtf8() + "\r\n"
+        + core::SerializzaXml(radice, "", pugi::format_raw | pugi::format_no_declaration) + "\r\n";
     // The schema has the last word on what the checks above do not see.
     if (QString motivo; !ValidaFatturaPA(d.schema, testo, motivo)) {
         errore = motivo.isEmpty() ? rifiuto + u"schema FatturaPA non leggibile ("_qs + d.schema + u')'

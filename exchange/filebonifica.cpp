@@ -88,8 +88,7 @@ int EsportaNormopatologie(const QList<std::pair<int, int>> &intervalli, const QS
             radice.append_child("DAT_VIS").text().set(
                 riga.Data(u"DAT_VIS"_qs).toString(u"dd/MM/yyyy"_qs).toUtf8().constData());
             const QString file = QDir(cartella).filePath(QString::number(visita) + u".xml"_qs);
-            if (documento.save_file(QFile::encodeName(file).constData(), "  ", pugi::format_default,
-                                    pugi::encoding_utf8))
+            if (core::SalvaDocumentoXml(documento, file))
                 ++scritti;
             else
                 errori << file + u": file non scritto"_qs;

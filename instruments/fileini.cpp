@@ -1,6 +1,7 @@
 #include "instruments/fileini.h"
 
 #include "core/base/cp1252.h"
+#include "core/base/testoriga.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -50,7 +51,8 @@ bool ImpostaChiaviIni(const QString &file, const QList<ChiaveIni> &chiavi, QStri
         if (r.endsWith('\r'))
             r.chop(1);
     for (const ChiaveIni &c : chiavi) {
-        const QByteArray nuova = c.chiave.toLatin1() + '=' + core::CodificaCp1252(c.valore);
+        // A value with a line end would add a key or a section.
+        const QByteArray nuova = c.chiave.toLatin1() + '=' + core::CodificaCp1252(core::SuUnaRiga(c.valore));
         qsizetype inizio = -1;
         for (qsizetype i = 0; i < righe.size(); ++i)
             if (Uguali(Sezione(righe[i]), c.sezione)) {

@@ -2,6 +2,7 @@
 
 #include "core/base/avanzamento.h"
 #include "core/base/cp1252.h"
+#include "core/base/testoriga.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/azienda.h"
 
@@ -12,14 +13,7 @@ namespace vorkan::main {
 
 namespace {
 
-QString CampoCsv(QString valore)
-{
-    valore.replace(u';', u',');
-    valore.replace(u"\r\n"_qs, u" "_qs);
-    valore.replace(u'\r', u' ');
-    valore.replace(u'\n', u' ');
-    return valore;
-}
+QString CampoCsv(const QString &valore) { return core::SuUnaRiga(valore).replace(u';', u','); }
 
 } // namespace
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <sstream>
 
 namespace vorkan::statutory::inail {
 
@@ -102,9 +101,7 @@ void TXMLNodo::SetTesto(const QString &testo)
 
 QString TXMLNodo::Xml() const
 {
-    std::ostringstream uscita;
-    m_nodo.print(uscita, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return QString::fromStdString(uscita.str());
+    return QString::fromUtf8(core::SerializzaXml(m_nodo, "", pugi::format_raw | pugi::format_no_declaration));
 }
 
 QString TXMLNodo::Attributo(const char *nome) const

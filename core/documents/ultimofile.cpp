@@ -9,16 +9,14 @@
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/registro.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentoxml.h"
 #include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 
-#include <QSaveFile>
-
 #include <pugixml.hpp>
 
 #include <optional>
-#include <sstream>
 
 namespace vorkan::core {
 
@@ -105,12 +103,9 @@ bool ScriviUltimoFile(const QString &nomeFile, TipologiaUltimoFile tipologia, qi
     radice.append_child("NomeFile").text().set(Utf8(SenzaCaratteriNonXml(u.nomeFile)).c_str());
     radice.append_child("Tipologia").text().set(Utf8(u.tipologia).c_str());
     radice.append_child("Codice").text().set(static_cast<long long>(codice));
-    std::ostringstream testo;
-    doc.save(testo, "  ");
-    QSaveFile f(AggiungiBackslash(cartella) + kNomeDescrittore);
-    const std::string s = testo.str();
-    if (!f.open(QIODevice::WriteOnly) || f.write(s.data(), qint64(s.size())) != qint64(s.size()) || !f.commit()) {
-        qCWarning(registroDocumenti).noquote() << "not written:" << f.fileName() << f.errorString();
+    const QString file = AggiungiBackslash(cartella) + kNomeDescrittore;
+    if (const Esito e = SalvaDocumentoXml(doc, file); !e) {
+        qCWarning(registroDocumenti).noquote() << "not written:" << file << e.messaggio;
         return false;
     }
     g_ultimoScritto = u;

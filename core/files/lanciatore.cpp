@@ -13,6 +13,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+#include <utility>
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,30 +175,64 @@ bool EseguiProgrammaEAttendi(const QString &programma, const QStringList &argome
     return avviato;
 }
 
-QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso)
+namespace {
+
+// "name=value;name=value": refused (empty, with the reason in errore) when a value holds
+// the separator or a control character, which would add or cut an option.
+QString TestoOpzioni(const QList<std::pair<QString, QString>> &opzioni, QString &errore)
+{
+    QStringList parti;
+    for (const auto &[nome, valore] : opzioni) {
+        const auto controllo
+            = std::find_if(valore.begin(), valore.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        const bool puntoEVirgola = valore.contains(u';');
+        if (puntoEVirgola || controllo != valore.end()) {
+            const bool aCapo = !puntoEVirgola && (*controllo == u'\n' || *controllo == u'\r');
+            errore = kFirmaNonAvviata + u"il percorso \""_qs + valore + u"\" contiene "_qs
+                + (puntoEVirgola ? u"il carattere \";\""_qs
+                                 : aCapo ? u"un a capo"_qs : u"un carattere di controllo"_qs)
+                + u", che il programma di firma non accetta."_qs;
+            return {};
+        }
+        parti << nome + u'=' + valore;
+    }
+    return parti.join(u';');
+}
+
+} // namespace
+
+QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso, QString &errore)
 {
     if (firma.programma != ProgrammaFirma::FirmaCerta)
         return {pdf};
     QString cartella = QFileInfo(pdf).absolutePath();
     if (!cartella.endsWith(u'/'))
         cartella += u'/';
-    QString opzioni = u"TargetDir="_qs + cartella + u";OverwriteFile=1;LogFileName="_qs + GetCartellaTemp()
-        + u"namirial"_qs + adesso.toString(u"yyyyMMddhhmmsszzz"_qs) + u".log"_qs
-        + u";OpenPdfAfterSign="_qs + (firma.apriDopoFirma ? u'1' : u'0')
-        + u";BiometricData=1;BiometricSignatureLoopLength=-1"_qs;
+    QList<std::pair<QString, QString>> opzioni{
+        {u"TargetDir"_qs, cartella},
+        {u"OverwriteFile"_qs, u"1"_qs},
+        {u"LogFileName"_qs,
+         GetCartellaTemp() + u"namirial"_qs + adesso.toString(u"yyyyMMddhhmmsszzz"_qs) + u".log"_qs},
+        {u"OpenPdfAfterSign"_qs, firma.apriDopoFirma ? u"1"_qs : u"0"_qs},
+        {u"BiometricData"_qs, u"1"_qs},
+        {u"BiometricSignatureLoopLength"_qs, u"-1"_qs},
+    };
     const bool conCertificato = !firma.certificato.isEmpty();
     const bool singoli = firma.certificati == CertificatiFirmaCerta::Singoli;
     if (conCertificato)
-        opzioni += u";BiometricDataPdfSignerCertFile="_qs + firma.certificato;
+        opzioni.append({u"BiometricDataPdfSignerCertFile"_qs, firma.certificato});
     if (singoli ? !firma.pem.isEmpty() : conCertificato)
-        opzioni += u";BiometricDataSignerCertFile="_qs + firma.pem;
-    return {pdf, u"0"_qs, opzioni};
+        opzioni.append({u"BiometricDataSignerCertFile"_qs, firma.pem});
+    const QString testo = TestoOpzioni(opzioni, errore);
+    if (testo.isEmpty())
+        return {};
+    return {pdf, u"0"_qs, testo};
 }
 
 bool AvviaFirmaPdf(const FirmaPdf &firma, const QString &pdf, QString &errore)
 {
-    return AvviaProgrammaImpostato(firma.percorsoProgramma,
-                                   ArgomentiFirmaPdf(firma, pdf, core::AdessoDiSistema()), errore);
+    const QStringList argomenti = ArgomentiFirmaPdf(firma, pdf, core::AdessoDiSistema(), errore);
+    return !argomenti.isEmpty() && AvviaProgrammaImpostato(firma.percorsoProgramma, argomenti, errore);
 }
 
 QList<ProcessoOffice> ElencaProcessiOffice()

@@ -67,8 +67,13 @@ struct FirmaPdf {
     bool apriDopoFirma = true;
 };
 // The arguments of the signing program for that PDF; the log file is named with adesso.
-QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso);
-// Starts the signing program on the PDF through AvviaProgrammaImpostato.
+// FirmaCerta's option text cannot carry a value holding ";" or a control character (a
+// folder named after a company would add or cut options): then the list is empty and
+// errore, which starts with kFirmaNonAvviata, names the value.
+QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso, QString &errore);
+inline const QString kFirmaNonAvviata = u"Firma non avviata: "_qs;
+// Starts the signing program on the PDF through AvviaProgrammaImpostato; a refused option
+// text starts nothing.
 bool AvviaFirmaPdf(const FirmaPdf &firma, const QString &pdf, QString &errore);
 
 // The running office processes of this user, recognised by their executable's name

@@ -16,11 +16,15 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace vorkan::core {
@@ -333,6 +337,37 @@ int ContaVociCartella(const QString &cartella)
     return int(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size());
 }
 
+bool NomeOccupato(const QString &percorso)
+{
+    struct stat info { };
+    // A name that cannot even be looked at is left to the move, which refuses it.
+    return ::lstat(QFile::encodeName(percorso).constData(), &info) == 0;
+}
+
+EsitoSpostamento SpostaFileSenzaLink(const QString &origine, const QString &destinazione, bool sostituisci)
+{
+    const QByteArray o = QFile::encodeName(origine);
+    const QByteArray d = QFile::encodeName(destinazione);
+    if (NomeOccupato(destinazione)) {
+        if (!sostituisci)
+            return EsitoSpostamento::Occupato;
+        return std::rename(o.constData(), d.constData()) == 0 ? EsitoSpostamento::Sostituito
+                                                              : EsitoSpostamento::Fallito;
+    }
+    if (::renameat2(AT_FDCWD, o.constData(), AT_FDCWD, d.constData(), RENAME_NOREPLACE) == 0)
+        return EsitoSpostamento::Spostato;
+    if (errno == EEXIST)
+        return EsitoSpostamento::Occupato;
+    if (errno != EINVAL && errno != ENOSYS)
+        return EsitoSpostamento::Fallito;
+    // A file system without RENAME_NOREPLACE: link(2) never follows a link at its target
+    // and fails on a taken name just the same.
+    if (::link(o.constData(), d.constData()) != 0)
+        return errno == EEXIST ? EsitoSpostamento::Occupato : EsitoSpostamento::Fallito;
+    ::unlink(o.constData());
+    return EsitoSpostamento::Spostato;
+}
+
 bool AccorpaCartella(const QString &origine, const QString &destinazione)
 {
     const QString o = QDir::cleanPath(origine);
@@ -351,13 +386,12 @@ bool AccorpaCartella(const QString &origine, const QString &destinazione)
             continue;
         }
         // An existing file is never replaced: it stays behind for the user to look at.
-        if (QFileInfo::exists(arrivo) || QFileInfo(arrivo).isSymLink()) {
-            tutto = false;
+        const EsitoSpostamento spostato = SpostaFileSenzaLink(fi.filePath(), arrivo, false);
+        if (spostato == EsitoSpostamento::Spostato)
             continue;
-        }
-        if (QFile::rename(fi.filePath(), arrivo))
-            continue;
-        if (QFile::copy(fi.filePath(), arrivo) && QFile::remove(fi.filePath()))
+        // Another file system: a copy, the name checked free just before.
+        if (spostato == EsitoSpostamento::Fallito && errno == EXDEV && QFile::copy(fi.filePath(), arrivo)
+            && QFile::remove(fi.filePath()))
             continue;
         tutto = false;
     }

@@ -77,6 +77,15 @@ bool RinominaCartella(const QString &origine, const QString &destinazione);
 // Puts a copy of the folder origine in place of destinazione as a whole: the copy is made
 // beside it and swapped in only when complete, so a failure leaves destinazione as it was.
 bool SostituisciCartella(const QString &origine, const QString &destinazione);
+// Whether the name is taken: by a file, a folder or a link, a dangling one too (lstat).
+bool NomeOccupato(const QString &percorso);
+enum class EsitoSpostamento { Spostato, Sostituito, Occupato, Fallito };
+// Moves a file within one file system, never writing through a link and never copying. A
+// taken name (NomeOccupato) is Occupato, or with sostituisci replaced by rename(2): a link
+// is replaced itself, its target is left alone. A free name is taken with renameat2's
+// RENAME_NOREPLACE, so that a name taken meanwhile is Occupato as well. On Fallito errno
+// tells why (EXDEV: another file system).
+EsitoSpostamento SpostaFileSenzaLink(const QString &origine, const QString &destinazione, bool sostituisci);
 // Moves every entry of origine into the existing folder destinazione, sub-folders merged
 // recursively. A file whose name destinazione already has stays in origine, which is then
 // kept; an emptied origine is removed. True when everything moved.

@@ -141,7 +141,11 @@ void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_P
         return;
     }
     QString motivo;
-    if (!core::AvviaFirmaPdf(firma, file, motivo))
+    if (core::AvviaFirmaPdf(firma, file, motivo))
+        return;
+    if (motivo.startsWith(core::kFirmaNonAvviata))
+        core::Errore(motivo);
+    else
         core::Errore(u"Impossibile avviare il programma di firma."_qs, motivo);
 }
 

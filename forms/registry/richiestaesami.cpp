@@ -1,8 +1,7 @@
 #include "forms/registry/richiestaesami.h"
 
 #include "core/base/testoxml.h"
-
-#include <sstream>
+#include "core/files/documentoxml.h"
 
 namespace vorkan::forms {
 
@@ -79,10 +78,8 @@ void TXMLRichiestaType::SetDataEsami(const QString &data) { ImpostaTesto(figlio(
 
 QByteArray TXMLRichiestaType::Xml() const
 {
-    std::ostringstream testo;
     // pugixml's own declaration is <?xml version="1.0"?>.
-    m_documento.save(testo, "  ", pugi::format_default, pugi::encoding_utf8);
-    return QByteArray::fromStdString(testo.str());
+    return core::SerializzaXml(m_documento);
 }
 
 std::unique_ptr<TXMLRichiestaType> NuovaRichiestaEsami() { return std::make_unique<TXMLRichiestaType>(); }

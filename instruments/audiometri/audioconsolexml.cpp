@@ -21,8 +21,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <sstream>
-
 namespace vorkan::instruments {
 
 namespace {
@@ -94,9 +92,7 @@ void TXMLDATAType::Imposta(pugi::xml_node padre, const char *nome, const QString
 
 QString TXMLDATAType::Testo() const
 {
-    std::ostringstream testo;
-    DATA().print(testo, "", pugi::format_raw);
-    return QString::fromUtf8(testo.str().c_str());
+    return QString::fromUtf8(core::SerializzaXml(DATA(), "", pugi::format_raw));
 }
 
 std::unique_ptr<TXMLDATAType> NuoviDatiAudioConsole()

@@ -24,7 +24,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <sstream>
 #include <tuple>
 
 namespace vorkan::instruments {
@@ -179,9 +178,7 @@ QByteArray NuovaRichiestaMII(const RichiestaMII &r)
     AggiungiTesto(richiesta, "ReportFormat", r.xml ? u"XML"_qs : u"PDF"_qs);
     AggiungiTesto(richiesta, "OutputFolder", r.cartellaUscita);
     AggiungiTesto(richiesta, "ResultFile", r.fileRisultato);
-    std::ostringstream testo;
-    doc.save(testo, "  ", pugi::format_default, pugi::encoding_utf8);
-    return QByteArray::fromStdString(testo.str());
+    return core::SerializzaXml(doc);
 }
 
 QString CartellaClientMaestro(const QString &percorsoServer)

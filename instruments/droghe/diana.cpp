@@ -28,8 +28,6 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
-
 namespace vorkan::instruments {
 
 namespace {
@@ -146,10 +144,8 @@ void EsportaDiana(forms::TF_Visita &f)
              f.ui.L_Firma->isVisibleTo(&f) ? f.ui.L_Firma->text() : core::NomeTitolare());
     Aggiungi(dottore, "lastname", {});
     Aggiungi(dottore, "fiscal_code", {});
-    std::ostringstream testo;
-    doc.save(testo, "  ", pugi::format_default | pugi::format_no_declaration);
-    const QByteArray dati
-        = "<?xml version=\"1.0\"?>\r\n" + core::CodificaCp1252(QString::fromUtf8(testo.str().c_str()));
+    const QByteArray dati = "<?xml version=\"1.0\"?>\r\n"
+        + core::CodificaCp1252(QString::fromUtf8(core::SerializzaXml(doc, "  ", pugi::format_default | pugi::format_no_declaration)));
 
     const QString richiesta = core::GeneraNomeTemporaneoWindows(u".xml"_qs);
     QString risultato = richiesta;

@@ -1,6 +1,7 @@
 #include "instruments/spirometri/gdt.h"
 
 #include "core/base/cp1252.h"
+#include "core/base/testoriga.h"
 #include "forms/visit/f_visita.h"
 #include "records/employee_visit/dipendente.h"
 
@@ -15,7 +16,9 @@ const QByteArray kSegnapostoLunghezza = "XXXXX";
 
 QByteArray Riga(const QString &campo, const QString &contenuto)
 {
-    return core::CodificaCp1252(LunghezzaRigaGDT(campo, contenuto) + campo + contenuto) + "\r\n";
+    // A name with a line end would start a field of its own.
+    const QString riga = core::SuUnaRiga(contenuto);
+    return core::CodificaCp1252(LunghezzaRigaGDT(campo, riga) + campo + riga) + "\r\n";
 }
 
 QString TestoEdit(forms::TF_Visita &f, const QString &nome)

@@ -4,6 +4,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/base/testoriga.h"
 #include "core/codes/tipitabella.h"
 #include "core/documents/nomiesami.h"
 #include "core/services/routine.h"
@@ -141,20 +142,24 @@ QStringList RichiestaMIR(forms::TF_Visita &f)
             *valore = e->text();
     const records::TR_Dip_Storico *storico = dip->GetStoricoAllaData(f.Visita().GetDAT_VIS());
     const core::TR_Mansione *mansione = f.Visita().GetMansione();
-    return {u"[Identification]"_qs,
-            u"ID=VRKN"_qs + QString::number(dip->GetCOD_DIP()),
-            u"LastName="_qs + dip->GetCOGNOME(),
-            u"FirstName="_qs + dip->GetNOME(),
-            u"BirthDate="_qs + Data(dip->GetDAT_NAS()),
-            u"Gender="_qs + QString::number(SessoToCodiceMIR(dip->GetSessoMF())),
-            u"EthnicGroup="_qs + QString::number(GetRazzaMIR(dip->GetRazza()->GetDESCRIZ())),
-            u"Height="_qs + dati.altezza,
-            u"Weight="_qs + dati.peso,
-            u"Smoke="_qs + QString::number(FumatoreToCodiceMIR(dati.fumatore)),
-            u"Address="_qs + (storico ? storico->GetIND_DIP() : QString()),
-            u"PostalCode="_qs + (storico ? storico->GetCAP_DIP() : QString()),
-            u"City="_qs + (storico ? storico->GetCOM_DIP() : QString()),
-            u"Job="_qs + (mansione ? mansione->GetDESCRIZ() : QString())};
+    QStringList righe{u"[Identification]"_qs,
+                      u"ID=VRKN"_qs + QString::number(dip->GetCOD_DIP()),
+                      u"LastName="_qs + dip->GetCOGNOME(),
+                      u"FirstName="_qs + dip->GetNOME(),
+                      u"BirthDate="_qs + Data(dip->GetDAT_NAS()),
+                      u"Gender="_qs + QString::number(SessoToCodiceMIR(dip->GetSessoMF())),
+                      u"EthnicGroup="_qs + QString::number(GetRazzaMIR(dip->GetRazza()->GetDESCRIZ())),
+                      u"Height="_qs + dati.altezza,
+                      u"Weight="_qs + dati.peso,
+                      u"Smoke="_qs + QString::number(FumatoreToCodiceMIR(dati.fumatore)),
+                      u"Address="_qs + (storico ? storico->GetIND_DIP() : QString()),
+                      u"PostalCode="_qs + (storico ? storico->GetCAP_DIP() : QString()),
+                      u"City="_qs + (storico ? storico->GetCOM_DIP() : QString()),
+                      u"Job="_qs + (mansione ? mansione->GetDESCRIZ() : QString())};
+    // A value with a line end would add a key of its own.
+    for (QString &riga : righe)
+        riga = core::SuUnaRiga(riga);
+    return righe;
 }
 
 void CaricaValoriAVideoMIR(forms::TF_Visita &f, const QStringList &righe, QString &ora)

@@ -187,6 +187,24 @@ TEST(FileIni, TheKeysAreSetAndEveryOtherLineKeepsItsBytes)
                          "[LocationCompany]\r\nContent=Officine Sarde\r\n"));
 }
 
+// A company name with line ends would add a section or a key: each value stays on its line.
+TEST(FileIni, AValueWithLineEndsStaysOnItsLine)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"EditReportForm.ini"_qs);
+    InstallazioneDiProva::ScriviFile(ini, "[Altro]\r\nChiave=1\r\n");
+    QString errore;
+    ASSERT_TRUE(ImpostaChiaviIni(ini,
+                                 {{u"LocationCompany"_qs, u"Content"_qs, u"Officine\r\n[Altro]\r\nChiave=2"_qs},
+                                  {u"OperatorId"_qs, u"Content"_qs, u"Dott.\nContent=Altro\u001B"_qs},
+                                  {u"Location"_qs, u"Content"_qs, u"Cagliari\r"_qs}},
+                                 errore))
+        << errore.toStdString();
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(ini),
+              QByteArray("[Altro]\r\nChiave=1\r\n[LocationCompany]\r\nContent=Officine [Altro] Chiave=2\r\n"
+                         "[OperatorId]\r\nContent=Dott. Content=Altro \r\n[Location]\r\nContent=Cagliari \r\n"));
+}
+
 TEST(ImportazioneDIAReader, TheNewestExportAndThePdfOfTheLastLogLine)
 {
     QTemporaryDir dir;

@@ -65,6 +65,11 @@ TEST(GDT, ThePatientRecordHasItsFieldsInOrderAndItsOwnLength)
         {"unknown",
          {u"ROSSI"_qs, u"LUCA"_qs, QDate(), 0, u"180"_qs, u"80"_qs},
          {u"3101=ROSSI"_qs, u"3102=LUCA"_qs, u"3103="_qs, u"3110="_qs, u"3622=180"_qs, u"3623=80"_qs}},
+        // An imported name with line ends and would-be fields stays in its own line.
+        {"hostile names",
+         {u"ROSSI\n0123000999"_qs, u"LUCA\r\n0143101X\u001B\t"_qs, QDate(), 1, u"180\r"_qs, u"80"_qs},
+         {u"3101=ROSSI 0123000999"_qs, u"3102=LUCA 0143101X  "_qs, u"3103="_qs, u"3110=1"_qs, u"3622=180 "_qs,
+          u"3623=80"_qs}},
     };
     for (const auto &c : casi) {
         const QByteArray record = ComponiRecordGDT(u"6301"_qs, u"000042"_qs, c.paziente);

@@ -8,6 +8,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/xmlrigoroso.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,6 +37,20 @@ TEST(RichiestaMaestro, VersionIsTheSettingsOrElse14UnderItsOptionOrElse11)
             << c.versione << "." << c.sottoversione << " " << c.opzione;
     }
     test::SpegniInterruttori();
+}
+
+// A name imported with control characters still gives a request Maestro's parser loads.
+TEST(RichiestaMaestro, CharactersXmlForbidsAreLeftOutOfTheRequest)
+{
+    instruments::RichiestaMII r;
+    r.nome = u"MA\u0001RIO"_qs;
+    r.cognome = u"ROSSI\u001B"_qs;
+    r.operatore = u"Dott.\u0008 Verdi"_qs;
+    const QByteArray xml = instruments::NuovaRichiestaMII(r);
+    EXPECT_EQ(test::ErroreXmlRigoroso(xml), QString()) << xml.constData();
+    EXPECT_TRUE(xml.contains("<FirstName>MARIO</FirstName>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<LastName>ROSSI</LastName>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<Operator>Dott. Verdi</Operator>")) << xml.constData();
 }
 
 TEST(PercorsiMaestro, TerminalServerPathsAreRewrittenBothWays)

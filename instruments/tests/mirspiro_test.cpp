@@ -192,6 +192,21 @@ TEST_F(MirSpiroVisita, TheRequestIsExactAndTheResultsFillThePageAndStoreTheTimeA
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(Referto()).startsWith("%PDF-1.4\n"));
 }
 
+// A surname and a name imported with line ends and would-be keys: each stays on its line.
+TEST_F(MirSpiroVisita, NamesWithLineEndsStayOnTheirLine)
+{
+    t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'VERDINI' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'ID=VRKN7', "
+             u"NOME = 'ANNA' || ASCII_CHAR(10) || '[Identification]' || ASCII_CHAR(27) WHERE COD_DIP = 42"_qs);
+    f.reset();
+    v = Visita(int(v->GetCOD_VIS()));
+    f = Apri(*v);
+    Esegui();
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(File(u"Patient.SRV"_qs)),
+              "[Identification]\r\nID=VRKN42\r\nLastName=VERDINI ID=VRKN7\r\nFirstName=ANNA [Identification] \r\n"
+              "BirthDate=01/04/1980\r\nGender=1\r\nEthnicGroup=0\r\nHeight=172\r\nWeight=0\r\nSmoke=0\r\n"
+              "Address=\r\nPostalCode=\r\nCity=\r\nJob=\r\n");
+}
+
 TEST_F(MirSpiroVisita, AnOldReportIsRefusedAndBrokenResultsChangeNothing)
 {
     Esegui();

@@ -13,8 +13,6 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
-
 namespace vorkan::records {
 
 using namespace core;
@@ -142,9 +140,7 @@ QString TR_Stampe_Opzioni::TestoDocumento()
     if (!codifica)
         codifica = dichiarazione.append_attribute("encoding");
     (void)codifica.set_value("UTF-8");
-    std::ostringstream out;
-    m_documento->save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return QString::fromStdString(out.str());
+    return QString::fromUtf8(SerializzaXml(*m_documento, "", pugi::format_raw | pugi::format_no_declaration));
 }
 
 QString TR_Stampe_Opzioni::LeggiValore(const QString &chiave)

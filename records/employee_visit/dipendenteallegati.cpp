@@ -7,10 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 #include <pugixml.hpp>
 
@@ -80,8 +77,9 @@ bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QS
         return nonScritto(allegati.first(), provvisoria.errorString());
     QList<const AllegatoDipendente *> nuovi;
     for (const AllegatoDipendente &allegato : allegati) {
-        // A file already in the folder stays as it is, unless the caller replaces it.
-        if (!sostituisci && QFileInfo::exists(QDir(cartella).filePath(allegato.nomeFile))) {
+        // A file already in the folder stays as it is, unless the caller replaces it; a
+        // link takes its name as a file does, and is never written through.
+        if (!sostituisci && NomeOccupato(QDir(cartella).filePath(allegato.nomeFile))) {
             qCInfo(registroDipendentiVisite).noquote()
                 << "attachment kept, not overwritten:" << QDir(cartella).filePath(allegato.nomeFile);
             continue;
@@ -95,23 +93,19 @@ bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QS
     QStringList spostati;
     for (const AllegatoDipendente *allegato : std::as_const(nuovi)) {
         const QString destinazione = QDir(cartella).filePath(allegato->nomeFile);
-        const QString origine = provvisoria.filePath(allegato->nomeFile);
-        if (sostituisci && QFileInfo::exists(destinazione)) {
-            // rename(2) replaces the old file in one step; it is not removed on a later failure.
-            if (std::rename(QFile::encodeName(origine).constData(), QFile::encodeName(destinazione).constData()) == 0)
-                continue;
-            for (const QString &spostato : std::as_const(spostati))
-                QFile::remove(spostato);
-            return nonScritto(*allegato, u"spostamento nella cartella del dipendente non riuscito."_qs);
-        }
-        if (QFile::rename(origine, destinazione)) {
+        switch (SpostaFileSenzaLink(provvisoria.filePath(allegato->nomeFile), destinazione, sostituisci)) {
+        case EsitoSpostamento::Spostato:
             spostati.append(destinazione);
             continue;
-        }
-        if (QFileInfo::exists(destinazione)) {
+        case EsitoSpostamento::Sostituito:
+            // The old file went in the same step; it is not removed on a later failure.
+            continue;
+        case EsitoSpostamento::Occupato:
             // Put there meanwhile by someone else: kept, as above.
             qCInfo(registroDipendentiVisite).noquote() << "attachment kept, not overwritten:" << destinazione;
             continue;
+        case EsitoSpostamento::Fallito:
+            break;
         }
         for (const QString &spostato : std::as_const(spostati))
             QFile::remove(spostato);

@@ -1,6 +1,7 @@
 #include "records/employee_visit/filedativisita.h"
 
 #include "core/base/conversioni.h"
+#include "core/files/documentoxml.h"
 #include "records/company/colonnexml.h"
 #include "records/employee_visit/elementivisitaxml.h"
 #include "records/employee_visit/registro.h"
@@ -13,7 +14,6 @@
 #include <pugixml.hpp>
 
 #include <memory>
-#include <sstream>
 
 namespace vorkan::records {
 
@@ -36,13 +36,11 @@ bool ScriviFileDatiVisita(const QString &percorso, const QList<TR_Visita *> &vis
     pugi::xml_node radice = documento.append_child("visita");
     for (TR_Visita *v : visite)
         v->ScriviXML(radice, errori, false, true);
-    std::ostringstream testo;
-    documento.save(testo, "\t", pugi::format_default, pugi::encoding_utf8);
-    const std::string &byte = testo.str();
+    const QByteArray byte = core::SerializzaXml(documento, "\t");
     QSaveFile file(percorso);
     // The visits' health data are for the user alone.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(byte.data(), qint64(byte.size())) != qint64(byte.size())
+        || file.write(byte) != byte.size()
         || !file.commit()) {
         errore = ErroreFile(percorso, u"non può essere scritto: "_qs + file.errorString());
         return false;

@@ -4,6 +4,7 @@
 #include "core/base/cp1252.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/base/testoriga.h"
 #include "core/codes/tabelle.h"
 #include "core/files/cartelle.h"
 #include "core/filters/filtri_azienda.h"
@@ -46,12 +47,7 @@ QSet<int> EsamiTestDroghe(core::Database *db, QStringList &errori)
     return codici;
 }
 
-QString Campo(QString valore)
-{
-    valore.replace(u';', u',');
-    valore.replace(u"\r\n"_qs, u" "_qs).replace(u'\r', u' ').replace(u'\n', u' ');
-    return valore + u';';
-}
+QString Campo(const QString &valore) { return core::SuUnaRiga(valore).replace(u';', u',') + u';'; }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "statutory/comunicazioniinail.h"
 
 #include "tests/support/validazioneschema.h"
+#include "tests/support/xmlrigoroso.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,6 +280,30 @@ TEST_F(ComunicazioniInail, AFileWrittenAgainKeepsItsBytes)
     EXPECT_EQ(b.readAll(), dati);
     EXPECT_TRUE(dati.contains("descrizione=\"Lavoro notturno &gt; 80gg/anno\"")) << dati.constData();
     EXPECT_TRUE(dati.contains("Rossi &amp; Figli &gt; \"SRL\"<![CDATA[ \"x\" > y ]]>")) << dati.constData();
+}
+
+} // namespace
+
+namespace {
+
+// Names typed or imported with control characters still give a file a strict reader loads.
+TEST_F(ComunicazioniInail, CharactersXmlForbidsAreLeftOutOfTheWrittenFile)
+{
+    TXMLComunicazioniUnitaProduttive radice = NuovoComunicazioniUnitaProduttive();
+    TXMLUnitaProduttiva u = radice.Aggiungi();
+    u.SetId(u"U\u0001-1"_qs);
+    u.SetDescrizioneAzienda(u"OFFICINE\u001B SARDE\u0008"_qs);
+    u.Comunicazione().RischiLavorativi().EsposizioneRischiLavorativi(22).SetDescrizione(u"Lavoro\u000B notturno"_qs);
+    const QString file = dir.filePath(u"XML_INAIL.xml"_qs);
+    QString errore;
+    ASSERT_TRUE(ScriviComunicazioniUnitaProduttive(radice, file, true, errore)) << errore.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dati = f.readAll();
+    EXPECT_EQ(test::ErroreXmlRigoroso(dati), QString()) << dati.constData();
+    EXPECT_TRUE(dati.contains("id=\"U-1\"")) << dati.constData();
+    EXPECT_TRUE(dati.contains("<descrizioneAzienda>OFFICINE SARDE</descrizioneAzienda>")) << dati.constData();
+    EXPECT_TRUE(dati.contains("descrizione=\"Lavoro notturno\"")) << dati.constData();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "statutory/widgets/f_previstaxml.h"
 
 #include "core/base/notificatore.h"
+#include "core/files/documentoxml.h"
 #include "statutory/widgets/controlli.h"
 
 #include <QFile>
@@ -11,8 +12,6 @@
 #include <QVBoxLayout>
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 namespace vorkan::statutory {
 
@@ -26,9 +25,7 @@ QString TestoIndentato(const QByteArray &dati)
     pugi::xml_document documento;
     if (!documento.load_buffer(dati.constData(), size_t(dati.size()), pugi::parse_default, pugi::encoding_utf8))
         return QString::fromUtf8(dati);
-    std::ostringstream uscita;
-    documento.save(uscita, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return QString::fromStdString(uscita.str());
+    return QString::fromUtf8(core::SerializzaXml(documento, "  ", pugi::format_indent));
 }
 
 } // namespace

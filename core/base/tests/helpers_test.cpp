@@ -3,6 +3,7 @@
 #include "core/base/lettere.h"
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
+#include "core/base/testoriga.h"
 #include "core/base/testosql.h"
 #include "core/base/testoxml.h"
 
@@ -162,4 +163,21 @@ TEST(TestoXml, DropsWhatXml10DoesNotAllowAndKeepsTheRest)
         EXPECT_EQ(SenzaCaratteriNonXml(c.testo), c.atteso) << c.testo.toStdString();
         EXPECT_EQ(HaCaratteriNonXml(c.testo), c.testo != c.atteso) << c.testo.toStdString();
     }
+}
+
+TEST(SuUnaRiga, EveryBreakOrControlCharacterIsOneBlank)
+{
+    const struct {
+        QString testo, atteso;
+    } casi[] = {
+        {u"ROSSI\r\n0123000999"_qs, u"ROSSI 0123000999"_qs},
+        {u"a\rb\nc\td"_qs, u"a b c d"_qs},
+        {u"a\n\nb"_qs, u"a  b"_qs},
+        {u"A\u001BB\u0000C"_qs, u"A B C"_qs},
+        {u"x\u0085y\u2028z\u2029"_qs, u"x y z "_qs},
+        {u"Città; L'Aquila = 3"_qs, u"Città; L'Aquila = 3"_qs},
+        {QString(), QString()},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(SuUnaRiga(c.testo), c.atteso) << c.testo.toStdString();
 }

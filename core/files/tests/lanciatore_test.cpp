@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -135,15 +136,67 @@ TEST(Lanciatore, SigningArgumentsByVariant)
         f.certificati = c.variante;
         f.certificato = c.cert;
         f.pem = c.pem;
-        EXPECT_EQ(ArgomentiFirmaPdf(f, pdf, adesso), (QStringList{pdf, u"0"_qs, base + c.coda}))
+        QString errore;
+        EXPECT_EQ(ArgomentiFirmaPdf(f, pdf, adesso, errore), (QStringList{pdf, u"0"_qs, base + c.coda}))
             << qPrintable(c.cert + u'|' + c.pem);
     }
     for (const ProgrammaFirma programma : {ProgrammaFirma::SignPro, ProgrammaFirma::Fea}) {
         FirmaPdf f;
         f.programma = programma;
         f.certificato = u"/c/firma.cer"_qs;
-        EXPECT_EQ(ArgomentiFirmaPdf(f, pdf, adesso), QStringList{pdf});
+        QString errore;
+        EXPECT_EQ(ArgomentiFirmaPdf(f, pdf, adesso, errore), QStringList{pdf});
     }
+}
+
+// A folder named after a company, or a certificate path, that would add or cut an option:
+// nothing is started and the message names the value.
+TEST(Lanciatore, SigningRefusesAValueThatWouldChangeTheOptions)
+{
+    const QString puntoEVirgola = u"il carattere \";\""_qs;
+    const QString aCapo = u"un a capo"_qs;
+    struct Caso {
+        QString pdf, certificato, pem, valore, contiene;
+    };
+    const QList<Caso> casi = {
+        {u"/a/Rossi; Bianchi/X.pdf"_qs, {}, {}, u"/a/Rossi; Bianchi/"_qs, puntoEVirgola},
+        {u"/a/Rossi;OpenPdfAfterSign=1/X.pdf"_qs, {}, {}, u"/a/Rossi;OpenPdfAfterSign=1/"_qs, puntoEVirgola},
+        {u"/a/Rossi\nBianchi/X.pdf"_qs, {}, {}, u"/a/Rossi\nBianchi/"_qs, aCapo},
+        {u"/a/Rossi\r/X.pdf"_qs, {}, {}, u"/a/Rossi\r/"_qs, aCapo},
+        {u"/a/X.pdf"_qs, u"/c/fir;ma.cer"_qs, u"/c/firma.pem"_qs, u"/c/fir;ma.cer"_qs, puntoEVirgola},
+        {u"/a/X.pdf"_qs, u"/c/firma.cer"_qs, u"/c/firma.pem;TargetDir=/"_qs, u"/c/firma.pem;TargetDir=/"_qs,
+         puntoEVirgola},
+        {u"/a/X.pdf"_qs, u"/c/firma\n.cer"_qs, {}, u"/c/firma\n.cer"_qs, aCapo},
+        {u"/a/X.pdf"_qs, u"/c/firma.cer"_qs, u"/c/firma\r\n.pem"_qs, u"/c/firma\r\n.pem"_qs, aCapo},
+        {u"/a/Rossi\tBianchi/X.pdf"_qs, {}, {}, u"/a/Rossi\tBianchi/"_qs, u"un carattere di controllo"_qs},
+    };
+    QTemporaryDir dir;
+    const QString programma = dir.filePath(u"firma.sh"_qs);
+    InstallazioneDiProva::ScriviFile(programma, "#!/bin/sh\ntouch \"$0.avviato\"\n");
+    QFile(programma).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const Caso &c : casi) {
+        FirmaPdf f;
+        f.percorsoProgramma = programma;
+        f.certificato = c.certificato;
+        f.pem = c.pem;
+        const QString atteso = u"Firma non avviata: il percorso \""_qs + c.valore + u"\" contiene "_qs + c.contiene
+            + u", che il programma di firma non accetta."_qs;
+        QString errore;
+        EXPECT_EQ(ArgomentiFirmaPdf(f, c.pdf, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), errore), QStringList())
+            << qPrintable(c.pdf + u'|' + c.certificato + u'|' + c.pem);
+        EXPECT_EQ(errore, atteso);
+        errore.clear();
+        EXPECT_FALSE(AvviaFirmaPdf(f, c.pdf, errore));
+        EXPECT_EQ(errore, atteso);
+    }
+    EXPECT_FALSE(QFileInfo::exists(programma + u".avviato"_qs));
+    // The same program does start on a clean path.
+    QString errore;
+    FirmaPdf fea;
+    fea.programma = ProgrammaFirma::Fea;
+    fea.percorsoProgramma = programma;
+    ASSERT_TRUE(AvviaFirmaPdf(fea, u"/a/Rossi/X.pdf"_qs, errore)) << qPrintable(errore);
+    ASSERT_TRUE(test::AttendiFile(programma + u".avviato"_qs));
 }
 
 TEST(Lanciatore, ConfiguredProgramMustBeAnAbsoluteExecutable)
@@ -221,7 +274,8 @@ TEST(Lanciatore, FirmaCertaLeftToTheCallerToOpen)
 {
     FirmaPdf f;
     f.apriDopoFirma = false;
-    const QStringList a = ArgomentiFirmaPdf(f, u"/d/X.PDF"_qs, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    QString errore;
+    const QStringList a = ArgomentiFirmaPdf(f, u"/d/X.PDF"_qs, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), errore);
     ASSERT_EQ(a.size(), 3);
     EXPECT_TRUE(a[2].contains(u";OpenPdfAfterSign=0;BiometricData=1;"_qs)) << qPrintable(a[2]);
 }

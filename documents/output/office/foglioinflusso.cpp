@@ -1,5 +1,6 @@
 #include "documents/output/office/foglioinflusso.h"
 
+#include "core/base/testoxml.h"
 #include "documents/output/office/formulaexcel.h"
 
 #include <QLocale>
@@ -134,7 +135,8 @@ qsizetype CaratteriRigaPiuLunga(const QString &testo)
 
 void AccodaTestoXml(QByteArray &xml, const QString &testo)
 {
-    const QByteArray utf8 = testo.toUtf8();
+    // What XML 1.0 forbids is left out, as SerializzaXml does for the parts pugixml writes.
+    const QByteArray utf8 = core::SenzaCaratteriNonXml(testo).toUtf8();
     const char *s = utf8.constData();
     const char *inizio = s;
     for (;; ++s) {
@@ -153,10 +155,6 @@ void AccodaTestoXml(QByteArray &xml, const QString &testo)
             xml.append("&lt;");
         else if (c == '>')
             xml.append("&gt;");
-        else {
-            const char riferimento[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
-            xml.append(riferimento, sizeof riferimento);
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "documents/output/office/libroexcel.h"
 
+#include "core/files/documentoxml.h"
 #include "documents/output/office/foglioinflusso.h"
 #include "documents/output/office/xmlword.h"
 
@@ -8,7 +9,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <sstream>
 
 namespace vorkan::documents::excel {
 
@@ -33,9 +33,7 @@ constexpr char kRelDocumento[] = "http://schemas.openxmlformats.org/officeDocume
 
 QString Serializza(const pugi::xml_node &n)
 {
-    std::ostringstream out;
-    n.print(out, "", pugi::format_raw);
-    return QString::fromStdString(out.str());
+    return QString::fromUtf8(core::SerializzaXml(n, "", pugi::format_raw));
 }
 
 // The index of a copy of nodo among the children of its list, reusing an equal one.

@@ -1,6 +1,7 @@
 #include "documents/output/office/pacchetto.h"
 
 #include "core/files/archiviozip.h"
+#include "core/files/documentoxml.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,28 +13,7 @@ namespace {
 
 constexpr unsigned kLettura = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 
-class ScrittoreByteArray final : public pugi::xml_writer
-{
-public:
-    explicit ScrittoreByteArray(QByteArray &out)
-        : m_out(out)
-    { }
-    void write(const void *dati, size_t dimensione) override
-    {
-        m_out.append(static_cast<const char *>(dati), qsizetype(dimensione));
-    }
-
-private:
-    QByteArray &m_out;
-};
-
-QByteArray Serializza(const pugi::xml_document &doc)
-{
-    QByteArray out;
-    ScrittoreByteArray scrittore(out);
-    doc.save(scrittore, "", pugi::format_raw, pugi::encoding_utf8);
-    return out;
-}
+QByteArray Serializza(const pugi::xml_document &doc) { return core::SerializzaXml(doc, "", pugi::format_raw); }
 
 pugi::xml_node ElementoFlusso(const pugi::xml_document &doc, const QByteArray &elemento)
 {

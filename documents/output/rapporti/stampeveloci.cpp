@@ -113,8 +113,10 @@ void GeneraDocumentoVeloce(QWidget *proprietario, const DocumentoVeloce &d, QStr
         }
         if (d.firma) {
             if (const std::optional<core::FirmaPdf> firma = FirmaImpostata()) {
-                const QStringList argomenti = core::ArgomentiFirmaPdf(*firma, pdf, core::AdessoDiSistema());
-                if (firma->programma == core::ProgrammaFirma::FirmaCerta) {
+                const QStringList argomenti = core::ArgomentiFirmaPdf(*firma, pdf, core::AdessoDiSistema(), errore);
+                if (argomenti.isEmpty()) {
+                    core::Errore(errore);
+                } else if (firma->programma == core::ProgrammaFirma::FirmaCerta) {
                     if (core::EseguiProgrammaEAttendi(firma->percorsoProgramma, argomenti, errore)) {
                         daAprire.append(pdf);
                         firmato = true;

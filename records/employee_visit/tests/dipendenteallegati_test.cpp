@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,45 @@ TEST_F(AllegatiDipendente, FilesOfTheFolderTravelAndAreNotOverwritten)
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione + u"referto.pdf"_qs), binario);
     EXPECT_EQ(QDir(destinazione).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{u"nota.txt"_qs, u"referto.pdf"_qs}));
+}
+
+// A link in the employee's folder, dangling or not, pointing outside: the attachment's bytes
+// never reach its target; the link stays, or the attachment takes its place.
+TEST_F(AllegatiDipendente, ALinkInTheFolderIsNeverWrittenThrough)
+{
+    struct Caso {
+        bool bersaglioEsiste, sostituisci;
+    };
+    for (const Caso c : {Caso{false, false}, Caso{false, true}, Caso{true, false}, Caso{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "target exists " << c.bersaglioEsiste << ", replace " << c.sostituisci);
+        QTemporaryDir fuori;
+        QTemporaryDir cartella;
+        const QString bersaglio = fuori.filePath(u"bersaglio.txt"_qs);
+        if (c.bersaglioEsiste)
+            InstallazioneDiProva::ScriviFile(bersaglio, "ORIGINALE");
+        const QString collegamento = cartella.filePath(u"nota.txt"_qs);
+        ASSERT_TRUE(QFile::link(bersaglio, collegamento));
+        const QList<AllegatoDipendente> allegati{{u"nota.txt"_qs, "ALLEGATO"}, {u"referto.pdf"_qs, binario}};
+        QString errore;
+        ASSERT_TRUE(SalvaAllegatiDipendente(allegati, cartella.path(), errore, c.sostituisci)) << errore.toStdString();
+
+        EXPECT_EQ(QDir(fuori.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  c.bersaglioEsiste ? QStringList{u"bersaglio.txt"_qs} : QStringList{});
+        if (c.bersaglioEsiste) {
+            EXPECT_EQ(InstallazioneDiProva::LeggiFile(bersaglio), QByteArray("ORIGINALE"));
+        }
+        const QFileInfo nota(collegamento);
+        if (c.sostituisci) {
+            EXPECT_FALSE(nota.isSymLink());
+            EXPECT_EQ(InstallazioneDiProva::LeggiFile(collegamento), QByteArray("ALLEGATO"));
+        } else {
+            EXPECT_TRUE(nota.isSymLink());
+            EXPECT_EQ(nota.symLinkTarget(), bersaglio);
+        }
+        EXPECT_EQ(InstallazioneDiProva::LeggiFile(cartella.filePath(u"referto.pdf"_qs)), binario);
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                  (QStringList{u"nota.txt"_qs, u"referto.pdf"_qs}));
+    }
 }
 
 TEST_F(AllegatiDipendente, AnAttachmentThatCannotBeWrittenLeavesNoneInTheFolder)

@@ -5,6 +5,7 @@
 #include "documents/output/office/tests/controllodocx.h"
 #include "documents/output/office/tests/strumenti.h"
 #include "documents/output/office/xmlword.h"
+#include "tests/support/xmlrigoroso.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,27 @@ TEST(DocumentoWord, SettingABookmarkReplacesItsContentInItsFormatting)
     EXPECT_TRUE(pdf.contains(u"Studio medico Studio Verdi"_qs)) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(u"Certificato per Luigi Bianchi fine."_qs));
     EXPECT_EQ(test::PaginePdf(c.dir.filePath(u"risultato.pdf"_qs)), 1);
+}
+
+TEST(DocumentoWord, CharactersXmlForbidsInABookmarkAreLeftOutAndTheOfficeSuiteLoadsTheDocument)
+{
+    Compilato c([](TDocumentoWord &d) {
+        d.ImpostaSegnalibro(u"A\u0001B"_qs, u"NomeDipendente"_qs, true);
+        d.ImpostaSegnalibro(u"Studio\u001B Verdi\u0008"_qs, u"Intestazione"_qs, true);
+    });
+    QList<core::VoceZip> voci;
+    ASSERT_TRUE(core::LeggiVociZip(c.file, voci));
+    int parti = 0;
+    for (const core::VoceZip &v : voci) {
+        if (v.nome.endsWith(u".xml"_qs) || v.nome.endsWith(u".rels"_qs)) {
+            ++parti;
+            EXPECT_EQ(test::ErroreXmlRigoroso(v.dati), QString()) << v.nome.toStdString();
+        }
+    }
+    EXPECT_GT(parti, 0);
+    const QString pdf = test::TestoPdf(c.Pdf());
+    EXPECT_TRUE(pdf.contains(u"Certificato per AB fine."_qs)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(u"Studio medico Studio Verdi"_qs)) << pdf.toStdString();
 }
 
 TEST(DocumentoWord, FindAndReplaceFollowsTheFoundCapitals)

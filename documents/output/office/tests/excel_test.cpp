@@ -6,6 +6,7 @@
 #include "documents/output/office/libroexcel.h"
 #include "documents/output/office/pacchetto.h"
 #include "documents/output/office/tests/strumenti.h"
+#include "tests/support/xmlrigoroso.h"
 
 #include <QTemporaryDir>
 
@@ -267,15 +268,19 @@ TEST(Excel, WritingFollowsExcelsEntryRulesAndFormatsAreStoredAsExcelKeepsThem)
     EXPECT_LT(larghezzaA, 14);
 }
 
-// Every part of two saved workbooks, byte for byte.
+// Every part of two saved workbooks, byte for byte, and each one a strict reader loads.
 void PartiUguali(const QString &a, const QString &b)
 {
     TPacchetto pa, pb;
     ASSERT_OK(pa.Carica(a));
     ASSERT_OK(pb.Carica(b));
     ASSERT_EQ(pa.Parti(), pb.Parti());
-    for (const QString &parte : pa.Parti())
+    for (const QString &parte : pa.Parti()) {
         EXPECT_EQ(QString::fromUtf8(pa.Dati(parte)), QString::fromUtf8(pb.Dati(parte))) << parte.toStdString();
+        if (parte.endsWith(u".xml"_qs)) {
+            EXPECT_EQ(test::ErroreXmlRigoroso(pa.Dati(parte)), QString()) << parte.toStdString();
+        }
+    }
 }
 
 // The same rows written cell by cell, through the cell tree.
@@ -336,7 +341,8 @@ TEST(Excel, StreamedRowsGiveTheFileThatCellByCellWritingGives)
     EXPECT_EQ(Leggi(x, u"C2"_qs), u"0123"_qs);
     EXPECT_EQ(Leggi(x, u"D3"_qs), u"31/02/2020"_qs);
     EXPECT_EQ(Leggi(x, u"F3"_qs), righe[2][5]);
-    EXPECT_EQ(Leggi(x, u"A4"_qs), controllo);
+    // Without the control characters no XML file may carry (tab and line ends stay).
+    EXPECT_EQ(Leggi(x, u"A4"_qs), u"\t\n\r&<>\"' fine"_qs);
     EXPECT_EQ(Leggi(x, u"D7"_qs), u"  "_qs);
     EXPECT_EQ(Leggi(x, u"F7"_qs), u"15/03/2023"_qs); // a number in a date column
     const QString riletto = dir.filePath(u"riletto.xlsx"_qs);
