@@ -9,6 +9,8 @@
 //   readers of its elements and saved in one unit of work, against the same rows inserted
 //   raw through one prepared INSERT per table in one transaction. Target: at most 3 times
 //   the raw time.
+// - AziendaXml/Salva_vs_pugixml: that document saved through SalvaDocumentoXml against
+//   pugixml's own save into a QSaveFile (the same safe replace). Target: at most 1.2 times.
 // The two paths alternate within every iteration; the Time column is the record layer's,
 // fbclient_ms the raw one.
 //
@@ -26,6 +28,7 @@
 #include "records/company/tests/letturaaziende.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -330,9 +333,25 @@ void Salvataggio(benchmark::State &state, const pugi::xml_document &doc, const Q
     const QString nostro = base.filePath(u"salvato.xml"_qs);
     const QByteArray suo = QFile::encodeName(base.filePath(u"pugixml.xml"_qs));
     bench::Misura m;
+    // pugixml's own save through the same safe replace (temporary file, sync, rename) the
+    // routine has always used: what is left between the two is the walk over the values.
+    struct ScrittoreFile : pugi::xml_writer {
+        QSaveFile &file;
+        explicit ScrittoreFile(QSaveFile &f) : file(f) { }
+        void write(const void *dati, size_t dimensione) override
+        {
+            file.write(static_cast<const char *>(dati), qint64(dimensione));
+        }
+    };
     auto grezzo = [&] {
         const bench::Cronometro c;
-        const bool ok = doc.save_file(suo.constData(), "  ", pugi::format_default, pugi::encoding_utf8);
+        QSaveFile file(QFile::decodeName(suo));
+        bool ok = file.open(QIODevice::WriteOnly);
+        if (ok) {
+            ScrittoreFile scrittore(file);
+            doc.save(scrittore, "  ", pugi::format_default, pugi::encoding_utf8);
+            ok = file.commit();
+        }
         m.Aggiungi(false, c);
         if (!ok)
             state.SkipWithError("file di pugixml non scritto");
