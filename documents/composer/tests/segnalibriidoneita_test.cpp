@@ -1,13 +1,17 @@
 #include "documents/composer/segnalibriidoneita.h"
 
 #include "core/base/listavalori.h"
+#include "core/db/database.h"
 #include "core/files/cartelle.h"
+#include "documents/composer/segnalibriinformative.h"
 #include "documents/composer/tests/certificatoditest.h"
 
 #include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vorkan;
 using namespace vorkan::documents;
@@ -267,6 +271,40 @@ TEST_F(SegnalibriIdoneita, MissingRecordsGiveEmptyValuesInAFullList)
              {u"nominativoDipendente"_qs, u"nominativoDipendente2"_qs, u"dataNascitaDipendente3"_qs,
               u"codiceFiscale"_qs, u"ragioneSociale"_qs, u"reparto"_qs, u"contrattoLavoro"_qs}},
         });
+}
+
+// The certificate's list and one of the lists on the shared frame, without the visit's
+// employee or company: still full, and the scope its writer asks refuses the document
+// with the visit's text. A department alone missing is no refusal.
+TEST_F(SegnalibriIdoneita, AMissingEmployeeOrCompanyRefusesTheDocument)
+{
+    const QString mancanti = u"Dipendente o azienda della visita 120 non trovati."_qs;
+    const struct {
+        const char *caso;
+        QString prima, dopo;
+        QString atteso;
+    } casi[] = {
+        {"senza_reparto", u"DELETE FROM REPARTI"_qs, {}, {}},
+        {"altro_dipendente", u"UPDATE VISITE SET COD_DIP = 999 WHERE COD_VIS = 120"_qs,
+         u"UPDATE VISITE SET COD_DIP = 50 WHERE COD_VIS = 120"_qs, mancanti},
+        {"senza_azienda", u"DELETE FROM AZ_STABILIMENTI; DELETE FROM AZIENDE"_qs, {}, mancanti},
+    };
+    const std::pair<const char *, std::function<core::ListaValori()>> liste[] = {
+        {"idoneita", [&] { return Popola(); }},
+        {"richiesta_esami", [&] { return PopolaVisita(PopolaSegnalibriRichiestaEsami); }},
+    };
+    for (const auto &c : casi) {
+        t.Esegui(c.prima);
+        for (const auto &[nome, popola] : liste) {
+            SCOPED_TRACE(std::string(c.caso) + " " + nome);
+            const core::ControlloLetture letture(db());
+            EXPECT_GT(popola().Conta(), 0);
+            EXPECT_EQ(letture.Messaggio(), c.atteso);
+            EXPECT_EQ(core::ControlloLetture::PrimaDiScrivere(db()).ok, c.atteso.isEmpty());
+        }
+        if (!c.dopo.isEmpty())
+            t.Esegui(c.dopo);
+    }
 }
 
 TEST_F(SegnalibriIdoneita, AJobChangeNamesTheRolesBeforeAndAfter)
