@@ -429,4 +429,41 @@ TEST_F(SegnalibriIdoneita, EachVariantChangesItsKeys)
     EXPECT_EQ(Popola().Valore(u"accertamentiIntegrativi"_qs), u"- AUDIOMETRIA: ANNUALE (precedente 12/03/2025)"_qs);
 }
 
+// The employee's visits behind the programme and the comparison, then the vaccinations
+// behind the tetanus date, cannot be read: the list is still made, and the scope its
+// writer asks names the table, so that no certificate goes out with exams "never done" or
+// without the date.
+TEST_F(SegnalibriIdoneita, AReadThatFailsIsToldToTheWriter)
+{
+    ScriviTitolare({{u"VarianteDataAntitetanica"_qs, u"true"_qs}});
+    const struct {
+        const char16_t *tabella;
+        QString guasta, ripara;
+    } casi[] = {
+        {u"VISITE", u"ALTER TABLE VISITE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs,
+         u"ALTER TABLE VISITE DROP GUASTO"_qs},
+        {u"VIS_VACCINAZIONI", u"DROP TABLE VIS_VACCINAZIONI"_qs, {}},
+    };
+    for (const auto &c : casi) {
+        const QString tabella = QString::fromUtf16(c.tabella);
+        SCOPED_TRACE(tabella.toStdString());
+        auto v = Visita();
+        auto contesto = Contesto();
+        db()->LiberaIstruzioni();
+        t.Esegui(c.guasta);
+        {
+            const core::ControlloLetture letture(db());
+            core::ListaValori lista;
+            PopolaSegnalibriIdoneita(*v, false, {}, core::TSceltaDataStampa::DataOdierna, false, false, false, false,
+                                     {}, false, lista, avvisi, *contesto);
+            EXPECT_GT(lista.Conta(), 0);
+            EXPECT_TRUE(letture.Messaggio().startsWith(core::MessaggioTabellaNonLetta(tabella, {})))
+                << letture.Messaggio().toStdString();
+        }
+        db()->LiberaIstruzioni();
+        if (!c.ripara.isEmpty())
+            t.Esegui(c.ripara);
+    }
+}
+
 } // namespace
