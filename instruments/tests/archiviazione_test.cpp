@@ -10,13 +10,18 @@
 #include "instruments/droghe/diana.h"
 #include "instruments/droghe/pdfstrumenti.h"
 #include "instruments/ecg/ecg.h"
+#include "instruments/spirometri/cosmed.h"
 #include "instruments/spirometri/mirspiro.h"
+#include "instruments/spirometri/spiro2000.h"
+#include "instruments/tests/databasesqlite.h"
+#include "instruments/tests/spiro2000ditest.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -33,6 +38,7 @@ protected:
     {
         test::ScriviInstallazione(inst, {});
         forms::RegistraStrumentiVisita(&strumenti);
+        core::RegistraLettoreDatabaseStrumento(&lettore);
         t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'ROSSI', NOME = 'ANNA', DAT_NAS = '01/01/1980' "
                  u"WHERE COD_DIP = 10;"_qs);
         // The document root is a file: no employee's folder can be made in it.
@@ -43,7 +49,11 @@ protected:
         test::InstallazioneDiProva::ScriviFile(radice, "non una cartella");
         core::ApriRegistro()->setValue(u"Strumenti/PercorsoMirSpiro"_qs, strumento.path() + u'/');
     }
-    ~ArchiviazioneStrumenti() override { forms::RegistraStrumentiVisita(nullptr); }
+    ~ArchiviazioneStrumenti() override
+    {
+        forms::RegistraStrumentiVisita(nullptr);
+        core::RegistraLettoreDatabaseStrumento(nullptr);
+    }
 
     QString File(const QString &nome, const QByteArray &dati = "%PDF-1.4\n%%EOF\n") const
     {
@@ -54,6 +64,7 @@ protected:
 
     test::InstallazioneDiProva inst;
     instruments::ComandiStrumenti strumenti;
+    test::LettoreDatabaseSqlite lettore;
     QTemporaryDir strumento, lavoro;
 };
 
@@ -122,6 +133,30 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              File(u"ECG ROSSI ANNA.pdf"_qs);
          },
          instruments::ImportaPdfTouchEcg},
+        {"Cosmed", 109,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
+             p.SetGEST_COSMED(true);
+             p.SetPATH_COSMED(strumento.path() + u'/');
+             p.SetPDF_COSMED(true);
+             // The request, then the suite's answer with its result and report.
+             instruments::EsportaPTFSuite(f);
+             ASSERT_EQ(QProcess::execute(QStringLiteral(VORKAN_STRUMENTO_FINTO), {u"cosmed"_qs, strumento.path()}), 0);
+         },
+         instruments::ImportaPTFSuite},
+        {"Spiro2000", 109,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             const QString file = QDir(strumento.path()).filePath(u"Spiro2000.mdb"_qs);
+             ASSERT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+                 file, test::kTabelleSpiro2000
+                           + u"INSERT INTO Person (PersonId, FirstName, LastName, BirthDate) VALUES "
+                             u"(7, 'ANNA', 'ROSSI', '1980-01-01 00:00:00');"_qs
+                           + test::ProvaSpiro2000(7, 1, "2024-03-15 09:00:00", 0, 4.52)));
+             p.SetGEST_SPIRO2000(true);
+             p.SetPATH_SPIRO2000(file);
+             p.SetSPIRO2000_PDF(strumento.path() + u'/');
+             File(u"ROSSI ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs);
+         },
+         instruments::ImportaSpiro2000},
         {"Diana", 105,
          [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
              p.SetGES_DIANA(true);
