@@ -8,12 +8,15 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/droghe/diana.h"
+#include "instruments/droghe/diareader.h"
+#include "instruments/droghe/dxlink.h"
 #include "instruments/droghe/pdfstrumenti.h"
 #include "instruments/ecg/ecg.h"
 #include "instruments/spirometri/cosmed.h"
 #include "instruments/spirometri/mirspiro.h"
 #include "instruments/spirometri/spiro2000.h"
 #include "instruments/tests/databasesqlite.h"
+#include "instruments/tests/dxlinkditest.h"
 #include "instruments/tests/spiro2000ditest.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
@@ -157,6 +160,40 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              File(u"ROSSI ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs);
          },
          instruments::ImportaSpiro2000},
+        {"DIA Reader", 105,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
+             // The reader started without arguments: a script hands the stand-in its folder.
+             const QString dati = strumento.path() + u'/';
+             const QString programma = inst.Cartella() + u"DIAReader"_qs;
+             test::InstallazioneDiProva::ScriviFile(
+                 programma, (u"#!/bin/sh\nexec \"%1\" diareader \"%2\" \"ROSSI ANNA\" 20240315100000\n"_qs)
+                                .arg(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), dati)
+                                .toUtf8());
+             QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+             p.SetGES_DIA_READER(true);
+             p.SetDIA_PATH_INSTALL(programma);
+             p.SetDIA_PATH_EXPORT(dati);
+             p.SetDIA_PDF(true);
+             instruments::EsportaDIAReader(f);
+             ASSERT_TRUE(test::AttendiFile(dati + u"Export/20240315100000.xml"_qs));
+         },
+         instruments::ImportaDIAReader},
+        {"DxLink", 105,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             // The scan of the visit's day with one line, and a report just written.
+             const QString archivio = inst.Cartella() + u"Scans.db"_qs;
+             ASSERT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+                 archivio, QString::fromUtf8(test::kSchemaDxLink)
+                               + u"INSERT INTO scans (ScanID, DonorGivenName, DonorFamilyName, DonorBirthDate, "
+                                 u"SampleTime, OverallResult) VALUES (1, 'ANNA', 'ROSSI', '1980-01-01 00:00:00', "
+                                 u"'2024-03-15 09:05:59', 1);"
+                                 u"INSERT INTO scan_lines VALUES (1, 'THC', 3);"_qs));
+             p.SetGEST_DXL(true);
+             p.SetPATH_REF_DXL(strumento.path());
+             p.SetPATH_DB_DXL(archivio);
+             File(u"referto.pdf"_qs);
+         },
+         instruments::ImportaDxLink},
         {"Diana", 105,
          [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
              p.SetGES_DIANA(true);
