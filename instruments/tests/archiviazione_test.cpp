@@ -4,6 +4,7 @@
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "instruments/audiometri/maestro.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
@@ -54,6 +55,7 @@ protected:
     }
     ~ArchiviazioneStrumenti() override
     {
+        core::ImpostaOrologio({});
         forms::RegistraStrumentiVisita(nullptr);
         core::RegistraLettoreDatabaseStrumento(nullptr);
     }
@@ -202,6 +204,21 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              ASSERT_TRUE(test::AttendiFile(f.property("FilePdfDiana").toString()));
          },
          instruments::ImportaDiana},
+        {"Maestro", 108,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
+             // In PDF mode the stand-in answers with a result list naming its report.
+             p.SetGEST_MAESTRO(true);
+             p.SetMAESTRO_EXE(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
+             p.SetMAESTRO_TYPE(u"P"_qs);
+             const QDir uscita(core::GetCartellaTempWindows());
+             for (const QString &vecchio : uscita.entryList(QDir::Files))
+                 QFile::remove(uscita.filePath(vecchio));
+             core::ImpostaOrologio(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+             instruments::EsportaMaestro(f);
+             const QString lista = f.property("NomeFileRisultatoMaestro").toString();
+             ASSERT_TRUE(test::AttendiFile(uscita.filePath(QFileInfo(lista).completeBaseName() + u".mii"_qs)));
+         },
+         instruments::ImportaMaestro},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.strumento);
