@@ -4,6 +4,7 @@
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "instruments/audiometri/audioconsoledb.h"
 #include "instruments/audiometri/maestro.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -16,6 +17,7 @@
 #include "instruments/spirometri/cosmed.h"
 #include "instruments/spirometri/mirspiro.h"
 #include "instruments/spirometri/spiro2000.h"
+#include "instruments/tests/audioconsoleditest.h"
 #include "instruments/tests/databasesqlite.h"
 #include "instruments/tests/dxlinkditest.h"
 #include "instruments/tests/spiro2000ditest.h"
@@ -204,6 +206,22 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              ASSERT_TRUE(test::AttendiFile(f.property("FilePdfDiana").toString()));
          },
          instruments::ImportaDiana},
+        {"AudioConsole", 108,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             // The patient's one audiogram of the visit's day.
+             const QString file = QDir(strumento.path()).filePath(u"AudioConsole.mdb"_qs);
+             ASSERT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+                 file, test::TabelleAudioConsole()
+                           + test::PazienteAudioConsole(u"20240315090000"_qs, 7, QDate(1980, 1, 1), u"ANNA"_qs,
+                                                        u"ROSSI"_qs)
+                           + u"INSERT INTO Audiogram (PatientRecId, dateYear, dateMonth, dateDay, timeHour, "
+                             u"timeMinute, timeSecond, R1000, R1000_STATUS) VALUES (7, 2024, 3, 15, 9, 5, 3, 20, 1);"_qs));
+             p.SetGEST_AUDIOCONSOLE(true);
+             p.SetPATH_AUDIOCONSOLE_DB(file);
+             p.SetAUDIOCONSOLE_PDF(strumento.path() + u'/');
+             File(u"Audiogramma 20240315090000.pdf"_qs);
+         },
+         instruments::ImportaAudioConsole},
         {"Maestro", 108,
          [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
              // In PDF mode the stand-in answers with a result list naming its report.
