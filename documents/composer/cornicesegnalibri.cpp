@@ -1,8 +1,8 @@
 #include "documents/composer/cornicesegnalibri.h"
 
 #include "core/base/listavalori.h"
-#include "core/db/database.h"
 #include "core/base/orologio.h"
+#include "core/db/database.h"
 #include "core/files/servizifile.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/recordvisita.h"
