@@ -1,6 +1,7 @@
 #include "services/protocolli.h"
 
 #include "core/base/conversioni.h"
+#include "core/db/database.h"
 #include "core/services/scadenze.h"
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
@@ -19,7 +20,8 @@ const QString kErroreLettura = u"Impossibile leggere i protocolli delle mansioni
 
 // Loads the rows of each job role above 0, in order, and hands them to unisci. carica
 // fills the list for one job role and answers false when nothing was loaded; a list
-// that keeps an error then fails the merge.
+// that keeps an error then fails the merge, and so does a read made by unisci that
+// failed (a row's periodicity), with the table's message.
 template<class Lista, class Carica, class Unisci>
 Esito perMansione(std::span<const int> mansioni, Database *db, Carica carica, Unisci unisci)
 {
@@ -32,10 +34,22 @@ Esito perMansione(std::span<const int> mansioni, Database *db, Carica carica, Un
                 return Esito::fallito(kErroreLettura, lista.GetUltimoErrore());
             continue;
         }
+        // The rows' lookups take a failed read for an empty entry.
+        const ControlloLetture letture(db);
         for (int i = 0; i < lista.Conta(); ++i)
             unisci(*lista.Elemento(i));
+        if (letture.Fallita())
+            return Esito::fallito(letture.Messaggio());
     }
     return Esito::riuscito();
+}
+
+// The merge's answer; a failed one leaves no part of the programme.
+Esito programmaUnito(Esito esito, ProgrammaUnito &programma)
+{
+    if (!esito)
+        programma = {};
+    return esito;
 }
 
 // One protocol row into the programme: a new exam is appended, a known one takes the
@@ -95,15 +109,16 @@ Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, Pr
     // Without a department the load would take every department's rows.
     if (reparto <= 0)
         return Esito::riuscito();
-    return perMansione<TRL_Rep_Man_Prg_Srv_San>(
-        mansioni, db,
-        [&](TRL_Rep_Man_Prg_Srv_San &lista, int mansione) {
-            TFiltroRepManPrgSrvSan filtro;
-            filtro.SetCOD_REP(reparto);
-            filtro.SetCOD_MAN(mansione);
-            return lista.Carica(filtro, false);
-        },
-        [&](TR_Rep_Man_Prg_Srv_San &riga) { unisciEsame(riga, programma); });
+    return programmaUnito(perMansione<TRL_Rep_Man_Prg_Srv_San>(
+                              mansioni, db,
+                              [&](TRL_Rep_Man_Prg_Srv_San &lista, int mansione) {
+                                  TFiltroRepManPrgSrvSan filtro;
+                                  filtro.SetCOD_REP(reparto);
+                                  filtro.SetCOD_MAN(mansione);
+                                  return lista.Carica(filtro, false);
+                              },
+                              [&](TR_Rep_Man_Prg_Srv_San &riga) { unisciEsame(riga, programma); }),
+                          programma);
 }
 
 Esito UnisciProgrammiMansioni(const MansioniDipendente &mansioni, ProgrammaUnito &programma, Database *db)
@@ -114,14 +129,15 @@ Esito UnisciProgrammiMansioni(const MansioniDipendente &mansioni, ProgrammaUnito
 Esito UnisciProgrammiMansioni(std::span<const int> mansioni, ProgrammaUnito &programma, Database *db)
 {
     programma = {};
-    return perMansione<TRL_Mansioni_Esami_Scadenza>(
-        mansioni, db,
-        [&](TRL_Mansioni_Esami_Scadenza &lista, int mansione) {
-            TFiltroMansioniEsamiScadenze filtro;
-            filtro.SetCOD_MAN(mansione);
-            return lista.Carica(filtro, {}, false);
-        },
-        [&](TR_Mansioni_Esami_Scadenze &riga) { unisciEsame(riga, programma); });
+    return programmaUnito(perMansione<TRL_Mansioni_Esami_Scadenza>(
+                              mansioni, db,
+                              [&](TRL_Mansioni_Esami_Scadenza &lista, int mansione) {
+                                  TFiltroMansioniEsamiScadenze filtro;
+                                  filtro.SetCOD_MAN(mansione);
+                                  return lista.Carica(filtro, {}, false);
+                              },
+                              [&](TR_Mansioni_Esami_Scadenze &riga) { unisciEsame(riga, programma); }),
+                          programma);
 }
 
 Esito UnisciRischiReparto(int reparto, const MansioniDipendente &mansioni, RischiUniti &rischi, Database *db)

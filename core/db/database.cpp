@@ -434,6 +434,7 @@ void Database::letturaFallita(const QString &sql, const fb::Error &e) noexcept
             if (c->m_fallimenti++ == 0) {
                 c->m_tabella = tabella;
                 c->m_errore = e.messaggio();
+                c->m_messaggio = MessaggioTabellaNonLetta(tabella, c->m_errore);
             }
         }
     } catch (...) {
@@ -462,10 +463,7 @@ ControlloLetture::~ControlloLetture()
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-QString ControlloLetture::Messaggio() const
-{
-    return Fallita() ? MessaggioTabellaNonLetta(m_tabella, m_errore) : QString();
-}
+QString ControlloLetture::Messaggio() const { return m_messaggio; }
 
 const ControlloLetture *ControlloLetture::Aperto(Database *db)
 {
@@ -488,6 +486,22 @@ Esito ControlloLetture::PrimaDiScrivere(Database *db)
 {
     const QString messaggio = LetturaFallita(db);
     return messaggio.isEmpty() ? Esito::riuscito() : Esito::fallito(kDocumentoNonGenerato + messaggio);
+}
+
+void ControlloLetture::Segnala(Database *db, const QString &messaggio)
+{
+    Database *d = nullptr;
+    try {
+        d = DatabaseOPredefinito(db);
+    } catch (const fb::Error &) {
+        return;
+    }
+    for (ControlloLetture *c : d->m_controlli) {
+        if (c->m_fallimenti++ == 0) {
+            c->m_errore = messaggio;
+            c->m_messaggio = messaggio;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- AmbitoLettura

@@ -309,8 +309,8 @@ public:
     // The table of the first failed read (the name after FROM) and the database's text.
     QString Tabella() const { return m_tabella; }
     QString Errore() const { return m_errore; }
-    // "Impossibile leggere la tabella " + table + ": " + the database's text; empty when
-    // no read failed.
+    // "Impossibile leggere la tabella " + table + ": " + the database's text (or what
+    // Segnala noted first); empty when no read failed.
     QString Messaggio() const;
     // The innermost scope open on db (nullptr: the data module's database); nullptr when
     // none is.
@@ -321,6 +321,10 @@ public:
     // Asked by every writer of a document file before it writes: failed, with "Documento
     // non generato. " and that message, after a failed read of the innermost open scope.
     static Esito PrimaDiScrivere(Database *db = nullptr);
+    // A row a document cannot do without that was read but not found has no failed
+    // statement to note: its reader notes it here, in every scope open on db, as a failed
+    // read whose Messaggio is messaggio (Tabella empty).
+    static void Segnala(Database *db, const QString &messaggio);
 
 private:
     friend class Database;
@@ -328,6 +332,7 @@ private:
     int m_fallimenti = 0;
     QString m_tabella;
     QString m_errore;
+    QString m_messaggio;
 };
 
 // While alive, failed statements on the database do not fail the unit of work they

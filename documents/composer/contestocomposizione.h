@@ -51,6 +51,9 @@ public:
     const records::TR_Personalizzazioni *PersonalizzazioniAttuali();
     // A flag of that row read afresh: false without a row.
     bool SanMarino();
+    // The message of the first read that failed while this composition lived (or of a
+    // record its document cannot do without found missing); empty when none did.
+    QString LetturaFallita() const { return m_letture.Messaggio(); }
 
 private:
     core::Database *m_db;

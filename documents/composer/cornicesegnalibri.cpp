@@ -2,6 +2,7 @@
 
 #include "core/base/listavalori.h"
 #include "core/base/orologio.h"
+#include "core/db/database.h"
 #include "core/files/servizifile.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/recordvisita.h"
@@ -23,15 +24,15 @@ CorniceSegnalibri::CorniceSegnalibri(ContestoComposizione &contesto, records::TR
     , m_visita(visita)
 {
     core::Database *db = contesto.Db() ? contesto.Db() : records::DatabaseDi(visita);
-    m_dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
+    // A document without its worker is refused by whoever writes it; the values read empty.
+    if (const core::Esito e = CaricaDipendenteAziendaVisita(db, visita, m_dipendente, m_azienda); !e)
+        core::ControlloLetture::Segnala(db, e.messaggio);
     m_vuoto = std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db);
     if (m_dipendente && conReparto) {
         const std::unique_ptr<records::TR_Reparto> reparto = CaricaReparto(db, m_dipendente->GetCOD_REP());
         if (reparto)
             m_reparto = reparto->GetDES_REP();
     }
-    if (m_dipendente)
-        m_azienda = CaricaAzienda(db, m_dipendente->GetCOD_AZI());
     m_titolare = core::GetDatiIntestatario(true, contesto.Interruttori());
     m_firma = visita.GetFIRMA().trimmed();
     m_firmaTitolata = FirmaConTitolo(contesto, visita);

@@ -22,7 +22,9 @@ class ContestoComposizione;
 
 // What the bookmark lists of a visit's notices, judgements, questionnaires and
 // spirometry report share: the visit's employee, company and (when asked) department,
-// each loaded by its code and checked (a missing one reads empty), the owner's header,
+// each loaded by its code and checked (a missing one reads empty; a missing employee or
+// company is also noted in the open core::ControlloLetture scopes, so that the document
+// is not written), the owner's header,
 // the signing doctor, the place and the date of issue, and the value rules built on them.
 // The records are this object's; the visit must outlive it.
 class CorniceSegnalibri

@@ -6,6 +6,7 @@
 #include "core/base/listavalori.h"
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
+#include "core/db/database.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 #include "core/services/notelegali.h"
@@ -196,12 +197,14 @@ void PopolaSegnalibriIdoneita(records::TR_Visita &visita, bool comuneDottore, co
             add(chiave + QString::number(i), valore);
     };
 
-    std::unique_ptr<records::TR_Dipendente> caricato = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
+    // A certificate without its worker is refused by whoever writes it; the keys stay.
+    std::unique_ptr<records::TR_Dipendente> caricato;
+    std::unique_ptr<records::TR_Azienda> caricata;
+    if (const core::Esito e = CaricaDipendenteAziendaVisita(db, visita, caricato, caricata); !e)
+        core::ControlloLetture::Segnala(db, e.messaggio);
     records::TR_Dipendente vuoto(core::tstrUpdate, db);
     records::TR_Dipendente &dip = caricato ? *caricato : vuoto;
-    const std::unique_ptr<records::TR_Azienda> azienda = caricato && !senzaDatiAzienda
-        ? CaricaAzienda(db, dip.GetCOD_AZI())
-        : nullptr;
+    const std::unique_ptr<records::TR_Azienda> azienda = senzaDatiAzienda ? nullptr : std::move(caricata);
     const std::unique_ptr<records::TR_Reparto> reparto = caricato ? CaricaReparto(db, dip.GetCOD_REP()) : nullptr;
     const std::unique_ptr<records::TR_Azi_Stabilimento> sede = reparto && !senzaDatiAzienda
         ? CaricaStabilimento(db, reparto->GetCOD_AZI(), reparto->GetCOD_STA())

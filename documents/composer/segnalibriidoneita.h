@@ -28,8 +28,10 @@ class ContestoComposizione;
 //   senzaDatiAzienda: the company and site keys empty, the unsuffixed site keys left out;
 //   senzaDataPrecedente: the programme lines of the further exams without their dates;
 //   immagini: the signature and logo picture keys too.
-// The exams of the programme never performed go to avvisi. A missing employee, company,
-// department or site leaves its values empty; the keys are all there.
+// The exams of the programme never performed go to avvisi. A missing department or site
+// leaves its values empty; a missing employee or company too, and it is noted in the open
+// core::ControlloLetture scopes (EsitoDipendenteAziendaMancanti's text), so that the
+// certificate is not written. The keys are all there.
 void PopolaSegnalibriIdoneita(records::TR_Visita &visita, bool comuneDottore, const QDate &dataGiudizio,
                               core::TSceltaDataStampa modoDataStampa, bool rischiInLinea, bool senzaValori,
                               bool senzaDatiAzienda, bool senzaDataPrecedente, const QString &suffisso, bool immagini,

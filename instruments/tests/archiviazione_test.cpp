@@ -4,19 +4,30 @@
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "instruments/audiometri/audioconsoledb.h"
+#include "instruments/audiometri/maestro.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/droghe/diana.h"
+#include "instruments/droghe/diareader.h"
+#include "instruments/droghe/dxlink.h"
 #include "instruments/droghe/pdfstrumenti.h"
 #include "instruments/ecg/ecg.h"
+#include "instruments/spirometri/cosmed.h"
 #include "instruments/spirometri/mirspiro.h"
+#include "instruments/spirometri/spiro2000.h"
+#include "instruments/tests/audioconsoleditest.h"
+#include "instruments/tests/databasesqlite.h"
+#include "instruments/tests/dxlinkditest.h"
+#include "instruments/tests/spiro2000ditest.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -33,6 +44,7 @@ protected:
     {
         test::ScriviInstallazione(inst, {});
         forms::RegistraStrumentiVisita(&strumenti);
+        core::RegistraLettoreDatabaseStrumento(&lettore);
         t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'ROSSI', NOME = 'ANNA', DAT_NAS = '01/01/1980' "
                  u"WHERE COD_DIP = 10;"_qs);
         // The document root is a file: no employee's folder can be made in it.
@@ -43,7 +55,12 @@ protected:
         test::InstallazioneDiProva::ScriviFile(radice, "non una cartella");
         core::ApriRegistro()->setValue(u"Strumenti/PercorsoMirSpiro"_qs, strumento.path() + u'/');
     }
-    ~ArchiviazioneStrumenti() override { forms::RegistraStrumentiVisita(nullptr); }
+    ~ArchiviazioneStrumenti() override
+    {
+        core::ImpostaOrologio({});
+        forms::RegistraStrumentiVisita(nullptr);
+        core::RegistraLettoreDatabaseStrumento(nullptr);
+    }
 
     QString File(const QString &nome, const QByteArray &dati = "%PDF-1.4\n%%EOF\n") const
     {
@@ -54,6 +71,7 @@ protected:
 
     test::InstallazioneDiProva inst;
     instruments::ComandiStrumenti strumenti;
+    test::LettoreDatabaseSqlite lettore;
     QTemporaryDir strumento, lavoro;
 };
 
@@ -122,6 +140,64 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              File(u"ECG ROSSI ANNA.pdf"_qs);
          },
          instruments::ImportaPdfTouchEcg},
+        {"Cosmed", 109,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
+             p.SetGEST_COSMED(true);
+             p.SetPATH_COSMED(strumento.path() + u'/');
+             p.SetPDF_COSMED(true);
+             // The request, then the suite's answer with its result and report.
+             instruments::EsportaPTFSuite(f);
+             ASSERT_EQ(QProcess::execute(QStringLiteral(VORKAN_STRUMENTO_FINTO), {u"cosmed"_qs, strumento.path()}), 0);
+         },
+         instruments::ImportaPTFSuite},
+        {"Spiro2000", 109,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             const QString file = QDir(strumento.path()).filePath(u"Spiro2000.mdb"_qs);
+             ASSERT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+                 file, test::kTabelleSpiro2000
+                           + u"INSERT INTO Person (PersonId, FirstName, LastName, BirthDate) VALUES "
+                             u"(7, 'ANNA', 'ROSSI', '1980-01-01 00:00:00');"_qs
+                           + test::ProvaSpiro2000(7, 1, "2024-03-15 09:00:00", 0, 4.52)));
+             p.SetGEST_SPIRO2000(true);
+             p.SetPATH_SPIRO2000(file);
+             p.SetSPIRO2000_PDF(strumento.path() + u'/');
+             File(u"ROSSI ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs);
+         },
+         instruments::ImportaSpiro2000},
+        {"DIA Reader", 105,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
+             // The reader started without arguments: a script hands the stand-in its folder.
+             const QString dati = strumento.path() + u'/';
+             const QString programma = inst.Cartella() + u"DIAReader"_qs;
+             test::InstallazioneDiProva::ScriviFile(
+                 programma, (u"#!/bin/sh\nexec \"%1\" diareader \"%2\" \"ROSSI ANNA\" 20240315100000\n"_qs)
+                                .arg(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), dati)
+                                .toUtf8());
+             QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+             p.SetGES_DIA_READER(true);
+             p.SetDIA_PATH_INSTALL(programma);
+             p.SetDIA_PATH_EXPORT(dati);
+             p.SetDIA_PDF(true);
+             instruments::EsportaDIAReader(f);
+             ASSERT_TRUE(test::AttendiFile(dati + u"Export/20240315100000.xml"_qs));
+         },
+         instruments::ImportaDIAReader},
+        {"DxLink", 105,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             // The scan of the visit's day with one line, and a report just written.
+             const QString archivio = inst.Cartella() + u"Scans.db"_qs;
+             ASSERT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+                 archivio, QString::fromUtf8(test::kSchemaDxLink)
+                               + u"INSERT INTO scans (ScanID, DonorGivenName, DonorFamilyName, DonorBirthDate, "
+                                 u"SampleTime, OverallResult) VALUES (1, 'ANNA', 'ROSSI', '1980-01-01 00:00:00', "
+                                 u"'2024-03-15 09:05:59', 1);"
+                                 u"INSERT INTO scan_lines VALUES (1, 'THC', 3);"_qs));
+             p.SetGEST_DXL(true);
+             p.SetPATH_REF_DXL(strumento.path());
+             p.SetPATH_DB_DXL(archivio);
+             File(u"referto.pdf"_qs);
+         },
+         instruments::ImportaDxLink},
         {"Diana", 105,
          [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
              p.SetGES_DIANA(true);
@@ -130,6 +206,37 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              ASSERT_TRUE(test::AttendiFile(f.property("FilePdfDiana").toString()));
          },
          instruments::ImportaDiana},
+        {"AudioConsole", 108,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &) {
+             // The patient's one audiogram of the visit's day.
+             const QString file = QDir(strumento.path()).filePath(u"AudioConsole.mdb"_qs);
+             ASSERT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+                 file, test::TabelleAudioConsole()
+                           + test::PazienteAudioConsole(u"20240315090000"_qs, 7, QDate(1980, 1, 1), u"ANNA"_qs,
+                                                        u"ROSSI"_qs)
+                           + u"INSERT INTO Audiogram (PatientRecId, dateYear, dateMonth, dateDay, timeHour, "
+                             u"timeMinute, timeSecond, R1000, R1000_STATUS) VALUES (7, 2024, 3, 15, 9, 5, 3, 20, 1);"_qs));
+             p.SetGEST_AUDIOCONSOLE(true);
+             p.SetPATH_AUDIOCONSOLE_DB(file);
+             p.SetAUDIOCONSOLE_PDF(strumento.path() + u'/');
+             File(u"Audiogramma 20240315090000.pdf"_qs);
+         },
+         instruments::ImportaAudioConsole},
+        {"Maestro", 108,
+         [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
+             // In PDF mode the stand-in answers with a result list naming its report.
+             p.SetGEST_MAESTRO(true);
+             p.SetMAESTRO_EXE(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
+             p.SetMAESTRO_TYPE(u"P"_qs);
+             const QDir uscita(core::GetCartellaTempWindows());
+             for (const QString &vecchio : uscita.entryList(QDir::Files))
+                 QFile::remove(uscita.filePath(vecchio));
+             core::ImpostaOrologio(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+             instruments::EsportaMaestro(f);
+             const QString lista = f.property("NomeFileRisultatoMaestro").toString();
+             ASSERT_TRUE(test::AttendiFile(uscita.filePath(QFileInfo(lista).completeBaseName() + u".mii"_qs)));
+         },
+         instruments::ImportaMaestro},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.strumento);

@@ -5,6 +5,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/audiometri/audioconsoledb.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/tests/audioconsoleditest.h"
 #include "instruments/tests/audiometriditest.h"
 #include "instruments/tests/databasesqlite.h"
 #include "tests/support/identitaditest.h"
@@ -20,8 +21,8 @@ using namespace vorkan;
 
 namespace {
 
-const char *const kSerie[] = {"R", "L", "BONE_R", "BONE_L"};
-const int kHz[] = {250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+const auto &kSerie = test::kSerieAudioConsole;
+const auto &kHz = test::kHzAudioConsole;
 const QString kCodice = u"20240315090000"_qs;
 
 // The stored threshold of a series (its index in kSerie) at a frequency.
@@ -40,18 +41,7 @@ protected:
         file = inst.Cartella() + u"AudioConsole.mdb"_qs;
         pdf = inst.Cartella() + u"pdf/"_qs;
         QDir().mkpath(pdf);
-        QString colonne;
-        for (const char *s : kSerie)
-            for (const int hz : kHz)
-                colonne += u", %1%2 INTEGER, %1%2_STATUS INTEGER"_qs.arg(QString::fromLatin1(s)).arg(hz);
-        EXPECT_TRUE(Esegui(
-            u"CREATE TABLE Patient (ID TEXT, recID INTEGER, sex TEXT, birthDate DATETIME, birthDateYear INTEGER, "
-            u"birthDateMonth INTEGER, birthDateDay INTEGER, firstName TEXT, lastName TEXT, firmSchool TEXT, "
-            u"department TEXT, lastAudiogramYear INTEGER, lastAudiogramMonth INTEGER, lastAudiogramDay INTEGER, "
-            u"lastAudiogramHour INTEGER, lastAudiogramMinute INTEGER, lastAudiogramSecond INTEGER);"
-            u"CREATE TABLE Audiogram (PatientRecId INTEGER, dateYear INTEGER, dateMonth INTEGER, dateDay INTEGER, "
-            u"timeHour INTEGER, timeMinute INTEGER, timeSecond INTEGER, notes TEXT"_qs
-            + colonne + u");"_qs));
+        EXPECT_TRUE(Esegui(test::TabelleAudioConsole()));
         records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
         p.SetGEST_AUDIOCONSOLE(true);
         p.SetPATH_AUDIOCONSOLE_DB(file);
@@ -69,13 +59,9 @@ protected:
     bool Esegui(const QString &sql) const { return test::LettoreDatabaseSqlite::Esegui(file, sql); }
     void Paziente(const QString &id, int recId, const char *nascita)
     {
-        const QDate d = QDate::fromString(QString::fromLatin1(nascita), u"yyyy-MM-dd"_qs);
-        EXPECT_TRUE(Esegui(u"INSERT INTO Patient (ID, recID, birthDateYear, birthDateMonth, birthDateDay, firstName, "
-                           u"lastName) VALUES ('%1', %2, %3, %4, %5, 'Anna', 'ROSSI')"_qs.arg(id)
-                               .arg(recId)
-                               .arg(d.year())
-                               .arg(d.month())
-                               .arg(d.day())));
+        EXPECT_TRUE(Esegui(test::PazienteAudioConsole(id, recId, QDate::fromString(QString::fromLatin1(nascita),
+                                                                                    u"yyyy-MM-dd"_qs),
+                                                      u"Anna"_qs, u"ROSSI"_qs)));
     }
     // An audiogram of the patient on the day, every threshold measured but those named.
     void Audiogramma(int recId, int giorno, const QString &note = {}, const QStringList &nonMisurate = {})

@@ -4,6 +4,7 @@
 #include "core/files/cartelle.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/tests/dxlinkditest.h"
 #include "instruments/tests/segnisostanze.h"
 #include "tests/support/identitaditest.h"
 
@@ -18,21 +19,6 @@ using namespace vorkan;
 
 namespace {
 
-// The tables of DxLink's database that the program reads and writes.
-const char *const kSchema = R"SQL(
-CREATE TABLE scans (ScanID INTEGER PRIMARY KEY, DonorID TEXT, DonorGivenName TEXT, DonorFamilyName TEXT,
-  DonorBirthDate TEXT, DonorGender TEXT, DonorContactInfo TEXT, TestLocName TEXT, TestLocAddress TEXT,
-  PackageType TEXT, LotID TEXT, PackageID TEXT, ExpirationDate TEXT, UserID INTEGER, UserRealName TEXT,
-  UserTitle TEXT, UserOrganizationName TEXT, UserOrganizationAddress TEXT, SampleTime TEXT, SampleTime2 TEXT,
-  Comments TEXT, OverallResult INTEGER, Image TEXT, Image2 TEXT, SavedToHL7 TEXT, FillerOrderNumber TEXT);
-CREATE TABLE results (Result INTEGER, ResultName TEXT);
-CREATE TABLE scan_lines (ScanID INTEGER, LineName TEXT, LineResult INTEGER);
-CREATE TABLE users (UserID INTEGER, UserName TEXT);
-CREATE TABLE metainfo (SchemaVersion TEXT, Language TEXT, Edition TEXT);
-CREATE TABLE scan_adulteration (ScanID INTEGER, Name TEXT);
-INSERT INTO results VALUES (1, 'Negativo'), (2, 'NEG'), (3, 'Positivo'), (4, 'Invalido');
-INSERT INTO users VALUES (7, 'Amministratore');
-)SQL";
 
 class DxLinkVisita : public test::ProvaVisita
 {
@@ -46,7 +32,7 @@ protected:
                  u"DAT_NAS = '01/01/1980' WHERE COD_DIP = 10;"_qs);
         archivio = dir.filePath(u"Scans.db"_qs);
         EXPECT_EQ(sqlite3_open(archivio.toUtf8().constData(), &db), SQLITE_OK);
-        Sql(kSchema);
+        Sql(test::kSchemaDxLink);
         records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
         p.SetGEST_DXL(true);
         p.SetPATH_REF_DXL(referti.path());

@@ -9,6 +9,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/spirometri/spiro2000.h"
 #include "instruments/tests/databasesqlite.h"
+#include "instruments/tests/spiro2000ditest.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 
@@ -64,19 +65,10 @@ protected:
         file = inst.Cartella() + u"Spiro2000.mdb"_qs;
         pdf = inst.Cartella() + u"pdf/"_qs;
         QDir().mkpath(pdf);
-        EXPECT_TRUE(Esegui(
-            u"CREATE TABLE Person (PersonId INTEGER, FirstName TEXT, LastName TEXT, BirthDate DATETIME, "
-            u"BirthDateString TEXT, PersonalId TEXT, PatientCode TEXT, Gender INTEGER, Profession TEXT, "
-            u"Created DATETIME, LastSessionTime DATETIME, IsTemporary INTEGER, Height INTEGER, Weight INTEGER, "
-            u"EthnicGroup INTEGER, RefSetId INTEGER);"
-            u"CREATE TABLE Session (PersonId INTEGER, SessionId INTEGER, SessionTime DATETIME, "
-            u"VentilationFunction INTEGER, TestResult TEXT);"
-            u"CREATE TABLE Signal (SessionId INTEGER, SignalId INTEGER, Phase TEXT, SignalName TEXT);"
-            u"CREATE TABLE Result (SignalId INTEGER, VariableId INTEGER, RefValue REAL, AbsValue REAL, RelValue REAL);"
-            u"CREATE TABLE Variable (VariableId INTEGER, Abbreviation TEXT, Code TEXT);"
-            u"INSERT INTO Variable VALUES (1, 'FVC', 'FEVC'), (2, 'FEV1', 'FEV1'), (3, 'PEF', 'PEF'), (4, 'VC', 'VC');"
-            u"INSERT INTO Person (PersonId, FirstName, LastName, BirthDate) VALUES "
-            u"(7, 'ANNA', 'D''ARCO', '1980-04-01 00:00:00'), (8, 'ANNA', 'D''ARCO', '1981-04-01 00:00:00');"_qs));
+        EXPECT_TRUE(Esegui(test::kTabelleSpiro2000
+                           + u"INSERT INTO Person (PersonId, FirstName, LastName, BirthDate) VALUES "
+                             u"(7, 'ANNA', 'D''ARCO', '1980-04-01 00:00:00'), (8, 'ANNA', 'D''ARCO', "
+                             u"'1981-04-01 00:00:00');"_qs));
         records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
         p.SetGEST_SPIRO2000(true);
         p.SetPATH_SPIRO2000(file);
@@ -93,16 +85,7 @@ protected:
     // A test of the person at the time, with its pre-phase flow results (FEVC, FEV1, PEF, VC).
     void Prova(int persona, int sessione, const char *quando, int ventilazione, double fvc)
     {
-        EXPECT_TRUE(Esegui(
-            u"INSERT INTO Session VALUES (%1, %2, '%3', %4, '');"
-            u"INSERT INTO Signal VALUES (%2, %2 * 10, 'Pre Phase', 'SpirometryFlow'), (%2, %2 * 10 + 1, 'Post Phase', "
-            u"'SpirometryFlow');"
-            u"INSERT INTO Result VALUES (%2 * 10, 1, 4.4, %5, 0), (%2 * 10, 2, 3.6, 3.75, 0), (%2 * 10, 3, 9, 9.1, 0), "
-            u"(%2 * 10, 4, 5, 5, 0), (%2 * 10 + 1, 1, 9.9, 9.9, 0);"_qs.arg(persona)
-                .arg(sessione)
-                .arg(QString::fromLatin1(quando))
-                .arg(ventilazione)
-                .arg(fvc)));
+        EXPECT_TRUE(Esegui(test::ProvaSpiro2000(persona, sessione, quando, ventilazione, fvc)));
     }
     QString Testo(const char *nome) const
     {

@@ -206,6 +206,31 @@ TEST_F(Protocolli, RisksAndVaccinationsKeepTheFirstOccurrence)
     EXPECT_EQ(v.obblighi, (QList<int>{1, 1}));
 }
 
+// A periodicity that cannot be read is not a row without one: the department's and the
+// job roles' merges fail with the table's message and hand back no programme.
+TEST_F(Protocolli, APeriodicityThatCannotBeReadFailsTheMerge)
+{
+    Database *db = &s_db->db();
+    db->LiberaIstruzioni();
+    (void)db->Esegui(ComandoSql(u"ALTER TABLE TABELLE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs));
+    const auto unioni = {
+        +[](ProgrammaUnito &p, Database *d) { return UnisciProgrammiReparto(10, {1, 2, 0}, p, d); },
+        +[](ProgrammaUnito &p, Database *d) { return UnisciProgrammiMansioni({1, 2, 0}, p, d); },
+    };
+    for (const auto &unisci : unioni) {
+        ProgrammaUnito p;
+        const Esito e = unisci(p, db);
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.messaggio.startsWith(MessaggioTabellaNonLetta(u"TABELLE"_qs, {}))) << e.messaggio.toStdString();
+        EXPECT_TRUE(p.esami.empty());
+    }
+    db->LiberaIstruzioni();
+    (void)db->Esegui(ComandoSql(u"ALTER TABLE TABELLE DROP GUASTO"_qs));
+    ProgrammaUnito p;
+    EXPECT_TRUE(UnisciProgrammiReparto(10, {1, 2, 0}, p, db).ok);
+    EXPECT_FALSE(p.esami.empty());
+}
+
 TEST(ProtocolliErrori, AFailedLoadIsReported)
 {
     // A database without tables.

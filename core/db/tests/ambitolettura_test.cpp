@@ -155,4 +155,24 @@ TEST_F(AmbitoLetturaTest, ControlSeesTheFailedReadsItsCallersSwallow)
     EXPECT_EQ(ControlloLetture::LetturaFallita(&db()), QString());
 }
 
+// A row found missing is noted like a failed read, in every open scope and with its own
+// text; the first failure stays the one told, and with no scope open nothing is kept.
+TEST_F(AmbitoLetturaTest, ARowFoundMissingIsNotedLikeAFailedRead)
+{
+    ControlloLetture::Segnala(&db(), u"nessuno"_qs);
+    const ControlloLetture esterno(&db());
+    {
+        const ControlloLetture interno(&db());
+        ControlloLetture::Segnala(&db(), u"Riga mancante."_qs);
+        try {
+            db().Esegui(u"SELECT * FROM MANCANTE"_qs);
+        } catch (const fb::Error &) {
+        }
+        EXPECT_EQ(interno.Fallimenti(), 2);
+        EXPECT_EQ(interno.Messaggio(), u"Riga mancante."_qs);
+        EXPECT_EQ(ControlloLetture::PrimaDiScrivere(&db()).messaggio, u"Documento non generato. Riga mancante."_qs);
+    }
+    EXPECT_EQ(esterno.Messaggio(), u"Riga mancante."_qs);
+}
+
 } // namespace

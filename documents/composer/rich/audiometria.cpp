@@ -146,8 +146,9 @@ core::Esito ScriviAudiometria(QTextDocument &documento, records::TR_Visita &visi
                               const OpzioniAudiometria &opzioni, core::RendererAudiogramma &renderer,
                               ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviAudiometria(editor, visita, tipoDocumento, opzioni, renderer);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviAudiometria(editor, visita, tipoDocumento, opzioni, renderer);
+    });
 }
 
 } // namespace vorkan::documents

@@ -68,8 +68,9 @@ core::Esito ScriviCartella(QTextDocument &documento, records::TR_Visita &visita,
                            const OpzioniCartella &opzioni, QStringList &avvertimenti, ContestoComposizione &contesto)
 {
     documento.clear();
-    EditorDocumento editor(documento, contesto);
-    return ScriviCartella(editor, visita, tipoDocumento, opzioni, avvertimenti);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviCartella(editor, visita, tipoDocumento, opzioni, avvertimenti);
+    });
 }
 
 core::Esito ScriviCartella(Editor &e, records::TR_Visita &visita, int tipoDocumento, const OpzioniCartella &o,

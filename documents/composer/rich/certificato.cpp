@@ -115,8 +115,9 @@ core::Esito ScriviCertificatoIdoneita(QTextDocument &documento, records::TR_Visi
                                       const OpzioniCertificatoIdoneita &opzioni, QStringList &avvisi,
                                       ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviCertificatoIdoneita(editor, visita, tipoDocumento, opzioni, avvisi);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviCertificatoIdoneita(editor, visita, tipoDocumento, opzioni, avvisi);
+    });
 }
 
 core::Esito ScriviCertificatoIdoneita(Editor &e, records::TR_Visita &visita, int tipoDocumento,

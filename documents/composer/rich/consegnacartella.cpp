@@ -169,24 +169,23 @@ core::Esito ScriviConsCartellaCessAttRisRapp(Editor &e, records::TR_Visita &visi
 core::Esito ScriviCopertinaCartella(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                     const OpzioniLettera &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviCopertinaCartella(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviCopertinaCartella(editor, visita, tipoDocumento, opzioni);
+    });
 }
 
 core::Esito ScriviConsCartellaCessazioneIncarico(QTextDocument &documento, records::TR_Visita &visita,
                                                  int tipoDocumento, const OpzioniLettera &opzioni,
                                                  ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviConsCartellaCessazioneIncarico(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) { return ScriviConsCartellaCessazioneIncarico(editor, visita, tipoDocumento, opzioni); });
 }
 
 core::Esito ScriviConsCartellaCessAttRisRapp(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                              const OpzioniLettera &opzioni, const EventoConsegnaCartella &evento,
                                              ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviConsCartellaCessAttRisRapp(editor, visita, tipoDocumento, opzioni, evento);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) { return ScriviConsCartellaCessAttRisRapp(editor, visita, tipoDocumento, opzioni, evento); });
 }
 
 } // namespace vorkan::documents

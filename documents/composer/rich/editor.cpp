@@ -1,5 +1,7 @@
 #include "documents/composer/rich/editor.h"
 
+#include "documents/composer/contestocomposizione.h"
+
 #include <QFont>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -134,6 +136,23 @@ void EditorDocumento::InserisciImmagine(const QImage &immagine, const QString &n
     f.setWidth(immagine.width());
     f.setHeight(immagine.height());
     m_stato->cursore.insertImage(f);
+}
+
+core::Esito ComponiDocumento(QTextDocument &documento, ContestoComposizione &contesto,
+                             const std::function<core::Esito(Editor &)> &scrivi)
+{
+    core::Esito esito = core::Esito::riuscito();
+    {
+        EditorDocumento editor(documento, contesto);
+        esito = scrivi(editor);
+    }
+    if (!esito)
+        return esito;
+    if (const QString letture = contesto.LetturaFallita(); !letture.isEmpty()) {
+        documento.clear();
+        return core::Esito::fallito(letture);
+    }
+    return esito;
 }
 
 } // namespace vorkan::documents

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/base/esito.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QTextDocument;
@@ -85,5 +88,11 @@ private:
     struct Stato;
     std::unique_ptr<Stato> m_stato;
 };
+
+// Composes into documento with scrivi over an EditorDocumento. The loaders take a failed
+// read for an empty answer (no visits, no exams of the day): a composition during which
+// one failed is no document, documento is emptied and the read's message returned.
+core::Esito ComponiDocumento(QTextDocument &documento, ContestoComposizione &contesto,
+                             const std::function<core::Esito(Editor &)> &scrivi);
 
 } // namespace vorkan::documents

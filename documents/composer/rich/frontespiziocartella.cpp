@@ -55,8 +55,9 @@ const QString kAttestazioneSanMarino = u"La firma del Datore di lavoro è sostit
 core::Esito ScriviFrontespizioCartella(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                        const OpzioniFrontespizioCartella &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviFrontespizioCartella(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviFrontespizioCartella(editor, visita, tipoDocumento, opzioni);
+    });
 }
 
 core::Esito ScriviFrontespizioCartella(Editor &e, records::TR_Visita &visita, int tipoDocumento,

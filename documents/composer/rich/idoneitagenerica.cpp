@@ -176,8 +176,9 @@ core::Esito ScriviIdoneitaGenerica(Editor &e, records::TR_Visita &visita, int ti
 core::Esito ScriviIdoneitaGenerica(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                    const OpzioniIdoneitaGenerica &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviIdoneitaGenerica(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviIdoneitaGenerica(editor, visita, tipoDocumento, opzioni);
+    });
 }
 
 } // namespace vorkan::documents

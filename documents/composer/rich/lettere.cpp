@@ -263,31 +263,28 @@ core::Esito ScriviMaternita(Editor &e, records::TR_Visita &visita, int tipoDocum
 core::Esito ScriviDocumentoGenericoDipendente(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                               const OpzioniLettera &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviDocumentoGenericoDipendente(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviDocumentoGenericoDipendente(editor, visita, tipoDocumento, opzioni);
+    });
 }
 
-core::Esito ScriviComunicazioneNonPresentazione(QTextDocument &documento, records::TR_Visita &visita,
-                                                int tipoDocumento, const OpzioniLettera &opzioni,
-                                                ContestoComposizione &contesto)
+core::Esito ScriviComunicazioneNonPresentazione(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
+                                                const OpzioniLettera &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviComunicazioneNonPresentazione(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) { return ScriviComunicazioneNonPresentazione(editor, visita, tipoDocumento, opzioni); });
 }
 
 core::Esito ScriviComunicazioneMedicoCurante(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                              const OpzioniLettera &opzioni, bool ricevuta,
                                              ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviComunicazioneMedicoCurante(editor, visita, tipoDocumento, opzioni, ricevuta);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) { return ScriviComunicazioneMedicoCurante(editor, visita, tipoDocumento, opzioni, ricevuta); });
 }
 
 core::Esito ScriviMaternita(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                             const OpzioniLettera &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviMaternita(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) { return ScriviMaternita(editor, visita, tipoDocumento, opzioni); });
 }
 
 } // namespace vorkan::documents

@@ -449,8 +449,9 @@ Esito ScriviProtocolloSanitario(Editor &editor, records::TR_Azienda &azienda, in
 Esito ScriviProtocolloSanitario(QTextDocument &documento, records::TR_Azienda &azienda, int tipoDocumento,
                                 const OpzioniProtocollo &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviProtocolloSanitario(editor, azienda, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviProtocolloSanitario(editor, azienda, tipoDocumento, opzioni);
+    });
 }
 
 } // namespace vorkan::documents

@@ -464,8 +464,9 @@ Esito ScriviRelazioneSanitaria(QTextDocument &documento, records::TR_Azienda &az
                                const QList<int> &stabilimenti, QStringList &avvertimenti,
                                ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviRelazioneSanitaria(editor, azienda, tipoDocumento, opzioni, da, a, stabilimenti, avvertimenti);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviRelazioneSanitaria(editor, azienda, tipoDocumento, opzioni, da, a, stabilimenti, avvertimenti);
+    });
 }
 
 } // namespace vorkan::documents

@@ -37,8 +37,9 @@ core::Esito ScriviSopralluogo(Editor &e, const records::TR_Azi_Sopralluogo &sopr
 core::Esito ScriviSopralluogo(QTextDocument &documento, const records::TR_Azi_Sopralluogo &sopralluogo,
                               int tipoDocumento, const OpzioniSopralluogo &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviSopralluogo(editor, sopralluogo, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviSopralluogo(editor, sopralluogo, tipoDocumento, opzioni);
+    });
 }
 
 } // namespace vorkan::documents

@@ -181,8 +181,8 @@ core::Esito ScriviSpirometria(Editor &e, records::TR_Visita &visita, int tipoDoc
 core::Esito ScriviSpirometria(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                               const OpzioniSpirometria &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviSpirometria(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto,
+                            [&](Editor &editor) { return ScriviSpirometria(editor, visita, tipoDocumento, opzioni); });
 }
 
 } // namespace vorkan::documents

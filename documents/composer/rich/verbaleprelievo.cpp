@@ -111,8 +111,9 @@ core::Esito ScriviVerbalePrelievo(Editor &e, records::TR_Visita &visita, int tip
 core::Esito ScriviVerbalePrelievo(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
                                   const OpzioniLettera &opzioni, ContestoComposizione &contesto)
 {
-    EditorDocumento editor(documento, contesto);
-    return ScriviVerbalePrelievo(editor, visita, tipoDocumento, opzioni);
+    return ComponiDocumento(documento, contesto, [&](Editor &editor) {
+        return ScriviVerbalePrelievo(editor, visita, tipoDocumento, opzioni);
+    });
 }
 
 } // namespace vorkan::documents

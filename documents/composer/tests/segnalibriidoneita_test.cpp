@@ -1,13 +1,17 @@
 #include "documents/composer/segnalibriidoneita.h"
 
 #include "core/base/listavalori.h"
+#include "core/db/database.h"
 #include "core/files/cartelle.h"
+#include "documents/composer/segnalibriinformative.h"
 #include "documents/composer/tests/certificatoditest.h"
 
 #include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vorkan;
 using namespace vorkan::documents;
@@ -269,6 +273,40 @@ TEST_F(SegnalibriIdoneita, MissingRecordsGiveEmptyValuesInAFullList)
         });
 }
 
+// The certificate's list and one of the lists on the shared frame, without the visit's
+// employee or company: still full, and the scope its writer asks refuses the document
+// with the visit's text. A department alone missing is no refusal.
+TEST_F(SegnalibriIdoneita, AMissingEmployeeOrCompanyRefusesTheDocument)
+{
+    const QString mancanti = u"Dipendente o azienda della visita 120 non trovati."_qs;
+    const struct {
+        const char *caso;
+        QString prima, dopo;
+        QString atteso;
+    } casi[] = {
+        {"senza_reparto", u"DELETE FROM REPARTI"_qs, {}, {}},
+        {"altro_dipendente", u"UPDATE VISITE SET COD_DIP = 999 WHERE COD_VIS = 120"_qs,
+         u"UPDATE VISITE SET COD_DIP = 50 WHERE COD_VIS = 120"_qs, mancanti},
+        {"senza_azienda", u"DELETE FROM AZ_STABILIMENTI; DELETE FROM AZIENDE"_qs, {}, mancanti},
+    };
+    const std::pair<const char *, std::function<core::ListaValori()>> liste[] = {
+        {"idoneita", [&] { return Popola(); }},
+        {"richiesta_esami", [&] { return PopolaVisita(PopolaSegnalibriRichiestaEsami); }},
+    };
+    for (const auto &c : casi) {
+        t.Esegui(c.prima);
+        for (const auto &[nome, popola] : liste) {
+            SCOPED_TRACE(std::string(c.caso) + " " + nome);
+            const core::ControlloLetture letture(db());
+            EXPECT_GT(popola().Conta(), 0);
+            EXPECT_EQ(letture.Messaggio(), c.atteso);
+            EXPECT_EQ(core::ControlloLetture::PrimaDiScrivere(db()).ok, c.atteso.isEmpty());
+        }
+        if (!c.dopo.isEmpty())
+            t.Esegui(c.dopo);
+    }
+}
+
 TEST_F(SegnalibriIdoneita, AJobChangeNamesTheRolesBeforeAndAfter)
 {
     // Carrellista until five days before the visit, then magazziniere on night shifts.
@@ -389,6 +427,43 @@ TEST_F(SegnalibriIdoneita, EachVariantChangesItsKeys)
     ScriviTitolare({{u"VarianteAccertamentiDaEsamiRecenti"_qs, u"true"_qs}},
                    {{u"VarianteAccertamentiDaEsamiRecenti"_qs, u"8"_qs}});
     EXPECT_EQ(Popola().Valore(u"accertamentiIntegrativi"_qs), u"- AUDIOMETRIA: ANNUALE (precedente 12/03/2025)"_qs);
+}
+
+// The employee's visits behind the programme and the comparison, then the vaccinations
+// behind the tetanus date, cannot be read: the list is still made, and the scope its
+// writer asks names the table, so that no certificate goes out with exams "never done" or
+// without the date.
+TEST_F(SegnalibriIdoneita, AReadThatFailsIsToldToTheWriter)
+{
+    ScriviTitolare({{u"VarianteDataAntitetanica"_qs, u"true"_qs}});
+    const struct {
+        const char16_t *tabella;
+        QString guasta, ripara;
+    } casi[] = {
+        {u"VISITE", u"ALTER TABLE VISITE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs,
+         u"ALTER TABLE VISITE DROP GUASTO"_qs},
+        {u"VIS_VACCINAZIONI", u"DROP TABLE VIS_VACCINAZIONI"_qs, {}},
+    };
+    for (const auto &c : casi) {
+        const QString tabella = QString::fromUtf16(c.tabella);
+        SCOPED_TRACE(tabella.toStdString());
+        auto v = Visita();
+        auto contesto = Contesto();
+        db()->LiberaIstruzioni();
+        t.Esegui(c.guasta);
+        {
+            const core::ControlloLetture letture(db());
+            core::ListaValori lista;
+            PopolaSegnalibriIdoneita(*v, false, {}, core::TSceltaDataStampa::DataOdierna, false, false, false, false,
+                                     {}, false, lista, avvisi, *contesto);
+            EXPECT_GT(lista.Conta(), 0);
+            EXPECT_TRUE(letture.Messaggio().startsWith(core::MessaggioTabellaNonLetta(tabella, {})))
+                << letture.Messaggio().toStdString();
+        }
+        db()->LiberaIstruzioni();
+        if (!c.ripara.isEmpty())
+            t.Esegui(c.ripara);
+    }
 }
 
 } // namespace

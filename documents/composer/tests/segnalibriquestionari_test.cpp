@@ -1,6 +1,7 @@
 #include "documents/composer/segnalibriquestionari.h"
 
 #include "core/base/listavalori.h"
+#include "core/db/database.h"
 #include "documents/composer/tests/certificatoditest.h"
 #include "records/exams/registrazione.h"
 
@@ -106,6 +107,26 @@ TEST_F(SegnalibriQuestionari, SleepinessTotalsTicksAndResult)
         EXPECT_EQ(Valori(l, {u"sedLegMai"_qs, u"sedLegQP"_qs, u"sedLegMP"_qs, u"sedLegAP"_qs}), c.sedLeg)
             << c.riga.toStdString();
         EXPECT_EQ(l.Valore(u"autTraMai"_qs), c.riga.isEmpty() ? QString() : u"X"_qs) << c.riga.toStdString();
+    }
+}
+
+// A questionnaire row that cannot be read is not one never filled in: the scope its
+// writer asks names the module's table.
+TEST_F(SegnalibriQuestionari, AQuestionnaireThatCannotBeReadIsToldToTheWriter)
+{
+    const std::pair<ListaVisita, const char16_t *> casi[] = {
+        {PopolaSegnalibriMatriceWest, u"VIS_MAT_WEST"},
+        {PopolaSegnalibriSonnoOsas, u"VIS_SON_OSAS"},
+    };
+    for (const auto &[lista, nome] : casi) {
+        const QString tabella = QString::fromUtf16(nome);
+        SCOPED_TRACE(tabella.toStdString());
+        db()->LiberaIstruzioni();
+        t.Esegui(u"DROP TABLE "_qs + tabella);
+        const core::ControlloLetture letture(db());
+        EXPECT_GT(PopolaVisita(lista).Conta(), 0);
+        EXPECT_TRUE(letture.Messaggio().startsWith(core::MessaggioTabellaNonLetta(tabella, {})))
+            << letture.Messaggio().toStdString();
     }
 }
 

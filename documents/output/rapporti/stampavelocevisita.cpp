@@ -4,6 +4,7 @@
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
+#include "core/db/database.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "documents/composer/recordvisita.h"
@@ -86,14 +87,10 @@ public:
     ValoriVisita(const ValoriVisita &) = delete;
     ValoriVisita &operator=(const ValoriVisita &) = delete;
 
-    const QStringList &Valori(int stampa)
-    {
-        const int lista = ListaCondivisa(stampa);
-        auto i = m_valori.find(lista);
-        if (i == m_valori.end())
-            i = m_valori.emplace(lista, Crea(lista)).first;
-        return i->second;
-    }
+    const QStringList &Valori(int stampa) { return Lista(stampa).righe; }
+    // Why the print's list must not be printed (a read that failed while it was made, a
+    // certificate without its worker); empty when it may.
+    const QString &Rifiuto(int stampa) { return Lista(stampa).rifiuto; }
     // The latest visit of the print's exam module in the three months up to the visit.
     records::TR_Visita *VisitaModulo(int stampa)
     {
@@ -112,6 +109,21 @@ public:
     }
 
 private:
+    struct ListaFatta {
+        QStringList righe;
+        QString rifiuto;
+    };
+    const ListaFatta &Lista(int stampa)
+    {
+        const int lista = ListaCondivisa(stampa);
+        auto i = m_valori.find(lista);
+        if (i == m_valori.end()) {
+            const core::ControlloLetture letture(m_visita.GetDatabase());
+            QStringList righe = Crea(lista);
+            i = m_valori.emplace(lista, ListaFatta{std::move(righe), letture.Messaggio()}).first;
+        }
+        return i->second;
+    }
     static int ListaCondivisa(int stampa)
     {
         switch (stampa) {
@@ -211,7 +223,7 @@ private:
 
     records::TR_Visita &m_visita;
     bool m_comune;
-    std::map<int, QStringList> m_valori;
+    std::map<int, ListaFatta> m_valori;
     std::map<int, std::unique_ptr<records::TRL_Visita>> m_moduli;
     QStringList m_immagini; // the audiograms drawn, removed with the run
 };
@@ -264,6 +276,10 @@ void StampaVeloceVisita(QWidget *proprietario, int azienda, int codiceVisita, co
         doc.stampa = s.tipo;
         doc.tipoVisita = visita.GetTIP_VIS();
         doc.valori = valori.Valori(s.tipo);
+        if (const QString &rifiuto = valori.Rifiuto(s.tipo); !rifiuto.isEmpty()) {
+            core::Errore(core::kDocumentoNonGenerato + rifiuto);
+            continue;
+        }
         doc.opzioni = QList<int>{1, 22}.contains(s.tipo)     ? idoneita
             : QList<int>{2, 23, 24}.contains(s.tipo) ? visitaMedica
                                                      : comuni;

@@ -216,7 +216,16 @@ EsitoStampaMultipla StampaVisiteAzienda(records::TRL_Visita &visite, const Richi
                 fileDesktop = desktop + dipendente + u' ' + titolo + u" DEL "_qs
                     + v.GetDAT_VIS().toString(u"dd MM yyyy "_qs) + u".PDF"_qs;
         }
-        const QStringList valori = ValoriCertificatoCartella(v, r.opzioni, r.comuneEmissione);
+        QStringList valori;
+        {
+            // A read that failed, or a visit without its worker, leaves its document out.
+            const core::ControlloLetture letture(db);
+            valori = ValoriCertificatoCartella(v, r.opzioni, r.comuneEmissione);
+            if (letture.Fallita()) {
+                esclusi << descrizioneVisita + u": "_qs + letture.Messaggio();
+                continue;
+            }
+        }
         const QString modello = core::GetPrototipoVeloce(idoneita ? 3 : 4, v.GetTIP_VIS());
         const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(modello));
         if (!p.ok) {

@@ -124,6 +124,26 @@ TEST_F(Certificato, AMissingCompanyOrEmployeeIsRefusedAndWritesNothing)
     }
 }
 
+// The employee's visits behind the programme and the visit of comparison cannot be read:
+// no certificate listing every exam as never done, but the table's message and nothing.
+TEST_F(Certificato, AReadThatFailsLeavesNoCertificate)
+{
+    auto v = Visita(120);
+    auto contesto = Contesto();
+    t.Esegui(u"ALTER TABLE VISITE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+    db()->LiberaIstruzioni();
+    OpzioniCertificatoIdoneita o;
+    o.prossimaVisita = true;
+    QTextDocument documento;
+    QStringList avvisi;
+    const core::Esito e = ScriviCertificatoIdoneita(documento, *v, 8, o, avvisi, *contesto);
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.messaggio.startsWith(core::MessaggioTabellaNonLetta(u"VISITE"_qs, {}))) << e.messaggio.toStdString();
+    EXPECT_TRUE(documento.isEmpty());
+    db()->LiberaIstruzioni();
+    t.Esegui(u"ALTER TABLE VISITE DROP GUASTO"_qs);
+}
+
 TEST_F(Certificato, AnUnreadableSignatureStopsTheComposition)
 {
     QFile f(core::GetCartellaImmagini() + u"firma_dottore.jpg"_qs);

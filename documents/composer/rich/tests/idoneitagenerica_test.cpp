@@ -110,6 +110,23 @@ TEST_F(IdoneitaGenerica, TwoVisitsOnTheSameDayAreBothListed)
     EXPECT_EQ(s.filter(u"AUDIOMETRIA"_qs).size(), 1);
 }
 
+// The same-day visits cannot be read: no certificate without its exams, but the table's
+// message and nothing.
+TEST_F(IdoneitaGenerica, AReadThatFailsLeavesNoCertificate)
+{
+    auto v = Visita();
+    auto contesto = Contesto();
+    t.Esegui(u"ALTER TABLE VISITE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+    db()->LiberaIstruzioni();
+    QTextDocument documento;
+    const core::Esito e = ScriviIdoneitaGenerica(documento, *v, 13, {}, *contesto);
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.messaggio.startsWith(core::MessaggioTabellaNonLetta(u"VISITE"_qs, {}))) << e.messaggio.toStdString();
+    EXPECT_TRUE(documento.isEmpty());
+    db()->LiberaIstruzioni();
+    t.Esegui(u"ALTER TABLE VISITE DROP GUASTO"_qs);
+}
+
 TEST_F(IdoneitaGenerica, OnlyAFitOrUnjudgedVisitIsWritten)
 {
     struct Caso {

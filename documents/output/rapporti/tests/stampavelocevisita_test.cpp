@@ -222,6 +222,19 @@ TEST_F(StampaVisita, ASigningProgramThatCannotStartLeavesTheDocumentUnsigned)
     }
 }
 
+// The certificate and the spirometry report of a visit whose employee is not in the
+// archive: neither is made, each is told.
+TEST_F(StampaVisita, APrintWithoutItsWorkerIsRefused)
+{
+    t.Esegui(u"UPDATE VISITE SET COD_DIP = 999 WHERE COD_VIS IN (700, 701)"_qs);
+    Stampa({1, 18}, {});
+    const QString rifiuto = u"Documento non generato. Dipendente o azienda della visita 700 non trovati."_qs;
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{rifiuto, u"Documento non generato. Dipendente o azienda della visita 701 non trovati."_qs}));
+    EXPECT_TRUE(Pdf().isEmpty());
+    EXPECT_EQ(anteprime, 0);
+}
+
 TEST_F(StampaVisita, AVisitNotFoundIsTold)
 {
     t.Esegui(u"DELETE FROM VISITE WHERE COD_VIS = 700"_qs);

@@ -200,6 +200,23 @@ TEST_F(MultiplaAzienda, OneMergedPdfInVisitOrder)
     EXPECT_TRUE(QDir(core::GetCartellaTempWindows()).entryList(QDir::Files).filter(u"idoneita_"_qs).isEmpty());
 }
 
+// A visit whose employee is not in the archive is left out of the merged PDF and named
+// with the reason; the others are printed.
+TEST_F(MultiplaAzienda, AVisitWithoutItsWorkerIsLeftOutAndNamed)
+{
+    t.Esegui(u"UPDATE VISITE SET COD_DIP = 999 WHERE COD_VIS = 601"_qs);
+    Stampa(QDate(2024, 1, 1), QDate(2024, 3, 31), false, false);
+    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Le seguenti visite non sono state stampate:"_qs,
+                                             u"Elaborazione terminata"_qs}));
+    ASSERT_FALSE(messaggi.Messaggi().isEmpty());
+    EXPECT_TRUE(messaggi.Messaggi()[0].dettagli.endsWith(
+        u" 10/02/2024: Dipendente o azienda della visita 601 non trovati."_qs))
+        << messaggi.Messaggi()[0].dettagli.toStdString();
+    ASSERT_EQ(consegna.aperti.size(), 1);
+    EXPECT_EQ(test::PaginePdf(consegna.aperti[0]), 1);
+    EXPECT_TRUE(test::TestoPdf(consegna.aperti[0]).contains(u"BIANCHI"_qs));
+}
+
 TEST_F(MultiplaAzienda, OnlyOtherExamsInThePeriod)
 {
     Stampa(QDate(2024, 3, 1), QDate(2024, 3, 31), false, false);

@@ -430,4 +430,30 @@ INSTANTIATE_TEST_SUITE_P(Documenti, LettureFallite, ::testing::ValuesIn(CasiLett
                              return "T" + std::to_string(i.param.tipo) + "_" + std::to_string(i.index);
                          });
 
+// The fitness certificate of a visit whose employee, then whose company, is not in the
+// archive: no file, no preview, the visit's text told.
+class CertificatoSenzaLavoratore : public LettureFallite
+{ };
+
+TEST_F(CertificatoSenzaLavoratore, IsNeitherWrittenNorShown)
+{
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(38, 7, 120);
+    r.dipendente = 50;
+    r.reparto = 0;
+    for (const QString &cancella : {u"UPDATE VISITE SET COD_DIP = 999 WHERE COD_VIS = 120"_qs,
+                                    u"DELETE FROM AZ_STABILIMENTI; DELETE FROM REPARTI; DELETE FROM AZIENDE"_qs}) {
+        SCOPED_TRACE(cancella.toStdString());
+        t.Esegui(cancella);
+        documents::StampaDocumento(r);
+        EXPECT_TRUE(FileUscita().isEmpty()) << FileUscita().join(u'|').toStdString();
+        EXPECT_TRUE(anteprima.anteprime.isEmpty());
+        EXPECT_TRUE(aperture.Percorsi().isEmpty());
+        // The programme's warnings may come before; the refusal is told last.
+        ASSERT_FALSE(messaggi.Testi().isEmpty());
+        EXPECT_EQ(messaggi.Testi().back(), u"Documento non generato. Dipendente o azienda della visita 120 non trovati."_qs);
+        messaggi.Pulisci();
+        t.Esegui(u"UPDATE VISITE SET COD_DIP = 50 WHERE COD_VIS = 120"_qs);
+    }
+}
+
 } // namespace
