@@ -3,7 +3,8 @@
 // - Aziende/Carica_vs_fbclient: TRL_Azienda::Carica of every company, all 85 columns
 //   filled (the portal password stored protected, as an installation keeps it), against
 //   the same SELECT * FROM AZIENDE ORDER BY NOM_AZI fetched raw, every column of every
-//   row read, the two text blobs to their last segment. Target: at most 2 times the raw time.
+//   row read, the two text blobs to their last segment. Target: at most 1.5 times the raw
+//   time. Each row's portal password is decrypted with the key read once for the load.
 // - Aziende/Cancella_vs_fbclient: TR_Azienda::Cancella in state 3 of a company with 50
 //   departments of 10 job roles each, every job role with 14 rows of protocol, risks,
 //   vaccinations and description, and no employees, against the same rows removed by one
@@ -49,7 +50,7 @@ using bench::grezzo::Verifica;
 
 namespace {
 
-constexpr double kObiettivoCarica = 2.0;
+constexpr double kObiettivoCarica = 1.5;
 constexpr double kObiettivoCancella = 5.0;
 constexpr unsigned short kDialetto = 1;
 constexpr int kColonneAziende = 85;

@@ -1,6 +1,12 @@
 // Loading a 40-column table into record objects through a list loader (CaricaRecord),
 // against the same rows fetched raw through the Firebird client (ibase.h, buffers read
-// without conversions). Target: the record layer takes at most 3 times the raw time.
+// without conversions). Target: the record layer takes at most 1.5 times the raw time.
+// What the raw side leaves out is the records themselves: by instruction counts (callgrind,
+// 10,000 rows) the engine's fetch is about 80,000 instructions a row on both sides, and the
+// record side adds about 23,000: the texts decoded into their own strings (about 40 %, half
+// of it allocation), the moment column made a local QDateTime (about 9 %), the record built
+// and each value set into its member. Each row reads its columns by the positions found at
+// the first row, not by name.
 // The two loads alternate within every iteration, so that both meet the same machine
 // load; the Time column is the record layer's, fbclient_ms the raw one, first_ratio the
 // ratio of the untimed first loads (fresh memory for the records).
@@ -22,7 +28,7 @@ using namespace vorkan;
 
 namespace {
 
-constexpr double kObiettivo = 3.0;
+constexpr double kObiettivo = 1.5;
 
 void Caricamento(benchmark::State &state, bench::DatabaseProva &prova, int attese, bench::Misura &esito)
 {

@@ -6,6 +6,7 @@
 
 #include "bench/misura.h"
 #include "core/base/money.h"
+#include "core/base/orologio.h"
 #include "core/db/colonne.h"
 #include "core/db/database.h"
 #include "core/db/myrecordlist.h"
@@ -45,15 +46,17 @@ inline constexpr const char16_t *kNomiF[] = {u"Giulia",   u"Francesca", u"Chiara
 // Row count from VORKAN_BENCH_RIGHE, else the given default.
 int RigheDaAmbiente(int predefinite);
 
-// The frame of a benchmark program: the user's folders moved into a temporary base, the
-// Qt application, Google Benchmark's options, the row count (RigheDaAmbiente) in the
-// context under `nome`; then corpo(base, righe) prepares, registers and runs. Exit code 1,
-// with the message on standard error, when corpo throws. App is QApplication for windows.
+// The frame of a benchmark program: the user's folders moved into a temporary base, local
+// time named as the program's start names it (FissaFusoOrarioDiSistema), the Qt
+// application, Google Benchmark's options, the row count (RigheDaAmbiente) in the context
+// under `nome`; then corpo(base, righe) prepares, registers and runs. Exit code 1, with the
+// message on standard error, when corpo throws. App is QApplication for windows.
 template<class App = QCoreApplication, class Corpo>
 int Programma(int argc, char **argv, const char *nome, int predefinite, Corpo &&corpo)
 {
     QTemporaryDir base;
     IsolaCartelleUtente(base);
+    core::FissaFusoOrarioDiSistema();
     App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const int righe = RigheDaAmbiente(predefinite);

@@ -8,7 +8,8 @@
 namespace vorkan::core {
 
 // The zero date of the stored data (an unset date is written as 12/30/1899).
-inline QDate DataZero() { return QDate(1899, 12, 30); }
+// By its day number: every zero-date check of every loaded date meets it.
+constexpr QDate DataZero() { return QDate::fromJulianDay(2415019); }
 // True for a null date and for the zero date.
 inline bool IsDataZero(const QDate &d) { return !d.isValid() || d == DataZero(); }
 // The same day, or both no date (null or zero).

@@ -3,6 +3,8 @@
 #include "core/base/date.h"
 #include "core/base/globali.h"
 
+#include <cstdlib>
+
 namespace vorkan::core {
 
 namespace {
@@ -17,6 +19,12 @@ QDateTime Adesso() { return g_orologioFisso.isValid() ? g_orologioFisso : QDateT
 QDate Oggi() { return Adesso().date(); }
 
 QDateTime AdessoDiSistema() { return QDateTime::currentDateTime(); }
+
+void FissaFusoOrarioDiSistema()
+{
+    if (!std::getenv("TZ"))
+        ::setenv("TZ", ":/etc/localtime", 1);
+}
 
 void ImpostaOrologio(const QDateTime &momento) { g_orologioFisso = momento; }
 

@@ -15,6 +15,11 @@ QDateTime AdessoDiSistema();
 // Fixes the clock at that moment; an invalid moment gives the system clock back.
 void ImpostaOrologio(const QDateTime &momento);
 
+// Local time follows the system's zone file, named in TZ when TZ is unset: without it some
+// systems read dates in UTC, and the C library looks at the zone file again at every
+// local-time conversion (each moment a loaded row holds). Before the application exists.
+void FissaFusoOrarioDiSistema();
+
 // The date of issue of a printed document, by the run's print-date choice
 // (SceltaDataStampa): today, the visit's date, or none; as dd/mm/yyyy, empty for none.
 QString DataEmissioneStampa(const QDate &dataVisita);

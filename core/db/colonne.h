@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <span>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -187,7 +188,9 @@ public:
     TabellaColonne(std::initializer_list<Colonna> colonne)
         : m_colonne(colonne)
     {
+        m_nomi.reserve(m_colonne.size());
         for (size_t i = 0; i < m_colonne.size(); ++i) {
+            m_nomi.push_back(m_colonne[i].def.nome);
             if (m_colonne[i].def.successiva)
                 m_conSuccessive = true;
             if (m_colonne[i].def.chiave)
@@ -197,6 +200,8 @@ public:
 
     const std::vector<Colonna> &Colonne() const { return m_colonne; }
     int Conta() const { return int(m_colonne.size()); }
+    // The column names in table order.
+    const std::vector<QString> &Nomi() const { return m_nomi; }
     bool HaSuccessive() const { return m_conSuccessive; }
     // Positions of the key columns: every record sets its key lines twice per row read.
     const std::vector<size_t> &Chiavi() const { return m_chiavi; }
@@ -285,6 +290,7 @@ private:
     static void leggiMembro(QByteArray &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toBytes(); }
 
     std::vector<Colonna> m_colonne;
+    std::vector<QString> m_nomi;
     std::vector<size_t> m_chiavi;
     bool m_conSuccessive = false;
 };
@@ -305,16 +311,20 @@ public:
         this->PulisciValori();
         ScriviColonne(mantieniChiave);
     }
-    // Every column the row has, then the key lines.
+    // Every column the row has, then the key lines. The columns' positions in the result
+    // are found at its first row, not by name at every row.
     void LeggiRiga(const Riga &riga)
     {
         Database *db = this->GetDatabase();
         const auto &t = R::Colonne();
         R &r = self();
-        for (const auto &c : t.Colonne()) {
-            if (c.def.successiva && !riga.Ha(c.def.nome))
+        const std::span<const int> posizioni = riga.Posizioni(&t, t.Nomi());
+        const auto &colonne = t.Colonne();
+        for (size_t i = 0; i < colonne.size(); ++i) {
+            const int k = posizioni.empty() ? -1 : posizioni[i];
+            if (k < 0 && colonne[i].def.successiva)
                 continue;
-            t.Leggi(r, c, riga.Campo(c.def.nome), db);
+            t.Leggi(r, colonne[i], riga.CampoIn(k), db);
         }
         ImpostaChiaviDaColonne();
     }

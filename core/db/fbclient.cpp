@@ -7,6 +7,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vorkan::core::fb {
@@ -30,8 +31,20 @@ void verifica(const ISC_STATUS *stato, const QString &contesto = {})
 
 QByteArray codifica(const QString &s, Charset cs) { return cs == Charset::Win1252 ? CodificaCp1252(s) : s.toUtf8(); }
 
+// Every one-character ASCII text, each followed by its terminator.
+constexpr auto kCaratteri = [] {
+    std::array<std::array<char16_t, 2>, 128> t{};
+    for (size_t i = 0; i < t.size(); ++i)
+        t[i] = {char16_t(i), u'\0'};
+    return t;
+}();
+
 QString decodifica(const char *p, qsizetype n, Charset cs)
 {
+    // A flag's "S" or "N", a sex, a code letter: shared static text, not an allocation per
+    // value (a loaded row holds many of them).
+    if (n == 1 && uchar(*p) < kCaratteri.size())
+        return QString::fromRawData(reinterpret_cast<const QChar *>(kCaratteri[uchar(*p)].data()), 1);
     return cs == Charset::Win1252 ? DecodificaCp1252(p, n) : QString::fromUtf8(p, n);
 }
 
@@ -260,6 +273,28 @@ int ResultSet::IndiceColonna(const QString &nome) const
     if (it == indice.cend())
         it = indice.constFind(nome.toUpper());
     return it == indice.cend() ? -1 : it.value();
+}
+
+std::span<const int> ResultSet::Posizioni(const void *chiave, std::span<const QString> nomi) const
+{
+    if (!m_descrizione || m_numeroColonne == 0)
+        return {};
+    auto &note = m_descrizione->posizioni;
+    for (const auto &[k, posizioni] : note)
+        if (k == chiave)
+            return posizioni;
+    std::vector<int> posizioni;
+    posizioni.reserve(nomi.size());
+    const int n = int(m_numeroColonne);
+    int prossima = 0;
+    for (const QString &nome : nomi) {
+        int i = prossima < n && colonna(prossima).nome == nome ? prossima : IndiceColonna(nome);
+        if (i >= 0)
+            prossima = i + 1;
+        posizioni.push_back(i);
+    }
+    note.emplace_back(chiave, std::move(posizioni));
+    return note.back().second;
 }
 
 // ---------------------------------------------------------------- Statement

@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // A thin layer over the Firebird client library: attachments, transactions, prepared
@@ -127,6 +128,9 @@ struct DescrizioneColonne {
     // The index each request of a row's loader found, in the order it asks (core::Riga):
     // a record reads its columns in the order of its own table, not of the result.
     mutable std::vector<int> ordineLetture;
+    // The index of each column of a record's column table (keyed by the table's address),
+    // resolved at the first row: the rows of every run of the statement read by position.
+    mutable std::vector<std::pair<const void *, std::vector<int>>> posizioni;
 };
 
 // The rows of a query, fetched in full so that no transaction stays open behind them.
@@ -142,6 +146,10 @@ public:
     // The shared memory of the order in which rows' loaders ask for columns; nullptr
     // without columns.
     std::vector<int> *OrdineLetture() const { return m_descrizione ? &m_descrizione->ordineLetture : nullptr; }
+    // The index of each of the names for the asker `chiave` (-1 for a missing one), resolved
+    // once and kept with the description: names in the result's order each take the column
+    // after the one before, as a row's reads by name do. Empty without columns.
+    std::span<const int> Posizioni(const void *chiave, std::span<const QString> nomi) const;
     const Valore &valore(int riga, int colonna) const
     {
         return m_valori[size_t(riga) * m_numeroColonne + size_t(colonna)];

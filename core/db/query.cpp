@@ -2,10 +2,6 @@
 
 namespace vorkan::core {
 
-namespace {
-const Valore kNullo;
-}
-
 int Riga::indice(const QString &colonna) const
 {
     const int n = m_rs->ContaColonne();
@@ -38,9 +34,9 @@ int Riga::indice(const QString &colonna) const
 const Valore &Riga::Campo(const QString &colonna) const
 {
     if (!isValida())
-        return kNullo;
+        return kValoreNullo;
     const int i = indice(colonna);
-    return i < 0 ? kNullo : m_rs->valore(m_riga, i);
+    return i < 0 ? kValoreNullo : m_rs->valore(m_riga, i);
 }
 
 RisultatoComando &Query::Esegui(const OpzioniScrittura &opzioni)

@@ -4,6 +4,9 @@
 
 namespace vorkan::core {
 
+// What a missing column reads as.
+inline const Valore kValoreNullo;
+
 // One row of a result, read by column name. Missing columns read as null.
 class Riga
 {
@@ -21,6 +24,17 @@ public:
 
     bool Ha(const QString &colonna) const { return m_rs && indice(colonna) >= 0; }
     const Valore &Campo(const QString &colonna) const;
+    // The positions of a column table's names in the row (ResultSet::Posizioni), for
+    // loaders that read every row of a result by position.
+    std::span<const int> Posizioni(const void *chiave, std::span<const QString> nomi) const
+    {
+        return m_rs ? m_rs->Posizioni(chiave, nomi) : std::span<const int>();
+    }
+    // The value at such a position; null for -1, as Campo gives a missing column.
+    const Valore &CampoIn(int posizione) const
+    {
+        return posizione < 0 || !isValida() ? kValoreNullo : m_rs->valore(m_riga, posizione);
+    }
     bool IsNull(const QString &colonna) const { return Campo(colonna).isNull(); }
     QString Testo(const QString &colonna) const { return Campo(colonna).toString(); }
     qint64 Intero(const QString &colonna) const { return Campo(colonna).toInt64(); }

@@ -135,6 +135,16 @@ QDateTime Valore::toDateTime() const
     return {};
 }
 
+bool Valore::toFlag() const
+{
+    // Compared where it is held: a loaded row reads several flags.
+    if (const auto *s = std::get_if<QString>(&m_v))
+        return s->size() == 1 && s->front() == u'S';
+    if (const auto *b = std::get_if<QByteArray>(&m_v))
+        return *b == "S";
+    return false;
+}
+
 QByteArray Valore::toBytes() const
 {
     if (const auto *b = std::get_if<QByteArray>(&m_v))

@@ -98,7 +98,7 @@ public:
     QDateTime toDateTime() const;
     QByteArray toBytes() const;
     // True only for the stored flag 'S'.
-    bool toFlag() const { return toString() == u"S"_qs; }
+    bool toFlag() const;
 
     // The value written the way the system writes SQL literals: texts quoted with quotes
     // doubled, dates 'mm/dd/yyyy', decimals with a point, NULL for null.

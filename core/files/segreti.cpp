@@ -1,5 +1,7 @@
 #include "core/files/segreti.h"
 
+#include "core/files/chiaveinuso.h"
+
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 
@@ -41,7 +43,7 @@ struct Descrittore {
     }
 };
 
-std::optional<QByteArray> LeggiChiave()
+std::optional<QByteArray> leggiFileChiave()
 {
     Descrittore f;
     f.fd = ::open(QFile::encodeName(GetPercorsoFileChiave()).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -59,7 +61,44 @@ std::optional<QByteArray> LeggiChiave()
     return chiave;
 }
 
+// The key of the open ChiaveInUso scopes of the thread.
+struct ChiaveLetta {
+    int aperture = 0;
+    bool letta = false;
+    std::optional<QByteArray> chiave;
+
+    void dimentica()
+    {
+        if (chiave)
+            chiave->fill('\0');
+        chiave.reset();
+        letta = false;
+    }
+};
+thread_local ChiaveLetta t_chiaveInUso;
+
+// A copy the caller wipes: the wipe detaches it from the scope's key.
+std::optional<QByteArray> LeggiChiave()
+{
+    ChiaveLetta &k = t_chiaveInUso;
+    if (k.aperture == 0)
+        return leggiFileChiave();
+    if (!k.letta) {
+        k.chiave = leggiFileChiave();
+        k.letta = true;
+    }
+    return k.chiave;
+}
+
 } // namespace
+
+ChiaveInUso::ChiaveInUso() { ++t_chiaveInUso.aperture; }
+
+ChiaveInUso::~ChiaveInUso()
+{
+    if (--t_chiaveInUso.aperture == 0)
+        t_chiaveInUso.dimentica();
+}
 
 QString GetPercorsoFileChiave()
 {
@@ -71,6 +110,7 @@ QString GetPercorsoFileChiave()
 
 Esito CreaFileChiave()
 {
+    t_chiaveInUso.dimentica();
     const QString percorso = GetPercorsoFileChiave();
     const auto registra = [&] {
         auto registro = ApriRegistro();

@@ -7,6 +7,7 @@
 #include "core/base/orologio.h"
 #include "core/db/catalogo.h"
 #include "core/files/cartelle.h"
+#include "core/files/chiaveinuso.h"
 #include "core/files/impostazioni.h"
 #include "core/files/segreti.h"
 #include "core/identity/impostazioni_installazione.h"
@@ -597,6 +598,8 @@ bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePr
     SetUltimoErrore({});
     const QString ordine = attivePrima ? u"ATTIVA DESC, NOM_AZI"_qs : u"NOM_AZI"_qs;
     tempi << u"Prima di OpenQuery : "_qs + adesso();
+    // Every row's portal password opens with the key read once for the load.
+    const ChiaveInUso chiave;
     const bool ok = CaricaRecord<TR_Azienda>(
         GeneraSelect(QString::fromUtf16(TR_Azienda::Tabella), CondizioneFiltro(filtro), ordine), unico);
     if (ok)

@@ -1,6 +1,7 @@
 #include "shell/start/applicazione.h"
 
 #include "core/files/cartelle.h"
+#include "core/base/orologio.h"
 #include "core/files/documentiprotetti.h"
 
 #include <QApplication>
@@ -8,18 +9,14 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <cstdlib>
-
 namespace vorkan::shell {
 
 namespace {
 
-// Qt's local time follows TZ; without it some systems read dates in UTC. Before the
-// application exists.
+// Before the application exists.
 int &ConFusoOrario(int &argc)
 {
-    if (!std::getenv("TZ"))
-        ::setenv("TZ", ":/etc/localtime", 1);
+    core::FissaFusoOrarioDiSistema();
     return argc;
 }
 

@@ -3,11 +3,16 @@
 #include "core/base/lettere.h"
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/base/testoriga.h"
 #include "core/base/testosql.h"
 #include "core/base/testoxml.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 using namespace vorkan::core;
 
@@ -82,6 +87,30 @@ TEST(FormattaData, FormatsAndZeroDate)
     EXPECT_EQ(FormattaData(u"mm/dd/yyyy"_qs, true, DataZero()), QString());
     EXPECT_EQ(FormattaOraMillisecondi(QTime(9, 5, 7, 42)), u"09:05:07:042"_qs);
     EXPECT_EQ(FormattaDataOra(u"dd/mm/yyyy hh:nn"_qs, false, QDateTime(d, QTime(14, 30))), u"05/03/2024 14:30"_qs);
+}
+
+TEST(FissaFusoOrarioDiSistema, NamesTheSystemZoneOnlyWhenTzIsUnset)
+{
+    const char *prima = std::getenv("TZ");
+    const std::optional<std::string> salvato = prima ? std::optional<std::string>(prima) : std::nullopt;
+    const struct {
+        const char *tz; // nullptr: unset
+        const char *atteso;
+    } casi[] = {{nullptr, ":/etc/localtime"}, {"Europe/Rome", "Europe/Rome"}, {"", ""}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tz ? c.tz : "(unset)");
+        if (c.tz)
+            ::setenv("TZ", c.tz, 1);
+        else
+            ::unsetenv("TZ");
+        FissaFusoOrarioDiSistema();
+        ASSERT_NE(std::getenv("TZ"), nullptr);
+        EXPECT_STREQ(std::getenv("TZ"), c.atteso);
+    }
+    if (salvato)
+        ::setenv("TZ", salvato->c_str(), 1);
+    else
+        ::unsetenv("TZ");
 }
 
 TEST(CalcolaAnniTraDate, WholeYears)

@@ -1,3 +1,4 @@
+#include "core/db/colonne.h"
 #include "core/db/tests/recordditest.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -7,6 +8,66 @@ using namespace vorkan;
 using namespace vorkan::core;
 
 namespace {
+
+// RUBRICA through a column table, with a column of later releases the table lacks.
+class TR_RubricaColonne : public RecordConColonne<TR_RubricaColonne>
+{
+public:
+    static const TabellaColonne<TR_RubricaColonne> &Colonne()
+    {
+        using T = TabellaColonne<TR_RubricaColonne>;
+        static const T colonne = {
+            T::Intero("COD_RUB", &TR_RubricaColonne::COD_RUB).Numerata(),
+            T::Testo("NOME", &TR_RubricaColonne::NOME),
+            T::Importo("PESO", &TR_RubricaColonne::PESO),
+            T::Reale("ALTEZZA", &TR_RubricaColonne::ALTEZZA),
+            T::Testo("ORA", &TR_RubricaColonne::ORA),
+            T::Testo("NOTE", &TR_RubricaColonne::NOTE).Successiva(),
+        };
+        return colonne;
+    }
+    explicit TR_RubricaColonne(TStatoRecord stato, Database *db = nullptr)
+        : RecordConColonne(stato, db)
+    {
+        SetTabella(u"RUBRICA"_qs);
+        DichiaraChiavi();
+    }
+    int COD_RUB = 0;
+    QString NOME;
+    Money PESO;
+    double ALTEZZA = 0;
+    QString ORA;
+    QString NOTE = u"nessuna"_qs;
+};
+
+// Two of the same columns in another order.
+class TR_RubricaNomi : public RecordConColonne<TR_RubricaNomi>
+{
+public:
+    static const TabellaColonne<TR_RubricaNomi> &Colonne()
+    {
+        using T = TabellaColonne<TR_RubricaNomi>;
+        static const T colonne = {
+            T::Testo("NOME", &TR_RubricaNomi::NOME),
+            T::Intero("COD_RUB", &TR_RubricaNomi::COD_RUB).Chiave(),
+        };
+        return colonne;
+    }
+    explicit TR_RubricaNomi(TStatoRecord stato, Database *db = nullptr)
+        : RecordConColonne(stato, db)
+    {
+        SetTabella(u"RUBRICA"_qs);
+        DichiaraChiavi();
+    }
+    int COD_RUB = 0;
+    QString NOME;
+};
+
+template<class R> class ListaDaComando : public TMyRecordListOf<R>
+{
+public:
+    bool Carica(const QString &sql) { return this->template CaricaRecord<R>(ComandoSql(sql), false); }
+};
 
 class ListaTest : public ::testing::Test
 {
@@ -93,6 +154,53 @@ TEST_F(ListaTest, LoaderMakesLoadedRecordsWithTheirKeys)
     l.GetCorrente()->NOME = u"Bruna"_qs;
     ASSERT_TRUE(SalvaRecord(l.GetCorrente(), false, false));
     EXPECT_EQ(t.Scalare(u"SELECT NOME FROM RUBRICA WHERE COD_RUB = 2"_qs).toString(), u"Bruna"_qs);
+}
+
+TEST_F(ListaTest, ColumnTablesReadTheirColumnsWhereverTheResultHasThem)
+{
+    // Each row as "key name weight height time note"; a column the result lacks reads as
+    // neutral, one of later releases keeps the member's value.
+    // The third row's name as the two-column table reads it.
+    const struct {
+        const char16_t *sql;
+        const char16_t *righe;
+        const char16_t *nomeTerzo;
+    } casi[] = {
+        {u"SELECT * FROM RUBRICA ORDER BY COD_RUB",
+         u"1 Anna 61.25 1.68 08:30:00:000 nessuna|2 Bruno 80 1.8  nessuna|3 Carla 0 0  nessuna", u"Carla"},
+        {u"SELECT ORA, NOME, COD_RUB FROM RUBRICA ORDER BY COD_RUB",
+         u"1 Anna 0 0 08:30:00:000 nessuna|2 Bruno 0 0  nessuna|3 Carla 0 0  nessuna", u"Carla"},
+        // Columns asked in the result's order take the first of a name; a name asked out of
+        // that order the last (here the joined row's).
+        {u"SELECT R.*, S.NOME FROM RUBRICA R JOIN RUBRICA S ON S.COD_RUB = 4 - R.COD_RUB ORDER BY R.COD_RUB",
+         u"1 Anna 61.25 1.68 08:30:00:000 nessuna|2 Bruno 80 1.8  nessuna|3 Carla 0 0  nessuna", u"Anna"},
+    };
+    for (const auto &c : casi) {
+        const QString sql = QString::fromUtf16(c.sql);
+        SCOPED_TRACE(sql.toStdString());
+        // Twice, and with another column table on the same statement between: the positions
+        // found for one table never serve the other.
+        for (int volta = 0; volta < 2; ++volta) {
+            ListaDaComando<TR_RubricaColonne> l;
+            ASSERT_TRUE(l.Carica(sql)) << l.GetUltimoErrore().toStdString();
+            QStringList righe;
+            for (int i = 0; i < l.Conta(); ++i) {
+                const TR_RubricaColonne &r = *l.Elemento(i);
+                righe << QStringList{QString::number(r.COD_RUB), r.NOME, r.PESO.ToSqlText(),
+                                     QString::number(r.ALTEZZA), r.ORA, r.NOTE}
+                             .join(u' ');
+                EXPECT_EQ(r.ValoreChiave(u"COD_RUB"_qs).toInt64(), r.COD_RUB);
+            }
+            EXPECT_EQ(righe.join(u'|'), QString::fromUtf16(c.righe));
+
+            ListaDaComando<TR_RubricaNomi> nomi;
+            ASSERT_TRUE(nomi.Carica(sql));
+            ASSERT_EQ(nomi.Conta(), 3);
+            EXPECT_EQ(nomi.Elemento(2)->NOME, QString::fromUtf16(c.nomeTerzo));
+            EXPECT_EQ(nomi.Elemento(2)->COD_RUB, 3);
+            EXPECT_EQ(nomi.Elemento(2)->ValoreChiave(u"COD_RUB"_qs).toInt64(), 3);
+        }
+    }
 }
 
 TEST_F(ListaTest, Cursor)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 using namespace vorkan;
 using namespace vorkan::core;
 
@@ -57,6 +60,27 @@ TEST(Riga, EveryOrderOfRequestsGivesEachRowsOwnValues)
         EXPECT_EQ(Leggi(rs, r, u"C B A"_qs), u"C%1 B%1 A%1"_qs.arg(n));
         EXPECT_EQ(Leggi(rs, r, u"B A C"_qs), u"B%1 A%1 C%1"_qs.arg(n));
     }
+}
+
+TEST(Riga, PositionsAreFoundOncePerAskerAndReadByPosition)
+{
+    const fb::ResultSet rs = Righe(2);
+    const std::vector<QString> primi = {u"C"_qs, u"X"_qs, u"a"_qs};
+    const std::vector<QString> secondi = {u"B"_qs};
+    const int uno = 0, due = 0;
+    const Riga r(&rs, 1);
+    const std::span<const int> p = r.Posizioni(&uno, primi);
+    EXPECT_EQ(std::vector<int>(p.begin(), p.end()), (std::vector<int>{2, -1, 0}));
+    // The same asker gets what it was given, another its own.
+    EXPECT_EQ(r.Posizioni(&uno, secondi).data(), p.data());
+    const std::span<const int> q = Riga(&rs, 0).Posizioni(&due, secondi);
+    EXPECT_EQ(std::vector<int>(q.begin(), q.end()), std::vector<int>{1});
+    EXPECT_EQ(r.CampoIn(2).toString(), u"C1"_qs);
+    EXPECT_TRUE(r.CampoIn(-1).isNull());
+    // Past the rows, and without a result, every position reads as null.
+    EXPECT_TRUE(Riga(&rs, 2).CampoIn(0).isNull());
+    EXPECT_TRUE(Riga().Posizioni(&uno, primi).empty());
+    EXPECT_TRUE(Riga().CampoIn(0).isNull());
 }
 
 } // namespace

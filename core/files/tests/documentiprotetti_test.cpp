@@ -1,4 +1,5 @@
 #include "core/files/cartelle.h"
+#include "core/files/chiaveinuso.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/segreti.h"
 #include "tests/support/attese.h"
@@ -298,6 +299,34 @@ TEST(Segreti, KeyFileIsPrivateAndSecretsOpenOnlyWithIt)
     QFile::remove(chiave);
     VORKAN_ASSERT_OK(CreaFileChiave());
     EXPECT_FALSE(DecifraSegreto(*cifrato));
+}
+
+TEST(Segreti, AScopeReadsTheKeyOnceAndForgetsItWhenTheKeyFileIsMade)
+{
+    InstallazioneDiProva inst;
+    VORKAN_ASSERT_OK(CreaFileChiave());
+    const QString cifrato = *CifraSegreto(u"segreta"_qs);
+    const QString chiave = GetPercorsoFileChiave();
+    {
+        const ChiaveInUso fuori;
+        EXPECT_EQ(DecifraSegreto(cifrato), u"segreta"_qs);
+        // Read once: the file gone meanwhile still opens the rows of the load.
+        ASSERT_TRUE(QFile::remove(chiave));
+        {
+            const ChiaveInUso dentro;
+            EXPECT_EQ(DecifraSegreto(cifrato), u"segreta"_qs);
+        }
+        EXPECT_EQ(DecifraSegreto(cifrato), u"segreta"_qs);
+        // A new key file is the key from then on.
+        VORKAN_ASSERT_OK(CreaFileChiave());
+        EXPECT_FALSE(DecifraSegreto(cifrato));
+        const QString nuovo = *CifraSegreto(u"nuova"_qs);
+        EXPECT_EQ(DecifraSegreto(nuovo), u"nuova"_qs);
+        ASSERT_TRUE(QFile::remove(chiave));
+        EXPECT_EQ(DecifraSegreto(nuovo), u"nuova"_qs);
+    }
+    // Outside a scope every secret reads the file.
+    EXPECT_FALSE(CifraSegreto(u"x"_qs));
 }
 
 TEST(Segreti, StoredColumnReadsEveryFormAndSaysWhatToStore)
