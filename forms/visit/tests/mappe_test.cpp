@@ -3,6 +3,7 @@
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 #include "records/employee_visit/moduliesame.h"
 #include "records/employee_visit/vis_radion.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -17,6 +18,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Controllo;
 
 namespace {
 
@@ -39,12 +41,6 @@ protected:
     ~MappeVisitaTest() override { RegistraSalvataggioVisita(nullptr); }
 
     QString Riga(const QString &sql) { return test::Righe(t, sql); }
-    template<class W> static W *Controllo(const TF_Visita &f, const QString &nome)
-    {
-        W *w = f.findChild<W *>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
     // Saves with the window's Salva command; true when it told the success.
     bool Salva(TF_Visita &f)
     {
