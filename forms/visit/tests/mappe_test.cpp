@@ -6,17 +6,23 @@
 #include "records/employee_visit/moduliesame.h"
 #include "records/employee_visit/vis_radion.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "tests/support/controlli.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Controllo;
 
 namespace {
 
@@ -39,12 +45,6 @@ protected:
     ~MappeVisitaTest() override { RegistraSalvataggioVisita(nullptr); }
 
     QString Riga(const QString &sql) { return test::Righe(t, sql); }
-    template<class W> static W *Controllo(const TF_Visita &f, const QString &nome)
-    {
-        W *w = f.findChild<W *>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
     // Saves with the window's Salva command; true when it told the success.
     bool Salva(TF_Visita &f)
     {
@@ -504,6 +504,80 @@ TEST_F(MappeVisitaTest, QuestionnaireRowsReadAsTheirQuestions)
                     || etichetta->text() == u"Note"_qs)
             << etichetta->text().toStdString();
     }
+}
+
+// Whether the window shows the control on its page: a page control hides the pages not on
+// top, which is not the window's choice.
+bool MostratoDallaFinestra(const QWidget *w)
+{
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget *>(p->parentWidget()))
+            return false;
+    return true;
+}
+
+// Every mapped control the window shows, filled as a user would, and the rows the save
+// writes for it in every table of the visit, against the record in tests/data. A reshaping
+// of the window must store the same; VORKAN_AGGIORNA_ISTANTANEE=1 rewrites the record.
+TEST_F(MappeVisitaTest, EveryShownControlFilledIsStoredAsRecorded)
+{
+    const struct {
+        const char *caso;
+        int esame;
+    } casi[] = {{"visita medica", test::kVisitaMedica}, {"moduli", kEsameModuli}, {"spirometria", kSpirometria}};
+    QStringList tabelle{u"VISITE"_qs};
+    for (const CampoVisita &c : CampiVisita())
+        if (!tabelle.contains(QString::fromUtf16(c.tabella)))
+            tabelle << QString::fromUtf16(c.tabella);
+    tabelle.sort();
+    // The save dates some columns today: the record holds them as such.
+    const QString oggi = QDate::currentDate().toString(u"dd/MM/yyyy"_qs);
+    QStringList righe;
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        const int codice = NuovaVisita(caso.esame);
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        int n = 0;
+        for (const CampoVisita &c : CampiVisita()) {
+            ++n;
+            QWidget *w = c.controlli[0] ? f->findChild<QWidget *>(QString::fromUtf16(c.controlli[0])) : nullptr;
+            // The visit's code is its key, which the user never types.
+            if (!w || !w->isEnabled() || !MostratoDallaFinestra(w) || QStringView(c.colonna) == u"COD_VIS")
+                continue;
+            if (auto *data = qobject_cast<core::TML_DTEdit *>(w))
+                data->ImpostaData(QDate(2024, 1 + n % 12, 1 + n % 28));
+            else if (auto *testo = qobject_cast<QLineEdit *>(w))
+                testo->setText(QString::number(10 + n % 80));
+            else if (auto *nota = qobject_cast<QPlainTextEdit *>(w))
+                nota->setPlainText(u"nota %1"_qs.arg(n));
+            else if (auto *lista = qobject_cast<QComboBox *>(w))
+                lista->setCurrentIndex(std::min(1 + n % 3, lista->count() - 1));
+            else if (auto *casella = qobject_cast<QAbstractButton *>(w); casella && casella->isCheckable())
+                casella->setChecked(!casella->isChecked());
+        }
+        ASSERT_TRUE(Salva(*f)) << messaggi.Testi().join(u' ').toStdString();
+        righe << u"[%1]"_qs.arg(QString::fromLatin1(caso.caso));
+        for (const QString &tabella : std::as_const(tabelle))
+            for (const QString &riga : test::RigheVisita(db(), tabella, codice))
+                righe << tabella + u": "_qs + QString(riga).replace(oggi, u"<oggi>"_qs);
+    }
+    const QString ora = righe.join(u'\n') + u'\n';
+    QFile file(QStringLiteral(VORKAN_ISTANTANEE_VISITA "/salvataggio_campi.txt"));
+    if (qEnvironmentVariableIntValue("VORKAN_AGGIORNA_ISTANTANEE") == 1) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
+        file.write(ora.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QStringList attese = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList trovate = ora.split(u'\n');
+    for (qsizetype i = 0; i < std::max(attese.size(), trovate.size()); ++i)
+        if (attese.value(i) != trovate.value(i)) {
+            ADD_FAILURE() << "line " << i + 1 << ": expected \"" << attese.value(i).toStdString() << "\", got \""
+                          << trovate.value(i).toStdString() << "\"";
+            break;
+        }
 }
 
 } // namespace

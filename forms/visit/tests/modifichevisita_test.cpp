@@ -1,6 +1,7 @@
 #include "core/base/notificatore.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
+#include "core/ui/ml_controlli.h"
 #include "forms/registry/tests/righe.h"
+#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 
 #include <QPlainTextEdit>

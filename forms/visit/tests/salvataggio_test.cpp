@@ -7,6 +7,7 @@
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using vorkan::test::Controllo;
 using test::kVisitaMedica;
 
 namespace {
@@ -67,12 +69,6 @@ protected:
     }
     // One statement as it stands (a trigger's body holds semicolons).
     void Sql(const QString &sql) { (void)db()->Esegui(core::ComandoSql(sql));
-    }
-    template<class W> static W *Controllo(TF_Visita &f, const char16_t *nome)
-    {
-        W *w = f.findChild<W *>(QString::fromUtf16(nome));
-        EXPECT_NE(w, nullptr) << QString::fromUtf16(nome).toStdString();
-        return w;
     }
 
     SalvataggioVisitaArchivio salvataggio;
@@ -574,9 +570,9 @@ TEST_F(SalvataggioVisitaTest, AJustCreatedMedicalVisitShowsTheUsualAnswers)
         for (QCheckBox *b : {static_cast<QCheckBox *>(f->ui.MLChB_InvariatoRispettoPrecedente),
                              static_cast<QCheckBox *>(f->ui.MLChB_NullaDaSegnalare),
                              static_cast<QCheckBox *>(f->ui.MLChB_ControlliPressoriMedicoCurante),
-                             Controllo<QCheckBox>(*f, u"MLChB_AccSanTox"), Controllo<QCheckBox>(*f, u"MLChB_IdoTox")})
+                             Controllo<QCheckBox>(*f, u"MLChB_AccSanTox"_qs), Controllo<QCheckBox>(*f, u"MLChB_IdoTox"_qs)})
             s << (b->isChecked() ? u"X"_qs : u"-"_qs);
-        s << Controllo<QLineEdit>(*f, u"MLE_GgNonIdoTox")->text();
+        s << Controllo<QLineEdit>(*f, u"MLE_GgNonIdoTox"_qs)->text();
         return s.join(u' ');
     };
     EXPECT_EQ(mostra(true), u"X X - - - 0"_qs);
@@ -595,9 +591,9 @@ TEST_F(SalvataggioVisitaTest, TheRadiationTabFollowsTheRisksInAnyCase)
         auto v = Visita(codice);
         auto f = Apri(*v);
         EXPECT_EQ(PagineVisibili(*f).contains(u"Radiazioni Ionizzanti"_qs), conRischio);
-        EXPECT_EQ(Controllo<QLineEdit>(*f, u"MLE_Periodo")->text(), conRischio ? u"2023"_qs : QString());
+        EXPECT_EQ(Controllo<QLineEdit>(*f, u"MLE_Periodo"_qs)->text(), conRischio ? u"2023"_qs : QString());
         if (conRischio) {
-            EXPECT_EQ(Controllo<QComboBox>(*f, u"MLCB_IdoneitaRI")->currentText(),
+            EXPECT_EQ(Controllo<QComboBox>(*f, u"MLCB_IdoneitaRI"_qs)->currentText(),
                       u"Idoneo con le seguenti condizioni"_qs);
         }
     }
@@ -763,7 +759,7 @@ TEST_F(SalvataggioVisitaTest, TheSpirometryCurveOfTheEmployeesFolder)
         records::PersonalizzazioniCorrenti->SetGEST_WINSPIROPRO(c.impostazione);
         messaggi.Pulisci();
         auto f = Apri(*v);
-        const QLabel *immagine = Controllo<QLabel>(*f, u"I_FVC_WinSpiroPro");
+        const QLabel *immagine = Controllo<QLabel>(*f, u"I_FVC_WinSpiroPro"_qs);
         EXPECT_EQ(!immagine->pixmap().isNull(), c.mostrata) << c.caso;
         EXPECT_EQ(messaggi.Testi().size(), c.danneggiata ? 1 : 0) << c.caso;
         if (c.danneggiata) {
@@ -787,7 +783,7 @@ TEST_F(SalvataggioVisitaTest, TheCarcinogenGridAndItsSave)
              u"'', 0);"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
-    auto *g = Controllo<QTableWidget>(*f, u"ASG_Cancerogeni");
+    auto *g = Controllo<QTableWidget>(*f, u"ASG_Cancerogeni"_qs);
     const auto riga = [g](int r) {
         QStringList celle;
         for (int c = 0; c < g->columnCount(); ++c)
