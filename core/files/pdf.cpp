@@ -101,6 +101,29 @@ bool UnisciPdf(const QStringList &file, const QString &destinazione, QString *er
     return temporaneo.Sostituisci(destinazione, errore);
 }
 
+bool IsPdfLeggibile(const QString &file, QString *errore)
+{
+    // qpdf mends wrong offsets, as readers do, and would rebuild a cut file too: one whose
+    // end marker is gone is refused first.
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return Fallito(errore, file + u": "_qs + f.errorString());
+    f.seek(std::max<qint64>(0, f.size() - 1024));
+    if (!f.read(1024).contains("%%EOF"))
+        return Fallito(errore, file + u": il documento è incompleto."_qs);
+    f.close();
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processFile(QFile::encodeName(file).constData());
+        if (QPDFPageDocumentHelper(q).getAllPages().empty())
+            return Fallito(errore, file + u": il documento non ha pagine."_qs);
+    } catch (const std::exception &e) {
+        return Fallito(errore, file + u": "_qs + QString::fromLocal8Bit(e.what()));
+    }
+    return true;
+}
+
 bool ProteggiPdf(const QString &sorgente, const QString &destinazione, const QString &passwordProprietario,
                  QString *errore)
 {
