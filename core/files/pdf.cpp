@@ -2,11 +2,9 @@
 
 #include "core/base/avanzamento.h"
 #include "core/files/impostazioni.h"
-#include "core/files/segreti.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryFile>
 
 // Our code uses no PointerHolder: the newest qpdf interface, without its transition warning.
@@ -21,8 +19,6 @@
 namespace vorkan::core {
 
 namespace {
-
-const QString kChiavePasswordProprietario = u"PasswordProprietarioPdf"_qs;
 
 bool Fallito(QString *errore, const QString &testo)
 {
@@ -150,25 +146,6 @@ bool ProteggiPdf(const QString &sorgente, const QString &destinazione, const QSt
         return Fallito(errore, sorgente + u": "_qs + QString::fromLocal8Bit(e.what()));
     }
     return temporaneo.Sostituisci(destinazione, errore);
-}
-
-std::optional<QString> GetPasswordProprietarioPdf()
-{
-    if (!ApriRegistro()->contains(kChiavePasswordProprietario))
-        return QString();
-    return LeggiSegretoRegistro(kChiavePasswordProprietario);
-}
-
-Esito ImpostaPasswordProprietarioPdf(const QString &password)
-{
-    if (!password.isEmpty())
-        return ScriviSegretoRegistro(kChiavePasswordProprietario, password);
-    auto registro = ApriRegistro();
-    registro->remove(kChiavePasswordProprietario);
-    registro->sync();
-    if (registro->status() != QSettings::NoError)
-        return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
-    return Esito::riuscito();
 }
 
 } // namespace vorkan::core
