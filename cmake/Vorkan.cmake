@@ -8,6 +8,8 @@ set(VORKAN_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-parameter -Wshadow -Wpedant
 # -Wshadow the variables of the other sources of a unity batch: GCC's build keeps the rules.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND VORKAN_COMPILE_OPTIONS -Wno-sign-conversion -Wno-shadow)
+  # Without its time stamp in the precompiled header ccache can reuse what includes it.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 if(VORKAN_WERROR)
   list(APPEND VORKAN_COMPILE_OPTIONS -Werror)
