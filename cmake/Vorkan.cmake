@@ -4,6 +4,13 @@ include(GoogleTest)
 
 # Warnings of our own targets; Qt and the other libraries come in as system headers.
 set(VORKAN_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-parameter -Wshadow -Wpedantic -Wold-style-cast -Wconversion)
+# clang's -Wconversion also takes in the sign changes that GCC's leaves out in C++, and its
+# -Wshadow the variables of the other sources of a unity batch: GCC's build keeps the rules.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND VORKAN_COMPILE_OPTIONS -Wno-sign-conversion -Wno-shadow)
+  # Without its time stamp in the precompiled header ccache can reuse what includes it.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 if(VORKAN_WERROR)
   list(APPEND VORKAN_COMPILE_OPTIONS -Werror)
 endif()
@@ -14,6 +21,10 @@ set(VORKAN_TEST_COMPILE_OPTIONS ${VORKAN_COMPILE_OPTIONS} -Og)
 # Address and undefined-behaviour checks for every target, the precompiled headers too.
 if(VORKAN_SANITIZE)
   set(VORKAN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # The fuzz tree's code counts the paths an input takes, for libFuzzer to steer by.
+  if(VORKAN_FUZZ)
+    list(APPEND VORKAN_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+  endif()
   add_compile_options(${VORKAN_SANITIZER_FLAGS})
   add_link_options(${VORKAN_SANITIZER_FLAGS})
   # -O1, as the sanitizers are meant to run: every check stays, and it compiles faster than -O2.
@@ -86,7 +97,11 @@ function(vorkan_library name)
   set_property(GLOBAL APPEND PROPERTY VORKAN_LIBRERIE ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${VORKAN_COMPILE_OPTIONS} -fno-semantic-interposition)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # clang links its sanitizers' run time into programs alone: a sanitized library leaves their
+  # symbols to the program (the other builds keep the rule).
+  if(NOT (VORKAN_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   target_link_libraries(${name} PUBLIC Qt6::Core ${A_LINK})
   set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
   if(A_WIDGETS)

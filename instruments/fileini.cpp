@@ -27,6 +27,16 @@ QByteArray Chiave(const QByteArray &riga)
     return uguale > 0 ? t.left(uguale).trimmed() : QByteArray();
 }
 
+// Windows programs may write their INI in UTF-16, and a damaged one may be anything: only a
+// file of single-byte text lines is edited.
+constexpr qint64 kDimensioneMassimaIni = 1024 * 1024;
+
+bool IsTestoIni(const QByteArray &dati)
+{
+    return dati.size() <= kDimensioneMassimaIni && !dati.contains('\0') && !dati.startsWith("\xFF\xFE")
+        && !dati.startsWith("\xFE\xFF");
+}
+
 bool Uguali(const QByteArray &a, const QString &b) { return QString::fromLatin1(a).compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
@@ -39,7 +49,11 @@ bool ImpostaChiaviIni(const QString &file, const QList<ChiaveIni> &chiavi, QStri
             errore = u"Impossibile leggere il file \"%1\": %2"_qs.arg(file, in.errorString());
             return false;
         }
-        dati = in.readAll();
+        dati = in.read(kDimensioneMassimaIni + 1);
+        if (!IsTestoIni(dati)) {
+            errore = u"Il file \"%1\" non è un file INI leggibile: non modificato."_qs.arg(file);
+            return false;
+        }
     }
     const QByteArray fine = dati.contains("\r\n") || dati.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
     // The lines without their ends; a last line without an end stays so.

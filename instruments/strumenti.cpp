@@ -4,10 +4,12 @@
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/lanciatore.h"
+#include "core/files/pdf.h"
 #include "core/files/servizifile.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/percorsivisita.h"
 #include "instruments/registro.h"
+#include "records/employee_visit/dipendenteallegati.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,26 @@ bool AvviaProgrammaStrumento(const QString &programma, const QStringList &argome
     return false;
 }
 
+namespace {
+
+// A report filed is the employee's from then on: an empty, cut or foreign file named ".pdf",
+// or one too big for an attachment, is never taken for it.
+bool IsRefertoArchiviabile(const QString &origine, const QString &destinazione, QStringList &errori)
+{
+    const bool troppoGrande = QFileInfo(origine).size() > records::kDimensioneMassimaAllegato;
+    if (destinazione.endsWith(u".pdf"_qs, Qt::CaseInsensitive) && (troppoGrande || !core::IsPdfLeggibile(origine))) {
+        errori.append(u"Il file "_qs + origine + u" non è un pdf leggibile: non archiviato."_qs);
+        return false;
+    }
+    if (troppoGrande) {
+        errori.append(u"Il file "_qs + origine + u" è troppo grande: non archiviato."_qs);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ArchiviaReferto(const QString &origine, QString &destinazione, const QString &cartella, bool proteggi,
                      QStringList &errori)
 {
@@ -38,6 +60,8 @@ bool ArchiviaReferto(const QString &origine, QString &destinazione, const QStrin
                       + destinazione);
         return false;
     }
+    if (!IsRefertoArchiviabile(origine, destinazione, errori))
+        return false;
     if (!core::CopiaFile(origine, destinazione, errori))
         return false;
     if (proteggi && !core::ProteggiDocumento(destinazione)) {

@@ -12,6 +12,8 @@ namespace {
 template<class... F> struct Visitatore : F... {
     using F::operator()...;
 };
+// clang before 17 deduces no aggregate's arguments by itself.
+template<class... F> Visitatore(F...) -> Visitatore<F...>;
 
 // The shortest text of a double, like the system's float-to-text, with the given separator.
 QString testoReale(double v, QChar separatore)

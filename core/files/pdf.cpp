@@ -2,11 +2,9 @@
 
 #include "core/base/avanzamento.h"
 #include "core/files/impostazioni.h"
-#include "core/files/segreti.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryFile>
 
 // Our code uses no PointerHolder: the newest qpdf interface, without its transition warning.
@@ -21,8 +19,6 @@
 namespace vorkan::core {
 
 namespace {
-
-const QString kChiavePasswordProprietario = u"PasswordProprietarioPdf"_qs;
 
 bool Fallito(QString *errore, const QString &testo)
 {
@@ -101,6 +97,29 @@ bool UnisciPdf(const QStringList &file, const QString &destinazione, QString *er
     return temporaneo.Sostituisci(destinazione, errore);
 }
 
+bool IsPdfLeggibile(const QString &file, QString *errore)
+{
+    // qpdf mends wrong offsets, as readers do, and would rebuild a cut file too: one whose
+    // end marker is gone is refused first.
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return Fallito(errore, file + u": "_qs + f.errorString());
+    f.seek(std::max<qint64>(0, f.size() - 1024));
+    if (!f.read(1024).contains("%%EOF"))
+        return Fallito(errore, file + u": il documento è incompleto."_qs);
+    f.close();
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processFile(QFile::encodeName(file).constData());
+        if (QPDFPageDocumentHelper(q).getAllPages().empty())
+            return Fallito(errore, file + u": il documento non ha pagine."_qs);
+    } catch (const std::exception &e) {
+        return Fallito(errore, file + u": "_qs + QString::fromLocal8Bit(e.what()));
+    }
+    return true;
+}
+
 bool ProteggiPdf(const QString &sorgente, const QString &destinazione, const QString &passwordProprietario,
                  QString *errore)
 {
@@ -127,25 +146,6 @@ bool ProteggiPdf(const QString &sorgente, const QString &destinazione, const QSt
         return Fallito(errore, sorgente + u": "_qs + QString::fromLocal8Bit(e.what()));
     }
     return temporaneo.Sostituisci(destinazione, errore);
-}
-
-std::optional<QString> GetPasswordProprietarioPdf()
-{
-    if (!ApriRegistro()->contains(kChiavePasswordProprietario))
-        return QString();
-    return LeggiSegretoRegistro(kChiavePasswordProprietario);
-}
-
-Esito ImpostaPasswordProprietarioPdf(const QString &password)
-{
-    if (!password.isEmpty())
-        return ScriviSegretoRegistro(kChiavePasswordProprietario, password);
-    auto registro = ApriRegistro();
-    registro->remove(kChiavePasswordProprietario);
-    registro->sync();
-    if (registro->status() != QSettings::NoError)
-        return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
-    return Esito::riuscito();
 }
 
 } // namespace vorkan::core

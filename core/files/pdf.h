@@ -14,6 +14,10 @@ namespace vorkan::core {
 // Joins the PDFs in list order into destinazione (replaced); true when saved.
 bool UnisciPdf(const QStringList &file, const QString &destinazione, QString *errore = nullptr);
 
+// Whether qpdf opens the file as a PDF with at least one page: an empty, cut or foreign file
+// named ".pdf" does not; errore then gets the reason.
+bool IsPdfLeggibile(const QString &file, QString *errore = nullptr);
+
 // Writes sorgente encrypted (AES-256) with the owner password to destinazione (replaced;
 // the same file may be given): it opens without a password and may be printed and copied
 // from, but not edited, annotated, filled in or reassembled without the owner password

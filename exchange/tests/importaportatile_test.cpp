@@ -555,6 +555,39 @@ TEST_F(ImportazionePortatile, IlDatabaseDelPortatileNonEsegueNulla)
     }
 }
 
+// A laptop database cut in its transfer, or left empty, is no database: the office stays.
+TEST_F(ImportazionePortatile, UnDatabaseTroncatoOVuotoNonToccaLUfficio)
+{
+    Archivio(&Lavoro); // the laptop's real database, at m_copia
+    QFile copia(m_copia);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    const QByteArray intero = copia.readAll();
+    copia.close();
+    const QString prima = t.Scalare(u"SELECT LIST(COD_DIP || ':' || NOM_DIP) FROM DIPENDENTI"_qs).toString();
+    const auto visite = t.Conta(u"VISITE"_qs);
+    const struct {
+        const char *caso;
+        QByteArray dati;
+    } casi[] = {
+        {"cut at half", intero.left(intero.size() / 2)},
+        {"zero bytes", QByteArray()},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString guasto = m_privata.filePath(u"3_ALFA_7_BETA_05_06_2024.FDB"_qs);
+        InstallazioneDiProva::ScriviFile(guasto, c.dati);
+        const QString archivio = m_uscita.filePath(u"STUDIO_PORTATILE_TO_FISSO_21_06_2024.zip"_qs);
+        ASSERT_TRUE(core::ScriviArchivio(archivio, {{guasto, u"database/3_ALFA_7_BETA_05_06_2024.FDB"_qs}}));
+        RiepilogoImportazione riepilogo;
+        const EsitoImportazionePortatile r = EseguiImportazionePortatile(*db(), archivio, riepilogo);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.log.join(u'\n').contains(u"Il database 3_ALFA_7_BETA_05_06_2024.FDB non è valido"_qs))
+            << r.log.join(u'\n').toStdString();
+        EXPECT_EQ(t.Scalare(u"SELECT LIST(COD_DIP || ':' || NOM_DIP) FROM DIPENDENTI"_qs).toString(), prima);
+        EXPECT_EQ(t.Conta(u"VISITE"_qs), visite);
+    }
+}
+
 TEST_F(ImportazionePortatile, UnArchivioSenzaUnSoloDatabaseValidoNonCancellaNulla)
 {
     const QString dati = m_privata.filePath(u"dati.bin"_qs);

@@ -130,8 +130,14 @@ void TF_ImportaVisiteVernaqua::PSB_NuovaAziendaClick()
 
 void TF_ImportaVisiteVernaqua::CaricaFoglio(const QString &file)
 {
-    if (!documents::ImportaExcelInGriglia(file, m_visite))
+    if (!documents::ImportaExcelInGriglia(file, m_visite)) {
+        // Nothing of an earlier sheet stays to be imported in the name of this one.
+        m_visite.Svuota();
+        m_errori.clear();
+        L_Errori->setVisible(false);
+        PSB_ImportaVisite->setEnabled(false);
         return;
+    }
     Gauge1->setRange(0, std::max(1, m_visite.rowCount()));
     Gauge1->setValue(Gauge1->maximum());
     ControllaVisiteCaricate();

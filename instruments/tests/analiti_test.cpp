@@ -205,6 +205,39 @@ TEST(FileIni, AValueWithLineEndsStaysOnItsLine)
                          "[OperatorId]\r\nContent=Dott. Content=Altro \r\n[Location]\r\nContent=Cagliari \r\n"));
 }
 
+TEST(FileIni, AFileThatIsNoTextIniIsRefusedAndKeepsItsBytes)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"EditReportForm.ini"_qs);
+    const struct {
+        const char *caso;
+        QByteArray dati;
+    } casi[] = {
+        {"UTF-16 as Windows writes it", QByteArray("\xFF\xFE[\0O\0p\0]\0\r\0\n\0", 14)},
+        {"UTF-16 big-endian", QByteArray("\xFE\xFF\0[\0O\0]", 8)},
+        {"binary", QByteArray("\x7F" "ELF\x02\x01\0\0[OperatorId]\r\n", 20)},
+        {"a NUL in a text line", QByteArray("[OperatorId]\r\nTitle=Op\0\r\n", 26)},
+        {"over 1 MiB", "[OperatorId]\r\n" + QByteArray(1024 * 1024, ';')},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        InstallazioneDiProva::ScriviFile(ini, c.dati);
+        QString errore;
+        EXPECT_FALSE(ImpostaChiaviIni(ini, {{u"OperatorId"_qs, u"Content"_qs, u"Sanna"_qs}}, errore));
+        EXPECT_EQ(errore, u"Il file \"%1\" non è un file INI leggibile: non modificato."_qs.arg(ini));
+        EXPECT_EQ(InstallazioneDiProva::LeggiFile(ini), c.dati);
+    }
+    // Empty or cut mid-line, it is still text: the keys are set.
+    for (const QByteArray &dati : {QByteArray(), QByteArray("[OperatorId]\r\nTit")}) {
+        InstallazioneDiProva::ScriviFile(ini, dati);
+        QString errore;
+        ASSERT_TRUE(ImpostaChiaviIni(ini, {{u"OperatorId"_qs, u"Content"_qs, u"Sanna"_qs}}, errore))
+            << errore.toStdString();
+        EXPECT_TRUE(InstallazioneDiProva::LeggiFile(ini).contains("[OperatorId]\r\n"));
+        EXPECT_TRUE(InstallazioneDiProva::LeggiFile(ini).contains("\r\nContent=Sanna"));
+    }
+}
+
 TEST(ImportazioneDIAReader, TheNewestExportAndThePdfOfTheLastLogLine)
 {
     QTemporaryDir dir;

@@ -24,6 +24,7 @@
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/pdfditest.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ protected:
         core::RegistraLettoreDatabaseStrumento(nullptr);
     }
 
-    QString File(const QString &nome, const QByteArray &dati = "%PDF-1.4\n%%EOF\n") const
+    QString File(const QString &nome, const QByteArray &dati = test::PdfUnaPagina("referto")) const
     {
         const QString file = QDir(strumento.path()).filePath(nome);
         test::InstallazioneDiProva::ScriviFile(file, dati);

@@ -10,6 +10,7 @@
 #include "instruments/tests/databasesqlite.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/pdfditest.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -87,7 +88,7 @@ protected:
     QString Referto(const QString &nome, int secondiDopo)
     {
         const QString percorso = pdf + nome;
-        test::InstallazioneDiProva::ScriviFile(percorso, "%PDF-1.4 referto");
+        test::InstallazioneDiProva::ScriviFile(percorso, test::PdfUnaPagina("referto"));
         test::OrologioDopoIlFile(percorso, secondiDopo);
         return percorso;
     }
@@ -217,7 +218,7 @@ TEST_F(AudioConsoleDatabase, ThePdfPickUpTakesOnlyARecentLowerCasePdfOfThePatien
     Accendi({core::Interruttore::ClienteCorvasi});
     QDir(core::GetCartellaDocumenti()).removeRecursively();
     QDir().mkpath(core::GetCartellaDocumenti());
-    test::InstallazioneDiProva::ScriviFile(pdf + kCodice + u"_5-3-2024.pdf"_qs, "%PDF-1.4");
+    test::InstallazioneDiProva::ScriviFile(pdf + kCodice + u"_5-3-2024.pdf"_qs, test::PdfUnaPagina("referto"));
     core::ImpostaOrologio(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     messaggi.Pulisci();
     instruments::ImportaPdfAudioConsole(*f);

@@ -8,6 +8,7 @@
 #include "instruments/comandistrumenti.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/pdfditest.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -161,7 +162,7 @@ TEST_F(CosmedVisita, OnlyAReportInsideTheExchangeFolderIsFiled)
     Suite();
     QTemporaryDir fuori;
     const QString estraneo = fuori.filePath(u"Spirometria.pdf"_qs);
-    test::InstallazioneDiProva::ScriviFile(estraneo, "%PDF-1.4 estraneo\n%%EOF\n");
+    test::InstallazioneDiProva::ScriviFile(estraneo, test::PdfUnaPagina("estraneo"));
     const QString file = File(u"XXXXCOSM.GDT"_qs);
     QByteArray dati = test::InstallazioneDiProva::LeggiFile(file);
     const qsizetype inizio = dati.indexOf("6305");

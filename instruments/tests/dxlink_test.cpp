@@ -7,6 +7,7 @@
 #include "instruments/tests/dxlinkditest.h"
 #include "instruments/tests/segnisostanze.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/pdfditest.h"
 
 #include <QDir>
 #include <QTableWidget>
@@ -70,7 +71,7 @@ protected:
     QString Referto(const QString &nome, int secondi)
     {
         const QString file = referti.filePath(nome);
-        test::InstallazioneDiProva::ScriviFile(file, "%PDF-1.4 referto DxLink\n%%EOF\n");
+        test::InstallazioneDiProva::ScriviFile(file, test::PdfUnaPagina("referto DxLink"));
         QFile pdf(file);
         EXPECT_TRUE(pdf.open(QIODevice::ReadWrite));
         EXPECT_TRUE(pdf.setFileTime(adesso.addSecs(-secondi), QFileDevice::FileModificationTime));

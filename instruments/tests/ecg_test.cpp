@@ -6,9 +6,11 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/ecg/ecg.h"
+#include "instruments/strumenti.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/pdfditest.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -95,18 +97,18 @@ TEST_F(EcgVisita, TheEdanPatientFileIsARecord6302AndItsReportIsPickedByTheExpres
 
     const QString oggi = adesso.date().toString(u"ddMMyyyy"_qs);
     for (const QString &nome : {u"000043_"_qs + oggi + u".pdf"_qs, u"000042_01012020.pdf"_qs})
-        test::InstallazioneDiProva::ScriviFile(edan.filePath(nome), "%PDF-1.4 altro\n%%EOF\n");
+        test::InstallazioneDiProva::ScriviFile(edan.filePath(nome), test::PdfUnaPagina("altro"));
     messaggi.Pulisci();
     f->ui.PSB_EdanEcgEsamePdf->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun file corrisponde alle specifiche richieste."_qs});
     EXPECT_FALSE(QFileInfo::exists(Copia()));
 
     test::InstallazioneDiProva::ScriviFile(edan.filePath(u"ECG_000042_"_qs + oggi + u"_0930.pdf"_qs),
-                                           "%PDF-1.4 Edan\n%%EOF\n");
+                                           test::PdfUnaPagina("Edan"));
     messaggi.Pulisci();
     f->ui.PSB_EdanEcgEsamePdf->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
-    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), "%PDF-1.4 Edan\n%%EOF\n");
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), test::PdfUnaPagina("Edan"));
 
     records::PersonalizzazioniCorrenti->SetPATH_EDANECG_FILE_GDT_DIP(edan.filePath(u"manca/paziente.gdt"_qs));
     messaggi.Pulisci();
@@ -138,7 +140,7 @@ TEST_F(EcgVisita, TouchEcgTakesTheOneReportNamedAfterTheEmployeeInWholeWords)
         QDir(esami).removeRecursively();
         QFile::remove(Copia());
         for (const QString &file : c.file)
-            test::InstallazioneDiProva::ScriviFile(QDir(esami).filePath(file), "%PDF-1.4 " + file.toUtf8() + "\n%%EOF\n");
+            test::InstallazioneDiProva::ScriviFile(QDir(esami).filePath(file), test::PdfUnaPagina(file.toUtf8()));
         // The folder of the employee's name holds a report for another: never looked into.
         if (c.file.first().contains(u'/'))
             test::InstallazioneDiProva::ScriviFile(QDir(esami).filePath(u"MORANDI ANNA.pdf.txt"_qs), "nota");
@@ -148,7 +150,7 @@ TEST_F(EcgVisita, TouchEcgTakesTheOneReportNamedAfterTheEmployeeInWholeWords)
         instruments::ImportaPdfTouchEcg(*w);
         if (c.messaggio.isEmpty()) {
             EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
-            EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), "%PDF-1.4 ECG MORANDI ANNA.pdf\n%%EOF\n");
+            EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), test::PdfUnaPagina("ECG MORANDI ANNA.pdf"));
         } else {
             EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
             EXPECT_FALSE(QFileInfo::exists(Copia()));
@@ -162,13 +164,57 @@ TEST_F(EcgVisita, AReportThatCannotBeProtectedIsNotFiledAndTheInstrumentsFileSta
     records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true);
     const QString referto =
         edan.filePath(u"ECG_000042_"_qs + adesso.date().toString(u"ddMMyyyy"_qs) + u"_0930.pdf"_qs);
-    test::InstallazioneDiProva::ScriviFile(referto, "%PDF-1.4 Edan\n%%EOF\n");
+    test::InstallazioneDiProva::ScriviFile(referto, test::PdfUnaPagina("Edan"));
     f->ui.PSB_EdanEcgEsamePdf->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Il file "_qs + Copia() + u" non è stato protetto.\r\n"
                           u"Il referto non è stato archiviato, il file originale è rimasto in : "_qs + referto});
     EXPECT_TRUE(QDir(QFileInfo(Copia()).path()).isEmpty());
-    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(referto), "%PDF-1.4 Edan\n%%EOF\n");
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(referto), test::PdfUnaPagina("Edan"));
+}
+
+TEST_F(EcgVisita, AReportThatIsNoReadablePdfIsNotFiledAsTheEmployeesEcg)
+{
+    const QString referto =
+        edan.filePath(u"ECG_000042_"_qs + adesso.date().toString(u"ddMMyyyy"_qs) + u"_0930.pdf"_qs);
+    const QByteArray buono = test::PdfUnaPagina("Edan");
+    QByteArray senzaPagine = buono;
+    senzaPagine.replace("/Kids [3 0 R] /Count 1", "/Kids [     ] /Count 0");
+    const qint64 oltre = 64 * 1024 * 1024 + 1;
+    const struct {
+        const char *caso;
+        QByteArray dati;
+        qint64 dimensione; // grown with a hole, then closed by an end marker
+    } casi[] = {
+        {"empty", QByteArray(), 0},
+        {"cut at half", buono.left(buono.size() / 2), 0},
+        {"cut before its end marker", buono.left(buono.size() - 7), 0},
+        {"binary named .pdf", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR%%EOF", 21), 0},
+        {"no page", senzaPagine, 0},
+        {"over 64 MiB", buono, oltre},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        test::InstallazioneDiProva::ScriviFile(referto, c.dati);
+        if (c.dimensione) {
+            QFile grande(referto);
+            ASSERT_TRUE(grande.open(QIODevice::ReadWrite) && grande.seek(c.dimensione - 7)
+                        && grande.write("\n%%EOF\n") == 7);
+        }
+        const qint64 prima = QFileInfo(referto).size();
+        messaggi.Pulisci();
+        f->ui.PSB_EdanEcgEsamePdf->click();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file "_qs + referto + u" non è un pdf leggibile: non archiviato.\r\n"_qs
+                                                + instruments::MessaggioRefertoNonArchiviato + referto});
+        EXPECT_TRUE(QDir(QFileInfo(Copia()).path()).isEmpty());
+        EXPECT_EQ(QFileInfo(referto).size(), prima);
+    }
+    // The same report whole is filed.
+    test::InstallazioneDiProva::ScriviFile(referto, buono);
+    messaggi.Pulisci();
+    f->ui.PSB_EdanEcgEsamePdf->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), buono);
 }
 
 TEST_F(EcgVisita, TouchEcgReadsThePatientFileAndItsRecentReportIsFiled)

@@ -7,6 +7,7 @@
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/pdfditest.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/xmlrigoroso.h"
 
@@ -169,7 +170,7 @@ TEST_F(MaestroVisita, AResultListThatCannotBeTakenCopiesNothing)
 {
     const QString lista = QDir(uscita).filePath(u"lista.mii"_qs);
     const QString fuori = inst.Cartella() + u"altrove.pdf"_qs;
-    test::InstallazioneDiProva::ScriviFile(fuori, "%PDF-1.4");
+    test::InstallazioneDiProva::ScriviFile(fuori, test::PdfUnaPagina("altrove"));
     struct Caso {
         const char *caso;
         QByteArray contenuto;

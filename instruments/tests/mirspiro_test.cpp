@@ -13,6 +13,7 @@
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/pdfditest.h"
 
 #include <QDir>
 #include <QLabel>
@@ -166,7 +167,7 @@ TEST_F(MirSpiroVisita, TheRequestIsExactAndTheResultsFillThePageAndStoreTheTimeA
 {
     ASSERT_TRUE(test::Visibile(f->ui.I_EspMirSpiro));
     // An older report of the folder is never taken for this patient's.
-    test::InstallazioneDiProva::ScriviFile(File(u"SpiroResults.pdf"_qs), "%PDF-1.4 vecchio\n%%EOF\n");
+    test::InstallazioneDiProva::ScriviFile(File(u"SpiroResults.pdf"_qs), test::PdfUnaPagina("vecchio"));
     Esegui();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(File(u"Patient.SRV"_qs)),
@@ -321,7 +322,7 @@ protected:
     QString Pdf(const QString &nome)
     {
         const QString file = QDir(pdf.path()).filePath(nome);
-        test::InstallazioneDiProva::ScriviFile(file, "%PDF-1.4 " + nome.toUtf8() + "\n%%EOF\n");
+        test::InstallazioneDiProva::ScriviFile(file, test::PdfUnaPagina(nome.toUtf8()));
         return file;
     }
     QTemporaryDir pdf;
@@ -348,7 +349,7 @@ TEST_F(WinSpiroProVisita, TwoReportsOfTheEmployeeAreOfferedAndTheTestIsReopened)
             test::Conferma(d);
         });
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nVERDINI NICOLÒ 2.pdf"_qs});
-    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), "%PDF-1.4 VERDINI NICOLÒ 2.pdf\n%%EOF\n");
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), test::PdfUnaPagina("VERDINI NICOLÒ 2.pdf"));
     EXPECT_EQ(Testo(u"MLE_FVC_M"_qs), u"4.52"_qs);
     EXPECT_EQ(OraArchiviata(), u"10:42:07"_qs);
 

@@ -7,6 +7,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/droghe/pdfstrumenti.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/pdfditest.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -22,7 +23,7 @@ namespace {
 QString File(const QTemporaryDir &dir, const QString &nome, int secondi = 0)
 {
     const QString file = dir.filePath(nome);
-    test::InstallazioneDiProva::ScriviFile(file, "%PDF-1.4\n%%EOF\n");
+    test::InstallazioneDiProva::ScriviFile(file, test::PdfUnaPagina("referto"));
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadWrite));
     EXPECT_TRUE(f.setFileTime(core::Adesso().addSecs(-secondi), QFileDevice::FileModificationTime));

@@ -12,6 +12,7 @@
 #include "instruments/tests/spiro2000ditest.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/pdfditest.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -132,7 +133,7 @@ TEST_F(Spiro2000Visita, OnlyTheLatestTestOfTheDayIsReadAndItsOutcomeCreated)
     Prova(7, 3, "2024-03-14 10:00:00", 0, 3.00);
     Prova(8, 4, "2024-03-15 23:59:30", 0, 2.00);
     const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
-    test::InstallazioneDiProva::ScriviFile(nome, "%PDF-1.4 Spiro2000\n%%EOF\n");
+    test::InstallazioneDiProva::ScriviFile(nome, test::PdfUnaPagina("Spiro2000"));
     f->ui.I_ImpSpiro2000->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo."_qs});
     EXPECT_EQ(Testo("MLE_M_FVC_M"), u"4,52"_qs);
@@ -144,7 +145,7 @@ TEST_F(Spiro2000Visita, OnlyTheLatestTestOfTheDayIsReadAndItsOutcomeCreated)
               u"S"_qs);
     EXPECT_EQ(f->ui.MLCB_EsitoSpiro->currentText(), u"moderata severa diminuzione"_qs);
     EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"moderata severa diminuzione"_qs);
-    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), "%PDF-1.4 Spiro2000\n%%EOF\n");
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), test::PdfUnaPagina("Spiro2000"));
 }
 
 TEST_F(Spiro2000Visita, AReportThatCannotBeProtectedIsNotFiledAndItsFileStays)
@@ -153,7 +154,7 @@ TEST_F(Spiro2000Visita, AReportThatCannotBeProtectedIsNotFiledAndItsFileStays)
     records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true);
     Prova(7, 1, "2024-03-15 09:00:00", 1, 4.10);
     const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
-    test::InstallazioneDiProva::ScriviFile(nome, "%PDF-1.4 Spiro2000\n%%EOF\n");
+    test::InstallazioneDiProva::ScriviFile(nome, test::PdfUnaPagina("Spiro2000"));
     f->ui.I_ImpSpiro2000->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Il file "_qs + Referto() + u" non è stato protetto.\r\n"
@@ -190,11 +191,11 @@ TEST_F(Spiro2000Visita, ForThePracticeThatAskedItTheReportAloneIsFiled)
     Accendi({core::Interruttore::ClienteCorvasi});
     Prova(7, 1, "2024-03-15 09:00:00", 3, 4.52);
     const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
-    test::InstallazioneDiProva::ScriviFile(nome, "%PDF-1.4 Spiro2000\n%%EOF\n");
+    test::InstallazioneDiProva::ScriviFile(nome, test::PdfUnaPagina("Spiro2000"));
     const QString voci = test::Righe(t, u"SELECT COUNT(*) FROM TABELLE"_qs);
     f->ui.I_ImpSpiro2000->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo."_qs});
-    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), "%PDF-1.4 Spiro2000\n%%EOF\n");
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), test::PdfUnaPagina("Spiro2000"));
     EXPECT_EQ(Testo("MLE_M_FVC_M"), QString());
     EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), QString());
     EXPECT_EQ(test::Righe(t, u"SELECT COUNT(*) FROM TABELLE"_qs), voci); // no outcome entry made

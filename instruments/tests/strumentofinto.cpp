@@ -34,6 +34,8 @@
 //     /X as MIR Spiro; /V checks that Patient.SRV is the reopen form (its last lines the
 //     session date and time) and copies it to Riapertura.txt.
 
+#include "tests/support/pdfditest.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -54,32 +56,6 @@ bool Scrivi(const QString &file, const QByteArray &dati)
     f.close();
     QFile::remove(file);
     return QFile::rename(file + u".tmp"_qs, file);
-}
-
-// A one-page PDF with its cross-reference table.
-QByteArray Pdf(const QByteArray &testo)
-{
-    const QByteArray flusso = "BT /F1 12 Tf 72 720 Td (" + testo + ") Tj ET";
-    const QList<QByteArray> oggetti{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(flusso.size()) + " >>\nstream\n" + flusso + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> posizioni;
-    for (int i = 0; i < oggetti.size(); ++i) {
-        posizioni.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + oggetti[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(oggetti.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype p : posizioni)
-        pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(oggetti.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
 }
 
 QByteArray Jpeg(QColor colore)
@@ -104,7 +80,7 @@ int DIAReader(const QString &cartella, const QString &campione, const QString &s
     const QString export_ = QDir(cartella).filePath(u"Export"_qs);
     QDir().mkpath(export_);
     const QString pdf = QDir(export_).filePath(stampa + u"_referto.pdf"_qs);
-    if (!Scrivi(pdf, Pdf("Referto DIA Reader " + stampa.toLatin1())))
+    if (!Scrivi(pdf, vorkan::test::PdfUnaPagina("Referto DIA Reader " + stampa.toLatin1())))
         return 2;
     QFile log(QDir(export_).filePath(u"DataLog.scsv"_qs));
     if (!log.open(QIODevice::Append))
@@ -143,7 +119,7 @@ int Diana(const QString &richiesta, const QString &documento, const QString &ref
     if (!in.open(QIODevice::ReadOnly))
         return 2;
     const QByteArray xml = in.readAll();
-    if (!Scrivi(referto, Pdf("Referto Diana")))
+    if (!Scrivi(referto, vorkan::test::PdfUnaPagina("Referto Diana")))
         return 3;
     const auto riga = [](const QByteArray &celle) { return "<tr>" + celle + "</tr>"; };
     const QByteArray cda
@@ -233,7 +209,7 @@ int Maestro(const QString &file)
     const QString base = QFileInfo(valori.value(u"ResultFile"_qs)).completeBaseName();
     if (valori.value(u"ReportFormat"_qs) == u"PDF"_qs) {
         const QString pdf = uscita.filePath(base + u".pdf"_qs);
-        if (!Scrivi(pdf, Pdf("Audiometria Maestro")))
+        if (!Scrivi(pdf, vorkan::test::PdfUnaPagina("Audiometria Maestro")))
             return 4;
         const QByteArray lista = "<?xml version=\"1.0\"?>\n<MII versionMajor=\"1\" versionMinor=\"1\"><Result id=\"1\">"
                                  "<Report><ReportFormat>PDF</ReportFormat><FileName>"
@@ -284,7 +260,7 @@ int Cosmed(const QString &cartella)
         return 3;
     const QString pdf = QDir(cartella).filePath(u"Referti/Spirometria.pdf"_qs);
     QDir().mkpath(QFileInfo(pdf).path());
-    if (!Scrivi(pdf, Pdf("Spirometria Cosmed")))
+    if (!Scrivi(pdf, vorkan::test::PdfUnaPagina("Spirometria Cosmed")))
         return 4;
     struct Valore {
         const char *nome, *predetto, *misurato, *minimo, *massimo;
@@ -327,7 +303,7 @@ int TouchEcg()
     const QDir esami(ini.value(u"Cartelle/Esami"_qs).toString());
     const QString nome = u"ECG "_qs + QString::fromLatin1(paziente.value("3101")) + u' '
         + QString::fromLatin1(paziente.value("3102")) + u".pdf"_qs;
-    return Scrivi(esami.filePath(nome), Pdf("ECG " + paziente.value("3101"))) ? 0 : 4;
+    return Scrivi(esami.filePath(nome), vorkan::test::PdfUnaPagina("ECG " + paziente.value("3101"))) ? 0 : 4;
 }
 
 int MirSpiro(bool riapertura)
@@ -356,7 +332,7 @@ int MirSpiro(bool riapertura)
                            "FEF75 L/s 8.00 7.80 103\r\n"
                            "NOTE Pz collaborante\r\n";
     return Scrivi(cartella.filePath(u"FVC.jpg"_qs), QByteArray::fromBase64(Jpeg(Qt::blue)))
-            && Scrivi(cartella.filePath(u"SpiroResults.pdf"_qs), Pdf("Spirometria MIR"))
+            && Scrivi(cartella.filePath(u"SpiroResults.pdf"_qs), vorkan::test::PdfUnaPagina("Spirometria MIR"))
             && Scrivi(cartella.filePath(u"Results.wsp"_qs), wsp)
         ? 0
         : 4;

@@ -18,14 +18,42 @@ AnteprimaEmail *g_anteprima = nullptr;
 
 const QString kOggettoAzienda = u"@NomeAzienda - Invio documentazione medicina del lavoro"_qs;
 
+constexpr qint64 kDimensioneMassimaModello = 16 * 1024 * 1024;
+
+core::Esito ModelloNonLeggibile(const QString &modello)
+{
+    return core::Esito::fallito(u"Email NON inviata."_qs, u"Il modello "_qs + modello + u" non è leggibile."_qs);
+}
+
+// The copy of a template read whole; nothing, with ModelloNonLeggibile and the copy removed,
+// when it cannot be read, is empty, holds NUL bytes or is over kDimensioneMassimaModello:
+// no message is ever built from what is no template.
+std::optional<QByteArray> LeggiModello(const QString &copia, const QString &modello, core::Esito &esito)
+{
+    QByteArray dati;
+    if (QFile f(copia); f.open(QIODevice::ReadOnly))
+        dati = f.read(kDimensioneMassimaModello + 1);
+    if (dati.isEmpty() || dati.size() > kDimensioneMassimaModello || dati.contains('\0')) {
+        QFile::remove(copia);
+        esito = ModelloNonLeggibile(modello);
+        return std::nullopt;
+    }
+    return dati;
+}
+
 // The copy of a template in the private temporary folder; nothing, with the copy's
-// errors, when it fails. Two messages of one second (the parts of a sending, two
+// errors, when it fails or the template is no message (LeggiModello). Two messages of one second (the parts of a sending, two
 // programs) never share a copy: the name is reserved before the copy, "_2" and on added.
 std::optional<QString> CopiaModello(const QString &modello, const QString &copia, core::Esito &esito)
 {
     const QString cartella = core::GetCartellaTempWindows();
     if (cartella.isEmpty()) {
         esito = core::Esito::fallito(u"Cartella temporanea non disponibile."_qs);
+        return std::nullopt;
+    }
+    // Told before the copy: a file of gigabytes is not copied, an empty one the copy refuses.
+    if (const QFileInfo f(modello); f.isFile() && (f.size() == 0 || f.size() > kDimensioneMassimaModello)) {
+        esito = ModelloNonLeggibile(modello);
         return std::nullopt;
     }
     const QFileInfo nome(copia);
@@ -48,15 +76,9 @@ std::optional<QString> CopiaModello(const QString &modello, const QString &copia
         esito = core::Esito::fallito(log.join(u'\n'));
         return std::nullopt;
     }
-    return destinazione;
-}
-
-std::optional<QByteArray> LeggiFile(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!LeggiModello(destinazione, modello, esito))
         return std::nullopt;
-    return f.readAll();
+    return destinazione;
 }
 
 bool ScriviFile(const QString &file, const QByteArray &dati)
@@ -230,8 +252,8 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
         modello = base + formato.estensione;
         copia = base + tempo + formato.estensione;
     }
-    const std::optional<QString> fileCopia =
-        CopiaModello(core::GetCartellaPrototipi() + QFileInfo(modello).fileName(), copia, esito);
+    const QString prototipo = core::GetCartellaPrototipi() + QFileInfo(modello).fileName();
+    const std::optional<QString> fileCopia = CopiaModello(prototipo, copia, esito);
     if (!fileCopia)
         return std::nullopt;
 
@@ -261,11 +283,10 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
     else if (r.azienda)
         oggetto = SostituisciSegnapostiAzienda(oggetto, r.nomeAzienda);
 
-    const std::optional<QByteArray> testo = LeggiFile(*fileCopia);
-    if (!testo) {
-        esito = core::Esito::fallito(u"Email NON inviata."_qs, u"Impossibile leggere il file "_qs + *fileCopia);
+    // Read again: the preview may have changed the copy.
+    const std::optional<QByteArray> testo = LeggiModello(*fileCopia, prototipo, esito);
+    if (!testo)
         return std::nullopt;
-    }
     const bool html = formato.codice == 2;
     // HTML bodies take the values escaped; the employee's body keeps its "@NomeAzienda".
     const auto valore = [html](const QString &t) { return html ? t.toHtmlEscaped() : t; };
@@ -319,13 +340,15 @@ std::optional<EmailCreata> InviaRichiestaPianificazione(const QString &destinata
     }
     const QString nome = u"RichiestaPianificazioneSorveglianzaSanitaria"_qs;
     const QDateTime adesso = core::Adesso();
+    const QString prototipo = core::GetCartellaPrototipi() + nome + u".eml"_qs;
     const std::optional<QString> copia =
-        CopiaModello(core::GetCartellaPrototipi() + nome + u".eml"_qs,
-                     nome + adesso.toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".eml"_qs, esito);
+        CopiaModello(prototipo, nome + adesso.toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".eml"_qs, esito);
     if (!copia)
         return std::nullopt;
-    const std::optional<QByteArray> testo = LeggiFile(*copia);
-    MessaggioMime m = MessaggioMime::Leggi(testo.value_or(QByteArray()));
+    const std::optional<QByteArray> testo = LeggiModello(*copia, prototipo, esito);
+    if (!testo)
+        return std::nullopt;
+    MessaggioMime m = MessaggioMime::Leggi(*testo);
     m.SostituisciNelCorpo(u"@@MeseAnnoScadenza"_qs, meseAnno);
     m.SostituisciNelCorpo(u"@@ElencoDipendentiVisite"_qs, elencoDipendentiVisite);
     m.SostituisciNelCorpo(u"@@NomeAzienda"_qs, nomeAzienda);

@@ -147,3 +147,47 @@ TEST_F(FinestraImportaVisiteVernaqua, CaricaSegnaEImporta)
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM GIORNALE WHERE TIP_OPE = 19"_qs).toInt64(), 1);
     EXPECT_EQ(t.Scalare(u"SELECT MIN(FIRMA) FROM VISITE"_qs).toString(), u"Dr. Bianchi"_qs);
 }
+
+// A sheet that is no readable workbook is named in the message, and leaves the grid empty and
+// the import off, even after a good sheet was loaded.
+TEST_F(FinestraImportaVisiteVernaqua, UnFoglioGuastoLasciaLaGrigliaVuotaELImportazioneSpenta)
+{
+    const QString buono = Foglio({Riga({{cvAzienda, u"ALFA SPA"_qs},
+                                        {cvReparto, u"OFFICINA"_qs},
+                                        {cvNominativo, u"ROSSI MARIO"_qs},
+                                        {cvEsame, u"VISITA MEDICA"_qs},
+                                        {cvDataVisita, u"15/03/2023"_qs}})});
+    const QByteArray intero = InstallazioneDiProva::LeggiFile(buono);
+    QByteArray guasto = intero;
+    // The entries' compressed bytes altered: their checksums fail.
+    for (qsizetype i = guasto.size() / 4; i < guasto.size() / 2; i += 7)
+        guasto[i] = char(guasto[i] ^ 0x5A);
+    const struct {
+        const char *caso;
+        QByteArray dati;
+        bool limite; // the installation's cap of a workbook in memory below the sheet
+    } casi[] = {
+        {"damaged", guasto, false},
+        {"cut at half", intero.left(intero.size() / 2), false},
+        {"binary", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16), false},
+        {"empty", QByteArray(), false},
+        {"over the cap", intero, true},
+    };
+    const QString file = inst.Cartella() + u"guasto.xlsx"_qs;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        TF_ImportaVisiteVernaqua f;
+        f.CaricaFoglio(buono);
+        ASSERT_TRUE(f.PSB_ImportaVisite->isEnabled());
+        if (c.limite)
+            inst.ImpostaRoot(inst.Cartella(), {}, u"<Archivi><ByteMassimiInMemoria>1024</ByteMassimiInMemoria></Archivi>"_qs);
+        InstallazioneDiProva::ScriviFile(file, c.dati);
+        messaggi.Pulisci();
+        f.CaricaFoglio(file);
+        ASSERT_EQ(messaggi.Testi().size(), 1);
+        EXPECT_TRUE(messaggi.Testi()[0].contains(file)) << messaggi.Testi()[0].toStdString();
+        EXPECT_EQ(f.Visite().rowCount(), 0);
+        EXPECT_FALSE(f.PSB_ImportaVisite->isEnabled());
+        EXPECT_FALSE(f.L_Errori->isVisibleTo(&f));
+    }
+}

@@ -193,6 +193,41 @@ TEST_F(CreazioneEmail, BadRecipientsAndMissingFilesAreRefusedWithTheReason)
     EXPECT_EQ(QDir(core::GetCartellaTempWindows()).entryList({u"InvioEmail*"_qs}), prima);
 }
 
+TEST_F(CreazioneEmail, ATemplateThatIsNoMessageStopsBothPathsAndNoCopyStays)
+{
+    const struct {
+        const char *caso;
+        QByteArray dati;
+    } casi[] = {
+        {"empty", QByteArray()},
+        {"NUL bytes", QByteArray("Subject: x\n\ncor\0po\n", 19)},
+        {"binary", QByteArray("PK\x03\x04\x14\0\x08\0\0\0", 10)},
+        {"over 16 MiB", "Subject: x\n\n" + QByteArray(16 * 1024 * 1024, 'a')},
+    };
+    const QString dipendente = u"InvioEmailDipendente.eml"_qs;
+    const QString pianificazione = u"RichiestaPianificazioneSorveglianzaSanitaria.eml"_qs;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Modello(dipendente, c.dati);
+        Modello(pianificazione, c.dati);
+        const QStringList prima = QDir(core::GetCartellaTempWindows()).entryList(QDir::Files);
+        RichiestaEmail r;
+        r.dipendente = true;
+        r.destinatari = u"m@example.it"_qs;
+        core::Esito esito;
+        EXPECT_FALSE(CreaEmail(r, esito, db()));
+        EXPECT_EQ(esito.messaggio, u"Email NON inviata."_qs);
+        EXPECT_EQ(esito.dettagli, u"Il modello "_qs + core::GetCartellaPrototipi() + dipendente + u" non è leggibile."_qs);
+        esito = core::Esito::riuscito();
+        EXPECT_FALSE(InviaRichiestaPianificazione(u"ufficio@acme.it"_qs, u"03/2024"_qs, u"Rossi"_qs, u"Acme"_qs, esito,
+                                                  db()));
+        EXPECT_EQ(esito.messaggio, u"Email NON inviata."_qs);
+        EXPECT_EQ(esito.dettagli,
+                  u"Il modello "_qs + core::GetCartellaPrototipi() + pianificazione + u" non è leggibile."_qs);
+        EXPECT_EQ(QDir(core::GetCartellaTempWindows()).entryList(QDir::Files), prima);
+    }
+}
+
 TEST_F(CreazioneEmail, TheTemplateKindFollowsTheSettingsAndTheGivenTemplate)
 {
     // Without an IMAP server TYPE_EMAIL_DIP is not read: the employee's template is the .eml one.
