@@ -67,7 +67,8 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
 
     // A vaccination whose visit or employee is gone writes no line.
     ComandoSql vaccinazioni(u"SELECT D.NOM_DIP, T.DESCRIZ, VV.DAT_VAC FROM VIS_VACCINAZIONI VV"
-                            " JOIN VISITE V ON V.COD_VIS = VV.COD_VIS JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"_qs);
+                            " JOIN VISITE V ON V.COD_VIS = VV.COD_VIS AND V.COD_AZI = VV.COD_AZI"
+                            " JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"_qs);
     vaccinazioni.Accoda(JoinVoce(u"T"_qs, u"VV.COD_VAC"_qs, TipoTabella::Vaccinazione));
     DellaFattura(vaccinazioni, u"VV"_qs, numero, anno);
     if (!regola.isEmpty())

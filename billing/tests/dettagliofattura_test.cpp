@@ -30,6 +30,8 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NUM_FAT, ANN_FA
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NUM_FAT, ANN_FAT) VALUES (3, 1, 2, 1, '2025-01-10', '7', 2025);
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NUM_FAT, ANN_FAT) VALUES (4, 1, 2, 1, '2025-01-11', '7', 2024);
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NUM_FAT, ANN_FAT) VALUES (5, 2, 9, 1, '2025-01-12', '7', 2025);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (3, 2, 'DEIDDA PIA');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (3, 2, 3, 1, '2025-01-10');
 INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, NUM_FAT, ANN_FAT) VALUES (3, 1, 1, '2025-01-10', '7', 2025);
 INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, NUM_FAT, ANN_FAT) VALUES (99, 1, 1, '2025-01-09', '7', 2025);
 INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_FAT, ANN_FAT) VALUES (1, 3, '2025-02-02', '7', 2025);
@@ -45,6 +47,7 @@ TEST_F(DettaglioFattura, SectionsOfWhatTheNumberAndYearBilled)
     QString testo;
     QStringList errori;
     ASSERT_TRUE(TestoDettaglioFattura(u"7"_qs, 2025, testo, errori, db())) << errori.join(u'\n').toStdString();
+    // Company 2's visit 3 is not company 1's: its employee was not the one vaccinated.
     // The visit of a company's employee that is no longer stored keeps its line without a name;
     // the vaccination of a visit that is gone writes none.
     const QStringList atteso{

@@ -188,6 +188,7 @@ bool CaricaVaccinazioniFattura(int azienda, int statoFatturazione, QList<TRecInf
     ComandoSql c(u"SELECT VIS_VACCINAZIONI.COD_VIS, VIS_VACCINAZIONI.COD_VAC, VIS_VACCINAZIONI.DAT_VAC,"
                  " DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP, VACCINI.DESCRIZ VACCINO FROM VIS_VACCINAZIONI"
                  " JOIN VISITE ON VISITE.COD_VIS = VIS_VACCINAZIONI.COD_VIS"
+                 " AND VISITE.COD_AZI = VIS_VACCINAZIONI.COD_AZI"
                  " JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"_qs);
     c.Accoda(JoinVoce(u"VACCINI"_qs, u"VIS_VACCINAZIONI.COD_VAC"_qs, TipoTabella::Vaccinazione));
     ComandoSql condizione;
@@ -413,14 +414,16 @@ bool MarcaElementiFatturati(int azienda, int anno, const QString &numero, QStrin
             ok = false;
         }
     };
+    // A visit's key is its code and company: an import can bring one code into two companies.
     for (const int visita : visite) {
-        ComandoSql dove(u"COD_VIS = "_qs);
-        dove.Parametro(visita);
+        ComandoSql dove(u"COD_AZI = "_qs);
+        dove.Parametro(azienda).Testo(u" AND COD_VIS = "_qs).Parametro(visita);
         marca(u"VISITE"_qs, dove, u"Visita con codice "_qs + QString::number(visita));
     }
     for (const VaccinazioneFatturata &v : vaccinazioni) {
-        ComandoSql dove(u"COD_VIS = "_qs);
-        dove.Parametro(v.codiceVisita).Testo(u" AND COD_VAC = "_qs).Parametro(v.codiceVaccinazione);
+        ComandoSql dove(u"COD_AZI = "_qs);
+        dove.Parametro(azienda).Testo(u" AND COD_VIS = "_qs).Parametro(v.codiceVisita);
+        dove.Testo(u" AND COD_VAC = "_qs).Parametro(v.codiceVaccinazione);
         dove.Testo(u" AND DAT_VAC = "_qs).Parametro(v.data);
         marca(u"VIS_VACCINAZIONI"_qs, dove,
               u"Vaccinazione con codice visita "_qs + QString::number(v.codiceVisita) + u" e codice vaccinazione "_qs

@@ -99,8 +99,11 @@ const QString kColonneControlli = u", ESAMI.ALL3B_TEST_DROGHE, ESAMI.ALL3B_TEST_
     " VIS_TEST_DROGHE.T_MTD, VIS_TEST_DROGHE.T_OPI, VIS_TEST_DROGHE.T_MDMA,"
     " VIS_ESITI_A3B.DRO_ESITO, VIS_ESITI_A3B.DRO_INV_SERT, VIS_ESITI_A3B.DRO_CON_DIP,"
     " VIS_ESITI_A3B.ALC_MAN_NID, VIS_ESITI_A3B.ALC_INV_CETO, VIS_ESITI_A3B.ALC_CON_DIP"_qs;
+// A visit's rows are those of its code and company: an import can bring one code into two companies.
 const QString kJoinControlli = u" LEFT OUTER JOIN VIS_TEST_DROGHE ON VIS_TEST_DROGHE.COD_VIS = VISITE.COD_VIS"
-    " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
+    " AND VIS_TEST_DROGHE.COD_AZI = VISITE.COD_AZI"
+    " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"
+    " AND VIS_ESITI_A3B.COD_AZI = VISITE.COD_AZI"_qs;
 
 // The company's visits of the period on the site (of the doctor), with their exam and
 // judgement entries, each employee's newest first. An open start reaches back to the first visit.
@@ -182,7 +185,7 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
         return false;
     // The diseases of every medical visit of the site, dated in the period.
     ComandoSql c(u"SELECT VISITE.COD_DIP, VIS_MAL_PRO.DAT_MAL, VIS_MAL_PRO.IDENT, VIS_MAL_PRO.DES_MAL FROM VIS_MAL_PRO"
-                 " JOIN VISITE ON VISITE.COD_VIS = VIS_MAL_PRO.COD_VIS"_qs);
+                 " JOIN VISITE ON VISITE.COD_VIS = VIS_MAL_PRO.COD_VIS AND VISITE.COD_AZI = VIS_MAL_PRO.COD_AZI"_qs);
     c.Accoda(JoinVoce(u"ESAMI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame));
     TFiltroVisita filtro;
     filtro.SetCOD_AZI(azienda);
@@ -411,7 +414,8 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
     // The risks of those visits and the employees' own risks, with their list codes.
     QHash<int, QList<Rischio>> rischiVisita, rischiDipendente;
     ComandoSql rv(u"SELECT VIS_RISCHI.COD_VIS, VIS_RISCHI.IDO_PRZ, VIS_RISCHI.NON_IDO, RISCHI.DESCRIZ,"
-                  " RISCHI.COD_RIS_A3B09 FROM VIS_RISCHI JOIN VISITE ON VISITE.COD_VIS = VIS_RISCHI.COD_VIS"_qs);
+                  " RISCHI.COD_RIS_A3B09 FROM VIS_RISCHI JOIN VISITE ON VISITE.COD_VIS = VIS_RISCHI.COD_VIS"
+                  " AND VISITE.COD_AZI = VIS_RISCHI.COD_AZI"_qs);
     rv.Accoda(JoinVoce(u"RISCHI"_qs, u"VIS_RISCHI.COD_RIS"_qs, TipoTabella::RischioDipendente))
         .Testo(u" WHERE VISITE.COD_AZI = "_qs)
         .Parametro(azienda)

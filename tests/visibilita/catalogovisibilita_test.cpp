@@ -28,6 +28,10 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
+#include "reports/determinantisalute.h"
+#include "reports/dispositiviimpiantati.h"
+#include "reports/esamimese.h"
+#include "reports/idoneitadata.h"
 #include "reports/relazionesanitaria.h"
 #include "reports/ricercadipendenti.h"
 #include "reports/scadenzeservizi.h"
@@ -45,6 +49,9 @@
 #include "services/reports_data/fatturazione.h"
 #include "services/visitevisibili.h"
 #include "statutory/controllodatirelazione.h"
+#include "statutory/oggetti_allegato3b.h"
+#include "statutory/positiviallegato3b.h"
+#include "statutory/preparavaloriallegato3b.h"
 #include "statutory/widgets/f_elencopositiviallegato3b.h"
 #include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "tests/support/databasetemporaneo.h"
@@ -132,11 +139,13 @@ QString RigheVisite()
         const QString c = QString::number(v.codice), a = QString::number(v.azienda);
         const QString segno = QString::fromLatin1(v.segno) + c;
         const int vaccino = QString::fromLatin1(v.segno) == u"MKROSSI"_qs ? 1 : 2;
+        // Rossi's visits find a high blood pressure, D'Amico's a normal one.
+        const QString pressione = vaccino == 1 ? u"160, 100"_qs : u"110, 70"_qs;
         sql += u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, COD_MAN, DAT_VIS, FIRMA, NOTE, NOT_IDO_NEW,"
-               " IDONEIT, APE_CHI, FATTURA, COD_SCA, DAT_SCAD)"
-               " VALUES (%1, %2, %3, 1, 1, '%4', %5, '%6', '%6', 5, 'A', 'S', 1, '12/01/2025');\n"_qs.arg(c)
+               " IDONEIT, APE_CHI, FATTURA, COD_SCA, DAT_SCAD, PRESS_MAX, PRESS_MIN)"
+               " VALUES (%1, %2, %3, 1, 1, '%4', %5, '%6', '%6', 5, 'A', 'S', 1, '12/01/2025', %7);\n"_qs.arg(c)
                    .arg(v.dipendente)
-                   .arg(a, QString::fromLatin1(v.data), Sql(QString::fromUtf8(v.firma)), segno);
+                   .arg(a, QString::fromLatin1(v.data), Sql(QString::fromUtf8(v.firma)), segno, pressione);
         sql += u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, %2, '%3');\n"_qs.arg(c, a, segno);
         sql += u"INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INAIL) VALUES (%1, %2, 10);\n"_qs.arg(c, a);
         sql +=
@@ -146,6 +155,10 @@ QString RigheVisite()
                 .arg(QString::fromLatin1(v.data));
         sql += u"INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, ESEGUIT, DT_SCAD) VALUES (%1, %2, 'N', '02/01/2025');\n"_qs
                    .arg(c, a);
+        sql += u"INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, DIS_ELE, DES_DIS) VALUES (%1, %2, 'S', '%3');\n"_qs.arg(
+            c, a, segno);
+        sql += u"INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_ESITO, DRO_LABORAT) VALUES (%1, %2, 'P', '%3');\n"_qs
+                   .arg(c, a, segno);
     }
     sql += uR"SQL(
 INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, DAT_SCA, FIRMA) VALUES (1, 1, '03/10/2025', '11/10/2025', 'Dr. Rossi');
@@ -200,6 +213,16 @@ QString SegniFirme(const QString &testo)
     if (testo.contains(u"Amico"_qs))
         segni << u"MKDAMICO"_qs;
     return segni.join(u'|');
+}
+
+// One field of each row, joined.
+template <typename Righe, typename Campo>
+QString Testi(const Righe &righe, Campo campo)
+{
+    QStringList testi;
+    for (const auto &r : righe)
+        testi << std::invoke(campo, r);
+    return testi.join(u'|');
 }
 
 QString TestoGriglia(const services::TModelloGriglia &g)
@@ -390,6 +413,56 @@ std::vector<Lettore> Lettori()
                      nomi << SegnoVisita(r.codice, r.dataVisita);
              }
              return nomi.join(u'|');
+         }},
+        {"reports::CercaDipendentiDispositiviImpiantati", "the devices' descriptions",
+         [](core::Database *db) {
+             std::vector<reports::TDati_Dipendenti> r;
+             QString errore;
+             EXPECT_TRUE(reports::CercaDipendentiDispositiviImpiantati(core::UtenteCorrente, r, errore, db))
+                 << errore.toStdString();
+             return Testi(r, &reports::TDati_Dipendenti::Dispositivo);
+         }},
+        // Every employee of the company is listed; one with a judgement has a visit he sees.
+        {"reports::CalcolaStatiIdoneita", "the employees with a judgement at the year's end",
+         [](core::Database *db) {
+             QStringList nomi;
+             for (int azienda : {1, 2}) {
+                 reports::ParametriIdonei p;
+                 p.Azienda = azienda;
+                 p.Riferimento = kA;
+                 p.Utente = core::UtenteCorrente;
+                 std::vector<reports::TRecStatIdo> stati;
+                 QString errore;
+                 EXPECT_TRUE(reports::CalcolaStatiIdoneita(p, stati, errore, db)) << errore.toStdString();
+                 for (const auto &s : stati)
+                     if (s.Stato != u"Nessuna visita effettuata"_qs && s.Stato != u"Non valutabile"_qs)
+                         nomi << s.NomeDipendente;
+             }
+             return SegniDipendenti(nomi.join(u'|'));
+         }},
+        {"reports::TDeterminantiSalute::CalcolaPressionePerEta", "the blood-pressure classes of the employees",
+         [](core::Database *db) {
+             QStringList segni;
+             for (int azienda : {1, 2}) {
+                 reports::TDeterminantiSalute d(azienda, 2025, db);
+                 const core::Esito e = d.CalcolaPressionePerEta(azienda, 2025, {});
+                 EXPECT_TRUE(e) << e.messaggio.toStdString();
+                 if (d.Pressione[reports::Ipertesi] > 0)
+                     segni << u"MKROSSI"_qs;
+                 if (d.Pressione[reports::Normotesi] > 0)
+                     segni << u"MKDAMICO"_qs;
+             }
+             return segni.join(u'|');
+         }},
+        {"statutory::CaricaPositiviAllegato3B", "the positives' laboratories",
+         [](core::Database *db) {
+             const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente, db);
+             EXPECT_TRUE(dottore.has_value());
+             QList<statutory::PositivoAllegato3B> righe;
+             QString errore;
+             EXPECT_TRUE(statutory::CaricaPositiviAllegato3B(0, kDa, kA, dottore.value_or(QString()), righe, errore, db))
+                 << errore.toStdString();
+             return Testi(righe, &statutory::PositivoAllegato3B::descrizione);
          }},
         {"documents::GeneraTestoVaccinazioniRelazione", "the health report's vaccination lines",
          [](core::Database *db) {
@@ -692,6 +765,55 @@ TEST_F(CatalogoVisibilita, TheHealthReportCountsTheCompanyAndTellsHisVisits)
         EXPECT_EQ(testo.contains(u"MKDAMICO"_qs), c.damico) << testo.toStdString();
         // Neri has two visits in the year, one of each doctor.
         EXPECT_EQ(testo.contains(u"MKBOTH"_qs), c.rossi && c.damico) << testo.toStdString();
+    }
+}
+
+// The exams by month count the visits he sees: Rossi's of January and two of March,
+// D'Amico's three of March; the administrator's and the one-doctor count hold all.
+TEST_F(CatalogoVisibilita, TheExamsByMonthCountHisVisits)
+{
+    using R = reports::TRisultato;
+    const struct {
+        const char *utente;
+        bool piuDottori;
+        std::vector<R> attesi;
+    } casi[] = {
+        {"rossi", true, {R{u"Gennaio"_qs, u"Visita medica"_qs, 1}, R{u"Marzo"_qs, u"Visita medica"_qs, 2}}},
+        {"damico", true, {R{u"Marzo"_qs, u"Visita medica"_qs, 3}}},
+        {"capo", true, {R{u"Gennaio"_qs, u"Visita medica"_qs, 1}, R{u"Marzo"_qs, u"Visita medica"_qs, 5}}},
+        {"rossi", false, {R{u"Gennaio"_qs, u"Visita medica"_qs, 1}, R{u"Marzo"_qs, u"Visita medica"_qs, 5}}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.utente) + (c.piuDottori ? "" : ", one doctor"));
+        PiuDottori(c.piuDottori);
+        Accedi(QString::fromLatin1(c.utente));
+        std::vector<R> r;
+        QString errore;
+        ASSERT_TRUE(reports::CalcolaEsamiMese(2025, {1}, core::UtenteCorrente, r, errore, db())) << errore.toStdString();
+        EXPECT_EQ(r, c.attesi);
+    }
+}
+
+// A doctor user's yearly communication of Alfa counts the workers of his visits; the
+// administrator's counts every doctor's (Neri, visited by both, once).
+TEST_F(CatalogoVisibilita, TheYearlyCommunicationCountsHisVisits)
+{
+    PiuDottori(true);
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99010, %1, 1, 'MASCHIO', 'S');"
+             "UPDATE DIPENDENTI SET SESSO = 1;"_qs.arg(Sql(core::NomeTipoTabella(core::TipoTabella::Sesso))));
+    const struct {
+        const char *utente;
+        int visitati;
+    } casi[] = {{"rossi", 2}, {"damico", 3}, {"capo", 4}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        statutory::TOggetto_Allegato3B_2016 dati;
+        QStringList avvisi;
+        const core::Esito e = statutory::PreparaValoriAllegato3B(1, 0, 2025, {}, {}, u"Rossi"_qs, u"Mario"_qs, dati,
+                                                                 true, avvisi, {}, db());
+        ASSERT_TRUE(e) << e.messaggio.toStdString() << e.dettagli.toStdString();
+        EXPECT_EQ(dati.Visitati, (services::reports::ContatoriSesso{c.visitati, 0}));
     }
 }
 

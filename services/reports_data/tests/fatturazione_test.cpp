@@ -231,6 +231,36 @@ TEST_F(Fatturazione, InvoiceRowDetailsAndMarksTogether)
     EXPECT_TRUE(MarcaElementiFatturati(1, 2025, u"9"_qs, errori, {}, {}, {}, {}, db()));
 }
 
+// An import can bring a visit code into a second company: the key is code and company, so
+// company 2's visit 1 and its vaccination stay unbilled, and company 1's vaccination line
+// keeps its own worker.
+TEST_F(Fatturazione, TheSameVisitCodeInAnotherCompanyIsNotTouched)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (5, 2, 'DEIDDA PIA');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (1, 2, 5, 1, '2025-02-01', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (8, 2, 5, 1, '2025-03-10', 'N');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (8, 2, 1, '2025-03-10', 'S')
+)SQL"_qs);
+    QStringList errori;
+    QList<TRecInfoVaccinazioniFattura> vaccinazioni;
+    Money prezzo;
+    int iva = -1;
+    ASSERT_TRUE(CaricaVaccinazioniFattura(1, 1, vaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+    ASSERT_EQ(vaccinazioni.size(), 2);
+    for (const TRecInfoVaccinazioniFattura &v : vaccinazioni)
+        EXPECT_EQ(v.dipendente, u"ROSSI MARIO"_qs);
+
+    ASSERT_TRUE(MarcaElementiFatturati(1, 2025, u"8"_qs, errori, {}, {}, {{8, 1, QDate(2025, 3, 10)}}, {1}, db()));
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
+    for (const char *tabella : {"VISITE", "VIS_VACCINAZIONI"}) {
+        SCOPED_TRACE(tabella);
+        const QString conta = u"SELECT COUNT(*) FROM %1 WHERE NUM_FAT = '8' AND COD_AZI = %2"_qs;
+        EXPECT_EQ(t.Scalare(conta.arg(QString::fromLatin1(tabella)).arg(1)).toInt64(), 1);
+        EXPECT_EQ(t.Scalare(conta.arg(QString::fromLatin1(tabella)).arg(2)).toInt64(), 0);
+    }
+}
+
 TEST_F(Fatturazione, FailedInvoiceRowUndoesTheMarks)
 {
     t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (1, '5', 2025, '2025-01-31')"_qs);

@@ -247,6 +247,47 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (4, 1, 2)
     EXPECT_EQ(r.altriNonIdonei, (ContatoriSesso{}));
 }
 
+// An import can bring company 1's visit codes into company 2: what hangs on company 2's
+// visits 1, 2 and 4 (a disease, drug and alcohol checks, a risk) changes no count of company 1.
+TEST_F(Sorveglianza, AnotherCompanysVisitOfTheSameCodeCountsThereAlone)
+{
+    const auto conti = [this] {
+        const auto testo = [](const ContatoriSesso &c) { return u"%1/%2"_qs.arg(c.maschi).arg(c.femmine); };
+        QStringList r;
+        ContatoriSesso malattie;
+        QList<MalattiaProfessionale> elenco;
+        SenzaSesso senzaSesso;
+        EXPECT_TRUE(
+            ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, malattie, elenco, senzaSesso, errori, db()));
+        r << testo(malattie);
+        for (const MalattiaProfessionale &m : elenco)
+            r << m.testo + testo(m.conta);
+        ControlliAlcolDroghe c;
+        EXPECT_TRUE(ContaControlliAlcolDroghe(1, criterio, 0, {}, kDal, kAl, c, errori, db()));
+        for (const ContatoriSesso &x : {c.drogheControllati, c.droghePositivi, c.drogheConfermati, c.drogheInviatiSert,
+                                        c.drogheDipendenze, c.alcolControllati, c.alcolNonIdonei, c.alcolInviatiCentro,
+                                        c.alcolDipendenze})
+            r << testo(x);
+        RischiEsposizioni rischi;
+        EXPECT_TRUE(ContaRischiEsposizioni(1, criterio, 2025, 0, {}, {}, {}, {}, rischi, errori, db()));
+        r << QString::number(rischi.altri.size()) << testo(rischi.altriVisitati) << testo(rischi.altriNonIdonei);
+        return r;
+    };
+    t.Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (2, 1, 1)"_qs);
+    const QStringList prima = conti();
+    t.Esegui(uR"SQL(
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (1, 2, 6, 1, '2025-02-10', 3, 'N');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (2, 2, 6, 1, '2025-05-10', 3, 'N');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (4, 2, 6, 1, '2025-01-20', 3, 'N');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (4, 2, '2025-01-20', 'I.1.01', 'Ipoacusia');
+INSERT INTO VIS_TEST_DROGHE (COD_VIS, COD_AZI, T_AMP, T_COC) VALUES (2, 2, 'P', 'P');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_ESITO, DRO_INV_SERT, ALC_MAN_NID) VALUES (2, 2, 'P', 'S', 'Gruista');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, NON_IDO) VALUES (2, 2, 1, 'S')
+)SQL"_qs);
+    EXPECT_EQ(conti(), prima);
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
+}
+
 TEST_F(Sorveglianza, CodeTableReadOnceAgreesWithTheRecord)
 {
     // Besides the fixture: a suspended worker, one dismissed without a date, a sex
