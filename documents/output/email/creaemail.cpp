@@ -1,6 +1,7 @@
 #include "documents/output/email/creaemail.h"
 
 #include "core/base/orologio.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "documents/output/email/messaggiomime.h"
@@ -21,6 +22,18 @@ const QString kOggettoAzienda = u"@NomeAzienda - Invio documentazione medicina d
 // The copy of a template in the private temporary folder; nothing, with the copy's
 // errors, when it fails. Two messages of one second (the parts of a sending, two
 // programs) never share a copy: the name is reserved before the copy, "_2" and on added.
+// The template's file as the catalogue finds it (any letter case); a name it lacks, or one
+// not found, keeps its path in the templates folder so the copy names it.
+QString FileModelloEmail(const QString &nomeFile)
+{
+    const QFileInfo nome(nomeFile);
+    const bool html = nome.suffix().compare(u"eml"_qs, Qt::CaseInsensitive) != 0;
+    const core::VocePrototipo *voce = core::VoceCatalogo(
+        nome.completeBaseName(), html ? core::FormatoPrototipo::Html : core::FormatoPrototipo::Email);
+    const core::EsitoPrototipo p = voce ? core::CercaPrototipo(*voce) : core::CercaPrototipo(nomeFile);
+    return p.ok ? p.percorso : core::GetCartellaPrototipi() + nomeFile;
+}
+
 std::optional<QString> CopiaModello(const QString &modello, const QString &copia, core::Esito &esito)
 {
     const QString cartella = core::GetCartellaTempWindows();
@@ -230,8 +243,7 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
         modello = base + formato.estensione;
         copia = base + tempo + formato.estensione;
     }
-    const std::optional<QString> fileCopia =
-        CopiaModello(core::GetCartellaPrototipi() + QFileInfo(modello).fileName(), copia, esito);
+    const std::optional<QString> fileCopia = CopiaModello(FileModelloEmail(QFileInfo(modello).fileName()), copia, esito);
     if (!fileCopia)
         return std::nullopt;
 
@@ -320,7 +332,7 @@ std::optional<EmailCreata> InviaRichiestaPianificazione(const QString &destinata
     const QString nome = u"RichiestaPianificazioneSorveglianzaSanitaria"_qs;
     const QDateTime adesso = core::Adesso();
     const std::optional<QString> copia =
-        CopiaModello(core::GetCartellaPrototipi() + nome + u".eml"_qs,
+        CopiaModello(FileModelloEmail(nome + u".eml"_qs),
                      nome + adesso.toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".eml"_qs, esito);
     if (!copia)
         return std::nullopt;
