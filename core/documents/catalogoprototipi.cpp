@@ -181,6 +181,12 @@ EsitoPrototipo CercaPrototipo(const VocePrototipo &voce, int tipoOutput)
     return CercaPrototipo(voce.File());
 }
 
+EsitoPrototipo CercaLayoutVeloce(const QString &fileReport)
+{
+    const QString file = GetFileLayoutStampaVeloce(fileReport);
+    const VocePrototipo *voce = VoceCatalogo(QFileInfo(file).completeBaseName(), F::Layout);
+    return voce ? CercaPrototipo(*voce) : CercaPrototipo(file);
+}
 EsitoPrototipo CercaPrototipoPratica(const QString &nomeFile) { return CercaPrototipo(nomeFile); }
 
 } // namespace vorkan::core

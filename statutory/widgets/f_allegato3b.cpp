@@ -5,6 +5,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
@@ -239,18 +240,19 @@ QString TF_Allegato3B::VerificaModello(QString &modello) const
         return u"Cartella prototipi \""_qs + cartella + u"\" non trovata o non raggiungibile.\r\n"_qs
                + u"Controllare il percorso impostato in Utilità -> Personalizzazioni."_qs;
     QString nome;
+    const core::VocePrototipo *voce = nullptr;
     if (m_anonimo)
         nome = u"relazione_anonima_sanitaria_rsm.xls"_qs;
-    else if (MLRB_Tipo2012->isChecked())
-        nome = u"schema_allegato_3b_2012.xls"_qs;
-    else if (MLRB_Tipo2016->isChecked())
-        nome = u"schema_allegato_3b_2016.xls"_qs;
-    // The practice's XLS, else the same base name's XLSX.
-    modello = QDir(cartella).filePath(nome);
-    if (!nome.isEmpty() && !QFileInfo(modello).isFile())
-        if (const QString xlsx = core::TrovaFile(cartella, nome + u'x'); !xlsx.isEmpty() && QFileInfo(xlsx).isFile())
-            modello = xlsx;
-    if (nome.isEmpty() || !QFileInfo(modello).isFile())
+    else if (MLRB_Tipo2012->isChecked() || MLRB_Tipo2016->isChecked())
+        voce = core::VoceCatalogo(MLRB_Tipo2012->isChecked() ? u"schema_allegato_3b_2012"_qs
+                                                             : u"schema_allegato_3b_2016"_qs,
+                                  core::FormatoPrototipo::Foglio);
+    if (voce)
+        nome = voce->File();
+    // The workbook as XLSX or the practice's older XLS.
+    const core::EsitoPrototipo p = voce ? core::CercaPrototipo(*voce) : core::CercaPrototipo(nome);
+    modello = p.ok ? p.percorso : QDir(cartella).filePath(nome);
+    if (nome.isEmpty() || !p.ok)
         return u"File excel di base per "_qs + m_tipo + u" \""_qs + cartella + u"\" non trovato o non raggiungibile.\r\n"_qs
                + u"Controllare il percorso impostato in Utilità -> Personalizzazioni e controllare che sia presente nel "
                  "percorso il file "_qs

@@ -5,6 +5,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/ricerche.h"
@@ -179,7 +180,12 @@ void TF_Allegato3BMassivo::Elabora()
     }
     const QString anno = MLE_AnnoRif->text();
     const QString prototipi = core::GetCartellaPrototipi();
-    const QString modello = QDir(prototipi).filePath(m_anonimo ? FilePdfBaseRsm : u"schema_allegato_3b_2016.xls"_qs);
+    // The catalogue's workbook (the shipped XLSX, else the practice's XLS).
+    const core::VocePrototipo *voce =
+        core::VoceCatalogo(u"schema_allegato_3b_2016"_qs, core::FormatoPrototipo::Foglio);
+    QString modello = QDir(prototipi).filePath(m_anonimo ? FilePdfBaseRsm : voce->File());
+    if (const core::EsitoPrototipo p = core::CercaPrototipo(*voce); !m_anonimo && p.ok)
+        modello = p.percorso;
     const QString destinazione =
         QDir(core::GetCartellaDesktop()).filePath((m_anonimo ? u"REL ANON RSM "_qs : u"ALLEGATI 3B "_qs) + anno);
     QDir().mkpath(destinazione);

@@ -1,6 +1,7 @@
 #include "documents/output/email/creaemail.h"
 
 #include "core/base/orologio.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "documents/output/email/messaggiomime.h"
@@ -41,6 +42,18 @@ std::optional<QByteArray> LeggiModello(const QString &copia, const QString &mode
     return dati;
 }
 
+// The template's file as the catalogue finds it (any letter case); a name it lacks, or one
+// not found, keeps its path in the templates folder so the copy names it.
+QString FileModelloEmail(const QString &nomeFile)
+{
+    const QFileInfo nome(nomeFile);
+    const bool html = nome.suffix().compare(u"eml"_qs, Qt::CaseInsensitive) != 0;
+    const core::VocePrototipo *voce = core::VoceCatalogo(
+        nome.completeBaseName(), html ? core::FormatoPrototipo::Html : core::FormatoPrototipo::Email);
+    const core::EsitoPrototipo p = voce ? core::CercaPrototipo(*voce) : core::CercaPrototipo(nomeFile);
+    return p.ok ? p.percorso : core::GetCartellaPrototipi() + nomeFile;
+}
+
 // The copy of a template in the private temporary folder; nothing, with the copy's
 // errors, when it fails or the template is no message (LeggiModello). Two messages of one second (the parts of a sending, two
 // programs) never share a copy: the name is reserved before the copy, "_2" and on added.
@@ -59,9 +72,8 @@ std::optional<QString> CopiaModello(const QString &modello, const QString &copia
     const QFileInfo nome(copia);
     QString destinazione;
     for (int n = 1; n < 1000 && destinazione.isEmpty(); ++n) {
-        const QString prova = cartella + (n == 1 ? copia
-                                                 : nome.completeBaseName() + u'_' + QString::number(n) + u'.'
-                                                       + nome.suffix());
+        const QString prova = cartella
+            + (n == 1 ? copia : nome.completeBaseName() + u'_' + QString::number(n) + u'.' + nome.suffix());
         QFile riserva(prova);
         if (riserva.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             destinazione = prova;
@@ -140,9 +152,10 @@ bool ImpostaBuste(MessaggioMime &m, const shell::ImpostazioniEmail &v, const QSt
     m.ImpostaIntestazioneCodificata("Bcc", {});
     m.ImpostaIntestazioneCodificata("X-Priority", "3 (Normal)");
     const QString dominio = mittente.section(u'@', 1);
-    m.ImpostaIntestazioneCodificata("Message-ID", '<' + idMail.toLatin1() + '.'
-                                                      + QUuid::createUuid().toByteArray(QUuid::Id128).left(12) + '@'
-                                                      + dominio.toUtf8() + '>');
+    m.ImpostaIntestazioneCodificata("Message-ID",
+                                    '<' + idMail.toLatin1() + '.'
+                                        + QUuid::createUuid().toByteArray(QUuid::Id128).left(12) + '@'
+                                        + dominio.toUtf8() + '>');
     return true;
 }
 
@@ -252,8 +265,8 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
         modello = base + formato.estensione;
         copia = base + tempo + formato.estensione;
     }
-    const QString prototipo = core::GetCartellaPrototipi() + QFileInfo(modello).fileName();
-    const std::optional<QString> fileCopia = CopiaModello(prototipo, copia, esito);
+    const std::optional<QString> fileCopia = CopiaModello(FileModelloEmail(QFileInfo(modello).fileName()), copia,
+                                                          esito);
     if (!fileCopia)
         return std::nullopt;
 
@@ -269,8 +282,7 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
 
     QString destinatari = r.destinatari;
     // The preview edits an HTML page: a stored message has no element to edit.
-    if (AnteprimaEmail *anteprima = GetAnteprimaEmail();
-        anteprima && formato.codice == 2
+    if (AnteprimaEmail *anteprima = GetAnteprimaEmail(); anteprima && formato.codice == 2
         && ((r.dipendente && v.modificaEmailDipendente) || (r.azienda && v.modificaEmailAzienda))) {
         if (!anteprima->ApriAnteprimaEmail(*fileCopia, v.emailMittente, destinatari, oggetto)) {
             QFile::remove(*fileCopia);
@@ -341,8 +353,8 @@ std::optional<EmailCreata> InviaRichiestaPianificazione(const QString &destinata
     const QString nome = u"RichiestaPianificazioneSorveglianzaSanitaria"_qs;
     const QDateTime adesso = core::Adesso();
     const QString prototipo = core::GetCartellaPrototipi() + nome + u".eml"_qs;
-    const std::optional<QString> copia =
-        CopiaModello(prototipo, nome + adesso.toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".eml"_qs, esito);
+    const std::optional<QString> copia = CopiaModello(
+        FileModelloEmail(nome + u".eml"_qs), nome + adesso.toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".eml"_qs, esito);
     if (!copia)
         return std::nullopt;
     const std::optional<QByteArray> testo = LeggiModello(*copia, prototipo, esito);
@@ -353,10 +365,11 @@ std::optional<EmailCreata> InviaRichiestaPianificazione(const QString &destinata
     m.SostituisciNelCorpo(u"@@ElencoDipendentiVisite"_qs, elencoDipendentiVisite);
     m.SostituisciNelCorpo(u"@@NomeAzienda"_qs, nomeAzienda);
     // The template's subject may name the company too.
-    m.ImpostaIntestazione("Subject", m.Intestazione("Subject")
-                                         .replace(u"@@MeseAnnoScadenza"_qs, meseAnno)
-                                         .replace(u"@@ElencoDipendentiVisite"_qs, elencoDipendentiVisite)
-                                         .replace(u"@@NomeAzienda"_qs, nomeAzienda));
+    m.ImpostaIntestazione("Subject",
+                          m.Intestazione("Subject")
+                              .replace(u"@@MeseAnnoScadenza"_qs, meseAnno)
+                              .replace(u"@@ElencoDipendentiVisite"_qs, elencoDipendentiVisite)
+                              .replace(u"@@NomeAzienda"_qs, nomeAzienda));
     if (!ImpostaBuste(m, impostazioni.Valori(), destinatario, adesso.toString(u"yyyyMMddhhmmsszzz"_qs), esito)) {
         QFile::remove(*copia);
         return std::nullopt;

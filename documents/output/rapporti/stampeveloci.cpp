@@ -9,6 +9,7 @@
 #include "core/codes/stampeveloci.h"
 #include "core/db/database.h"
 #include "core/db/lettureinblocco.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
@@ -83,7 +84,7 @@ void GeneraDocumentoVeloce(QWidget *proprietario, const DocumentoVeloce &d, QStr
 {
     const QString nomeCatalogo = QString::fromUtf16(core::StampeVeloci.at(size_t(d.stampa)).FileReport);
     const core::EsitoPrototipo prototipo
-        = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(core::GetPrototipoVeloce(d.stampa, d.tipoVisita)));
+        = core::CercaLayoutVeloce(core::GetPrototipoVeloce(d.stampa, d.tipoVisita));
     if (!prototipo.ok) {
         core::Errore(u"Non è stato trovato il prototipo "_qs + nomeCatalogo + u" per : "_qs + prototipo.errore);
         return;
@@ -227,7 +228,7 @@ EsitoStampaMultipla StampaVisiteAzienda(records::TRL_Visita &visite, const Richi
             }
         }
         const QString modello = core::GetPrototipoVeloce(idoneita ? 3 : 4, v.GetTIP_VIS());
-        const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(modello));
+        const core::EsitoPrototipo p = core::CercaLayoutVeloce(modello);
         if (!p.ok) {
             core::Errore(u"Non è stato trovato il prototipo "_qs + modello + u" : "_qs + p.errore);
             esclusi << descrizioneVisita;
@@ -287,7 +288,7 @@ void StampaVeloceAzienda(QWidget *proprietario, int azienda)
     for (const char16_t *m : idoneita ? QList<const char16_t *>{u"certificato idoneita.fr3"}
                                       : QList<const char16_t *>{u"cartella sanitaria preventiva.fr3",
                                                                 u"cartella sanitaria periodica.fr3"}) {
-        const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(QString::fromUtf16(m)));
+        const core::EsitoPrototipo p = core::CercaLayoutVeloce(QString::fromUtf16(m));
         if (!p.ok && erroreModello.isEmpty())
             erroreModello = p.errore;
     }

@@ -274,7 +274,7 @@ QString Html(const VocePrototipo &voce)
     } else if (voce.formato == FormatoPrototipo::Html) {
         righe = voce.soggetto == SoggettoPrototipo::Dipendente
             ? u"<p>Gentile @NomeDipendente @CognomeDipendente,</p>\n<p>in allegato i documenti della sorveglianza "
-              "sanitaria per @NomeAzienda.</p>\n"_qs
+              "sanitaria.</p>\n"_qs
             : u"<p>Spettabile @NomeAzienda,</p>\n<p>in allegato i documenti della sorveglianza sanitaria.</p>\n"_qs;
     } else {
         righe = u"<p>Moduli dello studio: aggiungere qui i collegamenti ai moduli della cartella.</p>\n"_qs;
@@ -288,11 +288,12 @@ QByteArray Email(const VocePrototipo &voce)
 {
     QString corpo;
     if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
-        corpo = u"Spettabile @NomeAzienda,\r\nsi chiede di pianificare le visite in scadenza nel mese di "
+        corpo = u"Spettabile @@NomeAzienda,\r\nsi chiede di pianificare le visite in scadenza nel mese di "
                 "@@MeseAnnoScadenza:\r\n@@ElencoDipendentiVisite\r\n"_qs;
     else if (voce.soggetto == SoggettoPrototipo::Dipendente)
-        corpo = u"Gentile @NomeDipendente @CognomeDipendente,\r\nin allegato i documenti della sorveglianza sanitaria "
-                "per @NomeAzienda.\r\n"_qs;
+        // The employee's body fills only the employee's names.
+        corpo = u"Gentile @NomeDipendente @CognomeDipendente,\r\nin allegato i documenti della sorveglianza "
+                "sanitaria.\r\n"_qs;
     else
         corpo = u"Spettabile @NomeAzienda,\r\nin allegato i documenti della sorveglianza sanitaria.\r\n"_qs;
     return (u"MIME-Version: 1.0\r\nSubject: "_qs + voce.Titolo()

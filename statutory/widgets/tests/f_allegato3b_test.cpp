@@ -203,7 +203,7 @@ TEST_F(FinestraAllegato3B, TheTemplateIsCheckedFirst)
     EXPECT_TRUE(testi[0].startsWith(u"Errori riscontrati durante la creazione dell'allegato 3B: \r\nCartella prototipi \""_qs));
     EXPECT_TRUE(testi[0].endsWith(u"\" non trovata o non raggiungibile.\r\nControllare il percorso impostato in Utilità -> Personalizzazioni."_qs));
     EXPECT_TRUE(testi[1].contains(u"File excel di base per allegato 3B \""_qs));
-    EXPECT_TRUE(testi[1].endsWith(u"il file schema_allegato_3b_2016.xls ."_qs));
+    EXPECT_TRUE(testi[1].endsWith(u"il file schema_allegato_3b_2016.xlsx ."_qs));
     EXPECT_EQ(testi[2], u"Selezionare un tipo di allegato 3B"_qs);
     EXPECT_TRUE(preparazioni.richieste.isEmpty());
     EXPECT_TRUE(aperture.Aperture().isEmpty());

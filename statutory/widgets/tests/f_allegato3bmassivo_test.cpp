@@ -3,9 +3,11 @@
 #include "core/base/globali.h"
 #include "statutory/widgets/f_allegato3b.h"
 
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "documents/output/office/excel.h"
+#include "statutory/baseallegato3b.h"
 #include "statutory/oggetti_allegato3b.h"
 #include "statutory/pdfrelazioneanonima.h"
 #include "statutory/preparazioniallegato3b.h"
@@ -176,6 +178,23 @@ TEST_F(FinestraAllegato3BMassivo, TickedCompaniesGetOneFileEachAndTheFailedOnesA
     EXPECT_TRUE(QFileInfo::exists(documenti.percorso + u"RELAZIONE_ALL_3B_Alfa.xls"_qs));
 }
 
+// A fresh installation holds only the shipped default (its workbook format): the batch finds it.
+TEST_F(FinestraAllegato3BMassivo, TheShippedDefaultIsFoundOnAFreshInstallation)
+{
+    QDir().mkpath(core::GetCartellaPrototipi());
+    const auto *voce = core::VoceCatalogo(u"schema_allegato_3b_2016"_qs, core::FormatoPrototipo::Foglio);
+    ASSERT_NE(voce, nullptr);
+    ASSERT_TRUE(ScriviBaseAllegato3B(2016, core::GetCartellaPrototipi() + voce->File()).ok);
+    f.Ricerca();
+    f.Seleziona(true);
+    f.Elabora();
+    ASSERT_FALSE(messaggi.Testi().isEmpty());
+    EXPECT_TRUE(messaggi.Testi().constLast().startsWith(u"Elaborazione terminata."_qs))
+        << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_TRUE(QDir(destinazione).entryList(QDir::Files).contains(u"Alfa_4.xls"_qs))
+        << QDir(destinazione).entryList(QDir::Files).join(u' ').toStdString();
+}
+
 // A file standing where the company's documents folder goes: its sheet is still made, and
 // the copy that could not be made is named under the closing message.
 TEST_F(FinestraAllegato3BMassivo, ACopyIntoTheCompanysDocumentsThatFailsIsNamed)
@@ -318,7 +337,7 @@ TEST_F(FinestraAllegato3BMassivo, WithoutATemplateNothingStarts)
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Cartella prototipi o destinazione o prototipo allegato 3B non trovato.\r\n"_qs
                           + u"Cartella prototipi: "_qs + prototipi + u"\r\nPrototipo allegato 3B: "_qs
-                          + QDir(prototipi).filePath(u"schema_allegato_3b_2016.xls"_qs)});
+                          + QDir(prototipi).filePath(u"schema_allegato_3b_2016.xlsx"_qs)});
     EXPECT_TRUE(preparazioni.richieste.isEmpty());
 }
 

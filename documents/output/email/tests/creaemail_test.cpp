@@ -1,9 +1,12 @@
 #include "core/base/orologio.h"
+#include "core/documents/catalogoprototipi.h"
 #include "documents/output/email/creaemail.h"
 #include "documents/output/email/messaggiomime.h"
 #include "documents/output/email/tests/ambienteemail.h"
 #include "documents/output/email/tests/partimime.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -315,6 +318,51 @@ TEST_F(CreazioneEmail, ThePlanningRequestFillsItsThreePlaceholders)
     QFile::remove(core::GetCartellaPrototipi() + u"RichiestaPianificazioneSorveglianzaSanitaria.eml"_qs);
     EXPECT_FALSE(InviaRichiestaPianificazione(u"ufficio@acme.it"_qs, {}, {}, {}, esito, db()));
     EXPECT_TRUE(esito.messaggio.contains(u"Errore durante la copia"_qs));
+}
+
+// A fresh installation's e-mail templates are the shipped defaults: each gives a message
+// with its fields filled and no placeholder left over.
+TEST_F(CreazioneEmail, TheShippedTemplatesGiveMessagesWithTheirFieldsFilled)
+{
+    QDir(core::GetCartellaPrototipi()).removeRecursively();
+    QDir().mkpath(core::GetCartellaPrototipi());
+    for (const core::VocePrototipo &v : core::CatalogoPrototipi())
+        if (v.formato == core::FormatoPrototipo::Email || v.formato == core::FormatoPrototipo::Html) {
+            ASSERT_TRUE(documents::ScriviPrototipoPredefinito(v, core::GetCartellaPrototipi()).ok) << v.nome.toStdString();
+        }
+    struct Caso {
+        const char *nome;
+        bool dipendente;
+        QString modello, atteso;
+    };
+    for (const Caso &caso : {Caso{"employee", true, {}, u"Gentile Niccolò Pinna"_qs},
+                             Caso{"company", false, {}, u"Spettabile Acme"_qs},
+                             Caso{"record", true, u"InvioEmailDipendenteCartella.html"_qs, u"Gentile Niccolò Pinna"_qs},
+                             Caso{"instructions", true, u"invioemaildipendenteistruzionicartella.html"_qs,
+                                  u"Gentile Niccolò Pinna"_qs}}) {
+        SCOPED_TRACE(caso.nome);
+        RichiestaEmail r;
+        r.dipendente = caso.dipendente;
+        r.azienda = !caso.dipendente;
+        r.modello = caso.modello;
+        r.destinatari = u"mario.rossi@example.it"_qs;
+        r.cognomeDipendente = u"Pinna"_qs;
+        r.nomeDipendente = u"Niccolò"_qs;
+        r.nomeAzienda = u"Acme"_qs;
+        core::Esito esito;
+        const std::optional<EmailCreata> e = CreaEmail(r, esito, db());
+        ASSERT_TRUE(e) << esito.messaggio.toStdString() << esito.dettagli.toStdString();
+        EXPECT_TRUE(e->corpo.contains(caso.atteso)) << e->corpo.toStdString();
+        EXPECT_FALSE(e->corpo.contains(u'@')) << e->corpo.toStdString();
+    }
+    core::Esito esito;
+    const std::optional<EmailCreata> e = InviaRichiestaPianificazione(
+        u"ufficio@acme.it"_qs, u"03/2024"_qs, u"Rossi Mario - visita periodica"_qs, u"Acme"_qs, esito, db());
+    ASSERT_TRUE(e) << esito.messaggio.toStdString();
+    const QString corpo = QString::fromUtf8(PartiMime(Leggi(e->fileMessaggio)).value(0).dati);
+    EXPECT_TRUE(corpo.contains(u"Spettabile Acme"_qs)) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(u"03/2024"_qs) && corpo.contains(u"Rossi Mario - visita periodica"_qs)) << corpo.toStdString();
+    EXPECT_FALSE(corpo.contains(u'@')) << corpo.toStdString();
 }
 
 } // namespace

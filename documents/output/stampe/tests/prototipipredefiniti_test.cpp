@@ -98,11 +98,13 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
         {19, u"Pinna"}, {20, u"Pinna"}, {28, u"Pinna"}, {29, u"Pinna"}, {30, u"Pinna"}, {33, u"Pinna"},
         {35, u"Pinna"}, {36, u"Pinna"}, {55, u"Pinna"}, {63, u"Pinna"}, {67, u"Pinna"}, {69, u"Pinna"},
         {70, u"Pinna"}, {80, u"Pinna"}, {81, u"Pinna"}, {83, u"Pinna"}, {86, u"Pinna"}, {87, u"Pinna"},
-        {54, u"Pinna"}, {90, u"Pinna"},
+        {54, u"Pinna"}, {90, u"Pinna"}, {101, u"Pinna"}, {102, u"Pinna"},
+        // The employees' privacy forms of the company.
+        {112, u"Pinna"},
     };
     for (const char *tabella : {"VIS_TITMUS", "VIS_TEST_DROGHE", "VIS_AUDIT", "VIS_VM_DROGHE", "VIS_DIS_NAS",
                                 "VIS_VISIOTEST", "VIS_QUE_VDT", "VIS_RACHIDE", "VIS_ART_SUP", "VIS_QUE_AGE", "VIS_VEST",
-                                "VIS_QUE_NOT", "VIS_QUE_MUS_SCH", "VIS_SPIRO"})
+                                "VIS_QUE_NOT", "VIS_QUE_MUS_SCH", "VIS_SPIRO", "VIS_COVID"})
         t.Esegui(u"INSERT INTO %1 (COD_VIS, COD_AZI) VALUES (120, 7)"_qs.arg(QString::fromLatin1(tabella)));
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.tipo);
@@ -112,6 +114,16 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
             EXPECT_TRUE(testo.contains(u"evitare sollevamenti oltre 15 kg"_qs)) << testo.toStdString();
         }
     }
+}
+
+// The audiometry card, on a visit whose exam type carries the audiometry module.
+TEST_F(PrototipiPredefiniti, TheAudiometryCardOfAnAudiometryVisit)
+{
+    t.Esegui(u"UPDATE TABELLE SET AUDIO = 'S' WHERE TABELLA = 'ESAMI' "
+             "AND CODICE = (SELECT COD_ESA FROM VISITE WHERE COD_VIS = 120);\n"
+             "INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS1) VALUES (120, 7, '10', '15')"_qs);
+    const QString testo = Stampa(82);
+    EXPECT_TRUE(testo.contains(u"Pinna"_qs, Qt::CaseInsensitive)) << testo.toStdString();
 }
 
 // The company's documents of a period, the period asked answered with the visits' year (47,
