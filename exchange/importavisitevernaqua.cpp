@@ -4,6 +4,7 @@
 #include "core/base/conversioni_visita.h"
 #include "core/base/date.h"
 #include "core/base/orologio.h"
+#include "core/base/testoxml.h"
 #include "core/codes/tabelle.h"
 #include "core/db/comandosql.h"
 #include "core/db/database.h"
@@ -17,6 +18,7 @@
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
 #include "records/employee_visit/contestonuovevisite.h"
+#include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -37,7 +39,8 @@ template<class T> std::optional<T> SeUnico(const QList<T> &trovati)
     return trovati.size() == 1 ? std::optional<T>(trovati.front()) : std::nullopt;
 }
 
-QString Cella(const QStringList &riga, int colonna) { return riga.value(colonna); }
+// A sheet's cells may hold control characters no form lets a user type.
+QString Cella(const QStringList &riga, int colonna) { return SenzaCaratteriNonXml(riga.value(colonna)); }
 
 } // namespace
 
@@ -157,6 +160,13 @@ void ArchivioVisiteVernaqua::CambiaMansione(int azienda, int codice, const QStri
             d.mansione = mansione;
 }
 
+void ArchivioVisiteVernaqua::DimenticaScritture()
+{
+    m_cache = CacheImportazioneDipendenti(m_db);
+    m_reparti.clear();
+    m_dipendenti.clear();
+}
+
 ControlloVisite ControllaVisiteCaricate(const QList<QStringList> &righe, ArchivioVisiteVernaqua &archivio)
 {
     ControlloVisite c;
@@ -206,6 +216,26 @@ void ImportazioneVisiteVernaqua::aggiungi(TipoEsito tipo, const QString &testo)
 }
 
 void ImportazioneVisiteVernaqua::ImportaRiga(const QStringList &riga)
+{
+    // A row is written whole or not at all: a visit without its history row is no import.
+    UnitOfWork lavoro(m_archivio.db());
+    importaRiga(riga);
+    if (!lavoro.Fallita() && lavoro.Commit())
+        return;
+    const QString motivo = lavoro.Errore();
+    lavoro.Rollback();
+    m_archivio.DimenticaScritture();
+    m_codici.clear();
+    m_visite.clear();
+    m_contesto = std::make_unique<ContestoNuoveVisite>(m_archivio.db());
+    m_reparto = 0;
+    m_dipendente.reset();
+    aggiungi(TipoEsito::Errore,
+             u"ERRORE!!! Riga di "_qs + Cella(riga, cvNominativo) + u" non importata"_qs
+                 + (motivo.isEmpty() ? QString() : u" : "_qs + motivo));
+}
+
+void ImportazioneVisiteVernaqua::importaRiga(const QStringList &riga)
 {
     if (!Cella(riga, cvAzienda).isEmpty()) {
         // A new company starts afresh: its rows never reach the employee of another one.
@@ -263,8 +293,20 @@ void ImportazioneVisiteVernaqua::dipendente(const QStringList &riga)
             nominativo, Cella(riga, cvCodiceFiscale), *m_azienda)) {
         m_dipendente = d->codice;
         aggiungi(TipoEsito::Informazione, u"Dipendente "_qs + nominativo + u" trovato."_qs);
-        if (d->mansione != mansione)
-            aggiornaMansione(mansione, ConvertiStringaData(Cella(riga, cvDataVisita)));
+        // A history row needs its date: a visit date that does not read changes nothing.
+        if (const QDate data = ConvertiStringaData(Cella(riga, cvDataVisita));
+            d->mansione != mansione && data.isValid())
+            aggiornaMansione(mansione, data);
+        return;
+    }
+    const QString codiceAzienda = QString::number(*m_azienda);
+    // Cut to the column's width the name would be another employee's, or a new one.
+    if (nominativo.size() > TR_Dipendente::LunghezzaNOM_DIP) {
+        m_dipendente.reset();
+        aggiungi(TipoEsito::Errore,
+                 u"ERRORE!!! Dipendente "_qs + nominativo + u" non inserito: il nominativo ha "_qs
+                     + QString::number(nominativo.size()) + u" caratteri, al massimo "_qs
+                     + QString::number(TR_Dipendente::LunghezzaNOM_DIP));
         return;
     }
     CacheImportazioneDipendenti &cache = m_archivio.Cache();
@@ -287,7 +329,6 @@ void ImportazioneVisiteVernaqua::dipendente(const QStringList &riga)
     QString errori;
     QString avvertimenti;
     const EsitoInserimento esito = InserisciDipendenteImportato(r, errori, avvertimenti, m_log, cache);
-    const QString codiceAzienda = QString::number(*m_azienda);
     if (esito.inserito) {
         m_dipendente = esito.codiceDipendente;
         m_archivio.AggiungiDipendente(*m_azienda, nominativo, r.codiceFiscale, esito.codiceDipendente, mansione);

@@ -106,6 +106,9 @@ public:
     void AggiungiDipendente(int azienda, const QString &nominativo, const QString &codiceFiscale, int codice,
                             const QString &mansione);
     void CambiaMansione(int azienda, int codice, const QString &mansione);
+    // Departments, employees and the codes the rows added are read again: a row's writes
+    // were rolled back.
+    void DimenticaScritture();
 
     core::Database *db() const { return m_db; }
     CacheImportazioneDipendenti &Cache() { return m_cache; }
@@ -146,6 +149,7 @@ public:
 
 private:
     void aggiungi(TipoEsito tipo, const QString &testo);
+    void importaRiga(const QStringList &riga);
     void reparto(const QStringList &riga);
     void dipendente(const QStringList &riga);
     void visita(const QStringList &riga);

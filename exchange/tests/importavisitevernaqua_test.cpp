@@ -243,3 +243,94 @@ TEST_F(ImportaVisiteVernaqua, ConclusioneScriveFileEGiornale)
     EXPECT_EQ(Righe(u"SELECT TIP_OPE, DES_OPE, DETAIL FROM GIORNALE"_qs),
               u"19,Importazione Xls Visite,Azienda ALFA SPA trovata.\r\nVisita X inserita."_qs);
 }
+
+// Rows of a damaged sheet: each bad row is refused by name and the others import; no control
+// character of a cell reaches the archive.
+TEST_F(ImportaVisiteVernaqua, LeRigheGuasteVengonoRifiutateELeAltreImportate)
+{
+    const QString lungo = QString(300, u'Z');
+    const QList<QStringList> righe = {
+        RigaVernaqua({{cvAzienda, u"ALFA\u0001 SPA"_qs},
+                      {cvReparto, u"OFFICINA\u001B"_qs},
+                      {cvNominativo, u"VERDI\u0007 ANNA"_qs},
+                      {cvCognome, u"VERDI\u0007"_qs},
+                      {cvNome, u"ANNA"_qs},
+                      {cvMansione, u"SALDA\u0008TORE"_qs},
+                      {cvEsame, u"VISITA MEDICA"_qs},
+                      {cvDataVisita, u"15/03/2024"_qs},
+                      {cvRisultato, u"nella\u0001 norma"_qs}}),
+        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                      {cvReparto, u"OFFICINA"_qs},
+                      {cvNominativo, lungo},
+                      {cvEsame, u"VISITA MEDICA"_qs},
+                      {cvDataVisita, u"15/03/2024"_qs}}),
+        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                      {cvReparto, u"OFFICINA"_qs},
+                      {cvNominativo, u"ROSSI MARIO"_qs},
+                      {cvEsame, u"VISITA MEDICA"_qs},
+                      {cvDataVisita, u"31/02/2024"_qs}}),
+        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                      {cvReparto, u"OFFICINA"_qs},
+                      {cvNominativo, u"ROSSI MARIO"_qs},
+                      {cvEsame, u"VISITA MEDICA"_qs},
+                      {cvDataVisita, u"#VALUE!"_qs}}),
+        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                      {cvReparto, u"OFFICINA"_qs},
+                      {cvNominativo, u"ROSSI MARIO"_qs},
+                      {cvEsame, u"VISITA MEDICA"_qs},
+                      {cvDataVisita, u"16/03/2024"_qs}}),
+    };
+    ArchivioVisiteVernaqua archivio(db());
+    ImportazioneVisiteVernaqua importazione(u"Dott. Bianchi"_qs, archivio);
+    for (const QStringList &r : righe)
+        importazione.ImportaRiga(r);
+    const QStringList esiti = TestiEsiti(importazione.Esiti());
+    EXPECT_TRUE(esiti.contains(u"1 ERRORE!!! Data visita non valida : 31/02/2024"_qs))
+        << esiti.join(u'\n').toStdString();
+    EXPECT_TRUE(esiti.contains(u"1 ERRORE!!! Data visita non valida : #VALUE!"_qs)) << esiti.join(u'\n').toStdString();
+    bool lungoNominato = false;
+    for (const QString &e : esiti)
+        lungoNominato = lungoNominato || (e.startsWith(u'1') && e.contains(lungo.left(40)));
+    EXPECT_TRUE(lungoNominato) << esiti.join(u'\n').toStdString();
+    EXPECT_EQ(
+        Righe(
+            u"SELECT D.NOM_DIP, T.DESCRIZ, V.DAT_VIS, V.VAL_RIS FROM VISITE V JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP "
+            u"JOIN TABELLE T ON T.TABELLA = 'ESAMI' AND T.CODICE = V.COD_ESA ORDER BY V.DAT_VIS"_qs),
+        u"VERDI ANNA,VISITA MEDICA,15/03/2024,nella norma;ROSSI MARIO,VISITA MEDICA,16/03/2024,"_qs);
+    // A date that does not read dates no job-role change either.
+    EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM DIP_STORICO WHERE DAT_STO < '1900-01-01'"_qs), u"0"_qs);
+    // Not a control character in any text the rows wrote.
+    for (const QString &sql :
+         {u"SELECT LIST(NOM_DIP || COALESCE(COGNOME, '') || COALESCE(NOME, '')) FROM DIPENDENTI"_qs,
+          u"SELECT LIST(DES_REP) FROM REPARTI"_qs, u"SELECT LIST(DESCRIZ) FROM TABELLE"_qs,
+          u"SELECT LIST(COALESCE(VAL_RIS, '')) FROM VISITE"_qs})
+        EXPECT_FALSE(Righe(sql).contains(QRegularExpression(u"[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F]"_qs)))
+            << sql.toStdString();
+}
+
+// A row is written whole or not at all: a history row that cannot be written takes the
+// visit and the new job role back with it, the row is refused by name and the next imports.
+TEST_F(ImportaVisiteVernaqua, UnaScritturaFallitaAnnullaTuttaLaRiga)
+{
+    // His history holds that day already: the job-role change of the row collides with it.
+    t.Esegui(u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (900, 1, '2024-03-16', 901);"_qs);
+    const auto riga = [](const QString &mansione, const QString &data) {
+        return RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                             {cvReparto, u"OFFICINA"_qs},
+                             {cvNominativo, u"ROSSI MARIO"_qs},
+                             {cvMansione, mansione},
+                             {cvEsame, u"VISITA MEDICA"_qs},
+                             {cvDataVisita, data}});
+    };
+    ArchivioVisiteVernaqua archivio(db());
+    ImportazioneVisiteVernaqua importazione(u"Dott. Bianchi"_qs, archivio);
+    importazione.ImportaRiga(riga(u"CARRELLISTA"_qs, u"16/03/2024"_qs));
+    importazione.ImportaRiga(riga(u"SALDATORE"_qs, u"17/03/2024"_qs));
+    const QStringList esiti = TestiEsiti(importazione.Esiti());
+    const QStringList rifiutate = esiti.filter(u"1 ERRORE!!! Riga di ROSSI MARIO non importata : "_qs);
+    ASSERT_EQ(rifiutate.size(), 1) << esiti.join(u'\n').toStdString();
+    EXPECT_TRUE(rifiutate.front().contains(u"DIP_STORICO"_qs)) << rifiutate.front().toStdString();
+    EXPECT_EQ(Righe(u"SELECT COD_DIP, DAT_VIS FROM VISITE"_qs), u"900,17/03/2024"_qs);
+    EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM TABELLE WHERE DESCRIZ = 'CARRELLISTA'"_qs), u"0"_qs);
+    EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM DIP_STORICO WHERE COD_DIP = 900"_qs), u"2"_qs);
+}
