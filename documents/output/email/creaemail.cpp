@@ -265,8 +265,8 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
         modello = base + formato.estensione;
         copia = base + tempo + formato.estensione;
     }
-    const std::optional<QString> fileCopia = CopiaModello(FileModelloEmail(QFileInfo(modello).fileName()), copia,
-                                                          esito);
+    const QString prototipo = FileModelloEmail(QFileInfo(modello).fileName());
+    const std::optional<QString> fileCopia = CopiaModello(prototipo, copia, esito);
     if (!fileCopia)
         return std::nullopt;
 
@@ -352,9 +352,9 @@ std::optional<EmailCreata> InviaRichiestaPianificazione(const QString &destinata
     }
     const QString nome = u"RichiestaPianificazioneSorveglianzaSanitaria"_qs;
     const QDateTime adesso = core::Adesso();
-    const QString prototipo = core::GetCartellaPrototipi() + nome + u".eml"_qs;
+    const QString prototipo = FileModelloEmail(nome + u".eml"_qs);
     const std::optional<QString> copia = CopiaModello(
-        FileModelloEmail(nome + u".eml"_qs), nome + adesso.toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".eml"_qs, esito);
+        prototipo, nome + adesso.toString(u"yyyy_MM_dd_hh_mm_ss"_qs) + u".eml"_qs, esito);
     if (!copia)
         return std::nullopt;
     const std::optional<QByteArray> testo = LeggiModello(*copia, prototipo, esito);
