@@ -1,0 +1,56 @@
+#include "core/db/database.h"
+#include "services/controlliscadenze.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+
+namespace {
+
+// Control 1 with two details and an activity; control 2 beside it.
+class ControlliScadenze : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (1, 'Alfa', 'S');
+INSERT INTO SCADENZE (ID, COD_AZI, CHIUSA, DAT_INI_SCA, DAT_FIN_SCA, DAT_CREA) VALUES (1, 1, 'S', '2026-01-01', '2026-01-31', '2025-12-15');
+INSERT INTO SCADENZE (ID, COD_AZI, CHIUSA, DAT_INI_SCA, DAT_FIN_SCA, DAT_CREA) VALUES (2, 1, 'S', '2026-02-01', '2026-02-28', '2025-12-15');
+INSERT INTO SCADENZE_DETT (ID, NOM_DIP, DES_ESA, DAT_VIS, DES_SCA, DT_SCAD) VALUES (1, 'ROSSI MARIO', 'VISITA MEDICA', '2025-01-10', 'ANNUALE', '2026-01-09');
+INSERT INTO SCADENZE_DETT (ID, NOM_DIP, DES_ESA, DAT_VIS, DES_SCA, DT_SCAD) VALUES (1, 'PIRAS ANNA', 'AUDIOMETRIA', '2025-01-12', 'ANNUALE', '2026-01-11');
+INSERT INTO SCADENZE_DETT (ID, NOM_DIP, DES_ESA, DAT_VIS, DES_SCA, DT_SCAD) VALUES (2, 'PIRAS ANNA', 'VISITA MEDICA', '2025-02-12', 'ANNUALE', '2026-02-11');
+INSERT INTO SCADENZE_ATT (ID, TIP_ATT, DAT_ATT) VALUES (1, 'E', '2026-01-05');
+)SQL"_qs);
+    }
+    qint64 Righe(int id)
+    {
+        return t.Conta(u"SCADENZE WHERE ID = %1"_qs.arg(id)) + t.Conta(u"SCADENZE_DETT WHERE ID = %1"_qs.arg(id))
+               + t.Conta(u"SCADENZE_ATT WHERE ID = %1"_qs.arg(id));
+    }
+};
+
+TEST_F(ControlliScadenze, DeletingAControlTakesItsDetailsAndActivitiesOnly)
+{
+    QString errore;
+    EXPECT_TRUE(services::EliminaControllo(1, db(), errore)) << errore.toStdString();
+    EXPECT_EQ(Righe(1), 0);
+    EXPECT_EQ(Righe(2), 2);
+}
+
+TEST_F(ControlliScadenze, AnActivityThatCannotBeDeletedAfterTheDetailsLeavesTheControlWhole)
+{
+    t.Esegui(uR"SQL(
+CREATE EXCEPTION BLOCCATO 'riga bloccata';
+SET TERM ^ ;
+CREATE TRIGGER BLOCCA_ATTIVITA FOR SCADENZE_ATT BEFORE DELETE AS BEGIN EXCEPTION BLOCCATO; END^
+SET TERM ; ^
+)SQL"_qs);
+    QString errore;
+    EXPECT_FALSE(services::EliminaControllo(1, db(), errore));
+    EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
+    EXPECT_EQ(Righe(1), 4);
+}
+
+} // namespace
