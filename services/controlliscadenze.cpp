@@ -1,6 +1,8 @@
 #include "services/controlliscadenze.h"
 
+#include "core/base/orologio.h"
 #include "core/db/database.h"
+#include "core/db/giornale.h"
 #include "records/company/scadenze.h"
 
 namespace vorkan::services {
@@ -44,6 +46,45 @@ bool EliminaControllo(int id, core::Database *db, QString &errore)
         return fallito(controlli.Elemento(0)->GetUltimoErrore());
     if (!unita.Commit())
         return fallito(unita.Errore());
+    return true;
+}
+
+bool RegistraInvioControllo(int id, const QString &azienda, const QString &email, const QString &elenco,
+                            core::Database *db, std::unique_ptr<records::TR_ScadenzeAttivita> &nuova,
+                            QString &errore)
+{
+    const QDate oggi = core::Oggi();
+    core::UnitOfWork unita(db);
+    core::ScriviGiornale(core::OperazioneGiornale::InvioEmail,
+                         (u"Invio email a "_qs + azienda + u' ' + email + u" (Scadenze)"_qs).left(255), elenco, db);
+    // One e-mail activity a day.
+    records::TRL_ScadenzeAttivita esistenti(db);
+    core::TFiltroScadenzeAttivita filtro;
+    filtro.SetID(id);
+    filtro.SetTIP_ATT(1);
+    filtro.SetDAT_ATT(oggi);
+    nuova.reset();
+    errore.clear();
+    if (!esistenti.Carica(filtro, false, u"DAT_ATT"_qs)) {
+        errore = esistenti.GetUltimoErrore();
+        if (errore.isEmpty()) {
+            nuova = std::make_unique<records::TR_ScadenzeAttivita>(core::tstrInsert, db);
+            nuova->SetID(id);
+            nuova->SetTIP_ATT(1);
+            nuova->SetDAT_ATT(oggi);
+            nuova->SetNOTE(u"inviata email a "_qs + email + u" alle ore "_qs
+                           + core::Adesso().time().toString(u"hh:mm"_qs));
+            if (!core::SalvaRecord(nuova.get(), true, false))
+                errore = nuova->GetUltimoErrore();
+        }
+    }
+    if (errore.isEmpty() && !unita.Commit())
+        errore = unita.Errore();
+    if (!errore.isEmpty()) {
+        unita.Rollback();
+        nuova.reset();
+        return false;
+    }
     return true;
 }
 

@@ -4,8 +4,14 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace vorkan::core {
 class Database;
+}
+
+namespace vorkan::records {
+class TR_ScadenzeAttivita;
 }
 
 namespace vorkan::services {
@@ -13,5 +19,13 @@ namespace vorkan::services {
 // The control record with its details and activities, in one unit of work; the reason of
 // a failure in errore.
 bool EliminaControllo(int id, core::Database *db, QString &errore);
+
+// The e-mail sent for control `id`: the journal line with the e-mail's list, and the day's
+// e-mail activity unless the control has one today, in one unit of work. The activity
+// written comes back in nuova (none when there was one already); the reason of a failure
+// in errore, and then nothing is written.
+bool RegistraInvioControllo(int id, const QString &azienda, const QString &email, const QString &elenco,
+                            core::Database *db, std::unique_ptr<records::TR_ScadenzeAttivita> &nuova,
+                            QString &errore);
 
 } // namespace vorkan::services

@@ -1,4 +1,6 @@
+#include "core/base/orologio.h"
 #include "core/db/database.h"
+#include "records/company/scadenze.h"
 #include "services/controlliscadenze.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -24,6 +26,16 @@ INSERT INTO SCADENZE_DETT (ID, NOM_DIP, DES_ESA, DAT_VIS, DES_SCA, DT_SCAD) VALU
 INSERT INTO SCADENZE_ATT (ID, TIP_ATT, DAT_ATT) VALUES (1, 'E', '2026-01-05');
 )SQL"_qs);
     }
+    // Every write of that kind on the activities fails.
+    void BloccaAttivita(const QString &evento)
+    {
+        t.Esegui(uR"SQL(
+CREATE EXCEPTION BLOCCATO 'riga bloccata';
+SET TERM ^ ;
+CREATE TRIGGER BLOCCA_ATTIVITA FOR SCADENZE_ATT BEFORE %1 AS BEGIN EXCEPTION BLOCCATO; END^
+SET TERM ; ^
+)SQL"_qs.arg(evento));
+    }
     qint64 Righe(int id)
     {
         return t.Conta(u"SCADENZE WHERE ID = %1"_qs.arg(id)) + t.Conta(u"SCADENZE_DETT WHERE ID = %1"_qs.arg(id))
@@ -41,16 +53,58 @@ TEST_F(ControlliScadenze, DeletingAControlTakesItsDetailsAndActivitiesOnly)
 
 TEST_F(ControlliScadenze, AnActivityThatCannotBeDeletedAfterTheDetailsLeavesTheControlWhole)
 {
-    t.Esegui(uR"SQL(
-CREATE EXCEPTION BLOCCATO 'riga bloccata';
-SET TERM ^ ;
-CREATE TRIGGER BLOCCA_ATTIVITA FOR SCADENZE_ATT BEFORE DELETE AS BEGIN EXCEPTION BLOCCATO; END^
-SET TERM ; ^
-)SQL"_qs);
+    BloccaAttivita(u"DELETE"_qs);
     QString errore;
     EXPECT_FALSE(services::EliminaControllo(1, db(), errore));
     EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
     EXPECT_EQ(Righe(1), 4);
+}
+
+} // namespace
+
+namespace {
+
+class InvioControllo : public ControlliScadenze
+{
+protected:
+    qint64 Giornale() { return t.Conta(u"GIORNALE WHERE DES_OPE = 'Invio email a Alfa a@alfa.it (Scadenze)'"_qs); }
+    qint64 AttivitaOggi()
+    {
+        return t.Conta(u"SCADENZE_ATT WHERE ID = 2 AND DAT_ATT = '%1'"_qs.arg(core::Oggi().toString(Qt::ISODate)));
+    }
+    bool Registra()
+    {
+        nuova.reset();
+        return services::RegistraInvioControllo(2, u"Alfa"_qs, u"a@alfa.it"_qs, u"ROSSI MARIO"_qs, db(), nuova,
+                                                errore);
+    }
+    std::unique_ptr<records::TR_ScadenzeAttivita> nuova;
+    QString errore;
+};
+
+TEST_F(InvioControllo, TheFirstSendingOfTheDayWritesTheJournalAndOneActivity)
+{
+    ASSERT_TRUE(Registra()) << errore.toStdString();
+    ASSERT_TRUE(nuova);
+    EXPECT_TRUE(nuova->GetNOTE().startsWith(u"inviata email a a@alfa.it alle ore "_qs)) << nuova->GetNOTE().toStdString();
+    EXPECT_EQ(Giornale(), 1);
+    EXPECT_EQ(AttivitaOggi(), 1);
+
+    // A second sending the same day is journalled only.
+    ASSERT_TRUE(Registra()) << errore.toStdString();
+    EXPECT_FALSE(nuova);
+    EXPECT_EQ(Giornale(), 2);
+    EXPECT_EQ(AttivitaOggi(), 1);
+}
+
+TEST_F(InvioControllo, AnActivityThatCannotBeWrittenTakesTheJournalLineWithIt)
+{
+    BloccaAttivita(u"INSERT"_qs);
+    EXPECT_FALSE(Registra());
+    EXPECT_FALSE(nuova);
+    EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
+    EXPECT_EQ(Giornale(), 0);
+    EXPECT_EQ(AttivitaOggi(), 0);
 }
 
 } // namespace
