@@ -3,6 +3,7 @@
 #include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/db/giornale.h"
+#include "records/company/email.h"
 #include "records/company/scadenze.h"
 
 namespace vorkan::services {
@@ -83,6 +84,44 @@ bool RegistraInvioControllo(int id, const QString &azienda, const QString &email
     if (!errore.isEmpty()) {
         unita.Rollback();
         nuova.reset();
+        return false;
+    }
+    return true;
+}
+
+bool RegistraEmailScadenze(int codiceAzienda, const QString &nomeAzienda, const QString &destinatari,
+                           const QString &mittente, const QString &corpo, core::Database *db, QString &errore)
+{
+    core::UnitOfWork unita(db);
+    core::ScriviGiornale(core::OperazioneGiornale::InvioEmail,
+                         (u"Invio email a "_qs + nomeAzienda + u' ' + destinatari + u" (Scadenze)"_qs).left(255),
+                         corpo, db);
+    bool memorizzata = true;
+    errore.clear();
+    if (!mittente.isEmpty()) {
+        records::TEmail memoria(db);
+        memoria.SetTIP_DST(1);
+        memoria.SetCOD_AZI(codiceAzienda);
+        memoria.SetCOD_DIP(0);
+        memoria.SetTIP_EMA(1);
+        memoria.SetIND_DST(destinatari);
+        memoria.SetIND_SRC(mittente);
+        const QDateTime adesso = core::Adesso();
+        memoria.SetDT_INVI(adesso.date());
+        memoria.SetORA_INV(adesso.toString(u"hh:mm:ss"_qs));
+        memoria.SetOGGETTO(u"Scadenze idoneità alla mansione specifica"_qs);
+        memoria.SetTESTO(corpo);
+        memoria.SetDES_ALL(u"-"_qs);
+        memoria.SetFOR_EMA(1);
+        memorizzata = memoria.Inserisci();
+        errore = memoria.GetUltimoErrore();
+    }
+    if (!memorizzata) {
+        unita.Rollback();
+        return false;
+    }
+    if (!unita.Commit()) {
+        errore = unita.Errore();
         return false;
     }
     return true;

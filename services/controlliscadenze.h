@@ -1,6 +1,7 @@
 #pragma once
 
-// The writes of the deadline controls (SCADENZE with their details and activities).
+// The writes of the deadline controls (SCADENZE with their details and activities) and of
+// the deadline e-mails.
 
 #include <QString>
 
@@ -27,5 +28,11 @@ bool EliminaControllo(int id, core::Database *db, QString &errore);
 bool RegistraInvioControllo(int id, const QString &azienda, const QString &email, const QString &elenco,
                             core::Database *db, std::unique_ptr<records::TR_ScadenzeAttivita> &nuova,
                             QString &errore);
+
+// The deadline e-mail sent to company `codiceAzienda`: the journal line with its text and,
+// when the sender is known, the message in the sent list (EMAIL), in one unit of work. The
+// reason of a failure in errore, and then nothing is written.
+bool RegistraEmailScadenze(int codiceAzienda, const QString &nomeAzienda, const QString &destinatari,
+                           const QString &mittente, const QString &corpo, core::Database *db, QString &errore);
 
 } // namespace vorkan::services

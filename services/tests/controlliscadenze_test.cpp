@@ -26,15 +26,15 @@ INSERT INTO SCADENZE_DETT (ID, NOM_DIP, DES_ESA, DAT_VIS, DES_SCA, DT_SCAD) VALU
 INSERT INTO SCADENZE_ATT (ID, TIP_ATT, DAT_ATT) VALUES (1, 'E', '2026-01-05');
 )SQL"_qs);
     }
-    // Every write of that kind on the activities fails.
-    void BloccaAttivita(const QString &evento)
+    // Every write of that kind on the table fails.
+    void Blocca(const QString &tabella, const QString &evento)
     {
         t.Esegui(uR"SQL(
 CREATE EXCEPTION BLOCCATO 'riga bloccata';
 SET TERM ^ ;
-CREATE TRIGGER BLOCCA_ATTIVITA FOR SCADENZE_ATT BEFORE %1 AS BEGIN EXCEPTION BLOCCATO; END^
+CREATE TRIGGER BLOCCA FOR %1 BEFORE %2 AS BEGIN EXCEPTION BLOCCATO; END^
 SET TERM ; ^
-)SQL"_qs.arg(evento));
+)SQL"_qs.arg(tabella, evento));
     }
     qint64 Righe(int id)
     {
@@ -53,7 +53,7 @@ TEST_F(ControlliScadenze, DeletingAControlTakesItsDetailsAndActivitiesOnly)
 
 TEST_F(ControlliScadenze, AnActivityThatCannotBeDeletedAfterTheDetailsLeavesTheControlWhole)
 {
-    BloccaAttivita(u"DELETE"_qs);
+    Blocca(u"SCADENZE_ATT"_qs, u"DELETE"_qs);
     QString errore;
     EXPECT_FALSE(services::EliminaControllo(1, db(), errore));
     EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
@@ -99,12 +99,33 @@ TEST_F(InvioControllo, TheFirstSendingOfTheDayWritesTheJournalAndOneActivity)
 
 TEST_F(InvioControllo, AnActivityThatCannotBeWrittenTakesTheJournalLineWithIt)
 {
-    BloccaAttivita(u"INSERT"_qs);
+    Blocca(u"SCADENZE_ATT"_qs, u"INSERT"_qs);
     EXPECT_FALSE(Registra());
     EXPECT_FALSE(nuova);
     EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
     EXPECT_EQ(Giornale(), 0);
     EXPECT_EQ(AttivitaOggi(), 0);
+}
+
+TEST_F(InvioControllo, TheDeadlineEMailIsJournalledAndStoredWithItsSenderOnly)
+{
+    const auto registra = [&](const QString &mittente) {
+        return services::RegistraEmailScadenze(1, u"Alfa"_qs, u"a@alfa.it"_qs, mittente, u"testo"_qs, db(), errore);
+    };
+    const QString inviate = u"EMAILS WHERE COD_AZI = 1 AND IND_DST = 'a@alfa.it' AND IND_SRC = 'studio@medico.it'"_qs;
+    ASSERT_TRUE(registra(u"studio@medico.it"_qs)) << errore.toStdString();
+    EXPECT_EQ(Giornale(), 1);
+    EXPECT_EQ(t.Conta(inviate), 1);
+    ASSERT_TRUE(registra(QString())) << errore.toStdString();
+    EXPECT_EQ(Giornale(), 2);
+    EXPECT_EQ(t.Conta(u"EMAILS"_qs), 1);
+
+    // A stored e-mail that cannot be written takes its journal line with it.
+    Blocca(u"EMAILS"_qs, u"INSERT"_qs);
+    EXPECT_FALSE(registra(u"studio@medico.it"_qs));
+    EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
+    EXPECT_EQ(Giornale(), 2);
+    EXPECT_EQ(t.Conta(u"EMAILS"_qs), 1);
 }
 
 } // namespace
