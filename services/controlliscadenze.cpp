@@ -8,6 +8,19 @@
 
 namespace vorkan::services {
 
+namespace {
+
+// The commit of the unit, its failure's reason in errore.
+bool Conferma(core::UnitOfWork &unita, QString &errore)
+{
+    if (unita.Commit())
+        return true;
+    errore = unita.Errore();
+    return false;
+}
+
+} // namespace
+
 bool EliminaControllo(int id, core::Database *db, QString &errore)
 {
     core::UnitOfWork unita(db);
@@ -48,6 +61,23 @@ bool EliminaControllo(int id, core::Database *db, QString &errore)
     if (!unita.Commit())
         return fallito(unita.Errore());
     return true;
+}
+
+ControlloScadenze::ControlloScadenze() = default;
+ControlloScadenze::ControlloScadenze(ControlloScadenze &&) noexcept = default;
+ControlloScadenze::~ControlloScadenze() = default;
+
+bool InserisciControlli(const std::vector<ControlloScadenze> &controlli, core::Database *db, QString &errore)
+{
+    core::UnitOfWork unita(db);
+    for (const ControlloScadenze &c : controlli) {
+        if (!records::InserisciControlloScadenze(*c.record, c.dettagli)) {
+            errore = c.record->GetUltimoErrore();
+            unita.Rollback();
+            return false;
+        }
+    }
+    return Conferma(unita, errore);
 }
 
 bool RegistraInvioControllo(int id, const QString &azienda, const QString &email, const QString &elenco,
@@ -120,11 +150,7 @@ bool RegistraEmailScadenze(int codiceAzienda, const QString &nomeAzienda, const 
         unita.Rollback();
         return false;
     }
-    if (!unita.Commit()) {
-        errore = unita.Errore();
-        return false;
-    }
-    return true;
+    return Conferma(unita, errore);
 }
 
 } // namespace vorkan::services

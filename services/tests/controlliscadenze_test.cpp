@@ -64,6 +64,48 @@ TEST_F(ControlliScadenze, AnActivityThatCannotBeDeletedAfterTheDetailsLeavesTheC
 
 namespace {
 
+// Two new controls of company 1 in March, the second's detail of the employee named.
+std::vector<services::ControlloScadenze> Nuovi(core::Database *db, const QString &secondo)
+{
+    std::vector<services::ControlloScadenze> controlli;
+    for (const QString &dipendente : {u"ROSSI MARIO"_qs, secondo}) {
+        services::ControlloScadenze c;
+        c.record = std::make_unique<records::TR_Scadenze>(core::tstrInsert, db);
+        c.record->SetCOD_AZI(1);
+        c.record->SetDAT_INI_SCA(QDate(2026, 3, 1));
+        c.record->SetDAT_FIN_SCA(QDate(2026, 3, 31));
+        c.record->SetDAT_CREA(QDate(2026, 2, 15));
+        c.record->SetCHIUSA(false);
+        auto d = std::make_unique<records::TR_ScadenzeDettaglio>(core::tstrInsert, db);
+        d->SetNOM_DIP(dipendente);
+        d->SetDES_ESA(u"VISITA MEDICA"_qs);
+        c.dettagli.push_back(std::move(d));
+        controlli.push_back(std::move(c));
+    }
+    return controlli;
+}
+
+TEST_F(ControlliScadenze, NewControlsAreWrittenTogetherOrNotAtAll)
+{
+    QString errore;
+    ASSERT_TRUE(services::InserisciControlli(Nuovi(db(), u"PIRAS ANNA"_qs), db(), errore)) << errore.toStdString();
+    EXPECT_EQ(t.Conta(u"SCADENZE"_qs), 4);
+    EXPECT_EQ(t.Conta(u"SCADENZE_DETT WHERE ID = 3 AND NOM_DIP = 'ROSSI MARIO'"_qs), 1);
+    EXPECT_EQ(t.Conta(u"SCADENZE_DETT WHERE ID = 4 AND NOM_DIP = 'PIRAS ANNA'"_qs), 1);
+
+    t.Esegui(uR"SQL(
+CREATE EXCEPTION BLOCCATO 'riga bloccata';
+SET TERM ^ ;
+CREATE TRIGGER BLOCCA_DETTAGLIO FOR SCADENZE_DETT BEFORE INSERT AS
+BEGIN IF (NEW.NOM_DIP = 'BLOCCATO') THEN EXCEPTION BLOCCATO; END^
+SET TERM ; ^
+)SQL"_qs);
+    EXPECT_FALSE(services::InserisciControlli(Nuovi(db(), u"BLOCCATO"_qs), db(), errore));
+    EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
+    EXPECT_EQ(t.Conta(u"SCADENZE"_qs), 4);
+    EXPECT_EQ(t.Conta(u"SCADENZE_DETT"_qs), 5);
+}
+
 class InvioControllo : public ControlliScadenze
 {
 protected:
