@@ -1,6 +1,6 @@
 // Visits for many employees on a copy of the template database, against the raw Firebird
 // client (ibase.h) in the same run:
-// - VisiteMultiple/CreaVisiteRighe_vs_fbclient: forms::CreaVisiteRighe for each of 300
+// - VisiteMultiple/CreaVisiteRighe_vs_fbclient: services::CreaVisiteRighe for each of 300
 //   employees (VORKAN_BENCH_RIGHE) with 5 rows each (the medical visit, audiometry, the
 //   display-screen questionnaire, Visiotest and ECG), due test on, one unit of work per
 //   employee, as the dialog for a list of employees runs it. Against the same VISITE rows,
@@ -19,9 +19,9 @@
 #include "bench/tabellaprova.h"
 #include "core/db/contoistruzioni.h"
 #include "core/db/database.h"
-#include "forms/visit/visitemultiple.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/visitemultiple.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -79,10 +79,10 @@ void Riempi(core::Database &db, int dipendenti)
         throw std::runtime_error(lavoro.Errore().toStdString());
 }
 
-forms::RigaVisitaMultipla RigaDialogo(const QString &esame, const QString &periodicita, const QString &tipo = {},
+services::RigaVisitaMultipla RigaDialogo(const QString &esame, const QString &periodicita, const QString &tipo = {},
                                       const QString &motivo = {})
 {
-    forms::RigaVisitaMultipla r;
+    services::RigaVisitaMultipla r;
     r.crea = true;
     r.data = u"15/06/2025"_qs;
     r.esame = esame;
@@ -95,7 +95,7 @@ forms::RigaVisitaMultipla RigaDialogo(const QString &esame, const QString &perio
 }
 
 // The dialog's rows: the medical visit and four further exams, none done yet.
-QList<forms::RigaVisitaMultipla> Righe()
+QList<services::RigaVisitaMultipla> Righe()
 {
     return {RigaDialogo(u"VISITA MEDICA"_qs, u"ANNUALE"_qs, u"Periodica"_qs, u"periodica"_qs),
             RigaDialogo(u"AUDIOMETRIA"_qs, u"BIENNALE"_qs), RigaDialogo(u"VDT"_qs, u"BIENNALE"_qs),
@@ -127,12 +127,12 @@ void CancellaVisite(core::Database &db, const QStringList &tabelle)
 
 // The record layer's pass as the dialog for a list of employees runs it: what the rows share
 // prepared once, then every employee's batch; the visits created, or -1 on a failure.
-int CreaTutte(core::Database &db, int dipendenti, const QList<forms::RigaVisitaMultipla> &righe)
+int CreaTutte(core::Database &db, int dipendenti, const QList<services::RigaVisitaMultipla> &righe)
 {
     int visite = 0;
-    forms::PreparazioneVisiteRighe preparazione(kAzienda, u"Dott. Pinna"_qs, righe, &db);
+    services::PreparazioneVisiteRighe preparazione(kAzienda, u"Dott. Pinna"_qs, righe, &db);
     for (int d = 1; d <= dipendenti; ++d) {
-        const forms::EsitoVisiteRighe e = forms::CreaVisiteRighe(preparazione, d, righe, true, &db);
+        const services::EsitoVisiteRighe e = services::CreaVisiteRighe(preparazione, d, righe, true, &db);
         if (!e.ok) {
             std::fprintf(stderr, "employee %d: %s\n", d, qPrintable(e.errore));
             return -1;
@@ -247,7 +247,7 @@ struct Conteggio {
 void Confronto(benchmark::State &state, core::Database &db, const QString &percorso, int dipendenti,
                bench::Misura &esito, Conteggio &conteggio)
 {
-    const QList<forms::RigaVisitaMultipla> righe = Righe();
+    const QList<services::RigaVisitaMultipla> righe = Righe();
     const QStringList tabelle = TabelleVisita(db);
     CancellaVisite(db, tabelle);
     if (CreaTutte(db, kModello, righe) != righe.size())

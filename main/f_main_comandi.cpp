@@ -52,7 +52,7 @@ using namespace records;
 namespace {
 
 
-const QString &kEsportata = MessaggioAziendaEsportata;
+const QString &kEsportata = services::MessaggioAziendaEsportata;
 const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
 const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
 const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;

@@ -24,4 +24,8 @@ struct EsportazioneAzienda {
 // database.
 EsportazioneAzienda AziendaEsportata(int codiceAzienda, core::Database *db = nullptr);
 
+// What a command refused for an exported company tells.
+inline const QString MessaggioAziendaEsportata =
+    u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
+
 } // namespace vorkan::services

@@ -14,9 +14,9 @@
 #include "forms/registry/campiform.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/modellotabelle.h"
-#include "forms/registry/rinominamansioni.h"
 #include "records/company/azienda.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/rinominamansioni.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -312,12 +312,12 @@ void TF_Gestione_Tabelle_Lista::B_RinominaClick()
                               {core::mbNo}, core::TipoMessaggio::Errore);
         return;
     }
-    const EsitoRinominaMansioni esito = RinominaMansioniDuplicate(r.codice, m_db);
+    const services::EsitoRinominaMansioni esito = services::RinominaMansioniDuplicate(r.codice, m_db);
     if (!esito.trovata)
         return;
     const QString testo = esito.log.join(u"\r\n"_qs);
     const QString cartella = core::GetCartellaDesktop();
-    const QString file = PercorsoLogRinomina(cartella, esito.descrizione, core::Oggi());
+    const QString file = services::PercorsoLogRinomina(cartella, esito.descrizione, core::Oggi());
     if (file.isEmpty() || !core::SalvaTestoSuFile(testo, file)) {
         // The job roles stay as the clean-up left them: its lines go to the user instead.
         core::Errore(u"Impossibile scrivere il file di log "_qs + (file.isEmpty() ? cartella : file) + u'.', testo);

@@ -8,7 +8,6 @@
 #include "records/employee_visit/visita.h"
 #include "services/aziendaesportata.h"
 #include "services/lock.h"
-#include "shell/start/messaggimain.h"
 
 #include <QApplication>
 
@@ -48,7 +47,7 @@ AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bo
     switch (const services::EsportazioneAzienda e = services::AziendaEsportata(visita.GetCOD_AZI(), visita.GetDatabase());
             e.stato) {
     case services::StatoEsportazioneAzienda::Esportata:
-        core::Informa(shell::MessaggioAziendaEsportata);
+        core::Informa(services::MessaggioAziendaEsportata);
         return apertura;
     case services::StatoEsportazioneAzienda::NonLeggibile:
         core::Errore(e.errore);

@@ -29,7 +29,7 @@ AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bo
 // Opens the visit window modally on the stored visit (state 2, the caller's record, which it
 // keeps). Before any window: a visit that is not stored or no longer found is told and not
 // opened; a visit of a company exported to the portable copy is refused
-// (shell::MessaggioAziendaEsportata); with record locking on, a visit another user holds is
+// (services::MessaggioAziendaEsportata); with record locking on, a visit another user holds is
 // refused (services::MessaggioRecordBloccato), while a lock this run holds already lets it
 // open, and the lock this opening takes is released when the window closes. A visit whose
 // lists cannot be read opens no window either. documenti opens it on the employee's

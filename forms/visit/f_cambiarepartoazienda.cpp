@@ -37,7 +37,7 @@ bool RepartoEAzienda(int dipendente, int &reparto, int &azienda, Database *db)
     return true;
 }
 
-void MostraAvvisi(const EsitoCambioRepartoAzienda &esito)
+void MostraAvvisi(const services::EsitoCambioRepartoAzienda &esito)
 {
     for (const QString &a : esito.avvisiDocumenti)
         Informa(a);
@@ -178,9 +178,9 @@ void TF_Cambia_Reparto_Azienda::I_ConfermaClick()
     accept();
 }
 
-CambioRepartoAzienda TF_Cambia_Reparto_Azienda::Scelte() const
+services::CambioRepartoAzienda TF_Cambia_Reparto_Azienda::Scelte() const
 {
-    CambioRepartoAzienda c;
+    services::CambioRepartoAzienda c;
     c.modoReparto = !m_modoAzienda;
     c.nuovaAzienda = m_modoAzienda ? GetOggettoSelezionato(MLCB_NuovaAzienda).toInt() : 0;
     c.nuovoReparto = GetOggettoSelezionato(MLCB_NuovoReparto).toInt();
@@ -205,8 +205,8 @@ bool ApriCambiaRepartoAzienda(bool modoReparto, bool modoAzienda, int dipendente
     if (!dialogo.Prepara(modoReparto, modoAzienda, aziendaAttuale, repartoAttuale)
         || dialogo.exec() != QDialog::Accepted)
         return false;
-    const CambioRepartoAzienda scelte = dialogo.Scelte();
-    const EsitoCambioRepartoAzienda esito = EseguiCambioRepartoAzienda(dipendente, scelte, db);
+    const services::CambioRepartoAzienda scelte = dialogo.Scelte();
+    const services::EsitoCambioRepartoAzienda esito = services::EseguiCambioRepartoAzienda(dipendente, scelte, db);
     MostraAvvisi(esito);
     if (!esito) {
         Informa(esito.esito.messaggio, esito.esito.dettagli);
@@ -230,13 +230,13 @@ bool ApriCambiaRepartoAziendaElenco(bool modoReparto, bool modoAzienda, const QL
     if (!dialogo.Prepara(modoReparto, modoAzienda, aziendaAttuale, repartoAttuale)
         || dialogo.exec() != QDialog::Accepted)
         return false;
-    const CambioRepartoAzienda scelte = dialogo.Scelte();
+    const services::CambioRepartoAzienda scelte = dialogo.Scelte();
     Avanzamento &avanzamento = GetAvanzamento();
     avanzamento.Apri(int(dipendenti.size()), u"Elaborazione in corso"_qs);
     QStringList errori;
     QStringList avvisi;
     for (const int dipendente : dipendenti) {
-        const EsitoCambioRepartoAzienda esito = EseguiCambioRepartoAzienda(dipendente, scelte, db);
+        const services::EsitoCambioRepartoAzienda esito = services::EseguiCambioRepartoAzienda(dipendente, scelte, db);
         avvisi << esito.avvisiDocumenti;
         if (!esito)
             errori << QString::number(dipendente) + u": "_qs + esito.esito.messaggio

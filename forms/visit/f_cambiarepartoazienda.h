@@ -5,7 +5,7 @@
 // picker of a company.
 
 #include "core/ui/dialogobase.h"
-#include "forms/visit/cambiorepartoazienda.h"
+#include "services/cambiorepartoazienda.h"
 
 #include <QList>
 
@@ -31,7 +31,7 @@ public:
     // company's departments but the current one. False, told, when a list cannot be read.
     [[nodiscard]] bool Prepara(bool modoReparto, bool modoAzienda, int azienda, int reparto);
     // The choices made, as the move takes them (no dismissal with "Non licenziato").
-    CambioRepartoAzienda Scelte() const;
+    services::CambioRepartoAzienda Scelte() const;
 
     QLabel *L_NuovaAzienda;
     QComboBox *MLCB_NuovaAzienda;

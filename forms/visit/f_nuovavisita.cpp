@@ -13,12 +13,12 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
-#include "forms/visit/programmanuovavisita.h"
 #include "forms/visit/registro.h"
 #include "records/company/azienda.h"
 #include "records/company/riepilogoazienda.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/programmanuovavisita.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,12 +57,6 @@ void SelezionaPerCodice(QComboBox *combo, int codice)
 }
 
 } // namespace
-
-bool IsPeriodicitaComposta(const QString &periodicita)
-{
-    const auto ha = [&](const char16_t *parola) { return periodicita.contains(QString::fromUtf16(parola), Qt::CaseInsensitive); };
-    return (ha(u"biennale") && ha(u"quinquennale")) || (ha(u"triennale") && ha(u"sessennale"));
-}
 
 TF_NuovaVisita::TF_NuovaVisita(QWidget *parent, Database *db)
     : DialogoBase(parent)
@@ -280,7 +274,7 @@ QString TF_NuovaVisita::ControllaDati() const
     const QString periodicita = QString(MLCB_Periodicita->currentText()).remove(kMarcaPeriodicita);
     if (GetOggettoSelezionato(MLCB_Periodicita).toInt() == 0)
         righe += u"Periodicità non impostata.\r\n"_qs;
-    else if (IsPeriodicitaComposta(periodicita))
+    else if (services::IsPeriodicitaComposta(periodicita))
         righe += u"Periodicità "_qs + periodicita + u", impostare quella corretta.\r\n"_qs;
     if (m_visitaMedica && GetOggettoSelezionato(MLCB_TipoVisita).toInt() == 0)
         righe += u"Tipo Visita non impostata.\r\n"_qs;
@@ -307,14 +301,14 @@ bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisi
     avvio.dataPreimpostata = impostazioni->GetMAN_DAT_ULT_VIS();
     avvio.data = avvio.dataPreimpostata ? dataChiamante : Oggi();
     // A programme that cannot be read marks nothing; the dialog opens all the same, and says so.
-    ProgrammaNuovaVisita programma;
-    if (const Esito letto = CaricaProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto) {
+    services::ProgrammaNuovaVisita programma;
+    if (const Esito letto = services::CaricaProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto) {
         qCWarning(registroVisita).noquote() << "programme of employee" << dipendente << "not read:" << letto.messaggio;
         Errore(u"Impossibile leggere il programma sanitario del dipendente: gli esami previsti non sono segnati."_qs,
                letto.dettagli.isEmpty() ? letto.messaggio : letto.messaggio + u'\n' + letto.dettagli);
         programma.righe.clear();
     }
-    for (const RigaProgramma &r : std::as_const(programma.righe)) {
+    for (const services::RigaProgramma &r : std::as_const(programma.righe)) {
         avvio.programma.append({r.esame, r.codiceScadenza});
         avvio.esami << r.esame;
         avvio.periodicita.append({r.esame, r.scadenza});
@@ -322,21 +316,11 @@ bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisi
     return true;
 }
 
-QString DottoreDellaVisita(int azienda, const QString &dottore, Database *db)
-{
-    if (!dottore.isEmpty())
-        return dottore;
-    QString nome, secondo, telefono;
-    int sesso = 0;
-    records::CaricaDatiDottoreAzienda(azienda, nome, secondo, telefono, sesso, db);
-    return nome;
-}
-
 bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata, bool alzaUltimaVisita,
                           QDate &dataVisita, int &codiceNuovo, Database *db, const AggiuntaNuovaVisita &aggiunta)
 {
     codiceNuovo = 0;
-    p.dottore = DottoreDellaVisita(p.codiceAzienda, p.dottore, db);
+    p.dottore = services::DottoreDellaVisita(p.codiceAzienda, p.dottore, db);
     if (p.codiceEsame == 0 || p.codiceScadenza == 0 || !p.dataVisita.isValid())
         return false; // the confirmation refuses these; no visit without them
     int codice = 0;

@@ -123,9 +123,6 @@ struct AvvioNuovaVisita {
 [[nodiscard]] bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisita &avvio,
                                     core::Database *db);
 
-// The doctor's name given, or else the company's signing doctor.
-QString DottoreDellaVisita(int azienda, const QString &dottore, core::Database *db);
-
 // The creation after a new-visit dialog was confirmed: an empty doctor's name (p.dottore)
 // is the company's signing doctor; no visit without exam, periodicity and date; the
 // confirmed date goes back into `dataVisita` when it was preset. The visit, the raise of
@@ -135,9 +132,5 @@ QString DottoreDellaVisita(int azienda, const QString &dottore, core::Database *
 [[nodiscard]] bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata, bool alzaUltimaVisita,
                                         QDate &dataVisita, int &codiceNuovo, core::Database *db,
                                         const AggiuntaNuovaVisita &aggiunta = {});
-
-// Whether a periodicity text joins two periodicities ("biennale" with "quinquennale",
-// "triennale" with "sessennale"), in any letter case.
-bool IsPeriodicitaComposta(const QString &periodicita);
 
 } // namespace vorkan::forms

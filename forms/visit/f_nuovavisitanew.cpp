@@ -15,10 +15,10 @@
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
 #include "forms/visit/f_nuovavisita.h"
-#include "forms/visit/programmanuovavisita.h"
 #include "forms/visit/registro.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/programmanuovavisita.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -3,7 +3,6 @@
 #include "core/base/globali.h"
 #include "core/base/notificatore.h"
 #include "core/filters/filtri_visita.h"
-#include "forms/visit/accertamentiintegrativi.h"
 #include "forms/visit/apertura.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_nuovavisita.h"
@@ -11,6 +10,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
+#include "services/accertamentiintegrativi.h"
 #include "services/lock.h"
 
 #include <QBoxLayout>
@@ -71,14 +71,14 @@ void TF_Visita::CaricaGrigliaAccertamentiIntegrativi()
     g->setRowCount(1);
     if (m_codiceVisita <= 0)
         return;
-    QList<AccertamentoIntegrativo> righe;
-    if (const core::Esito e = ElencaAccertamentiIntegrativi(m_codiceVisita, righe, m_db); !e) {
+    QList<services::AccertamentoIntegrativo> righe;
+    if (const core::Esito e = services::ElencaAccertamentiIntegrativi(m_codiceVisita, righe, m_db); !e) {
         core::Errore(e.messaggio, e.dettagli);
         return;
     }
     g->setRowCount(std::max(1, int(righe.size())));
     for (int r = 0; r < righe.size(); ++r) {
-        const AccertamentoIntegrativo &a = righe.at(r);
+        const services::AccertamentoIntegrativo &a = righe.at(r);
         const QStringList celle{a.data.toString(u"dd/MM/yyyy"_qs), a.esame, a.risultato, QString::number(a.codice)};
         for (int c = 0; c < celle.size(); ++c)
             g->setItem(r, c, new QTableWidgetItem(celle.at(c)));
@@ -137,7 +137,7 @@ void TF_Visita::SB_AddAccIntClick()
     // Annulla after a Salva keeps what the Salva wrote; only a window that stored nothing
     // takes the exam visit away with it.
     if (!ApriVisitaAccertamento(*nuova, true, memorizzata) && !memorizzata)
-        if (const core::Esito e = CancellaAccertamentoIntegrativo(*nuova, m_codiceVisita); !e)
+        if (const core::Esito e = services::CancellaAccertamentoIntegrativo(*nuova, m_codiceVisita); !e)
             core::Errore(e.messaggio, e.dettagli);
     CaricaGrigliaAccertamentiIntegrativi();
 }
@@ -166,7 +166,7 @@ void TF_Visita::SB_DelAccIntClick()
     std::unique_ptr<records::TR_Visita> visita = caricaVisitaAccertamento(codice);
     if (!visita || AccertamentoBloccato(codice, m_db))
         return;
-    if (const core::Esito e = CancellaAccertamentoIntegrativo(*visita, m_codiceVisita); !e) {
+    if (const core::Esito e = services::CancellaAccertamentoIntegrativo(*visita, m_codiceVisita); !e) {
         core::Errore(e.messaggio, e.dettagli);
         return;
     }

@@ -21,6 +21,7 @@
 namespace vorkan::forms {
 
 using namespace core;
+using namespace services;
 
 namespace {
 
@@ -87,7 +88,7 @@ void TF_VisitaNuovaMultipla::CtrlPressUp(QObject *sender, QKeyEvent *evento)
 bool TF_VisitaNuovaMultipla::CaricaDaProtocollo(int dipendente, bool mostraPrecedenti, bool saltaDipendente)
 {
     CaricamentoVisiteMultiple c;
-    if (const Esito e = forms::CaricaDaProtocollo(dipendente, mostraPrecedenti, saltaDipendente, c, m_db); !e) {
+    if (const Esito e = services::CaricaDaProtocollo(dipendente, mostraPrecedenti, saltaDipendente, c, m_db); !e) {
         Informa(e.messaggio, e.dettagli);
         return false;
     }
@@ -104,7 +105,7 @@ bool TF_VisitaNuovaMultipla::CaricaDaProtocollo(int dipendente, bool mostraPrece
 bool TF_VisitaNuovaMultipla::CaricaDaDefault(int dipendente)
 {
     CaricamentoVisiteMultiple c;
-    if (const Esito e = forms::CaricaDaDefault(dipendente, c, m_db); !e) {
+    if (const Esito e = services::CaricaDaDefault(dipendente, c, m_db); !e) {
         Informa(e.messaggio, e.dettagli);
         return false;
     }

@@ -4,7 +4,7 @@
 // sharing a job role, one grid row an exam, proposed from a protocol or from the defaults.
 
 #include "core/ui/dialogobase.h"
-#include "forms/visit/visitemultiple.h"
+#include "services/visitemultiple.h"
 
 #include <QList>
 
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] bool CaricaDaProtocollo(int dipendente, bool mostraPrecedenti, bool saltaDipendente);
     // The rows of the defaults (none leaves the grid empty); false when they cannot be read.
     [[nodiscard]] bool CaricaDaDefault(int dipendente);
-    const QList<RigaVisitaMultipla> &Righe() const { return m_righe; }
+    const QList<services::RigaVisitaMultipla> &Righe() const { return m_righe; }
 
     QLabel *L_Titolo;
     QLabel *L_Note;
@@ -57,7 +57,7 @@ private:
     bool idoneitaAllaMansione() const;
 
     core::Database *m_db;
-    QList<RigaVisitaMultipla> m_righe;
+    QList<services::RigaVisitaMultipla> m_righe;
     bool m_aggiornando = false;
 };
 

@@ -6,16 +6,15 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/db/database.h"
-#include "core/db/giornale.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/identity/ricerche.h"
 #include "documents/output/email/creaemail.h"
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/email/personalizzazioniemail.h"
 #include "records/company/dipstorico.h"
-#include "records/company/email.h"
 #include "records/employee_visit/dipendente.h"
 #include "reports/scadenzevisite.h"
+#include "services/controlliscadenze.h"
 #include "services/modellogriglia.h"
 
 #include <QFile>
@@ -137,36 +136,9 @@ void InviaEmailScadenze(const services::TModelloGriglia &g, int riga, const QDat
         core::Errore(inviata.messaggio, inviata.dettagli);
         return;
     }
-    core::UnitOfWork unita(db);
-    core::ScriviGiornale(core::OperazioneGiornale::InvioEmail,
-                         (u"Invio email a "_qs + nomeAzienda + u' ' + destinatari + u" (Scadenze)"_qs).left(255),
-                         corpo, db);
-    bool memorizzata = true;
-    QString errore;
-    if (!mittente.isEmpty()) {
-        records::TEmail memoria(db);
-        memoria.SetTIP_DST(1);
-        memoria.SetCOD_AZI(int(codice));
-        memoria.SetCOD_DIP(0);
-        memoria.SetTIP_EMA(1);
-        memoria.SetIND_DST(destinatari);
-        memoria.SetIND_SRC(mittente);
-        const QDateTime adesso = core::Adesso();
-        memoria.SetDT_INVI(adesso.date());
-        memoria.SetORA_INV(adesso.toString(u"hh:mm:ss"_qs));
-        memoria.SetOGGETTO(u"Scadenze idoneità alla mansione specifica"_qs);
-        memoria.SetTESTO(corpo);
-        memoria.SetDES_ALL(u"-"_qs);
-        memoria.SetFOR_EMA(1);
-        memorizzata = memoria.Inserisci();
-        errore = memoria.GetUltimoErrore();
-    }
-    if (!memorizzata) {
-        unita.Rollback();
+    if (QString errore;
+        !services::RegistraEmailScadenze(int(codice), nomeAzienda, destinatari, mittente, corpo, db, errore))
         core::Errore(u"Errore durante la memorizzazione dei dati (Email)."_qs, errore);
-    } else if (!unita.Commit()) {
-        core::Errore(u"Errore durante la memorizzazione dei dati (Email)."_qs, unita.Errore());
-    }
     if (mittente.isEmpty())
         core::Errore(u"Impostazioni email non impostate."_qs);
     core::Informa(u"Email correttamente inviata."_qs);

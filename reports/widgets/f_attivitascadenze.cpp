@@ -12,6 +12,7 @@
 #include "reports/elencoscadenze.h"
 #include "reports/widgets/controllinominati.h"
 #include "reports/widgets/f_attivitascadenzadettaglio.h"
+#include "services/controlliscadenze.h"
 #include "services/widgets/delegatogriglia.h"
 
 #include <QApplication>
@@ -501,54 +502,6 @@ void TF_AttivitaScadenze::ChiudiScadenze()
     ASG_Scadenze->setUpdatesEnabled(true);
 }
 
-namespace {
-
-// The control record with its details and activities, in one unit of work; the reason of
-// a failure in errore.
-bool EliminaControllo(int id, core::Database *db, QString &errore)
-{
-    core::UnitOfWork unita(db);
-    const auto fallito = [&](const QString &motivo) {
-        errore = motivo;
-        unita.Rollback();
-        return false;
-    };
-    records::TRL_ScadenzeDettaglio dettagli(db);
-    core::TFiltroScadenzeDettaglio fd;
-    fd.SetID(id);
-    if (!dettagli.Carica(fd, false) && !dettagli.GetUltimoErrore().isEmpty())
-        return fallito(dettagli.GetUltimoErrore());
-    for (int i = 0; i < dettagli.Conta(); ++i) {
-        dettagli.Elemento(i)->SetStato(core::tstrDelete);
-        if (!dettagli.Elemento(i)->Cancella())
-            return fallito(dettagli.Elemento(i)->GetUltimoErrore());
-    }
-    records::TRL_ScadenzeAttivita attivita(db);
-    core::TFiltroScadenzeAttivita fa;
-    fa.SetID(id);
-    if (!attivita.Carica(fa, false, u"DAT_ATT"_qs) && !attivita.GetUltimoErrore().isEmpty())
-        return fallito(attivita.GetUltimoErrore());
-    for (int i = 0; i < attivita.Conta(); ++i) {
-        attivita.Elemento(i)->SetStato(core::tstrDelete);
-        if (!attivita.Elemento(i)->Cancella())
-            return fallito(attivita.Elemento(i)->GetUltimoErrore());
-    }
-    records::TRL_Scadenze controlli(db);
-    core::TFiltroScadenze fs;
-    fs.SetID(id);
-    if (!controlli.Carica(fs, true))
-        return fallito(controlli.GetUltimoErrore().isEmpty() ? u"Scadenza non trovata."_qs
-                                                             : controlli.GetUltimoErrore());
-    controlli.Elemento(0)->SetStato(core::tstrDelete);
-    if (!controlli.Elemento(0)->Cancella())
-        return fallito(controlli.Elemento(0)->GetUltimoErrore());
-    if (!unita.Commit())
-        return fallito(unita.Errore());
-    return true;
-}
-
-} // namespace
-
 void TF_AttivitaScadenze::EliminaScadenze()
 {
     if (!core::Chiedi(u"Sei sicuro di voler eliminare la scadenze selezionate?"_qs, {core::mbNo, core::mbSi}))
@@ -561,7 +514,7 @@ void TF_AttivitaScadenze::EliminaScadenze()
         if (!m_chiuse.Spuntata(r))
             continue;
         QString errore;
-        if (EliminaControllo(int(m_chiuse.Dato(r, kAttAzienda, RuoloCodice).toLongLong()), m_db, errore))
+        if (services::EliminaControllo(int(m_chiuse.Dato(r, kAttAzienda, RuoloCodice).toLongLong()), m_db, errore))
             m_chiuse.RimuoviRiga(r);
         else
             core::Errore(u"Errore occorso in eliminazione scadenza : "_qs + errore);

@@ -5,12 +5,12 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/db/database.h"
-#include "core/db/giornale.h"
 #include "documents/output/email/creaemail.h"
 #include "documents/output/email/inviaemail.h"
 #include "records/company/scadenze.h"
 #include "reports/widgets/emailscadenze.h"
 #include "reports/widgets/pianificazionescadenze.h"
+#include "services/controlliscadenze.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -112,35 +112,9 @@ void TF_AttivitaScadenze::registraInvio(int riga, const QString &elenco)
     const int id = int(m_aperte.Dato(riga, kAttAzienda, RuoloCodice).toLongLong());
     const QString azienda = m_aperte.Testo(riga, kAttAzienda);
     const QString email = m_aperte.Testo(riga, kAttEmail);
-    const QDate oggi = core::Oggi();
-    core::UnitOfWork unita(m_db);
-    core::ScriviGiornale(core::OperazioneGiornale::InvioEmail,
-                         (u"Invio email a "_qs + azienda + u' ' + email + u" (Scadenze)"_qs).left(255), elenco, m_db);
-    // One e-mail activity a day.
-    records::TRL_ScadenzeAttivita esistenti(m_db);
-    core::TFiltroScadenzeAttivita filtro;
-    filtro.SetID(id);
-    filtro.SetTIP_ATT(1);
-    filtro.SetDAT_ATT(oggi);
     std::unique_ptr<records::TR_ScadenzeAttivita> nuova;
     QString errore;
-    if (!esistenti.Carica(filtro, false, u"DAT_ATT"_qs)) {
-        errore = esistenti.GetUltimoErrore();
-        if (errore.isEmpty()) {
-            nuova = std::make_unique<records::TR_ScadenzeAttivita>(core::tstrInsert, m_db);
-            nuova->SetID(id);
-            nuova->SetTIP_ATT(1);
-            nuova->SetDAT_ATT(oggi);
-            nuova->SetNOTE(u"inviata email a "_qs + email + u" alle ore "_qs
-                           + core::Adesso().time().toString(u"hh:mm"_qs));
-            if (!core::SalvaRecord(nuova.get(), true, false))
-                errore = nuova->GetUltimoErrore();
-        }
-    }
-    if (errore.isEmpty() && !unita.Commit())
-        errore = unita.Errore();
-    if (!errore.isEmpty()) {
-        unita.Rollback();
+    if (!services::RegistraInvioControllo(id, azienda, email, elenco, m_db, nuova, errore)) {
         core::Errore(u"Problemi nel salvataggio attività : \n"_qs + errore);
         return;
     }

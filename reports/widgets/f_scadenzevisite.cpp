@@ -27,6 +27,7 @@
 #include "reports/widgets/documentiscadenze.h"
 #include "reports/widgets/emailscadenze.h"
 #include "reports/widgets/f_elencoscadenze.h"
+#include "services/controlliscadenze.h"
 #include "services/widgets/delegatogriglia.h"
 
 #include <QComboBox>
@@ -412,12 +413,8 @@ void TF_ScadenzeVisite::PopolaControllo()
     }
     // One control record per run of rows that a company cell starts, one detail per hit;
     // the texts from the hits, not from the cells the options decorate.
-    struct Controllo {
-        std::unique_ptr<records::TR_Scadenze> record;
-        std::vector<std::unique_ptr<records::TR_ScadenzeDettaglio>> dettagli;
-        QSet<QString> chiavi;
-    };
-    std::vector<Controllo> controlli;
+    std::vector<services::ControlloScadenze> controlli;
+    std::vector<QSet<QString>> chiavi;
     QStringList tagliati;
     const auto taglia = [&](const QString &testo, int larghezza) {
         if (testo.size() > larghezza)
@@ -430,7 +427,7 @@ void TF_ScadenzeVisite::PopolaControllo()
         const TDati_Scadenza_Visite *d =
             indice.isValid() && indice.toInt() < int(m_risultato.size()) ? &m_risultato[size_t(indice.toInt())] : nullptr;
         if (!m_griglia.Testo(r, kScadAzienda).isEmpty() && d) {
-            Controllo c;
+            services::ControlloScadenze c;
             c.record = std::make_unique<records::TR_Scadenze>(core::tstrInsert, m_db);
             c.record->SetCOD_AZI(d->CodAzienda);
             c.record->SetDAT_INI_SCA(da);
@@ -442,6 +439,7 @@ void TF_ScadenzeVisite::PopolaControllo()
                                         100));
             c.record->SetCHIUSA(false);
             controlli.push_back(std::move(c));
+            chiavi.emplace_back();
         }
         if (controlli.empty() || (!d && m_griglia.Testo(r, kScadEsame).isEmpty()))
             continue;
@@ -456,22 +454,13 @@ void TF_ScadenzeVisite::PopolaControllo()
         // One row per employee, exam and visit: a visit found by two cases is one detail.
         const QString chiave = det->GetNOM_DIP() + u'\n' + det->GetDES_ESA() + u'\n'
                                + det->GetDAT_VIS().toString(Qt::ISODate);
-        if (controlli.back().chiavi.contains(chiave))
+        if (chiavi.back().contains(chiave))
             continue;
-        controlli.back().chiavi.insert(chiave);
+        chiavi.back().insert(chiave);
         controlli.back().dettagli.push_back(std::move(det));
     }
-    core::UnitOfWork unita(m_db);
-    for (Controllo &c : controlli) {
-        if (!records::InserisciControlloScadenze(*c.record, c.dettagli)) {
-            const QString errore = c.record->GetUltimoErrore();
-            unita.Rollback();
-            core::Errore(u"Problemi nel salvataggio dati"_qs, errore);
-            return;
-        }
-    }
-    if (!unita.Commit()) {
-        core::Errore(u"Problemi nel salvataggio dati"_qs, unita.Errore());
+    if (QString errore; !services::InserisciControlli(controlli, m_db, errore)) {
+        core::Errore(u"Problemi nel salvataggio dati"_qs, errore);
         return;
     }
     if (!tagliati.isEmpty())

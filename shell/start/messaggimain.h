@@ -5,13 +5,10 @@
 #include <QString>
 
 // The messages of the start-up and of the main window (main/): the information and the
-// error of core, and their own texts.
+// error of core.
 namespace vorkan::shell {
 
 using core::Errore;
 using core::Informa;
-
-inline const QString MessaggioAziendaEsportata =
-    u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
 
 } // namespace vorkan::shell

@@ -1,11 +1,11 @@
 #include "core/files/cartelle.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/ui/ml_dtedit.h"
-#include "forms/visit/cambiorepartoazienda.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "services/aziendaesportata.h"
+#include "services/cambiorepartoazienda.h"
 #include "services/lock.h"
-#include "shell/start/messaggimain.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -21,6 +21,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using namespace vorkan::services;
 
 namespace {
 
@@ -328,7 +329,7 @@ TEST_F(Spostamenti, ExportedTargetAndLockedEmployeeAreRefused)
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'S' WHERE COD_AZI = 2"_qs);
     EsitoCambioRepartoAzienda e = EseguiCambioRepartoAzienda(10, InAzienda(), db());
     EXPECT_FALSE(e.esito.ok);
-    EXPECT_EQ(e.esito.messaggio, shell::MessaggioAziendaEsportata);
+    EXPECT_EQ(e.esito.messaggio, services::MessaggioAziendaEsportata);
     // On the portable copy itself every company is open.
     records::PersonalizzazioniCorrenti->SetOFFLINE(true);
     e = EseguiCambioRepartoAzienda(10, InAzienda({}), db());

@@ -7,7 +7,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "services/lock.h"
 #include "forms/visit/stampadocumentivisita.h"
-#include "shell/start/messaggimain.h"
+#include "services/aziendaesportata.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QToolButton>
@@ -277,7 +277,7 @@ TEST_F(ComandiVisita, LocksAndThePortableCopyAreCheckedBeforeAnyWindow)
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'S' WHERE COD_AZI = 1;"_qs);
     messaggi.Pulisci();
     EXPECT_EQ(PreparaAperturaVisita(*v, 0, false, false).finestra, nullptr);
-    EXPECT_EQ(messaggi.Testi(), QStringList{shell::MessaggioAziendaEsportata});
+    EXPECT_EQ(messaggi.Testi(), QStringList{services::MessaggioAziendaEsportata});
     // A company whose state cannot be read is not taken for one open to editing.
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'N'; ALTER TABLE AZIENDE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
     messaggi.Pulisci();

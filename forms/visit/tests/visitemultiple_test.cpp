@@ -2,7 +2,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/tests/dati_visita.h"
-#include "forms/visit/visitemultiple.h"
+#include "services/visitemultiple.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoreavanzamento.h"
 
@@ -12,6 +12,7 @@
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using namespace vorkan::services;
 
 namespace {
 

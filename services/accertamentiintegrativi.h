@@ -18,7 +18,7 @@ namespace vorkan::records {
 class TR_Visita;
 }
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 // One linked exam visit as the visit's further-exams grid shows it.
 struct AccertamentoIntegrativo {
@@ -38,4 +38,4 @@ struct AccertamentoIntegrativo {
 // visit must be stored (its key lines loaded).
 [[nodiscard]] core::Esito CancellaAccertamentoIntegrativo(records::TR_Visita &accertamento, int visita);
 
-} // namespace vorkan::forms
+} // namespace vorkan::services

@@ -23,7 +23,7 @@ namespace vorkan::records {
 class ContestoNuoveVisite;
 } // namespace vorkan::records
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 inline const QString kVisitaMedicaMultipla = u"VISITA MEDICA"_qs;
 // The dates of the grid's cells.
@@ -123,4 +123,4 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
                                  const QList<RigaVisitaMultipla> &righe, bool applicaDovuta,
                                  core::Database *db = nullptr, core::Avanzamento *avanzamento = nullptr);
 
-} // namespace vorkan::forms
+} // namespace vorkan::services

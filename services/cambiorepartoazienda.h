@@ -12,7 +12,7 @@ namespace vorkan::core {
 class Database;
 }
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 struct CambioRepartoAzienda {
     bool modoReparto = false; // only COD_REP changes
@@ -46,4 +46,4 @@ struct [[nodiscard]] EsitoCambioRepartoAzienda {
 EsitoCambioRepartoAzienda EseguiCambioRepartoAzienda(int dipendente, const CambioRepartoAzienda &cambio,
                                                      core::Database *db = nullptr);
 
-} // namespace vorkan::forms
+} // namespace vorkan::services

@@ -1,4 +1,4 @@
-#include "forms/visit/visitemultiple.h"
+#include "services/visitemultiple.h"
 
 #include "core/base/avanzamento.h"
 #include "core/base/conversioni_visita.h"
@@ -10,9 +10,6 @@
 #include "core/filters/filtri_tabelle_e_altri.h"
 #include "core/identity/ricerche.h"
 #include "core/services/scadenze.h"
-#include "forms/visit/f_nuovavisita.h"
-#include "forms/visit/programmanuovavisita.h"
-#include "forms/visit/registro.h"
 #include "records/company/campi.h"
 #include "records/company/predefiniti.h"
 #include "records/company/riepilogoazienda.h"
@@ -22,10 +19,12 @@
 #include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/programmanuovavisita.h"
+#include "services/registro.h"
 
 #include <memory>
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 using namespace core;
 
@@ -278,7 +277,7 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
         esito.errore = errore;
         // A result entry the undone batch added is gone.
         preparazione.contesto->Annulla();
-        qCWarning(registroVisita).noquote() << "visits of employee" << dipendente << "not created:" << errore;
+        qCWarning(registroServizi).noquote() << "visits of employee" << dipendente << "not created:" << errore;
         return esito;
     };
     QHash<int, QDate> ultime;
@@ -351,4 +350,4 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
     return esito;
 }
 
-} // namespace vorkan::forms
+} // namespace vorkan::services

@@ -8,7 +8,7 @@ namespace vorkan::core {
 class Database;
 }
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 // The clean-up of a job role entered twice: the chosen one takes its description in upper
 // case, every other job role of the same description (in any letter case) takes it with
@@ -26,4 +26,4 @@ EsitoRinominaMansioni RinominaMansioniDuplicate(int codice, core::Database *db =
 // what a file name cannot hold; empty when it would lead out of the folder.
 QString PercorsoLogRinomina(const QString &cartella, const QString &descrizione, const QDate &giorno);
 
-} // namespace vorkan::forms
+} // namespace vorkan::services

@@ -1,4 +1,4 @@
-#include "forms/registry/rinominamansioni.h"
+#include "services/rinominamansioni.h"
 
 #include "core/base/avanzamento.h"
 #include "core/codes/tipitabella.h"
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 namespace {
 
@@ -109,4 +109,4 @@ QString PercorsoLogRinomina(const QString &cartella, const QString &descrizione,
     return nome.isEmpty() ? QString() : core::TrovaFile(dentro, nome);
 }
 
-} // namespace vorkan::forms
+} // namespace vorkan::services

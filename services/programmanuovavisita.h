@@ -13,7 +13,7 @@ namespace vorkan::core {
 class Database;
 }
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 struct RigaProgramma {
     int codiceEsame = 0;
@@ -39,4 +39,11 @@ struct ProgrammaNuovaVisita {
 [[nodiscard]] core::Esito CaricaProgrammaNuovaVisita(int dipendente, const QDate &dataMansione, bool saltaDipendente,
                                                      ProgrammaNuovaVisita &programma, core::Database *db = nullptr);
 
-} // namespace vorkan::forms
+// The doctor's name given, or else the company's signing doctor.
+QString DottoreDellaVisita(int azienda, const QString &dottore, core::Database *db);
+
+// Whether a periodicity text joins two periodicities ("biennale" with "quinquennale",
+// "triennale" with "sessennale"), in any letter case.
+bool IsPeriodicitaComposta(const QString &periodicita);
+
+} // namespace vorkan::services

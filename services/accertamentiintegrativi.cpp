@@ -1,14 +1,14 @@
-#include "forms/visit/accertamentiintegrativi.h"
+#include "services/accertamentiintegrativi.h"
 
 #include "core/db/database.h"
 #include "core/identity/ricerche.h"
-#include "forms/visit/registro.h"
 #include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
+#include "services/registro.h"
 
 #include <functional>
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 using namespace core;
 
@@ -16,7 +16,7 @@ namespace {
 
 Esito FallimentoAccertamento(const QString &messaggio, const QString &dettagli, const QString &sql = {})
 {
-    qCWarning(registroVisita).noquote() << messaggio << dettagli;
+    qCWarning(registroServizi).noquote() << messaggio << dettagli;
     return Esito::fallito(messaggio, dettagli, sql);
 }
 
@@ -77,4 +77,4 @@ Esito CancellaAccertamentoIntegrativo(records::TR_Visita &accertamento, int visi
     });
 }
 
-} // namespace vorkan::forms
+} // namespace vorkan::services

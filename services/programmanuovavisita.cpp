@@ -1,13 +1,14 @@
-#include "forms/visit/programmanuovavisita.h"
+#include "services/programmanuovavisita.h"
 
 #include "core/codes/tipitabella.h"
 #include "core/filters/filtri_azienda.h"
+#include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
 #include "records/company/mansionireparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 using namespace core;
 using namespace records;
@@ -78,4 +79,20 @@ Esito CaricaProgrammaNuovaVisita(int dipendente, const QDate &dataMansione, bool
     return Esito::riuscito();
 }
 
-} // namespace vorkan::forms
+QString DottoreDellaVisita(int azienda, const QString &dottore, Database *db)
+{
+    if (!dottore.isEmpty())
+        return dottore;
+    QString nome, secondo, telefono;
+    int sesso = 0;
+    records::CaricaDatiDottoreAzienda(azienda, nome, secondo, telefono, sesso, db);
+    return nome;
+}
+
+bool IsPeriodicitaComposta(const QString &periodicita)
+{
+    const auto ha = [&](const char16_t *parola) { return periodicita.contains(QString::fromUtf16(parola), Qt::CaseInsensitive); };
+    return (ha(u"biennale") && ha(u"quinquennale")) || (ha(u"triennale") && ha(u"sessennale"));
+}
+
+} // namespace vorkan::services

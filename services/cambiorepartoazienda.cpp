@@ -1,4 +1,4 @@
-#include "forms/visit/cambiorepartoazienda.h"
+#include "services/cambiorepartoazienda.h"
 
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
@@ -7,7 +7,6 @@
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 #include "core/filters/filtri_azienda.h"
-#include "forms/visit/registro.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
@@ -16,8 +15,8 @@
 #include "records/employee_visit/visita.h"
 #include "services/aziendaesportata.h"
 #include "services/lock.h"
+#include "services/registro.h"
 #include "services/spostamentidipendenti.h"
-#include "shell/start/messaggimain.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +24,7 @@
 
 #include <memory>
 
-namespace vorkan::forms {
+namespace vorkan::services {
 
 using namespace core;
 using namespace records;
@@ -199,7 +198,7 @@ EsitoCambioRepartoAzienda EseguiCambioRepartoAzienda(int dipendente, const Cambi
     }
     if (const services::EsportazioneAzienda e = services::AziendaEsportata(c.nuovaAzienda, db); !e.Aperta()) {
         esito.esito = Esito::fallito(e.stato == services::StatoEsportazioneAzienda::Esportata
-                                         ? shell::MessaggioAziendaEsportata
+                                         ? MessaggioAziendaEsportata
                                          : e.errore);
         return esito;
     }
@@ -230,7 +229,7 @@ EsitoCambioRepartoAzienda EseguiCambioRepartoAzienda(int dipendente, const Cambi
         errore = e.messaggio();
     }
     if (esito.nuovoDipendente == 0) {
-        qCWarning(registroVisita).noquote() << "employee" << dipendente << "not moved:" << errore;
+        qCWarning(registroServizi).noquote() << "employee" << dipendente << "not moved:" << errore;
         esito.esito = Esito::fallito(u"Impossibile spostare il dipendente."_qs, errore);
         return esito;
     }
@@ -240,4 +239,4 @@ EsitoCambioRepartoAzienda EseguiCambioRepartoAzienda(int dipendente, const Cambi
     return esito;
 }
 
-} // namespace vorkan::forms
+} // namespace vorkan::services
