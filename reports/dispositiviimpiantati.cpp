@@ -28,7 +28,7 @@ ComandoSql ComandoDispositivi(const services::RegolaUtente &regola)
                  " LEFT OUTER JOIN VIS_ANAM_PER ON VISITE.COD_VIS = VIS_ANAM_PER.COD_VIS"
                  " AND VISITE.COD_AZI = VIS_ANAM_PER.COD_AZI"
                  " WHERE EXISTS (SELECT * FROM VIS_ANAM_PER FLAG WHERE FLAG.COD_VIS = VISITE.COD_VIS"
-                 " AND FLAG.DIS_ELE = 'S')"
+                 " AND FLAG.COD_AZI = VISITE.COD_AZI AND FLAG.DIS_ELE = 'S')"
                  " AND NOT EXISTS (SELECT * FROM VISITE VISITE2, TABELLE ESAMI2 WHERE VISITE2.COD_ESA = ESAMI2.CODICE"
                  " AND ESAMI2.TABELLA = "_qs);
     c.Parametro(esami).Testo(u" AND ESAMI2.DESCRIZ = "_qs).Parametro(kEsameVisitaMedica);

@@ -56,6 +56,7 @@ bool CercaIdoneitaSospese(const QString &utente, std::vector<TDati_Dipendenti> &
 ComandoSql DaEsamiIntegrativiScaduti(const QDate &oggi)
 {
     ComandoSql c(u" FROM VIS_ESA_INT INNER JOIN VISITE ON VIS_ESA_INT.COD_VIS = VISITE.COD_VIS"
+                 " AND VIS_ESA_INT.COD_AZI = VISITE.COD_AZI"
                  " LEFT OUTER JOIN AZIENDE ON VIS_ESA_INT.COD_AZI = AZIENDE.COD_AZI"
                  " LEFT OUTER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
                  " LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI'"

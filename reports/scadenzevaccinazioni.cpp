@@ -20,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace vorkan::reports {
 
@@ -254,7 +255,8 @@ private:
     bool DatePrecise()
     {
         ComandoSql c(kColonneVaccinazioni
-                     + u" FROM VIS_VACCINAZIONI VV INNER JOIN VISITE ON VISITE.COD_VIS = VV.COD_VIS"_qs
+                     + u" FROM VIS_VACCINAZIONI VV INNER JOIN VISITE ON VISITE.COD_VIS = VV.COD_VIS"
+                       " AND VISITE.COD_AZI = VV.COD_AZI"_qs
                      + u" WHERE 1 = 1"_qs);
         if (core::termini::IsIntervallo(m_p.DaData, m_p.AData))
             c.Testo(u" AND (VV.DAT_SCA BETWEEN "_qs)
@@ -287,7 +289,7 @@ private:
             return true;
         ComandoSql c(kColonneVaccinazioni
                      + u" FROM VISITE INNER JOIN VIS_VACCINAZIONI VV ON VV.COD_VIS = VISITE.COD_VIS"
-                       " WHERE VISITE.COD_ESA = "_qs);
+                       " AND VV.COD_AZI = VISITE.COD_AZI WHERE VISITE.COD_ESA = "_qs);
         c.Parametro(visitaMedica).Testo(kUltimaVisitaMedica);
         if (m_p.CodiceAzienda != 0)
             c.Testo(u" AND VISITE.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
@@ -302,13 +304,14 @@ private:
         struct Visita {
             std::map<int, Candidata> scelte;
         };
-        std::map<qint64, Visita> visite;
+        // By code and company: an import can bring one visit code into two companies.
+        std::map<std::pair<int, int>, Visita> visite;
         const bool ok = services::reports::Leggi(
             m_db, c, u"Vaccinazioni delle visite"_qs, m_errori, [&](const Riga &r) {
                 const Dipendente *dipendente = DipendenteDi(r);
                 if (!dipendente)
                     return;
-                Visita &visita = visite[r.Intero(u"COD_VIS"_qs)];
+                Visita &visita = visite[{r.Intero(u"COD_VIS"_qs), r.Intero(u"COD_AZI"_qs)}];
                 if (!dipendente->inServizio || r.IsNull(u"COD_VAC"_qs) || core::IsDataZero(r.Data(u"DAT_VAC"_qs)))
                     return;
                 const Vaccino &vaccino = VaccinoDi(r);
@@ -348,7 +351,7 @@ private:
         QSet<qint64> presenti;
         const int visitaMedica = core::GetCodiceEsameVisitaMedica(m_db);
         ComandoSql v(u"SELECT VISITE.COD_DIP, VV.COD_VAC FROM VISITE INNER JOIN VIS_VACCINAZIONI VV"
-                     " ON VV.COD_VIS = VISITE.COD_VIS WHERE VISITE.COD_ESA = "_qs);
+                     " ON VV.COD_VIS = VISITE.COD_VIS AND VV.COD_AZI = VISITE.COD_AZI WHERE VISITE.COD_ESA = "_qs);
         v.Parametro(visitaMedica).Testo(kUltimaVisitaMedica);
         bool ok = services::reports::Leggi(
             m_db, v, u"Vaccinazioni delle ultime visite"_qs, m_errori, [&](const Riga &r) {

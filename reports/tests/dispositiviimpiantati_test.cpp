@@ -101,6 +101,28 @@ TEST_F(DispositiviImpiantati, MoreFlaggedVisitsThanAnInListTakes)
     EXPECT_EQ(Cerca().size(), 1602u);
 }
 
+// An import can bring one visit code into two companies: the flag of the other company's
+// visit of that code is not this visit's.
+TEST_F(DispositiviImpiantati, TheFlagOfAnotherCompanysVisitOfTheSameCodeIsNotThisVisits)
+{
+    struct Caso {
+        const char *nome;
+        const char *visita;
+    } const casi[] = {
+        {"ATZORI's latest medical visit has the code of ROSSI's flagged one",
+         "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (1, 2, 4, 1, '2025-06-01')"},
+        {"ROSSI's later ECG has the code of MELIS's flagged one",
+         "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (5, 1, 1, 2, '2025-08-01')"},
+    };
+    for (const Caso &c : casi) {
+        t.Esegui(QString::fromUtf8(c.visita));
+        QStringList nomi;
+        for (const TDati_Dipendenti &d : Cerca())
+            nomi << d.NomeDipendente;
+        EXPECT_EQ(nomi, (QStringList{u"MELIS LUCA"_qs, u"PIRAS ANNA"_qs})) << c.nome;
+    }
+}
+
 TEST_F(DispositiviImpiantati, NoFlaggedVisitFindsNothing)
 {
     t.Esegui(u"UPDATE VIS_ANAM_PER SET DIS_ELE = 'N'"_qs);

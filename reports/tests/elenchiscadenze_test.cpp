@@ -314,6 +314,26 @@ TEST_F(ElenchiScadenze, TheThreeEmployeeLists)
     EXPECT_EQ(int(sospesi.size()), services::ContaIdoneitaSospese(db()));
 }
 
+// An import can bring one visit code into two companies: the other company's visit of the
+// code has none of these overdue exams.
+TEST_F(ElenchiScadenze, AnOverdueExamIsOfItsVisitsCompany)
+{
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, STATO) VALUES (7, 2, 'BIANCO', 1)"_qs);
+    const char *const visite[] = {
+        "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (2, 2, 7, 1, '2025-06-01')",
+        "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (5, 1, 1, 2, '2025-07-01')",
+    };
+    for (const char *v : visite) {
+        t.Esegui(QString::fromLatin1(v));
+        std::vector<TDati_Dipendenti> trovati;
+        QStringList errori;
+        EXPECT_TRUE(CercaEsamiIntegrativiScaduti(QDate::currentDate(), {}, trovati, errori, db())) << v;
+        EXPECT_EQ(Righe(trovati), (QStringList{u"ALFA|ROSSI|01/03/2025|"_qs, u"ALFA|VERDI|01/04/2025|"_qs,
+                                               u"ALFA|VERDI|01/04/2025|"_qs}))
+            << v;
+    }
+}
+
 TEST_F(ElenchiScadenze, NoSuspensionCodeListsNobody)
 {
     t.Esegui(u"DELETE FROM TABELLE WHERE TABELLA = 'IDONEITA'' DIPENDENTE'"_qs);

@@ -120,6 +120,42 @@ TEST_F(ScadenzeVaccinazioni, TheFoundRows)
     }
 }
 
+// An import can bring ALFA's visit codes into BETA: BETA's visits 1 and 2 (of its ROSSI, the
+// latter on the day of his latest) are not ALFA's, and BETA's hepatitis B stays beside ALFA's.
+TEST_F(ScadenzeVaccinazioni, AVisitIsItsCodeAndCompany)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (1, 2, 2, 1, '2019-01-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (2, 2, 2, 1, '2024-06-01');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (2, 2, 2, '2024-06-01')
+)SQL"_qs);
+    struct Caso {
+        const char *nome;
+        bool precise;
+        QStringList attesi;
+    } const casi[] = {
+        {"precise", true,
+         {u"ALFA|Produzione|1|Antitetanica|01/01/2020|0|31/03/2020|3"_qs,
+          u"ALFA|Produzione|1|Epatite B|01/01/2024|0|01/01/2029|0"_qs,
+          u"BETA|Uffici|2|Antitetanica|01/06/2024|0|30/08/2024|0"_qs,
+          u"BETA|Uffici|2|Epatite B|01/06/2024|0|01/06/2029|0"_qs}},
+        {"protocol", false,
+         {u"ALFA|Produzione|1|Antitetanica|01/01/2024|0|01/01/2034|3"_qs,
+          u"ALFA|Produzione|1|Epatite B|01/01/2024|60|01/01/2029|0"_qs,
+          u"BETA|Uffici|2|Antitetanica|01/06/2024|0|30/08/2024|0"_qs,
+          u"BETA|Uffici|2|Epatite B|01/06/2024|60|01/06/2029|0"_qs}},
+    };
+    for (const Caso &c : casi) {
+        ParametriVaccinazioni p;
+        p.SoloDatePrecise = c.precise;
+        p.Tipi = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        RisultatoVaccinazioni r;
+        QStringList errori;
+        EXPECT_TRUE(CercaScadenzeVaccinazioni(p, r, errori, db()) && errori.isEmpty()) << c.nome;
+        EXPECT_EQ(RigheV(r.trovate), c.attesi) << c.nome;
+    }
+}
+
 TEST_F(ScadenzeVaccinazioni, TheForeseenRowsAndTheNotes)
 {
     ParametriVaccinazioni p;

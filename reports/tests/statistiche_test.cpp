@@ -269,6 +269,24 @@ TEST_F(Statistiche, InjuriesAndVaccinationsCountDistinctCombinations)
     }
 }
 
+// An import can bring company 1's visit codes into company 2: Beta's visits 10 and 12 (of
+// PINNA) take none of Alfa's injuries and vaccinations.
+TEST_F(Statistiche, AnotherCompanysVisitOfTheSameCodeTakesNoInjuryNorVaccination)
+{
+    const ParametriStatistica casi[] = {Anno2025(kStatInfortuni), Anno2025(kStatInfortuni, 1),
+                                        Anno2025(kStatVaccinazioni), Anno2025(kStatVaccinazioni, 1),
+                                        Tipo(kStatVaccinazioni, 1)};
+    std::vector<Voci> prima;
+    for (const ParametriStatistica &p : casi)
+        prima.push_back(Calcola(p).Voci);
+    t.Esegui(uR"SQL(
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (10, 2, 5, 2, '2025-06-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (12, 2, 5, 2, '2025-05-01')
+)SQL"_qs);
+    for (size_t i = 0; i < std::size(casi); ++i)
+        EXPECT_EQ(Calcola(casi[i]).Voci, prima[i]) << "case " << i;
+}
+
 TEST_F(Statistiche, ADoctorUserCountsOnlyHisCompaniesAndVisits)
 {
     test::InstallazioneDiProva inst;
