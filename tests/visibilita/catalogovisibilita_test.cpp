@@ -8,6 +8,7 @@
 #include "core/files/servizifile.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
+#include "documents/composer/segnalibriidoneita.h"
 #include "documents/composer/testirelazione.h"
 #include "documents/composer/testivisita.h"
 #include "documents/composer/visitaconfronto.h"
@@ -860,6 +861,50 @@ TEST_F(CatalogoVisibilita, TheDocumentsOfAVisitReadTheWholeRecord)
         for (const auto &e : eccezioni) {
             SCOPED_TRACE(std::string(e.nome) + " as " + utente);
             EXPECT_EQ(e.leggi(), e.attese);
+        }
+    }
+}
+
+// The certificate states the employee's previous deadline and his last tetanus shot
+// whoever signed those visits: D'Amico's visit of Neri without a periodicity takes the
+// deadline of Rossi's earlier one, Rossi's visit the date of D'Amico's later vaccination.
+TEST_F(CatalogoVisibilita, TheCertificateReadsTheWholeRecord)
+{
+    test::ScriviInstallazione(
+        inst, {{}, {{u"InstallazionePiuDottori"_qs, u"true"_qs}, {u"VarianteDataAntitetanica"_qs, u"true"_qs}}, {}});
+    t.Esegui(u"UPDATE VISITE SET COD_SCA = 0 WHERE COD_VIS = 104 AND COD_AZI = 1;"
+             "UPDATE VISITE SET DAT_SCAD = '01/10/2026' WHERE COD_VIS = 103 AND COD_AZI = 1;"
+             "UPDATE TABELLE SET DESCRIZ = 'MKDAMICO ANTITETANICA' WHERE ID = 99005"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    const auto segnalibro = [this](int codice, const QString &chiave) {
+        records::TRL_Visita lista(db());
+        core::TFiltroVisita f;
+        f.SetVisibilita(core::VisibilitaVisite::Tutte());
+        f.SetCodice(codice);
+        f.SetCOD_AZI(1);
+        EXPECT_TRUE(lista.Carica(f, {}, false, true)) << lista.GetUltimoErrore().toStdString();
+        core::ListaValori valori;
+        QStringList avvisi;
+        documents::PopolaSegnalibriIdoneita(*lista.Elemento(0), false, {}, core::TSceltaDataStampa::DataOdierna,
+                                            false, false, false, false, {}, false, valori, avvisi);
+        return valori.Valore(chiave);
+    };
+    const struct {
+        const char *nome;
+        int visita;
+        const char16_t *chiave, *atteso;
+    } eccezioni[] = {
+        {"the previous deadline", 104, u"scadenzaPrecisaVisitaMedica", u"10/01/2026"},
+        {"the previous deadline's periodicity", 104, u"periodicitaVisitaMedica",
+         u"( visita precedente 10/01/2025 - periodicità ANNUALE)"},
+        {"the last tetanus shot", 103, u"dataUltimaVaccinazionaAntitetanica",
+         u"Data ultima vaccinazione antitetanica : 04/03/2025"},
+    };
+    for (const char *utente : {"rossi", "damico", "capo"}) {
+        Accedi(QString::fromLatin1(utente));
+        for (const auto &e : eccezioni) {
+            SCOPED_TRACE(std::string(e.nome) + " as " + utente);
+            EXPECT_EQ(segnalibro(e.visita, QString::fromUtf16(e.chiave)), QString::fromUtf16(e.atteso));
         }
     }
 }
