@@ -14,6 +14,7 @@
 #include "documents/composer/visitaconfronto.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
 #include "documents/output/office/documentoword.h"
+#include "documents/output/office/excel.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/stampe/stampamultiplacartellertf.h"
@@ -49,10 +50,12 @@
 #include "services/modellogriglia.h"
 #include "services/reports_data/fatturazione.h"
 #include "services/visitevisibili.h"
+#include "statutory/allegato3bmassivo.h"
 #include "statutory/controllodatirelazione.h"
 #include "statutory/oggetti_allegato3b.h"
 #include "statutory/positiviallegato3b.h"
 #include "statutory/preparavaloriallegato3b.h"
+#include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/f_elencopositiviallegato3b.h"
 #include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "tests/support/databasetemporaneo.h"
@@ -815,6 +818,66 @@ TEST_F(CatalogoVisibilita, TheYearlyCommunicationCountsHisVisits)
                                                                  true, avvisi, {}, db());
         ASSERT_TRUE(e) << e.messaggio.toStdString() << e.dettagli.toStdString();
         EXPECT_EQ(dati.Visitati, (services::reports::ContatoriSesso{c.visitati, 0}));
+    }
+}
+
+// The batch of every company's communication reads the archive's figures, then writes
+// nothing: what it counts is kept, and no workbook goes to LibreOffice.
+namespace {
+class PreparazioniLette final : public statutory::PreparazioniAllegato3B
+{
+public:
+    explicit PreparazioniLette(core::Database *db)
+        : archivio(db)
+    { }
+    bool CaricaDatiAllegato3B(const statutory::RichiestaAllegato3B &r, statutory::TOggetto_Allegato3B_2016 &dati,
+                              QStringList &nonDefiniti, QStringList &errori) override
+    {
+        if (!archivio.CaricaDatiAllegato3B(r, dati, nonDefiniti, errori))
+            return false;
+        visitati << dati.Visitati.maschi;
+        return false;
+    }
+    bool CaricaDatiRelazioneAnonima(const statutory::RichiestaAllegato3B &, statutory::TOggetto_Allegato3B_2008 &,
+                                    QStringList &, QStringList &) override
+    {
+        return false;
+    }
+    statutory::PreparazioniArchivio archivio;
+    QList<int> visitati; // by company, in the run's order
+};
+} // namespace
+
+// The administrator's batch of the communications has no doctor restriction: Alfa counts
+// both doctors' visited workers, whatever doctor signs it; a doctor's run counts his own.
+TEST_F(CatalogoVisibilita, TheCommunicationsBatchCountsEveryVisitForTheAdministrator)
+{
+    PiuDottori(true);
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (99010, %1, 1, 'MASCHIO', 'S');"
+             "UPDATE DIPENDENTI SET SESSO = 1;"_qs.arg(Sql(core::NomeTipoTabella(core::TipoTabella::Sesso))));
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaTemp()));
+    QTemporaryDir cartella;
+    const QString modello = cartella.filePath(u"modello.xlsx"_qs);
+    {
+        documents::TExcel x;
+        ASSERT_TRUE(x.CreaNuovo() && x.SalvaConNome(modello));
+    }
+    const QList<statutory::AziendaMassivo> aziende{{1, u"Alfa"_qs, u"Dr. D'Amico"_qs}, {2, u"Beta"_qs, u"Dr. Rossi"_qs}};
+    const struct {
+        const char *utente;
+        QList<int> visitati; // Alfa, Beta
+    } casi[] = {{"capo", {4, 1}}, {"rossi", {2, 1}}, {"damico", {3, 0}}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        PreparazioniLette preparazioni(db());
+        statutory::EsitoMassivo esito;
+        QString errore;
+        EXPECT_TRUE(statutory::GeneraAllegati3BMassivo(modello, cartella.path(), 2025, {}, {}, aziende, false,
+                                                       preparazioni, esito, errore, db()))
+            << errore.toStdString();
+        EXPECT_EQ(preparazioni.visitati, c.visitati) << esito.errori.join(u'\n').toStdString();
+        EXPECT_TRUE(esito.file.isEmpty());
     }
 }
 
