@@ -1225,4 +1225,57 @@ TEST_F(CatalogoVisibilita, TheBatchPrintsRunOnTheCompaniesHeMayOpen)
     EXPECT_EQ(messaggi.Testi(), QStringList{negato});
 }
 
+// The batch of exam reports files one report for each visit the user sees: the desktop
+// copies, named after the employees, tell whose. Bianchi's Titmus is Rossi's, Verdi's
+// D'Amico's, Gialli's unsigned one D'Amico's through Alfa's signing slot.
+TEST_F(CatalogoVisibilita, TheExamReportsBatchFilesHisVisitsAlone)
+{
+    PiuDottori(true);
+    test::RegistratoreMessaggi messaggi;
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, TITMUS) VALUES (99011, 'ESAMI', 31, "
+             "'TITMUS', 'S', 'S');"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FIRMA) VALUES (201, 1, 11, 31, "
+             "'03/03/2025', 'Dr. Rossi');"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FIRMA) VALUES (202, 1, 12, 31, "
+             "'04/04/2025', 'Dr. D''Amico');"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FIRMA) VALUES (203, 1, 14, 31, "
+             "'05/05/2025', '');"
+             "INSERT INTO VIS_TITMUS (COD_VIS, COD_AZI) VALUES (201, 1);"
+             "INSERT INTO VIS_TITMUS (COD_VIS, COD_AZI) VALUES (202, 1);"
+             "INSERT INTO VIS_TITMUS (COD_VIS, COD_AZI) VALUES (203, 1);"_qs);
+    for (const QString &cartella : {core::GetCartellaDocumenti(), core::GetCartellaTemp(), core::GetCartellaPrototipi()})
+        ASSERT_TRUE(QDir().mkpath(cartella)) << cartella.toStdString();
+    {
+        documents::TDocumentoWord modello;
+        modello.Nuovo();
+        documents::ParagrafoSegnalibro(modello, {}, u"nomedipendente"_qs);
+        ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + u"titmus"_qs + core::GetEstensioneDocumento(1)).ok);
+    }
+    const QString desktop = core::AggiungiBackslash(core::GetCartellaDesktop()) + core::Oggi().toString(u"dd MM yyyy"_qs)
+        + u" TITMUS Alfa/"_qs;
+    const struct {
+        const char *utente;
+        QStringList dipendenti; // the surnames the copies begin with
+    } casi[] = {{"rossi", {u"BIANCHI"_qs}},
+                {"damico", {u"GIALLI"_qs, u"VERDI"_qs}},
+                {"capo", {u"BIANCHI"_qs, u"GIALLI"_qs, u"VERDI"_qs}}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        QDir(desktop).removeRecursively();
+        documents::RichiestaEsamiMultipli r;
+        r.tipo = 106;
+        r.da = kDa;
+        r.a = kA;
+        r.copiaDesktop = true;
+        const core::Esito e = documents::StampaMultiplaEsami(1, r);
+        ASSERT_TRUE(e.ok) << e.messaggio.toStdString();
+        QStringList dipendenti;
+        for (const QString &copia : QDir(desktop).entryList(QDir::Files, QDir::Name))
+            dipendenti << copia.section(u' ', 0, 0);
+        EXPECT_EQ(dipendenti, c.dipendenti);
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+}
+
 } // namespace
