@@ -1,14 +1,12 @@
 // What the visit window shows, control by control, for four kinds of visit: each named
 // control's class, page, whether it is shown and enabled, each page's Tab order and its
-// layout faults. The record in tests/data is what the window gave when it was written; a
-// reshaping of the window's code must give the same. VORKAN_AGGIORNA_ISTANTANEE=1 rewrites
-// the record (a change the user sees is meant, and the diff says which).
+// layout faults, against its record in tests/data (registrovisita.h).
 
 #include "forms/visit/tests/dati_visita.h"
+#include "forms/visit/tests/registrovisita.h"
 #include "tests/support/controllolayout.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -129,7 +127,6 @@ TEST_F(IstantaneaVisita, TheWindowShowsWhatItsRecordSays)
                 {"istantanea_audiometria.txt", 108},
                 {"istantanea_spirometria.txt", 109},
                 {"istantanea_droghe.txt", 105}};
-    const bool aggiorna = qEnvironmentVariableIntValue("VORKAN_AGGIORNA_ISTANTANEE") == 1;
     for (const auto &c : casi) {
         SCOPED_TRACE(c.file);
         auto v = Visita(NuovaVisita(c.esame));
@@ -137,25 +134,7 @@ TEST_F(IstantaneaVisita, TheWindowShowsWhatItsRecordSays)
         f->resize(1366, 738);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-        const QString ora = Istantanea(*f);
-        QFile file(QStringLiteral(VORKAN_ISTANTANEE_VISITA "/") + QString::fromLatin1(c.file));
-        if (aggiorna) {
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
-            file.write(ora.toUtf8());
-            continue;
-        }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        const QStringList attese = QString::fromUtf8(file.readAll()).split(u'\n');
-        const QStringList trovate = ora.split(u'\n');
-        // The first line that differs, with its neighbours, says more than two whole texts.
-        for (qsizetype i = 0; i < std::max(attese.size(), trovate.size()); ++i) {
-            const QString a = attese.value(i), b = trovate.value(i);
-            if (a != b) {
-                ADD_FAILURE() << "line " << i + 1 << ": expected \"" << a.toStdString() << "\", got \""
-                              << b.toStdString() << "\"";
-                break;
-            }
-        }
+        ConfrontaConRegistro(c.file, Istantanea(*f));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "forms/visit/tests/registrovisita.h"
 #include "records/employee_visit/moduliesame.h"
 #include "records/employee_visit/vis_radion.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -518,7 +518,7 @@ bool MostratoDallaFinestra(const QWidget *w)
 
 // Every mapped control the window shows, filled as a user would, and the rows the save
 // writes for it in every table of the visit, against the record in tests/data. A reshaping
-// of the window must store the same; VORKAN_AGGIORNA_ISTANTANEE=1 rewrites the record.
+// of the window must store the same (registrovisita.h).
 TEST_F(MappeVisitaTest, EveryShownControlFilledIsStoredAsRecorded)
 {
     const struct {
@@ -562,22 +562,7 @@ TEST_F(MappeVisitaTest, EveryShownControlFilledIsStoredAsRecorded)
             for (const QString &riga : test::RigheVisita(db(), tabella, codice))
                 righe << tabella + u": "_qs + QString(riga).replace(oggi, u"<oggi>"_qs);
     }
-    const QString ora = righe.join(u'\n') + u'\n';
-    QFile file(QStringLiteral(VORKAN_ISTANTANEE_VISITA "/salvataggio_campi.txt"));
-    if (qEnvironmentVariableIntValue("VORKAN_AGGIORNA_ISTANTANEE") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
-        file.write(ora.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const QStringList attese = QString::fromUtf8(file.readAll()).split(u'\n');
-    const QStringList trovate = ora.split(u'\n');
-    for (qsizetype i = 0; i < std::max(attese.size(), trovate.size()); ++i)
-        if (attese.value(i) != trovate.value(i)) {
-            ADD_FAILURE() << "line " << i + 1 << ": expected \"" << attese.value(i).toStdString() << "\", got \""
-                          << trovate.value(i).toStdString() << "\"";
-            break;
-        }
+    test::ConfrontaConRegistro("salvataggio_campi.txt", righe.join(u'\n') + u'\n');
 }
 
 } // namespace
