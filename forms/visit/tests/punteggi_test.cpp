@@ -1,6 +1,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_audit.h"
+#include "tests/support/controlli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,8 +51,8 @@ protected:
 TEST_F(PunteggiVisita, SmokingAnswersAreExclusiveAndGiveTheVerdicts)
 {
     auto f = ApriEsame(111);
-    EXPECT_EQ(f->ui.L_MW_GradoDipendenzaValore->text(), u"BASSA / ALTA"_qs);
-    EXPECT_EQ(f->ui.L_MW_MotivazioneSmettereValue->text(), u"BASSA / ALTA"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_GradoDipendenzaValore"_qs)->text(), u"BASSA / ALTA"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_MotivazioneSmettereValue"_qs)->text(), u"BASSA / ALTA"_qs);
     struct Caso {
         const char *caso;
         QStringList clic;
@@ -108,8 +109,8 @@ TEST_F(PunteggiVisita, SmokingAnswersAreExclusiveAndGiveTheVerdicts)
             C<QCheckBox>(*w, nome)->click();
         EXPECT_EQ(Testo(*w, u"L_MW_MinRisValue"_qs), c.minuti) << c.caso;
         EXPECT_EQ(Testo(*w, u"L_MW_SigGioValue"_qs), c.sigarette) << c.caso;
-        EXPECT_EQ(w->ui.L_MW_GradoDipendenzaValore->text(), c.dipendenza) << c.caso;
-        EXPECT_EQ(w->ui.L_MW_MotivazioneSmettereValue->text(), c.motivazione) << c.caso;
+        EXPECT_EQ(test::Controllo<QLabel>(*w, u"L_MW_GradoDipendenzaValore"_qs)->text(), c.dipendenza) << c.caso;
+        EXPECT_EQ(test::Controllo<QLabel>(*w, u"L_MW_MotivazioneSmettereValue"_qs)->text(), c.motivazione) << c.caso;
         int spuntate = 0;
         for (const QString &nome :
              {u"L_MW_MinRis_5"_qs, u"L_MW_MinRis_6_30"_qs, u"L_MW_MinRis_31_60"_qs, u"L_MW_MinRis_60"_qs})
@@ -182,18 +183,18 @@ TEST_F(PunteggiVisita, FullAuditTotalWithItsVerdictOnASecondLine)
     for (const Caso &c : casi) {
         auto f = ApriEsame(107);
         // The showing has scored the visit without answers.
-        EXPECT_EQ(f->ui.L_Totale_T_P->text(), u"Totale: 0\r\n\"Negativo\""_qs);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), u"Totale: 0\r\n\"Negativo\""_qs);
         for (const auto &[lista, codice] : c.risposte)
             Scegli(C<QComboBox>(*f, QString::fromUtf16(lista)), codice);
-        EXPECT_EQ(f->ui.L_Totale_T_P->text(), c.atteso);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), c.atteso);
     }
     auto f = ApriEsame(107);
-    Scegli(f->ui.MLCB_FatMal, 2);
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FatMal"_qs), 2);
     EXPECT_EQ(Testo(*f, u"L_FatMal_P"_qs), u"2"_qs);
     // The abstainer defaults answer "Mai"/"No" everywhere they set.
-    f->ui.I_SetDefAudit->click();
+    test::Controllo<QToolButton>(*f, u"I_SetDefAudit"_qs)->click();
     EXPECT_EQ(Testo(*f, u"L_FatMal_P"_qs), u"0"_qs);
-    EXPECT_EQ(f->ui.L_Totale_T_P->text(), u"Totale: 0\r\n\"Negativo\""_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), u"Totale: 0\r\n\"Negativo\""_qs);
 }
 
 TEST_F(PunteggiVisita, AuditCVerdictByTheEmployeesSex)
@@ -211,10 +212,11 @@ TEST_F(PunteggiVisita, AuditCVerdictByTheEmployeesSex)
     for (const Caso &c : casi) {
         auto f = ApriEsame(106, c.dipendente);
         // An answer of an item the short form hides does not count.
-        f->ui.MLCB_FrqSme->setCurrentIndex(f->ui.MLCB_FrqSme->findData(5));
-        Scegli(f->ui.MLCB_FrqCon, 3);
-        Scegli(f->ui.MLCB_FrqGio, 3);
-        EXPECT_EQ(f->ui.L_Totale_T_P->text(), c.atteso) << c.dipendente;
+        test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqSme"_qs)
+            ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqSme"_qs)->findData(5));
+        Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqCon"_qs), 3);
+        Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqGio"_qs), 3);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), c.atteso) << c.dipendente;
     }
     // Without the employee row there is no verdict.
     QString testo;
@@ -241,11 +243,11 @@ TEST_F(PunteggiVisita, ClinicalSignsTotal)
         for (int i = 0; i < 5; ++i)
             Scegli(C<QComboBox>(*f, QString::fromUtf16(segni[i])), c.codici[size_t(i)]);
         if (c.gamma)
-            Scegli(f->ui.MLCB_LivGam, c.gamma);
+            Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_LivGam"_qs), c.gamma);
         EXPECT_EQ(Testo(*f, u"L_Totale_TC_P"_qs), c.atteso);
     }
     auto f = ApriEsame(107);
-    Scegli(f->ui.MLCB_ArrCon, 3);
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_ArrCon"_qs), 3);
     EXPECT_EQ(Testo(*f, u"L_ArrCon_P"_qs), u"2"_qs);
 }
 
@@ -258,7 +260,7 @@ TEST_F(PunteggiVisita, AStoredVisitShowsItsAuditScores)
     auto f = Apri(*v);
     EXPECT_EQ(Testo(*f, u"L_FrqCon_P"_qs), u"4"_qs);
     EXPECT_EQ(Testo(*f, u"L_FrqGio_P"_qs), u"2"_qs);
-    EXPECT_EQ(f->ui.L_Totale_T_P->text(), u"Totale: 10\r\n\"Consumo a rischio\""_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), u"Totale: 10\r\n\"Consumo a rischio\""_qs);
     EXPECT_EQ(Testo(*f, u"L_Totale_TC_P"_qs), u"Totale: 6 \"Positivo\""_qs);
 }
 
