@@ -27,22 +27,16 @@ protected:
         m_visita = Visita(NuovaVisita(kVisitaMedica, 10, tipoVisita));
         return Apri(*m_visita);
     }
-    template<class W> static W *C(const TF_Visita &f, const char16_t *nome)
-    {
-        W *w = f.findChild<W *>(QString::fromUtf16(nome));
-        EXPECT_NE(w, nullptr) << QString::fromUtf16(nome).toStdString();
-        return w;
-    }
     std::unique_ptr<records::TR_Visita> m_visita;
 };
 
 TEST_F(VincoliVisita, AssessmentBoxesEnableTheirFitnessBoxes)
 {
     auto f = ApriVisitaMedica();
-    auto *accTox = C<QCheckBox>(*f, u"MLChB_AccSanTox");
-    auto *ido = C<QCheckBox>(*f, u"MLChB_IdoTox");
-    auto *nonIdo = C<QCheckBox>(*f, u"MLChB_NonIdoTox");
-    auto *giorni = C<QLineEdit>(*f, u"MLE_GgNonIdoTox");
+    auto *accTox = test::Controllo<QCheckBox>(*f, u"MLChB_AccSanTox"_qs);
+    auto *ido = test::Controllo<QCheckBox>(*f, u"MLChB_IdoTox"_qs);
+    auto *nonIdo = test::Controllo<QCheckBox>(*f, u"MLChB_NonIdoTox"_qs);
+    auto *giorni = test::Controllo<QLineEdit>(*f, u"MLE_GgNonIdoTox"_qs);
     EXPECT_FALSE(ido->isEnabled());
     EXPECT_FALSE(nonIdo->isEnabled());
     accTox->click();
@@ -62,9 +56,9 @@ TEST_F(VincoliVisita, AssessmentBoxesEnableTheirFitnessBoxes)
     EXPECT_FALSE(nonIdo->isEnabled());
     EXPECT_EQ(giorni->text(), u"0"_qs);
 
-    auto *accAlcol = C<QCheckBox>(*f, u"MLChB_AccSanAlcol");
-    auto *idoAlcol = C<QCheckBox>(*f, u"MLChB_IdoAlcol");
-    auto *nonIdoAlcol = C<QCheckBox>(*f, u"MLChB_NonIdoAlcol");
+    auto *accAlcol = test::Controllo<QCheckBox>(*f, u"MLChB_AccSanAlcol"_qs);
+    auto *idoAlcol = test::Controllo<QCheckBox>(*f, u"MLChB_IdoAlcol"_qs);
+    auto *nonIdoAlcol = test::Controllo<QCheckBox>(*f, u"MLChB_NonIdoAlcol"_qs);
     accAlcol->click();
     idoAlcol->click();
     nonIdoAlcol->click();
@@ -83,7 +77,7 @@ TEST_F(VincoliVisita, DetailFieldsShowOnlyForYes)
     for (const auto &[lista, dettaglio] :
          {std::pair{test::Controllo<core::TML_ComboBox>(*f, u"MLCB_DisEle"_qs), u"MLE_DesDisEle"},
           std::pair{test::Controllo<core::TML_ComboBox>(*f, u"MLCB_UsoDroghe"_qs), u"MLE_DettDroghe"}}) {
-        auto *campo = C<QLineEdit>(*f, dettaglio);
+        auto *campo = test::Controllo<QLineEdit>(*f, QString::fromUtf16(dettaglio));
         Scegli(lista, 1);
         EXPECT_TRUE(test::Visibile(campo));
         campo->setText(u"pacemaker"_qs);
@@ -248,8 +242,7 @@ TEST_F(VincoliVisita, AudiologicalCardAnswersExcludeEachOther)
     for (const Caso &c : casi) {
         auto f = ApriVisitaMedica();
         for (const char16_t *nome : c.clic)
-            if (auto *b = C<QCheckBox>(*f, nome))
-                b->click();
+            test::Controllo<QCheckBox>(*f, QString::fromUtf16(nome))->click();
         QStringList attese;
         for (const char16_t *nome : c.spuntate)
             attese << QString::fromUtf16(nome);
@@ -261,7 +254,7 @@ TEST_F(VincoliVisita, AudiologicalCardAnswersExcludeEachOther)
 TEST_F(VincoliVisita, AcousticRestHoursOnlyForYes)
 {
     auto f = ApriVisitaMedica();
-    auto *ore = C<QLineEdit>(*f, u"MLE_OreRipAcu");
+    auto *ore = test::Controllo<QLineEdit>(*f, u"MLE_OreRipAcu"_qs);
     EXPECT_FALSE(ore->isEnabled());
     Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RipostoAcustico"_qs), 1);
     ASSERT_TRUE(ore->isEnabled());
@@ -303,8 +296,8 @@ TEST_F(VincoliVisita, AlberaBeatriceFromTheAirThresholds)
             for (const char16_t *lato : {u"Dx", u"Sx"})
                 f->findChild<QLineEdit *>(u"MLE_Hz"_qs + QString::fromUtf16(hz[i]) + QString::fromUtf16(lato) + u"_Aereo"_qs)
                     ->setText(QString::fromLatin1(c.soglie[i]));
-        C<QLineEdit>(*f, u"MLE_Hz4000Sx_Aereo")->setText(QString::fromLatin1(c.sx4000));
-        C<QToolButton>(*f, u"SB_AlbBea")->click();
+        test::Controllo<QLineEdit>(*f, u"MLE_Hz4000Sx_Aereo"_qs)->setText(QString::fromLatin1(c.sx4000));
+        test::Controllo<QToolButton>(*f, u"SB_AlbBea"_qs)->click();
         EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_AlbBea"_qs)->text(), c.atteso) << c.caso;
         ASSERT_EQ(messaggi.Messaggi().size(), c.messaggio ? 1 : 0) << c.caso;
         if (c.messaggio) {
@@ -319,7 +312,7 @@ TEST_F(VincoliVisita, NumberFieldsSwallowOtherKeys)
     for (const auto &[nome, testo, atteso] :
          {std::tuple{u"MLE_UnitaAlcoliche", "1a,2", u"12"_qs}, std::tuple{u"MLE_FigViv", "2x", u"2"_qs},
           std::tuple{u"MLE_AttMot", "1,5x", u"1,5"_qs}}) {
-        auto *e = C<QLineEdit>(*f, nome);
+        auto *e = test::Controllo<QLineEdit>(*f, QString::fromUtf16(nome));
         if (!e)
             continue;
         e->clear();
@@ -331,8 +324,8 @@ TEST_F(VincoliVisita, NumberFieldsSwallowOtherKeys)
 TEST_F(VincoliVisita, BodyMassIndexLegend)
 {
     auto f = ApriVisitaMedica();
-    C<QToolButton>(*f, u"SB_IMC")->click();
-    auto *legenda = C<QMenu>(*f, u"PM_IMC");
+    test::Controllo<QToolButton>(*f, u"SB_IMC"_qs)->click();
+    auto *legenda = test::Controllo<QMenu>(*f, u"PM_IMC"_qs);
     ASSERT_NE(legenda, nullptr);
     EXPECT_TRUE(legenda->isVisible());
     QStringList voci;
