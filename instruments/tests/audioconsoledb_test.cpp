@@ -8,6 +8,7 @@
 #include "instruments/tests/audioconsoleditest.h"
 #include "instruments/tests/audiometriditest.h"
 #include "instruments/tests/databasesqlite.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
@@ -111,13 +112,13 @@ TEST_F(AudioConsoleDatabase, TheDaysAudiogramFillsTheEditsStoresTheTimeAndFilesT
     auto *diagnosi = f->findChild<QPlainTextEdit *>(u"MLM_AudioDiagnosi"_qs);
     ASSERT_NE(diagnosi, nullptr);
     diagnosi->setPlainText(u"Ipoacusia lieve"_qs);
-    f->ui.MLM_Note->setPlainText(u"Nota"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"Nota"_qs);
     f->ui.MLE_SoglieAudio.at(1)->setText(u"99"_qs);
     const QString referto = Referto(u"Audiogramma "_qs + kCodice + u".pdf"_qs, 60);
     QGuiApplication::clipboard()->setText(u"ROSSI"_qs);
 
-    ASSERT_TRUE(test::Visibile(f->ui.I_ImpAudioConsole));
-    f->ui.I_ImpAudioConsole->click();
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_ImpAudioConsole"_qs)));
+    test::Controllo<QToolButton>(*f, u"I_ImpAudioConsole"_qs)->click();
 
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Audiometria pdf copiata con successo."_qs});
     QStringList attese;
@@ -128,7 +129,7 @@ TEST_F(AudioConsoleDatabase, TheDaysAudiogramFillsTheEditsStoresTheTimeAndFilesT
     attese[31].clear(); // BONE_L8000
     EXPECT_EQ(test::SoglieVisita(*f), attese);
     EXPECT_EQ(diagnosi->toPlainText(), u"Ipoacusia lieve"_qs);
-    EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"Nota\nIpoacusia lieve"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(), u"Nota\nIpoacusia lieve"_qs);
     EXPECT_EQ(OraArchiviata(), u"9:5:3"_qs);
     EXPECT_EQ(f->Visita().GetORA_VIS(), u"9:5:3"_qs);
     EXPECT_EQ(f->property("CodiceAudioConsole").toString(), kCodice);
@@ -148,11 +149,11 @@ TEST_F(AudioConsoleDatabase, NoAudiogramOrTwoOnTheDayChangeNothing)
             Audiogramma(7, 15, u"nota"_qs);
         test::ImpostaSoglieVisita(*f, u"15"_qs);
         messaggi.Pulisci();
-        f->ui.I_ImpAudioConsole->click();
+        test::Controllo<QToolButton>(*f, u"I_ImpAudioConsole"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{messaggio});
         EXPECT_EQ(test::SoglieVisita(*f), QStringList(32, u"15"_qs));
         EXPECT_EQ(OraArchiviata(), u"8:00"_qs);
-        EXPECT_TRUE(f->ui.MLM_Note->toPlainText().isEmpty());
+        EXPECT_TRUE(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText().isEmpty());
         EXPECT_TRUE(f->property("CodiceAudioConsole").toString().isEmpty());
     }
 }
@@ -180,7 +181,7 @@ TEST_F(AudioConsoleDatabase, MissingSettingsOrEmployeeDataStopTheImport)
             t.Esegui(c.sql);
         f = Apri(*v);
         messaggi.Pulisci();
-        f->ui.I_ImpAudioConsole->click();
+        test::Controllo<QToolButton>(*f, u"I_ImpAudioConsole"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
     }
 }
@@ -245,8 +246,8 @@ TEST_F(AudioConsoleDatabase, TheExportFindsAnExistingPatientAndCannotInsertANewO
 {
     Paziente(kCodice, 7, "1975-04-02");
     Paziente(u"20240101000000"_qs, 9, "1975-04-02");
-    ASSERT_TRUE(test::Visibile(f->ui.I_EspAudioConsole));
-    f->ui.I_EspAudioConsole->click();
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_EspAudioConsole"_qs)));
+    test::Controllo<QToolButton>(*f, u"I_EspAudioConsole"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Dipendente già esistente in AudioConsole. Codice : "_qs + kCodice});
     EXPECT_EQ(f->property("CodiceAudioConsole").toString(), kCodice);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"ROSSI"_qs);
@@ -254,11 +255,11 @@ TEST_F(AudioConsoleDatabase, TheExportFindsAnExistingPatientAndCannotInsertANewO
     t.Esegui(u"UPDATE DIPENDENTI SET DAT_NAS = '04/03/1975' WHERE COD_DIP = 10"_qs);
     f = Apri(*v);
     messaggi.Pulisci();
-    f->ui.I_EspAudioConsole->click();
+    test::Controllo<QToolButton>(*f, u"I_EspAudioConsole"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Funzione non disponibile su questa piattaforma: inserimento del "
                                             u"dipendente nel database di AudioConsole (Microsoft Access)."_qs});
     EXPECT_TRUE(f->property("CodiceAudioConsole").toString().isEmpty());
-    EXPECT_FALSE(f->ui.L_AudioConsole_Finito->isVisible());
+    EXPECT_FALSE(test::Controllo<QLabel>(*f, u"L_AudioConsole_Finito"_qs)->isVisible());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/audiometriditest.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ protected:
     void Crea()
     {
         QFile::remove(scambio + u"Data.xml"_qs);
-        f->ui.Button2->click();
+        test::Controllo<QToolButton>(*f, u"Button2"_qs)->click();
         ASSERT_TRUE(test::AttendiFile(scambio + u"Data.xml"_qs));
     }
     void Imposta(const QString &chiave, const QString &valore)
@@ -103,7 +104,7 @@ TEST(RichiestaAudioConsole, IsOneLineOfDataMarkupInWindows1252)
 
 TEST_F(AudioConsoleVisita, TheStandInsResultFillsTheThresholdsAndReopenTurnsItIntoTheRequest)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.Button2));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"Button2"_qs)));
     Crea();
     const QByteArray richiesta = test::InstallazioneDiProva::LeggiFile(scambio + u"Patient_Data.xml"_qs);
     EXPECT_TRUE(richiesta.startsWith("<DATA><ACTION>CREATE</ACTION><TEST>AUDIOGRAM</TEST><PATIENT><ID>VRKN10</ID>"
@@ -113,7 +114,7 @@ TEST_F(AudioConsoleVisita, TheStandInsResultFillsTheThresholdsAndReopenTurnsItIn
         << richiesta.toStdString();
 
     messaggi.Pulisci();
-    f->ui.Button3->click();
+    test::Controllo<QToolButton>(*f, u"Button3"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Importazione effettuata con successo."_qs});
     // The page's order (air right, air left, bone right, bone left) from the file's series
     // (AIR_L 0, AIR_R 1, BONE_L 2, BONE_R 3).
@@ -127,7 +128,7 @@ TEST_F(AudioConsoleVisita, TheStandInsResultFillsTheThresholdsAndReopenTurnsItIn
     // threshold changed before reopening.
     const QByteArray risultato = test::InstallazioneDiProva::LeggiFile(scambio + u"Data.xml"_qs);
     Imposta(u"Soglie/AIR_R250"_qs, u"40"_qs);
-    f->ui.I_RiapriAudioConsole->click();
+    test::Controllo<QToolButton>(*f, u"I_RiapriAudioConsole"_qs)->click();
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(scambio + u"Patient_Data.xml"_qs), risultato);
     // The stand-in, started again, answers the reopened request.
     const QByteArray nuovo = test::AttendiContenuto(scambio + u"Data.xml"_qs, "<AIR_R250>40</AIR_R250>");
@@ -141,12 +142,12 @@ TEST_F(AudioConsoleVisita, ReopenReplacesTheRequestWithTheResult)
     // Without the program nothing answers: the renamed file stays as it was.
     records::PersonalizzazioniCorrenti->SetPATH_AUDIOCONSOLE_APPL(inst.Cartella() + u"nessuno/"_qs);
     messaggi.Pulisci();
-    f->ui.I_RiapriAudioConsole->click();
+    test::Controllo<QToolButton>(*f, u"I_RiapriAudioConsole"_qs)->click();
     EXPECT_FALSE(QFileInfo::exists(scambio + u"Data.xml"_qs));
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(scambio + u"Patient_Data.xml"_qs), "<DATA><PATIENT/></DATA>");
 
     messaggi.Pulisci();
-    f->ui.I_RiapriAudioConsole->click();
+    test::Controllo<QToolButton>(*f, u"I_RiapriAudioConsole"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file Data.xml non è stato trovato."_qs});
 }
 
@@ -179,7 +180,7 @@ TEST_F(AudioConsoleVisita, AResultThatCannotBeTakenChangesNoEdit)
             test::InstallazioneDiProva::ScriviFile(file, c.contenuto);
         }
         messaggi.Pulisci();
-        f->ui.Button3->click();
+        test::Controllo<QToolButton>(*f, u"Button3"_qs)->click();
         ASSERT_EQ(messaggi.Testi().size(), 1);
         EXPECT_TRUE(messaggi.Testi().front().startsWith(c.messaggio)) << messaggi.Testi().front().toStdString();
         EXPECT_EQ(test::SoglieVisita(*f), QStringList(32, u"15"_qs));
@@ -194,7 +195,7 @@ TEST_F(AudioConsoleVisita, AThresholdThatIsNotAWholeNumberIsLeftEmptyAndListed)
     Imposta(u"Soglie/AIR_R1000"_qs, u"-5"_qs);
     Crea();
     messaggi.Pulisci();
-    f->ui.Button3->click();
+    test::Controllo<QToolButton>(*f, u"Button3"_qs)->click();
     const QStringList soglie = test::SoglieVisita(*f);
     EXPECT_EQ(soglie.at(1), QString());       // AIR_R500
     EXPECT_EQ(soglie.at(2), u"-5"_qs);        // AIR_R1000
@@ -212,7 +213,7 @@ TEST_F(AudioConsoleVisita, TheChartIsSavedAsABitmapInTheUsersTemporaryFolder)
     for (int i = 0; i < 8; ++i)
         f->ui.MLE_SoglieAudio.at(i)->setText(QString::number(10 * i));
     messaggi.Pulisci();
-    f->ui.Button1->click();
+    test::Controllo<QToolButton>(*f, u"Button1"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
     const QString prefisso = u"Grafico salvato nel file "_qs;
     ASSERT_TRUE(messaggi.Testi().front().startsWith(prefisso));

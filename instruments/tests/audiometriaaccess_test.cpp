@@ -5,6 +5,7 @@
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/tests/databasesqlite.h"
+#include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QDir>
@@ -73,23 +74,23 @@ TEST_F(AudiometriaAccess, OneMatchingRowFillsTheEditsAndASecondOneIsNotFound)
     Riga("D''ANGELO ANNA", "2024-03-16", 8, 8, "8", "8");
     Riga("ROSSI ANNA", "2024-03-15", 9, 9, "9", "9");
     auto f = ApriAudiometria();
-    f->ui.SB_ImportMerluzziFromAccess->click();
+    test::Controllo<QToolButton>(*f, u"SB_ImportMerluzziFromAccess"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Dati Merluzzi importati."_qs});
-    EXPECT_EQ(f->ui.MLE_MerluzziDx->text(), u"2"_qs);
-    EXPECT_EQ(f->ui.MLE_MerluzziSx->text(), u"3"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MerluzziDx"_qs)->text(), u"2"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MerluzziSx"_qs)->text(), u"3"_qs);
     messaggi.Pulisci();
-    f->ui.SB_ImportMPBFromAccess->click();
-    EXPECT_EQ(f->ui.MLE_MPBDx->text(), u"12,5"_qs);
-    EXPECT_EQ(f->ui.MLE_MPBSx->text(), u"7"_qs);
+    test::Controllo<QToolButton>(*f, u"SB_ImportMPBFromAccess"_qs)->click();
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MPBDx"_qs)->text(), u"12,5"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MPBSx"_qs)->text(), u"7"_qs);
 
     Riga("D''ANGELO ANNA", "2024-03-15", 4, 4, "4", "4");
     messaggi.Pulisci();
-    f->ui.SB_ImportMerluzziFromAccess->click();
+    test::Controllo<QToolButton>(*f, u"SB_ImportMerluzziFromAccess"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().front().contains(u"ATTENZIONE!!! Audiometria non trovata : "_qs))
         << messaggi.Testi().front().toStdString();
-    EXPECT_EQ(f->ui.MLE_MerluzziDx->text(), u"0"_qs);
-    EXPECT_EQ(f->ui.MLE_MPBDx->text(), u"12,5"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MerluzziDx"_qs)->text(), u"0"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MPBDx"_qs)->text(), u"12,5"_qs);
 }
 
 TEST_F(AudiometriaAccess, TheExportSaysAccessCannotBeWrittenAndChangesNothing)
@@ -97,7 +98,7 @@ TEST_F(AudiometriaAccess, TheExportSaysAccessCannotBeWrittenAndChangesNothing)
     Riga("D''ANGELO ANNA", "2024-03-15", 2, 3, "1", "1");
     const QByteArray prima = test::InstallazioneDiProva::LeggiFile(file);
     auto f = ApriAudiometria();
-    f->ui.SB_ExportToAccess->click();
+    test::Controllo<QToolButton>(*f, u"SB_ExportToAccess"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Funzione non disponibile su questa piattaforma: Microsoft Access."_qs});
     EXPECT_EQ(salvataggio.salvataggi, 0);
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(file), prima);

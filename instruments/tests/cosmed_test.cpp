@@ -6,6 +6,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
@@ -36,9 +37,9 @@ protected:
         p.SetPDF_COSMED(true);
         v = Visita(NuovaVisita(109, 42));
         f = Apri(*v);
-        if (f->ui.MLCB_EsitoSpiro->findText(u"Normale"_qs) < 0)
-            f->ui.MLCB_EsitoSpiro->addItem(u"Normale"_qs);
-        f->ui.MLM_Note->setPlainText(u"Riferisce tosse."_qs);
+        if (test::Controllo<core::TML_ComboBox>(*f, u"MLCB_EsitoSpiro"_qs)->findText(u"Normale"_qs) < 0)
+            test::Controllo<core::TML_ComboBox>(*f, u"MLCB_EsitoSpiro"_qs)->addItem(u"Normale"_qs);
+        test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"Riferisce tosse."_qs);
     }
     ~CosmedVisita() override { forms::RegistraStrumentiVisita(nullptr); }
 
@@ -64,8 +65,9 @@ protected:
     }
     QString Copia() const
     {
-        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs,
-                                                     f->ui.MLDTE_DataVis->LeggiData());
+        return core::GeneraNomeFileReportSpirometria(
+            f->CartellaDocumentiDipendente().percorso, u".pdf"_qs,
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs)->LeggiData());
     }
     // The result file with one text replaced; the length parts are not checked on reading.
     void Altera(const QByteArray &da, const QByteArray &a)
@@ -78,7 +80,7 @@ protected:
     void NienteCambiato()
     {
         EXPECT_EQ(Valori(), QStringList(16));
-        EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"Riferisce tosse."_qs);
+        EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(), u"Riferisce tosse."_qs);
         EXPECT_FALSE(QFileInfo::exists(Copia()));
     }
 
@@ -91,9 +93,9 @@ protected:
 
 TEST_F(CosmedVisita, TheSuitesResultFillsTheEditsNotesOutcomeAndFilesTheReport)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.I_EspPTFSuite));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_EspPTFSuite"_qs)));
     f->findChild<QLineEdit *>(u"MLE_AltezzaAudio"_qs)->setText(u"168"_qs);
-    f->ui.I_EspPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_EspPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata correttamente."_qs});
     const QByteArray richiesta = test::InstallazioneDiProva::LeggiFile(File(u"COSMXXXX.GDT"_qs));
     EXPECT_TRUE(richiesta.startsWith("01380006301\r\n014810000")) << richiesta.toStdString();
@@ -103,22 +105,23 @@ TEST_F(CosmedVisita, TheSuitesResultFillsTheEditsNotesOutcomeAndFilesTheReport)
 
     Suite();
     messaggi.Pulisci();
-    f->ui.I_ImpPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata correttamente."_qs});
     EXPECT_EQ(
         Valori(),
         (QStringList{u"4,52"_qs, u"4,55"_qs, u"4,52"_qs, u"4,55"_qs, u"3,80"_qs, u"3,60"_qs, u"84,07"_qs, u"83,00"_qs,
                      u"9,10"_qs, u"9,00"_qs, u"4,20"_qs, u"4,00"_qs, u"2,10"_qs, u"2,10"_qs, u"8,00"_qs, u"7,80"_qs}));
     EXPECT_FALSE(Testo("MLE_M_FVC_SC").isEmpty()); // the recalculation ran
-    EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"Riferisce tosse.\nSPIROMETRIA NORMALE"_qs);
-    EXPECT_EQ(f->ui.MLCB_EsitoSpiro->currentText(), u"Normale"_qs);
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"normale"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(),
+              u"Riferisce tosse.\nSPIROMETRIA NORMALE"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_EsitoSpiro"_qs)->currentText(), u"Normale"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"normale"_qs);
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(Copia()).startsWith("%PDF-"));
 }
 
 TEST_F(CosmedVisita, AnotherPersonOrABrokenResultChangesNothing)
 {
-    f->ui.I_EspPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_EspPTFSuite"_qs)->click();
     Suite();
     const QString file = File(u"XXXXCOSM.GDT"_qs);
     const struct {
@@ -141,7 +144,7 @@ TEST_F(CosmedVisita, AnotherPersonOrABrokenResultChangesNothing)
         test::InstallazioneDiProva::ScriviFile(file, originale);
         Altera(c.da, c.a);
         messaggi.Pulisci();
-        f->ui.I_ImpPTFSuite->click();
+        test::Controllo<QToolButton>(*f, u"I_ImpPTFSuite"_qs)->click();
         ASSERT_EQ(messaggi.Testi().size(), 1) << c.caso;
         if (!c.messaggio.isEmpty()) {
             EXPECT_EQ(messaggi.Testi().first(), c.messaggio) << c.caso;
@@ -152,13 +155,13 @@ TEST_F(CosmedVisita, AnotherPersonOrABrokenResultChangesNothing)
     }
     QFile::remove(file);
     messaggi.Pulisci();
-    f->ui.I_ImpPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file "_qs + file + u" non è presente nel computer."_qs});
 }
 
 TEST_F(CosmedVisita, OnlyAReportInsideTheExchangeFolderIsFiled)
 {
-    f->ui.I_EspPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_EspPTFSuite"_qs)->click();
     Suite();
     QTemporaryDir fuori;
     const QString estraneo = fuori.filePath(u"Spirometria.pdf"_qs);
@@ -171,7 +174,7 @@ TEST_F(CosmedVisita, OnlyAReportInsideTheExchangeFolderIsFiled)
         + "\r\n";
     test::InstallazioneDiProva::ScriviFile(file, dati);
     messaggi.Pulisci();
-    f->ui.I_ImpPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata con AVVERTIMENTI : \nFile PDF non trovato."_qs});
     EXPECT_EQ(Testo("MLE_M_FVC_M"), u"4,52"_qs);
     EXPECT_FALSE(QFileInfo::exists(Copia()));
@@ -179,12 +182,12 @@ TEST_F(CosmedVisita, OnlyAReportInsideTheExchangeFolderIsFiled)
     // Without PDF_COSMED the report is not looked for.
     records::PersonalizzazioniCorrenti->SetPDF_COSMED(false);
     messaggi.Pulisci();
-    f->ui.I_ImpPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata correttamente."_qs});
 
     records::PersonalizzazioniCorrenti->SetPATH_COSMED({});
     messaggi.Pulisci();
-    f->ui.I_EspPTFSuite->click();
+    test::Controllo<QToolButton>(*f, u"I_EspPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il percorso della cartella per i file GDT non è stata trovata."_qs});
 }
 

@@ -8,6 +8,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/segnisostanze.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 
 #include <QDir>
@@ -44,12 +45,15 @@ protected:
     // The request, then the stand-in's document.
     QString Esporta()
     {
-        f->ui.I_EspDiana->click();
+        test::Controllo<QToolButton>(*f, u"I_EspDiana"_qs)->click();
         const QString risultato = f->property("FileRisultatoDiana").toString();
         EXPECT_TRUE(test::AttendiFile(risultato)) << risultato.toStdString();
         return risultato;
     }
-    QString Segni() const { return test::SegniSostanze(f->ui.ASG_SostanzeTestDroghe); }
+    QString Segni() const
+    {
+        return test::SegniSostanze(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs));
+    }
 
     test::InstallazioneDiProva inst;
     instruments::ComandiStrumenti strumenti;
@@ -59,8 +63,8 @@ protected:
 
 TEST_F(DianaVisita, RequestDocumentMarksAndTheFiledPdf)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.I_EspDiana));
-    f->ui.I_ImpDiana->click();
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_EspDiana"_qs)));
+    test::Controllo<QToolButton>(*f, u"I_ImpDiana"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! Il file di output non è stato trovato."_qs});
 
     const QString risultato = Esporta();
@@ -76,7 +80,7 @@ TEST_F(DianaVisita, RequestDocumentMarksAndTheFiledPdf)
         EXPECT_TRUE(xml.contains(parte)) << parte;
 
     messaggi.Pulisci();
-    f->ui.I_ImpDiana->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpDiana"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Importszione effettuata correttamente."_qs});
     // MOP negative, THC positive; lower-case codes, three cells, th cells and BUP (no row) skipped.
     EXPECT_EQ(Segni(), u"-N----P"_qs);
@@ -95,7 +99,7 @@ TEST_F(DianaVisita, AnotherWorkerOrADocumentWithoutItsPatientMarksNothing)
     cda.replace("<given>ANNA</given><family>ROSSI</family>", "<given>ROSSI</given><family>ANNA</family>");
     test::InstallazioneDiProva::ScriviFile(risultato, cda);
     messaggi.Pulisci();
-    f->ui.I_ImpDiana->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpDiana"_qs)->click();
     const QString pdf = f->property("FilePdfDiana").toString();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"ATTENZIONE!!! Il file generato non è del lavoratore correntemente visitato.\r\n"
@@ -110,7 +114,7 @@ TEST_F(DianaVisita, AnotherWorkerOrADocumentWithoutItsPatientMarksNothing)
     test::InstallazioneDiProva::ScriviFile(
         senza, "<ClinicalDocument xmlns=\"urn:hl7-org:v3\"><component/></ClinicalDocument>");
     messaggi.Pulisci();
-    f->ui.I_ImpDiana->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpDiana"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().first().contains(senza) && messaggi.Testi().first().contains(u"recordTarget"_qs));
     EXPECT_EQ(Segni(), u"-------"_qs);
@@ -152,7 +156,7 @@ TEST_F(DianaVisita, AReportThatCannotBeFiledKeepsDianasFilesAndSaysWhereTheyAre)
         ASSERT_TRUE(test::AttendiFile(pdf));
         c.prepara();
         messaggi.Pulisci();
-        f->ui.I_ImpDiana->click();
+        test::Controllo<QToolButton>(*f, u"I_ImpDiana"_qs)->click();
         c.ripristina();
         ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
         const QString testo = messaggi.Testi().front();

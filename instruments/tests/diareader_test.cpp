@@ -9,6 +9,7 @@
 #include "instruments/tests/segnisostanze.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/attese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/personalizzazionidiprova.h"
 
@@ -73,10 +74,13 @@ protected:
     // The request, then the stand-in's export.
     void Esporta(forms::TF_Visita &f)
     {
-        f.ui.I_EspDIAReader->click();
+        test::Controllo<QToolButton>(f, u"I_EspDIAReader"_qs)->click();
         ASSERT_TRUE(test::AttendiFile(dati + u"Export/"_qs + kStampa + u".xml"_qs));
     }
-    static QString Segni(const forms::TF_Visita &f) { return test::SegniSostanze(f.ui.ASG_SostanzeTestDroghe); }
+    static QString Segni(const forms::TF_Visita &f)
+    {
+        return test::SegniSostanze(test::Controllo<QTableWidget>(f, u"ASG_SostanzeTestDroghe"_qs));
+    }
     // The copy of the visit's day in the employee's folder.
     QString Copia(const QString &estensione) const
     {
@@ -97,8 +101,8 @@ TEST_F(DIAReaderVisita, RequestImportCopiesAndTheShowingOfTheStoredPictures)
     const QByteArray prima = "[OperatorId]\r\nTitle=Medico\r\nContent=\r\n[Altro]\r\nX = 1\r\n";
     test::InstallazioneDiProva::ScriviFile(dati + u"EditReportForm.ini"_qs, prima);
     auto f = Finestra();
-    ASSERT_TRUE(test::Visibile(f->ui.I_EspDIAReader));
-    ASSERT_TRUE(test::Visibile(f->ui.I_ImpDIAReader));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_EspDIAReader"_qs)));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_ImpDIAReader"_qs)));
     Esporta(*f);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"ROSSI ANNA"_qs);
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(dati + u"EditReportForm.ini"_qs),
@@ -110,12 +114,12 @@ TEST_F(DIAReaderVisita, RequestImportCopiesAndTheShowingOfTheStoredPictures)
 
     messaggi.Pulisci();
     core::ImpostaOrologio(kMomento.addSecs(600));
-    f->ui.I_ImpDIAReader->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpDIAReader"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_EQ(Segni(*f), u"-N----P"_qs); // OPI negative, cannabinoids positive, no BUP row
     EXPECT_EQ(f->findChild<QLineEdit *>(u"MLE_QtUrina"_qs)->text(), u"70"_qs);
-    EXPECT_FALSE(f->ui.I_DIAReader->pixmap().isNull());
-    EXPECT_EQ(f->ui.ASG_SostanzeTestDroghe->columnCount(), 7);
+    EXPECT_FALSE(test::Controllo<QLabel>(*f, u"I_DIAReader"_qs)->pixmap().isNull());
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs)->columnCount(), 7);
     EXPECT_EQ(QFileInfo(Copia(u".xml"_qs)).fileName(), u"DRUG TEST05032024.xml"_qs);
     EXPECT_TRUE(QFileInfo::exists(Copia(u".xml"_qs)));
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(Copia(u".pdf"_qs)).startsWith("%PDF-"));
@@ -125,9 +129,9 @@ TEST_F(DIAReaderVisita, RequestImportCopiesAndTheShowingOfTheStoredPictures)
     // Reopened, the visit shows the pictures again.
     f.reset();
     auto riaperta = Finestra();
-    EXPECT_FALSE(riaperta->ui.I_DIAReader->pixmap().isNull());
-    EXPECT_EQ(riaperta->ui.ASG_SostanzeTestDroghe->columnCount(), 7);
-    EXPECT_NE(riaperta->ui.ASG_SostanzeTestDroghe->cellWidget(6, 6), nullptr);
+    EXPECT_FALSE(test::Controllo<QLabel>(*riaperta, u"I_DIAReader"_qs)->pixmap().isNull());
+    EXPECT_EQ(test::Controllo<QTableWidget>(*riaperta, u"ASG_SostanzeTestDroghe"_qs)->columnCount(), 7);
+    EXPECT_NE(test::Controllo<QTableWidget>(*riaperta, u"ASG_SostanzeTestDroghe"_qs)->cellWidget(6, 6), nullptr);
 }
 
 TEST_F(DIAReaderVisita, ThePdfOutOfTimeTheProtectedCopyAndTheDateFirstName)
@@ -137,7 +141,7 @@ TEST_F(DIAReaderVisita, ThePdfOutOfTimeTheProtectedCopyAndTheDateFirstName)
     Esporta(*f);
     messaggi.Pulisci();
     core::ImpostaOrologio(kMomento.addSecs(-601));
-    f->ui.I_ImpDIAReader->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpDIAReader"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file pdf \"%1Export/%2_referto.pdf\" sembra fuori orario."_qs.arg(
                                     dati, kStampa)});
     EXPECT_FALSE(QFileInfo::exists(Copia(u".pdf"_qs)));
@@ -148,7 +152,7 @@ TEST_F(DIAReaderVisita, ThePdfOutOfTimeTheProtectedCopyAndTheDateFirstName)
     studio.NOM_FIL_DAT = true;
     core::ImpostaOrologio(kMomento.addSecs(-600));
     messaggi.Pulisci();
-    f->ui.I_ImpDIAReader->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpDIAReader"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     const QString xml = Copia(u".xml"_qs);
     EXPECT_EQ(QFileInfo(xml).fileName(), u"2024_03_05 DRUG TEST.xml"_qs);
@@ -175,20 +179,20 @@ TEST_F(DIAReaderVisita, AnotherEmployeeOrADamagedExportChangesNothing)
     altro.replace("<SampleId>ROSSI ANNA</SampleId>", "<SampleId>Rossi Anna</SampleId>");
     ultimo(u"a.xml"_qs, altro);
     messaggi.Pulisci();
-    f->ui.I_ImpDIAReader->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpDIAReader"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Nel file xml non sembra essere presente il dipendene correntemente selezionato"_qs});
     EXPECT_EQ(Segni(*f), u"-------"_qs);
-    EXPECT_EQ(f->ui.ASG_SostanzeTestDroghe->columnCount(), 6);
-    EXPECT_TRUE(f->ui.I_DIAReader->pixmap().isNull());
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs)->columnCount(), 6);
+    EXPECT_TRUE(test::Controllo<QLabel>(*f, u"I_DIAReader"_qs)->pixmap().isNull());
     EXPECT_FALSE(QFileInfo::exists(Copia(u".xml"_qs)));
     EXPECT_FALSE(QFileInfo::exists(Copia(u".pdf"_qs)));
 
     ultimo(u"b.xml"_qs, "<Export><Cassette>");
     messaggi.Pulisci();
-    f->ui.I_DIAReader->setVisible(true);
+    test::Controllo<QLabel>(*f, u"I_DIAReader"_qs)->setVisible(true);
     // The picture's click runs the import too.
-    QTest::mouseClick(f->ui.I_DIAReader, Qt::LeftButton);
+    QTest::mouseClick(test::Controllo<QLabel>(*f, u"I_DIAReader"_qs), Qt::LeftButton);
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().first().contains(export_ + u"b.xml"_qs)) << messaggi.Testi().first().toStdString();
     EXPECT_EQ(Segni(*f), u"-------"_qs);

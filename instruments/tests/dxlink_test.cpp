@@ -6,6 +6,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/dxlinkditest.h"
 #include "instruments/tests/segnisostanze.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/pdfditest.h"
 
@@ -66,7 +67,10 @@ protected:
         sqlite3_finalize(st);
         return righe;
     }
-    QString Segni() const { return test::SegniSostanze(f->ui.ASG_SostanzeTestDroghe); }
+    QString Segni() const
+    {
+        return test::SegniSostanze(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs));
+    }
     // A PDF of DxLink written secondi before the fixed present.
     QString Referto(const QString &nome, int secondi)
     {
@@ -90,28 +94,28 @@ protected:
 
 TEST_F(DxLinkVisita, TheDonorIsInsertedOnceWithItsValuesBound)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.I_DxLinkEsp));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_DxLinkEsp"_qs)));
     Sql("INSERT INTO scans (ScanID, DonorFamilyName) VALUES (4, 'ALTRO')");
-    f->ui.I_DxLinkEsp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkEsp"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Dipendente inserito con successo in GIMA DxLink."_qs});
     EXPECT_EQ(Righe("SELECT * FROM scans WHERE ScanID = 5"),
               QStringList{u"5|DRCNNA80A41B354X|ANNA|D'ARCO|1980-01-01 00:00:00|Femmina||||||||7||||||||1||||"_qs});
     messaggi.Pulisci();
-    f->ui.I_DxLinkEsp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkEsp"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Dipendente D'ARCO ANNA già presente con codice DRCNNA80A41B354X"_qs});
     EXPECT_EQ(Righe("SELECT COUNT(*) FROM scans").first(), u"2"_qs);
 }
 
 TEST_F(DxLinkVisita, TheScanOfTheDayMarksTheRowsSetsTheTimeAndAttachesARecentReport)
 {
-    f->ui.I_DxLinkEsp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkEsp"_qs)->click();
     // DxLink's own step: the sample, its lines and the report.
     Sql("UPDATE scans SET SampleTime = '2024-03-05 09:05:59', OverallResult = 1");
     Sql("INSERT INTO scan_lines VALUES (1, 'MOP', 2), (1, 'THC', 3), (1, 'COC', 9), (1, 'XYZ', 3), (1, 'mdma', 1)");
     core::ImpostaOrologio(adesso);
     Referto(u"referto_troppo_vecchio.pdf"_qs, 301);
     messaggi.Pulisci();
-    f->ui.I_DxLinkImp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkImp"_qs)->click();
     ASSERT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! Aggancio del referto DxLink non avvenuto."_qs});
     EXPECT_EQ(Segni(), u"-N----P"_qs); // a code of no results row (COC) leaves its row
     EXPECT_EQ(f->Visita().GetORA_VIS(), u"09:05"_qs);
@@ -120,7 +124,7 @@ TEST_F(DxLinkVisita, TheScanOfTheDayMarksTheRowsSetsTheTimeAndAttachesARecentRep
 
     Referto(u"referto.pdf"_qs, 300);
     messaggi.Pulisci();
-    f->ui.I_DxLinkImp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkImp"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1); // the confirmation of the report, answered "Sì"
     EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Domanda);
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(copia).startsWith("%PDF-"));
@@ -128,13 +132,13 @@ TEST_F(DxLinkVisita, TheScanOfTheDayMarksTheRowsSetsTheTimeAndAttachesARecentRep
 
 TEST_F(DxLinkVisita, TwoScansOrAFileThatIsNotDxLinksChangeNothing)
 {
-    f->ui.I_DxLinkEsp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkEsp"_qs)->click();
     Sql("UPDATE scans SET SampleTime = '2024-03-05 09:05:59'");
     Sql("INSERT INTO scans (ScanID, DonorFamilyName, DonorGivenName, DonorBirthDate, SampleTime) "
         "VALUES (2, 'D''ARCO', 'ANNA', '1980-01-01 00:00:00', '2024-03-05 11:00:00')");
     Sql("INSERT INTO scan_lines VALUES (1, 'MOP', 2), (2, 'MOP', 3)");
     messaggi.Pulisci();
-    f->ui.I_DxLinkImp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkImp"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Scansione D'ARCO ANNA del 05/03/2024 non trovata."_qs});
     EXPECT_EQ(Segni(), u"-------"_qs);
 
@@ -143,14 +147,14 @@ TEST_F(DxLinkVisita, TwoScansOrAFileThatIsNotDxLinksChangeNothing)
         test::InstallazioneDiProva::ScriviFile(file, guasto);
         records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(file);
         messaggi.Pulisci();
-        f->ui.I_DxLinkImp->click();
+        test::Controllo<QToolButton>(*f, u"I_DxLinkImp"_qs)->click();
         ASSERT_EQ(messaggi.Testi().size(), 1);
         EXPECT_TRUE(messaggi.Testi().first().contains(file)) << messaggi.Testi().first().toStdString();
         EXPECT_EQ(Segni(), u"-------"_qs);
     }
     records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(dir.filePath(u"manca.db"_qs));
     messaggi.Pulisci();
-    f->ui.I_DxLinkImp->click();
+    test::Controllo<QToolButton>(*f, u"I_DxLinkImp"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso database non impostato correttamente : \n"_qs + dir.filePath(u"manca.db"_qs)});
 }
 

@@ -8,6 +8,7 @@
 #include "instruments/ecg/ecg.h"
 #include "instruments/strumenti.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
@@ -88,8 +89,8 @@ protected:
 
 TEST_F(EcgVisita, TheEdanPatientFileIsARecord6302AndItsReportIsPickedByTheExpression)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.PSB_EdanEcgPatientGdt));
-    f->ui.PSB_EdanEcgPatientGdt->click();
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"PSB_EdanEcgPatientGdt"_qs)));
+    test::Controllo<QToolButton>(*f, u"PSB_EdanEcgPatientGdt"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata"_qs});
     const QByteArray record = test::InstallazioneDiProva::LeggiFile(edan.filePath(u"paziente.gdt"_qs));
     EXPECT_TRUE(record.startsWith("01380006302\r\n")) << record.toStdString();
@@ -99,20 +100,20 @@ TEST_F(EcgVisita, TheEdanPatientFileIsARecord6302AndItsReportIsPickedByTheExpres
     for (const QString &nome : {u"000043_"_qs + oggi + u".pdf"_qs, u"000042_01012020.pdf"_qs})
         test::InstallazioneDiProva::ScriviFile(edan.filePath(nome), test::PdfUnaPagina("altro"));
     messaggi.Pulisci();
-    f->ui.PSB_EdanEcgEsamePdf->click();
+    test::Controllo<QToolButton>(*f, u"PSB_EdanEcgEsamePdf"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun file corrisponde alle specifiche richieste."_qs});
     EXPECT_FALSE(QFileInfo::exists(Copia()));
 
     test::InstallazioneDiProva::ScriviFile(edan.filePath(u"ECG_000042_"_qs + oggi + u"_0930.pdf"_qs),
                                            test::PdfUnaPagina("Edan"));
     messaggi.Pulisci();
-    f->ui.PSB_EdanEcgEsamePdf->click();
+    test::Controllo<QToolButton>(*f, u"PSB_EdanEcgEsamePdf"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), test::PdfUnaPagina("Edan"));
 
     records::PersonalizzazioniCorrenti->SetPATH_EDANECG_FILE_GDT_DIP(edan.filePath(u"manca/paziente.gdt"_qs));
     messaggi.Pulisci();
-    f->ui.PSB_EdanEcgPatientGdt->click();
+    test::Controllo<QToolButton>(*f, u"PSB_EdanEcgPatientGdt"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso del file GDT del paziente non creato."_qs});
 }
 
@@ -165,7 +166,7 @@ TEST_F(EcgVisita, AReportThatCannotBeProtectedIsNotFiledAndTheInstrumentsFileSta
     const QString referto =
         edan.filePath(u"ECG_000042_"_qs + adesso.date().toString(u"ddMMyyyy"_qs) + u"_0930.pdf"_qs);
     test::InstallazioneDiProva::ScriviFile(referto, test::PdfUnaPagina("Edan"));
-    f->ui.PSB_EdanEcgEsamePdf->click();
+    test::Controllo<QToolButton>(*f, u"PSB_EdanEcgEsamePdf"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Il file "_qs + Copia() + u" non è stato protetto.\r\n"
                           u"Il referto non è stato archiviato, il file originale è rimasto in : "_qs + referto});
@@ -203,7 +204,7 @@ TEST_F(EcgVisita, AReportThatIsNoReadablePdfIsNotFiledAsTheEmployeesEcg)
         }
         const qint64 prima = QFileInfo(referto).size();
         messaggi.Pulisci();
-        f->ui.PSB_EdanEcgEsamePdf->click();
+        test::Controllo<QToolButton>(*f, u"PSB_EdanEcgEsamePdf"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file "_qs + referto + u" non è un pdf leggibile: non archiviato.\r\n"_qs
                                                 + instruments::MessaggioRefertoNonArchiviato + referto});
         EXPECT_TRUE(QDir(QFileInfo(Copia()).path()).isEmpty());
@@ -212,7 +213,7 @@ TEST_F(EcgVisita, AReportThatIsNoReadablePdfIsNotFiledAsTheEmployeesEcg)
     // The same report whole is filed.
     test::InstallazioneDiProva::ScriviFile(referto, buono);
     messaggi.Pulisci();
-    f->ui.PSB_EdanEcgEsamePdf->click();
+    test::Controllo<QToolButton>(*f, u"PSB_EdanEcgEsamePdf"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), buono);
 }
@@ -228,21 +229,21 @@ TEST_F(EcgVisita, TouchEcgReadsThePatientFileAndItsRecentReportIsFiled)
         ini.setValue(u"Cartelle/Paziente"_qs, casa.filePath(u"touchECG/paziente"_qs));
         ini.setValue(u"Cartelle/Esami"_qs, esami);
     }
-    ASSERT_TRUE(test::Visibile(f->ui.PSB_TouchEcgPatientGdt));
-    f->ui.PSB_TouchEcgPatientGdt->click();
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"PSB_TouchEcgPatientGdt"_qs)));
+    test::Controllo<QToolButton>(*f, u"PSB_TouchEcgPatientGdt"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     const QString referto = QDir(esami).filePath(u"ECG MORANDI ANNA.pdf"_qs);
     ASSERT_TRUE(test::AttendiFile(referto));
 
     // Seven minutes after the report it is still taken, a second later no more.
     core::ImpostaOrologio(QFileInfo(referto).lastModified().addSecs(421));
-    f->ui.PSB_TouchEcgEsamePdf->click();
+    test::Controllo<QToolButton>(*f, u"PSB_TouchEcgEsamePdf"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato trovato il file pdf da importare."_qs});
     EXPECT_FALSE(QFileInfo::exists(Copia()));
 
     core::ImpostaOrologio(QFileInfo(referto).lastModified().addSecs(419));
     messaggi.Pulisci();
-    f->ui.PSB_TouchEcgEsamePdf->click();
+    test::Controllo<QToolButton>(*f, u"PSB_TouchEcgEsamePdf"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(
                     core::GeneraNomeFileECG(f->CartellaDocumentiDipendente().percorso, u".pdf"_qs, core::Adesso().date()))
@@ -258,7 +259,7 @@ TEST_F(EcgVisita, AnEdanPatientFileOnTheClientDriveIsLeftToTheCompanionProgram)
     // On this platform the client drive's path is a name like any other: the file is written.
     const QString file = edan.path() + u"/\\\\TSCLIENT\\C\\paziente.gdt"_qs;
     records::PersonalizzazioniCorrenti->SetPATH_EDANECG_FILE_GDT_DIP(file);
-    f->ui.PSB_EdanEcgPatientGdt->click();
+    test::Controllo<QToolButton>(*f, u"PSB_EdanEcgPatientGdt"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"Edan\" dal programma \"Vorkan - Dispositivi TS\""_qs});
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(file).startsWith("01380006302\r\n"));
 }

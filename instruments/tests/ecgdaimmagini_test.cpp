@@ -7,6 +7,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/ecg/ecgdaimmagini.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
@@ -110,7 +111,7 @@ protected:
             if (d->selectedFiles().size() == nomi.size())
                 static_cast<QDialog *>(d)->accept();
         });
-        f.ui.PSB_ECGDaImg->click();
+        test::Controllo<QToolButton>(f, u"PSB_ECGDaImg"_qs)->click();
     }
     static QByteArray Impronta(const QString &file)
     {
@@ -135,12 +136,12 @@ TEST_F(EcgDaImmagini, TheSortedPicturesAndTheEmployeeMakeTheVisitDaysPdfWhichIsO
     t.Esegui(u"UPDATE VISITE SET DAT_VIS = '2024-03-14' WHERE COD_VIS = %1"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
-    ASSERT_TRUE(test::Visibile(f->ui.PSB_ECGDaImg));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"PSB_ECGDaImg"_qs)));
     // The date in the window names the report, saved or not.
-    f->ui.MLDTE_DataVis->ImpostaData(QDate(2024, 3, 15));
-    test::Scegli(f->ui.MLCB_Risultato, 1);
-    test::Scegli(f->ui.MLCB_Mansione, 1);
-    test::Scegli(f->ui.MLCB_MansioneSec2, 2);
+    test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs)->ImpostaData(QDate(2024, 3, 15));
+    test::Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Risultato"_qs), 1);
+    test::Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Mansione"_qs), 1);
+    test::Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec2"_qs), 2);
     // Widths tell the pictures apart in the PDF.
     Jpeg(u"c.jpg"_qs, 300);
     Jpeg(u"A.jpg"_qs, 100);
@@ -174,7 +175,7 @@ TEST_F(EcgDaImmagini, AnEmployeeWithoutBirthDateAndSecondaryJobsGivesEmptyAndTri
 {
     auto v = Visita(NuovaVisita(110, 43));
     auto f = Apri(*v);
-    test::Scegli(f->ui.MLCB_Mansione, 1);
+    test::Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Mansione"_qs), 1);
     QStringList testi;
     for (const auto &s : instruments::SegnalibriEcg(*f))
         testi << s.segnalibro + u'=' + s.testo + (s.sostituisci ? u""_qs : u" (inserito)"_qs);

@@ -5,10 +5,11 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/audiometriditest.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
-#include "tests/support/pdfditest.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/pdfditest.h"
 #include "tests/support/xmlrigoroso.h"
 
 #include <QDir>
@@ -109,7 +110,7 @@ protected:
     // The request; true once the stand-in's file of that extension is there.
     bool Richiedi(const QString &estensione)
     {
-        f->ui.I_EspAudioInventis->click();
+        test::Controllo<QToolButton>(*f, u"I_EspAudioInventis"_qs)->click();
         const QString lista = f->property("NomeFileRisultatoMaestro").toString();
         return test::AttendiFile(QDir(uscita).filePath(QFileInfo(lista).completeBaseName() + estensione));
     }
@@ -123,7 +124,7 @@ protected:
 TEST_F(MaestroVisita, PdfModeFilesTheReportTheResultListNames)
 {
     core::ImpostaOrologio(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    ASSERT_TRUE(test::Visibile(f->ui.I_EspAudioInventis));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_EspAudioInventis"_qs)));
     ASSERT_TRUE(Richiedi(u".mii"_qs)); // the stand-in found the request in order
     EXPECT_EQ(f->property("NomeFileRisultatoMaestro").toString(), u"RSSNNA75D42B354X_15_03_2024.mii"_qs);
     const QByteArray richiesta = test::InstallazioneDiProva::LeggiFile(QDir(uscita).filePath(u"prova.mii"_qs));
@@ -136,7 +137,7 @@ TEST_F(MaestroVisita, PdfModeFilesTheReportTheResultListNames)
           "<OutputFolder>" + QDir::toNativeSeparators(uscita).toUtf8() + "</OutputFolder>"})
         EXPECT_TRUE(richiesta.contains(parte)) << parte.toStdString();
 
-    f->ui.I_ImpAudioInventis->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Audiometria pdf copiata con successo : 2024 03 15 AUDIOMETRIA.pdf"_qs});
     EXPECT_EQ(test::RefertiCopiati(), QStringList{u"2024 03 15 AUDIOMETRIA.pdf"_qs});
 }
@@ -193,7 +194,7 @@ TEST_F(MaestroVisita, AResultListThatCannotBeTakenCopiesNothing)
         SCOPED_TRACE(c.caso);
         test::InstallazioneDiProva::ScriviFile(lista, c.contenuto);
         messaggi.Pulisci();
-        f->ui.I_ImpAudioInventis->click();
+        test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
         ASSERT_EQ(messaggi.Testi().size(), 1);
         EXPECT_TRUE(messaggi.Testi().front().startsWith(c.messaggio)) << messaggi.Testi().front().toStdString();
         EXPECT_TRUE(test::RefertiCopiati().isEmpty());
@@ -201,7 +202,7 @@ TEST_F(MaestroVisita, AResultListThatCannotBeTakenCopiesNothing)
     // Before any request the bare result folder is looked for.
     f->setProperty("NomeFileRisultatoMaestro", QVariant());
     messaggi.Pulisci();
-    f->ui.I_ImpAudioInventis->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"File "_qs + uscita + u" non trovato."_qs});
 }
 
@@ -215,7 +216,7 @@ TEST_F(MaestroVisita, XmlModeFillsTheAirEditsByTheTracesSides)
 
     test::OrologioDopoIlFile(report, 480);
     messaggi.Pulisci();
-    f->ui.I_ImpAudioInventis->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file XML trovato "_qs + report
                                             + u" è stato creato più di 7 minuti fa e non dovrebbe essere quello "
                                               u"corretto."_qs});
@@ -223,7 +224,7 @@ TEST_F(MaestroVisita, XmlModeFillsTheAirEditsByTheTracesSides)
 
     test::OrologioDopoIlFile(report, -300);
     messaggi.Pulisci();
-    f->ui.I_ImpAudioInventis->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u"|"_qs).toStdString();
     QStringList attese;
     for (const int piu : {0, 5})
@@ -282,7 +283,7 @@ TEST_F(MaestroVisita, AReportThatCannotBeTakenChangesNoEdit)
         test::InstallazioneDiProva::ScriviFile(file, c.contenuto);
         test::OrologioDopoIlFile(file, 10);
         messaggi.Pulisci();
-        f->ui.I_ImpAudioInventis->click();
+        test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
         ASSERT_EQ(messaggi.Testi().size(), 1);
         EXPECT_TRUE(messaggi.Testi().front().startsWith(c.messaggio)) << messaggi.Testi().front().toStdString();
         EXPECT_EQ(test::SoglieVisita(*f), QStringList(32, u"15"_qs));
@@ -291,7 +292,7 @@ TEST_F(MaestroVisita, AReportThatCannotBeTakenChangesNoEdit)
     test::InstallazioneDiProva::ScriviFile(file, report("Anna", traccia(sinistra) + traccia(destra)));
     test::OrologioDopoIlFile(file, 10);
     messaggi.Pulisci();
-    f->ui.I_ImpAudioInventis->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty());
     EXPECT_EQ(f->ui.MLE_SoglieAudio.at(2)->text(), u"40"_qs);
     EXPECT_EQ(f->ui.MLE_SoglieAudio.at(10)->text(), u"40"_qs);

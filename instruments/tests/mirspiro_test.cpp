@@ -11,6 +11,7 @@
 #include "instruments/spirometri/mirspiro.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
@@ -152,7 +153,7 @@ protected:
     {
         ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), File(u"MIR Spiro.exe"_qs)));
         f->findChild<QLineEdit *>(u"MLE_AltezzaAudio"_qs)->setText(u"172"_qs);
-        f->ui.I_EspMirSpiro->click();
+        test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs)->click();
         ASSERT_TRUE(test::AttendiFile(File(u"Results.wsp"_qs)));
     }
 
@@ -165,7 +166,7 @@ protected:
 
 TEST_F(MirSpiroVisita, TheRequestIsExactAndTheResultsFillThePageAndStoreTheTimeAlone)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.I_EspMirSpiro));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs)));
     // An older report of the folder is never taken for this patient's.
     test::InstallazioneDiProva::ScriviFile(File(u"SpiroResults.pdf"_qs), test::PdfUnaPagina("vecchio"));
     Esegui();
@@ -179,7 +180,7 @@ TEST_F(MirSpiroVisita, TheRequestIsExactAndTheResultsFillThePageAndStoreTheTimeA
     ASSERT_TRUE(immagine);
     EXPECT_TRUE(immagine->pixmap().isNull());
     messaggi.Pulisci();
-    f->ui.I_ImpMirSpiro->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpMirSpiro"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nSpiroResults.pdf"_qs});
     EXPECT_EQ(Misure(),
               (QStringList{u"4.61/4.40"_qs, u"3.70/3.60"_qs, u"4.52/4.40"_qs, u"81.9/82.0"_qs, u"9.10/8.90"_qs,
@@ -213,7 +214,7 @@ TEST_F(MirSpiroVisita, AnOldReportIsRefusedAndBrokenResultsChangeNothing)
     Esegui();
     core::ImpostaOrologio(QFileInfo(File(u"SpiroResults.pdf"_qs)).lastModified().addSecs(660));
     messaggi.Pulisci();
-    f->ui.I_ImpMirSpiro->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpMirSpiro"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Data creazione del file non entro i 10 minuti."_qs, u"File pdf non trovato."_qs}));
     EXPECT_FALSE(QFileInfo::exists(Referto()));
@@ -222,14 +223,14 @@ TEST_F(MirSpiroVisita, AnOldReportIsRefusedAndBrokenResultsChangeNothing)
         f->findChild<QLineEdit *>(campo)->clear();
     test::InstallazioneDiProva::ScriviFile(File(u"FVC.jpg"_qs), "non un'immagine");
     messaggi.Pulisci();
-    f->ui.I_ImpMirSpiro->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpMirSpiro"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().first().contains(File(u"FVC.jpg"_qs)));
     EXPECT_EQ(Testo(u"MLE_M_FVC_M"_qs), QString());
 
     QFile::remove(File(u"Results.wsp"_qs));
     messaggi.Pulisci();
-    f->ui.I_ImpMirSpiro->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpMirSpiro"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().first().contains(File(u"Results.wsp"_qs)));
     EXPECT_EQ(Testo(u"MLE_M_FVC_M"_qs), QString());
@@ -265,7 +266,7 @@ TEST_F(MirSpiroVisita, ResultsOfAnotherRequestOrOlderThanItChangeNothing)
         }
         data(File(u"Results.wsp"_qs), adesso.addSecs(-120 + c.risultatiDopo));
         messaggi.Pulisci();
-        f->ui.I_ImpMirSpiro->click();
+        test::Controllo<QToolButton>(*f, u"I_ImpMirSpiro"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file Results.wsp non è del dipendente correntemente visitato."_qs});
         EXPECT_EQ(Misure(), vuote);
         EXPECT_EQ(OraArchiviata(), QString());
@@ -278,7 +279,7 @@ TEST_F(MirSpiroVisita, OnTheTerminalServerTheProgramIsLeftToTheCompanion)
 {
     records::PersonalizzazioniCorrenti->SetTER_SER(true);
     core::ApriRegistro()->setValue(u"Strumenti/PercorsoMirSpiro"_qs, mir.path() + u'/');
-    f->ui.I_EspMirSpiro->click();
+    test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs});
     EXPECT_TRUE(QFileInfo::exists(File(u"Patient.SRV"_qs)));
 }
@@ -292,12 +293,12 @@ TEST_F(MirSpiroVisita, WithoutARegistryValueTheProgramsUsualFolderIsUsed)
     const auto pulisci = qScopeGuard([cartella] { QDir(cartella).removeRecursively(); });
     ASSERT_TRUE(
         QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), cartella.filePath(u"MIR Spiro.exe"_qs)));
-    f->ui.I_EspMirSpiro->click();
+    test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs)->click();
     ASSERT_TRUE(test::AttendiFile(cartella.filePath(u"Results.wsp"_qs)));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(cartella.filePath(u"Patient.SRV"_qs))
                     .startsWith("[Identification]\r\nID=VRKN42\r\n"));
-    f->ui.I_ImpMirSpiro->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpMirSpiro"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nSpiroResults.pdf"_qs});
     EXPECT_EQ(Testo(u"MLE_M_FVC_M"_qs), u"4.61"_qs);
 }
@@ -316,7 +317,7 @@ protected:
     void EseguiWsp()
     {
         ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), File(u"winspiroPRO.exe"_qs)));
-        f->ui.I_EspWinSpiroPro->click();
+        test::Controllo<QToolButton>(*f, u"I_EspWinSpiroPro"_qs)->click();
         ASSERT_TRUE(test::AttendiFile(File(u"Results.wsp"_qs)));
     }
     QString Pdf(const QString &nome)
@@ -330,7 +331,7 @@ protected:
 
 TEST_F(WinSpiroProVisita, TwoReportsOfTheEmployeeAreOfferedAndTheTestIsReopened)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.I_RiapriWinSpiroPro));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_RiapriWinSpiroPro"_qs)));
     EseguiWsp();
     EXPECT_TRUE(QFileInfo::exists(File(u"Patient.SRV"_qs)));
     Pdf(u"VERDINI NICOLÒ 1.pdf"_qs);
@@ -339,13 +340,13 @@ TEST_F(WinSpiroProVisita, TwoReportsOfTheEmployeeAreOfferedAndTheTestIsReopened)
     messaggi.Pulisci();
     (void)test::GuidaSeleziona(
         [&] {
-            f->ui.I_ImpWinSpiroPro->click();
+            test::Controllo<QToolButton>(*f, u"I_ImpWinSpiroPro"_qs)->click();
             return core::EsitoDialogo::Confermato;
         },
         [](core::TF_Seleziona &d) {
             EXPECT_EQ(d.windowTitle(), u"Seleziona il file Pdf da importare."_qs);
-            EXPECT_EQ(d.ui.ChLB_Elenco->count(), 2);
-            test::Spunta(d.ui.ChLB_Elenco, {u"VERDINI NICOLÒ 2.pdf"_qs});
+            EXPECT_EQ(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->count(), 2);
+            test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"VERDINI NICOLÒ 2.pdf"_qs});
             test::Conferma(d);
         });
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nVERDINI NICOLÒ 2.pdf"_qs});
@@ -354,7 +355,7 @@ TEST_F(WinSpiroProVisita, TwoReportsOfTheEmployeeAreOfferedAndTheTestIsReopened)
     EXPECT_EQ(OraArchiviata(), u"10:42:07"_qs);
 
     QFile::remove(File(u"Patient.SRV"_qs));
-    f->ui.I_RiapriWinSpiroPro->click();
+    test::Controllo<QToolButton>(*f, u"I_RiapriWinSpiroPro"_qs)->click();
     ASSERT_TRUE(test::AttendiFile(File(u"Riapertura.txt"_qs)));
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(File(u"Riapertura.txt"_qs)),
               "[Identification]\r\nID=VRKN42\r\nLastName=VERDINI\r\nFirstName=NICOL\xd2\r\nBirthDate=01/04/1980\r\n"
@@ -367,7 +368,7 @@ TEST_F(WinSpiroProVisita, AReportOfTheSurnameAloneNeedsConfirmation)
     Pdf(u"VERDINI MARIO.pdf"_qs);
     messaggi.ImpostaRisposta(core::mbNo);
     messaggi.Pulisci();
-    f->ui.I_ImpWinSpiroPro->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpWinSpiroPro"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Il file VERDINI MARIO.pdf corrisponde al solo cognome del dipendente. Importarlo?"_qs,
                            u"File pdf non trovato : \n"_qs}));
@@ -375,7 +376,7 @@ TEST_F(WinSpiroProVisita, AReportOfTheSurnameAloneNeedsConfirmation)
 
     messaggi.ImpostaRisposta(core::mbSi);
     messaggi.Pulisci();
-    f->ui.I_ImpWinSpiroPro->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpWinSpiroPro"_qs)->click();
     EXPECT_EQ(messaggi.Testi().last(), u"Spirometria pdf copiata con successo : \nVERDINI MARIO.pdf"_qs);
 }
 
@@ -391,10 +392,10 @@ TEST_F(WinSpiroProVisita, OnTheDesignatedDatabaseBothProgramsAreOnTheClientDrive
         QToolButton *pulsante;
         const char *file;
     } casi[] = {
-        {f->ui.I_EspMirSpiro, "//tsclient/C/MIR/MIRSpiro/Patient.SRV"},
-        {f->ui.I_ImpMirSpiro, "//tsclient/C/MIR/MIRSpiro/Results.wsp"},
-        {f->ui.I_EspWinSpiroPro, "//tsclient/C/MIR/WinSpiroPro/Patient.SRV"},
-        {f->ui.I_ImpWinSpiroPro, "//tsclient/C/MIR/WinSpiroPro/Results.wsp"},
+        {test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs), "//tsclient/C/MIR/MIRSpiro/Patient.SRV"},
+        {test::Controllo<QToolButton>(*f, u"I_ImpMirSpiro"_qs), "//tsclient/C/MIR/MIRSpiro/Results.wsp"},
+        {test::Controllo<QToolButton>(*f, u"I_EspWinSpiroPro"_qs), "//tsclient/C/MIR/WinSpiroPro/Patient.SRV"},
+        {test::Controllo<QToolButton>(*f, u"I_ImpWinSpiroPro"_qs), "//tsclient/C/MIR/WinSpiroPro/Results.wsp"},
     };
     for (const auto &c : casi) {
         messaggi.Pulisci();

@@ -6,6 +6,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/droghe/pdfstrumenti.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/pdfditest.h"
 
@@ -92,7 +93,7 @@ TEST(PdfStrumenti, DaisyTakesTheOneRecentPdfOrOffersSeveral)
         },
         [](core::TF_Seleziona &d) {
             EXPECT_EQ(d.windowTitle(), u"Seleziona il file Pdf da importare."_qs);
-            test::Spunta(d.ui.ChLB_Elenco, {u"rossi_2.pdf"_qs, u"rossi_3.pdf"_qs});
+            test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"rossi_2.pdf"_qs, u"rossi_3.pdf"_qs});
             test::Conferma(d);
         });
     EXPECT_EQ(scelto, secondo);
@@ -130,10 +131,10 @@ protected:
 
 TEST_F(MiniDrugScanVisita, TheReportIsCopiedAndTheMissingVerbaleTold)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.I_ImpMds));
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_ImpMds"_qs)));
     File(pdf, u"beta_alfa_20240305_report.pdf"_qs);
     File(pdf, u"BETA_ALFA_20240305_verbale.PDF"_qs);
-    f->ui.I_ImpMds->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpMds"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Report pdf copiato con SUCCESSO : beta_alfa_20240305_report.pdf\r\n"
                           u"Non è stato individuato il file Verbale di MinidrugScan : \r\nBETA_ALFA_20240305_verbale"_qs});
@@ -141,7 +142,7 @@ TEST_F(MiniDrugScanVisita, TheReportIsCopiedAndTheMissingVerbaleTold)
 
     records::PersonalizzazioniCorrenti->SetPATH_MDS(pdf.filePath(u"manca"_qs));
     messaggi.Pulisci();
-    f->ui.I_ImpMds->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpMds"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"La cartella per i file Pdf di MiniDrugScan non è stata impostata "
                                             u"correttamente nelle Personalizzazioni."_qs});
 }

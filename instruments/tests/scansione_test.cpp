@@ -4,6 +4,7 @@
 #include "instruments/scansione/f_scansione.h"
 #include "instruments/scansione/paginepdf.h"
 #include "tests/support/attese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -63,8 +64,8 @@ protected:
     {
         const auto guida = test::QuandoModale([&](QWidget *w) {
             if (auto *d = qobject_cast<core::TF_Seleziona *>(w)) {
-                d->ui.MLE_Descrizione->setText(nome);
-                d->ui.PSB_Salva->click();
+                test::Controllo<core::TML_Edit>(*d, u"MLE_Descrizione"_qs)->setText(nome);
+                test::Controllo<QToolButton>(*d, u"PSB_Salva"_qs)->click();
             }
         });
         f.PSB_Salva->click();

@@ -10,6 +10,7 @@
 #include "instruments/spirometri/spiro2000.h"
 #include "instruments/tests/databasesqlite.h"
 #include "instruments/tests/spiro2000ditest.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
@@ -109,14 +110,14 @@ protected:
 
 TEST_F(Spiro2000Visita, AKnownPersonIsNamedAndANewOneIsNotInserted)
 {
-    ASSERT_TRUE(test::Visibile(f->ui.I_EspSpiro2000));
-    f->ui.I_EspSpiro2000->click();
+    ASSERT_TRUE(test::Visibile(test::Controllo<QToolButton>(*f, u"I_EspSpiro2000"_qs)));
+    test::Controllo<QToolButton>(*f, u"I_EspSpiro2000"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Dipendente già esistente in Spiro2000. Codice : 7"_qs});
 
     t.Esegui(u"UPDATE DIPENDENTI SET DAT_NAS = '04/02/1980' WHERE COD_DIP = 42"_qs);
     f = Apri(*v);
     messaggi.Pulisci();
-    f->ui.I_EspSpiro2000->click();
+    test::Controllo<QToolButton>(*f, u"I_EspSpiro2000"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().first().startsWith(u"Funzione non disponibile su questa piattaforma"_qs));
     QList<QVariantMap> righe;
@@ -134,7 +135,7 @@ TEST_F(Spiro2000Visita, OnlyTheLatestTestOfTheDayIsReadAndItsOutcomeCreated)
     Prova(8, 4, "2024-03-15 23:59:30", 0, 2.00);
     const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
     test::InstallazioneDiProva::ScriviFile(nome, test::PdfUnaPagina("Spiro2000"));
-    f->ui.I_ImpSpiro2000->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpSpiro2000"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo."_qs});
     EXPECT_EQ(Testo("MLE_M_FVC_M"), u"4,52"_qs);
     EXPECT_EQ(Testo("MLE_M_FVC_T"), u"4,40"_qs);
@@ -143,8 +144,10 @@ TEST_F(Spiro2000Visita, OnlyTheLatestTestOfTheDayIsReadAndItsOutcomeCreated)
     EXPECT_EQ(Testo("MLE_FVC_M"), QString()); // no FEV6 in the test
     EXPECT_EQ(test::Righe(t, u"SELECT VISIBILE FROM TABELLE WHERE DESCRIZ = 'moderata severa diminuzione'"_qs),
               u"S"_qs);
-    EXPECT_EQ(f->ui.MLCB_EsitoSpiro->currentText(), u"moderata severa diminuzione"_qs);
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"moderata severa diminuzione"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_EsitoSpiro"_qs)->currentText(),
+              u"moderata severa diminuzione"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(),
+              u"moderata severa diminuzione"_qs);
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), test::PdfUnaPagina("Spiro2000"));
 }
 
@@ -155,7 +158,7 @@ TEST_F(Spiro2000Visita, AReportThatCannotBeProtectedIsNotFiledAndItsFileStays)
     Prova(7, 1, "2024-03-15 09:00:00", 1, 4.10);
     const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
     test::InstallazioneDiProva::ScriviFile(nome, test::PdfUnaPagina("Spiro2000"));
-    f->ui.I_ImpSpiro2000->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpSpiro2000"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Il file "_qs + Referto() + u" non è stato protetto.\r\n"
                           u"Il referto non è stato archiviato, il file originale è rimasto in : "_qs + nome});
@@ -167,19 +170,19 @@ TEST_F(Spiro2000Visita, AReportThatCannotBeProtectedIsNotFiledAndItsFileStays)
 TEST_F(Spiro2000Visita, NoTestOfTheDayOrNoReportIsTold)
 {
     Prova(7, 1, "2024-03-16 00:00:01", 0, 4.10);
-    f->ui.I_ImpSpiro2000->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpSpiro2000"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non sono state trovare informazioni sulla spirometria nel database."_qs});
     EXPECT_EQ(Testo("MLE_M_FVC_M"), QString());
 
     Prova(7, 2, "2024-03-16 00:00:00", 0, 4.10); // midnight after the visit day still counts
     messaggi.Pulisci();
-    f->ui.I_ImpSpiro2000->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpSpiro2000"_qs)->click();
     const QString atteso = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Non è stato trovato il file pdf da importare : "_qs + atteso,
                            u"Non è stato trovato il file pdf da importare."_qs}));
     EXPECT_EQ(Testo("MLE_M_FVC_M"), u"4,10"_qs);
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"normale"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"normale"_qs);
 }
 
 } // namespace
@@ -193,11 +196,11 @@ TEST_F(Spiro2000Visita, ForThePracticeThatAskedItTheReportAloneIsFiled)
     const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
     test::InstallazioneDiProva::ScriviFile(nome, test::PdfUnaPagina("Spiro2000"));
     const QString voci = test::Righe(t, u"SELECT COUNT(*) FROM TABELLE"_qs);
-    f->ui.I_ImpSpiro2000->click();
+    test::Controllo<QToolButton>(*f, u"I_ImpSpiro2000"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo."_qs});
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), test::PdfUnaPagina("Spiro2000"));
     EXPECT_EQ(Testo("MLE_M_FVC_M"), QString());
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), QString());
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), QString());
     EXPECT_EQ(test::Righe(t, u"SELECT COUNT(*) FROM TABELLE"_qs), voci); // no outcome entry made
 }
 

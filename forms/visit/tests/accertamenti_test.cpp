@@ -6,6 +6,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "services/lock.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QTableWidget>
@@ -133,13 +134,13 @@ TEST_F(AccertamentiVisita, AnEmptyListShowsOneRowAndItsButtonsChangeNothing)
 {
     const int medica = NuovaVisita(kVisitaMedica);
     auto f = ApriMedica(medica);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
-    f->ui.ASG_AccInt->setCurrentCell(0, 0);
-    f->ui.SB_ModAccInt->click();
-    emit f->ui.ASG_AccInt->cellDoubleClicked(0, 0);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)), u",,,"_qs);
+    test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QToolButton>(*f, u"SB_ModAccInt"_qs)->click();
+    emit test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->cellDoubleClicked(0, 0);
     EXPECT_TRUE(f->aperte.isEmpty());
     messaggi.ImpostaRisposta(core::mbSi);
-    f->ui.SB_DelAccInt->click();
+    test::Controllo<QToolButton>(*f, u"SB_DelAccInt"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Sei sicuro di voler cancellare l' Accertamento integrativo selezionato?"_qs});
     EXPECT_EQ(t.Conta(u"VISITE"_qs), 1);
@@ -149,8 +150,8 @@ TEST_F(AccertamentiVisita, AConfirmedExamVisitIsLinkedAndListed)
 {
     const int medica = NuovaVisita(kVisitaMedica);
     auto f = ApriMedica(medica);
-    f->ui.L_Firma->setText(u"  Dott. Neri  "_qs);
-    f->ui.SB_AddAccInt->click();
+    test::Controllo<QLabel>(*f, u"L_Firma"_qs)->setText(u"  Dott. Neri  "_qs);
+    test::Controllo<QToolButton>(*f, u"SB_AddAccInt"_qs)->click();
     ASSERT_EQ(f->aperte.size(), 1);
     EXPECT_EQ(f->nuove, QList<bool>{true});
     EXPECT_EQ(f->dottoreChiesto, u"Dott. Neri"_qs);
@@ -160,21 +161,22 @@ TEST_F(AccertamentiVisita, AConfirmedExamVisitIsLinkedAndListed)
                             .arg(nuova))
                   .toInt64(),
               1);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)),
+              u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 
     // Opened again from the grid: not as a new visit, the grid refilled.
-    f->ui.ASG_AccInt->setCurrentCell(0, 1);
-    f->ui.SB_ModAccInt->click();
+    test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->setCurrentCell(0, 1);
+    test::Controllo<QToolButton>(*f, u"SB_ModAccInt"_qs)->click();
     EXPECT_EQ(f->aperte, (QList<int>{nuova, nuova}));
     EXPECT_EQ(f->nuove, (QList<bool>{true, false}));
     // A double click on the row does the same; the exam's column stands in bold.
-    f->ui.ASG_AccInt->setCurrentCell(0, 1);
-    emit f->ui.ASG_AccInt->cellDoubleClicked(0, 1);
+    test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->setCurrentCell(0, 1);
+    emit test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->cellDoubleClicked(0, 1);
     EXPECT_EQ(f->aperte, (QList<int>{nuova, nuova, nuova}));
     EXPECT_EQ(f->nuove, (QList<bool>{true, false, false}));
-    EXPECT_TRUE(f->ui.ASG_AccInt->item(0, 1)->font().bold());
-    EXPECT_FALSE(f->ui.ASG_AccInt->item(0, 0)->font().bold());
+    EXPECT_TRUE(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->item(0, 1)->font().bold());
+    EXPECT_FALSE(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->item(0, 0)->font().bold());
 }
 
 TEST_F(AccertamentiVisita, CancellingTheDialogOrAWindowThatStoredNothingLeavesNothing)
@@ -182,19 +184,19 @@ TEST_F(AccertamentiVisita, CancellingTheDialogOrAWindowThatStoredNothingLeavesNo
     const int medica = NuovaVisita(kVisitaMedica);
     auto f = ApriMedica(medica);
     f->confermaDialogo = false;
-    f->ui.SB_AddAccInt->click();
+    test::Controllo<QToolButton>(*f, u"SB_AddAccInt"_qs)->click();
     EXPECT_TRUE(f->aperte.isEmpty());
     EXPECT_EQ(t.Conta(u"VISITE"_qs), 1);
 
     f->confermaDialogo = true;
     f->confermaFinestra = false;
     f->salvaFinestra = false;
-    f->ui.SB_AddAccInt->click();
+    test::Controllo<QToolButton>(*f, u"SB_AddAccInt"_qs)->click();
     ASSERT_EQ(f->aperte.size(), 1);
     const int nuova = f->aperte.front();
     EXPECT_EQ(Tracce(nuova), QStringList{});
     EXPECT_EQ(t.Conta(u"VIS_ACC_INT"_qs), 0);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)), u",,,"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 }
 
@@ -203,11 +205,12 @@ TEST_F(AccertamentiVisita, AWindowClosedWithAnnullaAfterAStoreKeepsTheExamVisitL
     const int medica = NuovaVisita(kVisitaMedica);
     auto f = ApriMedica(medica);
     f->confermaFinestra = false;
-    f->ui.SB_AddAccInt->click();
+    test::Controllo<QToolButton>(*f, u"SB_AddAccInt"_qs)->click();
     ASSERT_EQ(f->aperte.size(), 1);
     const int nuova = f->aperte.front();
     EXPECT_EQ(Tracce(nuova), (QStringList{u"VISITE=1"_qs, u"VIS_RACHIDE=1"_qs, u"VIS_RISCHI=1"_qs, u"VIS_ACC_INT=1"_qs}));
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)),
+              u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
 }
 
 TEST_F(AccertamentiVisita, TheRealWindowSavedThenCancelledKeepsTheExamVisitItsRowsAndItsLink)
@@ -224,18 +227,19 @@ TEST_F(AccertamentiVisita, TheRealWindowSavedThenCancelledKeepsTheExamVisitItsRo
             return;
         if (!salvata) {
             salvata = true;
-            nidificata->ui.PSB_SalvaVisita->click();
+            test::Controllo<QToolButton>(*nidificata, u"PSB_SalvaVisita"_qs)->click();
         }
         nidificata->reject();
     });
-    f->ui.SB_AddAccInt->click();
+    test::Controllo<QToolButton>(*f, u"SB_AddAccInt"_qs)->click();
     RegistraSalvataggioVisita(nullptr);
     ASSERT_TRUE(salvata);
     ASSERT_EQ(f->aperte.size(), 1);
     const int nuova = f->aperte.front();
     EXPECT_TRUE(messaggi.Testi().contains(u"Salvataggio effettuato."_qs)) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(Tracce(nuova), (QStringList{u"VISITE=1"_qs, u"VIS_RACHIDE=1"_qs, u"VIS_ACC_INT=1"_qs}));
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)),
+              u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
 }
 
 TEST_F(AccertamentiVisita, ALinkThatCannotBeWrittenLeavesNoExamVisitAndTheGridAsItWas)
@@ -248,12 +252,12 @@ TEST_F(AccertamentiVisita, ALinkThatCannotBeWrittenLeavesNoExamVisitAndTheGridAs
              "CREATE TRIGGER RIFIUTA_LINK FOR VIS_ACC_INT BEFORE INSERT AS BEGIN EXCEPTION LINK_RIFIUTATO; END^\n"
              "SET TERM ; ^\n"_qs);
     auto f = ApriMedica(medica);
-    const QString griglia = test::TestiGriglia(f->ui.ASG_AccInt);
-    f->ui.SB_AddAccInt->click();
+    const QString griglia = test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs));
+    test::Controllo<QToolButton>(*f, u"SB_AddAccInt"_qs)->click();
     EXPECT_TRUE(f->aperte.isEmpty());
     EXPECT_EQ(t.Conta(u"VISITE"_qs), 2);
     EXPECT_EQ(t.Conta(u"VIS_RACHIDE"_qs), 0);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), griglia);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)), griglia);
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi().front().startsWith(records::MessaggioErroreNuovaVisita))
         << messaggi.Testi().front().toStdString();
@@ -271,14 +275,14 @@ TEST_F(AccertamentiVisita, ALinkedVisitHeldByAnotherUserIsNeitherOpenedNorDelete
                  .arg(esame)
                  .arg(QDate::currentDate().toString(u"MM/dd/yyyy"_qs)));
     auto f = ApriMedica(medica);
-    f->ui.ASG_AccInt->setCurrentCell(0, 0);
-    f->ui.SB_ModAccInt->click();
+    test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QToolButton>(*f, u"SB_ModAccInt"_qs)->click();
     EXPECT_TRUE(f->aperte.isEmpty());
     EXPECT_EQ(messaggi.Testi(), QStringList{services::MessaggioRecordBloccato(u"mario"_qs)});
     messaggi.Pulisci();
     messaggi.ImpostaRisposta(core::mbSi);
-    f->ui.ASG_AccInt->setCurrentCell(0, 0);
-    f->ui.SB_DelAccInt->click();
+    test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QToolButton>(*f, u"SB_DelAccInt"_qs)->click();
     EXPECT_EQ(messaggi.Testi().value(1), services::MessaggioRecordBloccato(u"mario"_qs))
         << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(Tracce(esame), (QStringList{u"VISITE=1"_qs, u"VIS_ACC_INT=1"_qs}));
@@ -294,23 +298,24 @@ TEST_F(AccertamentiVisita, DeletingRemovesTheVisitItsRowsAndTheLinkBeforeTelling
     Collega(medica, esame);
     Collega(medica, altro);
     auto f = ApriMedica(medica);
-    ASSERT_EQ(f->ui.ASG_AccInt->rowCount(), 2);
-    const int riga = f->ui.ASG_AccInt->item(0, 3)->text().toInt() == esame ? 0 : 1;
-    f->ui.ASG_AccInt->setCurrentCell(riga, 0);
+    ASSERT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->rowCount(), 2);
+    const int riga = test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->item(0, 3)->text().toInt() == esame ? 0 : 1;
+    test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->setCurrentCell(riga, 0);
     QStringList visteAllaConferma;
     NotificatoreCancellazione notificatore([&] { visteAllaConferma = Tracce(esame); });
-    f->ui.SB_DelAccInt->click();
+    test::Controllo<QToolButton>(*f, u"SB_DelAccInt"_qs)->click();
     EXPECT_EQ(notificatore.testi.value(1), u"Cancellazione effettuata"_qs)
         << notificatore.testi.join(u'\n').toStdString();
     EXPECT_EQ(visteAllaConferma, QStringList{});
     EXPECT_EQ(Tracce(altro), (QStringList{u"VISITE=1"_qs, u"VIS_ACC_INT=1"_qs}));
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"15/03/2024,ECG,,"_qs + QString::number(altro));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)),
+              u"15/03/2024,ECG,,"_qs + QString::number(altro));
 
     // The last one: one empty row left, selected.
-    f->ui.ASG_AccInt->setCurrentCell(0, 0);
-    f->ui.SB_DelAccInt->click();
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
-    EXPECT_EQ(f->ui.ASG_AccInt->currentRow(), 0);
+    test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QToolButton>(*f, u"SB_DelAccInt"_qs)->click();
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)), u",,,"_qs);
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)->currentRow(), 0);
     EXPECT_EQ(t.Conta(u"VIS_ACC_INT"_qs), 0);
 }
 
@@ -328,7 +333,8 @@ TEST_F(AccertamentiVisita, DeletingTheAskingVisitKeepsItsExamVisitsAndAGoneVisit
     EXPECT_EQ(Tracce(esame).value(0), u"VISITE=1"_qs);
 
     auto f = ApriMedica(altraMedica);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"15/03/2024,ECG,,"_qs + QString::number(esame));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)),
+              u"15/03/2024,ECG,,"_qs + QString::number(esame));
 }
 
 TEST_F(AccertamentiVisita, ChoosingTheTabRefillsTheGrid)
@@ -336,12 +342,16 @@ TEST_F(AccertamentiVisita, ChoosingTheTabRefillsTheGrid)
     Accendi({core::Interruttore::ClientePervina}); // the page is shown
     const int medica = NuovaVisita(kVisitaMedica);
     auto f = ApriMedica(medica);
-    ASSERT_TRUE(f->ui.PageControl1->isTabVisible(f->ui.PageControl1->indexOf(f->ui.TS_AccInt)));
+    ASSERT_TRUE(test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+                    ->isTabVisible(test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+                                       ->indexOf(test::Controllo<QWidget>(*f, u"TS_AccInt"_qs))));
     const int esame = NuovaVisita(101);
     Collega(medica, esame);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
-    f->ui.PageControl1->setCurrentWidget(f->ui.TS_AccInt);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"15/03/2024,ECG,,"_qs + QString::number(esame));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)), u",,,"_qs);
+    test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+        ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_AccInt"_qs));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_AccInt"_qs)),
+              u"15/03/2024,ECG,,"_qs + QString::number(esame));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "records/company/stampeopzioni_documenti.h"
 #include "records/exams/vis_audio.h"
+#include "tests/support/controlli.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -187,9 +188,9 @@ TEST_F(RisultatoAudio, AutomaticResultTextByPriority)
         auto w = Visita(NuovaVisita(108));
         auto g = Apri(*w);
         Accendi({c.interruttore});
-        g->ui.MLE_MerluzziDx->setText(u"1"_qs);
-        g->ui.MLE_MerluzziGen->setText(u"6"_qs);
-        EXPECT_EQ(g->ui.MLE_ValoreRisultati->text(), c.risultato);
+        test::Controllo<core::TML_Edit>(*g, u"MLE_MerluzziDx"_qs)->setText(u"1"_qs);
+        test::Controllo<core::TML_Edit>(*g, u"MLE_MerluzziGen"_qs)->setText(u"6"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(*g, u"MLE_ValoreRisultati"_qs)->text(), c.risultato);
         Accendi({});
     }
 }
@@ -205,7 +206,8 @@ TEST_F(RisultatoAudio, ChartFromTheThresholdEditsMarksTextsThatAreNotNumbers)
     f->ui.MLE_SoglieAudio.at(kDxAereo + k1000)->setText(u"30"_qs);
     f->ui.MLE_SoglieAudio.at(kSxAereo + k2000)->setText(u"x"_qs);
     f->AggiornaGrafico();
-    EXPECT_EQ(f->ui.FR_Grafico_Audiometria->Grafico().Etichette(), QStringList{u"1000"_qs});
+    EXPECT_EQ(test::Controllo<TW_Grafico_Audiometria>(*f, u"FR_Grafico_Audiometria"_qs)->Grafico().Etichette(),
+              QStringList{u"1000"_qs});
     EXPECT_TRUE(f->ui.MLE_SoglieAudio.at(kSxAereo + k2000)->property("sogliaNonValida").toBool());
     EXPECT_FALSE(f->ui.MLE_SoglieAudio.at(kDxAereo + k1000)->property("sogliaNonValida").toBool());
 }

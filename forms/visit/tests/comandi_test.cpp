@@ -4,10 +4,11 @@
 #include "forms/visit/apertura.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/sceltastampavisita.h"
-#include "forms/visit/tests/dati_visita.h"
-#include "services/lock.h"
 #include "forms/visit/stampadocumentivisita.h"
+#include "forms/visit/tests/dati_visita.h"
 #include "services/aziendaesportata.h"
+#include "services/lock.h"
+#include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QToolButton>
@@ -87,12 +88,12 @@ TEST_F(ComandiVisita, ConfermaChecksTheHeaderAndClosesOnlyAfterTheSave)
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
     // An empty header: one line per missing item, in order; nothing saved.
-    f->ui.E_Codice->clear();
-    f->ui.MLDTE_DataVis->ImpostaData({});
-    f->ui.MLCB_Esame->setCurrentIndex(-1);
-    f->ui.MLCB_Periodicita->setCurrentIndex(-1);
-    f->ui.MLCB_Idoneita->setCurrentIndex(-1);
-    f->ui.PSB_Salva->click();
+    test::Controllo<QLineEdit>(*f, u"E_Codice"_qs)->clear();
+    test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs)->ImpostaData({});
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Esame"_qs)->setCurrentIndex(-1);
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Periodicita"_qs)->setCurrentIndex(-1);
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)->setCurrentIndex(-1);
+    test::Controllo<QToolButton>(*f, u"PSB_Salva"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Codice Dipendente non impostato.\r\nData Visita non impostata.\r\n"
                                             u"Esame non impostato.\r\nPeriodicità visita non impostata.\r\n"
                                             u"Idoneità non impostata.\r\n"_qs});
@@ -108,20 +109,21 @@ TEST_F(ComandiVisita, ConfermaChecksTheHeaderAndClosesOnlyAfterTheSave)
 
     // A complete header: a failed save shows its error and keeps the window open.
     auto g = Apri(*v);
-    g->ui.MLCB_Idoneita->setCurrentIndex(g->ui.MLCB_Idoneita->findData(4));
+    test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)->findData(4));
     salvataggio.fallisce = true;
     messaggi.Pulisci();
-    g->ui.PSB_Salva->click();
+    test::Controllo<QToolButton>(*g, u"PSB_Salva"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(messaggi.Messaggi().first().testo, u"Errore durante il salvataggio di VIS_AUDIO."_qs);
     EXPECT_EQ(messaggi.Messaggi().first().dettagli, u"lock conflict"_qs);
     EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Errore);
     EXPECT_EQ(g->result(), 0);
-    EXPECT_EQ(g->ui.MLCB_Idoneita->currentData().toInt(), 4);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)->currentData().toInt(), 4);
     // Saved, it closes.
     salvataggio.fallisce = false;
     messaggi.Pulisci();
-    g->ui.PSB_Salva->click();
+    test::Controllo<QToolButton>(*g, u"PSB_Salva"_qs)->click();
     EXPECT_EQ(g->result(), QDialog::Accepted);
     EXPECT_EQ(salvataggio.salvataggi, 2);
     EXPECT_TRUE(messaggi.Testi().isEmpty());
@@ -131,24 +133,24 @@ TEST_F(ComandiVisita, SalvaAnnullaAndTheSaveNotInstalled)
 {
     auto v = Visita(NuovaVisita(101));
     auto f = Apri(*v);
-    f->ui.E_Codice->clear(); // Salva does not check the header
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QLineEdit>(*f, u"E_Codice"_qs)->clear(); // Salva does not check the header
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_EQ(f->result(), 0);
     salvataggio.fallisce = true;
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore durante il salvataggio di VIS_AUDIO."_qs});
     EXPECT_EQ(salvataggio.salvataggi, 2);
     // Annulla writes nothing.
-    f->ui.PSB_Annulla->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_EQ(salvataggio.salvataggi, 2);
     // Without a save installed every save is refused, told.
     RegistraSalvataggioVisita(nullptr);
     auto g = Apri(*v);
     messaggi.Pulisci();
-    g->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*g, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{MessaggioSalvataggioNonDisponibile});
 }
 
@@ -205,7 +207,7 @@ TEST_F(ComandiVisita, StampaSavesThenHandsTheChosenDocumentOn)
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri<VisitaConScelta>(*v);
     f->sceltoDallUtente = 8;
-    f->ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Stampa"_qs)->click();
     ASSERT_EQ(f->scelte.size(), 1);
     EXPECT_EQ(f->scelte.first().titolo, u"Seleziona stampa"_qs);
     EXPECT_EQ(f->scelte.first().maschera, 64u);
@@ -223,28 +225,28 @@ TEST_F(ComandiVisita, StampaSavesThenHandsTheChosenDocumentOn)
     // Confirming without a selection hands on the preselected code; a cancelled chooser
     // prints nothing.
     f->sceltoDallUtente = 0;
-    f->ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Stampa"_qs)->click();
     EXPECT_EQ(stampe.last().stampa, 0);
     f->risposta = core::EsitoDialogo::Annullato;
-    f->ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Stampa"_qs)->click();
     EXPECT_EQ(stampe.size(), 2);
     // A direct document, without the chooser.
     auto q = Visita(NuovaVisita(104));
     auto g = Apri<VisitaConScelta>(*q);
-    g->ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(*g, u"PSB_Stampa"_qs)->click();
     EXPECT_TRUE(g->scelte.isEmpty());
     EXPECT_EQ(stampe.last().stampa, 55);
     EXPECT_FALSE(stampe.last().visitaMedica);
     // Nothing to choose from: no chooser, nothing printed.
     auto n = Visita(NuovaVisita(101));
     auto h = Apri<VisitaConScelta>(*n);
-    h->ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(*h, u"PSB_Stampa"_qs)->click();
     EXPECT_TRUE(h->scelte.isEmpty());
     EXPECT_EQ(stampe.size(), 3);
     // A failed save prints nothing.
     salvataggio.fallisce = true;
     messaggi.Pulisci();
-    g->ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(*g, u"PSB_Stampa"_qs)->click();
     EXPECT_EQ(stampe.size(), 3);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore durante il salvataggio di VIS_AUDIO."_qs});
 }

@@ -9,6 +9,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -77,7 +78,7 @@ TEST(RigheMemoApparato, LinesAreAddedAndRemovedWhole)
 TEST_F(ComportamentiVisita, SideCombosWriteOneLineIntoTheOsteoMuscularMemo)
 {
     auto f = ApriVisitaMedica();
-    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
     core::TML_ComboBox *epi = n->MLCB_Epicondilite;
     ASSERT_GE(epi->findText(u"Dx/Sx"_qs), 0);
     n->MLM_OsteoMuscolare->setPlainText(u"Rachide in asse\r\n\r\n \r\n\r\nEpicondilite Dx operata"_qs);
@@ -92,7 +93,7 @@ TEST_F(ComportamentiVisita, SideCombosWriteOneLineIntoTheOsteoMuscularMemo)
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto g = std::make_unique<TF_Visita>(nullptr, db());
     ASSERT_TRUE(g->Carica(*v, 3, false, false).ok);
-    TFR_Normopatologie *m = g->ui.FR_Normopatologie;
+    TFR_Normopatologie *m = test::Controllo<TFR_Normopatologie>(*g, u"FR_Normopatologie"_qs);
     m->MLM_OsteoMuscolare->setPlainText(u"Meniscectomia Dx"_qs);
     m->MLCB_Meniscectomia->setCurrentIndex(m->MLCB_Meniscectomia->findText(u"Dx"_qs));
     EXPECT_EQ(m->MLM_OsteoMuscolare->toPlainText(), u"Meniscectomia Dx"_qs);
@@ -105,7 +106,7 @@ TEST_F(ComportamentiVisita, OnlyAMedicalVisitWritesTheMemo)
 {
     auto v = Visita(NuovaVisita(101));
     auto f = Apri(*v);
-    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
     n->MLCB_Meniscectomia->setCurrentIndex(n->MLCB_Meniscectomia->findText(u"Sx"_qs));
     EXPECT_TRUE(n->MLM_OsteoMuscolare->toPlainText().isEmpty());
 }
@@ -115,7 +116,7 @@ TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
     t.Esegui(u"DELETE FROM NORMOPATOLOGIE"_qs);
     t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
     auto f = ApriVisitaMedica();
-    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
     struct Caso {
         const char *caso;
         core::TML_Memo *memo;
@@ -143,7 +144,8 @@ TEST_F(ComportamentiVisita, TheNewObjectiveExamPageTakesAndChecksTheNormalFindin
     t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
     auto f = ApriVisitaMedica();
     const auto memo = [&](const char16_t *nome) {
-        auto *m = f->ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(nome));
+        auto *m = test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs)
+                      ->findChild<QPlainTextEdit *>(QString::fromUtf16(nome));
         EXPECT_NE(m, nullptr) << QString::fromUtf16(nome).toStdString();
         return m;
     };
@@ -202,11 +204,12 @@ TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageSh
         SCOPED_TRACE(c.caso);
         records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(c.nuovo);
         auto f = ApriVisitaMedica();
-        QWidget *pagina = c.nuovo ? f->ui.TS_EsameObiettivoNew : static_cast<QWidget *>(f->ui.TS_EsameObiettivo);
+        QWidget *pagina = c.nuovo ? test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs)
+                                  : static_cast<QWidget *>(test::Controllo<QWidget>(*f, u"TS_EsameObiettivo"_qs));
         auto *memo = pagina->findChild<QPlainTextEdit *>(QString::fromUtf16(c.memo));
         ASSERT_NE(memo, nullptr);
         memo->setPlainText(u"Sibili"_qs);
-        QListWidget *menu = f->ui.ALV_MenuVisMed;
+        QListWidget *menu = test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs);
         const auto riga = [menu](int codice) {
             for (int i = 0; i < menu->count(); ++i)
                 if (menu->item(i)->data(Qt::UserRole).toInt() == codice)
@@ -218,7 +221,7 @@ TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageSh
         EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::white);
         ASSERT_GE(riga(10), 0);
         menu->setCurrentRow(riga(10));
-        EXPECT_EQ(f->ui.PC_VisMed->currentWidget(), pagina);
+        EXPECT_EQ(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->currentWidget(), pagina);
         EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::red);
     }
     records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(false);
@@ -252,12 +255,32 @@ TEST_F(ComportamentiVisita, AltShortcutsSaveConfirmAndCancelFromAnyInputAndOther
         int risultato = kAperta;
     };
     const Caso casi[] = {
-        {"Alt+S in an edit", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}, 1},
-        {"Alt+S in a grid", f->ui.ASG_SinMusSch, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}, 1},
-        {"Alt+Shift+S", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier, {}},
-        {"S alone", f->ui.MLE_Peso, Qt::Key_S, Qt::NoModifier, {}},
-        {"Alt+X", f->ui.MLE_Peso, Qt::Key_X, Qt::AltModifier, {}},
-        {"Alt+A, nothing changed", f->ui.MLE_Peso, Qt::Key_A, Qt::AltModifier, {}, 0, QDialog::Rejected},
+        {"Alt+S in an edit",
+         test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs),
+         Qt::Key_S,
+         Qt::AltModifier,
+         {u"Salvataggio effettuato."_qs},
+         1},
+        {"Alt+S in a grid",
+         test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs),
+         Qt::Key_S,
+         Qt::AltModifier,
+         {u"Salvataggio effettuato."_qs},
+         1},
+        {"Alt+Shift+S",
+         test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs),
+         Qt::Key_S,
+         Qt::AltModifier | Qt::ShiftModifier,
+         {}},
+        {"S alone", test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs), Qt::Key_S, Qt::NoModifier, {}},
+        {"Alt+X", test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs), Qt::Key_X, Qt::AltModifier, {}},
+        {"Alt+A, nothing changed",
+         test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs),
+         Qt::Key_A,
+         Qt::AltModifier,
+         {},
+         0,
+         QDialog::Rejected},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -272,13 +295,14 @@ TEST_F(ComportamentiVisita, AltShortcutsSaveConfirmAndCancelFromAnyInputAndOther
     // Alt+C confirms through the window's checks: refused while the fitness is missing.
     messaggi.Pulisci();
     f->setResult(kAperta);
-    QTest::keyRelease(f->ui.MLE_Altezza, Qt::Key_C, Qt::AltModifier);
+    QTest::keyRelease(test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs), Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Idoneità non impostata.\r\n"_qs});
     EXPECT_EQ(f->result(), kAperta);
     EXPECT_EQ(salvataggio.salvataggi, 0);
-    f->ui.MLCB_Idoneita->setCurrentIndex(f->ui.MLCB_Idoneita->findData(4));
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)->findData(4));
     messaggi.Pulisci();
-    QTest::keyRelease(f->ui.MLE_Altezza, Qt::Key_C, Qt::AltModifier);
+    QTest::keyRelease(test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs), Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(messaggi.Testi(), QStringList{});
     EXPECT_EQ(salvataggio.salvataggi, 1);
     EXPECT_EQ(f->result(), QDialog::Accepted);
@@ -322,7 +346,7 @@ TEST_F(ComportamentiVisita, TheDrugTestCellsToggleTheirMark)
 {
     auto v = Visita(NuovaVisita(105));
     auto f = Apri(*v);
-    QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
+    QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs);
     struct Caso {
         const char *caso;
         int colonna;
@@ -349,7 +373,7 @@ TEST_F(ComportamentiVisita, TheDrugTestCellsToggleTheirMark)
 TEST_F(ComportamentiVisita, AFindingsBoxWritesItsLineIntoItsBodySystemsMemo)
 {
     auto f = ApriVisitaMedica();
-    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
     const auto condizioni = CondizioniNormopatologie();
     int i = 0;
     while (i < int(condizioni.size()) && condizioni[i].Lato())
@@ -373,21 +397,22 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9100, 'ALLERGIE', 3, 'Pollini', 'S')"_qs);
     auto f = ApriVisitaMedica();
     // Without allergies the kinds are off.
-    f->ui.MLChB_Asmigene->setChecked(true);
+    test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Asmigene"_qs)->setChecked(true);
     f->AggiornaGrigliaAllergie();
-    EXPECT_EQ(f->ui.ASG_Allergie->rowCount(), 1);
-    EXPECT_FALSE(f->ui.MLChB_Asmigene->isEnabled());
-    EXPECT_FALSE(f->ui.MLChB_Asmigene->isChecked());
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs)->rowCount(), 1);
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Asmigene"_qs)->isEnabled());
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Asmigene"_qs)->isChecked());
     auto allergia = std::make_unique<records::TR_Vis_Allergia>(core::tstrInsert, db());
     allergia->SetCOD_ALL(3);
     allergia->SetNOT_ALL(u"primaverile"_qs);
     f->Liste().Allergie().Aggiungi(std::move(allergia));
     f->AggiornaGrigliaAllergie();
-    EXPECT_EQ(Colonna(f->ui.ASG_Allergie, 0), QStringList{u"Pollini"_qs});
-    EXPECT_EQ(f->ui.ASG_Allergie->item(0, 0)->data(services::RuoloCodice).toLongLong(), 3);
-    EXPECT_EQ(Colonna(f->ui.ASG_Allergie, 1), QStringList{u"primaverile"_qs});
-    EXPECT_TRUE(f->ui.ASG_Allergie->item(0, 0)->font().bold());
-    EXPECT_TRUE(f->ui.MLChB_Dermatologiche->isEnabled());
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs), 0), QStringList{u"Pollini"_qs});
+    EXPECT_EQ(
+        test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs)->item(0, 0)->data(services::RuoloCodice).toLongLong(), 3);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs), 1), QStringList{u"primaverile"_qs});
+    EXPECT_TRUE(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs)->item(0, 0)->font().bold());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Dermatologiche"_qs)->isEnabled());
 
     // Previous jobs: the period from the dates, the period text or the description.
     struct Lavoro {
@@ -413,22 +438,27 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     f->AggiornaGrigliaAnamnesiLavorativa();
     const QStringList periodi{u"Dal 03/02/2001 al 07/06/2005"_qs, u"Dalla data assunzione al 31/01/2010"_qs,
                               u"1990-1995"_qs, u"Sempre disoccupato"_qs, QString()};
-    EXPECT_EQ(Colonna(f->ui.ASG_AnamnesiLavorativa, 0), periodi);
-    EXPECT_EQ(Colonna(f->ui.ASG_AnamnesiLavorativa, 1),
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs), 0), periodi);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs), 1),
               (QStringList{u"Acme"_qs, u"Beta"_qs, u"Gamma"_qs, QString(), u"Delta"_qs}));
-    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->columnSpan(3, 0), 6);
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->columnSpan(3, 0), 6);
     EXPECT_EQ(f->ElencoAnamnesiLavorativa(), periodi.mid(0, 4));
-    const auto periodo = f->ui.ASG_AnamnesiLavorativa->item(0, 0)->data(Qt::UserRole).value<TRecPeriodo>();
+    const auto periodo = test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)
+                             ->item(0, 0)
+                             ->data(Qt::UserRole)
+                             .value<TRecPeriodo>();
     EXPECT_EQ(periodo.inizio, QDate(2001, 2, 3));
     EXPECT_EQ(periodo.periodo, u"ignorato"_qs);
     // Rows alternate white and light, first white.
-    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->item(0, 1)->background().color(), QColor(Qt::white));
-    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->item(1, 1)->background().color(), QColor::fromRgb(0xF1F5FA));
-    EXPECT_FALSE(f->ui.ASG_AnamnesiLavorativa->item(0, 0)->font().bold());
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->item(0, 1)->background().color(),
+              QColor(Qt::white));
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->item(1, 1)->background().color(),
+              QColor::fromRgb(0xF1F5FA));
+    EXPECT_FALSE(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->item(0, 0)->font().bold());
     // Refilled with fewer rows, the spans go.
     f->Liste().LavoriPrecedenti().Svuota();
     f->AggiornaGrigliaAnamnesiLavorativa();
-    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->rowCount(), 1);
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->rowCount(), 1);
     EXPECT_TRUE(f->ElencoAnamnesiLavorativa().isEmpty());
 
     // Accidents: the date, else period and year when both are set.
@@ -456,13 +486,14 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     QStringList date;
     for (const Infortunio &i : infortuni)
         date << i.atteso;
-    EXPECT_EQ(Colonna(f->ui.ASG_Infortuni, 1), date);
-    EXPECT_EQ(Colonna(f->ui.ASG_Infortuni, 0).first(), u"Caduta"_qs);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Infortuni"_qs), 1), date);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Infortuni"_qs), 0).first(), u"Caduta"_qs);
 
     f->AggiornaGrigliaDiagnosiPrincipali({u"Ipertensione"_qs, u"Diabete"_qs});
-    EXPECT_EQ(Colonna(f->ui.ASG_DiagPri, 0), (QStringList{u"Ipertensione"_qs, u"Diabete"_qs}));
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs), 0),
+              (QStringList{u"Ipertensione"_qs, u"Diabete"_qs}));
     f->AggiornaGrigliaDiagnosiPrincipali({});
-    EXPECT_EQ(f->ui.ASG_DiagPri->rowCount(), 1);
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)->rowCount(), 1);
 }
 
 TEST_F(ComportamentiVisita, ComputedLabels)
@@ -481,25 +512,27 @@ TEST_F(ComportamentiVisita, ComputedLabels)
     for (const Imc &c : imc) {
         SCOPED_TRACE(c.testo.toStdString());
         f->AggiornaIMC(c.peso, c.altezza);
-        EXPECT_EQ(f->ui.L_IMC->text(), c.testo);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), c.testo);
     }
     f->AggiornaIMC(70, 175);
-    EXPECT_EQ(f->ui.L_IMC->palette().color(QPalette::Window), QColor::fromRgb(core::GetColoreIMC(22.857)));
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->palette().color(QPalette::Window),
+              QColor::fromRgb(core::GetColoreIMC(22.857)));
 
     f->AggiornaEtaDipendente();
-    EXPECT_EQ(f->ui.L_Eta->text(), u"Età: %1 anni"_qs.arg(core::CalcolaAnniTraDate(QDate(1980, 6, 15), core::Oggi())));
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Eta"_qs)->text(),
+              u"Età: %1 anni"_qs.arg(core::CalcolaAnniTraDate(QDate(1980, 6, 15), core::Oggi())));
     f->PunteggioDipendenzaMW = 5;
     f->PunteggioMotivazioneMW = 2;
     f->AggiornaGradoDipendenza();
     f->AggiornaMotivazioneSmettere();
-    EXPECT_EQ(f->ui.L_MW_GradoDipendenzaValore->text(), u"ALTA"_qs);
-    EXPECT_EQ(f->ui.L_MW_MotivazioneSmettereValue->text(), u"BASSA"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_GradoDipendenzaValore"_qs)->text(), u"ALTA"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_MotivazioneSmettereValue"_qs)->text(), u"BASSA"_qs);
 
     // Without a birth date the caption alone.
     auto v = Visita(NuovaVisita(kVisitaMedica, 11));
     auto g = Apri(*v);
     g->AggiornaEtaDipendente();
-    EXPECT_EQ(g->ui.L_Eta->text(), u"Età: "_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*g, u"L_Eta"_qs)->text(), u"Età: "_qs);
 }
 
 TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
@@ -516,16 +549,17 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         void (TF_Visita::*gestore)(QCheckBox *);
     };
     const Caso casi[] = {
-        {"CECA yes", casella(f->ui.TS_CECA, u"MLChB_TOS_ALZ_Si"), casella(f->ui.TS_CECA, u"MLChB_TOS_ALZ_No"),
-         &TF_Visita::AggiornaCheckCeca},
+        {"CECA yes", casella(test::Controllo<QWidget>(*f, u"TS_CECA"_qs), u"MLChB_TOS_ALZ_Si"),
+         casella(test::Controllo<QWidget>(*f, u"TS_CECA"_qs), u"MLChB_TOS_ALZ_No"), &TF_Visita::AggiornaCheckCeca},
         {"CECA no", f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_No"_qs),
          f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_Si"_qs), &TF_Visita::AggiornaCheckCeca},
-        {"Covid", casella(f->ui.TS_Covid, u"MLChB_Igg_Pos"), casella(f->ui.TS_Covid, u"MLChB_Igg_Neg"),
-         &TF_Visita::AggiornaCheckCovid},
-        {"emergency staff, last three characters", casella(f->ui.TS_Quest_AGE, u"MLChB_No_Sve_No"),
-         casella(f->ui.TS_Quest_AGE, u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
-        {"SCA", casella(f->ui.TS_SchedaAudiologica, u"MLChB_EspFru_SI"),
-         casella(f->ui.TS_SchedaAudiologica, u"MLChB_EspFru_NO"), &TF_Visita::CtrlSCA},
+        {"Covid", casella(test::Controllo<QWidget>(*f, u"TS_Covid"_qs), u"MLChB_Igg_Pos"),
+         casella(test::Controllo<QWidget>(*f, u"TS_Covid"_qs), u"MLChB_Igg_Neg"), &TF_Visita::AggiornaCheckCovid},
+        {"emergency staff, last three characters",
+         casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_No_Sve_No"),
+         casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
+        {"SCA", casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_SI"),
+         casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_NO"), &TF_Visita::CtrlSCA},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -540,15 +574,15 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         EXPECT_FALSE(c.gemella->isChecked());
     }
     // A box without a twin is skipped.
-    QCheckBox *sola = casella(f->ui.TS_CECA, u"MLChB_TOS_SOLA_Si");
+    QCheckBox *sola = casella(test::Controllo<QWidget>(*f, u"TS_CECA"_qs), u"MLChB_TOS_SOLA_Si");
     sola->setChecked(true);
     f->AggiornaCheckCeca(sola);
     EXPECT_TRUE(sola->isChecked());
 
     // Ear wax: "No" against both "Sì", which may both be checked.
-    QCheckBox *no = casella(f->ui.TS_Audiometria, u"MLChB_TappoCerumeNo");
-    QCheckBox *dx = casella(f->ui.TS_Audiometria, u"MLChB_TappoCerumeSiDx");
-    QCheckBox *sx = casella(f->ui.TS_Audiometria, u"MLChB_TappoCerumeSiSx");
+    QCheckBox *no = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeNo");
+    QCheckBox *dx = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeSiDx");
+    QCheckBox *sx = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeSiSx");
     dx->setChecked(true);
     sx->setChecked(true);
     f->ControllaCheckTappoCerume(sx);
@@ -572,7 +606,7 @@ TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)
 {
     auto v = Visita(NuovaVisita(103));
     auto f = Apri(*v);
-    QTableWidget *a = f->ui.ASG_SintomiAstenopici;
+    QTableWidget *a = test::Controllo<QTableWidget>(*f, u"ASG_SintomiAstenopici"_qs);
     const auto testo = [](QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
     for (int c : {2, 3, 4, 3})
         f->ClickCellaSintomi(a, 1, c);
@@ -589,7 +623,7 @@ TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)
     f->ClickCellaSintomi(a, 0, 2);
     EXPECT_EQ(testo(a, 0, 2), u"< 1 volta/set"_qs);
 
-    QTableWidget *m = f->ui.ASG_SinMusSch;
+    QTableWidget *m = test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs);
     struct Caso {
         int riga, colonna;
         QString atteso;
@@ -610,8 +644,8 @@ TEST_F(ComportamentiVisita, TheSpaceBarMarksTheSymptomGridsCurrentCellAsAClick)
     auto v = Visita(NuovaVisita(103));
     auto f = Apri(*v);
     const auto testo = [](QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
-    QTableWidget *a = f->ui.ASG_SintomiAstenopici;
-    QTableWidget *m = f->ui.ASG_SinMusSch;
+    QTableWidget *a = test::Controllo<QTableWidget>(*f, u"ASG_SintomiAstenopici"_qs);
+    QTableWidget *m = test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs);
     struct Caso {
         QTableWidget *griglia;
         int riga, colonna;
@@ -641,10 +675,11 @@ TEST_F(ComportamentiVisita, DefaultButtons)
 {
     auto v = Visita(NuovaVisita(107));
     auto f = Apri(*v);
-    f->ui.I_SetDefAudit->click();
-    for (QComboBox *c : {static_cast<QComboBox *>(f->ui.MLCB_FrqCon), static_cast<QComboBox *>(f->ui.MLCB_SugSmt)})
+    test::Controllo<QToolButton>(*f, u"I_SetDefAudit"_qs)->click();
+    for (QComboBox *c : {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqCon"_qs)),
+                         static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_SugSmt"_qs))})
         EXPECT_EQ(c->currentData().toInt(), 1) << c->objectName().toStdString();
-    EXPECT_NE(f->ui.MLCB_FrqGio->currentData().toInt(), 1);
+    EXPECT_NE(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqGio"_qs)->currentData().toInt(), 1);
 
     struct Caso {
         bool tosvani;
@@ -654,18 +689,20 @@ TEST_F(ComportamentiVisita, DefaultButtons)
         SCOPED_TRACE(c.tosvani);
         if (c.tosvani)
             Accendi({core::Interruttore::ClienteTosvani});
-        f->ui.MLCB_TreLin->setCurrentIndex(-1);
-        f->ui.I_SetDefAuditClinico->click();
-        EXPECT_EQ(f->ui.MLCB_ArrCon->currentData().toInt(), 1);
-        EXPECT_EQ(f->ui.MLCB_TreLin->currentIndex() >= 0 && f->ui.MLCB_TreLin->currentData().toInt() == 1, c.treLin);
+        test::Controllo<core::TML_ComboBox>(*f, u"MLCB_TreLin"_qs)->setCurrentIndex(-1);
+        test::Controllo<QToolButton>(*f, u"I_SetDefAuditClinico"_qs)->click();
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_ArrCon"_qs)->currentData().toInt(), 1);
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_TreLin"_qs)->currentIndex() >= 0
+                      && test::Controllo<core::TML_ComboBox>(*f, u"MLCB_TreLin"_qs)->currentData().toInt() == 1,
+                  c.treLin);
     }
 
     // The vestibular defaults reach the page's controls that exist.
-    auto *anamnesi = new core::TML_Edit(f->ui.TS_Vestibolare1);
+    auto *anamnesi = new core::TML_Edit(test::Controllo<QWidget>(*f, u"TS_Vestibolare1"_qs));
     anamnesi->setObjectName(u"MLE_AnaVes"_qs);
-    auto *conclusioni = new core::TML_Memo(f->ui.TS_Vestibolare1);
+    auto *conclusioni = new core::TML_Memo(test::Controllo<QWidget>(*f, u"TS_Vestibolare1"_qs));
     conclusioni->setObjectName(u"MLM_ConclusioniVestibolare"_qs);
-    f->ui.I_SetDefVestibolare->click();
+    test::Controllo<QToolButton>(*f, u"I_SetDefVestibolare"_qs)->click();
     EXPECT_EQ(anamnesi->text(), u"Silente"_qs);
     EXPECT_EQ(conclusioni->toPlainText(), u"Nulla da segnalare al controllo odierno"_qs);
 }

@@ -12,6 +12,7 @@
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -141,9 +142,10 @@ protected:
     static QStringList PagineVisibili(const forms::TF_Visita &f)
     {
         QStringList pagine;
-        for (int i = 0; i < f.ui.PageControl1->count(); ++i)
-            if (f.ui.PageControl1->isTabVisible(i))
-                pagine << f.ui.PageControl1->tabText(i);
+        const auto *schede = test::Controllo<QTabWidget>(f, u"PageControl1"_qs);
+        for (int i = 0; i < schede->count(); ++i)
+            if (schede->isTabVisible(i))
+                pagine << schede->tabText(i);
         return pagine;
     }
     static void Accendi(std::initializer_list<core::Interruttore> accesi)

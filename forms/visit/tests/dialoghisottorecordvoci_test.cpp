@@ -10,6 +10,7 @@
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -191,9 +192,10 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
     {
         const auto timer = test::SulDialogo<TF_VisitaCancerogeni>([](TF_VisitaCancerogeni &dialogo) {
             const auto ricerca = test::SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &s) {
-                s.ui.MLE_Descrizione->setText(u"ENZ"_qs);
-                ASSERT_EQ(test::TestiElenco(s.ui.LB_Elenco), QStringList{u"BENZENE"_qs});
-                s.ui.LB_Elenco->setCurrentRow(0);
+                test::Controllo<core::TML_Edit>(s, u"MLE_Descrizione"_qs)->setText(u"ENZ"_qs);
+                ASSERT_EQ(test::TestiElenco(test::Controllo<QListWidget>(s, u"LB_Elenco"_qs)),
+                          QStringList{u"BENZENE"_qs});
+                test::Controllo<QListWidget>(s, u"LB_Elenco"_qs)->setCurrentRow(0);
                 test::Conferma(s);
             });
             dialogo.SB_RicercaSostanza->click();

@@ -3,6 +3,7 @@
 #include "forms/visit/tests/figurediprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_arti_superiori.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QGroupBox>
@@ -37,15 +38,11 @@ protected:
     }
     static QCheckBox *C(const QWidget &f, const QString &nome)
     {
-        auto *c = f.findChild<QCheckBox *>(u"JVChB_"_qs + nome);
-        EXPECT_NE(c, nullptr) << nome.toStdString();
-        return c;
+        return test::Controllo<QCheckBox>(f, u"JVChB_"_qs + nome);
     }
     static QLineEdit *E(const QWidget &f, const QString &nome)
     {
-        auto *e = f.findChild<QLineEdit *>(u"MLE_"_qs + nome);
-        EXPECT_NE(e, nullptr) << nome.toStdString();
-        return e;
+        return test::Controllo<QLineEdit>(f, u"MLE_"_qs + nome);
     }
     test::StampaModuliDiProva stampa;
 };

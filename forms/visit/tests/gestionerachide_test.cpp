@@ -4,6 +4,7 @@
 #include "forms/visit/tests/figurediprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_rachide.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QLabel>
@@ -53,15 +54,7 @@ protected:
     }
     static QCheckBox *C(const QWidget &f, const QString &nome)
     {
-        auto *c = f.findChild<QCheckBox *>(u"JChB_"_qs + nome);
-        EXPECT_NE(c, nullptr) << nome.toStdString();
-        return c;
-    }
-    template<class W = QWidget> static W *W_(const QWidget &f, const QString &nome)
-    {
-        auto *w = f.findChild<W *>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
+        return test::Controllo<QCheckBox>(f, u"JChB_"_qs + nome);
     }
     // A stored medical visit of employee 10 before the spine visit, with its weight and the
     // personal history's height and hobby.
@@ -143,9 +136,9 @@ TEST_F(Rachide, RecordToScreenToRecordKeepsWhatTheRulesKeep)
     no.RD_DI_M = 1;
     no.RD_SO_P = 2;
     auto f = Finestra(no);
-    EXPECT_FALSE(W_(*f, u"MLM_TraumiDescrizione"_qs)->isEnabled());
-    EXPECT_EQ(W_<QPlainTextEdit>(*f, u"MLM_TraumiDescrizione"_qs)->toPlainText(), u"caviglia"_qs);
-    EXPECT_FALSE(W_(*f, u"MLE_SensoPesoNrEpisRd"_qs)->isEnabled());
+    EXPECT_FALSE(test::Controllo<QWidget>(*f, u"MLM_TraumiDescrizione"_qs)->isEnabled());
+    EXPECT_EQ(test::Controllo<QPlainTextEdit>(*f, u"MLM_TraumiDescrizione"_qs)->toPlainText(), u"caviglia"_qs);
+    EXPECT_FALSE(test::Controllo<QWidget>(*f, u"MLE_SensoPesoNrEpisRd"_qs)->isEnabled());
     f->SalvaDatiDaVideo();
     EXPECT_EQ(no.DES_TRF, u"caviglia"_qs);
     EXPECT_EQ(no.DES_ACE, u"RX"_qs);
@@ -226,11 +219,11 @@ TEST_F(Rachide, ClicksKeepOneAnswerAndDriveTheirControls)
         for (const QString &c : caso.nonSpuntate)
             EXPECT_FALSE(C(*f, c)->isChecked()) << nome << " " << c.toStdString();
         for (const QString &w : caso.abilitati)
-            EXPECT_TRUE(W_(*f, w)->isEnabled()) << nome << " " << w.toStdString();
+            EXPECT_TRUE(test::Controllo<QWidget>(*f, w)->isEnabled()) << nome << " " << w.toStdString();
         for (const QString &w : caso.disabilitati)
-            EXPECT_FALSE(W_(*f, w)->isEnabled()) << nome << " " << w.toStdString();
+            EXPECT_FALSE(test::Controllo<QWidget>(*f, w)->isEnabled()) << nome << " " << w.toStdString();
         for (const QString &w : caso.vuoti) {
-            QWidget *campo = W_(*f, w);
+            QWidget *campo = test::Controllo<QWidget>(*f, w);
             const QString testo = qobject_cast<QLineEdit *>(campo) ? static_cast<QLineEdit *>(campo)->text()
                                                                    : static_cast<QPlainTextEdit *>(campo)->toPlainText();
             EXPECT_TRUE(testo.isEmpty()) << nome << " " << w.toStdString();
@@ -247,12 +240,12 @@ TEST_F(Rachide, UntickingStoresZeroAndLettersInNumbersStoreZero)
     C(*f, u"LavPrecMmc"_qs)->click();
     C(*f, u"ObesitaSi"_qs)->click();
     C(*f, u"SintoRcSi"_qs)->click();
-    W_<QLineEdit>(*f, u"MLE_SensoPesoNrEpisRc"_qs)->setText(u"3a"_qs);
+    test::Controllo<QLineEdit>(*f, u"MLE_SensoPesoNrEpisRc"_qs)->setText(u"3a"_qs);
     C(*f, u"DismetriaSi"_qs)->click();
-    W_<QLineEdit>(*f, u"MLE_DismetriaCmSx"_qs)->setText(u"99999"_qs);
+    test::Controllo<QLineEdit>(*f, u"MLE_DismetriaCmSx"_qs)->setText(u"99999"_qs);
     // Only the lumbar pain episodes take digits alone.
     C(*f, u"SintoRlSi"_qs)->click();
-    auto *lombare = W_<QLineEdit>(*f, u"MLE_DoloreNrEpisRl"_qs);
+    auto *lombare = test::Controllo<QLineEdit>(*f, u"MLE_DoloreNrEpisRl"_qs);
     lombare->clear();
     QTest::keyClicks(lombare, u"1x2"_qs);
     EXPECT_EQ(lombare->text(), u"12"_qs);
@@ -280,7 +273,7 @@ TEST_F(Rachide, ProposalsFromTheLastMedicalVisit)
         EXPECT_EQ(obeso->isChecked(), caso.obeso) << caso.peso;
         EXPECT_EQ(TF_GestioneRachide::IsEvidenziata(obeso), caso.obeso);
         EXPECT_EQ(C(*f, u"ObesitaNo"_qs)->isChecked(), !caso.obeso);
-        auto *sport = W_<core::TML_Edit>(*f, u"MLE_SportSi"_qs);
+        auto *sport = test::Controllo<core::TML_Edit>(*f, u"MLE_SportSi"_qs);
         const bool sportivo = !caso.hobby.isEmpty();
         EXPECT_EQ(C(*f, u"SportSi"_qs)->isChecked(), sportivo);
         EXPECT_EQ(C(*f, u"SportNessuno"_qs)->isChecked(), !sportivo);
@@ -391,7 +384,7 @@ TEST_F(Rachide, TooLongTextsAreRefusedByConfirmAndPrint)
     r.SPO_PRE = 1;
     auto f = Finestra(r);
     f->show();
-    W_<QLineEdit>(*f, u"MLE_SportSi"_qs)->setText(QString(101, u's'));
+    test::Controllo<QLineEdit>(*f, u"MLE_SportSi"_qs)->setText(QString(101, u's'));
     f->PSB_Stampa->click();
     f->PSB_Salva->click();
     EXPECT_TRUE(f->isVisible());
@@ -432,7 +425,7 @@ TEST_F(Rachide, EachManoeuvreRowShowsItsDrawingBesideItsAnswers)
         test::MostraA(*f, dimensione);
         for (const auto &riga : righe) {
             SCOPED_TRACE(QString::fromUtf16(riga.figura).toStdString());
-            auto *figura = W_<FiguraVisita>(*f, QString::fromUtf16(riga.figura));
+            auto *figura = test::Controllo<FiguraVisita>(*f, QString::fromUtf16(riga.figura));
             QCheckBox *risposta = C(*f, QString::fromUtf16(riga.risposta));
             ASSERT_TRUE(figura && risposta);
             EXPECT_EQ(figura->NomeFile(), QString::fromUtf16(riga.file));

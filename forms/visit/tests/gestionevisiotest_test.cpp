@@ -4,6 +4,7 @@
 #include "forms/visit/tests/figurediprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_visiotest.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 
@@ -39,9 +40,7 @@ protected:
     }
     static QCheckBox *C(const QWidget &f, const QString &nome)
     {
-        auto *c = f.findChild<QCheckBox *>(nome.startsWith(u"JVGML"_qs) ? nome : u"JVGChB_"_qs + nome);
-        EXPECT_NE(c, nullptr) << nome.toStdString();
-        return c;
+        return test::Controllo<QCheckBox>(f, nome.startsWith(u"JVGML"_qs) ? nome : u"JVGChB_"_qs + nome);
     }
     static QStringList Spuntate(const QWidget &f, const QString &prefisso)
     {

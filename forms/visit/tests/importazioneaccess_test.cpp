@@ -3,6 +3,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QDateTime>
@@ -163,10 +164,10 @@ TEST_F(ImportazioneAccess, FailuresAreToldAndImportNothing)
         core::RegistraLettoreDatabaseStrumento(c.senzaLettore ? nullptr : &lettore);
         auto f = ApriAudiometria();
         messaggi.Pulisci();
-        f->ui.MLE_MerluzziDx->setText(u"7"_qs);
-        f->ui.SB_ImportMerluzziFromAccess->click();
+        test::Controllo<core::TML_Edit>(*f, u"MLE_MerluzziDx"_qs)->setText(u"7"_qs);
+        test::Controllo<QToolButton>(*f, u"SB_ImportMerluzziFromAccess"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{prefisso + c.messaggio});
-        EXPECT_EQ(f->ui.MLE_MerluzziDx->text(), u"7"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MerluzziDx"_qs)->text(), u"7"_qs);
         if (c.senzaFile)
             test::InstallazioneDiProva::ScriviFile(file, "mde");
         core::RegistraLettoreDatabaseStrumento(&lettore);
@@ -178,10 +179,10 @@ TEST_F(ImportazioneAccess, FailuresAreToldAndImportNothing)
     lettore.aperti.clear();
     auto f = ApriAudiometria();
     messaggi.Pulisci();
-    f->ui.SB_ImportMPBFromAccess->click();
+    test::Controllo<QToolButton>(*f, u"SB_ImportMPBFromAccess"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore durante il salvataggio di VISITE."_qs});
     EXPECT_TRUE(lettore.aperti.isEmpty());
-    EXPECT_TRUE(f->ui.MLE_MPBDx->text().isEmpty());
+    EXPECT_TRUE(test::Controllo<core::TML_Edit>(*f, u"MLE_MPBDx"_qs)->text().isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_titmus.h"
+#include "tests/support/controlli.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -142,13 +143,13 @@ TEST_F(ImportazioniVisita, TheIntercurrentHistoryIsCopiedUnderItsSeparators)
         if (c.varnetti)
             Accendi({core::Interruttore::ClienteVarnetti});
         auto f = ApriVisita(kVisitaMedica);
-        f->ui.MLM_AnaPat->setPlainText(u"Appendicectomia"_qs);
-        f->ui.MLM_AnaInt->setPlainText(u"Lombalgia\nda due mesi"_qs);
+        test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->setPlainText(u"Appendicectomia"_qs);
+        test::Controllo<core::TML_Memo>(*f, u"MLM_AnaInt"_qs)->setPlainText(u"Lombalgia\nda due mesi"_qs);
         messaggi.Pulisci();
-        f->ui.SB_CopiaAnaIntInAnaPat->click();
-        f->ui.SB_CopiaAnaIntInAnaPat->click();
-        EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), c.atteso);
-        EXPECT_EQ(f->ui.MLM_AnaInt->toPlainText(), u"Lombalgia\nda due mesi"_qs);
+        test::Controllo<QToolButton>(*f, u"SB_CopiaAnaIntInAnaPat"_qs)->click();
+        test::Controllo<QToolButton>(*f, u"SB_CopiaAnaIntInAnaPat"_qs)->click();
+        EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->toPlainText(), c.atteso);
+        EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaInt"_qs)->toPlainText(), u"Lombalgia\nda due mesi"_qs);
         EXPECT_EQ(messaggi.Testi(), (QStringList{u"Copia dei dati ultimata."_qs, u"Copia dei dati ultimata."_qs}));
     }
 }
@@ -156,15 +157,17 @@ TEST_F(ImportazioniVisita, TheIntercurrentHistoryIsCopiedUnderItsSeparators)
 TEST_F(ImportazioniVisita, TheChecklistCopiesItsTextOnlyFromTheFirstButton)
 {
     auto f = ApriVisita(kVisitaMedica);
-    f->ui.MLM_AnaPat->setPlainText(u"Appendicectomia"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->setPlainText(u"Appendicectomia"_qs);
     f->testoPatologie = u"Diabete, Ipertensione"_qs;
-    f->ui.SB_CheckListPatologiePA->click();
-    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"Appendicectomia"_qs);
-    f->ui.SB_CheckListPatologieAP->click();
-    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"Appendicectomia\nDiabete, Ipertensione"_qs);
+    test::Controllo<QToolButton>(*f, u"SB_CheckListPatologiePA"_qs)->click();
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->toPlainText(), u"Appendicectomia"_qs);
+    test::Controllo<QToolButton>(*f, u"SB_CheckListPatologieAP"_qs)->click();
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->toPlainText(),
+              u"Appendicectomia\nDiabete, Ipertensione"_qs);
     f->confermaPatologie = false;
-    f->ui.SB_CheckListPatologieAP->click();
-    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"Appendicectomia\nDiabete, Ipertensione"_qs);
+    test::Controllo<QToolButton>(*f, u"SB_CheckListPatologieAP"_qs)->click();
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->toPlainText(),
+              u"Appendicectomia\nDiabete, Ipertensione"_qs);
     EXPECT_EQ(f->patologieAperte, (QList<bool>{false, true, true}));
 }
 
@@ -172,26 +175,28 @@ TEST_F(ImportazioniVisita, TheMainDiagnosesFillTheGridAndUnderTheSwitchTheFitnes
 {
     Accendi({core::Interruttore::ClienteClavernoBorveda});
     auto f = ApriVisita(kVisitaMedica);
-    f->ui.MLM_NotIdo->setPlainText(u"Nessuna"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->setPlainText(u"Nessuna"_qs);
     f->diagnosiScelte = {u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs};
     Clic(*f, u"SB_GesDiaPri"_qs);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_DiagPri), u"J45 | Asma;I10 | Ipertensione"_qs);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)),
+              u"J45 | Asma;I10 | Ipertensione"_qs);
     EXPECT_EQ(f->Liste().DiagnosiPrincipali(), f->diagnosiScelte);
-    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"J45, I10"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText(), u"J45, I10"_qs);
 
     // Cancelled: nothing changes; the next opening ticks the remembered ones.
     f->esitoDiagnosi = core::EsitoDialogo::Annullato;
     Clic(*f, u"SB_GesDiaPri"_qs);
     EXPECT_EQ(f->diagnosiOfferte, (QStringList{u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs}));
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_DiagPri), u"J45 | Asma;I10 | Ipertensione"_qs);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)),
+              u"J45 | Asma;I10 | Ipertensione"_qs);
 
     // Nothing ticked: the grid and the selection empty, the notes kept.
     f->esitoDiagnosi = core::EsitoDialogo::Confermato;
     f->diagnosiScelte.clear();
     Clic(*f, u"SB_GesDiaPri"_qs);
-    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_DiagPri), QString());
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)), QString());
     EXPECT_TRUE(f->Liste().DiagnosiPrincipali().isEmpty());
-    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"J45, I10"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText(), u"J45, I10"_qs);
 }
 
 } // namespace
@@ -226,9 +231,9 @@ TEST_F(ModuliQuestionarioVisita, AConfirmedNonEmptyResultReplacesTheResultValue)
     const struct {
         QToolButton *pulsante;
         records::ModuloEsame modulo;
-    } pulsanti[] = {{f->ui.I_GesArtiSuperiori, records::ModuloEsame::ArtiSuperiori},
-                    {f->ui.I_QueAppMusSch, records::ModuloEsame::QueMusSch},
-                    {f->ui.I_Rachide, records::ModuloEsame::Rachide}};
+    } pulsanti[] = {{test::Controllo<QToolButton>(*f, u"I_GesArtiSuperiori"_qs), records::ModuloEsame::ArtiSuperiori},
+                    {test::Controllo<QToolButton>(*f, u"I_QueAppMusSch"_qs), records::ModuloEsame::QueMusSch},
+                    {test::Controllo<QToolButton>(*f, u"I_Rachide"_qs), records::ModuloEsame::Rachide}};
     const struct {
         const char *caso;
         bool conferma;
@@ -241,13 +246,13 @@ TEST_F(ModuliQuestionarioVisita, AConfirmedNonEmptyResultReplacesTheResultValue)
     for (const auto &p : pulsanti)
         for (const auto &c : casi) {
             SCOPED_TRACE(c.caso);
-            f->ui.MLE_ValoreRisultati->setText(u"Nella norma"_qs);
+            test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->setText(u"Nella norma"_qs);
             f->conferma = c.conferma;
             f->risultato = c.risultato;
             f->aperti.clear();
             p.pulsante->click();
             EXPECT_EQ(f->aperti, QList<records::ModuloEsame>{p.modulo});
-            EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), c.atteso);
+            EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), c.atteso);
         }
 }
 
@@ -261,9 +266,12 @@ TEST_F(ModuliQuestionarioVisita, TheCaptionsOfTheModulePagesOpenTheirWindows)
         QLabel *didascalia;
         QString testo;
         records::ModuloEsame modulo;
-    } casi[] = {{f->ui.L_Rachide, u"Questionario Rachide"_qs, records::ModuloEsame::Rachide},
-                {f->ui.L_QueAppMusSch, u"Questionario  Apparato Muscolo-Scheletrico"_qs, records::ModuloEsame::QueMusSch},
-                {f->ui.L_GesArtiSuperiori, u"Questionario Arti Superiori"_qs, records::ModuloEsame::ArtiSuperiori}};
+    } casi[] = {
+        {test::Controllo<QLabel>(*f, u"L_Rachide"_qs), u"Questionario Rachide"_qs, records::ModuloEsame::Rachide},
+        {test::Controllo<QLabel>(*f, u"L_QueAppMusSch"_qs), u"Questionario  Apparato Muscolo-Scheletrico"_qs,
+         records::ModuloEsame::QueMusSch},
+        {test::Controllo<QLabel>(*f, u"L_GesArtiSuperiori"_qs), u"Questionario Arti Superiori"_qs,
+         records::ModuloEsame::ArtiSuperiori}};
     f->conferma = false;
     for (const auto &c : casi) {
         SCOPED_TRACE(c.testo.toStdString());
@@ -272,13 +280,14 @@ TEST_F(ModuliQuestionarioVisita, TheCaptionsOfTheModulePagesOpenTheirWindows)
         QTest::mouseClick(c.didascalia, Qt::LeftButton);
         EXPECT_EQ(f->aperti, QList<records::ModuloEsame>{c.modulo});
     }
-    EXPECT_EQ(f->ui.I_QueAppMusSch->toolTip(), u"Apri questionario apparato muscolo scheletrico"_qs);
+    EXPECT_EQ(test::Controllo<QToolButton>(*f, u"I_QueAppMusSch"_qs)->toolTip(),
+              u"Apri questionario apparato muscolo scheletrico"_qs);
 
     auto *nasali = f->findChild<QLabel *>(u"L_SetDefQuestDistNasali"_qs);
     ASSERT_NE(nasali, nullptr);
     EXPECT_EQ(nasali->text(), u"Imposta tutte le risposte a No"_qs);
     QTest::mouseClick(nasali, Qt::LeftButton);
-    EXPECT_EQ(f->ui.MLCB_SenFormicolii->currentText(), u"No"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_SenFormicolii"_qs)->currentText(), u"No"_qs);
 
     int legate = 0;
     for (QLabel *l : f->findChildren<QLabel *>()) {
@@ -326,14 +335,14 @@ TEST_F(ModuliQuestionarioVisita, TheTitmusButtonOpensTheInstalledWindowOnTheVisi
     auto v = Visita(NuovaVisita(111));
     {
         auto f = Apri(*v);
-        EXPECT_TRUE(f->ui.I_Titmus->isHidden());
+        EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->isHidden());
     }
     GestioneTitmusRegistrata titmus;
     RegistraGestioneTitmus(&titmus);
     auto f = Apri(*v);
-    EXPECT_FALSE(f->ui.I_Titmus->isHidden());
-    f->ui.MLM_Note->setPlainText(u"  vede bene \n"_qs);
-    f->ui.I_Titmus->click();
+    EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->isHidden());
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"  vede bene \n"_qs);
+    test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->click();
     RegistraGestioneTitmus(nullptr);
     auto *r = f->Liste().Modulo<records::ModuloEsame::Titmus>();
     ASSERT_NE(r, nullptr);
@@ -348,8 +357,8 @@ TEST_F(ModuliQuestionarioVisita, WithTheVisionTestTheTitmusButtonOpensItsWindowA
 {
     auto v = Visita(NuovaVisita(104));
     auto f = Apri(*v);
-    EXPECT_FALSE(f->ui.I_Titmus->isHidden());
-    f->ui.MLE_ValoreRisultati->setText(u"prima"_qs);
+    EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->isHidden());
+    test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->setText(u"prima"_qs);
     struct Caso {
         const char *caso;
         bool copia; // the window's conclusion copied into its result
@@ -370,10 +379,10 @@ TEST_F(ModuliQuestionarioVisita, WithTheVisionTestTheTitmusButtonOpensItsWindowA
                     w.SB_CopiaConValRis->click();
                 w.findChild<QPushButton *>(u"PSB_Conferma"_qs)->click();
             });
-            f->ui.I_Titmus->click();
+            test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->click();
         }
         EXPECT_TRUE(aperta);
-        EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), c.risultato);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), c.risultato);
     }
 }
 
@@ -382,14 +391,14 @@ TEST_F(ModuliQuestionarioVisita, TheVisionTestWindowTakesTheTrimmedVisitNotes)
     test::StampaModuliDiProva stampa;
     auto v = Visita(NuovaVisita(104));
     auto f = Apri(*v);
-    f->ui.MLM_Note->setPlainText(u"  vede bene \n"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"  vede bene \n"_qs);
     {
         // Its print hands on the notes the window was given.
         const auto timer = test::SulDialogo<TF_GestioneVisiotest>([](TF_GestioneVisiotest &w) {
             w.findChild<QPushButton *>(u"PSB_Stampa"_qs)->click();
             w.findChild<QPushButton *>(u"PSB_Conferma"_qs)->click();
         });
-        f->ui.I_Titmus->click();
+        test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->click();
     }
     EXPECT_EQ(stampa.documenti, QList<int>{55});
     EXPECT_EQ(stampa.richiesta.noteVisita, u"vede bene"_qs);

@@ -7,6 +7,7 @@
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -125,13 +126,13 @@ TEST_F(DocumentiLaboratorio, TheReportIsFiledUnderTheVisitDateAndASecondOneThatD
     const int codice = NuovaVisita(kVisitaMedica);
     auto v = Visita(codice);
     auto f = Apri(*v);
-    ASSERT_TRUE(f->ui.PSB_GeneraRefertoSantaLivora->isEnabled());
+    ASSERT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->isEnabled());
     const QString atteso = CartellaReferti(codice) + u"2024_03_15 REFERTO ESAMI.DOCX"_qs;
-    f->ui.PSB_GeneraRefertoSantaLivora->click();
+    test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->click();
     EXPECT_EQ(test::TestiParagrafi(atteso), (QStringList{u"Visita "_qs + QString::number(codice), u"95"_qs}));
 
     segnalibri.glicemia = u"101"_qs;
-    f->ui.PSB_GeneraRefertoSantaLivora->click();
+    test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->click();
     EXPECT_EQ(QDir(CartellaReferti(codice)).entryList(QDir::Files), QStringList{QFileInfo(atteso).fileName()});
     EXPECT_EQ(test::TestiParagrafi(atteso), (QStringList{u"Visita "_qs + QString::number(codice), u"101"_qs}));
     EXPECT_EQ(salvataggio.salvataggi, 2);
@@ -214,7 +215,7 @@ TEST_F(DocumentiLaboratorio, WithoutTheComposerTheReportButtonIsDisabled)
     RegistraSegnalibriLaboratorio(nullptr);
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    EXPECT_FALSE(f->ui.PSB_GeneraRefertoSantaLivora->isEnabled());
+    EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->isEnabled());
     EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
     EXPECT_EQ(salvataggio.salvataggi, 0);
 }
@@ -231,7 +232,7 @@ TEST_F(DocumentiLaboratorio, AWorksheetStillOpenElsewhereIsWrittenAfreshWithoutW
                                            ",anna,altro-pc,17.12.2026 10:00,file:///home/anna/.config/libreoffice/4;");
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    f->ui.PSB_FdLSantaLivora->click();
+    test::Controllo<QToolButton>(*f, u"PSB_FdLSantaLivora"_qs)->click();
     EXPECT_EQ(test::TestiParagrafi(cartella + u"/ROSSI ANNA_foglio lavoro.docx"_qs),
               (QStringList{u"ROSSI ANNA"_qs, u"Officine Sarde"_qs}));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -243,7 +244,7 @@ TEST_F(DocumentiLaboratorio, TheWorksheetIsFilledOnTheDesktopAndWithoutATemplate
     Modello(u"foglio lavoro.docx"_qs, {u"NomeDipendente"_qs, u"NomeAzienda"_qs});
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    f->ui.PSB_FdLSantaLivora->click();
+    test::Controllo<QToolButton>(*f, u"PSB_FdLSantaLivora"_qs)->click();
     const QString documento = cartella + u"/ROSSI ANNA_foglio lavoro.docx"_qs;
     EXPECT_EQ(test::TestiParagrafi(documento), (QStringList{u"ROSSI ANNA"_qs, u"Officine Sarde"_qs}));
     EXPECT_EQ(aperture.Percorsi(), QStringList{cartella});
@@ -270,10 +271,10 @@ TEST_F(DocumentiLaboratorio, TheOtherExamsButtonFillsTheKindsChosenAmongThePract
     {
         const auto timer = test::SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &d) {
             EXPECT_EQ(d.windowTitle(), u"Seleziona le stampe"_qs);
-            test::Spunta(d.ui.ChLB_Elenco, {u"Esame in regime di service"_qs});
+            test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"Esame in regime di service"_qs});
             test::Conferma(d);
         });
-        f->ui.PSB_ServiceAltriEsami->click();
+        test::Controllo<QToolButton>(*f, u"PSB_ServiceAltriEsami"_qs)->click();
     }
     const QString cartella = dir.filePath(u"Scrivania/Officine Sarde"_qs);
     EXPECT_EQ(test::TestiParagrafi(cartella + u"/ROSSI ANNA_04 - esame in regime di service.docx"_qs),

@@ -49,7 +49,7 @@ protected:
     bool Salva(TF_Visita &f)
     {
         messaggi.Pulisci();
-        f.ui.PSB_SalvaVisita->click();
+        test::Controllo<QToolButton>(f, u"PSB_SalvaVisita"_qs)->click();
         return messaggi.Testi() == QStringList{u"Salvataggio effettuato."_qs};
     }
 
@@ -250,8 +250,8 @@ TEST_F(MappeVisitaTest, EditsOnTheModulePagesAreStored)
     auto v = Visita(codice);
     auto f = Apri(*v);
     // The visit's hour on the drug-test page, shown only.
-    EXPECT_EQ(f->ui.L_Ora->text(), u"08:30"_qs);
-    f->ui.L_Ora->setText(u"altro"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Ora"_qs)->text(), u"08:30"_qs);
+    test::Controllo<QLabel>(*f, u"L_Ora"_qs)->setText(u"altro"_qs);
     const auto testo = [&](const char16_t *nome, const QString &s) {
         Controllo<QLineEdit>(*f, QString::fromUtf16(nome))->setText(s);
     };
@@ -269,12 +269,12 @@ TEST_F(MappeVisitaTest, EditsOnTheModulePagesAreStored)
     spunta(u"MLChB_SelUdi_RidSx", true);
     spunta(u"MLChB_UsaCuf_Sem", true);
     // The display-screen grids: frequency columns 2 and 4 give 3; both sides give 3.
-    segna(f->ui.ASG_SintomiAstenopici, 1, 2);
-    segna(f->ui.ASG_SintomiAstenopici, 1, 4);
-    segna(f->ui.ASG_SintomiAstenopici, 3, 5);
-    segna(f->ui.ASG_SinMusSch, 1, 1);
-    segna(f->ui.ASG_SinMusSch, 1, 2);
-    segna(f->ui.ASG_SinMusSch, 6, 11);
+    segna(test::Controllo<QTableWidget>(*f, u"ASG_SintomiAstenopici"_qs), 1, 2);
+    segna(test::Controllo<QTableWidget>(*f, u"ASG_SintomiAstenopici"_qs), 1, 4);
+    segna(test::Controllo<QTableWidget>(*f, u"ASG_SintomiAstenopici"_qs), 3, 5);
+    segna(test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs), 1, 1);
+    segna(test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs), 1, 2);
+    segna(test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs), 6, 11);
     // Night work: both boxes store 2, neither keeps the answer.
     spunta(u"MLChB_CarIsc_Si", true);
     spunta(u"MLChB_CarIsc_No", true);
@@ -327,8 +327,8 @@ TEST_F(MappeVisitaTest, EditsOnTheModulePagesAreStored)
     EXPECT_EQ(Controllo<QLineEdit>(*g, u"MLE_Hz1000Dx_Aereo"_qs)->text(), u"25"_qs);
     EXPECT_TRUE(Controllo<QCheckBox>(*g, u"MLChB_SelUdi_RidSx"_qs)->isChecked());
     EXPECT_TRUE(Controllo<QCheckBox>(*g, u"MLChB_SotDov_SX"_qs)->isChecked());
-    EXPECT_EQ(g->ui.ASG_SintomiAstenopici->item(1, 4)->text(), u"X"_qs);
-    EXPECT_EQ(g->ui.ASG_SinMusSch->item(1, 2)->text(), u"X"_qs);
+    EXPECT_EQ(test::Controllo<QTableWidget>(*g, u"ASG_SintomiAstenopici"_qs)->item(1, 4)->text(), u"X"_qs);
+    EXPECT_EQ(test::Controllo<QTableWidget>(*g, u"ASG_SinMusSch"_qs)->item(1, 2)->text(), u"X"_qs);
     EXPECT_EQ(Controllo<QLineEdit>(*g, u"MLE_NazioneTrasferta"_qs)->text(), u"Cile"_qs);
 }
 
@@ -345,7 +345,7 @@ TEST_F(MappeVisitaTest, TypedThresholdsAreShownAgainAfterConferma)
         Controllo<QLineEdit>(*f, u"MLE_Hz"_qs + frequenze.at(i) + u"Sx_Osseo"_qs)->setText(QString::number(5 * i));
     }
     messaggi.Pulisci();
-    f->ui.PSB_Salva->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Salva"_qs)->click();
     ASSERT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u' ').toStdString();
     EXPECT_EQ(Riga(u"SELECT DD1, DD8, DSO1, DSO8 FROM VIS_AUDIO WHERE COD_VIS = %1"_qs.arg(codice)), u"10,45,0,35"_qs);
     auto w = Visita(codice);
@@ -422,9 +422,9 @@ TEST_F(MappeVisitaTest, EveryStrictFieldStopsTheSave)
         const QString vecchio = campo->text();
         for (const QString &sbagliato : {u"12a"_qs, QString()}) {
             campo->setText(sbagliato);
-            f->ui.MLM_Note->setPlainText(u"non salvata"_qs);
+            test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"non salvata"_qs);
             messaggi.Pulisci();
-            f->ui.PSB_SalvaVisita->click();
+            test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
             ASSERT_EQ(messaggi.Messaggi().size(), 1) << QString::fromUtf16(c.controlli[0]).toStdString();
             const QString testo = messaggi.Messaggi().first().testo;
             EXPECT_TRUE(testo.contains(u'"' + QString::fromUtf16(c.formato) + u"\" contiene \""_qs + sbagliato + u'"'))

@@ -1,6 +1,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -60,19 +61,22 @@ TEST_F(MenuImmagini, APictureOrItsLabelShowsItsSubPageAndMarksOnlyItsPair)
     };
     for (int i = 0; i < int(std::size(pagine)); ++i) {
         const VoceMenuImmagini &voce = kVociMenuImmagini[size_t(i)];
-        f->ui.PC_VisMed->setCurrentIndex(f->ui.PC_VisMed->count() - 1);
+        test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)
+            ->setCurrentIndex(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->count() - 1);
         if (i % 2)
             ClicEtichetta(f->findChild<QLabel *>(QString::fromUtf16(voce.etichetta)));
         else
             f->findChild<QToolButton *>(QString::fromUtf16(voce.immagine))->click();
-        EXPECT_EQ(f->ui.PC_VisMed->currentWidget()->objectName(), QString::fromUtf16(pagine[i]))
+        EXPECT_EQ(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->currentWidget()->objectName(),
+                  QString::fromUtf16(pagine[i]))
             << QString::fromUtf16(voce.immagine).toStdString();
         EXPECT_EQ(PaioScelto(*f), i);
     }
     // The new objective exam takes the last picture's place.
     records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(true);
     f->findChild<QToolButton *>(u"I_VM_EsaObi"_qs)->click();
-    EXPECT_EQ(f->ui.PC_VisMed->currentWidget(), f->ui.TS_EsameObiettivoNew);
+    EXPECT_EQ(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->currentWidget(),
+              test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs));
     f->ResettaMenuImmagini();
     EXPECT_EQ(PaioScelto(*f), -1);
 }
@@ -99,9 +103,9 @@ TEST_F(MenuImmagini, TheGeneralLayoutPlacesThePairsThePeriodicOneLeavesThem)
     EXPECT_EQ(tag(*g, u"I_VM_Rischi"), 1);
     EXPECT_EQ(tag(*g, u"I_VM_DatiGen"), 0);
     // The side menu's items carry the image of their code.
-    ASSERT_EQ(g->ui.ALV_MenuVisMed->count(), 3);
-    for (int i = 0; i < g->ui.ALV_MenuVisMed->count(); ++i) {
-        const QListWidgetItem *item = g->ui.ALV_MenuVisMed->item(i);
+    ASSERT_EQ(test::Controllo<QListWidget>(*g, u"ALV_MenuVisMed"_qs)->count(), 3);
+    for (int i = 0; i < test::Controllo<QListWidget>(*g, u"ALV_MenuVisMed"_qs)->count(); ++i) {
+        const QListWidgetItem *item = test::Controllo<QListWidget>(*g, u"ALV_MenuVisMed"_qs)->item(i);
         EXPECT_EQ(item->icon().pixmap(32, 32).toImage(),
                   ImmagineMenuVisita(item->data(Qt::UserRole).toInt(), true).toImage())
             << item->text().toStdString();

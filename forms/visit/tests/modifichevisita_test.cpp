@@ -3,6 +3,7 @@
 #include "forms/registry/tests/righe.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -38,7 +39,7 @@ TEST_F(ModificheVisita, AVisitShownAndLeftUntouchedClosesWithoutAQuestion)
         QCoreApplication::processEvents();
         EXPECT_FALSE(f->Modificata()) << esame;
         messaggi.Pulisci();
-        f->ui.PSB_Annulla->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
         EXPECT_EQ(f->result(), QDialog::Rejected) << esame;
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << esame << messaggi.Testi().join(u' ').toStdString();
     }
@@ -61,11 +62,11 @@ TEST_F(ModificheVisita, ClosingWithChangesAsksAndDoesWhatTheAnswerSays)
         const QString prima = Note(codice);
         auto v = Visita(codice);
         auto f = Apri(*v);
-        f->ui.MLM_Note->setPlainText(u"da salvare"_qs);
+        test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"da salvare"_qs);
         EXPECT_TRUE(f->Modificata());
         messaggi.Pulisci();
         messaggi.ImpostaRisposta(c.risposta);
-        f->ui.PSB_Annulla->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
         ASSERT_FALSE(messaggi.Messaggi().isEmpty()) << c.risposta;
         EXPECT_EQ(messaggi.Messaggi().first().testo, FinestraRecord::DomandaModifiche);
         EXPECT_EQ(messaggi.Messaggi().size(), 1) << messaggi.Testi().join(u' ').toStdString();
@@ -73,7 +74,7 @@ TEST_F(ModificheVisita, ClosingWithChangesAsksAndDoesWhatTheAnswerSays)
         EXPECT_EQ(Note(codice), c.memorizzata ? u"da salvare"_qs : prima) << c.risposta;
         // Left open, the edit is still there.
         if (c.risultato == 0) {
-            EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"da salvare"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(), u"da salvare"_qs);
         }
     }
 }
@@ -83,23 +84,23 @@ TEST_F(ModificheVisita, SalvaIsTheNewUnchangedStateAndCaricaShowsTheStore)
     const int codice = NuovaVisita(kVisitaMedica);
     auto v = Visita(codice);
     auto f = Apri(*v);
-    f->ui.MLM_Note->setPlainText(u"salvata"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"salvata"_qs);
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     ASSERT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_FALSE(f->Modificata());
     // A failed save keeps the change a change.
-    f->ui.MLM_Note->setPlainText(u"non salvata"_qs);
-    f->ui.MLE_Peso->setText(u"sett"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"non salvata"_qs);
+    test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->setText(u"sett"_qs);
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_TRUE(f->Modificata());
     // Loaded again: the stored visit, unchanged.
     messaggi.Pulisci();
     ASSERT_TRUE(f->Carica()) << messaggi.Testi().join(u' ').toStdString();
-    EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"salvata"_qs);
-    EXPECT_NE(f->ui.MLE_Peso->text(), u"sett"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(), u"salvata"_qs);
+    EXPECT_NE(test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->text(), u"sett"_qs);
     EXPECT_FALSE(f->Modificata());
     EXPECT_EQ(Note(codice), u"salvata"_qs);
 }
@@ -114,7 +115,10 @@ TEST_F(ModificheVisita, AChangedListIsAChangeToo)
     };
     const Caso casi[] = {
         {"a diagnosis typed in its grid",
-         [](TF_Visita &f) { f.ui.ASG_DiagPri->setItem(0, 0, new QTableWidgetItem(u"Ipertensione"_qs)); },
+         [](TF_Visita &f) {
+             test::Controllo<QTableWidget>(f, u"ASG_DiagPri"_qs)
+                 ->setItem(0, 0, new QTableWidgetItem(u"Ipertensione"_qs));
+         },
          u"Ipertensione"_qs, u"SELECT DIA_PRI FROM VIS_DIA_PRI WHERE COD_VIS = %1"_qs},
         {"a risk removed with its command",
          [](TF_Visita &f) {
@@ -133,7 +137,7 @@ TEST_F(ModificheVisita, AChangedListIsAChangeToo)
         c.cambia(*f);
         EXPECT_TRUE(f->Modificata()) << c.caso;
         messaggi.Pulisci();
-        f->ui.PSB_Annulla->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
         EXPECT_EQ(messaggi.Testi().value(0), FinestraRecord::DomandaModifiche) << c.caso;
         EXPECT_EQ(f->result(), QDialog::Accepted) << c.caso;
         EXPECT_EQ(test::Righe(t, c.query.arg(codice)), c.dopo) << c.caso;

@@ -1,9 +1,10 @@
+#include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
-#include "records/exams/vis_audio.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/strumentivisita.h"
 #include "forms/visit/tests/dati_visita.h"
-#include "core/ui/ml_controlli.h"
+#include "records/exams/vis_audio.h"
+#include "tests/support/controlli.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -45,8 +46,8 @@ TEST_F(PagineVisita, ThePagesFollowTheExamsModules)
         auto f = Apri(*v);
         EXPECT_EQ(PagineVisibili(*f), c.pagine);
         // The exam of a stored visit cannot change.
-        EXPECT_FALSE(f->ui.MLCB_Esame->isEnabled());
-        EXPECT_FALSE(f->ui.MLCB_Esame->currentText().isEmpty());
+        EXPECT_FALSE(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Esame"_qs)->isEnabled());
+        EXPECT_FALSE(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Esame"_qs)->currentText().isEmpty());
     }
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 
@@ -55,17 +56,18 @@ TEST_F(PagineVisita, ThePagesFollowTheExamsModules)
     auto v = Visita(NuovaVisita(103));
     auto f = Apri(*v, true);
     EXPECT_TRUE(PagineVisibili(*f).contains(u"Valutazione Ergoftalmologica"_qs));
-    EXPECT_EQ(f->ui.PageControl1->currentWidget(), f->ui.TS_Documenti);
-    EXPECT_EQ(f->ui.ASG_SintomiAstenopici->item(2, 1)->text(), u"Bruciore"_qs);
-    EXPECT_EQ(f->ui.ASG_SinMusSch->item(8, 0)->text(), u"Arti inferiori"_qs);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)->currentWidget(),
+              test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_SintomiAstenopici"_qs)->item(2, 1)->text(), u"Bruciore"_qs);
+    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs)->item(8, 0)->text(), u"Arti inferiori"_qs);
 }
 
 TEST_F(PagineVisita, DrugTestRowsAndTheAuditQuestions)
 {
     const auto sostanze = [](const TF_Visita &f) {
         QStringList r;
-        for (int i = 0; i < f.ui.ASG_SostanzeTestDroghe->rowCount(); ++i)
-            r << f.ui.ASG_SostanzeTestDroghe->item(i, 0)->text();
+        for (int i = 0; i < test::Controllo<QTableWidget>(f, u"ASG_SostanzeTestDroghe"_qs)->rowCount(); ++i)
+            r << test::Controllo<QTableWidget>(f, u"ASG_SostanzeTestDroghe"_qs)->item(i, 0)->text();
         return r;
     };
     const QStringList sette{u"MDMA"_qs, u"OPI"_qs, u"MTD"_qs, u"MET"_qs, u"AMP"_qs, u"COC"_qs, u"HTC"_qs};
@@ -73,9 +75,10 @@ TEST_F(PagineVisita, DrugTestRowsAndTheAuditQuestions)
         auto v = Visita(NuovaVisita(105));
         auto f = Apri(*v);
         EXPECT_EQ(sostanze(*f), sette);
-        EXPECT_EQ(f->ui.ASG_SostanzeTestDroghe->item(1, 1)->text(), u"Oppiacei/Morfina"_qs);
-        EXPECT_EQ(f->ui.ASG_SostanzeTestDroghe->item(1, 2)->text(), u"negativo"_qs);
-        EXPECT_TRUE(f->ui.ASG_SostanzeTestDroghe->item(1, 5)->text().isEmpty());
+        EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs)->item(1, 1)->text(),
+                  u"Oppiacei/Morfina"_qs);
+        EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs)->item(1, 2)->text(), u"negativo"_qs);
+        EXPECT_TRUE(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs)->item(1, 5)->text().isEmpty());
     }
     records::PersonalizzazioniCorrenti->SetBUPRENORFINA(true);
     {
@@ -91,8 +94,8 @@ TEST_F(PagineVisita, DrugTestRowsAndTheAuditQuestions)
         for (QWidget *b : f->ui.B_Audit)
             visibili += test::Visibile(b) ? 1 : 0;
         EXPECT_EQ(visibili, domande) << esame;
-        EXPECT_EQ(test::Visibile(f->ui.MLCB_FrqSme), domande == 10);
-        EXPECT_EQ(f->ui.MLCB_FrqCon->count(), 6);
+        EXPECT_EQ(test::Visibile(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqSme"_qs)), domande == 10);
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqCon"_qs)->count(), 6);
     }
 }
 
@@ -177,18 +180,22 @@ TEST_F(PagineVisita, InstrumentButtonsShowByTheirSettingAndRoutine)
     auto v = Visita(NuovaVisita(110));
     auto f = Apri(*v);
     EXPECT_EQ(visibili(*f), (QStringList{u"PSB_TouchEcgPatientGdt"_qs, u"I_EspDiana"_qs}));
-    f->ui.PSB_TouchEcgPatientGdt->click();
+    test::Controllo<QToolButton>(*f, u"PSB_TouchEcgPatientGdt"_qs)->click();
     EXPECT_EQ(strumenti.eseguiti, QStringList{u"PSB_TouchEcgPatientGdt"_qs});
     // Diana takes the DIA Reader's places.
-    auto *griglia = qobject_cast<QGridLayout *>(f->ui.I_EspDiana->parentWidget()->layout());
+    auto *griglia = qobject_cast<QGridLayout *>(
+        test::Controllo<QToolButton>(*f, u"I_EspDiana"_qs)->parentWidget()->layout());
     const auto cella = [griglia](QWidget *w) {
         int r, c, rs, cs;
         griglia->getItemPosition(griglia->indexOf(w), &r, &c, &rs, &cs);
         return std::pair{r, c};
     };
-    EXPECT_EQ(cella(f->ui.I_EspDiana), cella(f->ui.I_EspDIAReader));
-    EXPECT_EQ(cella(f->ui.I_ImpDiana), cella(f->ui.I_ImpDIAReader));
-    EXPECT_EQ(cella(f->ui.I_ImpMds), cella(f->ui.I_ImpDIAReader));
+    EXPECT_EQ(cella(test::Controllo<QToolButton>(*f, u"I_EspDiana"_qs)),
+              cella(test::Controllo<QToolButton>(*f, u"I_EspDIAReader"_qs)));
+    EXPECT_EQ(cella(test::Controllo<QToolButton>(*f, u"I_ImpDiana"_qs)),
+              cella(test::Controllo<QToolButton>(*f, u"I_ImpDIAReader"_qs)));
+    EXPECT_EQ(cella(test::Controllo<QToolButton>(*f, u"I_ImpMds"_qs)),
+              cella(test::Controllo<QToolButton>(*f, u"I_ImpDIAReader"_qs)));
     // Without the instrument layer every button is hidden.
     RegistraStrumentiVisita(nullptr);
     auto g = Apri(*v);
@@ -203,9 +210,10 @@ TEST_F(PagineVisita, TheSideMenuShowsItsEntriesWhole)
         auto v = Visita(NuovaVisita(kVisitaMedica, 10, tipo));
         auto f = Apri(*v);
         f->show();
-        f->ui.PageControl1->setCurrentWidget(f->ui.TS_VisitaMedica);
+        test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+            ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_VisitaMedica"_qs));
         QApplication::processEvents();
-        const QListWidget *menu = f->ui.ALV_MenuVisMed;
+        const QListWidget *menu = test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs);
         ASSERT_GT(menu->count(), 0);
         for (int i = 0; i < menu->count(); ++i)
             EXPECT_LE(menu->sizeHintForIndex(menu->model()->index(i, 0)).width(), menu->viewport()->width())
@@ -292,41 +300,46 @@ TEST_F(PagineVisita, LookupsFixedChoicesAndTheWomansItems)
     t.Esegui(sql);
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    for (QComboBox *c : {static_cast<QComboBox *>(f->ui.MLCB_Mansione), static_cast<QComboBox *>(f->ui.MLCB_MansioneSec2),
-                         static_cast<QComboBox *>(f->ui.MLCB_StrutturaScheletrica),
-                         static_cast<QComboBox *>(f->ui.MLCB_AbortiVolontari),
-                         static_cast<QComboBox *>(f->ui.MLCB_MansioneDroghe)}) {
+    for (QComboBox *c :
+         {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Mansione"_qs)),
+          static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec2"_qs)),
+          static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_StrutturaScheletrica"_qs)),
+          static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_AbortiVolontari"_qs)),
+          static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneDroghe"_qs))}) {
         ASSERT_EQ(c->count(), 1) << c->objectName().toStdString();
         EXPECT_EQ(c->itemData(0).toInt(), 77) << c->objectName().toStdString();
     }
-    EXPECT_EQ(f->ui.MLCB_CondizioniGenerali->itemText(0), u"Voce CONDIZIONI GENERALI"_qs);
-    EXPECT_EQ(f->ui.MLCB_Esame->count(), 11);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_CondizioniGenerali"_qs)->itemText(0),
+              u"Voce CONDIZIONI GENERALI"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Esame"_qs)->count(), 11);
     // The fixed choices: the empty one, then the shared texts with their codes.
-    EXPECT_EQ(f->ui.MLCB_TipAcc->itemText(6), u"Post sospensione"_qs);
-    EXPECT_EQ(f->ui.MLCB_IdoLavNot->itemText(2), u"Non Idoneo al lavoro notturno"_qs);
-    EXPECT_EQ(f->ui.MLCB_Donatore->itemText(0), u"No"_qs);
-    EXPECT_EQ(f->ui.MLCB_Donatore->itemData(2).toInt(), 2);
-    EXPECT_EQ(f->ui.FR_Normopatologie->MLCB_Epicondilite->itemText(3), u"Dx/Sx"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_TipAcc"_qs)->itemText(6), u"Post sospensione"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_IdoLavNot"_qs)->itemText(2),
+              u"Non Idoneo al lavoro notturno"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->itemText(0), u"No"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->itemData(2).toInt(), 2);
+    EXPECT_EQ(test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs)->MLCB_Epicondilite->itemText(3),
+              u"Dx/Sx"_qs);
     // The woman's items: shown for sex 2, hidden for a man.
-    EXPECT_TRUE(test::Visibile(f->ui.MLCB_Menarca));
+    EXPECT_TRUE(test::Visibile(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Menarca"_qs)));
     EXPECT_EQ(f->GetSessoDipendente(), 2);
     auto uomo = Visita(NuovaVisita(kVisitaMedica, 11));
     auto g = Apri(*uomo);
-    EXPECT_FALSE(test::Visibile(g->ui.MLCB_Menarca));
-    EXPECT_FALSE(test::Visibile(g->ui.MLE_FigViv));
+    EXPECT_FALSE(test::Visibile(test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Menarca"_qs)));
+    EXPECT_FALSE(test::Visibile(test::Controllo<core::TML_Edit>(*g, u"MLE_FigViv"_qs)));
     // A missing employee: sex 0, the items hidden, the window opens.
     auto nessuno = Visita(NuovaVisita(kVisitaMedica, 99));
     auto h = Apri(*nessuno);
     EXPECT_EQ(h->GetSessoDipendente(), 0);
-    EXPECT_FALSE(test::Visibile(h->ui.MLCB_Gravidanza));
+    EXPECT_FALSE(test::Visibile(test::Controllo<core::TML_ComboBox>(*h, u"MLCB_Gravidanza"_qs)));
 }
 
 TEST_F(PagineVisita, TheSideMenuFollowsTheStoredLayout)
 {
     const auto voci = [](const TF_Visita &f) {
         QStringList v;
-        for (int i = 0; i < f.ui.ALV_MenuVisMed->count(); ++i)
-            v << f.ui.ALV_MenuVisMed->item(i)->text();
+        for (int i = 0; i < test::Controllo<QListWidget>(f, u"ALV_MenuVisMed"_qs)->count(); ++i)
+            v << test::Controllo<QListWidget>(f, u"ALV_MenuVisMed"_qs)->item(i)->text();
         return v;
     };
     // The first periodic visit finds no periodic layout (its reading stores it): the
@@ -343,7 +356,8 @@ TEST_F(PagineVisita, TheSideMenuFollowsTheStoredLayout)
                                u"Malattie Professionali"_qs, u"Anamnesi Lavorativa"_qs, u"Infortuni Traumi"_qs,
                                u"Anam. Pat. e Fam."_qs,     u"Prog. Sorv. Sanitaria"_qs, u"Diagnosi Principali"_qs};
     EXPECT_EQ(voci(*f), generale);
-    EXPECT_EQ(f->ui.PC_VisMed->currentWidget(), f->ui.TS_VisMedGenerale);
+    EXPECT_EQ(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->currentWidget(),
+              test::Controllo<QWidget>(*f, u"TS_VisMedGenerale"_qs));
     // Two keys on one position give one item; 0 and 16 give none; an extraordinary visit
     // takes the periodic layout.
     t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = '<stampa><dati_generali_visita_medica>2</dati_generali_visita_medica>"
@@ -354,8 +368,9 @@ TEST_F(PagineVisita, TheSideMenuFollowsTheStoredLayout)
     auto g = Apri(*s);
     EXPECT_EQ(voci(*g), (QStringList{u"Rischi protezioni"_qs, u"Idoneità-Val.Conclus."_qs}));
     // Choosing an item shows its sub-page.
-    g->ui.ALV_MenuVisMed->setCurrentRow(0);
-    EXPECT_EQ(g->ui.PC_VisMed->currentWidget(), g->ui.TS_VisRischiProtezioni);
+    test::Controllo<QListWidget>(*g, u"ALV_MenuVisMed"_qs)->setCurrentRow(0);
+    EXPECT_EQ(test::Controllo<QStackedWidget>(*g, u"PC_VisMed"_qs)->currentWidget(),
+              test::Controllo<QWidget>(*g, u"TS_VisRischiProtezioni"_qs));
     // A damaged layout falls back to the default order.
     t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = '<stampa><rischi' WHERE NOME = 'TABSHEET VISITA MEDICA PERIODICA'"_qs);
     messaggi.Pulisci();

@@ -1,6 +1,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_gesvispatologie.h"
 #include "records/employee_visit/vis_normopatologie.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QComboBox>
@@ -23,13 +24,6 @@ QStringList Valori(const TR_Vis_Normopatologia &r)
         valori << QString::fromUtf16(p.controllo) + u'='
                       + (p.Lato() ? QString::number((r.*p.leggiLato)()) : QString((r.*p.leggi)() ? u"S"_qs : u"N"_qs));
     return valori;
-}
-
-template<class W> W *Trova(const QWidget &f, const char16_t *nome)
-{
-    W *w = f.findChild<W *>(QString::fromUtf16(nome));
-    EXPECT_NE(w, nullptr) << QString::fromUtf16(nome).toStdString();
-    return w;
 }
 
 TEST(Patologie, EveryConditionHasItsControlInItsGroupBox)
@@ -71,7 +65,7 @@ TEST(Patologie, RecordToScreenToRecord)
         f.CaricaDati(*r, true);
         f.SalvaDati(*r);
         if (r == &fuori) {
-            EXPECT_EQ(Trova<QComboBox>(f, u"MLCB_Coxartrosi")->currentIndex(), -1);
+            EXPECT_EQ(test::Controllo<QComboBox>(f, u"MLCB_Coxartrosi"_qs)->currentIndex(), -1);
             EXPECT_EQ(r->GetCOXARTR(), 0);
             EXPECT_EQ(r->GetTUN_CAR(), 3);
         } else {
@@ -88,9 +82,9 @@ TEST(Patologie, CopyTextOfTheTickedConditions)
     f.CaricaDati(r, true);
     f.PSB_CopiaPatologie->click();
     EXPECT_EQ(f.TestoCopia(), QString());
-    Trova<QCheckBox>(f, u"MLChB_ASO_Arti_Inferiori")->click();
-    Trova<QCheckBox>(f, u"MLChB_Cistite")->click();
-    Trova<QComboBox>(f, u"MLCB_Coxartrosi")->setCurrentIndex(3);
+    test::Controllo<QCheckBox>(f, u"MLChB_ASO_Arti_Inferiori"_qs)->click();
+    test::Controllo<QCheckBox>(f, u"MLChB_Cistite"_qs)->click();
+    test::Controllo<QComboBox>(f, u"MLCB_Coxartrosi"_qs)->setCurrentIndex(3);
     f.PSB_CopiaPatologie->click();
     EXPECT_EQ(f.TestoCopia(), u"Arteriopatia sclero obliterante arti inferiori, Cistite, Coxartrosi Dx/Sx"_qs);
 }

@@ -4,6 +4,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tests/guidaseleziona.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QCheckBox>
@@ -53,12 +54,14 @@ TEST_F(PredefinitiVisita, AKindOfOneEntryFillsTheFieldWithoutADialog)
         w->close();
     });
     Clic(*f, u"SB_DefNotIdo");
-    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"Rivalutare tra sei mesi"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText(), u"Rivalutare tra sei mesi"_qs);
     // A memo holding text: the placement appends, the mode passed in.
     Clic(*f, u"SB_DefNotIdo");
-    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText().remove(u'\r'), u"Rivalutare tra sei mesi\nRivalutare tra sei mesi"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText().remove(u'\r'),
+              u"Rivalutare tra sei mesi\nRivalutare tra sei mesi"_qs);
     Clic(*f, u"SB_DefMezTraIdo");
-    EXPECT_EQ(f->ui.MLE_MezTraIdo->text(), u"Raccomandata con avviso di ritorno"_qs.left(25));
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_MezTraIdo"_qs)->text(),
+              u"Raccomandata con avviso di ritorno"_qs.left(25));
     EXPECT_FALSE(dialogo);
 }
 
@@ -66,24 +69,24 @@ TEST_F(PredefinitiVisita, QuestionsBeforeOverwriting)
 {
     auto f = ApriVisita();
     // The transmission dates: an empty date takes today without a question.
-    f->ui.MLDTE_DatTraIdo->ImpostaData(QDate());
+    test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DatTraIdo"_qs)->ImpostaData(QDate());
     Clic(*f, u"SB_DefDataTraIdo");
     EXPECT_TRUE(messaggi.Messaggi().isEmpty());
-    EXPECT_EQ(f->ui.MLDTE_DatTraIdo->LeggiData(), core::Oggi());
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DatTraIdo"_qs)->LeggiData(), core::Oggi());
     const QDate ieri = core::Oggi().addDays(-1);
     for (const auto &[risposta, attesa] : {std::pair{core::mbNo, ieri}, std::pair{core::mbSi, core::Oggi()}}) {
-        f->ui.MLDTE_DatTraIdoDip->ImpostaData(ieri);
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DatTraIdoDip"_qs)->ImpostaData(ieri);
         messaggi.Pulisci();
         messaggi.ImpostaRisposta(risposta);
         Clic(*f, u"SB_DefDataTraIdoDip");
         ASSERT_EQ(messaggi.Messaggi().size(), 1);
         EXPECT_EQ(messaggi.Messaggi().first().testo,
                   u"La data di trasmissione idoneità per Dipendente è già impostata. La si desidera sovrascrivere?"_qs);
-        EXPECT_EQ(f->ui.MLDTE_DatTraIdoDip->LeggiData(), attesa);
+        EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DatTraIdoDip"_qs)->LeggiData(), attesa);
     }
 
     // "Imposta Idoneo" asks only when another judgement is shown.
-    QComboBox *idoneita = f->ui.MLCB_Idoneita;
+    QComboBox *idoneita = test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs);
     idoneita->clear();
     idoneita->addItem(u"Non idoneo"_qs, 1);
     idoneita->addItem(u"Idoneo"_qs, 4);
@@ -138,7 +141,7 @@ TEST_F(PredefinitiVisita, FixedValuesAndDefaults)
         }
 
         // The drug-test default toggles the negative marks; twice, they are as they were.
-        QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
+        QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs);
         ASSERT_GE(g->rowCount(), 7);
         const auto segni = [g] {
             QStringList s;
@@ -164,8 +167,8 @@ TEST_F(PredefinitiVisita, QuestionnairesAllNo)
         const char16_t *pulsante;
         qsizetype domande;
     };
-    for (const Caso &c :
-         {Caso{f->ui.TS_QueLavNot, u"SB_QueNot_TuttiNo", 17}, Caso{f->ui.TS_CECA, u"I_CecaTuttoNo", 20}}) {
+    for (const Caso &c : {Caso{test::Controllo<QWidget>(*f, u"TS_QueLavNot"_qs), u"SB_QueNot_TuttiNo", 17},
+                          Caso{test::Controllo<QWidget>(*f, u"TS_CECA"_qs), u"I_CecaTuttoNo", 20}}) {
         SCOPED_TRACE(QString::fromUtf16(c.pulsante).toStdString());
         const QList<QCheckBox *> caselle = c.pagina->findChildren<QCheckBox *>();
         for (qsizetype i = 0; i < caselle.size(); ++i)
@@ -193,12 +196,13 @@ TEST_F(PredefinitiVisita, QuestionnairesAllNo)
         EXPECT_EQ(f->findChildren<QComboBox *>(QString::fromUtf16(nome)).size(), 1)
             << QString::fromUtf16(nome).toStdString();
     Clic(*f, u"SB_SetDefQuestDistNasali");
-    for (QComboBox *c : {static_cast<QComboBox *>(f->ui.MLCB_IntChiNas), static_cast<QComboBox *>(f->ui.MLCB_MalTesFro)})
+    for (QComboBox *c : {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_IntChiNas"_qs)),
+                         static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MalTesFro"_qs))})
         EXPECT_EQ(c->currentData().toInt(), 2) << c->objectName().toStdString();
-    for (QComboBox *c :
-         {static_cast<QComboBox *>(f->ui.MLCB_PerSanNaso), static_cast<QComboBox *>(f->ui.MLCB_SenFormicolii)})
+    for (QComboBox *c : {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_PerSanNaso"_qs)),
+                         static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_SenFormicolii"_qs))})
         EXPECT_EQ(c->currentData().toInt(), 3) << c->objectName().toStdString();
-    EXPECT_EQ(f->ui.MLCB_SenFormicolii->currentText(), u"No"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_SenFormicolii"_qs)->currentText(), u"No"_qs);
 }
 
 TEST_F(PredefinitiVisita, HelpTextsInTheDetails)
@@ -236,7 +240,7 @@ TEST_F(PredefinitiVisita, TheSigningDoctorIsChosenWithTheShownOneTicked)
     t.Esegui(u"DELETE FROM DOTTORI;\nINSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott. Rossi');\n"
              u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott.ssa Bianchi');\n"_qs);
     auto f = ApriVisita();
-    f->ui.L_Firma->setText(u" Dott. Rossi "_qs);
+    test::Controllo<QLabel>(*f, u"L_Firma"_qs)->setText(u" Dott. Rossi "_qs);
     QStringList spuntati;
     const auto esito = test::GuidaSeleziona(
         [&] {
@@ -244,13 +248,16 @@ TEST_F(PredefinitiVisita, TheSigningDoctorIsChosenWithTheShownOneTicked)
             return core::EsitoDialogo::Confermato;
         },
         [&](core::TF_Seleziona &d) {
-            spuntati = test::TestiSpuntati(d.ui.ChLB_Elenco);
-            d.ui.ChLB_Elenco->findItems(u"Dott.ssa Bianchi"_qs, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+            spuntati = test::TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs));
+            test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)
+                ->findItems(u"Dott.ssa Bianchi"_qs, Qt::MatchExactly)
+                .first()
+                ->setCheckState(Qt::Checked);
             test::Conferma(d);
         });
     EXPECT_EQ(esito, core::EsitoDialogo::Confermato);
     EXPECT_EQ(spuntati, QStringList{u"Dott. Rossi"_qs});
-    EXPECT_EQ(f->ui.L_Firma->text(), u"Dott.ssa Bianchi"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Firma"_qs)->text(), u"Dott.ssa Bianchi"_qs);
 }
 
 TEST_F(PredefinitiVisita, TheButtonsBesideTheFieldsEachHaveACellOfTheirOwn)

@@ -3,6 +3,7 @@
 #include "forms/registry/tests/sceltaprotocollo.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "tests/support/controlli.h"
 
 #include <QTabWidget>
 
@@ -51,9 +52,9 @@ protected:
                 c->addItem(u"Mansione %1"_qs.arg(codice), codice);
             c->setCurrentIndex(codice > 0 ? c->findData(codice) : -1);
         };
-        scegli(f->ui.MLCB_Mansione, principale);
-        scegli(f->ui.MLCB_MansioneSec1, prima);
-        scegli(f->ui.MLCB_MansioneSec2, seconda);
+        scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Mansione"_qs), principale);
+        scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec1"_qs), prima);
+        scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec2"_qs), seconda);
         return f;
     }
     static QList<std::pair<int, int>> Programma(TF_Visita &f)
@@ -181,7 +182,9 @@ TEST_F(ProgrammaVisita, APeriodicityTableThatCannotBeReadStopsTheMergedImport)
 TEST_F(ProgrammaVisita, RisksFromTheirSourceShowTheIonisingRadiationPage)
 {
     const auto paginaRadiazioni = [](TF_Visita &f) {
-        return f.ui.PageControl1->isTabVisible(f.ui.PageControl1->indexOf(f.ui.TS_RadiazioniIonizzanti));
+        return test::Controllo<QTabWidget>(f, u"PageControl1"_qs)
+            ->isTabVisible(test::Controllo<QTabWidget>(f, u"PageControl1"_qs)
+                               ->indexOf(test::Controllo<QWidget>(f, u"TS_RadiazioniIonizzanti"_qs)));
     };
     struct Caso {
         const char *caso;

@@ -1,6 +1,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_audit.h"
+#include "tests/support/controlli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,15 +34,9 @@ protected:
         m_visita = Visita(NuovaVisita(esame, dipendente));
         return Apri(*m_visita);
     }
-    template<class W = QWidget> static W *C(const TF_Visita &f, const QString &nome)
-    {
-        W *w = f.findChild<W *>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
     static QString Testo(const TF_Visita &f, const QString &nome)
     {
-        const QLabel *l = C<QLabel>(f, nome);
+        const QLabel *l = test::Controllo<QLabel>(f, nome);
         return l ? l->text() : QString();
     }
     std::unique_ptr<records::TR_Visita> m_visita;
@@ -50,8 +45,8 @@ protected:
 TEST_F(PunteggiVisita, SmokingAnswersAreExclusiveAndGiveTheVerdicts)
 {
     auto f = ApriEsame(111);
-    EXPECT_EQ(f->ui.L_MW_GradoDipendenzaValore->text(), u"BASSA / ALTA"_qs);
-    EXPECT_EQ(f->ui.L_MW_MotivazioneSmettereValue->text(), u"BASSA / ALTA"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_GradoDipendenzaValore"_qs)->text(), u"BASSA / ALTA"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_MotivazioneSmettereValue"_qs)->text(), u"BASSA / ALTA"_qs);
     struct Caso {
         const char *caso;
         QStringList clic;
@@ -105,20 +100,20 @@ TEST_F(PunteggiVisita, SmokingAnswersAreExclusiveAndGiveTheVerdicts)
     for (const Caso &c : casi) {
         auto w = ApriEsame(111);
         for (const QString &nome : c.clic)
-            C<QCheckBox>(*w, nome)->click();
+            test::Controllo<QCheckBox>(*w, nome)->click();
         EXPECT_EQ(Testo(*w, u"L_MW_MinRisValue"_qs), c.minuti) << c.caso;
         EXPECT_EQ(Testo(*w, u"L_MW_SigGioValue"_qs), c.sigarette) << c.caso;
-        EXPECT_EQ(w->ui.L_MW_GradoDipendenzaValore->text(), c.dipendenza) << c.caso;
-        EXPECT_EQ(w->ui.L_MW_MotivazioneSmettereValue->text(), c.motivazione) << c.caso;
+        EXPECT_EQ(test::Controllo<QLabel>(*w, u"L_MW_GradoDipendenzaValore"_qs)->text(), c.dipendenza) << c.caso;
+        EXPECT_EQ(test::Controllo<QLabel>(*w, u"L_MW_MotivazioneSmettereValue"_qs)->text(), c.motivazione) << c.caso;
         int spuntate = 0;
         for (const QString &nome :
              {u"L_MW_MinRis_5"_qs, u"L_MW_MinRis_6_30"_qs, u"L_MW_MinRis_31_60"_qs, u"L_MW_MinRis_60"_qs})
-            spuntate += C<QCheckBox>(*w, nome)->isChecked() ? 1 : 0;
+            spuntate += test::Controllo<QCheckBox>(*w, nome)->isChecked() ? 1 : 0;
         EXPECT_LE(spuntate, 1) << c.caso;
     }
     // A score label holding text counts as 0.
-    C<QLabel>(*f, u"L_MW_MinRisValue"_qs)->setText(u"x"_qs);
-    C<QCheckBox>(*f, u"ML_MW_SigGio_31"_qs)->click();
+    test::Controllo<QLabel>(*f, u"L_MW_MinRisValue"_qs)->setText(u"x"_qs);
+    test::Controllo<QCheckBox>(*f, u"ML_MW_SigGio_31"_qs)->click();
     EXPECT_EQ(f->PunteggioDipendenzaMW, 3);
 }
 
@@ -144,22 +139,23 @@ TEST_F(PunteggiVisita, SleepinessTotalAndTheDefaults)
         EXPECT_EQ(Testo(*f, u"L_RisultatoOsas_Value"_qs), u"BASSA / ALTA"_qs);
         for (int i = 0; i < 8; ++i) {
             // A first answer, then the one of the case, which replaces it.
-            C<QCheckBox>(*f, u"MLChB_"_qs + prefissi[i] + risposte[(c.punti[size_t(i)] + 1) % 4])->click();
-            C<QCheckBox>(*f, u"MLChB_"_qs + prefissi[i] + risposte[c.punti[size_t(i)]])->click();
+            test::Controllo<QCheckBox>(*f, u"MLChB_"_qs + prefissi[i] + risposte[(c.punti[size_t(i)] + 1) % 4])
+                ->click();
+            test::Controllo<QCheckBox>(*f, u"MLChB_"_qs + prefissi[i] + risposte[c.punti[size_t(i)]])->click();
             EXPECT_EQ(Testo(*f, u"L_"_qs + prefissi[i] + u"_Punteggio"_qs), QString::number(c.punti[size_t(i)]));
         }
         EXPECT_EQ(Testo(*f, u"L_RisultatoOsas_Value"_qs), c.atteso);
         // Clearing the first item's answer lowers the total by its score.
-        C<QCheckBox>(*f, u"MLChB_SedLeg"_qs + risposte[c.punti[0]])->click();
+        test::Controllo<QCheckBox>(*f, u"MLChB_SedLeg"_qs + risposte[c.punti[0]])->click();
         EXPECT_TRUE(
             Testo(*f, u"L_RisultatoOsas_Value"_qs)
                 .startsWith(u"Punti %1 - "_qs.arg(std::accumulate(c.punti.begin(), c.punti.end(), 0) - c.punti[0])));
 
-        C<QToolButton>(*f, u"I_DefOsas"_qs)->click();
+        test::Controllo<QToolButton>(*f, u"I_DefOsas"_qs)->click();
         for (const QString &p : prefissi) {
-            EXPECT_TRUE(C<QCheckBox>(*f, u"MLChB_"_qs + p + u"_Mai"_qs)->isChecked());
+            EXPECT_TRUE(test::Controllo<QCheckBox>(*f, u"MLChB_"_qs + p + u"_Mai"_qs)->isChecked());
             for (int r = 1; r < 4; ++r)
-                EXPECT_FALSE(C<QCheckBox>(*f, u"MLChB_"_qs + p + risposte[r])->isChecked());
+                EXPECT_FALSE(test::Controllo<QCheckBox>(*f, u"MLChB_"_qs + p + risposte[r])->isChecked());
             EXPECT_EQ(Testo(*f, u"L_"_qs + p + u"_Punteggio"_qs), u"0"_qs);
         }
         EXPECT_EQ(Testo(*f, u"L_RisultatoOsas_Value"_qs), u"Punti 0 - "_qs + normale);
@@ -182,18 +178,18 @@ TEST_F(PunteggiVisita, FullAuditTotalWithItsVerdictOnASecondLine)
     for (const Caso &c : casi) {
         auto f = ApriEsame(107);
         // The showing has scored the visit without answers.
-        EXPECT_EQ(f->ui.L_Totale_T_P->text(), u"Totale: 0\r\n\"Negativo\""_qs);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), u"Totale: 0\r\n\"Negativo\""_qs);
         for (const auto &[lista, codice] : c.risposte)
-            Scegli(C<QComboBox>(*f, QString::fromUtf16(lista)), codice);
-        EXPECT_EQ(f->ui.L_Totale_T_P->text(), c.atteso);
+            Scegli(test::Controllo<QComboBox>(*f, QString::fromUtf16(lista)), codice);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), c.atteso);
     }
     auto f = ApriEsame(107);
-    Scegli(f->ui.MLCB_FatMal, 2);
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FatMal"_qs), 2);
     EXPECT_EQ(Testo(*f, u"L_FatMal_P"_qs), u"2"_qs);
     // The abstainer defaults answer "Mai"/"No" everywhere they set.
-    f->ui.I_SetDefAudit->click();
+    test::Controllo<QToolButton>(*f, u"I_SetDefAudit"_qs)->click();
     EXPECT_EQ(Testo(*f, u"L_FatMal_P"_qs), u"0"_qs);
-    EXPECT_EQ(f->ui.L_Totale_T_P->text(), u"Totale: 0\r\n\"Negativo\""_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), u"Totale: 0\r\n\"Negativo\""_qs);
 }
 
 TEST_F(PunteggiVisita, AuditCVerdictByTheEmployeesSex)
@@ -211,10 +207,11 @@ TEST_F(PunteggiVisita, AuditCVerdictByTheEmployeesSex)
     for (const Caso &c : casi) {
         auto f = ApriEsame(106, c.dipendente);
         // An answer of an item the short form hides does not count.
-        f->ui.MLCB_FrqSme->setCurrentIndex(f->ui.MLCB_FrqSme->findData(5));
-        Scegli(f->ui.MLCB_FrqCon, 3);
-        Scegli(f->ui.MLCB_FrqGio, 3);
-        EXPECT_EQ(f->ui.L_Totale_T_P->text(), c.atteso) << c.dipendente;
+        test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqSme"_qs)
+            ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqSme"_qs)->findData(5));
+        Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqCon"_qs), 3);
+        Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqGio"_qs), 3);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), c.atteso) << c.dipendente;
     }
     // Without the employee row there is no verdict.
     QString testo;
@@ -239,13 +236,13 @@ TEST_F(PunteggiVisita, ClinicalSignsTotal)
     for (const Caso &c : casi) {
         auto f = ApriEsame(107);
         for (int i = 0; i < 5; ++i)
-            Scegli(C<QComboBox>(*f, QString::fromUtf16(segni[i])), c.codici[size_t(i)]);
+            Scegli(test::Controllo<QComboBox>(*f, QString::fromUtf16(segni[i])), c.codici[size_t(i)]);
         if (c.gamma)
-            Scegli(f->ui.MLCB_LivGam, c.gamma);
+            Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_LivGam"_qs), c.gamma);
         EXPECT_EQ(Testo(*f, u"L_Totale_TC_P"_qs), c.atteso);
     }
     auto f = ApriEsame(107);
-    Scegli(f->ui.MLCB_ArrCon, 3);
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_ArrCon"_qs), 3);
     EXPECT_EQ(Testo(*f, u"L_ArrCon_P"_qs), u"2"_qs);
 }
 
@@ -258,7 +255,7 @@ TEST_F(PunteggiVisita, AStoredVisitShowsItsAuditScores)
     auto f = Apri(*v);
     EXPECT_EQ(Testo(*f, u"L_FrqCon_P"_qs), u"4"_qs);
     EXPECT_EQ(Testo(*f, u"L_FrqGio_P"_qs), u"2"_qs);
-    EXPECT_EQ(f->ui.L_Totale_T_P->text(), u"Totale: 10\r\n\"Consumo a rischio\""_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale_T_P"_qs)->text(), u"Totale: 10\r\n\"Consumo a rischio\""_qs);
     EXPECT_EQ(Testo(*f, u"L_Totale_TC_P"_qs), u"Totale: 6 \"Positivo\""_qs);
 }
 

@@ -2,6 +2,7 @@
 #include "forms/visit/f_queappmussch.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_quemussch.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QPushButton>
@@ -25,9 +26,7 @@ protected:
     }
     static QCheckBox *C(const QWidget &f, const QString &nome)
     {
-        auto *c = f.findChild<QCheckBox *>(u"MLChB_"_qs + nome);
-        EXPECT_NE(c, nullptr) << nome.toStdString();
-        return c;
+        return test::Controllo<QCheckBox>(f, u"MLChB_"_qs + nome);
     }
     static QStringList Spuntate(const QWidget &f)
     {

@@ -39,14 +39,16 @@ public:
 protected:
     void MLCB_TipoVisitaChange() override
     {
-        chiamate << u"TipoVisita motivo=%1"_qs.arg(ui.MLCB_MotivoVisita->currentIndex());
+        chiamate << u"TipoVisita motivo=%1"_qs.arg(
+            test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->currentIndex());
         // The reason list of the type, which the stored reason is then found in.
-        ui.MLCB_MotivoVisita->clear();
-        ui.MLCB_MotivoVisita->addItem(u"Cambio mansione"_qs, 3);
+        test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->clear();
+        test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->addItem(u"Cambio mansione"_qs, 3);
     }
     void MLCB_MotivoVisitaChange() override
     {
-        chiamate << u"MotivoVisita %1"_qs.arg(ui.MLCB_MotivoVisita->currentData().toInt());
+        chiamate << u"MotivoVisita %1"_qs.arg(
+            test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->currentData().toInt());
     }
     void AuditRispostaChange(QComboBox *lista) override
     {
@@ -279,10 +281,11 @@ TEST_F(SalvataggioVisitaTest, ConfermaWritesTheVisitAndOnlyTheFlaggedModules)
         const int codice = NuovaVisita(c.esame);
         auto v = Visita(codice);
         auto f = Apri(*v);
-        f->ui.MLM_Note->setPlainText(u"nota"_qs);
-        f->ui.MLCB_Idoneita->setCurrentIndex(f->ui.MLCB_Idoneita->findData(4));
+        test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"nota"_qs);
+        test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)
+            ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)->findData(4));
         messaggi.Pulisci();
-        f->ui.PSB_Salva->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Salva"_qs)->click();
         EXPECT_EQ(f->result(), QDialog::Accepted) << c.esame << messaggi.Testi().join(u' ').toStdString();
         EXPECT_EQ(Riga(u"SELECT NOTE, DAT_SCAD FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), u"nota,14/03/2025"_qs)
             << c.esame;
@@ -295,7 +298,7 @@ TEST_F(SalvataggioVisitaTest, ConfermaWritesTheVisitAndOnlyTheFlaggedModules)
         // A second save adds no second module row.
         auto w = Visita(codice);
         auto g = Apri(*w);
-        g->ui.PSB_SalvaVisita->click();
+        test::Controllo<QToolButton>(*g, u"PSB_SalvaVisita"_qs)->click();
         for (const QString &tabella : c.scritte)
             EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)), u"1"_qs)
                 << tabella.toStdString();
@@ -309,8 +312,8 @@ TEST_F(SalvataggioVisitaTest, AModuleWhoseIndicatorIsClearKeepsItsRow)
     const QString prima = Riga(u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
-    f->ui.MLE_MerluzziDx->setText(u"5"_qs);
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<core::TML_Edit>(*f, u"MLE_MerluzziDx"_qs)->setText(u"5"_qs);
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_EQ(Riga(u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1"_qs.arg(codice)), prima);
 }
@@ -340,7 +343,7 @@ TEST_F(SalvataggioVisitaTest, TheDueDateAndTheCompany)
         std::unique_ptr<records::TR_Visita> v(static_cast<records::TR_Visita *>(righe.front().release()));
         auto f = Apri(*v);
         messaggi.Pulisci();
-        f->ui.PSB_SalvaVisita->click();
+        test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs}) << c.caso;
         // The company comes from the employee when the visit has none.
         EXPECT_EQ(Riga(u"SELECT COD_AZI FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), u"1"_qs) << c.caso;
@@ -361,17 +364,17 @@ TEST_F(SalvataggioVisitaTest, AStrictFieldStopsTheSaveAndChangesNoRecord)
     auto v = Visita(codice);
     auto f = Apri(*v);
     const QString prima = Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice));
-    f->ui.MLM_Note->setPlainText(u"non salvata"_qs);
-    f->ui.MLE_Peso->setText(u"sett"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"non salvata"_qs);
+    test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->setText(u"sett"_qs);
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"\"Peso\" contiene \"sett\""_qs))
         << messaggi.Messaggi().first().testo.toStdString();
     EXPECT_EQ(Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), prima);
     // The records too: the note typed before the failing field was not copied.
     EXPECT_TRUE(v->GetNOTE().isEmpty());
-    EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"non salvata"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(), u"non salvata"_qs);
 }
 
 TEST_F(SalvataggioVisitaTest, AFailureInTheLastWriteLeavesEveryRowAsItWas)
@@ -383,25 +386,26 @@ TEST_F(SalvataggioVisitaTest, AFailureInTheLastWriteLeavesEveryRowAsItWas)
     const QString visita = Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
-    f->ui.MLM_Note->setPlainText(u"nuova nota"_qs);
-    f->ui.MLM_AnaPat->setPlainText(u"nuova anamnesi"_qs);
-    f->ui.MLCB_Idoneita->setCurrentIndex(f->ui.MLCB_Idoneita->findData(4));
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"nuova nota"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->setPlainText(u"nuova anamnesi"_qs);
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)->findData(4));
     messaggi.Pulisci();
-    f->ui.PSB_Salva->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Salva"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Errore);
     EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"VIS_PRG_SRV_SAN"_qs));
     EXPECT_TRUE(messaggi.Messaggi().first().dettagli.contains(u"riga bloccata"_qs))
         << messaggi.Messaggi().first().dettagli.toStdString();
     EXPECT_EQ(f->result(), 0);
-    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"nuova anamnesi"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaPat"_qs)->toPlainText(), u"nuova anamnesi"_qs);
     EXPECT_EQ(Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), visita);
     EXPECT_EQ(Riga(u"SELECT ANA_PAT FROM VIS_ANAM_PAT WHERE COD_VIS = %1"_qs.arg(codice)), u"vecchia"_qs);
     EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_PRG_SRV_SAN WHERE COD_VIS = %1"_qs.arg(codice)), u"1"_qs);
     // Once the cause is gone the same window saves (its records kept their states).
     Sql(u"DROP TRIGGER BLOCCA_VIS_PRG_SRV_SAN"_qs);
     messaggi.Pulisci();
-    f->ui.PSB_Salva->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Salva"_qs)->click();
     EXPECT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u' ').toStdString();
     EXPECT_EQ(Riga(u"SELECT ANA_PAT FROM VIS_ANAM_PAT WHERE COD_VIS = %1"_qs.arg(codice)), u"nuova anamnesi"_qs);
 }
@@ -420,7 +424,7 @@ TEST_F(SalvataggioVisitaTest, SubRecordListsAreRewrittenOnlyForAMedicalVisit)
         f->Liste().Rischi().Primo();
         f->Liste().Rischi().EliminaCorrente();
         f->Liste().Protezioni().Svuota();
-        f->ui.PSB_SalvaVisita->click();
+        test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
         const bool medica = esame == kVisitaMedica;
         EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_RISCHI WHERE COD_VIS = %1"_qs.arg(codice)), medica ? u"1"_qs : u"2"_qs);
         EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_PROTEZIONI WHERE COD_VIS = %1"_qs.arg(codice)),
@@ -437,7 +441,7 @@ TEST_F(SalvataggioVisitaTest, TheBloodAndUrineGridBecomesTheVisitsRows)
                  .arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
-    QTableWidget *g = f->ui.ASG_Esaus;
+    QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_Esaus"_qs);
     ASSERT_EQ(g->rowCount(), 1);
     EXPECT_EQ(g->item(0, 2)->text(), u"old"_qs);
     g->setRowCount(2);
@@ -451,14 +455,14 @@ TEST_F(SalvataggioVisitaTest, TheBloodAndUrineGridBecomesTheVisitsRows)
     };
     riga(0, u"1"_qs, 4, u"12,5"_qs, u"a digiuno"_qs);
     riga(1, u"x"_qs, 5, u"neg"_qs, QString());
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(Riga(u"SELECT PROG, COD_ESAUS, RISULTATO, NOTE FROM VIS_ESAUS WHERE COD_VIS = %1 ORDER BY COD_ESAUS"_qs
                        .arg(codice)),
               u"1,4,12,5,a digiuno;0,5,neg,"_qs);
     // The one empty row of an empty grid writes nothing.
     g->clearContents();
     g->setRowCount(1);
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_ESAUS WHERE COD_VIS = %1"_qs.arg(codice)), u"0"_qs);
 }
 
@@ -468,12 +472,12 @@ TEST_F(SalvataggioVisitaTest, FitnessNotesThatComeBackDifferentAreTold)
     const int codice = NuovaVisita(kVisitaMedica);
     auto v = Visita(codice);
     auto f = Apri(*v);
-    f->ui.MLM_NotIdo->setPlainText(u"  con limitazioni  "_qs);
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->setPlainText(u"  con limitazioni  "_qs);
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_FALSE(messaggi.Testi().contains(avviso));
     Sql(u"CREATE TRIGGER CAMBIA_NOTE FOR VISITE BEFORE UPDATE AS BEGIN NEW.NOT_IDO_NEW = 'altro'; END"_qs);
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), (QStringList{avviso, u"Salvataggio effettuato."_qs}));
 }
 
@@ -505,11 +509,11 @@ TEST_F(SalvataggioVisitaTest, FitnessNotesThatCannotBeReadBackAreTold)
         const int codice = NuovaVisita(kVisitaMedica);
         auto v = Visita(codice);
         auto f = Apri(*v);
-        f->ui.MLM_NotIdo->setPlainText(u"con limitazioni"_qs);
+        test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->setPlainText(u"con limitazioni"_qs);
         Sql(u"SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', '%2') FROM RDB$DATABASE"_qs
                 .arg(QString::fromUtf16(c.variabile), QString::fromUtf16(c.valore)));
         messaggi.Pulisci();
-        f->ui.PSB_SalvaVisita->click();
+        test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
         Sql(u"SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', NULL) FROM RDB$DATABASE"_qs
                 .arg(QString::fromUtf16(c.variabile)));
         ASSERT_EQ(messaggi.Testi(), (QStringList{avviso, u"Salvataggio effettuato."_qs}))
@@ -531,9 +535,9 @@ TEST_F(SalvataggioVisitaTest, TwoPreviousJobsWithTheSameKeyStopTheSaveBeforeWrit
         l->SetAZIENDA(i ? u"Fonderia"_qs : u"Cantiere"_qs);
         f->Liste().LavoriPrecedenti().Aggiungi(std::move(l));
     }
-    f->ui.MLM_Note->setPlainText(u"non scritta"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"non scritta"_qs);
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"\"1990-1995\""_qs))
         << messaggi.Messaggi().first().testo.toStdString();
@@ -567,10 +571,13 @@ TEST_F(SalvataggioVisitaTest, AJustCreatedMedicalVisitShowsTheUsualAnswers)
         auto f = std::make_unique<TF_Visita>(nullptr, db());
         EXPECT_TRUE(f->Carica(*v, 3, false, appenaCreata).ok);
         QStringList s;
-        for (QCheckBox *b : {static_cast<QCheckBox *>(f->ui.MLChB_InvariatoRispettoPrecedente),
-                             static_cast<QCheckBox *>(f->ui.MLChB_NullaDaSegnalare),
-                             static_cast<QCheckBox *>(f->ui.MLChB_ControlliPressoriMedicoCurante),
-                             Controllo<QCheckBox>(*f, u"MLChB_AccSanTox"_qs), Controllo<QCheckBox>(*f, u"MLChB_IdoTox"_qs)})
+        for (QCheckBox *b :
+             {static_cast<QCheckBox *>(
+                  test::Controllo<core::TML_CheckBox>(*f, u"MLChB_InvariatoRispettoPrecedente"_qs)),
+              static_cast<QCheckBox *>(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_NullaDaSegnalare"_qs)),
+              static_cast<QCheckBox *>(
+                  test::Controllo<core::TML_CheckBox>(*f, u"MLChB_ControlliPressoriMedicoCurante"_qs)),
+              Controllo<QCheckBox>(*f, u"MLChB_AccSanTox"_qs), Controllo<QCheckBox>(*f, u"MLChB_IdoTox"_qs)})
             s << (b->isChecked() ? u"X"_qs : u"-"_qs);
         s << Controllo<QLineEdit>(*f, u"MLE_GgNonIdoTox"_qs)->text();
         return s.join(u' ');
@@ -606,23 +613,27 @@ TEST_F(SalvataggioVisitaTest, TheOpenAndClosedState)
     auto v = Visita(codice);
     auto f = Apri(*v);
     // Shown closed without a question.
-    EXPECT_TRUE(f->ui.RB_StatoVisitaChiusa->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_RadioButton>(*f, u"RB_StatoVisitaChiusa"_qs)->isChecked());
     EXPECT_TRUE(messaggi.Testi().isEmpty());
-    EXPECT_FALSE(f->ui.MLE_MotivoApertaChiusa->isEnabled());
+    EXPECT_FALSE(test::Controllo<core::TML_Edit>(*f, u"MLE_MotivoApertaChiusa"_qs)->isEnabled());
     // Aperta: the reason is enabled and the group yellow.
-    f->ui.RB_StatoVisitaAperta->setChecked(true);
-    EXPECT_TRUE(f->ui.MLE_MotivoApertaChiusa->isEnabled());
-    EXPECT_EQ(f->ui.GB_StatoVisita->palette().color(QPalette::Window), QColor(u"yellow"_qs));
+    test::Controllo<core::TML_RadioButton>(*f, u"RB_StatoVisitaAperta"_qs)->setChecked(true);
+    EXPECT_TRUE(test::Controllo<core::TML_Edit>(*f, u"MLE_MotivoApertaChiusa"_qs)->isEnabled());
+    EXPECT_EQ(test::Controllo<core::TML_GroupBox>(*f, u"GB_StatoVisita"_qs)->palette().color(QPalette::Window),
+              QColor(u"yellow"_qs));
     // Chiusa asks; "No" changes nothing, "Sì" sets the three dates to today.
     messaggi.ImpostaRisposta(core::mbNo);
-    f->ui.RB_StatoVisitaChiusa->setChecked(true);
+    test::Controllo<core::TML_RadioButton>(*f, u"RB_StatoVisitaChiusa"_qs)->setChecked(true);
     EXPECT_EQ(messaggi.Messaggi().size(), 1);
-    EXPECT_FALSE(f->ui.MLDTE_DTEsprIdo->LeggiData().isValid());
-    EXPECT_EQ(f->ui.GB_StatoVisita->palette().color(QPalette::Window), QColor(u"white"_qs));
-    f->ui.RB_StatoVisitaAperta->setChecked(true);
+    EXPECT_FALSE(test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DTEsprIdo"_qs)->LeggiData().isValid());
+    EXPECT_EQ(test::Controllo<core::TML_GroupBox>(*f, u"GB_StatoVisita"_qs)->palette().color(QPalette::Window),
+              QColor(u"white"_qs));
+    test::Controllo<core::TML_RadioButton>(*f, u"RB_StatoVisitaAperta"_qs)->setChecked(true);
     messaggi.ImpostaRisposta(core::mbSi);
-    f->ui.RB_StatoVisitaChiusa->setChecked(true);
-    for (core::TML_DTEdit *d : {f->ui.MLDTE_DTEsprIdo, f->ui.MLDTE_DatTraIdo, f->ui.MLDTE_DatTraIdoDip})
+    test::Controllo<core::TML_RadioButton>(*f, u"RB_StatoVisitaChiusa"_qs)->setChecked(true);
+    for (core::TML_DTEdit *d : {test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DTEsprIdo"_qs),
+                                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DatTraIdo"_qs),
+                                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DatTraIdoDip"_qs)})
         EXPECT_EQ(d->LeggiData(), core::Oggi());
 }
 
@@ -676,7 +687,7 @@ INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, 1, 'Ipertensione
     auto v = Visita(codice);
     auto f = Apri(*v);
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     ASSERT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     for (const QString &tabella : tabelle) {
         EXPECT_FALSE(prima.value(tabella).isEmpty()) << tabella.toStdString();
@@ -702,18 +713,20 @@ TEST_F(SalvataggioVisitaTest, AVisitNotYetStoredGetsItsModuleRecordsOnce)
     ASSERT_TRUE(f.Carica(v, 3, false, false).ok);
     f.FineCaricamento();
     // Only the header: the code, today, the caption, the employee's state.
-    EXPECT_EQ(f.ui.E_Codice->text(), u"0"_qs);
-    EXPECT_EQ(f.ui.MLDTE_DataVis->LeggiData(), core::Oggi());
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"E_Codice"_qs)->text(), u"0"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DataVis"_qs)->LeggiData(), core::Oggi());
     EXPECT_EQ(f.windowTitle(), u"VISIOTEST (Officine Sarde - ROSSI ANNA)"_qs);
-    EXPECT_EQ(f.ui.L_StatoDipendente->text(), u"Stato dipendente : ATTIVO"_qs);
-    EXPECT_EQ(f.ui.MLCB_Esame->currentIndex(), -1);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_StatoDipendente"_qs)->text(), u"Stato dipendente : ATTIVO"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_Esame"_qs)->currentIndex(), -1);
     // The user picks exam and periodicity.
-    f.ui.MLCB_Esame->setCurrentIndex(f.ui.MLCB_Esame->findData(104));
-    f.ui.MLCB_Periodicita->setCurrentIndex(f.ui.MLCB_Periodicita->findData(1));
+    test::Controllo<core::TML_ComboBox>(f, u"MLCB_Esame"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(f, u"MLCB_Esame"_qs)->findData(104));
+    test::Controllo<core::TML_ComboBox>(f, u"MLCB_Periodicita"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(f, u"MLCB_Periodicita"_qs)->findData(1));
     f.MLCB_EsameExit();
     for (int volta = 0; volta < 2; ++volta) {
         messaggi.Pulisci();
-        f.ui.PSB_SalvaVisita->click();
+        test::Controllo<QToolButton>(f, u"PSB_SalvaVisita"_qs)->click();
         ASSERT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
         ASSERT_GT(v.GetCOD_VIS(), 0);
         EXPECT_EQ(Riga(u"SELECT COD_VIS, COD_AZI FROM VIS_VISIOTEST WHERE COD_VIS = %1"_qs.arg(v.GetCOD_VIS())),
@@ -721,7 +734,7 @@ TEST_F(SalvataggioVisitaTest, AVisitNotYetStoredGetsItsModuleRecordsOnce)
             << volta;
         EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_VISIOTEST"_qs), u"1"_qs) << volta;
         // The window shows the code the visit was given, which the next save stores again.
-        EXPECT_EQ(f.ui.E_Codice->text(), QString::number(v.GetCOD_VIS()));
+        EXPECT_EQ(test::Controllo<QLineEdit>(f, u"E_Codice"_qs)->text(), QString::number(v.GetCOD_VIS()));
     }
 }
 
@@ -797,7 +810,7 @@ TEST_F(SalvataggioVisitaTest, TheCarcinogenGridAndItsSave)
     // One removed: the save leaves the other; an empty list shows one empty row.
     f->Liste().Cancerogeni().Primo();
     f->Liste().Cancerogeni().EliminaCorrente();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(Riga(u"SELECT COD_SOS FROM VIS_CANCEROGENI WHERE COD_VIS = %1"_qs.arg(codice)), u"2"_qs);
     f->Liste().Cancerogeni().Svuota();
     f->AggiornaGrigliaCancerogeni();
@@ -815,7 +828,7 @@ TEST_F(SalvataggioVisitaTest, TheDrugTestMarks)
     t.Esegui(u"INSERT INTO VIS_TEST_DROGHE (COD_VIS, COD_AZI, T_OPI, T_COC) VALUES (%1, 1, 'N', 'P')"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
-    QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
+    QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs);
     const auto segnata = [g](int r, int c) { return g->item(r, c)->text() == u"X"_qs; };
     EXPECT_TRUE(segnata(1, 3));  // OPI negative
     EXPECT_TRUE(segnata(5, 5));  // COC positive
@@ -823,12 +836,12 @@ TEST_F(SalvataggioVisitaTest, TheDrugTestMarks)
     // One mark each way is stored; both marks on a row refuse the save, naming the substance.
     g->item(0, 5)->setText(u"X"_qs);
     g->item(5, 5)->setText(QString());
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(Riga(u"SELECT T_MDMA, T_OPI, T_COC FROM VIS_TEST_DROGHE WHERE COD_VIS = %1"_qs.arg(codice)),
               u"P,N,"_qs);
     g->item(1, 5)->setText(u"X"_qs);
     messaggi.Pulisci();
-    f->ui.PSB_SalvaVisita->click();
+    test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"\"Oppiacei/Morfina\""_qs))
         << messaggi.Messaggi().first().testo.toStdString();

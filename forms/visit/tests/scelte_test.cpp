@@ -2,6 +2,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,7 +27,8 @@ protected:
     }
     static QCheckBox *Casella(const TF_Visita &f, const char16_t *nome)
     {
-        auto *b = f.ui.FR_Normopatologie->findChild<QCheckBox *>(QString::fromUtf16(nome));
+        auto *b = test::Controllo<TFR_Normopatologie>(f, u"FR_Normopatologie"_qs)
+                      ->findChild<QCheckBox *>(QString::fromUtf16(nome));
         EXPECT_NE(b, nullptr) << QString::fromUtf16(nome).toStdString();
         return b;
     }
@@ -37,7 +39,7 @@ protected:
 TEST_F(ScelteVisita, PathologyBoxesWriteWholeLinesOfTheirMemo)
 {
     auto f = ApriVisita();
-    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
     QCheckBox *asma = Casella(*f, u"MLChB_Asma");
     const QString riga = asma->toolTip();
     ASSERT_FALSE(riga.isEmpty());
@@ -72,7 +74,8 @@ TEST_F(ScelteVisita, AnotherVisitChangesNoMemo)
 {
     auto f = ApriVisita(kVisitaMedica + 1);
     Casella(*f, u"MLChB_Asma")->click();
-    EXPECT_EQ(f->ui.FR_Normopatologie->MLM_Respiratorio->toPlainText(), QString());
+    EXPECT_EQ(test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs)->MLM_Respiratorio->toPlainText(),
+              QString());
 }
 
 TEST_F(ScelteVisita, PickButtonsOfferTheirChoicesInOrder)
@@ -179,29 +182,35 @@ TEST_F(ScelteVisita, PersonalAnamnesisDefaultsNeedExactlyOneRow)
         if (!c.righe.isEmpty())
             t.Esegui(c.righe);
         auto f = ApriVisita();
-        for (QComboBox *lista : {static_cast<QComboBox *>(f->ui.MLCB_Parto), static_cast<QComboBox *>(f->ui.MLCB_Fumatore)}) {
+        for (QComboBox *lista :
+             {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Parto"_qs)),
+              static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Fumatore"_qs))}) {
             lista->clear();
             lista->addItem(QString(), 0);
             lista->addItem(u"voce 5"_qs, 5);
             lista->addItem(u"voce 7"_qs, 7);
             lista->setCurrentIndex(0);
         }
-        f->ui.MLCB_Donatore->setCurrentIndex(-1);
+        test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->setCurrentIndex(-1);
         messaggi.Pulisci();
         messaggi.ImpostaRisposta(c.risposta);
         f->I_DefAnaPerClick();
         ASSERT_GE(messaggi.Messaggi().size(), 1) << c.caso;
         EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Domanda) << c.caso;
         EXPECT_EQ(messaggi.Messaggi().size(), c.applicati ? 2 : 1) << c.caso;
-        EXPECT_EQ(f->ui.MLCB_Parto->currentData().toInt(), c.applicati ? 5 : 0) << c.caso;
-        EXPECT_EQ(f->ui.MLCB_Fumatore->currentText(), c.applicati ? u"voce 7"_qs : QString()) << c.caso;
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Parto"_qs)->currentData().toInt(), c.applicati ? 5 : 0)
+            << c.caso;
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Fumatore"_qs)->currentText(),
+                  c.applicati ? u"voce 7"_qs : QString())
+            << c.caso;
         if (c.applicati) {
-            EXPECT_EQ(f->ui.MLCB_Donatore->currentText(), u"Sì"_qs);
-            EXPECT_EQ(f->ui.MLCB_UsoDroghe->currentData().toInt(), 2);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->currentText(), u"Sì"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_UsoDroghe"_qs)->currentData().toInt(), 2);
             EXPECT_EQ(messaggi.Messaggi().last().testo, u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs);
-            EXPECT_EQ(f->ui.MLCB_Menarca->currentIndex(), -1) << "a code no entry carries";
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Menarca"_qs)->currentIndex(), -1)
+                << "a code no entry carries";
         } else {
-            EXPECT_EQ(f->ui.MLCB_Donatore->currentIndex(), -1) << c.caso;
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->currentIndex(), -1) << c.caso;
         }
     }
 }
@@ -210,19 +219,21 @@ TEST_F(ScelteVisita, ToxicologyDefaultsAndClearingTheNewExamination)
 {
     auto f = ApriVisita();
     f->findChild<QToolButton *>(u"I_ImpDefVisTocs"_qs)->click();
-    for (QComboBox *lista : {static_cast<QComboBox *>(f->ui.MLCB_ROT), static_cast<QComboBox *>(f->ui.MLCB_Sensorio),
-                             static_cast<QComboBox *>(f->ui.MLCB_Marcia)})
+    for (QComboBox *lista : {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_ROT"_qs)),
+                             static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Sensorio"_qs)),
+                             static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Marcia"_qs))})
         EXPECT_EQ(lista->currentData().toInt(), 1) << lista->objectName().toStdString();
     for (const char16_t *nome : {u"MLCHB_PresenzaPilifera", u"MLChB_PupilleReagenti", u"MLChB_Isocoriche"})
         if (auto *b = f->findChild<QCheckBox *>(QString::fromUtf16(nome))) {
             EXPECT_TRUE(b->isChecked()) << QString::fromUtf16(nome).toStdString();
         }
 
-    const QList<QPlainTextEdit *> memo = f->ui.TS_EsameObiettivoNew->findChildren<QPlainTextEdit *>();
+    const QList<QPlainTextEdit *> memo =
+        test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs)->findChildren<QPlainTextEdit *>();
     ASSERT_FALSE(memo.isEmpty());
     for (QPlainTextEdit *m : memo)
         m->setPlainText(u"nella norma"_qs);
-    f->ui.TS_EsameObiettivoNew->findChild<QToolButton *>(u"I_DelNormo"_qs)->click();
+    test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs)->findChild<QToolButton *>(u"I_DelNormo"_qs)->click();
     for (QPlainTextEdit *m : memo)
         if (m->objectName().endsWith(u"New"_qs)) {
             EXPECT_EQ(m->toPlainText(), QString()) << m->objectName().toStdString();

@@ -11,6 +11,7 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -69,21 +70,21 @@ TEST_F(SchedeVisita, TheDocumentsAndEmailPagesAreReadEachTimeTheyAreChosen)
     NuovoFile(u"Idoneita.pdf"_qs);
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    QTabWidget *pagine = f->ui.PageControl1;
-    pagine->setCurrentWidget(f->ui.TS_Documenti);
+    QTabWidget *pagine = test::Controllo<QTabWidget>(*f, u"PageControl1"_qs);
+    pagine->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
     EXPECT_EQ(Documenti(*f), QStringList{u"Idoneita"_qs});
 
     // A file added outside the program shows the next time the page is chosen.
     NuovoFile(u"Audiometria.pdf"_qs);
-    pagine->setCurrentWidget(f->ui.TS_AccInt);
-    pagine->setCurrentWidget(f->ui.TS_Documenti);
+    pagine->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_AccInt"_qs));
+    pagine->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
     EXPECT_EQ(Documenti(*f), (QStringList{u"Audiometria"_qs, u"Idoneita"_qs}));
 
     t.Esegui(uR"SQL(INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV,
   OGGETTO) VALUES ('D', 1, 10, 'DO', 'E', 'anna@example.it', 'studio@example.it', '03/05/2026', '10:15:30', 'Idoneità');
 INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
   VALUES ('D', 1, 11, 'DO', 'E', 'luca@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Altro');)SQL"_qs);
-    pagine->setCurrentWidget(f->ui.TS_Email);
+    pagine->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Email"_qs));
     ASSERT_EQ(f->SchedaEmail()->Modello().rowCount(), 1);
     EXPECT_EQ(f->SchedaEmail()->Modello().Testo(0, 1), u"10:15:30"_qs);
 }
@@ -98,7 +99,8 @@ TEST_F(SchedeVisita, UploadTakesTheExchangedFileIntoTheEmployeesFolder)
     ASSERT_TRUE(core::ScriviUltimoFile(u"Consenso.pdf"_qs, core::TipologiaUltimoFile::Dipendente, 10, condivisa));
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    f->ui.PageControl1->setCurrentWidget(f->ui.TS_Documenti);
+    test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+        ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
     EXPECT_EQ(Documenti(*f), QStringList{});
     f->findChild<QPushButton *>(u"PSB_UploadFile"_qs)->click();
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(cartella + u"Consenso.pdf"_qs), "firmato");
@@ -111,10 +113,11 @@ TEST_F(SchedeVisita, TheSmsWantsTheTelephoneFirst)
     NuovoFile(u"Idoneita.pdf"_qs);
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    f->ui.PageControl1->setCurrentWidget(f->ui.TS_Documenti);
+    test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+        ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
     f->SchedaDocumenti()->ASG_Dip_Documenti->selectRow(0);
     messaggi.Pulisci();
-    f->ui.PSB_InvioSMS->click();
+    test::Controllo<QPushButton>(*f, u"PSB_InvioSMS"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"E' necessario impostare il numero di telefono del dipendente."_qs});
 }
 
@@ -124,7 +127,8 @@ TEST_F(SchedeVisita, ADoubleClickOpensTheDocumentWhoseSizeStandsRightAligned)
     test::RegistratoreAperture aperture;
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
-    f->ui.PageControl1->setCurrentWidget(f->ui.TS_Documenti);
+    test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+        ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
     core::TGrigliaDocumenti *g = f->SchedaDocumenti()->ASG_Dip_Documenti;
     g->selectRow(0);
     emit g->cellDoubleClicked(0, 0);
@@ -194,7 +198,8 @@ protected:
     {
         v = Visita(NuovaVisita(kVisitaMedica));
         f = SchedeVisita::Apri(*v);
-        f->ui.PageControl1->setCurrentWidget(f->ui.TS_Documenti);
+        test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+            ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
         d = f->SchedaDocumenti();
     }
     void Seleziona(const QStringList &nomi)

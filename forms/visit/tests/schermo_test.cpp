@@ -2,6 +2,7 @@
 // sub-page fits its width, and the side menu's items keep one height.
 #include "forms/visit/f_visita.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,16 +54,16 @@ TEST_F(SchermoVisita, EveryPageFitsALaptopScreen)
         f->resize(1366, 738);
         f->show();
         QApplication::processEvents();
-        QTabWidget *pagine = f->ui.PageControl1;
+        QTabWidget *pagine = test::Controllo<QTabWidget>(*f, u"PageControl1"_qs);
         for (int i = 0; i < pagine->count(); ++i) {
             if (!pagine->isTabVisible(i))
                 continue;
             pagine->setCurrentIndex(i);
             const std::string nome = std::to_string(tipo) + " " + pagine->tabText(i).toStdString();
             ControllaPagina(*f, nome);
-            if (pagine->widget(i) != f->ui.TS_VisitaMedica)
+            if (pagine->widget(i) != test::Controllo<QWidget>(*f, u"TS_VisitaMedica"_qs))
                 continue;
-            QListWidget *menu = f->ui.ALV_MenuVisMed;
+            QListWidget *menu = test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs);
             for (int r = 0; r < menu->count(); ++r) {
                 menu->setCurrentRow(r);
                 ControllaPagina(*f, nome + " / " + menu->item(r)->text().toStdString());
@@ -80,9 +81,10 @@ TEST_F(SchermoVisita, TheSideMenuKeepsOneLineItemsWithTheirPictures)
         auto v = Visita(NuovaVisita(test::kVisitaMedica, 10, 2));
         auto f = Apri(*v);
         f->show();
-        f->ui.PageControl1->setCurrentWidget(f->ui.TS_VisitaMedica);
+        test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+            ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_VisitaMedica"_qs));
         QApplication::processEvents();
-        const QListWidget *menu = f->ui.ALV_MenuVisMed;
+        const QListWidget *menu = test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs);
         ASSERT_GT(menu->count(), 0);
         for (int i = 0; i < menu->count(); ++i) {
             altezze << menu->visualItemRect(menu->item(i)).height();

@@ -5,6 +5,7 @@
 #include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "tests/support/controlli.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -168,7 +169,7 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
     Clic(*f, u"SB_DelProtezione"_qs);
     EXPECT_EQ(f->Liste().Protezioni().Conta(), 0);
 
-    f->ui.PSB_Annulla->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
     EXPECT_EQ(t.Conta(u"VIS_PROTEZIONI"_qs), 1);
     for (const QString &tabella : {u"VIS_MAL_PRO"_qs, u"VIS_LAV_PREC"_qs, u"VIS_INFORTUNI"_qs, u"VIS_PRG_SRV_SAN"_qs})
@@ -258,7 +259,7 @@ TEST_F(SottorecordVisita, TheGridsAlternateTheirRowsWithTheFirstColumnBoldAndThe
     r->SetIDO_PRZ(true);
     f->Liste().Rischi().Aggiungi(std::move(r));
     f->AggiornaGrigliaRischi();
-    const QTableWidget *g = f->ui.ASG_Rischi;
+    const QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_Rischi"_qs);
     ASSERT_EQ(g->rowCount(), 2);
     struct Caso {
         int riga, colonna;
@@ -353,7 +354,7 @@ TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOn
 TEST_F(SottorecordVisita, TheBloodAndUrineGridOfTheWindowEditsOnlyResultAndNotes)
 {
     auto f = ApriMedica();
-    QTableWidget *g = f->ui.ASG_Esaus;
+    QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_Esaus"_qs);
     for (int colonna = 0; colonna < g->columnCount(); ++colonna) {
         SCOPED_TRACE(colonna);
         const QModelIndex indice = g->model()->index(0, colonna);

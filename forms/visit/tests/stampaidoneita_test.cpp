@@ -2,6 +2,7 @@
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/f_stampaidoneita.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QRadioButton>
@@ -57,7 +58,7 @@ TEST_F(StampaIdoneita, DesignedStatesThenTheStoredOnes)
         EXPECT_FALSE(f->MLChB_Privacy->isChecked());
         EXPECT_FALSE(test::Visibile(f->MLGB_FineRapporto));
         // Without the composer there is nothing to generate.
-        EXPECT_FALSE(f->ui.PSB_Genera->isEnabled());
+        EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->isEnabled());
         f->RB_DataVisitaMedica->setChecked(true);
         f->MLChB_Privacy->setChecked(true);
         f->MLChB_Ricorso->setChecked(false);
@@ -103,9 +104,9 @@ TEST_F(StampaIdoneita, EndOfEmploymentAndGenera)
     CompositoreDiProva compositore;
     RegistraCompositoreCertificatoIdoneita(&compositore);
     auto f = Finestra(fine);
-    EXPECT_TRUE(f->ui.PSB_Genera->isEnabled());
+    EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->isEnabled());
     // The base leaves "Esci" disabled for its windows to enable.
-    EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
+    EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_Esci"_qs)->isEnabled());
     f->MLChB_RischiSuUnaRiga->setChecked(true);
     f->RB_DataVisitaMedica->setChecked(true);
     messaggi.Pulisci();
@@ -116,7 +117,7 @@ TEST_F(StampaIdoneita, EndOfEmploymentAndGenera)
     EXPECT_TRUE(compositore.opzioni.nonRilevabiliPatologie);
     EXPECT_TRUE(compositore.opzioni.ricorsoInidoneita);
     EXPECT_FALSE(compositore.opzioni.daSottoporreNuovaVisita);
-    EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"certificato"_qs);
+    EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText(), u"certificato"_qs);
     ASSERT_EQ(messaggi.Testi().size(), 1);
     const QString avviso = messaggi.Testi().first();
     EXPECT_TRUE(avviso.startsWith(u"ATTENZIONE sono stati rilevati avvertimenti importanti:"_qs));
@@ -146,7 +147,7 @@ TEST_F(StampaIdoneita, OptionsOrAVisitThatCannotBeReadAreTold)
     t.Esegui(u"ALTER TABLE VISITE ADD GUASTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
     auto f = Finestra(visita);
     messaggi.Pulisci();
-    f->ui.PSB_Genera->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_TRUE(messaggi.Testi().front().startsWith(core::MessaggioTabellaNonLetta(u"VISITE"_qs, {})))
         << messaggi.Testi().front().toStdString();

@@ -3,6 +3,7 @@
 
 #include "core/base/interruttori.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QApplication>
@@ -60,10 +61,10 @@ TEST_F(ProvaTabulazione, IlPrimoFoglioSiPercorreInOrdineDiLettura)
                              u"RB_StatoVisitaAperta"_qs, u"MLChB_Fatturabile"_qs, u"MLCHB_NoScadenziario"_qs,
                              u"MLChB_IsAlterato"_qs, u"MLCHB_ConsideraAllegato3B"_qs, u"MLDTE_DatDroLab"_qs,
                              u"MLE_DroLab"_qs,     u"MLE_AlcNonIdoMan"_qs,     u"E_Codice"_qs};
-    EXPECT_EQ(Giro(*f, f->ui.MLDTE_DataVis), atteso);
+    EXPECT_EQ(Giro(*f, test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs)), atteso);
     QStringList indietro(atteso.rbegin(), atteso.rend() - 1);
     indietro.prepend(atteso.first());
-    EXPECT_EQ(Giro(*f, f->ui.MLDTE_DataVis, false), indietro);
+    EXPECT_EQ(Giro(*f, test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs), false), indietro);
 }
 
 TEST_F(ProvaTabulazione, LeVariantiDelloStudioSpostanoLeFermate)
@@ -88,11 +89,13 @@ TEST_F(ProvaTabulazione, LeVariantiDelloStudioSpostanoLeFermate)
         c.imposta();
         auto v = Visita(NuovaVisita(kVisitaMedica, 10, 2));
         auto f = Apri(*v);
-        f->ui.PageControl1->setCurrentWidget(f->ui.TS_VisitaMedica);
-        for (int i = 0; i < f->ui.ALV_MenuVisMed->count(); ++i)
-            if (f->ui.ALV_MenuVisMed->item(i)->data(Qt::UserRole).toInt() == c.voceMenu)
-                f->ui.ALV_MenuVisMed->setCurrentRow(i);
-        const QStringList giro = Giro(*f, f->ui.ALV_MenuVisMed);
+        test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+            ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_VisitaMedica"_qs));
+        for (int i = 0; i < test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs)->count(); ++i)
+            if (test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs)->item(i)->data(Qt::UserRole).toInt()
+                == c.voceMenu)
+                test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs)->setCurrentRow(i);
+        const QStringList giro = Giro(*f, test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs));
         EXPECT_EQ(giro.mid(1, c.prime.size()), c.prime);
         f.reset();
         records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
@@ -105,7 +108,7 @@ TEST_F(ProvaTabulazione, SenzaFermataLeVociCheLoStudioRaggiungeColMouse)
     Accendi({core::Interruttore::ClienteCorvasiEgidio});
     auto v = Visita(NuovaVisita(kVisitaMedica, 10, 2));
     auto f = Apri(*v);
-    const QStringList giro = Giro(*f, f->ui.MLDTE_DataVis);
+    const QStringList giro = Giro(*f, test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs));
     ASSERT_GE(giro.size(), 3);
     EXPECT_EQ(giro[1], u"PageControl1"_qs);
     EXPECT_EQ(giro[2], u"MLCB_Mansione"_qs);

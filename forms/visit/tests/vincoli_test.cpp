@@ -2,6 +2,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,22 +27,16 @@ protected:
         m_visita = Visita(NuovaVisita(kVisitaMedica, 10, tipoVisita));
         return Apri(*m_visita);
     }
-    template<class W> static W *C(const TF_Visita &f, const char16_t *nome)
-    {
-        W *w = f.findChild<W *>(QString::fromUtf16(nome));
-        EXPECT_NE(w, nullptr) << QString::fromUtf16(nome).toStdString();
-        return w;
-    }
     std::unique_ptr<records::TR_Visita> m_visita;
 };
 
 TEST_F(VincoliVisita, AssessmentBoxesEnableTheirFitnessBoxes)
 {
     auto f = ApriVisitaMedica();
-    auto *accTox = C<QCheckBox>(*f, u"MLChB_AccSanTox");
-    auto *ido = C<QCheckBox>(*f, u"MLChB_IdoTox");
-    auto *nonIdo = C<QCheckBox>(*f, u"MLChB_NonIdoTox");
-    auto *giorni = C<QLineEdit>(*f, u"MLE_GgNonIdoTox");
+    auto *accTox = test::Controllo<QCheckBox>(*f, u"MLChB_AccSanTox"_qs);
+    auto *ido = test::Controllo<QCheckBox>(*f, u"MLChB_IdoTox"_qs);
+    auto *nonIdo = test::Controllo<QCheckBox>(*f, u"MLChB_NonIdoTox"_qs);
+    auto *giorni = test::Controllo<QLineEdit>(*f, u"MLE_GgNonIdoTox"_qs);
     EXPECT_FALSE(ido->isEnabled());
     EXPECT_FALSE(nonIdo->isEnabled());
     accTox->click();
@@ -61,9 +56,9 @@ TEST_F(VincoliVisita, AssessmentBoxesEnableTheirFitnessBoxes)
     EXPECT_FALSE(nonIdo->isEnabled());
     EXPECT_EQ(giorni->text(), u"0"_qs);
 
-    auto *accAlcol = C<QCheckBox>(*f, u"MLChB_AccSanAlcol");
-    auto *idoAlcol = C<QCheckBox>(*f, u"MLChB_IdoAlcol");
-    auto *nonIdoAlcol = C<QCheckBox>(*f, u"MLChB_NonIdoAlcol");
+    auto *accAlcol = test::Controllo<QCheckBox>(*f, u"MLChB_AccSanAlcol"_qs);
+    auto *idoAlcol = test::Controllo<QCheckBox>(*f, u"MLChB_IdoAlcol"_qs);
+    auto *nonIdoAlcol = test::Controllo<QCheckBox>(*f, u"MLChB_NonIdoAlcol"_qs);
     accAlcol->click();
     idoAlcol->click();
     nonIdoAlcol->click();
@@ -80,8 +75,9 @@ TEST_F(VincoliVisita, DetailFieldsShowOnlyForYes)
 {
     auto f = ApriVisitaMedica();
     for (const auto &[lista, dettaglio] :
-         {std::pair{f->ui.MLCB_DisEle, u"MLE_DesDisEle"}, std::pair{f->ui.MLCB_UsoDroghe, u"MLE_DettDroghe"}}) {
-        auto *campo = C<QLineEdit>(*f, dettaglio);
+         {std::pair{test::Controllo<core::TML_ComboBox>(*f, u"MLCB_DisEle"_qs), u"MLE_DesDisEle"},
+          std::pair{test::Controllo<core::TML_ComboBox>(*f, u"MLCB_UsoDroghe"_qs), u"MLE_DettDroghe"}}) {
+        auto *campo = test::Controllo<QLineEdit>(*f, QString::fromUtf16(dettaglio));
         Scegli(lista, 1);
         EXPECT_TRUE(test::Visibile(campo));
         campo->setText(u"pacemaker"_qs);
@@ -112,43 +108,45 @@ TEST_F(VincoliVisita, TheReasonFollowsTheVisitType)
     };
     for (const Caso &c : casi) {
         auto f = ApriVisitaMedica(2);
-        Scegli(f->ui.MLCB_MotivoVisita, c.motivoPeriodico);
-        Scegli(f->ui.MLCB_TipoVisita, 3);
-        EXPECT_EQ(f->ui.MLCB_MotivoVisita->currentText(), c.atteso) << c.caso;
-        EXPECT_TRUE(test::Visibile(f->ui.MLM_AnaInt)) << c.caso;
+        Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MotivoVisita"_qs), c.motivoPeriodico);
+        Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_TipoVisita"_qs), 3);
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MotivoVisita"_qs)->currentText(), c.atteso) << c.caso;
+        EXPECT_TRUE(test::Visibile(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaInt"_qs))) << c.caso;
     }
     auto f = ApriVisitaMedica(2);
-    EXPECT_FALSE(test::Visibile(f->ui.MLE_AltroMotivoVisita));
-    Scegli(f->ui.MLCB_MotivoVisita, 8);
-    EXPECT_EQ(f->ui.MLCB_MotivoVisita->currentText(), u"altri motivi"_qs);
-    EXPECT_TRUE(test::Visibile(f->ui.MLE_AltroMotivoVisita));
-    Scegli(f->ui.MLCB_TipoVisita, 1);
-    EXPECT_FALSE(test::Visibile(f->ui.MLM_AnaInt));
-    EXPECT_FALSE(test::Visibile(f->ui.MLE_AltroMotivoVisita));
+    EXPECT_FALSE(test::Visibile(test::Controllo<core::TML_Edit>(*f, u"MLE_AltroMotivoVisita"_qs)));
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MotivoVisita"_qs), 8);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MotivoVisita"_qs)->currentText(), u"altri motivi"_qs);
+    EXPECT_TRUE(test::Visibile(test::Controllo<core::TML_Edit>(*f, u"MLE_AltroMotivoVisita"_qs)));
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_TipoVisita"_qs), 1);
+    EXPECT_FALSE(test::Visibile(test::Controllo<core::TML_Memo>(*f, u"MLM_AnaInt"_qs)));
+    EXPECT_FALSE(test::Visibile(test::Controllo<core::TML_Edit>(*f, u"MLE_AltroMotivoVisita"_qs)));
 }
 
 TEST_F(VincoliVisita, ResultValueFollowsTheChoicesUnlessTyped)
 {
     auto f = ApriVisitaMedica();
-    QComboBox *risultato = f->ui.MLCB_Risultato;
+    QComboBox *risultato = test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Risultato"_qs);
     risultato->clear();
     risultato->addItem(QString(), 0);
     risultato->addItem(u"Nella norma"_qs, 1);
     risultato->addItem(u"Alterato"_qs, 2);
     Scegli(risultato, 1);
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"Nella norma"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Nella norma"_qs);
     Scegli(risultato, 2);
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"Alterato"_qs) << "untouched, it follows";
-    f->ui.MLE_ValoreRisultati->setText(u"Vedi referto"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Alterato"_qs)
+        << "untouched, it follows";
+    test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->setText(u"Vedi referto"_qs);
     Scegli(risultato, 1);
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"Vedi referto"_qs) << "typed, it stays";
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Vedi referto"_qs)
+        << "typed, it stays";
 
-    QComboBox *spiro = f->ui.MLCB_EsitoSpiro;
+    QComboBox *spiro = test::Controllo<core::TML_ComboBox>(*f, u"MLCB_EsitoSpiro"_qs);
     spiro->clear();
     spiro->addItem(QString(), 0);
     spiro->addItem(u"Deficit ostruttivo lieve"_qs, 1);
     Scegli(spiro, 1);
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"Deficit ostruttivo lieve"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Deficit ostruttivo lieve"_qs);
 }
 
 TEST_F(VincoliVisita, ResultRuleStartsFromTheShownResult)
@@ -161,18 +159,18 @@ TEST_F(VincoliVisita, ResultRuleStartsFromTheShownResult)
     t.Esegui(u"UPDATE VISITE SET COD_RIS = 1, VAL_RIS = 'nella norma' WHERE COD_VIS = %1"_qs.arg(codice));
     m_visita = Visita(codice);
     auto f = Apri(*m_visita);
-    QComboBox *risultato = f->ui.MLCB_Risultato;
+    QComboBox *risultato = test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Risultato"_qs);
     ASSERT_EQ(risultato->currentText(), u"Nella norma"_qs);
     EXPECT_EQ(f->RisultatoMemorizzato(), u"Nella norma"_qs);
     // Picked without a key or a click first, the stored value still counts as the shown result's.
     risultato->setCurrentIndex(risultato->findData(2));
     emit risultato->activated(risultato->currentIndex());
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"Alterato"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Alterato"_qs);
 
     // Any of the result lists, keyed, remembers the result list's text (a key that picks nothing).
     risultato->setCurrentIndex(risultato->findData(1));
-    for (QComboBox *lista : {static_cast<QComboBox *>(f->ui.MLCB_DroEsiLab),
-                             static_cast<QComboBox *>(f->ui.MLCB_InvCenAlc)}) {
+    for (QComboBox *lista : {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_DroEsiLab"_qs)),
+                             static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_InvCenAlc"_qs))}) {
         f->MemorizzaRisultato({});
         QTest::keyClick(lista, Qt::Key_Shift);
         EXPECT_EQ(f->RisultatoMemorizzato(), u"Nella norma"_qs) << lista->objectName().toStdString();
@@ -182,26 +180,27 @@ TEST_F(VincoliVisita, ResultRuleStartsFromTheShownResult)
 TEST_F(VincoliVisita, BodyMassIndexAndReviewDate)
 {
     auto f = ApriVisitaMedica();
-    f->ui.MLE_Altezza->setText(u"180"_qs);
-    f->ui.MLE_Peso->setText(u"81"_qs);
+    test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs)->setText(u"180"_qs);
+    test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->setText(u"81"_qs);
     f->MLE_PesoExit();
-    EXPECT_EQ(f->ui.L_IMC->text(), u"I.M.C. :  25,00"_qs);
-    EXPECT_EQ(f->ui.L_IMC->palette().color(QPalette::Window), QColor::fromRgb(core::GetColoreIMC(25.0)));
-    const QString prima = f->ui.L_IMC->text();
-    f->ui.MLE_Altezza->setText(u"1,80"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), u"I.M.C. :  25,00"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->palette().color(QPalette::Window),
+              QColor::fromRgb(core::GetColoreIMC(25.0)));
+    const QString prima = test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text();
+    test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs)->setText(u"1,80"_qs);
     f->MLE_AltezzaExit();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"Altezza"_qs));
-    EXPECT_EQ(f->ui.L_IMC->text(), prima);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), prima);
 
-    f->ui.MLDTE_DataVis->ImpostaData(QDate(2024, 3, 1));
-    const QDate scadenza = f->ui.MLDT_DatScadForced->LeggiData();
-    f->ui.MLE_GGIdo->setText(u"0"_qs);
+    test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs)->ImpostaData(QDate(2024, 3, 1));
+    const QDate scadenza = test::Controllo<core::TML_DTEdit>(*f, u"MLDT_DatScadForced"_qs)->LeggiData();
+    test::Controllo<core::TML_Edit>(*f, u"MLE_GGIdo"_qs)->setText(u"0"_qs);
     f->MLE_GGIdoExit();
-    EXPECT_EQ(f->ui.MLDT_DatScadForced->LeggiData(), scadenza);
-    f->ui.MLE_GGIdo->setText(u"30"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDT_DatScadForced"_qs)->LeggiData(), scadenza);
+    test::Controllo<core::TML_Edit>(*f, u"MLE_GGIdo"_qs)->setText(u"30"_qs);
     f->MLE_GGIdoExit();
-    EXPECT_EQ(f->ui.MLDT_DatScadForced->LeggiData(), QDate(2024, 3, 31));
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDT_DatScadForced"_qs)->LeggiData(), QDate(2024, 3, 31));
 }
 
 TEST_F(VincoliVisita, NightWorkWarningWithoutANightRisk)
@@ -234,7 +233,7 @@ TEST_F(VincoliVisita, AudiologicalCardAnswersExcludeEachOther)
     };
     const auto tutte = [](const TF_Visita &f) {
         QStringList nomi;
-        for (QCheckBox *b : f.ui.TS_SchedaAudiologica->findChildren<QCheckBox *>())
+        for (QCheckBox *b : test::Controllo<QWidget>(f, u"TS_SchedaAudiologica"_qs)->findChildren<QCheckBox *>())
             if (b->isChecked())
                 nomi << b->objectName();
         nomi.sort();
@@ -243,8 +242,7 @@ TEST_F(VincoliVisita, AudiologicalCardAnswersExcludeEachOther)
     for (const Caso &c : casi) {
         auto f = ApriVisitaMedica();
         for (const char16_t *nome : c.clic)
-            if (auto *b = C<QCheckBox>(*f, nome))
-                b->click();
+            test::Controllo<QCheckBox>(*f, QString::fromUtf16(nome))->click();
         QStringList attese;
         for (const char16_t *nome : c.spuntate)
             attese << QString::fromUtf16(nome);
@@ -256,21 +254,22 @@ TEST_F(VincoliVisita, AudiologicalCardAnswersExcludeEachOther)
 TEST_F(VincoliVisita, AcousticRestHoursOnlyForYes)
 {
     auto f = ApriVisitaMedica();
-    auto *ore = C<QLineEdit>(*f, u"MLE_OreRipAcu");
+    auto *ore = test::Controllo<QLineEdit>(*f, u"MLE_OreRipAcu"_qs);
     EXPECT_FALSE(ore->isEnabled());
-    Scegli(f->ui.MLCB_RipostoAcustico, 1);
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RipostoAcustico"_qs), 1);
     ASSERT_TRUE(ore->isEnabled());
     ore->setText(u"12"_qs);
-    Scegli(f->ui.MLCB_RipostoAcustico, 2);
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RipostoAcustico"_qs), 2);
     EXPECT_FALSE(ore->isEnabled());
     EXPECT_EQ(ore->text(), u"0"_qs);
 
     // The summary result list applies the rule to the acoustic rest shown.
-    Scegli(f->ui.MLCB_RipostoAcustico, 1);
+    Scegli(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RipostoAcustico"_qs), 1);
     ore->setText(u"12"_qs);
-    const QSignalBlocker blocco(f->ui.MLCB_RipostoAcustico);
-    f->ui.MLCB_RipostoAcustico->setCurrentIndex(f->ui.MLCB_RipostoAcustico->findData(2));
-    emit f->ui.MLCB_RisAudioRsm->activated(0);
+    const QSignalBlocker blocco(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RipostoAcustico"_qs));
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RipostoAcustico"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RipostoAcustico"_qs)->findData(2));
+    emit test::Controllo<core::TML_ComboBox>(*f, u"MLCB_RisAudioRsm"_qs)->activated(0);
     EXPECT_EQ(ore->text(), u"0"_qs);
 }
 
@@ -291,15 +290,15 @@ TEST_F(VincoliVisita, AlberaBeatriceFromTheAirThresholds)
     for (const Caso &c : casi) {
         auto f = ApriVisitaMedica();
         messaggi.Pulisci();
-        f->ui.MLE_AlbBea->setText(u"7"_qs);
+        test::Controllo<core::TML_Edit>(*f, u"MLE_AlbBea"_qs)->setText(u"7"_qs);
         const char16_t *hz[] = {u"500", u"1000", u"2000", u"3000", u"4000"};
         for (int i = 0; i < 5; ++i)
             for (const char16_t *lato : {u"Dx", u"Sx"})
                 f->findChild<QLineEdit *>(u"MLE_Hz"_qs + QString::fromUtf16(hz[i]) + QString::fromUtf16(lato) + u"_Aereo"_qs)
                     ->setText(QString::fromLatin1(c.soglie[i]));
-        C<QLineEdit>(*f, u"MLE_Hz4000Sx_Aereo")->setText(QString::fromLatin1(c.sx4000));
-        C<QToolButton>(*f, u"SB_AlbBea")->click();
-        EXPECT_EQ(f->ui.MLE_AlbBea->text(), c.atteso) << c.caso;
+        test::Controllo<QLineEdit>(*f, u"MLE_Hz4000Sx_Aereo"_qs)->setText(QString::fromLatin1(c.sx4000));
+        test::Controllo<QToolButton>(*f, u"SB_AlbBea"_qs)->click();
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_AlbBea"_qs)->text(), c.atteso) << c.caso;
         ASSERT_EQ(messaggi.Messaggi().size(), c.messaggio ? 1 : 0) << c.caso;
         if (c.messaggio) {
             EXPECT_TRUE(messaggi.Messaggi().first().testo.startsWith(u"Valori impostati errati : \"4a\""_qs));
@@ -313,7 +312,7 @@ TEST_F(VincoliVisita, NumberFieldsSwallowOtherKeys)
     for (const auto &[nome, testo, atteso] :
          {std::tuple{u"MLE_UnitaAlcoliche", "1a,2", u"12"_qs}, std::tuple{u"MLE_FigViv", "2x", u"2"_qs},
           std::tuple{u"MLE_AttMot", "1,5x", u"1,5"_qs}}) {
-        auto *e = C<QLineEdit>(*f, nome);
+        auto *e = test::Controllo<QLineEdit>(*f, QString::fromUtf16(nome));
         if (!e)
             continue;
         e->clear();
@@ -325,8 +324,8 @@ TEST_F(VincoliVisita, NumberFieldsSwallowOtherKeys)
 TEST_F(VincoliVisita, BodyMassIndexLegend)
 {
     auto f = ApriVisitaMedica();
-    C<QToolButton>(*f, u"SB_IMC")->click();
-    auto *legenda = C<QMenu>(*f, u"PM_IMC");
+    test::Controllo<QToolButton>(*f, u"SB_IMC"_qs)->click();
+    auto *legenda = test::Controllo<QMenu>(*f, u"PM_IMC"_qs);
     ASSERT_NE(legenda, nullptr);
     EXPECT_TRUE(legenda->isVisible());
     QStringList voci;

@@ -4,6 +4,7 @@
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QLineEdit>
@@ -43,10 +44,10 @@ protected:
             if (prima)
                 prima(*e);
             if (descrizione.isEmpty()) {
-                e->ui.PSB_Annulla->click();
+                test::Controllo<QToolButton>(*e, u"PSB_Annulla"_qs)->click();
             } else {
-                e->ui.MLE_Descrizione->setText(descrizione);
-                e->ui.PSB_Salva->click();
+                test::Controllo<core::TML_Edit>(*e, u"MLE_Descrizione"_qs)->setText(descrizione);
+                test::Controllo<QToolButton>(*e, u"PSB_Salva"_qs)->click();
             }
         });
         b->click();
@@ -131,7 +132,7 @@ TEST_F(VociVisita, EveryAddButtonStoresItsKindAndFillsItsField)
     };
     auto f = ApriVisita();
     // A stored visit keeps its exam, so its button is off; on here to reach the handler.
-    f->ui.SB_AddEsame->setEnabled(true);
+    test::Controllo<QToolButton>(*f, u"SB_AddEsame"_qs)->setEnabled(true);
     int n = 0;
     for (const Caso &c : casi) {
         const QString pulsante = QString::fromUtf16(c.pulsante);
@@ -158,27 +159,32 @@ TEST_F(VociVisita, EveryAddButtonStoresItsKindAndFillsItsField)
             EXPECT_EQ(prima, Testo(campo));
         }
     }
-    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), f->ui.MLCB_EsitoSpiro->currentText()) << "the outcome follows";
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(),
+              test::Controllo<core::TML_ComboBox>(*f, u"MLCB_EsitoSpiro"_qs)->currentText())
+        << "the outcome follows";
 }
 
 TEST_F(VociVisita, TextsJoinWhatTheFieldHolds)
 {
     auto f = ApriVisita();
     // A memo holding text offers the text mode, appending preselected.
-    f->ui.MLM_NotIdo->setPlainText(u"Evitare sollevamento carichi"_qs);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->setPlainText(u"Evitare sollevamento carichi"_qs);
     bool sceltaMostrata = false, accodaScelto = false;
     Aggiungi(*f, u"SB_AddDesNoteIdo"_qs, u"Rivalutare tra sei mesi"_qs, [&](core::TF_Tabelle &e) {
-        sceltaMostrata = !e.ui.MLGB_TipoTesto->isHidden();
-        accodaScelto = e.ui.MLRB_Accoda->isChecked();
+        sceltaMostrata = !test::Controllo<core::TML_GroupBox>(e, u"MLGB_TipoTesto"_qs)->isHidden();
+        accodaScelto = test::Controllo<core::TML_RadioButton>(e, u"MLRB_Accoda"_qs)->isChecked();
     });
     EXPECT_TRUE(sceltaMostrata);
     EXPECT_TRUE(accodaScelto);
-    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText().remove(u'\r'), u"Evitare sollevamento carichi\nRivalutare tra sei mesi"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText().remove(u'\r'),
+              u"Evitare sollevamento carichi\nRivalutare tra sei mesi"_qs);
     // The empty memo takes the text without offering the choice.
-    f->ui.MLM_ValCon->clear();
-    Aggiungi(*f, u"SB_AddValCon"_qs, u"Idoneo"_qs, [&](core::TF_Tabelle &e) { sceltaMostrata = !e.ui.MLGB_TipoTesto->isHidden(); });
+    test::Controllo<core::TML_Memo>(*f, u"MLM_ValCon"_qs)->clear();
+    Aggiungi(*f, u"SB_AddValCon"_qs, u"Idoneo"_qs, [&](core::TF_Tabelle &e) {
+        sceltaMostrata = !test::Controllo<core::TML_GroupBox>(e, u"MLGB_TipoTesto"_qs)->isHidden();
+    });
     EXPECT_FALSE(sceltaMostrata);
-    EXPECT_EQ(f->ui.MLM_ValCon->toPlainText(), u"Idoneo"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_ValCon"_qs)->toPlainText(), u"Idoneo"_qs);
 
     auto *farmaci = f->findChild<QPlainTextEdit *>(u"MLM_Farmaci"_qs);
     farmaci->setPlainText(u"Aspirina"_qs);
@@ -193,20 +199,25 @@ TEST_F(VociVisita, CancelledHiddenAndJobRoles)
     Aggiungi(*f, u"SB_AddFumatore"_qs, QString());
     EXPECT_EQ(t.Conta(u"TABELLE"_qs), righe) << "cancelling stores nothing";
 
-    Aggiungi(*f, u"SB_AddCaffe"_qs, u"Decaffeinato"_qs, [](core::TF_Tabelle &e) { e.ui.MLChB_Visibile->setChecked(false); });
+    Aggiungi(*f, u"SB_AddCaffe"_qs, u"Decaffeinato"_qs, [](core::TF_Tabelle &e) {
+        test::Controllo<core::TML_CheckBox>(e, u"MLChB_Visibile"_qs)->setChecked(false);
+    });
     EXPECT_GT(Codice(TipoTabella::Caffe, u"Decaffeinato"_qs), 0);
-    EXPECT_EQ(f->ui.MLCB_Caffe->currentIndex(), -1) << "an entry stored invisible";
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Caffe"_qs)->currentIndex(), -1)
+        << "an entry stored invisible";
 
     Aggiungi(*f, u"SB_AddMansione"_qs, u"Saldatore"_qs);
     Aggiungi(*f, u"SB_AddMansione"_qs, u"Carrellista"_qs);
     const int saldatore = Codice(TipoTabella::Mansione, u"Saldatore"_qs);
     const int carrellista = Codice(TipoTabella::Mansione, u"Carrellista"_qs);
-    f->ui.MLCB_MansioneSec1->setCurrentIndex(f->ui.MLCB_MansioneSec1->findData(saldatore));
-    f->ui.MLCB_MansioneSec2->setCurrentIndex(f->ui.MLCB_MansioneSec2->findData(carrellista));
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec1"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec1"_qs)->findData(saldatore));
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec2"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec2"_qs)->findData(carrellista));
     Aggiungi(*f, u"SB_AddMansione"_qs, u"Magazziniere"_qs);
-    EXPECT_EQ(f->ui.MLCB_Mansione->currentText(), u"Magazziniere"_qs);
-    EXPECT_EQ(f->ui.MLCB_MansioneSec1->currentData().toInt(), saldatore);
-    EXPECT_EQ(f->ui.MLCB_MansioneSec2->currentData().toInt(), carrellista);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Mansione"_qs)->currentText(), u"Magazziniere"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec1"_qs)->currentData().toInt(), saldatore);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_MansioneSec2"_qs)->currentData().toInt(), carrellista);
 }
 
 TEST_F(VociVisita, AnInsertTheDatabaseRefusesIsToldAndChangesNothing)
@@ -215,12 +226,12 @@ TEST_F(VociVisita, AnInsertTheDatabaseRefusesIsToldAndChangesNothing)
     (void)db()->Esegui(core::ComandoSql(
         u"CREATE TRIGGER RIFIUTA_VOCE FOR TABELLE BEFORE INSERT AS BEGIN EXCEPTION VOCE_RIFIUTATA; END"_qs));
     auto f = ApriVisita();
-    f->ui.MLM_NotIdo->setPlainText(u"Evitare sollevamento carichi"_qs);
-    const int fumatore = f->ui.MLCB_Fumatore->currentIndex();
+    test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->setPlainText(u"Evitare sollevamento carichi"_qs);
+    const int fumatore = test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Fumatore"_qs)->currentIndex();
     Aggiungi(*f, u"SB_AddDesNoteIdo"_qs, u"Rivalutare tra sei mesi"_qs);
     Aggiungi(*f, u"SB_AddFumatore"_qs, u"Ex fumatore"_qs);
-    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"Evitare sollevamento carichi"_qs);
-    EXPECT_EQ(f->ui.MLCB_Fumatore->currentIndex(), fumatore);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText(), u"Evitare sollevamento carichi"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Fumatore"_qs)->currentIndex(), fumatore);
     EXPECT_EQ(Codice(TipoTabella::Fumatore, u"Ex fumatore"_qs), 0);
     ASSERT_EQ(messaggi.Messaggi().size(), 2);
     EXPECT_TRUE(messaggi.Messaggi().first().dettagli.contains(u"voce rifiutata"_qs)
