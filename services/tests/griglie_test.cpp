@@ -206,6 +206,32 @@ TEST_F(Griglie, InvalidsOfAllCompaniesOrNone)
     EXPECT_EQ(vuota.columnCount(), 0);
 }
 
+// A visit is its code and company: another company's visit of Rossi's visit code lends
+// him none of its grades, nor takes his.
+TEST_F(Griglie, AnInvalidityIsOfItsVisitsCompany)
+{
+    t.Esegui(
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (20, 'Sede 2', 'SASSARI', 'SS', 2);\n"
+        "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (6, 'Uffici', 2, 20);\n"
+        "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COGNOME, NOME, COD_REP, COD_AZI, STATO)"
+        " VALUES (4, 'NERI ELIO', 'NERI', 'ELIO', 6, 2, 1);\n"
+        "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, COD_MAN) VALUES (12, 4, 2, 1, '2024-02-02', 1);\n"
+        "INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INPS) VALUES (12, 2, 5)"_qs);
+    for (const int azienda : {0, 1, 2}) {
+        SCOPED_TRACE(azienda);
+        ASSERT_TRUE(CaricaGrigliaInvalidi(azienda, g, db()));
+        QStringList righe;
+        for (int r = 0; r < g.rowCount(); ++r)
+            righe << g.Testo(r, 1) + u' ' + g.Testo(r, 5) + u'/' + g.Testo(r, 8);
+        QStringList attese;
+        if (azienda != 1)
+            attese << u"NERI ELIO /5"_qs;
+        if (azienda != 2)
+            attese << u"ROSSI MARIO 30/"_qs;
+        EXPECT_EQ(righe, attese);
+    }
+}
+
 TEST_F(Griglie, EmailsByKind)
 {
     t.Esegui(u"INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)"
