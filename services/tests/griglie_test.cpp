@@ -121,6 +121,24 @@ TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
     EXPECT_TRUE(g.Testo(Riga(g, u"3"_qs), 8).isEmpty());
 }
 
+// Employees and visits are keyed by code and company: another company's employee of
+// Rossi's code, visited later, lends him neither the latest visit's columns nor a visit
+// of the searched period.
+TEST_F(Griglie, AnotherCompanysEmployeeOfTheSameCodeLendsNoVisit)
+{
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_AZI, STATO) VALUES (1, 'ROSSI ALTRO', 2, 1);\n"
+             "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, IDONEIT, COD_MAN, COD_SCA, DAT_SCAD)"
+             " VALUES (51, 1, 2, 1, '2025-03-01', 1, 1, 1, '2026-03-01')"_qs);
+    CriteriGrigliaDipendenti c;
+    c.azienda = 1;
+    ASSERT_TRUE(CaricaGrigliaDipendenti(c, g, db()));
+    ASSERT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.Testo(Riga(g, u"1"_qs), 6), u"01/05/2024"_qs);
+    c.visitaDa = QDate(2025, 1, 1);
+    c.visitaA = QDate(2025, 12, 31);
+    EXPECT_FALSE(CaricaGrigliaDipendenti(c, g, db()) && Riga(g, u"1"_qs) >= 0);
+}
+
 TEST_F(Griglie, EmployeeColumnsAndCriteria)
 {
     CriteriGrigliaDipendenti c;
