@@ -51,7 +51,10 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
     const ComandoSql regola = ClausolaVisiteVisibili(c.visibilita);
     const ComandoSql regolaV2 = ClausolaVisiteVisibili(c.visibilita, u"V2"_qs);
     const ComandoSql regolaV3 = ClausolaVisiteVisibili(c.visibilita, u"V3"_qs);
-    sql += u" LEFT OUTER JOIN VISITE ON (VISITE.COD_DIP = DIPENDENTI.COD_DIP AND VISITE.COD_ESA = "_qs + kVisitaMedica;
+    // An employee is his code and company: another company's employee of his code is not him.
+    sql += u" LEFT OUTER JOIN VISITE ON (VISITE.COD_DIP = DIPENDENTI.COD_DIP AND VISITE.COD_AZI = DIPENDENTI.COD_AZI"
+           " AND VISITE.COD_ESA = "_qs
+        + kVisitaMedica;
     ComandoSql q(sql);
     if (!regola.isEmpty())
         q.Testo(u" AND "_qs).Accoda(regola);
@@ -68,7 +71,7 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
     sql += Tabella(u"MS1"_qs, u"MANSIONI"_qs, u"DIP_STORICO.MANSION1"_qs);
     sql += Tabella(u"MS2"_qs, u"MANSIONI"_qs, u"DIP_STORICO.MANSION2"_qs);
     sql += u" WHERE (VISITE.DAT_VIS = (SELECT MAX(V2.DAT_VIS) FROM VISITE V2 WHERE V2.COD_DIP = DIPENDENTI.COD_DIP"
-           " AND V2.COD_ESA = "_qs
+           " AND V2.COD_AZI = DIPENDENTI.COD_AZI AND V2.COD_ESA = "_qs
         + kVisitaMedica;
     q.Testo(sql);
     if (!regolaV2.isEmpty())
@@ -98,7 +101,8 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
     if (!visite.isEmpty() && !regolaV3.isEmpty())
         AccodaAnd(visite, regolaV3);
     if (!visite.isEmpty())
-        q.Testo(u" AND EXISTS(SELECT * FROM VISITE V3 WHERE V3.COD_DIP = DIPENDENTI.COD_DIP AND "_qs)
+        q.Testo(u" AND EXISTS(SELECT * FROM VISITE V3 WHERE V3.COD_DIP = DIPENDENTI.COD_DIP"
+                " AND V3.COD_AZI = DIPENDENTI.COD_AZI AND "_qs)
             .Accoda(visite)
             .Testo(u")"_qs);
     if (c.escludiCessati) {

@@ -38,9 +38,11 @@ bool CercaControlloDatiRelazioneSanitaria(int azienda, const QDate &da, const QD
                    " WHEN MD.DESCRIZ <> MV.DESCRIZ THEN '(M)' END SEGNO,"
                    " D.COD_DIP, D.NOM_DIP, SD.DESCRIZ STATO, D.DAT_LIC, V2.DAT_VIS, ID.DESCRIZ IDONEITA,"
                    " MD.DESCRIZ MANSIONE_DIP, MV.DESCRIZ MANSIONE_VISITA FROM DIPENDENTI D"
-                   // The latest medical visit of the period, one even when two share a day.
-                   " LEFT OUTER JOIN VISITE V2 ON V2.COD_VIS = (SELECT FIRST 1 VISITE.COD_VIS FROM VISITE"
-                   " WHERE VISITE.COD_DIP = D.COD_DIP AND VISITE.COD_ESA = "_qs)
+                   // The latest medical visit of the period, one even when two share a day; visits
+                   // and employees are keyed by their code and company.
+                   " LEFT OUTER JOIN VISITE V2 ON V2.COD_AZI = D.COD_AZI AND V2.COD_VIS = (SELECT FIRST 1"
+                   " VISITE.COD_VIS FROM VISITE WHERE VISITE.COD_DIP = D.COD_DIP AND VISITE.COD_AZI = D.COD_AZI"
+                   " AND VISITE.COD_ESA = "_qs)
             .Parametro(visitaMedica)
             .Testo(u" AND VISITE.DAT_VIS BETWEEN "_qs)
             .Parametro(inizio)

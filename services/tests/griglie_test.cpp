@@ -121,6 +121,24 @@ TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
     EXPECT_TRUE(g.Testo(Riga(g, u"3"_qs), 8).isEmpty());
 }
 
+// Employees and visits are keyed by code and company: another company's employee of
+// Rossi's code, visited later, lends him neither the latest visit's columns nor a visit
+// of the searched period.
+TEST_F(Griglie, AnotherCompanysEmployeeOfTheSameCodeLendsNoVisit)
+{
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_AZI, STATO) VALUES (1, 'ROSSI ALTRO', 2, 1);\n"
+             "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, IDONEIT, COD_MAN, COD_SCA, DAT_SCAD)"
+             " VALUES (51, 1, 2, 1, '2025-03-01', 1, 1, 1, '2026-03-01')"_qs);
+    CriteriGrigliaDipendenti c;
+    c.azienda = 1;
+    ASSERT_TRUE(CaricaGrigliaDipendenti(c, g, db()));
+    ASSERT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.Testo(Riga(g, u"1"_qs), 6), u"01/05/2024"_qs);
+    c.visitaDa = QDate(2025, 1, 1);
+    c.visitaA = QDate(2025, 12, 31);
+    EXPECT_FALSE(CaricaGrigliaDipendenti(c, g, db()) && Riga(g, u"1"_qs) >= 0);
+}
+
 TEST_F(Griglie, EmployeeColumnsAndCriteria)
 {
     CriteriGrigliaDipendenti c;
@@ -204,6 +222,32 @@ TEST_F(Griglie, InvalidsOfAllCompaniesOrNone)
     TModelloGriglia vuota;
     EXPECT_FALSE(CaricaGrigliaInvalidi(3, vuota, db()));
     EXPECT_EQ(vuota.columnCount(), 0);
+}
+
+// A visit is its code and company: another company's visit of Rossi's visit code lends
+// him none of its grades, nor takes his.
+TEST_F(Griglie, AnInvalidityIsOfItsVisitsCompany)
+{
+    t.Esegui(
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (20, 'Sede 2', 'SASSARI', 'SS', 2);\n"
+        "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (6, 'Uffici', 2, 20);\n"
+        "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COGNOME, NOME, COD_REP, COD_AZI, STATO)"
+        " VALUES (4, 'NERI ELIO', 'NERI', 'ELIO', 6, 2, 1);\n"
+        "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, COD_MAN) VALUES (12, 4, 2, 1, '2024-02-02', 1);\n"
+        "INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INPS) VALUES (12, 2, 5)"_qs);
+    for (const int azienda : {0, 1, 2}) {
+        SCOPED_TRACE(azienda);
+        ASSERT_TRUE(CaricaGrigliaInvalidi(azienda, g, db()));
+        QStringList righe;
+        for (int r = 0; r < g.rowCount(); ++r)
+            righe << g.Testo(r, 1) + u' ' + g.Testo(r, 5) + u'/' + g.Testo(r, 8);
+        QStringList attese;
+        if (azienda != 1)
+            attese << u"NERI ELIO /5"_qs;
+        if (azienda != 2)
+            attese << u"ROSSI MARIO 30/"_qs;
+        EXPECT_EQ(righe, attese);
+    }
 }
 
 TEST_F(Griglie, EmailsByKind)

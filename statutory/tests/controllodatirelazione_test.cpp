@@ -55,4 +55,27 @@ TEST_F(ControlloDatiRelazione, ADoctorSeesOnlyTheVisitsHeSigned)
                                                   u"ROSSI MARIO  01/04"_qs}));
 }
 
+// A visit is its code and company, an employee his code and company: another company's
+// visit of ROSSI's visit code, or of an employee of NERI's code, is not theirs.
+TEST_F(ControlloDatiRelazione, AnotherCompanysVisitOfTheSameCodeIsNotTheEmployees)
+{
+    const struct {
+        const char *caso;
+        const char16_t *sql;
+    } casi[] = {
+        {"ROSSI's visit code", u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_MAN, DAT_VIS, FIRMA)"
+                               " VALUES (1, 2, 7, 1, 1, '2025-08-08', 'DR BIANCO')"},
+        {"NERI's employee code",
+         u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, STATO) VALUES (4, 2, 'NERI ALTRA', 1);"
+         "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_MAN, DAT_VIS, IDONEIT, FIRMA)"
+         " VALUES (9, 2, 4, 1, 1, '2025-09-09', 1, 'DR BIANCO')"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        t.Esegui(QString::fromUtf16(c.sql));
+        EXPECT_EQ(Cerca(), (QStringList{u"BIANCHI ANNA (L) "_qs, u"BLU SARA  31/12"_qs, u"GIALLI PIERO (M) 01/05"_qs,
+                                        u"NERI PAOLA (I) 01/06"_qs, u"ROSSI MARIO  01/04"_qs}));
+    }
+}
+
 } // namespace

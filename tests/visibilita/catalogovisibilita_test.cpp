@@ -1278,4 +1278,52 @@ TEST_F(CatalogoVisibilita, TheExamReportsBatchFilesHisVisitsAlone)
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 }
 
+// The batch of medical-record front pages of Alfa holds one section for each medical
+// visit the user sees, through LibreOffice: Rossi's of Bianchi and Neri, D'Amico's of
+// Verdi, Neri and Gialli (unsigned, his by Alfa's signing slot).
+TEST_F(CatalogoVisibilita, TheRecordsBatchHoldsHisVisitsAlone)
+{
+    PiuDottori(true);
+    test::UfficioInstallato ufficio;
+    test::RegistratoreMessaggi messaggi;
+    QTemporaryDir cartella;
+    const struct {
+        const char *utente;
+        QStringList dipendenti; // named in the batch
+        qsizetype documenti;
+    } casi[] = {{"rossi", {u"BIANCHI"_qs, u"NERI"_qs}, 2},
+                {"damico", {u"VERDI"_qs, u"NERI"_qs, u"GIALLI"_qs}, 3},
+                {"capo", {u"BIANCHI"_qs, u"VERDI"_qs, u"NERI"_qs, u"GIALLI"_qs}, 5}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.utente);
+        Accedi(QString::fromLatin1(c.utente));
+        documents::RichiestaCartelleRtf r;
+        r.tipo = 9;
+        r.opzioni = documents::OpzioniFrontespizioCartella{};
+        r.usaPrototipo = false;
+        r.cartella = cartella.path() + u'/' + QString::fromLatin1(c.utente) + u'/';
+        r.nome = u"CARTELLE"_qs;
+        r.da = kDa;
+        r.a = kA;
+        QString percorso;
+        const core::Esito e = documents::StampaMultiplaCartelleRtf(1, r, percorso);
+        ASSERT_TRUE(e) << e.messaggio.toStdString() << e.dettagli.toStdString();
+        documents::TDocumentoWord word;
+        ASSERT_TRUE(word.Apri(percorso).ok) << percorso.toStdString();
+        QString testo;
+        for (pugi::xpath_node n : word.Corpo().select_nodes(".//w:t"))
+            testo += QString::fromUtf8(n.node().text().get());
+        QStringList dipendenti;
+        for (const QString &nome : {u"BIANCHI"_qs, u"VERDI"_qs, u"NERI"_qs, u"GIALLI"_qs, u"ROSA"_qs})
+            if (testo.contains(nome, Qt::CaseInsensitive))
+                dipendenti << nome;
+        QStringList attesi = c.dipendenti;
+        attesi.sort();
+        dipendenti.sort();
+        EXPECT_EQ(dipendenti, attesi) << testo.toStdString();
+        // A break after every document, the last one too.
+        EXPECT_EQ(word.Sezioni().size(), c.documenti + 1);
+    }
+}
+
 } // namespace

@@ -138,7 +138,9 @@ private:
     // programme, in three reads for the whole company.
     void CaricaUltimeVisite()
     {
-        const QString daiDipendenti = u" JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE D.COD_AZI = "_qs;
+        // Visits and employees are keyed by code and company: an import can bring one code into two.
+        const QString daiDipendenti =
+            u" JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP AND D.COD_AZI = V.COD_AZI WHERE D.COD_AZI = "_qs;
         QHash<int, int> visitaDi; // the visit's employee
         try {
             core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_VIS, V.DAT_VIS, V.NOTE, V.NOT_IDO_NEW FROM VISITE V"_qs
@@ -173,11 +175,12 @@ private:
                 }
             };
             if (m_f.stampaRischi)
-                perUltima(u"SELECT R.COD_VIS, R.COD_RIS FROM VIS_RISCHI R JOIN VISITE V ON V.COD_VIS = R.COD_VIS"_qs,
+                perUltima(u"SELECT R.COD_VIS, R.COD_RIS FROM VIS_RISCHI R JOIN VISITE V ON V.COD_VIS = R.COD_VIS"
+                          " AND V.COD_AZI = R.COD_AZI"_qs,
                           [](UltimaVisita &u, const core::Riga &v) { u.rischi << int(v.Intero(u"COD_RIS"_qs)); });
             if (m_f.stampaPss)
                 perUltima(u"SELECT P.COD_VIS, P.COD_ESA, P.COD_SCA FROM VIS_PRG_SRV_SAN P"
-                          " JOIN VISITE V ON V.COD_VIS = P.COD_VIS"_qs,
+                          " JOIN VISITE V ON V.COD_VIS = P.COD_VIS AND V.COD_AZI = P.COD_AZI"_qs,
                           [](UltimaVisita &u, const core::Riga &v) {
                               u.programma << std::pair{int(v.Intero(u"COD_ESA"_qs)), int(v.Intero(u"COD_SCA"_qs))};
                           });
@@ -243,7 +246,8 @@ private:
     {
         core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_ESA, V.DAT_VIS, V.TIP_VIS, V.COD_SCA, I.CIVILE, I.INAIL,"
                            " I.MILITA, I.INPS, I.ASS_PRI FROM VISITE V JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"
-                           " LEFT JOIN VIS_INVALIDITA I ON I.COD_VIS = V.COD_VIS WHERE D.COD_AZI = "_qs);
+                           " AND D.COD_AZI = V.COD_AZI LEFT JOIN VIS_INVALIDITA I ON I.COD_VIS = V.COD_VIS"
+                           " AND I.COD_AZI = V.COD_AZI WHERE D.COD_AZI = "_qs);
         q.Parametro(m_azienda);
         if (m_f.daDataVisita.isValid())
             q.Testo(u" AND V.DAT_VIS >= "_qs).Parametro(m_f.daDataVisita);
@@ -293,7 +297,8 @@ private:
         if (!m_dateLette) {
             m_dateLette = true;
             core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_ESA, MAX(V.DAT_VIS) MAX_DAT_VIS FROM VISITE V"
-                               " JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE D.COD_AZI = "_qs);
+                               " JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP AND D.COD_AZI = V.COD_AZI"
+                               " WHERE D.COD_AZI = "_qs);
             q.Parametro(m_azienda);
             SoloVisibili(q);
             q.Testo(u" GROUP BY V.COD_DIP, V.COD_ESA"_qs);

@@ -153,6 +153,40 @@ TEST_F(ElencoDipendentiAzienda, TheVisitsOfThePeriodSpanTwoColumnsWithTheInvalid
     }
 }
 
+// Visits and employees are keyed by code and company: another company's employee of
+// Pinna's code, with a later visit of her visit's code, its risk and its invalidity,
+// lends her none of them.
+TEST_F(ElencoDipendentiAzienda, AnotherCompanysVisitOfTheSameCodesIsNotHers)
+{
+    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (8, 'Altra');\n"
+             "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_AZI) VALUES (50, 'Pinna Altra', 8);\n"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, COD_SCA, NOTE, NOT_IDO_NEW)"
+             " VALUES (110, 8, 50, 1, '06/01/2025', 1, 'ALTRA NOTA', 'ALTRA PRESCRIZIONE');\n"
+             "INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (110, 8, 9);\n"
+             "INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INAIL) VALUES (110, 8, 40);"_qs);
+    FiltroElencoDipendenti f;
+    f.daDataVisita = QDate(2024, 1, 1);
+    f.aDataVisita = QDate(2025, 12, 31);
+    f.stampaRischi = true;
+    f.stampaNoteUltimaVisita = true;
+    f.soloConPrescrizioniLimitazioni = true;
+    QList<QStringList> righe = Scrivi(f);
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[2].mid(1), Celle(u"Pinna Sara|05/04/2008||MAGAZZINIERE|MAGAZZINIERE|15/03/2025|ANNUALE||"
+                                     u"Idoneo con prescrizioni|- Movimentazione manuale dei carichi- Rumore"
+                                     u"|rivedere tra sei mesi"));
+    f = {};
+    f.daDataVisita = QDate(2024, 1, 1);
+    f.aDataVisita = QDate(2025, 12, 31);
+    f.stampaVisiteEffettuate = true;
+    f.stampaInvalidita = true;
+    f.soloConPrescrizioniLimitazioni = true;
+    righe = Scrivi(f);
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[2].value(7), u"VISITA MEDICA (Periodica) 15/03/2025 ANNUALEVISITA MEDICA (Preventiva) 10/03/2024 "
+                                 u"ANNUALEAUDIOMETRIA 10/03/2024 ANNUALE"_qs);
+}
+
 TEST_F(ElencoDipendentiAzienda, TheContractAndFurtherJobRoleGoBelowTheJobRoleAsAtTheLastMedicalVisit)
 {
     // Pinna Sara's last medical visit is of 15/03/2025: the row of 2024 holds then, the later
