@@ -126,9 +126,9 @@ TEST_F(PrototipiPredefiniti, TheAudiometryCardOfAnAudiometryVisit)
     EXPECT_TRUE(testo.contains(u"Pinna"_qs, Qt::CaseInsensitive)) << testo.toStdString();
 }
 
-// The company's documents of a period, the period asked answered with the visits' year (47,
-// a client's own, ships no default).
-TEST_F(PrototipiPredefiniti, ThePeriodDocumentsOfTheCompany)
+// The company's documents of a period and its batches on the multiple-documents bases, the
+// period asked answered with the visits' year (47, a client's own, ships no default).
+TEST_F(PrototipiPredefiniti, ThePeriodDocumentsAndTheBatchesOfTheCompany)
 {
     const auto timer = test::QuandoModale([](QWidget *w) {
         auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w);
@@ -138,7 +138,13 @@ TEST_F(PrototipiPredefiniti, ThePeriodDocumentsOfTheCompany)
         f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 12, 31));
         f->ui.PSB_Salva->click();
     });
-    for (const auto &[tipo, nome] : {std::pair{59, u"Officine"_qs}, std::pair{113, u"Pinna Sara"_qs}}) {
+    // The privacy batch takes the active employees without consent.
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9851, 'STATO DEL DIPENDENTE', 91, 'ATTIVO');"
+             "UPDATE DIPENDENTI SET STATO = 91, CON_PRI = 'N' WHERE COD_DIP = 50"_qs);
+    for (const auto &[tipo, nome] :
+         {std::pair{59, u"Officine"_qs}, std::pair{113, u"Pinna Sara"_qs}, std::pair{39, u"Pinna"_qs},
+          std::pair{40, u"Pinna"_qs}, std::pair{65, u"Pinna"_qs}, std::pair{88, u"Pinna"_qs}, std::pair{94, u"Pinna"_qs},
+          std::pair{115, u"Pinna"_qs}}) {
         SCOPED_TRACE(tipo);
         const QString testo = Stampa(tipo);
         EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
