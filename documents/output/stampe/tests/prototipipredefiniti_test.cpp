@@ -4,11 +4,15 @@
 #include "documents/output/templates/prototipipredefiniti.h"
 
 #include "core/documents/catalogoprototipi.h"
+#include "core/documents/nomidocumenti.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "core/ui/ml_dtedit.h"
+#include "tests/support/attese.h"
 #include "tests/support/dialoghimodali.h"
+#include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "documents/output/templates/tests/modellidiprova.h"
@@ -148,6 +152,51 @@ TEST_F(PrototipiPredefiniti, ThePeriodDocumentsAndTheBatchesOfTheCompany)
         SCOPED_TRACE(tipo);
         const QString testo = Stampa(tipo);
         EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
+    }
+}
+
+// The exam reports of a period, one per visit of the exam, filed with the employee: Pinna's
+// visits of 2025 of a spirometry, an audiometry, a Titmus and a Visiotest.
+TEST_F(PrototipiPredefiniti, TheExamBatchesFileEachVisitsReport)
+{
+    t.Esegui(uR"SQL(
+UPDATE TABELLE SET TITMUS = 'N', VISIOTEST = 'N', AUDIO = 'N' WHERE TABELLA = 'ESAMI';
+DELETE FROM TABELLE WHERE TABELLA = 'ESAMI' AND DESCRIZ IN ('SPIROMETRIA', 'AUDIOMETRIA');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9861, 'ESAMI', 81, 'SPIROMETRIA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (9862, 'ESAMI', 82, 'AUDIOMETRIA', 'S', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, TITMUS) VALUES (9863, 'ESAMI', 83, 'TITMUS', 'S', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, VISIOTEST) VALUES (9864, 'ESAMI', 84, 'VISIOTEST', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (181, 7, 50, 81, '2025-03-10');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (182, 7, 50, 82, '2025-03-11');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (183, 7, 50, 83, '2025-03-12');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (184, 7, 50, 84, '2025-03-13');
+INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI) VALUES (181, 7);
+INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS1) VALUES (182, 7, '10', '15');
+INSERT INTO VIS_TITMUS (COD_VIS, COD_AZI) VALUES (183, 7);
+INSERT INTO VIS_VISIOTEST (COD_VIS, COD_AZI) VALUES (184, 7);
+)SQL"_qs);
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaDocumenti()));
+    struct Caso {
+        int tipo, singolo, visita;
+        QDate data;
+    };
+    for (const Caso &c : {Caso{104, 90, 181, QDate(2025, 3, 10)}, Caso{105, 12, 182, QDate(2025, 3, 11)},
+                          Caso{106, 19, 183, QDate(2025, 3, 12)}, Caso{107, 55, 184, QDate(2025, 3, 13)}}) {
+        SCOPED_TRACE(c.tipo);
+        messaggi.Pulisci();
+        documents::RichiestaEsamiMultipli r;
+        r.tipo = c.tipo;
+        r.da = QDate(2025, 1, 1);
+        r.a = QDate(2025, 12, 31);
+        VORKAN_ASSERT_OK(documents::StampaMultiplaEsami(7, r));
+        EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(c.singolo, 7, 0, 50, c.visita);
+        ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+        const QString referto = cartella.percorso
+            + core::GeneraNomeDocumento(c.singolo, 0, {}, c.data, {}, {}, {}, false, false)
+            + core::GetEstensioneDocumento(1);
+        ASSERT_TRUE(QFileInfo::exists(referto)) << referto.toStdString();
+        EXPECT_TRUE(Testo(referto).contains(u"Pinna"_qs, Qt::CaseInsensitive)) << Testo(referto).toStdString();
     }
 }
 
