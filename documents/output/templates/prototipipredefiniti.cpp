@@ -163,6 +163,67 @@ QList<Campo> CampiPropri(const QString &nome)
     if (nome == u"tesserino antitetanica"_qs)
         return {{u"Cognome", u"cognome"},   {u"Nome", u"nome"},           {u"Nato il", u"dataNascita"},
                 {u"Residenza", u"residenza"}, {u"Provincia", u"provincia"}, {u"Medico", u"nomeMedico"}};
+    // The invoice's lines go into its table, below.
+    if (nome == u"fattura"_qs)
+        return {{u"Medico", u"nomeDottore"},
+                {u"Specializzazione", u"specializzazione"},
+                {u"Indirizzo dello studio", u"indirizzoStudio"},
+                {u"CAP", u"capStudio"},
+                {u"Comune", u"comuneStudio"},
+                {u"Provincia", u"provinciaStudio"},
+                {u"Telefono", u"telefonoDottore"},
+                {u"Partita IVA", u"partitaIVADottore"},
+                {u"Codice fiscale", u"codiceFiscaleDottore"},
+                {u"Spett.le", u"ragioneSocialeAzienda"},
+                {u"Sede legale", u"indirizzoSedeLegale"},
+                {u"CAP", u"capSedeLegale"},
+                {u"Comune", u"comuneSedeLegale"},
+                {u"Provincia", u"provinciaSedeLegale"},
+                {u"Partita IVA", u"partitaIVAAzienda"},
+                {u"Fattura n.", u"numeroFattura"},
+                {u"Data", u"dataFattura"},
+                {u"Periodo", u"periodoFatturazione"},
+                {u"Visite", u"dettaglioVisite"},
+                {u"Vaccinazioni", u"dettaglioVaccinazioni"},
+                {u"Imponibile", u"totaleImponibile"},
+                {u"Cassa 4%", u"totaleCassa4"},
+                {u"IVA", u"totaleIVA"},
+                {u"Ritenuta d'acconto", u"ritenutaDAcconto"},
+                {u"Bollo", u"bollo"},
+                {u"Totale", u"totaleFattura"},
+                {u"Modalità di pagamento", u"modalitaPagamento"},
+                {u"Intestato a", u"intestazioneConto"},
+                {u"Banca", u"nomeBanca"},
+                {u"IBAN", u"codiceIBAN"},
+                {u"Scadenza", u"dataScadenza"}};
+    // The report writes a table and a chart at each page's bookmark.
+    if (nome == u"determinanti salute"_qs)
+        return {{u"Medico", u"nomeDottore"},
+                {u"Specializzazione", u"specializzazione"},
+                {u"Studio", u"secondaRiga"},
+                {u"Azienda", u"nomeAzienda"},
+                {u"Indirizzo", u"indirizzoAzienda"},
+                {u"Unità produttive", u"stabilimentoAzienda"},
+                {u"Attività", u"attivitaAzienda"},
+                {u"Anno", u"annoRelazione1"},
+                {u"Età dei dipendenti", u"etaMediaDipendenti"},
+                {u"Grafico dell'età", u"graficoEtaMediaDipendenti"},
+                {u"Sesso", u"distribuzioneSesso"},
+                {u"Grafico del sesso", u"graficoDistribuzioneSesso"},
+                {u"Pressione", u"pressionePrimaRilevazione"},
+                {u"Grafico della pressione", u"graficoPressionePrimaRilevazione"},
+                {u"Indice di massa corporea", u"IMC"},
+                {u"Grafico dell'indice di massa corporea", u"graficoIMC"},
+                {u"Fumo", u"fumo"},
+                {u"Grafico del fumo", u"graficoFumo"},
+                {u"Alcol", u"alcol"},
+                {u"Grafico dell'alcol", u"graficoAlcol"},
+                {u"Frutta e verdura", u"fruttaVerdura"},
+                {u"Grafico di frutta e verdura", u"graficoFruttaVerdura"},
+                {u"Attività motoria", u"attivitaMotoria"},
+                {u"Grafico dell'attività motoria", u"graficoAttivitaMotoria"},
+                {u"Luogo e data", u"dataStampa"},
+                {u"Firma", u"firma"}};
     return {};
 }
 
@@ -209,11 +270,26 @@ constexpr int kLarghezzaTesto = 9638; // A4 less the margins, in twips
 
 // The tables the kinds with tables of their own fill (PersonalizzaDocumento): the receipt
 // form's rows go under the heading of its second table; the tetanus card's vaccinations into
-// the table in the second cell of the second row of its first.
+// the table in the second cell of the second row of its first; the invoice's lines from the
+// third row of its first; the protocols' and the quote's rows after the last of theirs.
 void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
 {
     pugi::xml_node corpo = word.Corpo();
     const pugi::xml_node fine = corpo.child("w:sectPr");
+    if (voce.tipi.contains(85))
+        Tabella(corpo, fine,
+                {{u"Fattura"_qs, {}, {}, {}, {}},
+                 {u"Descrizione"_qs, u"Q."_qs, u"Prezzo"_qs, u"Importo"_qs, u"IVA"_qs},
+                 QStringList(5)},
+                kLarghezzaTesto);
+    if (voce.tipi.contains(61)) {
+        Tabella(corpo, fine, {{u"Protocollo sanitario"_qs, {}}}, kLarghezzaTesto);
+        Tabella(corpo, fine, {QStringList(4)}, kLarghezzaTesto);
+    }
+    if (voce.tipi.contains(56))
+        Tabella(corpo, fine, {QStringList(8)}, kLarghezzaTesto);
+    if (voce.tipi.contains(116))
+        Tabella(corpo, fine, {QStringList(3)}, kLarghezzaTesto);
     if (voce.tipi.contains(113)) {
         Tabella(corpo, fine, {{u"Ricevuta dei giudizi di idoneità"_qs}}, kLarghezzaTesto);
         Tabella(corpo, fine, {{u"Lavoratore"_qs, u"Data di nascita"_qs, u"Mansione"_qs, u"Data visita"_qs}, {{}, {}, {}, {}}},
