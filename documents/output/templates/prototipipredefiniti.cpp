@@ -196,6 +196,24 @@ QList<Campo> CampiPropri(const QString &nome)
                 {u"Banca", u"nomeBanca"},
                 {u"IBAN", u"codiceIBAN"},
                 {u"Scadenza", u"dataScadenza"}};
+    // The statistics tables and charts go in at "accertamentiSanitari".
+    if (nome == u"relazione_sanitaria"_qs)
+        return {{u"Medico", u"nomeDottore"},
+                {u"Specializzazione", u"specializzazione"},
+                {u"Studio", u"secondaRiga"},
+                {u"Azienda", u"nomeAzienda"},
+                {u"Periodo", u"periodoRelazione"},
+                {u"Anno", u"annoRelazione"},
+                {u"Introduzione", u"introduzione"},
+                {u"Indirizzo", u"indirizzoAzienda"},
+                {u"Unità produttive", u"stabilimentoAzienda"},
+                {u"Attività", u"attivitaAzienda"},
+                {u"Ciclo produttivo", u"cicloProduttivo"},
+                {u"Lavoratori", u"datiDipendentiAzienda"},
+                {u"Accertamenti sanitari", u"accertamentiSanitari"},
+                {u"Comunicazioni all'azienda", u"comunicazioniAllAzienda"},
+                {u"Luogo e data", u"dataStampa"},
+                {u"Firma", u"firma"}};
     // The report writes a table and a chart at each page's bookmark.
     if (nome == u"determinanti salute"_qs)
         return {{u"Medico", u"nomeDottore"},
