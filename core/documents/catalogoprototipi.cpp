@@ -164,6 +164,9 @@ QString VocePrototipo::Cartella() const
 
 QString VocePrototipo::Titolo() const
 {
+    // The forms page is the practice's forms, whatever its file is called.
+    if (formato == F::Pagina)
+        return u"Modulistica"_qs;
     QString t = nome;
     t.replace(u'_', u' ');
     if (!t.isEmpty())

@@ -371,7 +371,8 @@ QString Html(const VocePrototipo &voce)
               "sanitaria.</p>\n"_qs
             : u"<p>Spettabile @NomeAzienda,</p>\n<p>in allegato i documenti della sorveglianza sanitaria.</p>\n"_qs;
     } else {
-        righe = u"<p>Moduli dello studio: aggiungere qui i collegamenti ai moduli della cartella.</p>\n"_qs;
+        righe = u"<p>I moduli dello studio si aggiungono nella cartella \"modulistica\" dei documenti, "
+                "con un collegamento a ciascuno in questa pagina.</p>\n"_qs;
     }
     return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"_qs + voce.Titolo().toHtmlEscaped()
         + u"</title></head>\n<body>\n<h2>"_qs + voce.Titolo().toHtmlEscaped() + u"</h2>\n"_qs + righe

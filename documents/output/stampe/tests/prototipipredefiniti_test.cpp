@@ -12,6 +12,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "tests/support/attese.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/installazionediprova.h"
 #include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
@@ -75,7 +76,25 @@ TEST_F(PrototipiPredefiniti, EveryShippedEntryIsWrittenInItsFolder)
             continue;
         const QFileInfo file(core::GetCartellaBaseDocumenti() + v.Cartella() + u'/' + v.File());
         EXPECT_TRUE(file.isFile() && file.size() > 0) << file.filePath().toStdString();
+        // Each opens with the catalogue's heading: the page and the layouts as their title, the
+        // e-mails as their subject, the documents in their first line.
+        QString testo;
+        switch (v.formato) {
+        case core::FormatoPrototipo::Word: testo = Testo(file.filePath()); break;
+        case core::FormatoPrototipo::Foglio:
+        case core::FormatoPrototipo::Writer: continue;
+        default: testo = QString::fromUtf8(test::InstallazioneDiProva::LeggiFile(file.filePath()));
+        }
+        const QString titolo = v.formato == core::FormatoPrototipo::Email ? u"Subject: "_qs + v.Titolo()
+            : v.formato == core::FormatoPrototipo::Word                  ? v.Titolo()
+                                                                         : u"<h2>"_qs + v.Titolo().toHtmlEscaped() + u"</h2>"_qs;
+        EXPECT_TRUE(testo.contains(titolo)) << file.filePath().toStdString();
     }
+    // The forms page the main window opens tells where the practice's forms go.
+    const QString pagina = QString::fromUtf8(
+        test::InstallazioneDiProva::LeggiFile(core::GetCartellaBaseDocumenti() + u"modulistica/testomodulistica.htm"_qs));
+    EXPECT_TRUE(pagina.contains(u"<title>Modulistica</title>"_qs) && pagina.contains(u"cartella \"modulistica\""_qs))
+        << pagina.toStdString();
     // The prints find them by the names they ask for.
     for (const QString &nome : {u"certificato_idoneita.DOCX"_qs, u"schema_allegato_3b_2016.xls"_qs,
                                 u"InvioEmailDipendente.eml"_qs, u"certificato idoneita.html"_qs})
