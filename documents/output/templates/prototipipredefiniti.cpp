@@ -289,11 +289,20 @@ constexpr int kLarghezzaTesto = 9638; // A4 less the margins, in twips
 // The tables the kinds with tables of their own fill (PersonalizzaDocumento): the receipt
 // form's rows go under the heading of its second table; the tetanus card's vaccinations into
 // the table in the second cell of the second row of its first; the invoice's lines from the
-// third row of its first; the protocols' and the quote's rows after the last of theirs.
+// third row of its first, the grid invoice's from the fourth; the protocols' and the quote's
+// rows after the last of theirs.
 void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
 {
     pugi::xml_node corpo = word.Corpo();
     const pugi::xml_node fine = corpo.child("w:sectPr");
+    // The grid invoice: its heading, the client's row, then the rows the filler lays out.
+    if (voce.tipi.contains(4)) {
+        QStringList fattura(35), cliente(35);
+        fattura[0] = u"Fattura"_qs;
+        cliente[0] = u"Cliente:"_qs;
+        Tabella(corpo, fine, {fattura, cliente, QStringList(35), QStringList(35), QStringList(35), QStringList(35)},
+                kLarghezzaTesto);
+    }
     if (voce.tipi.contains(85))
         Tabella(corpo, fine,
                 {{u"Fattura"_qs, {}, {}, {}, {}},
