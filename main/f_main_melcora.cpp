@@ -5,6 +5,7 @@
 #include "core/base/apritorefile.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/esitodialogo.h"
@@ -24,11 +25,13 @@ void TF_Main::PSB_PervinaMelcoraClick()
     QDate da = core::Oggi(), a = core::Oggi();
     if (core::ChiediPeriodo(u"Periodo esami"_qs, u"da data"_qs, u"a data"_qs, da, a) != core::EsitoDialogo::Confermato)
         return;
-    const QString modello = core::GetCartellaPrototipi() + kModelloMelcora;
-    if (!QFileInfo(modello).isFile()) {
-        core::Errore(u"Il modello "_qs + modello + u" non è stato trovato."_qs);
+    const core::EsitoPrototipo prototipo =
+        core::CercaPrototipo(QFileInfo(kModelloMelcora).completeBaseName(), core::FormatoPrototipo::Foglio);
+    if (!prototipo.ok) {
+        core::Errore(u"Il modello "_qs + core::GetCartellaPrototipi() + kModelloMelcora + u" non è stato trovato."_qs);
         return;
     }
+    const QString &modello = prototipo.percorso;
     QList<QStringList> righe;
     if (const core::Esito e = RigheMelcora(da, a, righe); !e) {
         core::Errore(e.messaggio, e.dettagli);

@@ -7,6 +7,7 @@
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
@@ -195,7 +196,8 @@ void TF_Main::stampaRichiestaWord(const QString &modello,
         Errore(MessaggioFunzioneNonDisponibile);
         return;
     }
-    const EsitoPrototipo prototipo = CercaPrototipo(modello);
+    // The practice's own request templates, by the names its data give.
+    const EsitoPrototipo prototipo = CercaPrototipoPratica(modello);
     if (!prototipo.ok) {
         Errore(u"Non è stato trovato il prototipo."_qs);
         return;

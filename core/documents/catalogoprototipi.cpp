@@ -106,6 +106,17 @@ QList<VocePrototipo> Crea()
         {u"giudizio idoneita droghe"_qs, F::Word, {99}, I, false},
         {u"certificato idoneita con droghe e alcol"_qs, F::Word, {110}, I, false},
         {u"certificato idoneita con alcol"_qs, F::Word, {111}, I, false},
+        {u"esami_integrativi_giudizio_idoneita"_qs, F::Word, {42}, C, false},
+        {u"giudizio_idoneita"_qs, F::Word, {44}, I, false},
+        {u"certificato_idoneita_dolvisa"_qs, F::Word, {66}, I, false},
+        {u"rachide ridotto"_qs, F::Word, {95}, E, false},
+        // The clients' own commands: the ECG report from pictures, the consent of the visits
+        // of the deadlines, the invoice track of the health body.
+        {u"ecg da immagini"_qs, F::Word, {}, D, false},
+        {u"consenso visite Vernaqua"_qs, F::Word, {}, A, false},
+        {u"TRACCIATO FATTURE 626"_qs, F::Foglio, {}, A, false},
+        {u"documento_base_Tressavio"_qs, F::Word, {}, A, false},
+        {u"fattura_Velmar"_qs, F::Foglio, {85}, A, false},
         // Spreadsheets.
         {u"elenco spirometrie"_qs, F::Foglio, {46}, A},
         {u"elenco vaccinazioni antitetanica"_qs, F::Foglio, {64}, A},
@@ -153,6 +164,9 @@ QString VocePrototipo::Cartella() const
 
 QString VocePrototipo::Titolo() const
 {
+    // The forms page is the practice's forms, whatever its file is called.
+    if (formato == F::Pagina)
+        return u"Modulistica"_qs;
     QString t = nome;
     t.replace(u'_', u' ');
     if (!t.isEmpty())
@@ -179,6 +193,15 @@ EsitoPrototipo CercaPrototipo(const VocePrototipo &voce, int tipoOutput)
     if (voce.formato == F::Word)
         return CercaPrototipo(voce.nome + GetEstensioneDocumento(tipoOutput));
     return CercaPrototipo(voce.File());
+}
+
+EsitoPrototipo CercaPrototipo(const QString &nome, FormatoPrototipo formato, int tipoOutput)
+{
+    if (const VocePrototipo *voce = VoceCatalogo(nome, formato))
+        return CercaPrototipo(*voce, tipoOutput);
+    EsitoPrototipo e;
+    e.errore = u"Il prototipo \""_qs + nome + u"\" non è tra i prototipi del programma."_qs;
+    return e;
 }
 
 EsitoPrototipo CercaLayoutVeloce(const QString &fileReport)

@@ -48,6 +48,9 @@ const VocePrototipo *VoceCatalogo(const QString &nome, FormatoPrototipo formato 
 // The entry's file in the templates folder, as CercaPrototipo finds a name: a Word entry with
 // the document extension of tipoOutput (0: the practice's), a workbook as its XLSX or XLS.
 EsitoPrototipo CercaPrototipo(const VocePrototipo &voce, int tipoOutput = 0);
+// A template the program names: the file of its entry, as above. A name the catalogue lacks
+// is refused, not looked up: every template the program reads is one the catalogue knows.
+EsitoPrototipo CercaPrototipo(const QString &nome, FormatoPrototipo formato, int tipoOutput = 0);
 // A quick print's layout, by the report name its row gives (".fr3" read as its ".html").
 EsitoPrototipo CercaLayoutVeloce(const QString &fileReport);
 // A template the practice names in its own data (an exam's DOC_QUELM): no entry of the

@@ -3,6 +3,7 @@
 #include "core/base/apritorefile.h"
 #include "core/base/date.h"
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -24,7 +25,7 @@ namespace {
 
 using TestoEcg = core::ModelliUfficio::TestoSegnalibro;
 
-const QString kPrototipoEcg = u"ecg da immagini.doc"_qs;
+const QString kPrototipoEcg = u"ecg da immagini"_qs;
 
 // ImpostaSegnalibroEcg: with sostituisci the bookmark's text is replaced, without it the
 // text is inserted and the bookmark kept.
@@ -84,7 +85,7 @@ void RefertoEcgDaImmagini(forms::TF_Visita &f)
         core::Informa(u"Non sono state selezionate un numero di immagini non congruo (0 o più di 5)"_qs);
         return;
     }
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(kPrototipoEcg);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(kPrototipoEcg, core::FormatoPrototipo::Word, 1);
     if (!prototipo.ok) {
         core::Informa(u"Il prototipo \"ecg da immagini.doc\" non è presente"_qs, prototipo.errore);
         return;

@@ -181,7 +181,7 @@ void TDocumentiEsame::GeneraDocumentoEsame(int esame, qint64 azienda, qint64 dip
     if (nomeAzienda->contains(u"PELVARDI"_qs) && voce->descrizione.toUpper().contains(u"EMATOC"_qs)) {
         const QString variante = VarianteEmatochimici(d, m_data);
         if (m_cartellaLocale.isEmpty()) {
-            const core::EsitoPrototipo p = core::CercaPrototipo(variante);
+            const core::EsitoPrototipo p = core::CercaPrototipoPratica(variante);
             if (!p.ok) {
                 m_errori.append(p.errore);
                 return;
@@ -253,7 +253,7 @@ void GeneraConsensiVisite(const services::TModelloGriglia &g, int riga, core::Da
         return;
     }
     const core::EsitoPrototipo prototipo =
-        core::CercaPrototipo(u"consenso visite Vernaqua"_qs + core::GetEstensioneDocumento(1));
+        core::CercaPrototipo(u"consenso visite Vernaqua"_qs, core::FormatoPrototipo::Word, 1);
     if (!prototipo.ok) {
         core::Informa(u"ATTENZIONE!!! Prototipo non trovato : "_qs + prototipo.errore);
         return;

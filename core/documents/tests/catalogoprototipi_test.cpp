@@ -56,6 +56,14 @@ TEST(CatalogoPrototipi, AnEntryIsFoundAsItsPrintsAskForIt)
         else
             EXPECT_TRUE(e.errore.contains(voce->nome)) << e.errore.toStdString();
     }
+    // By name: the entry of that format; a name the catalogue lacks is refused though its
+    // file is there.
+    InstallazioneDiProva::ScriviFile(cartella + u"fuori catalogo.docx"_qs, "x");
+    EXPECT_TRUE(core::CercaPrototipo(u"Certificato_Idoneita"_qs, F::Word, 1).ok);
+    EXPECT_FALSE(core::CercaPrototipo(u"certificato_idoneita"_qs, F::Foglio).ok);
+    const core::EsitoPrototipo fuori = core::CercaPrototipo(u"fuori catalogo"_qs, F::Word, 1);
+    EXPECT_FALSE(fuori.ok);
+    EXPECT_TRUE(fuori.errore.contains(u"\"fuori catalogo\" non è tra i prototipi"_qs)) << fuori.errore.toStdString();
 }
 
 } // namespace

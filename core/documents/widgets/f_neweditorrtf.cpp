@@ -2,6 +2,7 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/registro.h"
@@ -281,7 +282,7 @@ void TF_NewEditorRTF::CaricaPrototipoBase()
     m_percorsoPrototipo.clear();
     if (usaPrototipo) {
         const QString nome = u"documento_base"_qs + GetEstensioneDocumento(0);
-        const EsitoPrototipo e = CercaPrototipo(nome);
+        const EsitoPrototipo e = CercaPrototipo(u"documento_base"_qs, FormatoPrototipo::Word);
         m_prototipoTrovato = e.ok;
         m_percorsoPrototipo = e.ok ? e.percorso : QString();
         if (!e.ok)

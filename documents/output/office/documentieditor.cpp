@@ -1,6 +1,7 @@
 #include "documents/output/office/documentieditor.h"
 
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/tempipassi.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
@@ -58,7 +59,7 @@ Esito TrovaPrototipo(const core::DocumentoEditor &r, int tipoOffice, QString &pe
         percorso = r.prototipo;
         return Esito::riuscito();
     }
-    const core::EsitoPrototipo p = core::CercaPrototipo(u"documento_base"_qs + core::GetEstensioneDocumento(tipoOffice));
+    const core::EsitoPrototipo p = core::CercaPrototipo(u"documento_base"_qs, core::FormatoPrototipo::Word, tipoOffice);
     if (!p.ok)
         return Esito::fallito(u"Non è stato trovato il prototipo per il documento base : "_qs + p.errore);
     percorso = p.percorso;

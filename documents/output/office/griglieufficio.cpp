@@ -4,6 +4,7 @@
 #include "core/base/avanzamento.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "documents/output/office/documentoodt.h"
@@ -484,7 +485,7 @@ Esito ApriBaseGriglia(TDocumentoWord &word, const QString &nome, const QString &
     const QString cartella = QFileInfo(destinazione).absolutePath();
     if (!QDir().mkpath(cartella))
         return Esito::fallito(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nome + core::GetEstensioneDocumento(1));
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nome, core::FormatoPrototipo::Word, 1);
     if (!prototipo.ok)
         return Esito::fallito(u"Non è stato trovato il prototipo per il documento base : "_qs + prototipo.errore);
     if (Esito e = word.Apri(prototipo.percorso); !e)
@@ -633,7 +634,7 @@ namespace {
 // A copy of the ODT base template, pages portrait (0) or landscape (1).
 Esito ApriBaseOdt(TDocumentoOdt &odt, int orientamento)
 {
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"documento_base"_qs + core::GetEstensioneDocumento(2));
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"documento_base"_qs, core::FormatoPrototipo::Word, 2);
     const Esito aperto = prototipo.ok ? odt.Apri(prototipo.percorso) : Esito::fallito(prototipo.errore);
     if (!aperto)
         return Esito::fallito(u"Errori durante la copia del file di destinazione dal prototipo documento_base."_qs,

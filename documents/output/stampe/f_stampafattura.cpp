@@ -5,6 +5,7 @@
 #include "core/base/conversioni_sicure.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -357,7 +358,10 @@ bool TF_StampaFattura::PreparaModelloFattura(const QString &fileModello, const Q
         return false;
     }
     const QString nomeAzienda = azienda->GetNOM_AZI();
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(fileModello);
+    const QFileInfo nome(fileModello);
+    const bool foglio = nome.suffix().compare(u"xls"_qs, Qt::CaseInsensitive) == 0;
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(
+        nome.completeBaseName(), foglio ? core::FormatoPrototipo::Foglio : core::FormatoPrototipo::Word, 1);
     if (!prototipo.ok) {
         core::Errore(u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + fileModello);
         return false;
@@ -429,7 +433,7 @@ void TF_StampaFattura::GeneraGrigliaFattura(bool trentacinqueColonne)
     }
     if (QFile::exists(destinazione))
         (void)QFile::remove(destinazione);
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"fatturaBorveda"_qs + estensione);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"fatturaBorveda"_qs, core::FormatoPrototipo::Word, 1);
     if (!prototipo.ok) {
         core::Errore(u"Non è presente il prototipo "_qs + core::GetCartellaPrototipi() + u"fatturaBorveda"_qs
                      + estensione);

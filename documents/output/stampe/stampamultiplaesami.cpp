@@ -5,6 +5,7 @@
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/db/nomi.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
@@ -168,7 +169,7 @@ Esito StampaMultiplaEsami(int codiceAzienda, const RichiestaEsamiMultipli &r)
     const int esame = CodiceEsame(r.tipo);
     if (t.modello.isEmpty() || esame == 0)
         return FallitoMultipla(u"Nome prototipo non impostato per questo tipo di stampa."_qs);
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(t.modello + core::GetEstensioneDocumento(1));
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(t.modello, core::FormatoPrototipo::Word, 1);
     if (!prototipo.ok)
         return FallitoMultipla(u"Prototipo \""_qs + t.modello + u"\" non trovato"_qs, prototipo.errore);
     if (codiceAzienda == 0) {

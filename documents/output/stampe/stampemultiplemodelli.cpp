@@ -1,6 +1,7 @@
 #include "documents/output/stampe/stampemultiplemodelli.h"
 
 #include "core/base/avanzamento.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/filters/filtri_dipendente.h"
@@ -48,7 +49,7 @@ Esito UnisciSuBaseMultipla(const QStringList &documenti, const UnioneMultipla &u
         ~Chiudi() { a.Chiudi(); }
     } chiudi{avanzamento};
     const core::EsitoPrototipo base = core::CercaPrototipo(
-        (u.a3 ? u"documento_base_mutiple_A3"_qs : u"documento_base_multiple"_qs) + core::GetEstensioneDocumento(1));
+        u.a3 ? u"documento_base_mutiple_A3"_qs : u"documento_base_multiple"_qs, core::FormatoPrototipo::Word, 1);
     if (!base.ok) {
         core::Informa(u"Non è stato trovato il prototipo per il documento base multiple : "_qs + base.errore);
         return Esito::fallito(base.errore);

@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/identity/catalogodocumenti.h"
@@ -75,7 +76,7 @@ void StampaMultiplaCartelleAzienda(int tipo, int codiceAzienda, QWidget *owner)
     const bool sanMarino = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetIS_RSM);
     if (!ChiediOpzioni(tipo, codiceAzienda, owner, sanMarino, r))
         return;
-    const core::EsitoPrototipo base = core::CercaPrototipo(u"documento_base_multiple"_qs + core::GetEstensioneDocumento(1));
+    const core::EsitoPrototipo base = core::CercaPrototipo(u"documento_base_multiple"_qs, core::FormatoPrototipo::Word, 1);
     r.prototipo = base.percorso;
     r.cartella = core::AggiungiBackslash(scelta.cartella);
     r.nome = QFileInfo(scelta.percorso).completeBaseName();

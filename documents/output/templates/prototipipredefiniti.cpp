@@ -163,6 +163,85 @@ QList<Campo> CampiPropri(const QString &nome)
     if (nome == u"tesserino antitetanica"_qs)
         return {{u"Cognome", u"cognome"},   {u"Nome", u"nome"},           {u"Nato il", u"dataNascita"},
                 {u"Residenza", u"residenza"}, {u"Provincia", u"provincia"}, {u"Medico", u"nomeMedico"}};
+    // The invoice's lines go into its table, below.
+    if (nome == u"fattura"_qs)
+        return {{u"Medico", u"nomeDottore"},
+                {u"Specializzazione", u"specializzazione"},
+                {u"Indirizzo dello studio", u"indirizzoStudio"},
+                {u"CAP", u"capStudio"},
+                {u"Comune", u"comuneStudio"},
+                {u"Provincia", u"provinciaStudio"},
+                {u"Telefono", u"telefonoDottore"},
+                {u"Partita IVA", u"partitaIVADottore"},
+                {u"Codice fiscale", u"codiceFiscaleDottore"},
+                {u"Spett.le", u"ragioneSocialeAzienda"},
+                {u"Sede legale", u"indirizzoSedeLegale"},
+                {u"CAP", u"capSedeLegale"},
+                {u"Comune", u"comuneSedeLegale"},
+                {u"Provincia", u"provinciaSedeLegale"},
+                {u"Partita IVA", u"partitaIVAAzienda"},
+                {u"Fattura n.", u"numeroFattura"},
+                {u"Data", u"dataFattura"},
+                {u"Periodo", u"periodoFatturazione"},
+                {u"Visite", u"dettaglioVisite"},
+                {u"Vaccinazioni", u"dettaglioVaccinazioni"},
+                {u"Imponibile", u"totaleImponibile"},
+                {u"Cassa 4%", u"totaleCassa4"},
+                {u"IVA", u"totaleIVA"},
+                {u"Ritenuta d'acconto", u"ritenutaDAcconto"},
+                {u"Bollo", u"bollo"},
+                {u"Totale", u"totaleFattura"},
+                {u"Modalità di pagamento", u"modalitaPagamento"},
+                {u"Intestato a", u"intestazioneConto"},
+                {u"Banca", u"nomeBanca"},
+                {u"IBAN", u"codiceIBAN"},
+                {u"Scadenza", u"dataScadenza"}};
+    // The statistics tables and charts go in at "accertamentiSanitari".
+    if (nome == u"relazione_sanitaria"_qs)
+        return {{u"Medico", u"nomeDottore"},
+                {u"Specializzazione", u"specializzazione"},
+                {u"Studio", u"secondaRiga"},
+                {u"Azienda", u"nomeAzienda"},
+                {u"Periodo", u"periodoRelazione"},
+                {u"Anno", u"annoRelazione"},
+                {u"Introduzione", u"introduzione"},
+                {u"Indirizzo", u"indirizzoAzienda"},
+                {u"Unità produttive", u"stabilimentoAzienda"},
+                {u"Attività", u"attivitaAzienda"},
+                {u"Ciclo produttivo", u"cicloProduttivo"},
+                {u"Lavoratori", u"datiDipendentiAzienda"},
+                {u"Accertamenti sanitari", u"accertamentiSanitari"},
+                {u"Comunicazioni all'azienda", u"comunicazioniAllAzienda"},
+                {u"Luogo e data", u"dataStampa"},
+                {u"Firma", u"firma"}};
+    // The report writes a table and a chart at each page's bookmark.
+    if (nome == u"determinanti salute"_qs)
+        return {{u"Medico", u"nomeDottore"},
+                {u"Specializzazione", u"specializzazione"},
+                {u"Studio", u"secondaRiga"},
+                {u"Azienda", u"nomeAzienda"},
+                {u"Indirizzo", u"indirizzoAzienda"},
+                {u"Unità produttive", u"stabilimentoAzienda"},
+                {u"Attività", u"attivitaAzienda"},
+                {u"Anno", u"annoRelazione1"},
+                {u"Età dei dipendenti", u"etaMediaDipendenti"},
+                {u"Grafico dell'età", u"graficoEtaMediaDipendenti"},
+                {u"Sesso", u"distribuzioneSesso"},
+                {u"Grafico del sesso", u"graficoDistribuzioneSesso"},
+                {u"Pressione", u"pressionePrimaRilevazione"},
+                {u"Grafico della pressione", u"graficoPressionePrimaRilevazione"},
+                {u"Indice di massa corporea", u"IMC"},
+                {u"Grafico dell'indice di massa corporea", u"graficoIMC"},
+                {u"Fumo", u"fumo"},
+                {u"Grafico del fumo", u"graficoFumo"},
+                {u"Alcol", u"alcol"},
+                {u"Grafico dell'alcol", u"graficoAlcol"},
+                {u"Frutta e verdura", u"fruttaVerdura"},
+                {u"Grafico di frutta e verdura", u"graficoFruttaVerdura"},
+                {u"Attività motoria", u"attivitaMotoria"},
+                {u"Grafico dell'attività motoria", u"graficoAttivitaMotoria"},
+                {u"Luogo e data", u"dataStampa"},
+                {u"Firma", u"firma"}};
     return {};
 }
 
@@ -209,11 +288,35 @@ constexpr int kLarghezzaTesto = 9638; // A4 less the margins, in twips
 
 // The tables the kinds with tables of their own fill (PersonalizzaDocumento): the receipt
 // form's rows go under the heading of its second table; the tetanus card's vaccinations into
-// the table in the second cell of the second row of its first.
+// the table in the second cell of the second row of its first; the invoice's lines from the
+// third row of its first, the grid invoice's from the fourth; the protocols' and the quote's
+// rows after the last of theirs.
 void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
 {
     pugi::xml_node corpo = word.Corpo();
     const pugi::xml_node fine = corpo.child("w:sectPr");
+    // The grid invoice: its heading, the client's row, then the rows the filler lays out.
+    if (voce.tipi.contains(4)) {
+        QStringList fattura(35), cliente(35);
+        fattura[0] = u"Fattura"_qs;
+        cliente[0] = u"Cliente:"_qs;
+        Tabella(corpo, fine, {fattura, cliente, QStringList(35), QStringList(35), QStringList(35), QStringList(35)},
+                kLarghezzaTesto);
+    }
+    if (voce.tipi.contains(85))
+        Tabella(corpo, fine,
+                {{u"Fattura"_qs, {}, {}, {}, {}},
+                 {u"Descrizione"_qs, u"Q."_qs, u"Prezzo"_qs, u"Importo"_qs, u"IVA"_qs},
+                 QStringList(5)},
+                kLarghezzaTesto);
+    if (voce.tipi.contains(61)) {
+        Tabella(corpo, fine, {{u"Protocollo sanitario"_qs, {}}}, kLarghezzaTesto);
+        Tabella(corpo, fine, {QStringList(4)}, kLarghezzaTesto);
+    }
+    if (voce.tipi.contains(56))
+        Tabella(corpo, fine, {QStringList(8)}, kLarghezzaTesto);
+    if (voce.tipi.contains(116))
+        Tabella(corpo, fine, {QStringList(3)}, kLarghezzaTesto);
     if (voce.tipi.contains(113)) {
         Tabella(corpo, fine, {{u"Ricevuta dei giudizi di idoneità"_qs}}, kLarghezzaTesto);
         Tabella(corpo, fine, {{u"Lavoratore"_qs, u"Data di nascita"_qs, u"Mansione"_qs, u"Data visita"_qs}, {{}, {}, {}, {}}},
@@ -277,7 +380,8 @@ QString Html(const VocePrototipo &voce)
               "sanitaria.</p>\n"_qs
             : u"<p>Spettabile @NomeAzienda,</p>\n<p>in allegato i documenti della sorveglianza sanitaria.</p>\n"_qs;
     } else {
-        righe = u"<p>Moduli dello studio: aggiungere qui i collegamenti ai moduli della cartella.</p>\n"_qs;
+        righe = u"<p>I moduli dello studio si aggiungono nella cartella \"modulistica\" dei documenti, "
+                "con un collegamento a ciascuno in questa pagina.</p>\n"_qs;
     }
     return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"_qs + voce.Titolo().toHtmlEscaped()
         + u"</title></head>\n<body>\n<h2>"_qs + voce.Titolo().toHtmlEscaped() + u"</h2>\n"_qs + righe

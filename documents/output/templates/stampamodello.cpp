@@ -51,10 +51,7 @@ bool AcquisisciFirmaDipendente(const RichiestaSalvaDocumento &richiesta, Opzioni
 
 bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso, int tipoOutput)
 {
-    // The catalogue's entry where the name has one; a name it lacks is looked up as given.
-    const core::VocePrototipo *voce = core::VoceCatalogo(nomeBase);
-    const core::EsitoPrototipo prototipo = voce ? core::CercaPrototipo(*voce, tipoOutput)
-                                                : core::CercaPrototipo(nomeBase + core::GetEstensioneDocumento(tipoOutput));
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase, core::FormatoPrototipo::Word, tipoOutput);
     if (!prototipo.ok) {
         core::Informa(messaggio + prototipo.errore);
         return false;

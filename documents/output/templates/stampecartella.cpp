@@ -2,6 +2,7 @@
 
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -196,7 +197,7 @@ void StampaCartella(const MembroCartella &m, records::TR_Visita *visita, bool an
     const char16_t *base = tipo == 1 ? m.preventiva : tipo == 2 || tipo == 3 ? m.periodica : nullptr;
     core::EsitoPrototipo prototipo;
     if (base)
-        prototipo = core::CercaPrototipo(QString::fromUtf16(base) + core::GetEstensioneDocumento(0));
+        prototipo = core::CercaPrototipo(QString::fromUtf16(base), core::FormatoPrototipo::Word, 0);
     if (!prototipo.ok) {
         core::Informa(QString::fromUtf16(m.nonTrovato) + parola + QString::fromUtf16(m.separatore) + prototipo.errore);
         return;

@@ -3,6 +3,8 @@
 #include "core/base/orologio.h"
 #include "documents/composer/tests/relazioneditest.h"
 #include "documents/output/office/documentoword.h"
+#include "documents/output/office/xmlword.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
@@ -52,6 +54,22 @@ TEST_F(PassiRelazione, CollectsWritesAndShowsTheWarningsInOneMessage)
     // The two employees of the bands under 16 and 80 and over, without a usable birth date.
     EXPECT_TRUE(messaggi.Testi()[0].contains(u"CARTA ENZO"_qs)) << messaggi.Testi()[0].toStdString();
     EXPECT_TRUE(messaggi.Testi()[0].contains(u"PINNA RITA"_qs));
+}
+
+// On a fresh installation the report is written on the template the program ships, its
+// statistics tables at their place.
+TEST_F(PassiRelazione, TheShippedTemplateGetsTheStatisticsTables)
+{
+    const core::VocePrototipo *voce = core::VoceCatalogo(u"relazione_sanitaria"_qs);
+    ASSERT_NE(voce, nullptr);
+    ASSERT_TRUE(documents::ScriviPrototipoPredefinito(*voce, dir.path()).ok);
+    dati.tipo = core::TipoFormatoDoc::Ufficio;
+    passi.Genera(dati);
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(dati.destinazione));
+    EXPECT_GT(letto.ContaTabelle(), 0);
+    const QString testo = documents::word::TestoNodo(letto.Corpo());
+    EXPECT_TRUE(testo.contains(u"2025"_qs)) << testo.toStdString();
 }
 
 TEST_F(PassiRelazione, OnlyDocumentOrPdf)

@@ -9,6 +9,7 @@
 #include "documents/output/office/salvadocumento.h"
 #include "documents/output/office/tabellaword.h"
 #include "documents/output/office/xmlword.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "records/company/azienda.h"
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_opzionistampadeterminantisalute.h"
@@ -203,6 +204,26 @@ TEST_F(EntrataDeterminanti, TheReportOfTheYearAndSitesChosen)
         EXPECT_EQ(testo.contains(u"Zona Industriale"_qs), c.conDeposito);
         QFile::remove(percorso);
     }
+}
+
+// On a fresh installation the report is made on the template the program ships.
+TEST_F(EntrataDeterminanti, TheShippedTemplateGivesTheReport)
+{
+    ASSERT_TRUE(documents::ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    const auto timer = test::QuandoModale([](QWidget *w) {
+        if (auto *f = qobject_cast<TF_Opzioni_Stampa_Determinanti_Salute *>(w)) {
+            f->findChild<QLineEdit *>(u"MLE_AnnoRelazione"_qs)->setText(u"2025"_qs);
+            f->I_ConfermaClick();
+        }
+    });
+    QString percorso;
+    StampaDeterminantiSalute(*azienda, percorso);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    ASSERT_FALSE(percorso.isEmpty());
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(percorso));
+    const QString testo = documents::word::TestoNodo(letto.Corpo());
+    EXPECT_TRUE(testo.contains(u"2025"_qs) && testo.contains(azienda->GetNOM_AZI())) << testo.toStdString();
 }
 
 TEST_F(EntrataDeterminanti, CancellingTheSaveDialogProducesNothing)

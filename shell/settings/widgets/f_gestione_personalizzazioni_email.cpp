@@ -5,6 +5,7 @@
 
 #include "core/base/costanti.h"
 #include "core/base/notificatore.h"
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/ui/aiutiinput.h"
@@ -17,12 +18,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace vorkan::shell {
 
@@ -348,14 +353,50 @@ void TF_Gestione_Personalizzazioni::TestImapClick()
                               esito.errore.dettagli);
 }
 
+namespace {
+
+// Whether the message's header names a recipient.
+bool HaDestinatari(const QByteArray &messaggio)
+{
+    static const QRegularExpression intestazione(u"^(to|cc|bcc)[ \\t]*:[ \\t]*\\S"_qs,
+                                                 QRegularExpression::CaseInsensitiveOption
+                                                     | QRegularExpression::MultilineOption);
+    const QString testo = QString::fromUtf8(messaggio).replace(u"\r\n"_qs, u"\n"_qs);
+    return intestazione.match(testo.left(testo.indexOf(u"\n\n"_qs))).hasMatch();
+}
+
+} // namespace
+
 void TF_Gestione_Personalizzazioni::TestSmtpClick()
 {
-    // The stored settings, not the ones on screen.
-    const QString file =
-        QDir(core::GetCartellaPrototipi()).filePath(u"RichiestaPianificazioneSorveglianzaSanitaria-Copia.eml"_qs);
     ServiziEmail *servizi = GetServiziEmail();
     if (!servizi)
         return;
+    const core::EsitoPrototipo prova =
+        core::CercaPrototipo(u"RichiestaPianificazioneSorveglianzaSanitaria-Copia"_qs, core::FormatoPrototipo::Email);
+    if (!prova.ok) {
+        core::MostraMessaggio(u"Email NON inviata."_qs, {core::mbOk}, core::TipoMessaggio::Errore, prova.errore);
+        return;
+    }
+    QString file = prova.percorso;
+    // The test message the program ships names no recipient: it is sent to the stored sender,
+    // from a copy, the practice's file left as it is.
+    const QTemporaryDir copia(core::GetCartellaTemp() + u"provasmtp-XXXXXX"_qs);
+    QFile originale(file);
+    const QByteArray messaggio = originale.open(QIODevice::ReadOnly) ? originale.readAll() : QByteArray();
+    QString errore;
+    const std::optional<ImpostazioniEmail> salvate = servizi->Carica(nullptr, errore);
+    if (!messaggio.isEmpty() && !HaDestinatari(messaggio) && salvate && !salvate->emailMittente.trimmed().isEmpty()
+        && copia.isValid()) {
+        QFile indirizzata(copia.filePath(QFileInfo(file).fileName()));
+        if (indirizzata.open(QIODevice::WriteOnly)
+            && indirizzata.write(u"To: "_qs.toUtf8() + salvate->emailMittente.trimmed().toUtf8() + "\r\n" + messaggio)
+                > 0) {
+            indirizzata.close();
+            file = indirizzata.fileName();
+        }
+    }
+    // The stored settings, not the ones on screen.
     if (core::Esito e = servizi->InviaEmail(file, nullptr); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return;

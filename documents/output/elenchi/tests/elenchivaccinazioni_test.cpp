@@ -1,8 +1,10 @@
 #include "core/base/conversioni.h"
+#include "documents/output/elenchi/elenchispirometrie.h"
 #include "documents/output/elenchi/elenchivaccinazioni.h"
 #include "documents/output/elenchi/foglioprototipo.h"
 #include "documents/output/elenchi/stampeelenchi.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QDialog>
@@ -150,6 +152,36 @@ TEST_F(ElenchiVaccinazioni, AMissingUncopiableOrUnreadableTemplateOpensNothing)
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi()[0].startsWith(kErroreElaborazioneExcel)) << messaggi.Testi()[0].toStdString();
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
+}
+
+// On a fresh installation the lists are made on the workbooks the program ships.
+TEST_F(ElenchiVaccinazioni, TheShippedTemplatesGiveTheSpirometryAndVaccinationLists)
+{
+    QDir(core::GetCartellaPrototipi()).removeRecursively();
+    ASSERT_TRUE(ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (140, 7, 50, 2, '2025-01-02');"
+             "INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI, M_FEV1_M, M_FVC_M) VALUES (140, 7, '3,00', '4,00')"_qs);
+    core::TImpostazioniElencoVaccinazioni imp;
+    imp.SetIncludiDipSenzaVacc(true);
+    EsportaElencoSpirometrie(7, 50, db());
+    StampaElencoVaccinazioniAntitetanica(7, imp, db());
+    StampaElencoVaccinazioni(7, {u"epatite"_qs}, imp, db());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    const struct {
+        QString nome, dipendente;
+    } elenchi[] = {{u"elenco spirometrie"_qs, u"Pinna Sara"_qs},
+                   {u"elenco vaccinazioni antitetanica"_qs, u"Atzori Marco"_qs},
+                   {u"elenco vaccinazioni"_qs, u"Pinna Sara"_qs}};
+    QStringList aperti;
+    for (const auto &e : elenchi) {
+        SCOPED_TRACE(e.nome.toStdString());
+        aperti << Copia(e.nome);
+        QStringList celle;
+        for (const QStringList &riga : Righe(Copia(e.nome)))
+            celle += riga;
+        EXPECT_TRUE(celle.contains(e.dipendente)) << celle.join(u'|').toStdString();
+    }
+    EXPECT_EQ(aperture.Percorsi(), aperti);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
 #include "documents/output/email/inviaemail.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "shell/settings/connessioneposta.h"
 #include "shell/settings/salvataggiopersonalizzazioni.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
@@ -50,6 +51,17 @@ protected:
         return f;
     }
     QString Scalare(const QString &sql) { return t.Scalare(sql).toString().trimmed(); }
+    // The account of the test server, port 2525, stored with the window's OK.
+    static void SalvaAccount(TF_Gestione_Personalizzazioni &f)
+    {
+        f.Controllo<QLineEdit>(u"EMA_MIT"_qs)->setText(u"studio@example.it"_qs);
+        f.Controllo<QLineEdit>(u"UTENTE"_qs)->setText(u"mario"_qs);
+        f.Controllo<QLineEdit>(u"PASSWOR"_qs)->setText(u"Segreta#1"_qs);
+        f.Controllo<QComboBox>(u"TIP_AUT"_qs)->setCurrentIndex(1);
+        f.Controllo<QLineEdit>(u"SV_SMTP"_qs)->setText(u"127.0.0.1"_qs);
+        f.Controllo<QLineEdit>(u"PO_SMTP"_qs)->setText(u"2525"_qs);
+        f.I_Conferma->click();
+    }
 
     InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
@@ -65,13 +77,7 @@ TEST_F(FinestraEmail, TestSmtpSendsTheStoredMessageWithTheStoredSettings)
                                          + u"RichiestaPianificazioneSorveglianzaSanitaria-Copia.eml"_qs,
                                      "From: Studio <studio@example.it>\nTo: anna@example.it\nSubject: Prova\n\nTesto\n");
     auto f = Apri();
-    f->Controllo<QLineEdit>(u"EMA_MIT"_qs)->setText(u"studio@example.it"_qs);
-    f->Controllo<QLineEdit>(u"UTENTE"_qs)->setText(u"mario"_qs);
-    f->Controllo<QLineEdit>(u"PASSWOR"_qs)->setText(u"Segreta#1"_qs);
-    f->Controllo<QComboBox>(u"TIP_AUT"_qs)->setCurrentIndex(1);
-    f->Controllo<QLineEdit>(u"SV_SMTP"_qs)->setText(u"127.0.0.1"_qs);
-    f->Controllo<QLineEdit>(u"PO_SMTP"_qs)->setText(u"2525"_qs);
-    f->I_Conferma->click();
+    SalvaAccount(*f);
     ASSERT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u'\n').toStdString();
     // The password is stored encrypted.
     EXPECT_TRUE(Scalare(u"SELECT PASSWOR FROM SETTING_EMAIL"_qs).startsWith(u"aesgcm1:"_qs));
@@ -84,6 +90,28 @@ TEST_F(FinestraEmail, TestSmtpSendsTheStoredMessageWithTheStoredSettings)
     ASSERT_EQ(server.Messaggi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(server.Messaggi().first().destinatari, QStringList{u"anna@example.it"_qs});
     EXPECT_EQ(messaggi.Testi().last(), u"Email correttamente inviata."_qs);
+}
+
+// On a fresh installation the test message is the shipped one, which names no recipient: it
+// goes to the stored sender; a practice's message keeps its own recipients (above).
+TEST_F(FinestraEmail, TestSmtpOnTheShippedMessageGoesToTheStoredSender)
+{
+    test::ServerSmtpDiTest server{u"mario"_qs, u"Segreta#1"_qs};
+    ASSERT_TRUE(server.Avviato());
+    shell::ImpostaReindirizzamentiPosta({u"127.0.0.1:2525:127.0.0.1:%1"_qs.arg(server.Porta())});
+    ASSERT_TRUE(documents::ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    const QString prova = core::GetCartellaPrototipi() + u"RichiestaPianificazioneSorveglianzaSanitaria-Copia.eml"_qs;
+    const QByteArray spedito = InstallazioneDiProva::LeggiFile(prova);
+    auto f = Apri();
+    SalvaAccount(*f);
+    ASSERT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u'\n').toStdString();
+
+    auto g = Apri();
+    g->PSB_TestSmtp->click();
+    ASSERT_EQ(server.Messaggi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(server.Messaggi().first().destinatari, QStringList{u"studio@example.it"_qs});
+    EXPECT_EQ(messaggi.Testi().last(), u"Email correttamente inviata."_qs);
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(prova), spedito);
 }
 
 TEST_F(FinestraEmail, AHeldEmailRowLeavesBothRowsUnchangedUntilItIsReleased)

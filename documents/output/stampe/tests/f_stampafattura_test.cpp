@@ -1,4 +1,5 @@
 #include "documents/output/stampe/f_stampafattura.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
@@ -777,6 +778,21 @@ TEST_F(FatturaGrigliaFinestra, TheGridsTickTheCodesOfEachEmployeesVisitsAndTotal
 
 // The progress dialog lets the user's clicks through between steps: while a grid is made
 // its commands are off and a click that still arrives starts no second grid.
+// On a fresh installation the 35-column grid is filled on the template the program ships.
+TEST_F(FatturaGrigliaFinestra, TheShippedTemplateGivesTheGrid)
+{
+    QDir(core::GetCartellaPrototipi()).removeRecursively();
+    ASSERT_TRUE(ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    auto f = Apri();
+    f->Button2Click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString righe = Righe(aperture.Percorsi().front()).join(u'\n');
+    EXPECT_TRUE(righe.contains(u"Cliente: Officine Deidda"_qs) && righe.contains(u"PISU ANNA"_qs)
+                && righe.contains(u"SANNA LUCA"_qs))
+        << righe.toStdString();
+}
+
 TEST_F(FatturaGrigliaFinestra, AClickDuringTheFillStartsNoSecondGrid)
 {
     struct Clic : test::RegistratoreAvanzamento {

@@ -4,11 +4,16 @@
 #include "documents/output/templates/prototipipredefiniti.h"
 
 #include "core/documents/catalogoprototipi.h"
+#include "core/documents/nomidocumenti.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "core/ui/ml_dtedit.h"
+#include "tests/support/attese.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/installazionediprova.h"
+#include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "documents/output/templates/tests/modellidiprova.h"
@@ -71,7 +76,25 @@ TEST_F(PrototipiPredefiniti, EveryShippedEntryIsWrittenInItsFolder)
             continue;
         const QFileInfo file(core::GetCartellaBaseDocumenti() + v.Cartella() + u'/' + v.File());
         EXPECT_TRUE(file.isFile() && file.size() > 0) << file.filePath().toStdString();
+        // Each opens with the catalogue's heading: the page and the layouts as their title, the
+        // e-mails as their subject, the documents in their first line.
+        QString testo;
+        switch (v.formato) {
+        case core::FormatoPrototipo::Word: testo = Testo(file.filePath()); break;
+        case core::FormatoPrototipo::Foglio:
+        case core::FormatoPrototipo::Writer: continue;
+        default: testo = QString::fromUtf8(test::InstallazioneDiProva::LeggiFile(file.filePath()));
+        }
+        const QString titolo = v.formato == core::FormatoPrototipo::Email ? u"Subject: "_qs + v.Titolo()
+            : v.formato == core::FormatoPrototipo::Word                  ? v.Titolo()
+                                                                         : u"<h2>"_qs + v.Titolo().toHtmlEscaped() + u"</h2>"_qs;
+        EXPECT_TRUE(testo.contains(titolo)) << file.filePath().toStdString();
     }
+    // The forms page the main window opens tells where the practice's forms go.
+    const QString pagina = QString::fromUtf8(
+        test::InstallazioneDiProva::LeggiFile(core::GetCartellaBaseDocumenti() + u"modulistica/testomodulistica.htm"_qs));
+    EXPECT_TRUE(pagina.contains(u"<title>Modulistica</title>"_qs) && pagina.contains(u"cartella \"modulistica\""_qs))
+        << pagina.toStdString();
     // The prints find them by the names they ask for.
     for (const QString &nome : {u"certificato_idoneita.DOCX"_qs, u"schema_allegato_3b_2016.xls"_qs,
                                 u"InvioEmailDipendente.eml"_qs, u"certificato idoneita.html"_qs})
@@ -126,9 +149,9 @@ TEST_F(PrototipiPredefiniti, TheAudiometryCardOfAnAudiometryVisit)
     EXPECT_TRUE(testo.contains(u"Pinna"_qs, Qt::CaseInsensitive)) << testo.toStdString();
 }
 
-// The company's documents of a period, the period asked answered with the visits' year (47,
-// a client's own, ships no default).
-TEST_F(PrototipiPredefiniti, ThePeriodDocumentsOfTheCompany)
+// The company's documents of a period and its batches on the multiple-documents bases, the
+// period asked answered with the visits' year (47, a client's own, ships no default).
+TEST_F(PrototipiPredefiniti, ThePeriodDocumentsAndTheBatchesOfTheCompany)
 {
     const auto timer = test::QuandoModale([](QWidget *w) {
         auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w);
@@ -138,10 +161,61 @@ TEST_F(PrototipiPredefiniti, ThePeriodDocumentsOfTheCompany)
         f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 12, 31));
         f->ui.PSB_Salva->click();
     });
-    for (const auto &[tipo, nome] : {std::pair{59, u"Officine"_qs}, std::pair{113, u"Pinna Sara"_qs}}) {
+    // The privacy batch takes the active employees without consent.
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9851, 'STATO DEL DIPENDENTE', 91, 'ATTIVO');"
+             "UPDATE DIPENDENTI SET STATO = 91, CON_PRI = 'N' WHERE COD_DIP = 50"_qs);
+    for (const auto &[tipo, nome] :
+         {std::pair{59, u"Officine"_qs}, std::pair{113, u"Pinna Sara"_qs}, std::pair{39, u"Pinna"_qs},
+          std::pair{40, u"Pinna"_qs}, std::pair{65, u"Pinna"_qs}, std::pair{88, u"Pinna"_qs}, std::pair{94, u"Pinna"_qs},
+          std::pair{115, u"Pinna"_qs}}) {
         SCOPED_TRACE(tipo);
         const QString testo = Stampa(tipo);
         EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
+    }
+}
+
+// The exam reports of a period, one per visit of the exam, filed with the employee: Pinna's
+// visits of 2025 of a spirometry, an audiometry, a Titmus and a Visiotest.
+TEST_F(PrototipiPredefiniti, TheExamBatchesFileEachVisitsReport)
+{
+    t.Esegui(uR"SQL(
+UPDATE TABELLE SET TITMUS = 'N', VISIOTEST = 'N', AUDIO = 'N' WHERE TABELLA = 'ESAMI';
+DELETE FROM TABELLE WHERE TABELLA = 'ESAMI' AND DESCRIZ IN ('SPIROMETRIA', 'AUDIOMETRIA');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9861, 'ESAMI', 81, 'SPIROMETRIA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (9862, 'ESAMI', 82, 'AUDIOMETRIA', 'S', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, TITMUS) VALUES (9863, 'ESAMI', 83, 'TITMUS', 'S', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, VISIOTEST) VALUES (9864, 'ESAMI', 84, 'VISIOTEST', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (181, 7, 50, 81, '2025-03-10');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (182, 7, 50, 82, '2025-03-11');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (183, 7, 50, 83, '2025-03-12');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (184, 7, 50, 84, '2025-03-13');
+INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI) VALUES (181, 7);
+INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS1) VALUES (182, 7, '10', '15');
+INSERT INTO VIS_TITMUS (COD_VIS, COD_AZI) VALUES (183, 7);
+INSERT INTO VIS_VISIOTEST (COD_VIS, COD_AZI) VALUES (184, 7);
+)SQL"_qs);
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaDocumenti()));
+    struct Caso {
+        int tipo, singolo, visita;
+        QDate data;
+    };
+    for (const Caso &c : {Caso{104, 90, 181, QDate(2025, 3, 10)}, Caso{105, 12, 182, QDate(2025, 3, 11)},
+                          Caso{106, 19, 183, QDate(2025, 3, 12)}, Caso{107, 55, 184, QDate(2025, 3, 13)}}) {
+        SCOPED_TRACE(c.tipo);
+        messaggi.Pulisci();
+        documents::RichiestaEsamiMultipli r;
+        r.tipo = c.tipo;
+        r.da = QDate(2025, 1, 1);
+        r.a = QDate(2025, 12, 31);
+        VORKAN_ASSERT_OK(documents::StampaMultiplaEsami(7, r));
+        EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(c.singolo, 7, 0, 50, c.visita);
+        ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+        const QString referto = cartella.percorso
+            + core::GeneraNomeDocumento(c.singolo, 0, {}, c.data, {}, {}, {}, false, false)
+            + core::GetEstensioneDocumento(1);
+        ASSERT_TRUE(QFileInfo::exists(referto)) << referto.toStdString();
+        EXPECT_TRUE(Testo(referto).contains(u"Pinna"_qs, Qt::CaseInsensitive)) << Testo(referto).toStdString();
     }
 }
 

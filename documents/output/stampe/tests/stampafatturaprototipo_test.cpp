@@ -1,6 +1,7 @@
 // The invoice on its template for company 900's fixture invoice, with billing's dialog and
 // electronic invoice stood in for.
 #include "documents/output/stampe/stampafatturaprototipo.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 
 #include "documents/composer/tests/fatturaditest.h"
 #include "documents/output/office/tabellaword.h"
@@ -98,6 +99,18 @@ protected:
             .toInt64();
     }
 
+    // The one invoice document written beside its electronic invoice, and its first table's rows.
+    void ApriFattura(TDocumentoWord &d, QStringList &righe)
+    {
+        QStringList documenti = FileUscita();
+        ASSERT_TRUE(documenti.removeOne(u"IT_PROVA.xml"_qs));
+        ASSERT_EQ(documenti.size(), 1);
+        ASSERT_TRUE(d.Apri(dialogo.cartella + documenti.front()));
+        TTabellaWord tabella;
+        ASSERT_TRUE(d.Tabella(1, tabella));
+        righe = test::Righe(tabella);
+    }
+
     ConsegnaDiProva consegna;
     std::unique_ptr<records::TR_Azienda> azienda;
 };
@@ -115,20 +128,30 @@ TEST_F(FatturaModello, ATrialWritesTheDocumentAndTheElectronicInvoiceAndRegister
     EXPECT_EQ(consegna.cartelle, QStringList{dialogo.cartella});
     EXPECT_TRUE(consegna.elettroniche.front().nomeFile.isEmpty());
     EXPECT_TRUE(consegna.elettroniche.front().progressivoInvio.isEmpty());
-    QStringList documenti = FileUscita();
-    ASSERT_TRUE(documenti.removeOne(u"IT_PROVA.xml"_qs));
-    ASSERT_EQ(documenti.size(), 1);
     TDocumentoWord d;
-    ASSERT_TRUE(d.Apri(dialogo.cartella + documenti.front()));
-    TTabellaWord tabella;
-    ASSERT_TRUE(d.Tabella(1, tabella));
-    const QStringList righe = test::Righe(tabella);
+    QStringList righe;
+    ASSERT_NO_FATAL_FAILURE(ApriFattura(d, righe));
     ASSERT_EQ(righe.size(), 8) << righe.join(u'\n').toStdString();
     EXPECT_EQ(righe[3], u"VISITA MEDICA|  2|€     50,00|€    100,00|es."_qs);
     EXPECT_EQ(righe[7], u"VACCINAZIONI|  1|€     30,00|€     30,00|22%"_qs);
     ASSERT_EQ(anteprima.anteprime.size(), 1);
     EXPECT_EQ(anteprima.anteprime.front().codice, 900);
     EXPECT_EQ(Fatture(u"7"_qs), 0);
+}
+
+// On a fresh installation the invoice is written on the template the program ships, its
+// lines in the table.
+TEST_F(FatturaModello, TheShippedTemplateGivesTheInvoiceWithItsLines)
+{
+    QDir(core::GetCartellaPrototipi()).removeRecursively();
+    ASSERT_TRUE(ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    StampaFatturaPrototipo(azienda.get(), nullptr, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{kSenzaPrezzo});
+    TDocumentoWord d;
+    QStringList righe;
+    ASSERT_NO_FATAL_FAILURE(ApriFattura(d, righe));
+    EXPECT_TRUE(righe.contains(u"VISITA MEDICA|  2|€     50,00|€    100,00|es."_qs)) << righe.join(u'\n').toStdString();
+    EXPECT_TRUE(word::TestoNodo(d.Corpo()).contains(azienda->GetNOM_AZI())) << word::TestoNodo(d.Corpo()).toStdString();
 }
 
 TEST_F(FatturaModello, ADefinitiveInvoiceIsRegisteredWithItsDocument)
