@@ -31,7 +31,6 @@
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/gestionetitmus.h"
 #include "instruments/titmus/stampatitmus.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/widgets/composizionestampe.h"
@@ -129,7 +128,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"ComposizioneStampe"_qs, [] { return documents::GetComposizioneStampe() != nullptr; }},
         {u"OperazioniDocumenti"_qs, [] { return forms::GetOperazioniDocumenti() != nullptr; }},
-        {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
         {u"StampaSopralluogoModello"_qs, [] { return forms::GetStampaSopralluogoModello() != nullptr; }},
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},

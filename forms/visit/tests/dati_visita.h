@@ -15,6 +15,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/tabellabloccata.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -91,6 +92,10 @@ inline void Scegli(QComboBox *lista, int codice)
     ASSERT_EQ(lista->currentData().toInt(), codice) << lista->objectName().toStdString();
 }
 
+// What the window tells when the database refuses the visit's row (SalvataggiRifiutati).
+inline const QString kSalvataggioRifiutato =
+    u"Errore durante la memorizzazione della visita: nessun dato è stato salvato.\r\nTabella VISITE."_qs;
+
 class ProvaVisita : public ProvaSuArchivio
 {
 protected:
@@ -151,9 +156,36 @@ protected:
         const QList<core::Interruttore> lista(accesi);
         AccendiInterruttori([lista](core::Interruttore i) { return lista.contains(i); });
     }
+    // The visit's stored "Note": a test writes a new text in the window and reads it back here
+    // to see whether a command saved.
+    QString NoteMemorizzate(int visita)
+    {
+        return t.Scalare(u"SELECT NOTE FROM VISITE WHERE COD_VIS = %1"_qs.arg(visita)).toString();
+    }
+    // The database refuses to rewrite any visit, or takes them again.
+    void SalvataggiRifiutati(bool rifiutati)
+    {
+        if (rifiutati)
+            test::BloccaTabella(t, u"VISITE"_qs, u"UPDATE"_qs);
+        else
+            test::SbloccaTabella(t, u"VISITE"_qs);
+    }
+    // How many times a visit row was rewritten since the first call: the saves the window made
+    // (rolled-back ones too: a sequence stands outside the transactions).
+    qint64 RigheVisitaRiscritte()
+    {
+        if (!m_contaRiscritture) {
+            m_contaRiscritture = true;
+            t.Esegui(u"CREATE SEQUENCE RISCRITTURE_VISITE;\nSET TERM ^ ;\nCREATE TRIGGER CONTA_RISCRITTURE FOR VISITE "
+                     u"AFTER UPDATE AS DECLARE N INTEGER; BEGIN N = GEN_ID(RISCRITTURE_VISITE, 1); END^\n"
+                     u"SET TERM ; ^\n"_qs);
+        }
+        return t.Scalare(u"SELECT GEN_ID(RISCRITTURE_VISITE, 0) FROM RDB$DATABASE"_qs).toInt64();
+    }
 
     RegistratoreMessaggi messaggi;
     int m_visite = 0;
+    bool m_contaRiscritture = false;
 };
 
 } // namespace vorkan::test
