@@ -190,8 +190,6 @@ void InstallaComponenti()
     forms::RegistraStampaSopralluogoModello(&stampaSopralluogo);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
-    static reports::ImpostazioneStampanteDialogo impostazioneStampante;
-    reports::RegistraImpostazioneStampante(&impostazioneStampante);
     static billing::FinestreFatturazioneAzienda fatturazioneAzienda;
     forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
     static billing::ConsegnaFatturaBilling consegnaFattura;

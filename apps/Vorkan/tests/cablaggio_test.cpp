@@ -42,7 +42,6 @@
 #include "records/employee_visit/moduliesame.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/comandisenzaufficio.h"
-#include "reports/widgets/f_statistichegrafico.h"
 #include "services/griglieelenchi.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "shell/settings/servizipersonalizzazioni.h"
@@ -96,7 +95,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
 {
     const std::pair<QString, std::function<bool()>> plugIn[] = {
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
-        {u"ImpostazioneStampante"_qs, [] { return reports::GetImpostazioneStampante() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
         {u"FornitoreInterruttori"_qs, [] { return core::GetFornitoreInterruttori() != nullptr; }},
