@@ -4,7 +4,8 @@
 # Firebird client's header reaches past the one file that wraps it, or when a record header
 # includes pugixml (the records' XML lives in their *xml.cpp files), or when product code
 # reads the system clock past core/base/orologio.h (tests fix the day there), or when product
-# code calls something "still to come" (what is built says what it does).
+# code calls something "still to come" (what is built says what it does), or when a window of
+# forms/ or reports/widgets names UnitOfWork (writes of several records are services' stores).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Strati.cmake)
 
@@ -36,6 +37,13 @@ foreach(f IN LISTS file)
     file(STRINGS ${SORGENTI}/${f} daVenire REGEX "[Ss]till to come")
     if(daVenire)
       string(APPEND errori "  ${f} says something is still to come\n")
+    endif()
+  endif()
+  if(f MATCHES "^(forms|reports/widgets)/" AND NOT f MATCHES "/tests/")
+    # The word alone: Database::InUnitOfWork only asks whether one is open.
+    file(STRINGS ${SORGENTI}/${f} unita REGEX "(^|[^A-Za-z0-9_])UnitOfWork([^A-Za-z0-9_]|$)")
+    if(unita)
+      string(APPEND errori "  ${f} names UnitOfWork, which only services' stores below the windows may\n")
     endif()
   endif()
   if(f MATCHES "^records/.*\\.h$" AND NOT f MATCHES "/tests/")
@@ -72,5 +80,6 @@ foreach(f IN LISTS file)
   endforeach()
 endforeach()
 if(errori)
-  message(FATAL_ERROR "Includes that cross the layers, clock reads past core/base, or work said to be still to come:\n${errori}")
+  message(FATAL_ERROR "Includes that cross the layers, clock reads past core/base, work said to be still to come, "
+                      "or windows opening a unit of work:\n${errori}")
 endif()

@@ -32,7 +32,6 @@
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/stampaniosh.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
@@ -169,8 +168,6 @@ void InstallaComponenti()
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
     static ComposizioneSopralluogoComposer sopralluogo;
     forms::RegistraComposizioneSopralluogo(&sopralluogo);
-    static forms::SalvataggioVisitaArchivio salvataggioVisita;
-    forms::RegistraSalvataggioVisita(&salvataggioVisita);
     static documents::OperazioniDocumentiOutput operazioniDocumenti;
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
     static documents::DialogoSalvaDocumentoNomeFile dialogoSalvaDocumento;
@@ -193,8 +190,6 @@ void InstallaComponenti()
     forms::RegistraStampaSopralluogoModello(&stampaSopralluogo);
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
-    static reports::ImpostazioneStampanteDialogo impostazioneStampante;
-    reports::RegistraImpostazioneStampante(&impostazioneStampante);
     static billing::FinestreFatturazioneAzienda fatturazioneAzienda;
     forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
     static billing::ConsegnaFatturaBilling consegnaFattura;

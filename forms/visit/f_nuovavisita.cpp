@@ -15,9 +15,9 @@
 #include "core/ui/tastirapidi.h"
 #include "forms/visit/registro.h"
 #include "records/company/azienda.h"
-#include "records/company/riepilogoazienda.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/creazionevisita.h"
 #include "services/programmanuovavisita.h"
 
 #include <QApplication>
@@ -324,24 +324,7 @@ bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata
     if (p.codiceEsame == 0 || p.codiceScadenza == 0 || !p.dataVisita.isValid())
         return false; // the confirmation refuses these; no visit without them
     int codice = 0;
-    Esito esito;
-    try {
-        UnitOfWork lavoro(DatabaseOPredefinito(db));
-        esito = records::CreaNuovaVisitaConEsito(p, codice, db);
-        if (esito && alzaUltimaVisita)
-            if (const records::DataRiepilogo r =
-                    records::AggiornaDataUltimaVisitaAzienda(p.codiceAzienda, false, p.dataVisita, db);
-                !r)
-                esito = Esito::fallito(r.errore);
-        if (esito && aggiunta)
-            esito = aggiunta(codice);
-        if (esito && !lavoro.Commit())
-            esito = Esito::fallito(lavoro.Errore());
-        if (!esito)
-            lavoro.Rollback();
-    } catch (const fb::Error &e) {
-        esito = Esito::fallito(e.messaggio());
-    }
+    const Esito esito = services::CreaNuovaVisita(p, alzaUltimaVisita, codice, db, aggiunta);
     if (!esito) {
         qCWarning(registroVisita).noquote() << "new visit of employee" << p.codiceDipendente
                                             << "not created:" << esito.messaggio;

@@ -5,6 +5,7 @@
 
 #include "core/base/esito.h"
 #include "core/ui/dialogobase.h"
+#include "services/creazionevisita.h"
 
 #include <QDate>
 #include <QList>
@@ -33,8 +34,7 @@ struct ParametriNuovaVisita;
 
 namespace vorkan::forms {
 
-// What a caller adds to the creation of a new visit, in its unit of work, given its code.
-using AggiuntaNuovaVisita = std::function<core::Esito(int codiceNuovo)>;
+using services::AggiuntaNuovaVisita;
 
 class TF_NuovaVisita : public core::DialogoBase
 {

@@ -14,7 +14,6 @@
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "records/company/azienda.h"
 #include "records/company/normopatologie.h"
@@ -302,17 +301,6 @@ bool TF_Visita::ControllaDati(QString &messaggi)
     if (m_moduli.visitaMedica && !core::IsClienteOttavioBrenzi() && ui.MLCB_Idoneita->currentText().isEmpty())
         manca(u"Idoneità non impostata."_qs);
     return completo;
-}
-
-core::Esito TF_Visita::SalvaVisita()
-{
-    SalvataggioVisita *s = GetSalvataggioVisita();
-    if (!s)
-        return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
-    const core::Esito esito = s->SalvaVisita(*this);
-    if (esito)
-        m_memorizzata = true;
-    return esito;
 }
 
 bool TF_Visita::SalvaOraVisita(const QString &ora)

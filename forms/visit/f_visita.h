@@ -110,8 +110,11 @@ public:
     // The header check: one line per missing item, each followed by "\r\n", appended to
     // messaggi; true when nothing was missing.
     bool ControllaDati(QString &messaggi);
-    // The visit written through the installed save (salvataggiovisita.h); refused while none
-    // is installed.
+    // Copies the controls into the visit and its module and sub-record records (scratch
+    // copies first, so that a failed conversion changes none) and writes them all in one unit
+    // of work; nothing stays written on failure, whose result names the table or the field and
+    // carries the database's text. Then, for a medical visit, the fitness notes read back and
+    // a warning when they came back different from the memo.
     [[nodiscard]] core::Esito SalvaVisita();
     // SalvaVisita with its messages (Salva): a failure is shown (its message and the
     // database's text) in any case, "Salvataggio effettuato." after a success unless

@@ -3,7 +3,6 @@
 #include "core/base/notificatore.h"
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -262,21 +261,21 @@ services::DatiSalvataggioVisita TF_Visita::DatiSalvataggio(std::vector<std::uniq
     return d;
 }
 
-core::Esito SalvataggioVisitaArchivio::SalvaVisita(TF_Visita &finestra)
+core::Esito TF_Visita::SalvaVisita()
 {
-    const QString note = finestra.ui.MLM_NotIdo->toPlainText();
-    if (core::Esito e = finestra.SalvaDatiDaVideo(); !e)
+    const QString note = ui.MLM_NotIdo->toPlainText();
+    if (core::Esito e = SalvaDatiDaVideo(); !e)
         return e;
     std::vector<std::unique_ptr<records::TR_Vis_Esaus>> esami;
-    const services::DatiSalvataggioVisita dati = finestra.DatiSalvataggio(esami);
-    if (core::Esito e = services::SalvaVisitaConListe(finestra.Visita(), dati); !e)
+    const services::DatiSalvataggioVisita dati = DatiSalvataggio(esami);
+    if (core::Esito e = services::SalvaVisitaConListe(*m_visita, dati); !e)
         return e;
     // A visit stored for the first time has its code now; the next save reads it back from here.
-    finestra.ui.E_Codice->setText(QString::number(finestra.Visita().GetCOD_VIS()));
-    if (finestra.Moduli().visitaMedica) {
+    ui.E_Codice->setText(QString::number(m_visita->GetCOD_VIS()));
+    if (m_moduli.visitaMedica) {
         QString errore;
         const std::optional<QString> memorizzate = services::CaricaNoteIdoneitaMemorizzate(
-            finestra.Visita().GetCOD_VIS(), finestra.GetDatabase(), errore);
+            m_visita->GetCOD_VIS(), GetDatabase(), errore);
         // A check that could not be made is told as such, never taken as passed.
         if (!memorizzate)
             core::MostraMessaggio(
@@ -286,6 +285,7 @@ core::Esito SalvataggioVisitaArchivio::SalvaVisita(TF_Visita &finestra)
             core::MostraMessaggio(u"ATTENZIONE!!! Le note idoneità NON sono state salvate correttamente."_qs,
                                   {core::mbOk}, core::TipoMessaggio::Errore);
     }
+    m_memorizzata = true;
     return core::Esito::riuscito();
 }
 

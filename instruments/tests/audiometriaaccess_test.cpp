@@ -2,7 +2,6 @@
 // with the practice's "Audiometria.mde" stood in for by a SQLite file of its columns.
 #include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/tests/databasesqlite.h"
 #include "tests/support/controlli.h"
@@ -14,17 +13,6 @@ using namespace vorkan;
 
 namespace {
 
-class SalvataggioRiuscito : public forms::SalvataggioVisita
-{
-public:
-    core::Esito SalvaVisita(forms::TF_Visita &) override
-    {
-        ++salvataggi;
-        return core::Esito::riuscito();
-    }
-    int salvataggi = 0;
-};
-
 class AudiometriaAccess : public test::ProvaVisita
 {
 protected:
@@ -32,7 +20,6 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella());
         t.Esegui(u"UPDATE DIPENDENTI SET NOM_DIP = 'D''ANGELO ANNA', DAT_NAS = '04/02/1975' WHERE COD_DIP = 10"_qs);
-        forms::RegistraSalvataggioVisita(&salvataggio);
         core::RegistraLettoreDatabaseStrumento(&lettore);
         QDir().mkpath(core::GetCartellaUtility());
         file = core::GetCartellaUtility() + u"Audiometria.mde"_qs;
@@ -41,11 +28,7 @@ protected:
                   u"\"Data esame\" DATETIME, MerluzDx INTEGER, MerluzSin INTEGER, MerluzDx2002 TEXT, "
                   u"MerluzSin2002 TEXT);"_qs));
     }
-    ~AudiometriaAccess() override
-    {
-        forms::RegistraSalvataggioVisita(nullptr);
-        core::RegistraLettoreDatabaseStrumento(nullptr);
-    }
+    ~AudiometriaAccess() override { core::RegistraLettoreDatabaseStrumento(nullptr); }
     void Riga(const char *nominativo, const char *esame, int dx, int sx, const char *mpbDx, const char *mpbSx)
     {
         EXPECT_TRUE(test::LettoreDatabaseSqlite::Esegui(
@@ -62,7 +45,6 @@ protected:
     }
 
     test::InstallazioneDiProva inst;
-    SalvataggioRiuscito salvataggio;
     test::LettoreDatabaseSqlite lettore;
     QString file;
     std::unique_ptr<records::TR_Visita> visita;
@@ -98,9 +80,10 @@ TEST_F(AudiometriaAccess, TheExportSaysAccessCannotBeWrittenAndChangesNothing)
     Riga("D''ANGELO ANNA", "2024-03-15", 2, 3, "1", "1");
     const QByteArray prima = test::InstallazioneDiProva::LeggiFile(file);
     auto f = ApriAudiometria();
+    const qint64 salvataggi = RigheVisitaRiscritte();
     test::Controllo<QToolButton>(*f, u"SB_ExportToAccess"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Funzione non disponibile su questa piattaforma: Microsoft Access."_qs});
-    EXPECT_EQ(salvataggio.salvataggi, 0);
+    EXPECT_EQ(RigheVisitaRiscritte(), salvataggi);
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(file), prima);
 }
 

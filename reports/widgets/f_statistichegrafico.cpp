@@ -33,8 +33,6 @@ namespace vorkan::reports {
 
 namespace {
 
-ImpostazioneStampante *g_impostazioneStampante = nullptr;
-
 // The bar palette as blue-green-red values: red, yellow, blue, fuchsia, aqua, olive, navy,
 // purple, teal, gray, lime, black, maroon, green, white, orange, pink, brown, rose.
 constexpr std::array<quint32, 19> kPaletteBarre = {
@@ -55,22 +53,6 @@ QString Percentuale(qint64 valore, qint64 totale)
 }
 
 } // namespace
-
-void RegistraImpostazioneStampante(ImpostazioneStampante *implementazione)
-{
-    g_impostazioneStampante = implementazione;
-}
-
-ImpostazioneStampante *GetImpostazioneStampante()
-{
-    return g_impostazioneStampante;
-}
-
-void ImpostazioneStampanteDialogo::Imposta(QPrinter &stampante, QWidget *proprietario)
-{
-    QPrintDialog dialogo(&stampante, proprietario);
-    (void)dialogo.exec();
-}
 
 QColor ColoreBarra(int posizione)
 {
@@ -202,7 +184,6 @@ void TF_StatisticheGrafico::Popola(const std::vector<services::PuntoGrafico> &pu
     for (QWidget *w : std::initializer_list<QWidget *>{L_NrBarre, SE_NrBarre, L_PaginaNr, I_PagPrec, I_PagSucc})
         w->setVisible(barre);
     MLChB_EtichettePerc->setVisible(m_tipo != kGraficoMaschiFemmine);
-    I_StampaGrafico->setVisible(GetImpostazioneStampante() != nullptr);
     GraficoMostrato()->setTitle(titolo);
 
     m_categorie.clear();
@@ -345,12 +326,15 @@ void TF_StatisticheGrafico::aggiornaPagina()
 
 void TF_StatisticheGrafico::I_StampaGraficoClick()
 {
-    ImpostazioneStampante *impostazione = GetImpostazioneStampante();
-    if (!impostazione)
-        return;
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPageOrientation(QPageLayout::Landscape);
-    impostazione->Imposta(stampante, this);
+    QPrintDialog dialogo(&stampante, this);
+    (void)dialogo.exec();
+    StampaGrafico(stampante);
+}
+
+void TF_StatisticheGrafico::StampaGrafico(QPrinter &stampante)
+{
     QChartView *vista = m_tipo == kGraficoTorta ? m_vistaTorta : m_tipo == kGraficoBarre ? m_vistaIstogramma : m_vistaStack;
     // A window not shown yet has not laid its chart out.
     if (!vista->isVisible())

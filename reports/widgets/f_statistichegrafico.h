@@ -26,25 +26,6 @@ class TModelloGriglia;
 
 namespace vorkan::reports {
 
-// The printer set-up before a chart is printed; the chart prints whatever it answers.
-class ImpostazioneStampante
-{
-public:
-    virtual ~ImpostazioneStampante() = default;
-    // Lets the user set the printer up (QPrintDialog); tests point it at a PDF file.
-    virtual void Imposta(QPrinter &stampante, QWidget *proprietario) = 0;
-};
-// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
-void RegistraImpostazioneStampante(ImpostazioneStampante *implementazione);
-// The installed implementation, or nullptr: "Stampa grafico" is then hidden.
-ImpostazioneStampante *GetImpostazioneStampante();
-// The set-up through QPrintDialog, which the program installs.
-class ImpostazioneStampanteDialogo final : public ImpostazioneStampante
-{
-public:
-    void Imposta(QPrinter &stampante, QWidget *proprietario) override;
-};
-
 // The chart kinds.
 enum TipoGrafico { kGraficoTorta = 0, kGraficoBarre = 1, kGraficoMaschiFemmine = 2 };
 
@@ -70,7 +51,10 @@ public:
     void I_PagPrecClick();
     void I_PagSuccClick();
     void SE_NrBarreChange(int barre);
+    // "Stampa grafico": the print dialog, then StampaGrafico on the printer it set up.
     void I_StampaGraficoClick();
+    // The chart shown on the printer, a page per bar page; the page shown stays.
+    void StampaGrafico(QPrinter &stampante);
 
     int TipoGrafico() const { return m_tipo; }
     int PaginaCorrente() const { return m_pagina; }

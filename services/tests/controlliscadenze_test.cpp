@@ -3,6 +3,7 @@
 #include "records/company/scadenze.h"
 #include "services/controlliscadenze.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/tabellabloccata.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,6 @@ INSERT INTO SCADENZE_DETT (ID, NOM_DIP, DES_ESA, DAT_VIS, DES_SCA, DT_SCAD) VALU
 INSERT INTO SCADENZE_ATT (ID, TIP_ATT, DAT_ATT) VALUES (1, 'E', '2026-01-05');
 )SQL"_qs);
     }
-    // Every write of that kind on the table fails.
-    void Blocca(const QString &tabella, const QString &evento)
-    {
-        t.Esegui(uR"SQL(
-CREATE EXCEPTION BLOCCATO 'riga bloccata';
-SET TERM ^ ;
-CREATE TRIGGER BLOCCA FOR %1 BEFORE %2 AS BEGIN EXCEPTION BLOCCATO; END^
-SET TERM ; ^
-)SQL"_qs.arg(tabella, evento));
-    }
     qint64 Righe(int id)
     {
         return t.Conta(u"SCADENZE WHERE ID = %1"_qs.arg(id)) + t.Conta(u"SCADENZE_DETT WHERE ID = %1"_qs.arg(id))
@@ -53,7 +44,7 @@ TEST_F(ControlliScadenze, DeletingAControlTakesItsDetailsAndActivitiesOnly)
 
 TEST_F(ControlliScadenze, AnActivityThatCannotBeDeletedAfterTheDetailsLeavesTheControlWhole)
 {
-    Blocca(u"SCADENZE_ATT"_qs, u"DELETE"_qs);
+    test::BloccaTabella(t, u"SCADENZE_ATT"_qs, u"DELETE"_qs);
     QString errore;
     EXPECT_FALSE(services::EliminaControllo(1, db(), errore));
     EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
@@ -93,13 +84,7 @@ TEST_F(ControlliScadenze, NewControlsAreWrittenTogetherOrNotAtAll)
     EXPECT_EQ(t.Conta(u"SCADENZE_DETT WHERE ID = 3 AND NOM_DIP = 'ROSSI MARIO'"_qs), 1);
     EXPECT_EQ(t.Conta(u"SCADENZE_DETT WHERE ID = 4 AND NOM_DIP = 'PIRAS ANNA'"_qs), 1);
 
-    t.Esegui(uR"SQL(
-CREATE EXCEPTION BLOCCATO 'riga bloccata';
-SET TERM ^ ;
-CREATE TRIGGER BLOCCA_DETTAGLIO FOR SCADENZE_DETT BEFORE INSERT AS
-BEGIN IF (NEW.NOM_DIP = 'BLOCCATO') THEN EXCEPTION BLOCCATO; END^
-SET TERM ; ^
-)SQL"_qs);
+    test::BloccaTabella(t, u"SCADENZE_DETT"_qs, u"INSERT"_qs, u"NEW.NOM_DIP = 'BLOCCATO'"_qs);
     EXPECT_FALSE(services::InserisciControlli(Nuovi(db(), u"BLOCCATO"_qs), db(), errore));
     EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
     EXPECT_EQ(t.Conta(u"SCADENZE"_qs), 4);
@@ -141,7 +126,7 @@ TEST_F(InvioControllo, TheFirstSendingOfTheDayWritesTheJournalAndOneActivity)
 
 TEST_F(InvioControllo, AnActivityThatCannotBeWrittenTakesTheJournalLineWithIt)
 {
-    Blocca(u"SCADENZE_ATT"_qs, u"INSERT"_qs);
+    test::BloccaTabella(t, u"SCADENZE_ATT"_qs, u"INSERT"_qs);
     EXPECT_FALSE(Registra());
     EXPECT_FALSE(nuova);
     EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
@@ -163,7 +148,7 @@ TEST_F(InvioControllo, TheDeadlineEMailIsJournalledAndStoredWithItsSenderOnly)
     EXPECT_EQ(t.Conta(u"EMAILS"_qs), 1);
 
     // A stored e-mail that cannot be written takes its journal line with it.
-    Blocca(u"EMAILS"_qs, u"INSERT"_qs);
+    test::BloccaTabella(t, u"EMAILS"_qs, u"INSERT"_qs);
     EXPECT_FALSE(registra(u"studio@medico.it"_qs));
     EXPECT_TRUE(errore.contains(u"riga bloccata"_qs)) << errore.toStdString();
     EXPECT_EQ(Giornale(), 2);

@@ -1,6 +1,7 @@
 #include "core/db/database.h"
 #include "services/rinominamansioni.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/tabellabloccata.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9022, 'MANS
 
 TEST_F(RinominaMansioni, ADuplicateThatCannotBeDeletedKeepsItsDescription)
 {
-    t.Esegui(uR"SQL(
-CREATE EXCEPTION BLOCCATO 'riga bloccata';
-SET TERM ^ ;
-CREATE TRIGGER BLOCCA_TABELLE FOR TABELLE BEFORE DELETE AS BEGIN EXCEPTION BLOCCATO; END^
-SET TERM ; ^
-)SQL"_qs);
+    test::BloccaTabella(t, u"TABELLE"_qs, u"DELETE"_qs);
     const services::EsitoRinominaMansioni esito = services::RinominaMansioniDuplicate(5, db());
     EXPECT_TRUE(esito.trovata);
     EXPECT_EQ(esito.descrizione, u"saldatore"_qs);

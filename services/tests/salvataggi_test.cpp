@@ -15,6 +15,7 @@
 #include "services/salvareparto.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/tabellabloccata.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,7 @@ QString Righe(test::DatabaseTemporaneo &t, const QString &sql)
 class Salvataggi : public test::ProvaSuArchivio
 {
 protected:
-    // A trigger of the template's own tables that refuses every insert into the table.
-    void Blocca(const QString &tabella)
-    {
-        for (const QString &s :
-             {u"CREATE EXCEPTION BLOCCATO 'riga bloccata'"_qs,
-              u"CREATE TRIGGER BLOCCA_%1 FOR %1 BEFORE INSERT AS BEGIN EXCEPTION BLOCCATO; END"_qs.arg(tabella)})
-            (void)db()->Esegui(core::ComandoSql(s));
-    }
+    void Blocca(const QString &tabella) { test::BloccaTabella(t, tabella); }
 };
 
 struct ListeDiAzienda {

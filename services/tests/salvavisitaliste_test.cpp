@@ -7,6 +7,7 @@
 #include "records/employee_visit/visita.h"
 #include "services/salvavisitaliste.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/tabellabloccata.h"
 
 #include <gtest/gtest.h>
 
@@ -104,13 +105,6 @@ protected:
         righe.sort();
         return righe;
     }
-    void Blocca(const QString &tabella)
-    {
-        for (const QString &s :
-             {u"CREATE EXCEPTION BLOCCATO 'riga bloccata'"_qs,
-              u"CREATE TRIGGER BLOCCA_%1 FOR %1 BEFORE INSERT AS BEGIN EXCEPTION BLOCCATO; END"_qs.arg(tabella)})
-            (void)db()->Esegui(core::ComandoSql(s));
-    }
     TR_Visita m_visita{core::tstrUpdate, db()};
     TR_Visita m_altra{core::tstrUpdate, db()};
 };
@@ -150,7 +144,7 @@ TEST_F(SaverVisita, ASaverJoinsTheOpenUnitOfWorkAndAFailureNamesItsTable)
     }
     EXPECT_EQ(Righe(allergie.tabella, kVisita), prima) << "the save's rollback undoes the saver";
 
-    Blocca(allergie.tabella);
+    test::BloccaTabella(t, allergie.tabella);
     const core::Esito e = allergie.salva(db(), m_visita, 5, 1);
     EXPECT_FALSE(e);
     EXPECT_EQ(e.messaggio, u"Tabella VIS_ALLERGIE."_qs);

@@ -31,7 +31,6 @@
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/gestionetitmus.h"
 #include "instruments/titmus/stampatitmus.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/widgets/composizionestampe.h"
@@ -43,7 +42,6 @@
 #include "records/employee_visit/moduliesame.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/comandisenzaufficio.h"
-#include "reports/widgets/f_statistichegrafico.h"
 #include "services/griglieelenchi.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "shell/settings/servizipersonalizzazioni.h"
@@ -97,7 +95,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
 {
     const std::pair<QString, std::function<bool()>> plugIn[] = {
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
-        {u"ImpostazioneStampante"_qs, [] { return reports::GetImpostazioneStampante() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
         {u"FornitoreInterruttori"_qs, [] { return core::GetFornitoreInterruttori() != nullptr; }},
@@ -129,7 +126,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"ComposizioneStampe"_qs, [] { return documents::GetComposizioneStampe() != nullptr; }},
         {u"OperazioniDocumenti"_qs, [] { return forms::GetOperazioniDocumenti() != nullptr; }},
-        {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
         {u"StampaSopralluogoModello"_qs, [] { return forms::GetStampaSopralluogoModello() != nullptr; }},
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},

@@ -17,7 +17,6 @@
 #include "documents/output/stampe/stampavisita.h"
 #include "forms/visit/f_stampaidoneita.h"
 #include "forms/visit/f_visita.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/dialoghimodali.h"
@@ -51,7 +50,6 @@ protected:
         base.Nuovo();
         ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.ODT"_qs));
         forms::RegistraCompositoreCertificatoIdoneita(&compositore);
-        forms::RegistraSalvataggioVisita(&salvataggio);
         documents::RegistraStampeDocumento(&stampe);
         forms::RegistraStampaDocumentiVisita(&stampaVisita);
     }
@@ -59,7 +57,6 @@ protected:
     {
         forms::RegistraStampaDocumentiVisita(nullptr);
         documents::RegistraStampeDocumento(nullptr);
-        forms::RegistraSalvataggioVisita(nullptr);
         forms::RegistraCompositoreCertificatoIdoneita(nullptr);
         core::RegistraPersonalizzazioniStudio(nullptr);
         ArchivioComposizione::TearDown();
@@ -70,7 +67,6 @@ protected:
     test::UfficioInstallato ufficio;
     records::PersonalizzazioniCorrentiStudio studio;
     app::CompositoreCertificato compositore;
-    forms::SalvataggioVisitaArchivio salvataggio;
     documents::StampeDocumentoProgramma stampe;
     documents::StampaDocumentiVisitaDispatcher stampaVisita;
 };

@@ -1,8 +1,6 @@
 #include "core/base/globali.h"
 #include "core/base/notificatore.h"
 #include "forms/visit/f_nuovavisita.h"
-#include "forms/visit/salvataggiovisita.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "services/lock.h"
@@ -215,8 +213,6 @@ TEST_F(AccertamentiVisita, AWindowClosedWithAnnullaAfterAStoreKeepsTheExamVisitL
 
 TEST_F(AccertamentiVisita, TheRealWindowSavedThenCancelledKeepsTheExamVisitItsRowsAndItsLink)
 {
-    SalvataggioVisitaArchivio salvataggio;
-    RegistraSalvataggioVisita(&salvataggio);
     const int medica = NuovaVisita(kVisitaMedica);
     auto f = ApriMedica(medica);
     f->finestraVera = true;
@@ -232,7 +228,6 @@ TEST_F(AccertamentiVisita, TheRealWindowSavedThenCancelledKeepsTheExamVisitItsRo
         nidificata->reject();
     });
     test::Controllo<QToolButton>(*f, u"SB_AddAccInt"_qs)->click();
-    RegistraSalvataggioVisita(nullptr);
     ASSERT_TRUE(salvata);
     ASSERT_EQ(f->aperte.size(), 1);
     const int nuova = f->aperte.front();

@@ -2,15 +2,14 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/apertura.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/sceltastampavisita.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "services/aziendaesportata.h"
-#include "services/lock.h"
 #include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
 
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace vorkan;
@@ -18,20 +17,6 @@ using namespace vorkan::forms;
 using test::kVisitaMedica;
 
 namespace {
-
-// The save as a later part installs it, faked: it counts its runs and fails when asked.
-class SalvataggioFinto : public SalvataggioVisita
-{
-public:
-    core::Esito SalvaVisita(TF_Visita &) override
-    {
-        ++salvataggi;
-        return fallisce ? core::Esito::fallito(u"Errore durante il salvataggio di VIS_AUDIO."_qs, u"lock conflict"_qs)
-                        : core::Esito::riuscito();
-    }
-    int salvataggi = 0;
-    bool fallisce = false;
-};
 
 // The window with the print chooser replaced: it records what it is given and answers as told.
 class VisitaConScelta : public TF_Visita
@@ -60,15 +45,12 @@ protected:
 class ComandiVisita : public test::ProvaVisita
 {
 protected:
-    ComandiVisita()
+    ComandiVisita() { RegistraStampaDocumentiVisita(&dispatcher); }
+    ~ComandiVisita() override { RegistraStampaDocumentiVisita(nullptr); }
+    // A text for "Note": stored once a command saves.
+    static void ScriviNote(TF_Visita &f, const QString &testo)
     {
-        RegistraSalvataggioVisita(&salvataggio);
-        RegistraStampaDocumentiVisita(&dispatcher);
-    }
-    ~ComandiVisita() override
-    {
-        RegistraSalvataggioVisita(nullptr);
-        RegistraStampaDocumentiVisita(nullptr);
+        test::Controllo<QPlainTextEdit>(f, u"MLM_Note"_qs)->setPlainText(testo);
     }
     // The print dispatcher, recording the requests.
     struct Dispatcher : StampaDocumentiVisita {
@@ -78,16 +60,17 @@ protected:
         QList<RichiestaStampaVisita> &stampe;
         void StampaDocumento(const RichiestaStampaVisita &r) override { stampe.append(r); }
     };
-    SalvataggioFinto salvataggio;
     QList<RichiestaStampaVisita> stampe;
     Dispatcher dispatcher{stampe};
 };
 
 TEST_F(ComandiVisita, ConfermaChecksTheHeaderAndClosesOnlyAfterTheSave)
 {
-    auto v = Visita(NuovaVisita(kVisitaMedica));
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
     auto f = Apri(*v);
     // An empty header: one line per missing item, in order; nothing saved.
+    ScriviNote(*f, u"non salvata"_qs);
     test::Controllo<QLineEdit>(*f, u"E_Codice"_qs)->clear();
     test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs)->ImpostaData({});
     test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Esame"_qs)->setCurrentIndex(-1);
@@ -97,7 +80,7 @@ TEST_F(ComandiVisita, ConfermaChecksTheHeaderAndClosesOnlyAfterTheSave)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Codice Dipendente non impostato.\r\nData Visita non impostata.\r\n"
                                             u"Esame non impostato.\r\nPeriodicità visita non impostata.\r\n"
                                             u"Idoneità non impostata.\r\n"_qs});
-    EXPECT_EQ(salvataggio.salvataggi, 0);
+    EXPECT_EQ(NoteMemorizzate(codice), QString());
     EXPECT_EQ(f->result(), 0);
     // Under IsClienteOttavioBrenzi a medical visit needs no judgement.
     Accendi({core::Interruttore::ClienteOttavioBrenzi});
@@ -109,49 +92,52 @@ TEST_F(ComandiVisita, ConfermaChecksTheHeaderAndClosesOnlyAfterTheSave)
 
     // A complete header: a failed save shows its error and keeps the window open.
     auto g = Apri(*v);
-    test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)
-        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)->findData(4));
-    salvataggio.fallisce = true;
+    test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)->findData(4));
+    ScriviNote(*g, u"confermata"_qs);
+    SalvataggiRifiutati(true);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*g, u"PSB_Salva"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
-    EXPECT_EQ(messaggi.Messaggi().first().testo, u"Errore durante il salvataggio di VIS_AUDIO."_qs);
-    EXPECT_EQ(messaggi.Messaggi().first().dettagli, u"lock conflict"_qs);
+    EXPECT_EQ(messaggi.Messaggi().first().testo, test::kSalvataggioRifiutato);
+    EXPECT_TRUE(messaggi.Messaggi().first().dettagli.contains(u"riga bloccata"_qs));
     EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Errore);
     EXPECT_EQ(g->result(), 0);
     EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Idoneita"_qs)->currentData().toInt(), 4);
+    EXPECT_EQ(NoteMemorizzate(codice), QString());
     // Saved, it closes.
-    salvataggio.fallisce = false;
+    SalvataggiRifiutati(false);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*g, u"PSB_Salva"_qs)->click();
     EXPECT_EQ(g->result(), QDialog::Accepted);
-    EXPECT_EQ(salvataggio.salvataggi, 2);
+    EXPECT_EQ(NoteMemorizzate(codice), u"confermata"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty());
 }
 
-TEST_F(ComandiVisita, SalvaAnnullaAndTheSaveNotInstalled)
+TEST_F(ComandiVisita, SalvaAnnullaAndARefusedSave)
 {
-    auto v = Visita(NuovaVisita(101));
+    const int codice = NuovaVisita(101);
+    auto v = Visita(codice);
     auto f = Apri(*v);
-    test::Controllo<QLineEdit>(*f, u"E_Codice"_qs)->clear(); // Salva does not check the header
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Periodicita"_qs)->setCurrentIndex(-1); // Salva does not check the header
+    ScriviNote(*f, u"prima"_qs);
     test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_EQ(f->result(), 0);
-    salvataggio.fallisce = true;
+    EXPECT_EQ(NoteMemorizzate(codice), u"prima"_qs);
+    // A refused save is told, writes nothing and leaves the window open as it was.
+    ScriviNote(*f, u"seconda"_qs);
+    SalvataggiRifiutati(true);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore durante il salvataggio di VIS_AUDIO."_qs});
-    EXPECT_EQ(salvataggio.salvataggi, 2);
+    EXPECT_EQ(messaggi.Testi(), QStringList{test::kSalvataggioRifiutato});
+    EXPECT_EQ(NoteMemorizzate(codice), u"prima"_qs);
+    EXPECT_EQ(f->result(), 0);
+    EXPECT_EQ(test::Controllo<QPlainTextEdit>(*f, u"MLM_Note"_qs)->toPlainText(), u"seconda"_qs);
     // Annulla writes nothing.
+    SalvataggiRifiutati(false);
     test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(f->result(), QDialog::Rejected);
-    EXPECT_EQ(salvataggio.salvataggi, 2);
-    // Without a save installed every save is refused, told.
-    RegistraSalvataggioVisita(nullptr);
-    auto g = Apri(*v);
-    messaggi.Pulisci();
-    test::Controllo<QToolButton>(*g, u"PSB_SalvaVisita"_qs)->click();
-    EXPECT_EQ(messaggi.Testi(), QStringList{MessaggioSalvataggioNonDisponibile});
+    EXPECT_EQ(NoteMemorizzate(codice), u"prima"_qs);
 }
 
 TEST(SceltaStampaVisita, TheFirstMatchingRowOfThePrintTable)
@@ -204,9 +190,11 @@ TEST(SceltaStampaVisita, TheFirstMatchingRowOfThePrintTable)
 TEST_F(ComandiVisita, StampaSavesThenHandsTheChosenDocumentOn)
 {
     // A medical visit: the chooser on the visit's documents, preselected 0.
-    auto v = Visita(NuovaVisita(kVisitaMedica));
+    const int medica = NuovaVisita(kVisitaMedica);
+    auto v = Visita(medica);
     auto f = Apri<VisitaConScelta>(*v);
     f->sceltoDallUtente = 8;
+    ScriviNote(*f, u"stampata"_qs);
     test::Controllo<QToolButton>(*f, u"PSB_Stampa"_qs)->click();
     ASSERT_EQ(f->scelte.size(), 1);
     EXPECT_EQ(f->scelte.first().titolo, u"Seleziona stampa"_qs);
@@ -221,7 +209,7 @@ TEST_F(ComandiVisita, StampaSavesThenHandsTheChosenDocumentOn)
     EXPECT_EQ(r.reparto, 3);
     EXPECT_EQ(r.azienda, 1);
     EXPECT_EQ(r.finestra, f.get());
-    EXPECT_EQ(salvataggio.salvataggi, 1);
+    EXPECT_EQ(NoteMemorizzate(medica), u"stampata"_qs);
     // Confirming without a selection hands on the preselected code; a cancelled chooser
     // prints nothing.
     f->sceltoDallUtente = 0;
@@ -244,11 +232,11 @@ TEST_F(ComandiVisita, StampaSavesThenHandsTheChosenDocumentOn)
     EXPECT_TRUE(h->scelte.isEmpty());
     EXPECT_EQ(stampe.size(), 3);
     // A failed save prints nothing.
-    salvataggio.fallisce = true;
+    SalvataggiRifiutati(true);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*g, u"PSB_Stampa"_qs)->click();
     EXPECT_EQ(stampe.size(), 3);
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore durante il salvataggio di VIS_AUDIO."_qs});
+    EXPECT_EQ(messaggi.Testi(), QStringList{test::kSalvataggioRifiutato});
 }
 
 TEST_F(ComandiVisita, LocksAndThePortableCopyAreCheckedBeforeAnyWindow)

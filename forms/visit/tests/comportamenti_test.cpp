@@ -4,7 +4,6 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -227,22 +226,8 @@ TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageSh
     records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(false);
 }
 
-// Counts the saves the window asks for.
-class SalvataggiContati final : public SalvataggioVisita
-{
-public:
-    core::Esito SalvaVisita(TF_Visita &) override
-    {
-        ++salvataggi;
-        return core::Esito::riuscito();
-    }
-    int salvataggi = 0;
-};
-
 TEST_F(ComportamentiVisita, AltShortcutsSaveConfirmAndCancelFromAnyInputAndOtherKeysDoNothing)
 {
-    SalvataggiContati salvataggio;
-    RegistraSalvataggioVisita(&salvataggio);
     auto f = ApriVisitaMedica();
     constexpr int kAperta = -1; // the window neither confirmed nor cancelled
     struct Caso {
@@ -251,7 +236,7 @@ TEST_F(ComportamentiVisita, AltShortcutsSaveConfirmAndCancelFromAnyInputAndOther
         Qt::Key tasto;
         Qt::KeyboardModifiers modificatori;
         QStringList messaggi;
-        int salvataggi = 0;
+        qint64 salvataggi = 0;
         int risultato = kAperta;
     };
     const Caso casi[] = {
@@ -285,28 +270,27 @@ TEST_F(ComportamentiVisita, AltShortcutsSaveConfirmAndCancelFromAnyInputAndOther
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         messaggi.Pulisci();
-        salvataggio.salvataggi = 0;
+        const qint64 prima = RigheVisitaRiscritte();
         f->setResult(kAperta);
         QTest::keyRelease(c.controllo, c.tasto, c.modificatori);
         EXPECT_EQ(messaggi.Testi(), c.messaggi);
-        EXPECT_EQ(salvataggio.salvataggi, c.salvataggi);
+        EXPECT_EQ(RigheVisitaRiscritte() - prima, c.salvataggi);
         EXPECT_EQ(f->result(), c.risultato);
     }
     // Alt+C confirms through the window's checks: refused while the fitness is missing.
     messaggi.Pulisci();
     f->setResult(kAperta);
+    const qint64 prima = RigheVisitaRiscritte();
     QTest::keyRelease(test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs), Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Idoneità non impostata.\r\n"_qs});
     EXPECT_EQ(f->result(), kAperta);
-    EXPECT_EQ(salvataggio.salvataggi, 0);
-    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)
-        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)->findData(4));
+    EXPECT_EQ(RigheVisitaRiscritte(), prima);
+    test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)->setCurrentIndex(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Idoneita"_qs)->findData(4));
     messaggi.Pulisci();
     QTest::keyRelease(test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs), Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(messaggi.Testi(), QStringList{});
-    EXPECT_EQ(salvataggio.salvataggi, 1);
+    EXPECT_EQ(RigheVisitaRiscritte() - prima, 1);
     EXPECT_EQ(f->result(), QDialog::Accepted);
-    RegistraSalvataggioVisita(nullptr);
 }
 
 TEST_F(ComportamentiVisita, SpirometryValuesTakeADecimalNumberAndThePercentageIsNotTyped)

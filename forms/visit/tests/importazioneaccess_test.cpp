@@ -1,7 +1,6 @@
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
 #include "core/ui/ml_controlli.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
@@ -13,18 +12,6 @@ using namespace vorkan;
 using namespace vorkan::forms;
 
 namespace {
-
-class SalvataggioContato : public SalvataggioVisita
-{
-public:
-    core::Esito SalvaVisita(TF_Visita &) override
-    {
-        ++salvataggi;
-        return fallisce ? core::Esito::fallito(u"Errore durante il salvataggio di VISITE."_qs) : core::Esito::riuscito();
-    }
-    int salvataggi = 0;
-    bool fallisce = false;
-};
 
 // The instrument's table held in memory; a file it is told to refuse does not open.
 class LettoreFinto : public core::LettoreDatabaseStrumento
@@ -71,23 +58,17 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella());
         t.Esegui(u"UPDATE DIPENDENTI SET NOM_DIP = 'D''ANGELO ANNA', DAT_NAS = '04/02/1975' WHERE COD_DIP = 10"_qs);
-        RegistraSalvataggioVisita(&salvataggio);
         core::RegistraLettoreDatabaseStrumento(&lettore);
         QDir().mkpath(core::GetCartellaUtility());
         test::InstallazioneDiProva::ScriviFile(core::GetCartellaUtility() + u"Audiometria.mde"_qs, "mde");
     }
-    ~ImportazioneAccess() override
-    {
-        RegistraSalvataggioVisita(nullptr);
-        core::RegistraLettoreDatabaseStrumento(nullptr);
-    }
+    ~ImportazioneAccess() override { core::RegistraLettoreDatabaseStrumento(nullptr); }
     std::unique_ptr<TF_Visita> ApriAudiometria()
     {
         m_visita = Visita(NuovaVisita(108));
         return Apri(*m_visita);
     }
     test::InstallazioneDiProva inst;
-    SalvataggioContato salvataggio;
     LettoreFinto lettore;
     std::unique_ptr<records::TR_Visita> m_visita;
 };
@@ -108,8 +89,9 @@ TEST_F(ImportazioneAccess, MerluzziAndMpbFillTheirEdits)
     u.MLE_MerluzziGen->setText(u"4"_qs);
     u.MLE_MPBDx->setText(u"1"_qs);
     u.MLE_MPBSx->setText(u"1"_qs);
+    const qint64 salvataggi = RigheVisitaRiscritte();
     u.SB_ImportMerluzziFromAccess->click();
-    EXPECT_EQ(salvataggio.salvataggi, 1);
+    EXPECT_EQ(RigheVisitaRiscritte() - salvataggi, 1);
     EXPECT_EQ(lettore.aperti, QStringList{core::GetCartellaUtility() + u"Audiometria.mde"_qs});
     EXPECT_EQ(lettore.tabelle, QStringList{u"Audiometria"_qs});
     EXPECT_EQ(u.MLE_MerluzziDx->text(), u"2"_qs);
@@ -174,13 +156,13 @@ TEST_F(ImportazioneAccess, FailuresAreToldAndImportNothing)
     }
 
     // A failed save is shown and nothing is read.
-    salvataggio.fallisce = true;
     lettore.righe = {giusta};
     lettore.aperti.clear();
     auto f = ApriAudiometria();
+    SalvataggiRifiutati(true);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"SB_ImportMPBFromAccess"_qs)->click();
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore durante il salvataggio di VISITE."_qs});
+    EXPECT_EQ(messaggi.Testi(), QStringList{test::kSalvataggioRifiutato});
     EXPECT_TRUE(lettore.aperti.isEmpty());
     EXPECT_TRUE(test::Controllo<core::TML_Edit>(*f, u"MLE_MPBDx"_qs)->text().isEmpty());
 }

@@ -4,7 +4,6 @@
 #include "core/files/cartelle.h"
 #include "core/ui/tests/guidaseleziona.h"
 #include "forms/registry/tests/sudialogo.h"
-#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
@@ -29,19 +28,6 @@ using test::kVisitaMedica;
 namespace {
 
 const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
-
-class SalvataggioFinto : public SalvataggioVisita
-{
-public:
-    core::Esito SalvaVisita(TF_Visita &) override
-    {
-        ++salvataggi;
-        return fallisce ? core::Esito::fallito(u"Errore durante il salvataggio di VISITE."_qs, u"lock conflict"_qs)
-                        : core::Esito::riuscito();
-    }
-    int salvataggi = 0;
-    bool fallisce = false;
-};
 
 // The composer's bookmarks replaced by fixed lines: the employee always, the result only
 // when asked.
@@ -81,13 +67,11 @@ protected:
         m_dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_qs;
         test::InstallazioneDiProva::ScriviFile(
             m_dirs, "XDG_DESKTOP_DIR=\"" + QFile::encodeName(dir.filePath(u"Scrivania"_qs)) + "\"\n");
-        RegistraSalvataggioVisita(&salvataggio);
         RegistraSegnalibriLaboratorio(&segnalibri);
         core::RegistraConsegnaDocumenti(&consegna);
     }
     ~DocumentiLaboratorio() override
     {
-        RegistraSalvataggioVisita(nullptr);
         RegistraSegnalibriLaboratorio(nullptr);
         core::RegistraConsegnaDocumenti(nullptr);
         QFile::remove(m_dirs);
@@ -112,7 +96,6 @@ protected:
     test::UfficioInstallato ufficio;
     test::RegistratoreAperture aperture;
     QTemporaryDir dir;
-    SalvataggioFinto salvataggio;
     SegnalibriFissi segnalibri;
     ConsegnaRegistrata consegna;
 
@@ -128,6 +111,7 @@ TEST_F(DocumentiLaboratorio, TheReportIsFiledUnderTheVisitDateAndASecondOneThatD
     auto f = Apri(*v);
     ASSERT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->isEnabled());
     const QString atteso = CartellaReferti(codice) + u"2024_03_15 REFERTO ESAMI.DOCX"_qs;
+    const qint64 salvataggi = RigheVisitaRiscritte();
     test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->click();
     EXPECT_EQ(test::TestiParagrafi(atteso), (QStringList{u"Visita "_qs + QString::number(codice), u"95"_qs}));
 
@@ -135,7 +119,7 @@ TEST_F(DocumentiLaboratorio, TheReportIsFiledUnderTheVisitDateAndASecondOneThatD
     test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->click();
     EXPECT_EQ(QDir(CartellaReferti(codice)).entryList(QDir::Files), QStringList{QFileInfo(atteso).fileName()});
     EXPECT_EQ(test::TestiParagrafi(atteso), (QStringList{u"Visita "_qs + QString::number(codice), u"101"_qs}));
-    EXPECT_EQ(salvataggio.salvataggi, 2);
+    EXPECT_EQ(RigheVisitaRiscritte() - salvataggi, 2);
     EXPECT_EQ(segnalibri.richieste, (QList<bool>{true, true}));
     EXPECT_EQ(consegna.mostrati, (QStringList{atteso, atteso}));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -190,23 +174,26 @@ TEST_F(DocumentiLaboratorio, NoReportIsMadeWhenTheSaveFailsOrTheTemplateIsMissin
         QStringList messaggi;
     };
     const QList<Caso> casi{
-        {"save fails", true, u"referto.docx"_qs, {u"Errore durante il salvataggio di VISITE."_qs}},
+        {"save fails", true, u"referto.docx"_qs, {test::kSalvataggioRifiutato}},
         {"template missing", false, {}, {u"Prototipo \"referto.docx\" non trovato."_qs}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(core::GetCartellaPrototipi() + u"referto.docx"_qs);
         Modello(u"referto.docx"_qs, c.modello.isEmpty() ? QStringList() : QStringList{u"Glicemia"_qs});
-        salvataggio.fallisce = c.salvataggioFallito;
         messaggi.Pulisci();
         consegna.mostrati.clear();
         const int codice = NuovaVisita(kVisitaMedica);
         auto v = Visita(codice);
         auto f = Apri(*v);
+        if (c.salvataggioFallito)
+            SalvataggiRifiutati(true);
         EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
         EXPECT_EQ(messaggi.Testi(), c.messaggi);
         EXPECT_TRUE(consegna.mostrati.isEmpty());
         EXPECT_TRUE(QDir(CartellaReferti(codice)).entryList(QDir::Files).isEmpty());
+        if (c.salvataggioFallito)
+            SalvataggiRifiutati(false);
     }
 }
 
@@ -216,8 +203,9 @@ TEST_F(DocumentiLaboratorio, WithoutTheComposerTheReportButtonIsDisabled)
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
     EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->isEnabled());
+    const qint64 salvataggi = RigheVisitaRiscritte();
     EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
-    EXPECT_EQ(salvataggio.salvataggi, 0);
+    EXPECT_EQ(RigheVisitaRiscritte(), salvataggi);
 }
 
 TEST_F(DocumentiLaboratorio, AWorksheetStillOpenElsewhereIsWrittenAfreshWithoutWaiting)
@@ -244,11 +232,12 @@ TEST_F(DocumentiLaboratorio, TheWorksheetIsFilledOnTheDesktopAndWithoutATemplate
     Modello(u"foglio lavoro.docx"_qs, {u"NomeDipendente"_qs, u"NomeAzienda"_qs});
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto f = Apri(*v);
+    const qint64 salvataggi = RigheVisitaRiscritte();
     test::Controllo<QToolButton>(*f, u"PSB_FdLSantaLivora"_qs)->click();
     const QString documento = cartella + u"/ROSSI ANNA_foglio lavoro.docx"_qs;
     EXPECT_EQ(test::TestiParagrafi(documento), (QStringList{u"ROSSI ANNA"_qs, u"Officine Sarde"_qs}));
     EXPECT_EQ(aperture.Percorsi(), QStringList{cartella});
-    EXPECT_EQ(salvataggio.salvataggi, 0);
+    EXPECT_EQ(RigheVisitaRiscritte(), salvataggi);
 
     // An exam type without a template: nothing is made or told, the folder still opens.
     QFile::remove(documento);

@@ -1,7 +1,6 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/registrovisita.h"
 #include "records/employee_visit/moduliesame.h"
@@ -36,13 +35,11 @@ class MappeVisitaTest : public test::ProvaVisita
 protected:
     MappeVisitaTest()
     {
-        RegistraSalvataggioVisita(&salvataggio);
         t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO, TEST_DROGHE, VISMED_DROGHE, "
                  u"QUEST_DIST_NASALI, QUEST_VDT, QUEST_AGE, VESTIBOLARE, QUELAVNOT, MATWES, SONNO_OSAS, RIE_TRA, CECA, "
                  u"COVID) VALUES (9040, 'ESAMI', 120, 'MODULI', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S', "
                  u"'S', 'S', 'S');"_qs);
     }
-    ~MappeVisitaTest() override { RegistraSalvataggioVisita(nullptr); }
 
     QString Riga(const QString &sql) { return test::Righe(t, sql); }
     // Saves with the window's Salva command; true when it told the success.
@@ -52,8 +49,6 @@ protected:
         test::Controllo<QToolButton>(f, u"PSB_SalvaVisita"_qs)->click();
         return messaggi.Testi() == QStringList{u"Salvataggio effettuato."_qs};
     }
-
-    SalvataggioVisitaArchivio salvataggio;
 };
 
 // A record of each mapped table, to look its columns up by name.

@@ -1,7 +1,6 @@
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/tests/righe.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
 
@@ -19,15 +18,7 @@ namespace {
 
 // The visit window as a record window, on the real store.
 class ModificheVisita : public test::ProvaVisita
-{
-protected:
-    ModificheVisita() { RegistraSalvataggioVisita(&salvataggio); }
-    ~ModificheVisita() override { RegistraSalvataggioVisita(nullptr); }
-
-    QString Note(int codice) { return test::Righe(t, u"SELECT NOTE FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)); }
-
-    SalvataggioVisitaArchivio salvataggio;
-};
+{ };
 
 TEST_F(ModificheVisita, AVisitShownAndLeftUntouchedClosesWithoutAQuestion)
 {
@@ -59,7 +50,7 @@ TEST_F(ModificheVisita, ClosingWithChangesAsksAndDoesWhatTheAnswerSays)
     };
     for (const Caso &c : casi) {
         const int codice = NuovaVisita(101);
-        const QString prima = Note(codice);
+        const QString prima = NoteMemorizzate(codice);
         auto v = Visita(codice);
         auto f = Apri(*v);
         test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"da salvare"_qs);
@@ -71,7 +62,7 @@ TEST_F(ModificheVisita, ClosingWithChangesAsksAndDoesWhatTheAnswerSays)
         EXPECT_EQ(messaggi.Messaggi().first().testo, FinestraRecord::DomandaModifiche);
         EXPECT_EQ(messaggi.Messaggi().size(), 1) << messaggi.Testi().join(u' ').toStdString();
         EXPECT_EQ(f->result(), c.risultato) << c.risposta;
-        EXPECT_EQ(Note(codice), c.memorizzata ? u"da salvare"_qs : prima) << c.risposta;
+        EXPECT_EQ(NoteMemorizzate(codice), c.memorizzata ? u"da salvare"_qs : prima) << c.risposta;
         // Left open, the edit is still there.
         if (c.risultato == 0) {
             EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(), u"da salvare"_qs);
@@ -102,7 +93,7 @@ TEST_F(ModificheVisita, SalvaIsTheNewUnchangedStateAndCaricaShowsTheStore)
     EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->toPlainText(), u"salvata"_qs);
     EXPECT_NE(test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->text(), u"sett"_qs);
     EXPECT_FALSE(f->Modificata());
-    EXPECT_EQ(Note(codice), u"salvata"_qs);
+    EXPECT_EQ(NoteMemorizzate(codice), u"salvata"_qs);
 }
 
 TEST_F(ModificheVisita, AChangedListIsAChangeToo)

@@ -4,11 +4,11 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
-#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/tabellabloccata.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,21 +59,10 @@ protected:
 class SalvataggioVisitaTest : public test::ProvaVisita
 {
 protected:
-    SalvataggioVisitaTest() { RegistraSalvataggioVisita(&salvataggio); }
-    ~SalvataggioVisitaTest() override { RegistraSalvataggioVisita(nullptr); }
-
     QString Riga(const QString &sql) { return test::Righe(t, sql); }
-    // A trigger refusing every insert into the table.
-    void Blocca(const QString &tabella)
-    {
-        Sql(u"CREATE EXCEPTION BLOCCATO 'riga bloccata'"_qs);
-        Sql(u"CREATE TRIGGER BLOCCA_%1 FOR %1 BEFORE INSERT AS BEGIN EXCEPTION BLOCCATO; END"_qs.arg(tabella));
-    }
     // One statement as it stands (a trigger's body holds semicolons).
     void Sql(const QString &sql) { (void)db()->Esegui(core::ComandoSql(sql));
     }
-
-    SalvataggioVisitaArchivio salvataggio;
 };
 
 TEST_F(SalvataggioVisitaTest, EveryMapRowNamesAControlOfTheWindow)
@@ -382,7 +371,7 @@ TEST_F(SalvataggioVisitaTest, AFailureInTheLastWriteLeavesEveryRowAsItWas)
     const int codice = NuovaVisita(kVisitaMedica);
     t.Esegui(u"INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (%1, 1, 101, 1)"_qs.arg(codice));
     t.Esegui(u"INSERT INTO VIS_ANAM_PAT (COD_VIS, COD_AZI, ANA_PAT) VALUES (%1, 1, 'vecchia')"_qs.arg(codice));
-    Blocca(u"VIS_PRG_SRV_SAN"_qs);
+    test::BloccaTabella(t, u"VIS_PRG_SRV_SAN"_qs);
     const QString visita = Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
@@ -403,7 +392,7 @@ TEST_F(SalvataggioVisitaTest, AFailureInTheLastWriteLeavesEveryRowAsItWas)
     EXPECT_EQ(Riga(u"SELECT ANA_PAT FROM VIS_ANAM_PAT WHERE COD_VIS = %1"_qs.arg(codice)), u"vecchia"_qs);
     EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_PRG_SRV_SAN WHERE COD_VIS = %1"_qs.arg(codice)), u"1"_qs);
     // Once the cause is gone the same window saves (its records kept their states).
-    Sql(u"DROP TRIGGER BLOCCA_VIS_PRG_SRV_SAN"_qs);
+    test::SbloccaTabella(t, u"VIS_PRG_SRV_SAN"_qs);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"PSB_Salva"_qs)->click();
     EXPECT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u' ').toStdString();

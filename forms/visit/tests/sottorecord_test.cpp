@@ -169,6 +169,8 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
     Clic(*f, u"SB_DelProtezione"_qs);
     EXPECT_EQ(f->Liste().Protezioni().Conta(), 0);
 
+    // Closing without saving the changes.
+    messaggi.ImpostaRisposta(core::mbNo);
     test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
     EXPECT_EQ(t.Conta(u"VIS_PROTEZIONI"_qs), 1);

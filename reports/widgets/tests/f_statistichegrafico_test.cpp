@@ -27,26 +27,6 @@ using services::PuntoGrafico;
 
 namespace {
 
-// Prints into a PDF file instead of asking for a printer.
-class StampaSuPdf final : public ImpostazioneStampante
-{
-public:
-    explicit StampaSuPdf(const QString &file)
-        : m_file(file)
-    {
-        RegistraImpostazioneStampante(this);
-    }
-    ~StampaSuPdf() override { RegistraImpostazioneStampante(nullptr); }
-    void Imposta(QPrinter &stampante, QWidget *) override
-    {
-        stampante.setOutputFormat(QPrinter::PdfFormat);
-        stampante.setOutputFileName(m_file);
-    }
-
-private:
-    QString m_file;
-};
-
 std::vector<PuntoGrafico> Sette()
 {
     std::vector<PuntoGrafico> p;
@@ -147,21 +127,19 @@ TEST(GraficoStatistiche, PrintingGivesOnePagePerBarPage)
                           Caso{kGraficoMaschiFemmine, 0, 1}}) {
         const QString pdf = dir.filePath(QString::number(k.tipo) + u"_"_qs + QString::number(k.barrePerPagina)
                                          + u".pdf"_qs);
-        StampaSuPdf stampa(pdf);
         TF_StatisticheGrafico f;
         std::vector<PuntoGrafico> punti = Sette();
         f.Popola(punti, k.tipo, u"Mansioni"_qs);
         if (k.barrePerPagina > 0)
             f.SE_NrBarreChange(k.barrePerPagina);
-        ASSERT_FALSE(c<QWidget>(f, "I_StampaGrafico")->isHidden());
-        f.I_StampaGraficoClick();
+        EXPECT_FALSE(c<QWidget>(f, "I_StampaGrafico")->isHidden());
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        f.StampaGrafico(stampante);
         EXPECT_EQ(test::PaginePdf(pdf), k.pagine) << k.tipo << " " << k.barrePerPagina;
         EXPECT_EQ(f.PaginaCorrente(), 1) << "the page shown stays";
     }
-    RegistraImpostazioneStampante(nullptr);
-    TF_StatisticheGrafico senza;
-    senza.Popola(Sette(), kGraficoBarre, u"Mansioni"_qs);
-    EXPECT_TRUE(c<QWidget>(senza, "I_StampaGrafico")->isHidden()) << "no set-up, no print";
 }
 
 TEST(GraficoStatistiche, TheMainWindowsGridOpensThisWindow)
