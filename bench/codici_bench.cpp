@@ -4,9 +4,16 @@
 // Writing the code tables as the exchange's XML (TRL_Tabelle::ScriviXML: every entry
 // loaded into records, kind by kind, each kind by description) against one raw
 // SELECT * FROM TABELLE through the Firebird client whose rows are written straight
-// into the same kind of pugixml tree, one element per column. Target: at most 2 times
-// the raw time. The two alternate within every iteration; the Time column is the
-// record layer's, fbclient_ms the raw one.
+// into the same kind of pugixml tree, one element per column. Targets: the load at most
+// 1.5 times the raw time, the XML at most 2 times. The raw XML side leaves out the order
+// the file is written in: its SELECT has no ORDER BY, where the record side's sorts every
+// entry by description. Counted with callgrind (2,000 entries, six writes), the record
+// side runs 1,308 M instructions against the raw side's 862 M (1.52 times); the sort is
+// 205 M of them in the engine's execute (0.08 M on the raw side) and 77 M more in its
+// fetch (698 M against 621 M). Without it the record side is at 1.19 times the raw
+// instructions.
+// The two alternate within every iteration; the Time column is the record layer's,
+// fbclient_ms the raw one.
 //
 //   build/bench/vorkan_bench_codici                          (20,000 entries in 79 kinds)
 //   VORKAN_BENCH_RIGHE=2000 build/bench/vorkan_bench_codici  (quick run)
@@ -22,13 +29,14 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
-#include <utility>
+#include <tuple>
 
 using namespace vorkan;
 
 namespace {
 
-constexpr double kObiettivo = 2.0;
+constexpr double kObiettivoCarica = 1.5;
+constexpr double kObiettivoXml = 2.0;
 
 int contaRighe(const pugi::xml_document &d)
 {
@@ -106,11 +114,12 @@ int main(int argc, char **argv)
         bench::RegistraConfronto("Tabelle/ScriviXML_vs_fbclient_pugixml", 5,
                                  [&](benchmark::State &s) { ScritturaXml(s, archivio, righe, esito); });
         benchmark::RunSpecifiedBenchmarks();
-        for (const auto &[etichetta, misura] : {std::pair{"Carica", &caricate}, std::pair{"ScriviXML", &esito}}) {
+        for (const auto &[etichetta, misura, obiettivo] :
+             {std::tuple{"Carica", &caricate, kObiettivoCarica}, std::tuple{"ScriviXML", &esito, kObiettivoXml}}) {
             if (!misura->Completa())
                 continue;
             std::printf("%s: ", etichetta);
-            misura->Stampa(1.0, kObiettivo, righe, forcedWrites);
+            misura->Stampa(1.0, obiettivo, righe, forcedWrites);
         }
     });
 }

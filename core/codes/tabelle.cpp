@@ -241,12 +241,9 @@ bool TRL_Tabelle::caricaTipi(const QList<int> &tipi, const QString &colonne)
     ComandoSql select(u"SELECT "_qs + colonne + u" FROM "_qs + kTabella + u" WHERE TABELLA IN ("_qs);
     bool primo = true;
     for (int tipo : tipi) {
-        const QString nome = NomeTipoTabella(tipo);
-        if (nome.isEmpty()) {
-            Svuota();
-            SetUltimoErrore(u"Tipo di tabella non previsto: "_qs + QString::number(tipo));
+        const QString nome = nomeTipo(tipo);
+        if (nome.isEmpty())
             return false;
-        }
         if (!primo)
             select.Testo(u", "_qs);
         select.Parametro(nome);
@@ -258,6 +255,36 @@ bool TRL_Tabelle::caricaTipi(const QList<int> &tipi, const QString &colonne)
     }
     select.Testo(u") ORDER BY TABELLA, DESCRIZ"_qs);
     return CaricaRecord<TR_Tabelle>(select, false);
+}
+
+bool TRL_Tabelle::CaricaVoci(const QList<std::pair<int, int>> &tipiCodici)
+{
+    SetUltimoErrore({});
+    ComandoSql select(u"SELECT * FROM "_qs + kTabella + u" WHERE "_qs);
+    bool primo = true;
+    for (const auto &[tipo, codice] : tipiCodici) {
+        const QString nome = nomeTipo(tipo);
+        if (nome.isEmpty())
+            return false;
+        select.Testo(primo ? u"(TABELLA = "_qs : u" OR (TABELLA = "_qs).Parametro(nome);
+        select.Testo(u" AND CODICE = "_qs).Parametro(codice).Testo(u")"_qs);
+        primo = false;
+    }
+    if (primo) {
+        Svuota();
+        return false;
+    }
+    return CaricaRecord<TR_Tabelle>(select, false);
+}
+
+QString TRL_Tabelle::nomeTipo(int tipo)
+{
+    const QString nome = NomeTipoTabella(tipo);
+    if (nome.isEmpty()) {
+        Svuota();
+        SetUltimoErrore(u"Tipo di tabella non previsto: "_qs + QString::number(tipo));
+    }
+    return nome;
 }
 
 int TRL_Tabelle::TipoTabellaDaNome(const QString &nome)

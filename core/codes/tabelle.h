@@ -6,10 +6,12 @@
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace pugi {
 class xml_node;
@@ -179,6 +181,10 @@ public:
     [[nodiscard]] bool CaricaTipi(const QList<int> &tipi);
     // The same with every column: each record the whole entry, as Carica reads it.
     [[nodiscard]] bool CaricaTipiInteri(const QList<int> &tipi);
+    // The entries of these kinds (1 to 79) and codes, every column, in one statement, as
+    // CaricaTipiInteri reads them; a code may have several entries or none. True when rows
+    // were found; false keeps a query error as the list's last error.
+    [[nodiscard]] bool CaricaVoci(const QList<std::pair<int, int>> &tipiCodici);
     // Adds "tabelle" to the node with one "tabella" per entry of kinds 1 to 79, kind by
     // kind, each kind by description.
     [[nodiscard]] Esito ScriviXML(pugi::xml_node nodo);
@@ -188,6 +194,8 @@ public:
 
 private:
     bool caricaTipi(const QList<int> &tipi, const QString &colonne);
+    // The kind's stored name; empty, the list emptied and the error set, for no such kind.
+    QString nomeTipo(int tipo);
 
     int m_tipoTabella;
 };

@@ -54,6 +54,62 @@ ContestoNuoveVisite::ContestoNuoveVisite(Database *db)
 
 ContestoNuoveVisite::~ContestoNuoveVisite() = default;
 
+void ContestoNuoveVisite::Prevedi(int codiceEsame, int codiceScadenza, const QList<int> &codiciRisultato)
+{
+    QList<std::pair<int, int>> voci;
+    // The filter's "any code" is left to the lookups, which search it as such.
+    const auto prevedi = [&voci](TipoTabella tipo, int codice, bool letto) {
+        if (!letto && codice != TFiltroTabelle::QualsiasiCodice)
+            voci.append({int(tipo), codice});
+    };
+    prevedi(TipoTabella::Esame, codiceEsame, m_esami.contains(codiceEsame));
+    prevedi(TipoTabella::Scadenza, codiceScadenza, m_mesi.contains(codiceScadenza));
+    for (int codice : codiciRisultato)
+        prevedi(TipoTabella::Risultati, codice, m_descrizioniRisultato.contains(codice));
+    if (voci.isEmpty())
+        return;
+    TRL_Tabelle lista(0, m_db);
+    try {
+        if (!lista.CaricaVoci(voci) && !lista.GetUltimoErrore().isEmpty())
+            return;
+    } catch (const fb::Error &) {
+        return; // the lookups read one by one and tell it
+    }
+    // Each code as its own lookup takes it: its only entry, none for a shared code.
+    QHash<std::pair<int, int>, const TR_Tabelle *> uniche;
+    for (int i = 0; i < lista.Conta(); ++i) {
+        const TR_Tabelle *letta = lista.Elemento(i);
+        const std::pair chiave(letta->GetTipoTabella(), letta->GetCODICE());
+        uniche.insert(chiave, uniche.contains(chiave) ? nullptr : letta);
+    }
+    for (const auto &chiave : voci) {
+        const TR_Tabelle *letta = uniche.value(chiave);
+        switch (TipoTabella(chiave.first)) {
+        case TipoTabella::Esame: {
+            auto voce = std::make_unique<TR_Esame>(tstrInsert, m_db);
+            if (letta)
+                voce->PrendiVoce(*letta);
+            else
+                SvuotaVoce(*voce);
+            m_esami[chiave.second] = std::move(voce);
+            break;
+        }
+        case TipoTabella::Scadenza:
+            m_mesi.insert(chiave.second, GetMesiPeriodicita(letta ? letta->GetDESCRIZ() : QString()));
+            break;
+        default:
+            m_descrizioniRisultato.insert(chiave.second,
+                                          letta ? std::optional(letta->GetDESCRIZ()) : std::nullopt);
+            break;
+        }
+    }
+}
+
+std::optional<QString> ContestoNuoveVisite::DescrizioneRisultato(int codice) const
+{
+    return m_descrizioniRisultato.value(codice);
+}
+
 int ContestoNuoveVisite::Mesi(int codiceScadenza)
 {
     return Ricordato(m_mesi, codiceScadenza, [&] { return GetMesiScadenza(codiceScadenza, m_db); });
@@ -180,6 +236,7 @@ void ContestoNuoveVisite::Dimentica(int dipendente)
 void ContestoNuoveVisite::Annulla()
 {
     m_risultati.clear();
+    m_descrizioniRisultato.clear();
     m_storici.clear();
     m_protocolli.clear();
 }

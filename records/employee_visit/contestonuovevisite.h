@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -60,8 +61,16 @@ public:
     ContestoNuoveVisite(const ContestoNuoveVisite &) = delete;
     ContestoNuoveVisite &operator=(const ContestoNuoveVisite &) = delete;
 
+    // Reads in one statement what Esame, Mesi and DescrizioneRisultato would each read
+    // for these codes, leaving out what was read already; a failed read keeps nothing,
+    // and the lookups then read one by one.
+    void Prevedi(int codiceEsame, int codiceScadenza, const QList<int> &codiciRisultato);
     // GetMesiScadenza of the code.
     int Mesi(int codiceScadenza);
+    // The description of the one result entry of the code, read by Prevedi; nullopt when
+    // Prevedi did not read it or the code has no single entry (the settings' own lookup
+    // then tells what it shows).
+    std::optional<QString> DescrizioneRisultato(int codice) const;
     // The exam type of the code as a visit reads it (emptied when no single entry has it).
     const core::TR_Esame &Esame(int codiceEsame);
     // The code TR_Risultati::CercaOInserisci gives the text (its entry found or added);
@@ -95,6 +104,8 @@ private:
     QHash<int, int> m_mesi;
     std::map<int, std::unique_ptr<core::TR_Esame>> m_esami;
     QHash<QString, int> m_risultati;
+    // By code: the description of its single entry, nullopt without one.
+    QHash<int, std::optional<QString>> m_descrizioniRisultato;
     // An employee's history in a company: each row's start and its three job roles,
     // latest first.
     struct StoricoMansioni {

@@ -100,9 +100,8 @@ public:
         , m_db(db)
         , m_impostazioni(impostazioni)
         , m_duplicaScadenza(duplicaScadenza)
-        , m_mesi(p.mesiScadenza ? *p.mesiScadenza
-                     : p.contesto   ? p.contesto->Mesi(p.codiceScadenza)
-                                    : GetMesiScadenza(p.codiceScadenza, db))
+        , m_contesto(*p.contesto)
+        , m_mesi(p.mesiScadenza ? *p.mesiScadenza : m_contesto.Mesi(p.codiceScadenza))
     { }
 
     // The copy of the employee's last visit of the exam type: nullopt when there is none
@@ -118,10 +117,12 @@ private:
         return false;
     }
     QDate scadenza() const { return m_mesi > 0 ? CalcolaDataScadenza(m_p.dataVisita, m_mesi) : QDate(); }
-    // The visit's exam type, from the run's reading when there is one.
-    TipoEsame tipoEsame(TR_Visita &v) const
+    TipoEsame tipoEsame(const TR_Visita &v) const { return TipoEsame(m_contesto.Esame(v.GetCOD_ESA())); }
+    // The description of the settings' result entry of the code.
+    QString risultatoImpostato(int codice, TR_Risultati *(TR_Personalizzazioni::*voce)())
     {
-        return TipoEsame(m_p.contesto ? m_p.contesto->Esame(v.GetCOD_ESA()) : *v.GetEsame());
+        const std::optional<QString> letta = m_contesto.DescrizioneRisultato(codice);
+        return letta ? *letta : (m_impostazioni.*voce)()->GetDESCRIZ();
     }
     // The job roles of the employee's history row valid at the visit date.
     bool mansioni(TR_Visita &v);
@@ -144,6 +145,7 @@ private:
     Database *m_db;
     TR_Personalizzazioni &m_impostazioni;
     bool m_duplicaScadenza;
+    ContestoNuoveVisite &m_contesto;
     int m_mesi;
     QString m_errore;
 };
@@ -157,18 +159,10 @@ bool Creazione::risultatoDaTesto(TR_Visita &v, const TipoEsame &tipo)
     v.SetVAL_RIS(m_p.risultato);
     if (tipo.audio || tipo.spirometria)
         return true;
-    std::optional<int> codice;
-    if (m_p.contesto) {
-        QString errore;
-        codice = m_p.contesto->Risultato(m_p.risultato, errore);
-        if (!codice)
-            return fallita(errore);
-    } else {
-        TR_Risultati voce(tstrInsert, m_db);
-        codice = voce.CercaOInserisci(m_p.risultato);
-        if (!codice)
-            return fallita(voce.GetUltimoErrore());
-    }
+    QString errore;
+    const std::optional<int> codice = m_contesto.Risultato(m_p.risultato, errore);
+    if (!codice)
+        return fallita(errore);
     if (*codice >= 0)
         v.SetCOD_RIS(*codice);
     return true;
@@ -196,7 +190,9 @@ bool Creazione::risultatoPredefinito(TR_Visita &v, const TipoEsame &tipo)
     if (tipo.audio || tipo.spirometria) {
         if (!m_p.risultato.isEmpty())
             v.SetVAL_RIS(m_p.risultato);
-        else if (const QString d = m_impostazioni.GetRisultatoDefaultAudioSpiro()->GetDESCRIZ(); !d.isEmpty())
+        else if (const QString d = risultatoImpostato(m_impostazioni.GetRIS_DEFAULT_AUSP(),
+                                                       &TR_Personalizzazioni::GetRisultatoDefaultAudioSpiro);
+                 !d.isEmpty())
             v.SetVAL_RIS(d);
         return true;
     }
@@ -204,7 +200,7 @@ bool Creazione::risultatoPredefinito(TR_Visita &v, const TipoEsame &tipo)
         v.SetVAL_RIS(m_p.risultato);
     } else {
         v.SetCOD_RIS(m_impostazioni.GetRIS_DEFAULT());
-        v.SetVAL_RIS(m_impostazioni.GetRisultatoDefault()->GetDESCRIZ());
+        v.SetVAL_RIS(risultatoImpostato(m_impostazioni.GetRIS_DEFAULT(), &TR_Personalizzazioni::GetRisultatoDefault));
     }
     if (tipo.droghe && IsClienteMorlento()) {
         QString log;
@@ -298,32 +294,20 @@ std::optional<bool> Creazione::copia(int &codiceNuovo)
 
 bool Creazione::mansioni(TR_Visita &v)
 {
-    if (m_p.contesto) {
-        QString errore;
-        const std::optional<std::array<int, 3>> m
-            = m_p.contesto->Mansioni(m_p.codiceDipendente, m_p.codiceAzienda, m_p.dataVisita, errore);
-        if (!m)
-            return fallita(errore);
-        v.SetCOD_MAN((*m)[0]);
-        v.SetCOD_MA1((*m)[1]);
-        v.SetCOD_MA2((*m)[2]);
-        return true;
-    }
-    const std::unique_ptr<TR_Dip_Storico> storico = v.GetStoricoDipendente(m_p.dataVisita);
-    if (!v.GetUltimoErrore().isEmpty())
-        return fallita(v.GetUltimoErrore());
-    v.SetCOD_MAN(storico->GetMANSION());
-    v.SetCOD_MA1(storico->GetMANSION1());
-    v.SetCOD_MA2(storico->GetMANSION2());
+    QString errore;
+    const std::optional<std::array<int, 3>> m
+        = m_contesto.Mansioni(m_p.codiceDipendente, m_p.codiceAzienda, m_p.dataVisita, errore);
+    if (!m)
+        return fallita(errore);
+    v.SetCOD_MAN((*m)[0]);
+    v.SetCOD_MA1((*m)[1]);
+    v.SetCOD_MA2((*m)[2]);
     return true;
 }
 
 bool Creazione::nuova(int &codiceNuovo)
 {
-    const std::unique_ptr<TR_Visita> nuova = m_p.contesto
-        ? std::make_unique<VisitaDelContesto>(*m_p.contesto, m_db)
-        : std::make_unique<TR_Visita>(tstrInsert, m_db);
-    TR_Visita &v = *nuova;
+    VisitaDelContesto v(m_contesto, m_db);
     v.SetCOD_AZI(m_p.codiceAzienda);
     v.SetCOD_DIP(m_p.codiceDipendente);
     v.SetFIRMA(m_p.dottore);
@@ -361,7 +345,7 @@ bool Creazione::righeFiglie(TR_Visita &v, const TipoEsame &tipo)
         // The job role of today, whatever the visit's date.
         bool rischi = false;
         bool programma = false;
-        if (!righe.protocolloDipendente(core::Oggi(), rischi, programma, m_p.contesto))
+        if (!righe.protocolloDipendente(core::Oggi(), rischi, programma, &m_contesto))
             return fallita(righe.errore);
     }
     if (tipo.urineSangue) {
@@ -406,7 +390,17 @@ Esito CreaNuovaVisitaConEsito(const ParametriNuovaVisita &parametri, int &codice
             const bool duplicaScadenza = PersonalizzazioniCorrenti ? PersonalizzazioniCorrenti->GetDUP_DAT_VIS_1T()
                                                                    : impostazioni->GetDUP_DAT_VIS_1T();
             UnitOfWork lavoro(db);
-            Creazione c(parametri, db, *impostazioni, duplicaScadenza);
+            // A lone creation reads through a run of its own: one way of reading for both.
+            ParametriNuovaVisita p = parametri;
+            std::optional<ContestoNuoveVisite> proprio;
+            if (!p.contesto)
+                p.contesto = &proprio.emplace(db);
+            // A result text of its own needs no default entry.
+            p.contesto->Prevedi(p.codiceEsame, p.codiceScadenza,
+                                p.risultato.isEmpty()
+                                    ? QList<int>{impostazioni->GetRIS_DEFAULT(), impostazioni->GetRIS_DEFAULT_AUSP()}
+                                    : QList<int>{});
+            Creazione c(p, db, *impostazioni, duplicaScadenza);
             int codice = 0;
             std::optional<bool> fatto;
             if (parametri.copia)

@@ -51,8 +51,8 @@ struct ParametriNuovaVisita {
     // The deadline months of codiceScadenza when a batch has them for its run; nullopt reads
     // them for this visit.
     std::optional<int> mesiScadenza;
-    // What a run of many visits reads once (the caller's); nullptr reads everything for
-    // this visit.
+    // What a run of many visits reads once (the caller's); nullptr: the creation reads
+    // through a run of its own, for this visit alone.
     ContestoNuoveVisite *contesto = nullptr;
 };
 

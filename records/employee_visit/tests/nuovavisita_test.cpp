@@ -271,6 +271,39 @@ TEST_F(NuovaVisita, ResultDefaults)
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE DESCRIZ = 'ostruzione lieve'"_qs).toInt(), 0);
 }
 
+// The exam type, periodicity and default result are read together: each code still gives
+// what its own lookup gives, in its own kind, and a code without an entry gives none.
+TEST_F(NuovaVisita, EntriesReadTogetherAnswerAsTheirOwnLookups)
+{
+    const struct {
+        const char *caso;
+        int esame;
+        int scadenza;
+        int risultato; // RIS_DEFAULT
+        QDate attesa;
+        QString valore;
+        qint64 audio; // VIS_AUDIO rows
+    } casi[] = {
+        {"one code in three kinds", kEsameAudiometria, kScadenzaMensile, 1, QDate(2024, 4, 14), u"NORMOACUSIA"_qs, 1},
+        {"another exam", kEsameSenzaModuli, kScadenzaMensile, 2, QDate(2024, 4, 14), u"NORMOACUSIA"_qs, 0},
+        {"an exam code without an entry", 99, kScadenzaAnnuale, 1, QDate(2025, 3, 14), u"NELLA NORMA"_qs, 0},
+        {"a result code without an entry", kEsameSenzaModuli, kScadenzaAnnuale, 98, QDate(2025, 3, 14), QString(), 0},
+        {"an audiometry beside it", kEsameAudiometria, kScadenzaAnnuale, 98, QDate(2025, 3, 14), u"NORMOACUSIA"_qs, 1},
+    };
+    for (const auto &c : casi) {
+        Personalizza(u"RIS_DEFAULT = %1"_qs.arg(c.risultato));
+        ParametriNuovaVisita p = Parametri(c.esame);
+        p.codiceScadenza = c.scadenza;
+        const int codice = Crea(p);
+        ASSERT_NE(codice, 0) << c.caso;
+        const auto lista = Carica(codice);
+        const TR_Visita *v = lista->GetCorrente();
+        EXPECT_EQ(v->GetDAT_SCAD(), c.attesa) << c.caso;
+        EXPECT_EQ(v->GetVAL_RIS(), c.valore) << c.caso;
+        EXPECT_EQ(Righe(u"VIS_AUDIO"_qs, codice), c.audio) << c.caso;
+    }
+}
+
 TEST_F(NuovaVisita, JudgementAndTransmissionFollowTheSettings)
 {
     const struct {
