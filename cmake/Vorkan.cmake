@@ -20,15 +20,25 @@ set(VORKAN_TEST_COMPILE_OPTIONS ${VORKAN_COMPILE_OPTIONS} -Og)
 
 # Address and undefined-behaviour checks for every target, the precompiled headers too.
 if(VORKAN_SANITIZE)
-  set(VORKAN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  # The fuzz tree's code counts the paths an input takes, for libFuzzer to steer by.
   if(VORKAN_FUZZ)
-    list(APPEND VORKAN_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+    # The fuzz tree's code counts the paths an input takes, for libFuzzer to steer by, and
+    # checks addresses. Undefined behaviour is left to the sanitized tree, which runs every
+    # test under it: here its checks took a third of the build.
+    set(VORKAN_SANITIZER_FLAGS -fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer)
+  else()
+    set(VORKAN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   endif()
   add_compile_options(${VORKAN_SANITIZER_FLAGS})
   add_link_options(${VORKAN_SANITIZER_FLAGS})
   # -O1, as the sanitizers are meant to run: every check stays, and it compiles faster than -O2.
-  add_compile_options(-O1)
+  # A fuzz tree that only replays the seeds (CI) can take -O0: every check stays, the build
+  # takes less than half the time, and each input runs slower.
+  if(VORKAN_FUZZ)
+    set(VORKAN_FUZZ_OTTIMIZZAZIONE 1 CACHE STRING "Optimisation level of the fuzz tree: 1 for long runs, 0 to replay the seeds")
+    add_compile_options(-O${VORKAN_FUZZ_OTTIMIZZAZIONE})
+  else()
+    add_compile_options(-O1)
+  endif()
   # Debug sections compressed (zlib) in the objects and the programs: the reports still name
   # file and line, and the largest test program stays small.
   add_compile_options(-gz)

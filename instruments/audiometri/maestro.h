@@ -7,13 +7,14 @@
 // are rewritten both ways. The result list's name lives on the window (property
 // "NomeFileRisultatoMaestro").
 
+#include "instruments/audiometri/filemaestro.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 
-#include <array>
-#include <optional>
+#include <utility>
 
 namespace vorkan::forms {
 class TF_Visita;
@@ -49,23 +50,8 @@ QString CartellaClientMaestro(const QString &percorsoServer);
 // \\tsclient\C\Maestro\Out\x.pdf (the first ":" taken out).
 QString PercorsoServerMaestro(const QString &percorsoClient);
 
-// The PDF's path of a result list (MII/Result/Report/FileName); false, with a message
-// naming the file, when the list cannot be read or names no file.
-[[nodiscard]] bool CaricaRisultatoMII(const QString &file, QString &pdf, QString &errore);
-
 // The report XML mode reads: of the folder's files whose extension holds ".xml" (exact
 // case), the last by full path in case-insensitive order; empty when there is none.
 QString UltimoReportMaestro(const QString &cartella);
-
-// The air thresholds of a report, by frequency (250 to 8000 Hz), of the right and left ear.
-struct SoglieMaestro {
-    QString nome, cognome;
-    std::array<std::optional<int>, 8> destro, sinistro;
-};
-// The first pure-tone exam of the report read whole: its traces taken by StimulusSide and
-// StimulusTransducer. False, with a message naming the file, when the file is not
-// well-formed, has no such exam, fewer than two traces, a trace without side or
-// transducer, two traces of one side or a bone-conduction trace.
-[[nodiscard]] bool CaricaMaestroReport(const QString &file, SoglieMaestro &soglie, QString &errore);
 
 } // namespace vorkan::instruments
