@@ -191,13 +191,6 @@ void TF_Visita::collegaPredefiniti()
     accanto(ui.MLDTE_DatTraIdo, u"SB_DefDataTraIdo"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoClick);
     accanto(ui.MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoDipClick);
     accanto(ui.ASG_SostanzeTestDroghe, u"SB_DefTestSostanze"_qs, u"Default"_qs, &TF_Visita::SB_DefTestSostanzeClick);
-    accanto(ui.MLCB_SenFormicolii, u"SB_SetDefQuestDistNasali"_qs, u"Tutti No"_qs,
-            &TF_Visita::SB_SetDefQuestDistNasaliClick);
-    if (!findChild<QLabel *>(u"L_SetDefQuestDistNasali"_qs)) {
-        auto *pulsante = findChild<QWidget *>(u"SB_SetDefQuestDistNasali"_qs);
-        AccantoA(pulsante, Etichetta(pulsante->parentWidget(), u"L_SetDefQuestDistNasali"_qs,
-                                     u"Imposta tutte le risposte a No"_qs));
-    }
     accanto(ui.MLCB_Autonomia, u"SB_HelpAutonomia"_qs, u"?"_qs, &TF_Visita::SB_HelpAutonomiaClick);
     accanto(ui.MLE_MerluzziGen, u"SB_HelpMerluzzi"_qs, u"?"_qs, &TF_Visita::SB_HelpMerluzziClick);
     accanto(ui.MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs, u"?"_qs, &TF_Visita::SB_HelpUnitaAlcolicheClick);
@@ -367,14 +360,6 @@ void TF_Visita::I_CecaTuttoNoClick()
         else if (b->objectName().contains(u"_No"_qs))
             b->setChecked(true);
     }
-}
-
-void TF_Visita::SB_SetDefQuestDistNasaliClick()
-{
-    for (QComboBox *lista : {ui.MLCB_IntChiNas, ui.MLCB_TraNasInt, ui.MLCB_UtiFarNas, ui.MLCB_TumGenSup, ui.MLCB_MalTesFro})
-        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 2));
-    for (QComboBox *lista : {ui.MLCB_PerSanNaso, ui.MLCB_RespBeneNaso, ui.MLCB_SenMenoOdori, ui.MLCB_SenFormicolii})
-        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 3));
 }
 
 // ---------------------------------------------------------------- help texts

@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginadisturbinasali.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -251,7 +252,11 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         {&TS_Email, u"TS_Email", u"Email"},
     };
     for (const Pagina &p : pagine) {
-        *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
+        // The pages that are classes of their own build their controls.
+        if (p.pagina == &TS_QuestDistNasali)
+            *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
+        else
+            *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
     }
     creaDatiVisita();
