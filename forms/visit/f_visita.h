@@ -413,8 +413,6 @@ public:
     void SB_DefDataTraIdoDipClick();
     // Each substance's negative mark toggled.
     void SB_DefTestSostanzeClick();
-    // Every night-work question on "No".
-    void SB_QueNot_TuttiNoClick();
     // The help texts, in the message's details.
     void SB_HelpAutonomiaClick();
     void SB_HelpMerluzziClick();

@@ -1,5 +1,4 @@
 #include "forms/visit/f_visita.h"
-#include "forms/visit/pagine/paginadisturbinasali.h"
 
 #include "core/base/interruttori.h"
 #include "core/codes/opzionivisita.h"
@@ -394,7 +393,6 @@ void TF_Visita::riempiValoriFissi()
             RiempiComboValoriFissi(c, f.lista);
     if (Impostazioni().GetIS_RSM())
         RiempiComboValoriFissi(ui.MLCB_RisAudioRsm, V::RisultatoAudiometriaRsm);
-    ui.DisturbiNasali->Prepara();
 }
 
 void TF_Visita::caricaDipendente()

@@ -11,6 +11,7 @@
 #include "forms/visit/agenticancerogenivisita.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -116,6 +117,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
 {
     switch (gruppo) {
     case GruppoCampi::DisNasali: return ui.DisturbiNasali;
+    case GruppoCampi::QueLavNot: return ui.LavoroNotturno;
     default: return nullptr;
     }
 }

@@ -78,13 +78,6 @@ const ValoreCampo ValoriCampi[] = {
     {u"SB_DefQtUrina", u"MLE_QtUrina", u"60", &U::TS_TD_TestRapido},
 };
 
-// The night-work questions, each with its "_Si" and "_No" box.
-constexpr const char16_t *DomandeLavoroNotturno[] = {
-    u"MLChB_CarIsc", u"MLChB_DiaMis", u"MLChB_InsRen", u"MLChB_RetUlc", u"MLChB_CriEpi", u"MLChB_FarAnt",
-    u"MLChB_Etilism", u"MLChB_DisVis", u"MLChB_MalSnc", u"MLChB_RipAbs", u"MLChB_StaGra", u"MLChB_DonB1A",
-    u"MLChB_PlaMak", u"MLChB_IpeArt", u"MLChB_AsmBro", u"MLChB_AlcGas", u"MLChB_DiaMni",
-};
-
 constexpr const char16_t *AiutoAutonomia[] = {
     u"Insufficiente: disabile che per effettuare un'evacuazione",
     u"               rapida deve essere trasportato/accompagnato",
@@ -206,7 +199,6 @@ void TF_Visita::collegaPredefiniti()
         }
         connect(b, &QToolButton::clicked, this, gestore);
     };
-    inCima(ui.TS_QueLavNot, u"SB_QueNot_TuttiNo"_qs, &TF_Visita::SB_QueNot_TuttiNoClick);
     inCima(ui.TS_CECA, u"I_CecaTuttoNo"_qs, &TF_Visita::I_CecaTuttoNoClick);
 }
 
@@ -337,17 +329,6 @@ void TF_Visita::SB_DefTestSostanzeClick()
             g->setItem(r, 3, cella);
         }
         cella->setText(cella->text() == u"X"_qs ? QString() : u"X"_qs);
-    }
-}
-
-void TF_Visita::SB_QueNot_TuttiNoClick()
-{
-    for (const char16_t *domanda : DomandeLavoroNotturno) {
-        const QString nome = QString::fromUtf16(domanda);
-        if (auto *no = findChild<QCheckBox *>(nome + u"_No"_qs); no && !no->isChecked())
-            no->click();
-        if (auto *si = findChild<QCheckBox *>(nome + u"_Si"_qs))
-            si->setChecked(false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginalavoronotturno.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -255,6 +256,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         // The pages that are classes of their own build their controls.
         if (p.pagina == &TS_QuestDistNasali)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
+        else if (p.pagina == &TS_QueLavNot)
+            *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -265,6 +268,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
     creaDrogheAudit();
     creaQuestionari();
 }
+
+QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const { return {DisturbiNasali, LavoroNotturno}; }
 
 void Ui_F_Visita::creaDatiVisita()
 {

@@ -32,7 +32,9 @@ class TML_RadioButton;
 
 namespace vorkan::forms {
 
+class PaginaCampi;
 class PaginaDisturbiNasali;
+class PaginaLavoroNotturno;
 class TFR_Normopatologie;
 class TW_Grafico_Audiometria;
 
@@ -70,6 +72,8 @@ struct Ui_F_Visita {
         *TS_EsamiUrineSangue, *TS_AccInt, *TS_Documenti, *TS_Email;
     // The pages that are classes of their own, which keep their controls.
     PaginaDisturbiNasali *DisturbiNasali;
+    PaginaLavoroNotturno *LavoroNotturno;
+    QList<PaginaCampi *> PagineClassi() const;
 
     // General data of the visit.
     QLabel *L_Mansione;

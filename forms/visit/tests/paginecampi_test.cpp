@@ -1,13 +1,15 @@
-// The nasal-disorders page as a class of its own: what it shows of the module's record,
-// what it stores back into it, and when it tells of a change.
+// The field pages that are classes of their own (nasal disorders, night work): what they
+// show of their module's record, what they store back into it, and when they tell of a change.
 
 #include "core/base/conversioni.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/moduliesame.h"
 #include "tests/support/controlli.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -20,31 +22,35 @@ using vorkan::test::Controllo;
 
 namespace {
 
-constexpr int kEsameNasale = 121;
+constexpr int kEsameModuli = 121;
 
-class PaginaDisturbiNasaliTest : public test::ProvaVisita
+class PagineCampiTest : public test::ProvaVisita
 {
 protected:
-    PaginaDisturbiNasaliTest()
+    PagineCampiTest()
     {
-        t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI) "
-                 u"VALUES (9041, 'ESAMI', 121, 'NASO', 'S', 'S');"_qs);
+        t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI, QUELAVNOT) "
+                 u"VALUES (9041, 'ESAMI', 121, 'NASO E NOTTE', 'S', 'S', 'S');"_qs);
     }
     // The visit with its module's row as given.
-    std::unique_ptr<TF_Visita> ApriConModulo(const QString &colonne, const QString &valori)
+    std::unique_ptr<TF_Visita> ApriConModulo(const QString &colonne, const QString &valori,
+                                             const QString &tabella = u"VIS_DIS_NAS"_qs)
     {
-        const int codice = NuovaVisita(kEsameNasale);
-        t.Esegui(
-            u"INSERT INTO VIS_DIS_NAS (COD_VIS, COD_AZI, %2) VALUES (%1, 1, %3);"_qs.arg(codice).arg(colonne, valori));
+        const int codice = NuovaVisita(kEsameModuli);
+        t.Esegui(u"INSERT INTO %1 (COD_VIS, COD_AZI, %3) VALUES (%2, 1, %4);"_qs.arg(tabella).arg(codice).arg(colonne,
+                                                                                                              valori));
         m_visita = Visita(codice);
         return Apri(*m_visita);
     }
-    core::TMyRecord &Modulo(TF_Visita &f) { return *f.Liste().Modulo(records::ModuloEsame::DisNasali); }
+    core::TMyRecord &Modulo(TF_Visita &f, records::ModuloEsame m = records::ModuloEsame::DisNasali)
+    {
+        return *f.Liste().Modulo(m);
+    }
 
     std::unique_ptr<records::TR_Visita> m_visita;
 };
 
-TEST_F(PaginaDisturbiNasaliTest, ShowsTheModuleAndStoresTheAnswersBackIntoIt)
+TEST_F(PagineCampiTest, ShowsTheModuleAndStoresTheAnswersBackIntoIt)
 {
     // Stored as the record writes them: "Sì" of the yes/no list, the disorders' list's code 2.
     auto f = ApriConModulo(u"INT_CHI_NAS, PER_SAN_NAS, INT_CHI_ANN, NOTE"_qs,
@@ -69,7 +75,7 @@ TEST_F(PaginaDisturbiNasaliTest, ShowsTheModuleAndStoresTheAnswersBackIntoIt)
     EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
 }
 
-TEST_F(PaginaDisturbiNasaliTest, TellsOfTheUsersChangesNotOfItsShowing)
+TEST_F(PagineCampiTest, TellsOfTheUsersChangesNotOfItsShowing)
 {
     auto f = ApriConModulo(u"INT_CHI_NAS, NOTE"_qs, u"'S', 'a'"_qs);
     auto *pagina = Controllo<PaginaDisturbiNasali>(*f, u"TS_QuestDistNasali"_qs);
@@ -88,6 +94,21 @@ TEST_F(PaginaDisturbiNasaliTest, TellsOfTheUsersChangesNotOfItsShowing)
         cambia();
         EXPECT_GE(modificata.count(), 1);
     }
+}
+
+TEST_F(PagineCampiTest, NightWorkAnsweredAllNoIsStoredAsNo)
+{
+    auto f = ApriConModulo(u"CAR_ISC, DIA_MIS"_qs, u"'S', 'N'"_qs, u"VIS_QUE_NOT"_qs);
+    auto *pagina = Controllo<PaginaLavoroNotturno>(*f, u"TS_QueLavNot"_qs);
+    EXPECT_TRUE(Controllo<QCheckBox>(*pagina, u"MLChB_CarIsc_Si"_qs)->isChecked());
+    EXPECT_TRUE(Controllo<QCheckBox>(*pagina, u"MLChB_DiaMis_No"_qs)->isChecked());
+    Controllo<QToolButton>(*pagina, u"SB_QueNot_TuttiNo"_qs)->click();
+    EXPECT_FALSE(Controllo<QCheckBox>(*pagina, u"MLChB_CarIsc_Si"_qs)->isChecked());
+    EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+    const core::TMyRecord &r = Modulo(*f, records::ModuloEsame::QueLavNot);
+    // The first, the one stored "No" and the last question.
+    for (const char16_t *colonna : {u"CAR_ISC", u"DIA_MIS", u"DIA_MNI"})
+        EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
 }
 
 } // namespace
