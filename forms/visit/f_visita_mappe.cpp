@@ -118,6 +118,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     switch (gruppo) {
     case GruppoCampi::DisNasali: return ui.DisturbiNasali;
     case GruppoCampi::QueLavNot: return ui.LavoroNotturno;
+    case GruppoCampi::RieTra: return ui.RientroTrasferta;
     default: return nullptr;
     }
 }

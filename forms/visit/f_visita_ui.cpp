@@ -258,6 +258,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
         else if (p.pagina == &TS_QueLavNot)
             *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
+        else if (p.pagina == &TS_RieTra)
+            *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -269,7 +271,9 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
     creaQuestionari();
 }
 
-QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const { return {DisturbiNasali, LavoroNotturno}; }
+QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta};
+}
 
 void Ui_F_Visita::creaDatiVisita()
 {

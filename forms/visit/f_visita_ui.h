@@ -73,6 +73,7 @@ struct Ui_F_Visita {
     // The pages that are classes of their own, which keep their controls.
     PaginaDisturbiNasali *DisturbiNasali;
     PaginaLavoroNotturno *LavoroNotturno;
+    PaginaCampi *RientroTrasferta;
     QList<PaginaCampi *> PagineClassi() const;
 
     // General data of the visit.

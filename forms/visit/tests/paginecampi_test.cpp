@@ -3,6 +3,7 @@
 
 #include "core/base/conversioni.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -29,8 +30,8 @@ class PagineCampiTest : public test::ProvaVisita
 protected:
     PagineCampiTest()
     {
-        t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI, QUELAVNOT) "
-                 u"VALUES (9041, 'ESAMI', 121, 'NASO E NOTTE', 'S', 'S', 'S');"_qs);
+        t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI, QUELAVNOT, "
+                 u"RIE_TRA) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', 'S', 'S', 'S', 'S');"_qs);
     }
     // The visit with its module's row as given.
     std::unique_ptr<TF_Visita> ApriConModulo(const QString &colonne, const QString &valori,
@@ -109,6 +110,21 @@ TEST_F(PagineCampiTest, NightWorkAnsweredAllNoIsStoredAsNo)
     // The first, the one stored "No" and the last question.
     for (const char16_t *colonna : {u"CAR_ISC", u"DIA_MIS", u"DIA_MNI"})
         EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
+}
+
+// A plain field page, the generic class itself: the return from abroad.
+TEST_F(PagineCampiTest, TheReturnFromAbroadIsShownAndStoredByTheFieldPage)
+{
+    auto f = ApriConModulo(u"NAZIONE, DT_INIZ, NOTE"_qs, u"'Francia', '02/01/2024', 'nulla'"_qs, u"VIS_RIE_TRA"_qs);
+    auto *pagina = Controllo<PaginaCampi>(*f, u"TS_RieTra"_qs);
+    EXPECT_EQ(Controllo<QLineEdit>(*pagina, u"MLE_NazioneTrasferta"_qs)->text(), u"Francia"_qs);
+    EXPECT_EQ(Controllo<core::TML_DTEdit>(*pagina, u"MLDTE_DataInizioTrasferta"_qs)->LeggiData(), QDate(2024, 2, 1));
+    Controllo<QLineEdit>(*pagina, u"MLE_NazioneTrasferta"_qs)->setText(u"Spagna"_qs);
+    EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+    const core::TMyRecord &r = *f->Liste().RieTra();
+    EXPECT_EQ(r.ValoreColonna(u"NAZIONE"_qs).toString(), u"Spagna"_qs);
+    EXPECT_EQ(r.ValoreColonna(u"DT_INIZ"_qs).toDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
 }
 
 } // namespace
