@@ -110,7 +110,7 @@ constexpr const char16_t *kRigheSpirometria[] = {u"M_FVC",    u"M_FEV1", u"FVC",
 
 core::TMyRecord *TF_Visita::RecordMappato(const QString &tabella) const
 {
-    return m_visita ? RecordMappatoVisita(*m_liste, *m_visita, tabella) : nullptr;
+    return RecordMappatoVisita(*m_liste, m_visita, tabella);
 }
 
 PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const

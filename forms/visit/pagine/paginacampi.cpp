@@ -11,10 +11,10 @@
 
 namespace vorkan::forms {
 
-core::TMyRecord *RecordMappatoVisita(ListeVisita &l, records::TR_Visita &visita, const QString &tabella)
+core::TMyRecord *RecordMappatoVisita(ListeVisita &l, records::TR_Visita *visita, const QString &tabella)
 {
     if (tabella == u"VISITE"_qs)
-        return &visita;
+        return visita;
 #define VORKAN_RIGA_MAPPATA(nome, lista, record)                                                                       \
     if (l.Lista##nome().Conta() && l.nome()->GetTabella() == tabella)                                                  \
         return l.nome();
@@ -79,7 +79,7 @@ void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
         if (campo.gruppo != m_gruppo)
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
-        core::TMyRecord *r = RecordMappatoVisita(liste, visita, QString::fromUtf16(campo.tabella));
+        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
         if (!w[0] || !r || ListaNascosta(campo, w[0]))
             continue;
         MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
@@ -113,7 +113,7 @@ QString PaginaCampi::Memorizza(ListeVisita &liste, records::TR_Visita &visita)
         const std::array<QWidget *, 4> w = controlliCampo(campo);
         if (!w[0] || ListaNascosta(campo, w[0]))
             continue;
-        core::TMyRecord *r = RecordMappatoVisita(liste, visita, QString::fromUtf16(campo.tabella));
+        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
         if (!r)
             continue;
         const QString colonna = QString::fromUtf16(campo.colonna);

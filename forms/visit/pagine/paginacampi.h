@@ -20,7 +20,7 @@ class ListeVisita;
 
 // The record of the visit that holds a map row's table: the visit itself, one of its
 // one-row lists or an exam module; null when the visit has none of it.
-core::TMyRecord *RecordMappatoVisita(ListeVisita &liste, records::TR_Visita &visita, const QString &tabella);
+core::TMyRecord *RecordMappatoVisita(ListeVisita &liste, records::TR_Visita *visita, const QString &tabella);
 
 // A page of the visit window whose fields are the map rows of one group: it shows them
 // from the visit's records and stores them back. The window decides whether the exam has
