@@ -12,6 +12,7 @@
 #include "core/ui/tastirapidi.h"
 #include "forms/visit/codicigriglievisita.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/paginacampi.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -98,6 +99,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     // The fixed choices are the same for every visit: filled once, before the pages react to
     // their combos.
     riempiValoriFissi();
+    // The pages that are classes of their own: their layout and lists, once.
+    for (PaginaCampi *pagina : ui.PagineClassi())
+        pagina->Prepara();
     collegaComportamentiPagine();
     creaPunteggi();
     collegaVincoli();

@@ -53,6 +53,7 @@ class TRL_Normopatologie;
 
 namespace vorkan::forms {
 
+class PaginaCampi;
 class TFR_DocumentiDipendente;
 class TFR_EmailInviate;
 
@@ -415,9 +416,6 @@ public:
     void SB_DefDataTraIdoDipClick();
     // Each substance's negative mark toggled.
     void SB_DefTestSostanzeClick();
-    // Every night-work question and nasal answer on "No".
-    void SB_QueNot_TuttiNoClick();
-    void SB_SetDefQuestDistNasaliClick();
     // The help texts, in the message's details.
     void SB_HelpAutonomiaClick();
     void SB_HelpMerluzziClick();
@@ -487,6 +485,8 @@ private:
     // The showing of a stored visit after its header (the maps, the grids).
     void mostraDatiVisita();
     void mostraGruppo(GruppoCampi gruppo);
+    // The page that is a class of its own for the group's fields, or null.
+    PaginaCampi *paginaDelGruppo(GruppoCampi gruppo) const;
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     // The window's widget of that name as findChild gives it, from one walk of the window

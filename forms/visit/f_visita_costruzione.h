@@ -4,6 +4,7 @@
 // rows of a form grid, the new-entry and instrument buttons. Used by those files only.
 
 #include "core/ui/dialogobase.h"
+#include "core/ui/ml_controlli.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -15,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace vorkan::forms::costruzionevisita {
 
@@ -83,6 +86,23 @@ inline void Riga(QGridLayout *g, QLabel *etichetta, QWidget *controllo, QWidget 
     g->addWidget(controllo, r, 1);
     if (pulsante)
         g->addWidget(pulsante, r, 2);
+}
+
+// A combo of a page's question list, with its caption on the left.
+struct RigaComboVisita {
+    core::TML_ComboBox **combo;
+    const char16_t *nome;
+    QString testo;
+};
+
+// The combos of the rows, one a grid row; their labels are named "L_" and the name past "MLCB_".
+inline void CreaRigheCombo(QWidget *padre, QGridLayout *g, std::initializer_list<RigaComboVisita> righe)
+{
+    for (const RigaComboVisita &r : righe) {
+        *r.combo = Crea<core::TML_ComboBox>(padre, QString::fromUtf16(r.nome));
+        Riga(g, Etichetta(padre, u"L_"_qs + QString::fromUtf16(r.nome).mid(5), r.testo), *r.combo);
+    }
+    g->setColumnStretch(1, 1);
 }
 
 // Puts the new control right after its neighbour, in the box or grid row holding it.

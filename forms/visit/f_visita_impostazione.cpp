@@ -384,10 +384,8 @@ void TF_Visita::riempiValoriFissi()
         {V::OrientamentoSpazioTempo, {ui.MLCB_OriSpazioTemporale}},
         {V::Sensorio, {ui.MLCB_Sensorio}},
         {V::SiNo,
-         {ui.MLCB_IntChiNas, ui.MLCB_TraNasInt, ui.MLCB_UtiFarNas, ui.MLCB_TumGenSup, ui.MLCB_MalTesFro, ui.MLCB_InvSert,
-          ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata, ui.MLCB_RipostoAcustico,
-          ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
-        {V::DisturbiNasali, {ui.MLCB_PerSanNaso, ui.MLCB_RespBeneNaso, ui.MLCB_SenMenoOdori, ui.MLCB_SenFormicolii}},
+         {ui.MLCB_InvSert, ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata,
+          ui.MLCB_RipostoAcustico, ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
         {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
     };
     for (const Fissi &f : fissi)

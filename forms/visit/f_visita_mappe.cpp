@@ -10,6 +10,8 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/agenticancerogenivisita.h"
 #include "forms/visit/aspettogriglievisita.h"
+#include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -108,20 +110,17 @@ constexpr const char16_t *kRigheSpirometria[] = {u"M_FVC",    u"M_FEV1", u"FVC",
 
 core::TMyRecord *TF_Visita::RecordMappato(const QString &tabella) const
 {
-    if (tabella == u"VISITE"_qs)
-        return m_visita;
-    ListeVisita &l = *m_liste;
-#define VORKAN_RIGA_MAPPATA(nome, lista, record)                                                                       \
-    if (l.Lista##nome().Conta() && l.nome()->GetTabella() == tabella)                                                  \
-        return l.nome();
-    VORKAN_RIGHE_UNICHE_VISITA(VORKAN_RIGA_MAPPATA)
-#undef VORKAN_RIGA_MAPPATA
-    for (int m = 0; m < records::NumeroModuliEsame; ++m) {
-        const records::OperazioniModuloEsame *op = records::OperazioniModulo(records::ModuloEsame(m));
-        if (op && op->tabella == tabella)
-            return l.Modulo(records::ModuloEsame(m));
+    return RecordMappatoVisita(*m_liste, m_visita, tabella);
+}
+
+PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
+{
+    switch (gruppo) {
+    case GruppoCampi::DisNasali: return ui.DisturbiNasali;
+    case GruppoCampi::QueLavNot: return ui.LavoroNotturno;
+    case GruppoCampi::RieTra: return ui.RientroTrasferta;
+    default: return nullptr;
     }
-    return nullptr;
 }
 
 bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
@@ -214,6 +213,8 @@ void TF_Visita::mostraGruppo(GruppoCampi gruppo)
 {
     if (!GruppoAttivo(gruppo, false))
         return;
+    if (PaginaCampi *pagina = paginaDelGruppo(gruppo))
+        return pagina->Mostra(*m_liste, *m_visita);
     for (const CampoVisita &campo : CampiVisita()) {
         if (campo.gruppo != gruppo)
             continue;

@@ -78,13 +78,6 @@ const ValoreCampo ValoriCampi[] = {
     {u"SB_DefQtUrina", u"MLE_QtUrina", u"60", &U::TS_TD_TestRapido},
 };
 
-// The night-work questions, each with its "_Si" and "_No" box.
-constexpr const char16_t *DomandeLavoroNotturno[] = {
-    u"MLChB_CarIsc", u"MLChB_DiaMis", u"MLChB_InsRen", u"MLChB_RetUlc", u"MLChB_CriEpi", u"MLChB_FarAnt",
-    u"MLChB_Etilism", u"MLChB_DisVis", u"MLChB_MalSnc", u"MLChB_RipAbs", u"MLChB_StaGra", u"MLChB_DonB1A",
-    u"MLChB_PlaMak", u"MLChB_IpeArt", u"MLChB_AsmBro", u"MLChB_AlcGas", u"MLChB_DiaMni",
-};
-
 constexpr const char16_t *AiutoAutonomia[] = {
     u"Insufficiente: disabile che per effettuare un'evacuazione",
     u"               rapida deve essere trasportato/accompagnato",
@@ -191,13 +184,6 @@ void TF_Visita::collegaPredefiniti()
     accanto(ui.MLDTE_DatTraIdo, u"SB_DefDataTraIdo"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoClick);
     accanto(ui.MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoDipClick);
     accanto(ui.ASG_SostanzeTestDroghe, u"SB_DefTestSostanze"_qs, u"Default"_qs, &TF_Visita::SB_DefTestSostanzeClick);
-    accanto(ui.MLCB_SenFormicolii, u"SB_SetDefQuestDistNasali"_qs, u"Tutti No"_qs,
-            &TF_Visita::SB_SetDefQuestDistNasaliClick);
-    if (!findChild<QLabel *>(u"L_SetDefQuestDistNasali"_qs)) {
-        auto *pulsante = findChild<QWidget *>(u"SB_SetDefQuestDistNasali"_qs);
-        AccantoA(pulsante, Etichetta(pulsante->parentWidget(), u"L_SetDefQuestDistNasali"_qs,
-                                     u"Imposta tutte le risposte a No"_qs));
-    }
     accanto(ui.MLCB_Autonomia, u"SB_HelpAutonomia"_qs, u"?"_qs, &TF_Visita::SB_HelpAutonomiaClick);
     accanto(ui.MLE_MerluzziGen, u"SB_HelpMerluzzi"_qs, u"?"_qs, &TF_Visita::SB_HelpMerluzziClick);
     accanto(ui.MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs, u"?"_qs, &TF_Visita::SB_HelpUnitaAlcolicheClick);
@@ -213,7 +199,6 @@ void TF_Visita::collegaPredefiniti()
         }
         connect(b, &QToolButton::clicked, this, gestore);
     };
-    inCima(ui.TS_QueLavNot, u"SB_QueNot_TuttiNo"_qs, &TF_Visita::SB_QueNot_TuttiNoClick);
     inCima(ui.TS_CECA, u"I_CecaTuttoNo"_qs, &TF_Visita::I_CecaTuttoNoClick);
 }
 
@@ -347,17 +332,6 @@ void TF_Visita::SB_DefTestSostanzeClick()
     }
 }
 
-void TF_Visita::SB_QueNot_TuttiNoClick()
-{
-    for (const char16_t *domanda : DomandeLavoroNotturno) {
-        const QString nome = QString::fromUtf16(domanda);
-        if (auto *no = findChild<QCheckBox *>(nome + u"_No"_qs); no && !no->isChecked())
-            no->click();
-        if (auto *si = findChild<QCheckBox *>(nome + u"_Si"_qs))
-            si->setChecked(false);
-    }
-}
-
 void TF_Visita::I_CecaTuttoNoClick()
 {
     // The page's boxes sit in the rows of its field map, not on the page itself.
@@ -367,14 +341,6 @@ void TF_Visita::I_CecaTuttoNoClick()
         else if (b->objectName().contains(u"_No"_qs))
             b->setChecked(true);
     }
-}
-
-void TF_Visita::SB_SetDefQuestDistNasaliClick()
-{
-    for (QComboBox *lista : {ui.MLCB_IntChiNas, ui.MLCB_TraNasInt, ui.MLCB_UtiFarNas, ui.MLCB_TumGenSup, ui.MLCB_MalTesFro})
-        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 2));
-    for (QComboBox *lista : {ui.MLCB_PerSanNaso, ui.MLCB_RespBeneNaso, ui.MLCB_SenMenoOdori, ui.MLCB_SenFormicolii})
-        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 3));
 }
 
 // ---------------------------------------------------------------- help texts

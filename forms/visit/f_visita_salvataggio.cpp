@@ -3,6 +3,7 @@
 #include "core/base/notificatore.h"
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/visit/pagine/paginacampi.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -109,6 +110,11 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
 {
     if (!GruppoAttivo(gruppo, true))
         return;
+    if (PaginaCampi *pagina = paginaDelGruppo(gruppo)) {
+        if (errore.isEmpty())
+            errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
+        return;
+    }
     for (const CampoVisita &campo : CampiVisita()) {
         if (campo.gruppo != gruppo || !errore.isEmpty())
             continue;

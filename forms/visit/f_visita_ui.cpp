@@ -4,6 +4,8 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginalavoronotturno.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -251,7 +253,15 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         {&TS_Email, u"TS_Email", u"Email"},
     };
     for (const Pagina &p : pagine) {
-        *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
+        // The pages that are classes of their own build their controls.
+        if (p.pagina == &TS_QuestDistNasali)
+            *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
+        else if (p.pagina == &TS_QueLavNot)
+            *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
+        else if (p.pagina == &TS_RieTra)
+            *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
+        else
+            *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
     }
     creaDatiVisita();
@@ -259,6 +269,10 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
     creaAudiometriaSpirometria();
     creaDrogheAudit();
     creaQuestionari();
+}
+
+QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta};
 }
 
 void Ui_F_Visita::creaDatiVisita()

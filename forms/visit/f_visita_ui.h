@@ -32,6 +32,9 @@ class TML_RadioButton;
 
 namespace vorkan::forms {
 
+class PaginaCampi;
+class PaginaDisturbiNasali;
+class PaginaLavoroNotturno;
 class TFR_Normopatologie;
 class TW_Grafico_Audiometria;
 
@@ -67,6 +70,11 @@ struct Ui_F_Visita {
         *TS_ArtiSuperiori, *TS_Quest_AGE, *TS_Valutazione_Ergoftalmologica, *TS_Vestibolare, *TS_QueLavNot,
         *TS_QueAppMusSch, *TS_RadiazioniIonizzanti, *TS_MatriceWest, *TS_Sonno_Osas, *TS_RieTra, *TS_CECA, *TS_Covid,
         *TS_EsamiUrineSangue, *TS_AccInt, *TS_Documenti, *TS_Email;
+    // The pages that are classes of their own, which keep their controls.
+    PaginaDisturbiNasali *DisturbiNasali;
+    PaginaLavoroNotturno *LavoroNotturno;
+    PaginaCampi *RientroTrasferta;
+    QList<PaginaCampi *> PagineClassi() const;
 
     // General data of the visit.
     QLabel *L_Mansione;
@@ -207,9 +215,6 @@ struct Ui_F_Visita {
     QWidget *B_FrqSei;
     QLabel *L_Totale_T_P;
     core::TML_ComboBox *MLCB_ArrCon, *MLCB_VasCut, *MLCB_TreMan, *MLCB_TreLin, *MLCB_Epatome, *MLCB_LivGam;
-    // Nasal disorders.
-    core::TML_ComboBox *MLCB_IntChiNas, *MLCB_TraNasInt, *MLCB_UtiFarNas, *MLCB_TumGenSup, *MLCB_MalTesFro,
-        *MLCB_PerSanNaso, *MLCB_RespBeneNaso, *MLCB_SenMenoOdori, *MLCB_SenFormicolii;
     // Display-screen questionnaire.
     QTableWidget *ASG_SintomiAstenopici, *ASG_SinMusSch;
     // The module windows' buttons.

@@ -52,23 +52,6 @@ QTableWidget *GrigliaFissa(QWidget *padre, const char16_t *nome, int righe, int 
     return t;
 }
 
-// A combo of a page's question list, with its caption on the left.
-struct RigaComboVisita {
-    core::TML_ComboBox **combo;
-    const char16_t *nome;
-    QString testo;
-};
-
-// The combos of the rows, one a grid row; their labels are named "L_" and the name past "MLCB_".
-void CreaRigheCombo(QWidget *padre, QGridLayout *g, std::initializer_list<RigaComboVisita> righe)
-{
-    for (const RigaComboVisita &r : righe) {
-        *r.combo = Crea<core::TML_ComboBox>(padre, QString::fromUtf16(r.nome));
-        Riga(g, Etichetta(padre, u"L_"_qs + QString::fromUtf16(r.nome).mid(5), r.testo), *r.combo);
-    }
-    g->setColumnStretch(1, 1);
-}
-
 } // namespace
 
 void Ui_F_Visita::creaAudiometriaSpirometria()
@@ -298,22 +281,6 @@ void Ui_F_Visita::creaDrogheAudit()
 
 void Ui_F_Visita::creaQuestionari()
 {
-    // Nasal disorders.
-    QWidget *p = TS_QuestDistNasali;
-    QGridLayout *g = GrigliaPagina(p);
-    CreaRigheCombo(p, g,
-                   {
-                       {&MLCB_IntChiNas, u"MLCB_IntChiNas", u"Interventi chirurgici al naso"_qs},
-                       {&MLCB_TraNasInt, u"MLCB_TraNasInt", u"Traumi nasali"_qs},
-                       {&MLCB_UtiFarNas, u"MLCB_UtiFarNas", u"Uso di farmaci nasali"_qs},
-                       {&MLCB_TumGenSup, u"MLCB_TumGenSup", u"Tumori delle vie aeree superiori"_qs},
-                       {&MLCB_MalTesFro, u"MLCB_MalTesFro", u"Mal di testa frontale"_qs},
-                       {&MLCB_PerSanNaso, u"MLCB_PerSanNaso", u"Perdite di sangue dal naso"_qs},
-                       {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso", u"Difficoltà a respirare dal naso"_qs},
-                       {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori", u"Sente meno gli odori"_qs},
-                       {&MLCB_SenFormicolii, u"MLCB_SenFormicolii", u"Sente formicolii al naso"_qs},
-                   });
-
     // Display-screen questionnaire: the fixed rows and columns hold the headers.
     auto *v = new QVBoxLayout(TS_Quest_VDT);
     ASG_SintomiAstenopici = GrigliaFissa(TS_Quest_VDT, u"ASG_SintomiAstenopici", 15, 7);

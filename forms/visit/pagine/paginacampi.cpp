@@ -1,0 +1,126 @@
+#include "forms/visit/pagine/paginacampi.h"
+
+#include "core/db/myrecord.h"
+#include "forms/visit/listevisita.h"
+#include "records/employee_visit/visita.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace vorkan::forms {
+
+core::TMyRecord *RecordMappatoVisita(ListeVisita &l, records::TR_Visita *visita, const QString &tabella)
+{
+    if (tabella == u"VISITE"_qs)
+        return visita;
+#define VORKAN_RIGA_MAPPATA(nome, lista, record)                                                                       \
+    if (l.Lista##nome().Conta() && l.nome()->GetTabella() == tabella)                                                  \
+        return l.nome();
+    VORKAN_RIGHE_UNICHE_VISITA(VORKAN_RIGA_MAPPATA)
+#undef VORKAN_RIGA_MAPPATA
+    for (int m = 0; m < records::NumeroModuliEsame; ++m) {
+        const records::OperazioniModuloEsame *op = records::OperazioniModulo(records::ModuloEsame(m));
+        if (op && op->tabella == tabella)
+            return l.Modulo(records::ModuloEsame(m));
+    }
+    return nullptr;
+}
+
+PaginaCampi::PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo)
+    : QWidget(parent)
+    , m_gruppo(gruppo)
+{
+    setObjectName(nome);
+}
+
+void PaginaCampi::Prepara()
+{
+    const auto cambiata = [this] {
+        if (!m_mostrando)
+            emit Modificata();
+    };
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != m_gruppo)
+            continue;
+        for (QWidget *w : controlliCampo(campo)) {
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                connect(c, &QComboBox::currentIndexChanged, this, cambiata);
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
+                connect(e, &QLineEdit::textChanged, this, cambiata);
+            else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+                connect(m, &QPlainTextEdit::textChanged, this, cambiata);
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                connect(b, &QAbstractButton::toggled, this, cambiata);
+        }
+    }
+}
+
+std::array<QWidget *, 4> PaginaCampi::controlliCampo(const CampoVisita &campo) const
+{
+    std::array<QWidget *, 4> w{};
+    for (size_t i = 0; i < w.size(); ++i)
+        if (campo.controlli[i])
+            w[i] = findChild<QWidget *>(QString::fromUtf16(campo.controlli[i]));
+    return w;
+}
+
+bool PaginaCampi::ListaNascosta(const CampoVisita &campo, const QWidget *controllo)
+{
+    return (campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
+        && !controllo->isVisibleTo(controllo->parentWidget());
+}
+
+void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
+{
+    m_mostrando = true;
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != m_gruppo)
+            continue;
+        const std::array<QWidget *, 4> w = controlliCampo(campo);
+        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
+        if (!w[0] || !r || ListaNascosta(campo, w[0]))
+            continue;
+        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
+    }
+    m_mostrando = false;
+}
+
+QString PaginaCampi::Controlla() const
+{
+    QString errore;
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != m_gruppo || campo.regola != RegolaCampo::InteroStretto)
+            continue;
+        const std::array<QWidget *, 4> w = controlliCampo(campo);
+        if (w[0])
+            (void)LeggiCampo(campo, w, QVariant(), errore);
+        if (!errore.isEmpty())
+            break;
+    }
+    return errore;
+}
+
+QString PaginaCampi::Memorizza(ListeVisita &liste, records::TR_Visita &visita)
+{
+    if (QString errore = Controlla(); !errore.isEmpty())
+        return errore;
+    QString errore;
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != m_gruppo)
+            continue;
+        const std::array<QWidget *, 4> w = controlliCampo(campo);
+        if (!w[0] || ListaNascosta(campo, w[0]))
+            continue;
+        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
+        if (!r)
+            continue;
+        const QString colonna = QString::fromUtf16(campo.colonna);
+        const QVariant nuovo = LeggiCampo(campo, w, r->ValoreColonna(colonna), errore);
+        (void)r->ImpostaValoreColonna(colonna, nuovo);
+    }
+    return errore;
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,130 @@
+// The field pages that are classes of their own (nasal disorders, night work): what they
+// show of their module's record, what they store back into it, and when they tell of a change.
+
+#include "core/base/conversioni.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "records/employee_visit/moduliesame.h"
+#include "tests/support/controlli.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using vorkan::test::Controllo;
+
+namespace {
+
+constexpr int kEsameModuli = 121;
+
+class PagineCampiTest : public test::ProvaVisita
+{
+protected:
+    PagineCampiTest()
+    {
+        t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI, QUELAVNOT, "
+                 u"RIE_TRA) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', 'S', 'S', 'S', 'S');"_qs);
+    }
+    // The visit with its module's row as given.
+    std::unique_ptr<TF_Visita> ApriConModulo(const QString &colonne, const QString &valori,
+                                             const QString &tabella = u"VIS_DIS_NAS"_qs)
+    {
+        const int codice = NuovaVisita(kEsameModuli);
+        t.Esegui(u"INSERT INTO %1 (COD_VIS, COD_AZI, %3) VALUES (%2, 1, %4);"_qs.arg(tabella).arg(codice).arg(colonne,
+                                                                                                              valori));
+        m_visita = Visita(codice);
+        return Apri(*m_visita);
+    }
+    core::TMyRecord &Modulo(TF_Visita &f, records::ModuloEsame m = records::ModuloEsame::DisNasali)
+    {
+        return *f.Liste().Modulo(m);
+    }
+
+    std::unique_ptr<records::TR_Visita> m_visita;
+};
+
+TEST_F(PagineCampiTest, ShowsTheModuleAndStoresTheAnswersBackIntoIt)
+{
+    // Stored as the record writes them: "Sì" of the yes/no list, the disorders' list's code 2.
+    auto f = ApriConModulo(u"INT_CHI_NAS, PER_SAN_NAS, INT_CHI_ANN, NOTE"_qs,
+                           u"'S', '%1', 2001, 'setto deviato'"_qs.arg(core::ConvertiDisturbiNasaliInCodice(2)));
+    auto *pagina = Controllo<PaginaDisturbiNasali>(*f, u"TS_QuestDistNasali"_qs);
+    EXPECT_EQ(Controllo<core::TML_ComboBox>(*f, u"MLCB_IntChiNas"_qs)->currentData().toInt(), 1);
+    EXPECT_EQ(Controllo<core::TML_ComboBox>(*f, u"MLCB_PerSanNaso"_qs)->currentData().toInt(), 2);
+    // The fields the window's map builds on the page are the page's too.
+    EXPECT_EQ(Controllo<QLineEdit>(*pagina, u"MLE_IntChiAnno"_qs)->text(), u"2001"_qs);
+    EXPECT_EQ(Controllo<QLineEdit>(*pagina, u"MLE_NoteQDN"_qs)->text(), u"setto deviato"_qs);
+
+    // "Tutti No", then the page into the record: every answer "No", the rest as typed.
+    Controllo<QToolButton>(*pagina, u"SB_SetDefQuestDistNasali"_qs)->click();
+    Controllo<QLineEdit>(*pagina, u"MLE_NoteQDN"_qs)->setText(u"nulla"_qs);
+    EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+    const core::TMyRecord &r = Modulo(*f);
+    for (const char16_t *colonna : {u"INT_CHI_NAS", u"TRA_NAS_INT", u"UTI_FAR_NAS", u"TUM_GEN_SUP", u"MAL_TES_FRO"})
+        EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
+    for (const char16_t *colonna : {u"PER_SAN_NAS", u"RES_BEN_NAS", u"SEN_MEN_ODO", u"SEN_FORMICO"})
+        EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 3) << QString::fromUtf16(colonna).toStdString();
+    EXPECT_EQ(r.ValoreColonna(u"INT_CHI_ANN"_qs).toInt(), 2001);
+    EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
+}
+
+TEST_F(PagineCampiTest, TellsOfTheUsersChangesNotOfItsShowing)
+{
+    auto f = ApriConModulo(u"INT_CHI_NAS, NOTE"_qs, u"'S', 'a'"_qs);
+    auto *pagina = Controllo<PaginaDisturbiNasali>(*f, u"TS_QuestDistNasali"_qs);
+    QSignalSpy modificata(pagina, &PaginaCampi::Modificata);
+    // Shown again after the record changed: the controls follow, without a change told.
+    (void)Modulo(*f).ImpostaValoreColonna(u"INT_CHI_NAS"_qs, 2);
+    (void)Modulo(*f).ImpostaValoreColonna(u"NOTE"_qs, u"b"_qs);
+    pagina->Mostra(f->Liste(), f->Visita());
+    EXPECT_EQ(Controllo<core::TML_ComboBox>(*f, u"MLCB_IntChiNas"_qs)->currentData().toInt(), 2);
+    EXPECT_EQ(modificata.count(), 0);
+    for (const auto &cambia : std::initializer_list<std::function<void()>>{
+             [&] { Controllo<QToolButton>(*pagina, u"SB_SetDefQuestDistNasali"_qs)->click(); },
+             [&] { Controllo<QLineEdit>(*pagina, u"MLE_IntChiAnno"_qs)->setText(u"1999"_qs); },
+             [&] { Controllo<QLineEdit>(*pagina, u"MLE_NoteQDN"_qs)->setText(u"c"_qs); }}) {
+        modificata.clear();
+        cambia();
+        EXPECT_GE(modificata.count(), 1);
+    }
+}
+
+TEST_F(PagineCampiTest, NightWorkAnsweredAllNoIsStoredAsNo)
+{
+    auto f = ApriConModulo(u"CAR_ISC, DIA_MIS"_qs, u"'S', 'N'"_qs, u"VIS_QUE_NOT"_qs);
+    auto *pagina = Controllo<PaginaLavoroNotturno>(*f, u"TS_QueLavNot"_qs);
+    EXPECT_TRUE(Controllo<QCheckBox>(*pagina, u"MLChB_CarIsc_Si"_qs)->isChecked());
+    EXPECT_TRUE(Controllo<QCheckBox>(*pagina, u"MLChB_DiaMis_No"_qs)->isChecked());
+    Controllo<QToolButton>(*pagina, u"SB_QueNot_TuttiNo"_qs)->click();
+    EXPECT_FALSE(Controllo<QCheckBox>(*pagina, u"MLChB_CarIsc_Si"_qs)->isChecked());
+    EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+    const core::TMyRecord &r = Modulo(*f, records::ModuloEsame::QueLavNot);
+    // The first, the one stored "No" and the last question.
+    for (const char16_t *colonna : {u"CAR_ISC", u"DIA_MIS", u"DIA_MNI"})
+        EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
+}
+
+// A plain field page, the generic class itself: the return from abroad.
+TEST_F(PagineCampiTest, TheReturnFromAbroadIsShownAndStoredByTheFieldPage)
+{
+    auto f = ApriConModulo(u"NAZIONE, DT_INIZ, NOTE"_qs, u"'Francia', '02/01/2024', 'nulla'"_qs, u"VIS_RIE_TRA"_qs);
+    auto *pagina = Controllo<PaginaCampi>(*f, u"TS_RieTra"_qs);
+    EXPECT_EQ(Controllo<QLineEdit>(*pagina, u"MLE_NazioneTrasferta"_qs)->text(), u"Francia"_qs);
+    EXPECT_EQ(Controllo<core::TML_DTEdit>(*pagina, u"MLDTE_DataInizioTrasferta"_qs)->LeggiData(), QDate(2024, 2, 1));
+    Controllo<QLineEdit>(*pagina, u"MLE_NazioneTrasferta"_qs)->setText(u"Spagna"_qs);
+    EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+    const core::TMyRecord &r = *f->Liste().RieTra();
+    EXPECT_EQ(r.ValoreColonna(u"NAZIONE"_qs).toString(), u"Spagna"_qs);
+    EXPECT_EQ(r.ValoreColonna(u"DT_INIZ"_qs).toDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
+}
+
+} // namespace
