@@ -160,7 +160,7 @@ TF_GestioneArtiSuperiori::TF_GestioneArtiSuperiori(QWidget *parent, core::Databa
             g->addWidget(e, riga, 1);
             break;
         }
-        case VideoCampo::Altrove:
+        default: // not laid out by this window
             break;
         }
     }
@@ -198,8 +198,8 @@ TF_GestioneArtiSuperiori::TF_GestioneArtiSuperiori(QWidget *parent, core::Databa
     };
     SB_NoteOperative = pulsante(u"SB_NoteOperative"_qs, u"..."_qs, u"Valori di Default per Note"_qs);
     SB_AddNotaOperativa = pulsante(u"SB_AddNotaOperativa"_qs, u"+"_qs, u"Inserisce nuova Nota"_qs);
-    SB_Giudizio1Rachide = pulsante(u"SB_Giudizio1Rachide"_qs, u"..."_qs,
-                                   u"Valori di Default per Conclusioni Arti Superiori"_qs);
+    SB_Giudizio1Rachide =
+        pulsante(u"SB_Giudizio1Rachide"_qs, u"..."_qs, u"Valori di Default per Conclusioni Arti Superiori"_qs);
     SB_AddGiudizio1 = pulsante(u"SB_AddGiudizio1"_qs, u"+"_qs, u"Inserisce nuova Conclusione per Arti Superiori"_qs);
     SB_CopiaConValRis = pulsante(u"SB_CopiaConValRis"_qs, u"="_qs, u"Copia la Conclusione come Valore Risultato"_qs);
     gn->addWidget(core::CreaEtichetta(note, u"L_Note"_qs, u"Note"_qs), 0, 0);
@@ -262,7 +262,7 @@ void TF_GestioneArtiSuperiori::CaricaDatiAVideo()
             findChild<QLineEdit *>(nome)->setText(MostraRifilato(r) ? testo.trimmed() : testo);
             break;
         }
-        case VideoCampo::Altrove:
+        default: // not laid out by this window
             break;
         }
     }
@@ -301,7 +301,7 @@ void TF_GestioneArtiSuperiori::SalvaIn(records::TR_Vis_Arti_Superiori &rec) cons
         case VideoCampo::Testo:
             Membro<QString>(rec, r) = findChild<QLineEdit *>(nome)->text().trimmed();
             break;
-        case VideoCampo::Altrove:
+        default: // not laid out by this window
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "records/exams/vis_dis_nasali.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <utility>
 
 namespace vorkan::forms {
 
@@ -65,6 +67,18 @@ void CreaRigheCombo(QWidget *padre, QGridLayout *g, std::initializer_list<RigaCo
     for (const RigaComboVisita &r : righe) {
         *r.combo = Crea<core::TML_ComboBox>(padre, QString::fromUtf16(r.nome));
         Riga(g, Etichetta(padre, u"L_"_qs + QString::fromUtf16(r.nome).mid(5), r.testo), *r.combo);
+    }
+    g->setColumnStretch(1, 1);
+}
+
+// The same with the captions of the module's field table.
+template<class R>
+void CreaRigheComboCampi(QWidget *padre, QGridLayout *g,
+                         std::initializer_list<std::pair<core::TML_ComboBox **, const char16_t *>> righe)
+{
+    for (const auto &[combo, nome] : righe) {
+        *combo = Crea<core::TML_ComboBox>(padre, QString::fromUtf16(nome));
+        Riga(g, Etichetta(padre, u"L_"_qs + QString::fromUtf16(nome).mid(5), records::DidascaliaDi<R>(nome)), *combo);
     }
     g->setColumnStretch(1, 1);
 }
@@ -301,18 +315,18 @@ void Ui_F_Visita::creaQuestionari()
     // Nasal disorders.
     QWidget *p = TS_QuestDistNasali;
     QGridLayout *g = GrigliaPagina(p);
-    CreaRigheCombo(p, g,
-                   {
-                       {&MLCB_IntChiNas, u"MLCB_IntChiNas", u"Interventi chirurgici al naso"_qs},
-                       {&MLCB_TraNasInt, u"MLCB_TraNasInt", u"Traumi nasali"_qs},
-                       {&MLCB_UtiFarNas, u"MLCB_UtiFarNas", u"Uso di farmaci nasali"_qs},
-                       {&MLCB_TumGenSup, u"MLCB_TumGenSup", u"Tumori delle vie aeree superiori"_qs},
-                       {&MLCB_MalTesFro, u"MLCB_MalTesFro", u"Mal di testa frontale"_qs},
-                       {&MLCB_PerSanNaso, u"MLCB_PerSanNaso", u"Perdite di sangue dal naso"_qs},
-                       {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso", u"Difficoltà a respirare dal naso"_qs},
-                       {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori", u"Sente meno gli odori"_qs},
-                       {&MLCB_SenFormicolii, u"MLCB_SenFormicolii", u"Sente formicolii al naso"_qs},
-                   });
+    CreaRigheComboCampi<records::TR_Vis_Dis_Nasali>(p, g,
+                                                    {
+                                                        {&MLCB_IntChiNas, u"MLCB_IntChiNas"},
+                                                        {&MLCB_TraNasInt, u"MLCB_TraNasInt"},
+                                                        {&MLCB_UtiFarNas, u"MLCB_UtiFarNas"},
+                                                        {&MLCB_TumGenSup, u"MLCB_TumGenSup"},
+                                                        {&MLCB_MalTesFro, u"MLCB_MalTesFro"},
+                                                        {&MLCB_PerSanNaso, u"MLCB_PerSanNaso"},
+                                                        {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso"},
+                                                        {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori"},
+                                                        {&MLCB_SenFormicolii, u"MLCB_SenFormicolii"},
+                                                    });
 
     // Display-screen questionnaire: the fixed rows and columns hold the headers.
     auto *v = new QVBoxLayout(TS_Quest_VDT);

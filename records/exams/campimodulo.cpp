@@ -23,6 +23,9 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Anno:
     case VideoCampo::Spunta:
     case VideoCampo::Testo:
+    case VideoCampo::Lista:
+    case VideoCampo::Intero:
+    case VideoCampo::TestoTalQuale:
         break;
     }
     return {nome};
@@ -30,6 +33,10 @@ QStringList NomiControlli(const ControlloCampo &c)
 
 QStringList ChiaviStampa(const StampaCampo &s)
 {
+    if (s.regola == RegolaStampa::SiNoLati) {
+        const QString prefisso = A16(s.chiave);
+        return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
+    }
     QStringList chiavi{A16(s.chiave)};
     if (s.chiave2)
         chiavi << A16(s.chiave2);
@@ -73,6 +80,16 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         if (n > 0)
             Riga(righe, s.chiave, QString::number(n));
         break;
+    case RegolaStampa::SiNoLati: {
+        const QString prefisso = A16(s.chiave);
+        if (n == 3) {
+            righe << prefisso + u"NO=X"_qs;
+        } else if (n == 1 || n == 2) {
+            righe << prefisso + u"SI=X"_qs;
+            righe << prefisso + (n == 1 ? u"Monolaterale=X"_qs : u"Bilaterale=X"_qs);
+        }
+        break;
+    }
     }
 }
 

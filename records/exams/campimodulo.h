@@ -22,6 +22,10 @@ enum class VideoCampo : quint8 {
     Spunta,  // one box
     Lato,    // two boxes <name>_Dx and <name>_Sx over a side
     Testo,   // an edit, trimmed when saved
+    // The visit window's pages.
+    Lista,         // a list of coded answers: the code of the entry
+    Intero,        // an edit: a text that is not a whole number stores 0
+    TestoTalQuale, // an edit, as it stands both ways
 };
 
 struct ControlloCampo {
@@ -47,6 +51,7 @@ enum class RegolaStampa : quint8 {
     Numero,           // always, with the number
     NumeroSeDato,     // with the number when not 0
     NumeroSeMaggiore, // with the number when above 0
+    SiNoLati,         // under the key as prefix: "NO" for 3; "SI" and "Monolaterale" for 1, "Bilaterale" for 2
 };
 
 struct StampaCampo {
@@ -86,6 +91,19 @@ constexpr ControlloCampo Testo(int sezione, int ordine, const char16_t *nome, co
 {
     return {VideoCampo::Testo, sezione, ordine, nome, didascalia, limite};
 }
+constexpr ControlloCampo Lista(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Lista, 0, ordine, nome, didascalia};
+}
+// A null caption: the window words it from the control's name.
+constexpr ControlloCampo Intero(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Intero, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo TestoTalQuale(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::TestoTalQuale, 0, ordine, nome, didascalia};
+}
 } // namespace video
 
 namespace stampa {
@@ -109,6 +127,10 @@ constexpr StampaCampo NumeroSeMaggiore(int ordine, const char16_t *k)
 {
     return {RegolaStampa::NumeroSeMaggiore, ordine, k};
 }
+constexpr StampaCampo SiNoLati(int ordine, const char16_t *prefisso)
+{
+    return {RegolaStampa::SiNoLati, ordine, prefisso};
+}
 } // namespace stampa
 
 // The names of the controls of a field: both of a pair, none when shown elsewhere.
@@ -129,6 +151,15 @@ template<class R> void RigheCampo(QStringList &righe, const R &r, const CampoMod
     const auto *testo = std::get_if<QString R::*>(&m);
     RigheCampo(righe, campo.stampa, numero ? r.**numero : 0, spunta ? r.**spunta : false,
                testo ? r.**testo : QString());
+}
+
+// The caption of the row whose control is `nome`; empty when no row has that control.
+template<class R> QString DidascaliaDi(QStringView nome)
+{
+    for (const CampoModulo<R> &c : R::Campi())
+        if (c.controllo.nome && nome == QStringView(c.controllo.nome))
+            return c.controllo.didascalia ? QString::fromUtf16(c.controllo.didascalia) : QString();
+    return QString();
 }
 
 // The rows in the order a key of theirs gives (the print's, the window's).

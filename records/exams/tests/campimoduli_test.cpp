@@ -1,5 +1,6 @@
 #include "records/exams/campimodulo.h"
 #include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_dis_nasali.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ template<class R> Modulo Descrivi()
 }
 
 // The modules whose fields stand in one table.
-std::vector<Modulo> Moduli() { return {Descrivi<TR_Vis_Arti_Superiori>()}; }
+std::vector<Modulo> Moduli() { return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>()}; }
 
 QStringList Ripetuti(const QStringList &nomi)
 {
@@ -93,6 +94,10 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::NumeroSeDato(0, u"n"), 0, false, {}, {}},
         {stampa::NumeroSeMaggiore(0, u"n"), -1, false, {}, {}},
         {stampa::NumeroSeMaggiore(0, u"n"), 5, false, {}, {u"n=5"_qs}},
+        {stampa::SiNoLati(0, u"p"), 1, false, {}, {u"pSI=X"_qs, u"pMonolaterale=X"_qs}},
+        {stampa::SiNoLati(0, u"p"), 2, false, {}, {u"pSI=X"_qs, u"pBilaterale=X"_qs}},
+        {stampa::SiNoLati(0, u"p"), 3, false, {}, {u"pNO=X"_qs}},
+        {stampa::SiNoLati(0, u"p"), 0, false, {}, {}},
     };
     for (const Caso &c : casi) {
         QStringList righe;
