@@ -1,6 +1,7 @@
 #include "forms/visit/mappecampivisita.h"
 
 #include "forms/visit/mappecampivisita_righe.h"
+#include "records/exams/vis_dis_nasali.h"
 
 #include "core/base/conversioni_sicure.h"
 #include "core/ui/ml_dtedit.h"
@@ -277,16 +278,10 @@ const std::vector<CampoVisita> &Tabella()
             C(G::VisMedDroghe, VMD, u"ACROMET", R::Codice, u"MLCB_Acrotremori"),
             C(G::VisMedDroghe, VMD, u"OR_SP_T", R::Codice, u"MLCB_OriSpazioTemporale"),
             C(G::VisMedDroghe, VMD, u"SENSORI", R::Codice, u"MLCB_Sensorio"),
-            // Nasal disorders' lists.
-            C(G::DisNasali, NAS, u"INT_CHI_NAS", R::Codice, u"MLCB_IntChiNas"),
-            C(G::DisNasali, NAS, u"TRA_NAS_INT", R::Codice, u"MLCB_TraNasInt"),
-            C(G::DisNasali, NAS, u"UTI_FAR_NAS", R::Codice, u"MLCB_UtiFarNas"),
-            C(G::DisNasali, NAS, u"PER_SAN_NAS", R::Codice, u"MLCB_PerSanNaso"),
-            C(G::DisNasali, NAS, u"RES_BEN_NAS", R::Codice, u"MLCB_RespBeneNaso"),
-            C(G::DisNasali, NAS, u"SEN_MEN_ODO", R::Codice, u"MLCB_SenMenoOdori"),
-            C(G::DisNasali, NAS, u"SEN_FORMICO", R::Codice, u"MLCB_SenFormicolii"),
-            C(G::DisNasali, NAS, u"TUM_GEN_SUP", R::Codice, u"MLCB_TumGenSup"),
-            C(G::DisNasali, NAS, u"MAL_TES_FRO", R::Codice, u"MLCB_MalTesFro"),
+        });
+        // Nasal disorders' lists; their edits stand with the questionnaires'.
+        AggiungiCampiTabella<records::TR_Vis_Dis_Nasali>(c, G::DisNasali, {records::VideoCampo::Lista});
+        c.insert(c.end(), {
             // Ionising radiation.
             C(G::RadiazioniIonizzanti, RAD, u"IRR_EXT", R::Casella12, u"MLChB_IrradiazioneEsterna"),
             L2(G::RadiazioniIonizzanti, RAD, u"IRR_EXT_TIP", R::Lettere, u"RB_IrradiazioneEsternaCorpoIntero", 'I',

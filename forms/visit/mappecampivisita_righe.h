@@ -4,6 +4,12 @@
 // files that write the map table (mappecampivisita*.cpp) only.
 
 #include "forms/visit/mappecampivisita.h"
+#include "records/exams/campimodulo.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace vorkan::forms::righecampi {
 
@@ -41,6 +47,36 @@ inline constexpr CampoVisita B(G g, const char16_t *tab, const char16_t *col, R 
                                std::array<const char16_t *, 4> caselle, std::array<int, 4> valori = {})
 {
     return {g, tab, col, r, caselle, valori};
+}
+
+// The rule of a page's control of a module's field table; none for the module windows'
+// kinds, which the visit window does not map.
+inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
+{
+    switch (tipo) {
+    case records::VideoCampo::Lista:
+        return R::Codice;
+    case records::VideoCampo::Intero:
+        return R::Intero;
+    case records::VideoCampo::TestoTalQuale:
+        return R::Testo;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The rows of a module whose fields stand in one table, of those kinds, in the order of
+// its page: the showing and the storing walk the map in its order.
+template<class Record>
+void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initializer_list<records::VideoCampo> tipi)
+{
+    using Campo = records::CampoModulo<Record>;
+    for (const Campo *c : records::InOrdine(Record::Campi(), [](const Campo &x) { return x.controllo.ordine; }))
+        if (const std::optional<R> regola = RegolaDelCampo(c->controllo.tipo);
+            regola && std::find(tipi.begin(), tipi.end(), c->controllo.tipo) != tipi.end())
+            // The table's names live as long as the program.
+            campi.push_back(
+                C(gruppo, Record::Tabella, QStringView(c->colonna.def.nome).utf16(), *regola, c->controllo.nome));
 }
 
 inline constexpr const char16_t *VIS = u"VISITE";

@@ -1,6 +1,7 @@
 #include "forms/visit/mappecampivisita.h"
 
 #include "forms/visit/mappecampivisita_righe.h"
+#include "records/exams/vis_dis_nasali.h"
 
 #include <deque>
 #include <string>
@@ -136,19 +137,11 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
           {u"MLChB_IperemiaConguintivele", u"IPE_CON"}})
         c.push_back(C(G::VisMedDroghe, VMD, colonna, R::Casella12, controllo));
 
-    c.insert(c.end(), {
-        // Nasal disorders: the years and durations beside the answers.
-        C(G::DisNasali, NAS, u"INT_CHI_ANN", R::Intero, u"MLE_IntChiAnno"),
-        C(G::DisNasali, NAS, u"TRA_NAS_ANN", R::Intero, u"MLE_TraNasAnno"),
-        C(G::DisNasali, NAS, u"UTI_FAR_TEM", R::Testo, u"MLE_UtiFarNasTempo"),
-        C(G::DisNasali, NAS, u"PER_SAN_TEM", R::Testo, u"MLE_PerSanNasoTempo"),
-        C(G::DisNasali, NAS, u"RES_BEN_TEM", R::Testo, u"MLE_RespBeneNasoTempo"),
-        C(G::DisNasali, NAS, u"SEN_MEN_TEM", R::Testo, u"MLE_SenMenoOdoriTempo"),
-        C(G::DisNasali, NAS, u"SEN_FOR_TEM", R::Testo, u"MLE_SenFormicoliiTempo"),
-        C(G::DisNasali, NAS, u"TUM_GEN_TEM", R::Testo, u"MLE_TumGenSupTempo"),
-        C(G::DisNasali, NAS, u"MAL_TES_TEM", R::Testo, u"MLE_MalTesFro"),
-        C(G::DisNasali, NAS, u"NOTE", R::Testo, u"MLE_NoteQDN"),
+    // Nasal disorders: the years and durations beside the answers.
+    AggiungiCampiTabella<records::TR_Vis_Dis_Nasali>(c, G::DisNasali,
+                                                     {records::VideoCampo::Intero, records::VideoCampo::TestoTalQuale});
 
+    c.insert(c.end(), {
         // Display-screen work (the symptom grids are the window's own).
         C(G::QuestionarioVDT, VDT, u"PIE_BEN", R::Casella, u"MLChB_AttualePienoBenessere"),
         C(G::QuestionarioVDT, VDT, u"NOTE", R::TestoTrim, u"MLM_NoteQuestVDT"),

@@ -6,10 +6,7 @@ namespace vorkan::records {
 
 using namespace core;
 
-const TabellaColonne<TR_Vis_Arti_Superiori> &TR_Vis_Arti_Superiori::Colonne()
-{
-    using T = TabellaColonne<TR_Vis_Arti_Superiori>;
-    using R = TR_Vis_Arti_Superiori;
+// The macros name T, the columns, and R, the record, of the function expanding them.
 #define COLONNA_TRI(c) T::Codice(#c, &R::c, ConvertiTriStatoInSN, ConvertiSNInTriStato)
 #define COLONNA_LAT(c) T::Codice(#c, &R::c, ConvertiLatoInCodice, ConvertiCodiceInLato)
 #define COLONNA_ANN(c) T::Intero(#c, &R::c)
@@ -17,14 +14,34 @@ const TabellaColonne<TR_Vis_Arti_Superiori> &TR_Vis_Arti_Superiori::Colonne()
 #define COLONNA_T20(c) T::Testo(#c, &R::c, 20)
 #define COLONNA_T100(c) T::Testo(#c, &R::c, 100)
 #define COLONNA_T255(c) T::Testo(#c, &R::c, 255)
-#define COLONNA(k, c, parola) COLONNA_##k(c).Xml(#c).Confronto("Visita - Arti superiori - " parola " modificata"),
+#define COLONNA(k, c, parola) COLONNA_##k(c).Xml(#c).Confronto("Visita - Arti superiori - " parola " modificata")
+
+const TabellaColonne<TR_Vis_Arti_Superiori> &TR_Vis_Arti_Superiori::Colonne()
+{
+    using T = TabellaColonne<TR_Vis_Arti_Superiori>;
+    using R = TR_Vis_Arti_Superiori;
+#define COLONNA_DEL_CAMPO(k, c, parola, video, stampa) COLONNA(k, c, parola),
     // clang-format off
     static const T colonne = {
         T::Intero("COD_VIS", &R::COD_VIS).Chiave(),
-        VORKAN_ARS_COLONNE(COLONNA)
+        VORKAN_ARS_CAMPI(COLONNA_DEL_CAMPO)
         T::Intero("COD_AZI", &R::COD_AZI).Chiave(),
     };
     // clang-format on
+#undef COLONNA_DEL_CAMPO
+    return colonne;
+}
+
+const std::vector<CampoModulo<TR_Vis_Arti_Superiori>> &TR_Vis_Arti_Superiori::Campi()
+{
+    using T = TabellaColonne<TR_Vis_Arti_Superiori>;
+    using R = TR_Vis_Arti_Superiori;
+#define CAMPO(k, c, parola, v, s) {COLONNA(k, c, parola), v, s},
+    static const std::vector<CampoModulo<R>> campi = {VORKAN_ARS_CAMPI(CAMPO)};
+#undef CAMPO
+    return campi;
+}
+
 #undef COLONNA
 #undef COLONNA_TRI
 #undef COLONNA_LAT
@@ -33,8 +50,6 @@ const TabellaColonne<TR_Vis_Arti_Superiori> &TR_Vis_Arti_Superiori::Colonne()
 #undef COLONNA_T20
 #undef COLONNA_T100
 #undef COLONNA_T255
-    return colonne;
-}
 
 TR_Vis_Arti_Superiori::TR_Vis_Arti_Superiori(TStatoRecord stato, Database *db)
     : TR_Questionario(stato, db)

@@ -6,6 +6,7 @@
 // on one side "M", 2 yes on both "B", 3 no "N"), with a year or a text saying since when,
 // and notes. Printed as document 36 "Questionario Disturbi Nasali".
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/questionario.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ public:
 
     // COD_VIS, COD_AZI, the nineteen answers; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Dis_Nasali> &Colonne();
+    // The nineteen answers with their controls on the visit's page and their bookmarks,
+    // in table order; the columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Dis_Nasali>> &Campi();
 
     // nullptr is the data module's database. Every answer starts at 0 or empty.
     explicit TR_Vis_Dis_Nasali(core::TStatoRecord stato, core::Database *db = nullptr);

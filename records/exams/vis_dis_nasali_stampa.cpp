@@ -13,31 +13,6 @@ namespace vorkan::records {
 
 using namespace core;
 
-namespace {
-
-// The NO/SI pair of a three-state answer: only the ticked key.
-void Risposta(QStringList &righe, const QString &prefisso, int risposta)
-{
-    if (risposta == 2)
-        righe << prefisso + u"NO=X"_qs;
-    else if (risposta == 1)
-        righe << prefisso + u"SI=X"_qs;
-}
-
-// A side-coded answer: its text always, then NO, or SI with one side or both.
-void Lateralita(QStringList &righe, const QString &prefisso, int codice, const QString &tempo)
-{
-    RigaStampa(righe, prefisso + u"Tempo"_qs, tempo);
-    if (codice == 3) {
-        righe << prefisso + u"NO=X"_qs;
-    } else if (codice == 1 || codice == 2) {
-        righe << prefisso + u"SI=X"_qs;
-        righe << prefisso + (codice == 1 ? u"Monolaterale=X"_qs : u"Bilaterale=X"_qs);
-    }
-}
-
-} // namespace
-
 void TR_Vis_Dis_Nasali::ValoriStampa(bool comuneDottore, QStringList &righe, bool completo)
 {
     Database *db = GetDatabase();
@@ -72,23 +47,7 @@ void TR_Vis_Dis_Nasali::ValoriStampa(bool comuneDottore, QStringList &righe, boo
     RigaStampa(righe, u"secondariga"_qs, intestatario.secondaRiga);
     RigaStampa(righe, u"specializzazione"_qs, intestatario.qualifica);
     RigaStampa(righe, u"firmadottore"_qs, core::TitolaDottore(firma, u"Dr. "_qs));
-    if (m_INT_CHI_ANN != 0)
-        RigaStampa(righe, u"interventichirurgiciAnno"_qs, QString::number(m_INT_CHI_ANN));
-    Risposta(righe, u"interventichirurgici"_qs, m_INT_CHI_NAS);
-    if (m_TRA_NAS_ANN != 0)
-        RigaStampa(righe, u"trauminasaliAnno"_qs, QString::number(m_TRA_NAS_ANN));
-    Risposta(righe, u"trauminasali"_qs, m_TRA_NAS_INT);
-    RigaStampa(righe, u"utilizzafarmaciTempo"_qs, m_UTI_FAR_TEM);
-    Risposta(righe, u"utilizzafarmaci"_qs, m_UTI_FAR_NAS);
-    Lateralita(righe, u"perditenaso"_qs, m_PER_SAN_NAS, m_PER_SAN_TEM);
-    Lateralita(righe, u"respirabene"_qs, m_RES_BEN_NAS, m_RES_BEN_TEM);
-    Lateralita(righe, u"sentiremenoodori"_qs, m_SEN_MEN_ODO, m_SEN_MEN_TEM);
-    Lateralita(righe, u"sentireformicolii"_qs, m_SEN_FORMICO, m_SEN_FOR_TEM);
-    RigaStampa(righe, u"tumefazionegengiveTempo"_qs, m_TUM_GEN_TEM);
-    Risposta(righe, u"tumefazionegengive"_qs, m_TUM_GEN_SUP);
-    RigaStampa(righe, u"malditestafrontaleTempo"_qs, m_MAL_TES_TEM);
-    Risposta(righe, u"malditestafrontale"_qs, m_MAL_TES_FRO);
-    RigaStampa(righe, u"noteQDN"_qs, m_NOTE);
+    RigheCampi(righe, *this, Campi());
     RigaStampa(righe, u"comuneStampa"_qs, comune);
     if (!completo)
         return;

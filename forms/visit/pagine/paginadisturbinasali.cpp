@@ -4,6 +4,8 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/valorifissicombo.h"
+#include "records/exams/campimodulo.h"
+#include "records/exams/vis_dis_nasali.h"
 
 #include <QToolButton>
 
@@ -16,15 +18,15 @@ PaginaDisturbiNasali::PaginaDisturbiNasali(QWidget *parent)
 {
     CreaRigheCombo(this, GrigliaPagina(this),
                    {
-                       {&MLCB_IntChiNas, u"MLCB_IntChiNas", u"Interventi chirurgici al naso"_qs},
-                       {&MLCB_TraNasInt, u"MLCB_TraNasInt", u"Traumi nasali"_qs},
-                       {&MLCB_UtiFarNas, u"MLCB_UtiFarNas", u"Uso di farmaci nasali"_qs},
-                       {&MLCB_TumGenSup, u"MLCB_TumGenSup", u"Tumori delle vie aeree superiori"_qs},
-                       {&MLCB_MalTesFro, u"MLCB_MalTesFro", u"Mal di testa frontale"_qs},
-                       {&MLCB_PerSanNaso, u"MLCB_PerSanNaso", u"Perdite di sangue dal naso"_qs},
-                       {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso", u"Difficoltà a respirare dal naso"_qs},
-                       {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori", u"Sente meno gli odori"_qs},
-                       {&MLCB_SenFormicolii, u"MLCB_SenFormicolii", u"Sente formicolii al naso"_qs},
+                       {&MLCB_IntChiNas, u"MLCB_IntChiNas", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_IntChiNas")},
+                       {&MLCB_TraNasInt, u"MLCB_TraNasInt", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_TraNasInt")},
+                       {&MLCB_UtiFarNas, u"MLCB_UtiFarNas", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_UtiFarNas")},
+                       {&MLCB_TumGenSup, u"MLCB_TumGenSup", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_TumGenSup")},
+                       {&MLCB_MalTesFro, u"MLCB_MalTesFro", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_MalTesFro")},
+                       {&MLCB_PerSanNaso, u"MLCB_PerSanNaso", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_PerSanNaso")},
+                       {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_RespBeneNaso")},
+                       {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_SenMenoOdori")},
+                       {&MLCB_SenFormicolii, u"MLCB_SenFormicolii", records::DidascaliaDi<records::TR_Vis_Dis_Nasali>(u"MLCB_SenFormicolii")},
                    });
     SB_SetDefQuestDistNasali = core::CreaPulsanteRapido(this, u"SB_SetDefQuestDistNasali"_qs, u"Tutti No"_qs);
     AccantoA(MLCB_SenFormicolii, SB_SetDefQuestDistNasali);

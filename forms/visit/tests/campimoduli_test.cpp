@@ -1,0 +1,15 @@
+#include "forms/visit/f_gestioneartisuperiori.h"
+#include "forms/visit/tests/campimodulidiprova.h"
+#include "forms/visit/tests/stampamodulidiprova.h"
+#include "records/exams/vis_arti_superiori.h"
+
+using namespace vorkan;
+
+class CampiModuliFinestre : public test::ProvaModulo
+{ };
+
+TEST_F(CampiModuliFinestre, EveryRowNamesAControlOfItsModuleWindow)
+{
+    forms::TF_GestioneArtiSuperiori artiSuperiori;
+    test::ControllaCampi<records::TR_Vis_Arti_Superiori>(artiSuperiori);
+}

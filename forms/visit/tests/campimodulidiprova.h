@@ -1,0 +1,41 @@
+#pragma once
+
+// Every control the rows of a module's field table name, looked up by that name and the
+// class its kind asks for: a row whose control is missing, renamed or of another class
+// would show nothing and store the neutral value over the answer.
+
+#include "records/exams/campimodulo.h"
+#include "tests/support/controlli.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vorkan::test {
+
+template<class R> void ControllaCampi(const QWidget &finestra)
+{
+    using records::VideoCampo;
+    for (const records::CampoModulo<R> &campo : R::Campi())
+        for (const QString &nome : records::NomiControlli(campo.controllo))
+            switch (campo.controllo.tipo) {
+            case VideoCampo::SiNo:
+            case VideoCampo::Spunta:
+            case VideoCampo::Lato:
+                Controllo<QCheckBox>(finestra, nome);
+                break;
+            case VideoCampo::Lista:
+                Controllo<QComboBox>(finestra, nome);
+                break;
+            case VideoCampo::Anno:
+            case VideoCampo::Testo:
+            case VideoCampo::Intero:
+            case VideoCampo::TestoTalQuale:
+                Controllo<QLineEdit>(finestra, nome);
+                break;
+            case VideoCampo::Altrove:
+                break;
+            }
+}
+
+} // namespace vorkan::test

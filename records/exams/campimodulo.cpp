@@ -1,0 +1,96 @@
+#include "records/exams/campimodulo.h"
+
+namespace vorkan::records {
+
+namespace {
+
+QString A16(const char16_t *t) { return t ? QString::fromUtf16(t) : QString(); }
+
+void Riga(QStringList &righe, const char16_t *chiave, const QString &valore) { righe << A16(chiave) + u'=' + valore; }
+
+} // namespace
+
+QStringList NomiControlli(const ControlloCampo &c)
+{
+    const QString nome = A16(c.nome);
+    switch (c.tipo) {
+    case VideoCampo::Altrove:
+        return {};
+    case VideoCampo::SiNo:
+        return {nome + u"_Si"_qs, nome + u"_No"_qs};
+    case VideoCampo::Lato:
+        return {nome + u"_Dx"_qs, nome + u"_Sx"_qs};
+    case VideoCampo::Anno:
+    case VideoCampo::Spunta:
+    case VideoCampo::Testo:
+    case VideoCampo::Lista:
+    case VideoCampo::Intero:
+    case VideoCampo::TestoTalQuale:
+        break;
+    }
+    return {nome};
+}
+
+QStringList ChiaviStampa(const StampaCampo &s)
+{
+    if (s.regola == RegolaStampa::SiNoLati) {
+        const QString prefisso = A16(s.chiave);
+        return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
+    }
+    QStringList chiavi{A16(s.chiave)};
+    if (s.chiave2)
+        chiavi << A16(s.chiave2);
+    return chiavi;
+}
+
+void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, const QString &testo)
+{
+    switch (s.regola) {
+    case RegolaStampa::Tri:
+        if (n == 1 || n == 2)
+            Riga(righe, n == 1 ? s.chiave : s.chiave2, u"X"_qs);
+        break;
+    case RegolaStampa::Spunta:
+        if (spunta)
+            Riga(righe, s.chiave, u"X"_qs);
+        break;
+    case RegolaStampa::Lato:
+        if (n == 1 || n == 3)
+            Riga(righe, s.chiave, u"X"_qs);
+        if (n == 2 || n == 3)
+            Riga(righe, s.chiave2, u"X"_qs);
+        break;
+    case RegolaStampa::LatoSxDx:
+        if (n == 2 || n == 3)
+            Riga(righe, s.chiave, u"X"_qs);
+        if (n == 1 || n == 3)
+            Riga(righe, s.chiave2, u"X"_qs);
+        break;
+    case RegolaStampa::Testo:
+        Riga(righe, s.chiave, testo);
+        break;
+    case RegolaStampa::Numero:
+        Riga(righe, s.chiave, QString::number(n));
+        break;
+    case RegolaStampa::NumeroSeDato:
+        if (n != 0)
+            Riga(righe, s.chiave, QString::number(n));
+        break;
+    case RegolaStampa::NumeroSeMaggiore:
+        if (n > 0)
+            Riga(righe, s.chiave, QString::number(n));
+        break;
+    case RegolaStampa::SiNoLati: {
+        const QString prefisso = A16(s.chiave);
+        if (n == 3) {
+            righe << prefisso + u"NO=X"_qs;
+        } else if (n == 1 || n == 2) {
+            righe << prefisso + u"SI=X"_qs;
+            righe << prefisso + (n == 1 ? u"Monolaterale=X"_qs : u"Bilaterale=X"_qs);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace vorkan::records

@@ -1,0 +1,184 @@
+#pragma once
+
+// A row per field of an exam module: the column that stores it, the control that shows
+// it and the bookmark lines that print it. The record's columns, its print and its window
+// are made from that one row, so a field cannot be stored without being shown or printed.
+
+#include "core/db/colonne.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace vorkan::records {
+
+// How the window shows a field.
+enum class VideoCampo : quint8 {
+    Altrove, // by code of its own (a memo, a conclusion with its buttons)
+    SiNo,    // two boxes <name>_Si and <name>_No over a three-state
+    Anno,    // an edit of a year or of days: empty below 1
+    Spunta,  // one box
+    Lato,    // two boxes <name>_Dx and <name>_Sx over a side
+    Testo,   // an edit, trimmed when saved
+    // The visit window's pages.
+    Lista,         // a list of coded answers: the code of the entry
+    Intero,        // an edit: a text that is not a whole number stores 0
+    TestoTalQuale, // an edit, as it stands both ways
+};
+
+struct ControlloCampo {
+    VideoCampo tipo = VideoCampo::Altrove;
+    // The group of the window that holds it.
+    int sezione = 0;
+    // The place in the window: rows are laid out in this order.
+    int ordine = 0;
+    // The control, or the stem of a pair.
+    const char16_t *nome = nullptr;
+    const char16_t *didascalia = nullptr;
+    // The typing limit of an edit (0: none).
+    int limite = 0;
+};
+
+// Which bookmark lines a field gives.
+enum class RegolaStampa : quint8 {
+    Tri,              // the first key when 1, the second when 2
+    Spunta,           // its key when ticked
+    Lato,             // the first key for 1 or 3, the second for 2 or 3
+    LatoSxDx,         // the same with the left's key first
+    Testo,            // always, with the text
+    Numero,           // always, with the number
+    NumeroSeDato,     // with the number when not 0
+    NumeroSeMaggiore, // with the number when above 0
+    SiNoLati,         // under the key as prefix: "NO" for 3; "SI" and "Monolaterale" for 1, "Bilaterale" for 2
+};
+
+struct StampaCampo {
+    RegolaStampa regola = RegolaStampa::Testo;
+    // The place among the printed lines, which is not the table's.
+    int ordine = 0;
+    const char16_t *chiave = nullptr;
+    const char16_t *chiave2 = nullptr;
+};
+
+template<class R> struct CampoModulo {
+    typename core::TabellaColonne<R>::Colonna colonna;
+    ControlloCampo controllo;
+    StampaCampo stampa;
+};
+
+// The helpers the rows of a module's table are written with.
+namespace video {
+constexpr ControlloCampo Altrove() { return {}; }
+constexpr ControlloCampo SiNo(int sezione, int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::SiNo, sezione, ordine, nome, didascalia};
+}
+constexpr ControlloCampo Anno(int sezione, int ordine, const char16_t *nome, const char16_t *didascalia, int limite)
+{
+    return {VideoCampo::Anno, sezione, ordine, nome, didascalia, limite};
+}
+constexpr ControlloCampo Spunta(int sezione, int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Spunta, sezione, ordine, nome, didascalia};
+}
+constexpr ControlloCampo Lato(int sezione, int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Lato, sezione, ordine, nome, didascalia};
+}
+constexpr ControlloCampo Testo(int sezione, int ordine, const char16_t *nome, const char16_t *didascalia, int limite)
+{
+    return {VideoCampo::Testo, sezione, ordine, nome, didascalia, limite};
+}
+constexpr ControlloCampo Lista(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Lista, 0, ordine, nome, didascalia};
+}
+// A null caption: the window words it from the control's name.
+constexpr ControlloCampo Intero(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Intero, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo TestoTalQuale(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::TestoTalQuale, 0, ordine, nome, didascalia};
+}
+} // namespace video
+
+namespace stampa {
+constexpr StampaCampo Tri(int ordine, const char16_t *si, const char16_t *no)
+{
+    return {RegolaStampa::Tri, ordine, si, no};
+}
+constexpr StampaCampo Spunta(int ordine, const char16_t *k) { return {RegolaStampa::Spunta, ordine, k}; }
+constexpr StampaCampo Lato(int ordine, const char16_t *dx, const char16_t *sx)
+{
+    return {RegolaStampa::Lato, ordine, dx, sx};
+}
+constexpr StampaCampo LatoSxDx(int ordine, const char16_t *sx, const char16_t *dx)
+{
+    return {RegolaStampa::LatoSxDx, ordine, sx, dx};
+}
+constexpr StampaCampo Testo(int ordine, const char16_t *k) { return {RegolaStampa::Testo, ordine, k}; }
+constexpr StampaCampo Numero(int ordine, const char16_t *k) { return {RegolaStampa::Numero, ordine, k}; }
+constexpr StampaCampo NumeroSeDato(int ordine, const char16_t *k) { return {RegolaStampa::NumeroSeDato, ordine, k}; }
+constexpr StampaCampo NumeroSeMaggiore(int ordine, const char16_t *k)
+{
+    return {RegolaStampa::NumeroSeMaggiore, ordine, k};
+}
+constexpr StampaCampo SiNoLati(int ordine, const char16_t *prefisso)
+{
+    return {RegolaStampa::SiNoLati, ordine, prefisso};
+}
+} // namespace stampa
+
+// The names of the controls of a field: both of a pair, none when shown elsewhere.
+QStringList NomiControlli(const ControlloCampo &c);
+
+// The bookmark keys a field may give.
+QStringList ChiaviStampa(const StampaCampo &s);
+
+// The lines of one field for a number, a tick or a text as the rule reads it.
+void RigheCampo(QStringList &righe, const StampaCampo &s, int numero, bool spunta, const QString &testo);
+
+template<class R> void RigheCampo(QStringList &righe, const R &r, const CampoModulo<R> &campo)
+{
+    using M = typename core::TabellaColonne<R>::Membro;
+    const M &m = campo.colonna.membro;
+    const auto *numero = std::get_if<int R::*>(&m);
+    const auto *spunta = std::get_if<bool R::*>(&m);
+    const auto *testo = std::get_if<QString R::*>(&m);
+    RigheCampo(righe, campo.stampa, numero ? r.**numero : 0, spunta ? r.**spunta : false,
+               testo ? r.**testo : QString());
+}
+
+// The caption of the row whose control is `nome`; empty when no row has that control.
+template<class R> QString DidascaliaDi(QStringView nome)
+{
+    for (const CampoModulo<R> &c : R::Campi())
+        if (c.controllo.nome && nome == QStringView(c.controllo.nome))
+            return c.controllo.didascalia ? QString::fromUtf16(c.controllo.didascalia) : QString();
+    return QString();
+}
+
+// The rows in the order a key of theirs gives (the print's, the window's).
+template<class R, class Chiave>
+std::vector<const CampoModulo<R> *> InOrdine(const std::vector<CampoModulo<R>> &campi, Chiave chiave)
+{
+    std::vector<const CampoModulo<R> *> in;
+    in.reserve(campi.size());
+    for (const CampoModulo<R> &c : campi)
+        in.push_back(&c);
+    std::stable_sort(in.begin(), in.end(), [&](const auto *a, const auto *b) { return chiave(*a) < chiave(*b); });
+    return in;
+}
+
+// The printed lines of every field of the record, in the print's order.
+template<class R> void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi)
+{
+    for (const CampoModulo<R> *c : InOrdine(campi, [](const CampoModulo<R> &x) { return x.stampa.ordine; }))
+        RigheCampo(righe, r, *c);
+}
+
+} // namespace vorkan::records

@@ -1,0 +1,107 @@
+#include "records/exams/campimodulo.h"
+#include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_dis_nasali.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+using namespace vorkan;
+using namespace vorkan::records;
+
+namespace {
+
+// What the checks read of a module's table, whatever its record class.
+struct Modulo {
+    QString tabella;
+    QStringList colonne; // keys aside
+    QStringList righe;   // the column of each row
+    QStringList chiavi;  // every bookmark key of every row
+    QStringList controlli;
+};
+
+template<class R> Modulo Descrivi()
+{
+    Modulo m{QString::fromUtf16(R::Tabella), {}, {}, {}, {}};
+    for (const auto &c : R::Colonne().Colonne())
+        if (!c.def.chiave)
+            m.colonne << c.def.nome;
+    for (const CampoModulo<R> &c : R::Campi()) {
+        m.righe << c.colonna.def.nome;
+        m.chiavi << ChiaviStampa(c.stampa);
+        m.controlli << NomiControlli(c.controllo);
+    }
+    return m;
+}
+
+// The modules whose fields stand in one table.
+std::vector<Modulo> Moduli() { return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>()}; }
+
+QStringList Ripetuti(const QStringList &nomi)
+{
+    QMap<QString, int> volte;
+    for (const QString &n : nomi)
+        ++volte[n];
+    QStringList ripetuti;
+    for (auto i = volte.cbegin(); i != volte.cend(); ++i)
+        if (i.value() > 1)
+            ripetuti << i.key();
+    return ripetuti;
+}
+
+} // namespace
+
+// A column without its row is stored but never shown nor printed; a row without its
+// column is shown but lost at the save; a key used twice prints one answer in two boxes.
+TEST(CampiModuli, EveryColumnIsOneRowAndNoBookmarkOrControlRepeats)
+{
+    for (const Modulo &m : Moduli()) {
+        SCOPED_TRACE(m.tabella.toStdString());
+        for (const QString &c : m.colonne)
+            EXPECT_EQ(m.righe.count(c), 1) << c.toStdString();
+        for (const QString &r : m.righe)
+            EXPECT_TRUE(m.colonne.contains(r)) << r.toStdString();
+        EXPECT_EQ(Ripetuti(m.chiavi), QStringList());
+        EXPECT_FALSE(m.chiavi.contains(QString())) << "a row prints under no key";
+        EXPECT_EQ(Ripetuti(m.controlli), QStringList());
+    }
+}
+
+// Each print rule over the values that decide it: a three-state or side not answered, a
+// stored side out of range and a zero or negative number give no line.
+TEST(CampiModuli, EachPrintRuleGivesItsLines)
+{
+    struct Caso {
+        StampaCampo regola;
+        int numero;
+        bool spunta;
+        QString testo;
+        QStringList righe;
+    } casi[] = {
+        {stampa::Tri(0, u"si", u"no"), 1, false, {}, {u"si=X"_qs}},
+        {stampa::Tri(0, u"si", u"no"), 2, false, {}, {u"no=X"_qs}},
+        {stampa::Tri(0, u"si", u"no"), 0, false, {}, {}},
+        {stampa::Spunta(0, u"k"), 0, true, {}, {u"k=X"_qs}},
+        {stampa::Spunta(0, u"k"), 0, false, {}, {}},
+        {stampa::Lato(0, u"dx", u"sx"), 3, false, {}, {u"dx=X"_qs, u"sx=X"_qs}},
+        {stampa::Lato(0, u"dx", u"sx"), 2, false, {}, {u"sx=X"_qs}},
+        {stampa::Lato(0, u"dx", u"sx"), 4, false, {}, {}},
+        {stampa::LatoSxDx(0, u"sx", u"dx"), 1, false, {}, {u"dx=X"_qs}},
+        {stampa::LatoSxDx(0, u"sx", u"dx"), 3, false, {}, {u"sx=X"_qs, u"dx=X"_qs}},
+        {stampa::Testo(0, u"t"), 0, false, {}, {u"t="_qs}},
+        {stampa::Numero(0, u"n"), 0, false, {}, {u"n=0"_qs}},
+        {stampa::NumeroSeDato(0, u"n"), -1, false, {}, {u"n=-1"_qs}},
+        {stampa::NumeroSeDato(0, u"n"), 0, false, {}, {}},
+        {stampa::NumeroSeMaggiore(0, u"n"), -1, false, {}, {}},
+        {stampa::NumeroSeMaggiore(0, u"n"), 5, false, {}, {u"n=5"_qs}},
+        {stampa::SiNoLati(0, u"p"), 1, false, {}, {u"pSI=X"_qs, u"pMonolaterale=X"_qs}},
+        {stampa::SiNoLati(0, u"p"), 2, false, {}, {u"pSI=X"_qs, u"pBilaterale=X"_qs}},
+        {stampa::SiNoLati(0, u"p"), 3, false, {}, {u"pNO=X"_qs}},
+        {stampa::SiNoLati(0, u"p"), 0, false, {}, {}},
+    };
+    for (const Caso &c : casi) {
+        QStringList righe;
+        RigheCampo(righe, c.regola, c.numero, c.spunta, c.testo);
+        EXPECT_EQ(righe, c.righe) << int(c.regola.regola) << " " << c.numero;
+    }
+}
