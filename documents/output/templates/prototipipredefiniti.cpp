@@ -339,7 +339,7 @@ void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
         Tabella(corpo, fine, {fattura, cliente, QStringList(35), QStringList(35), QStringList(35), QStringList(35)},
                 kLarghezzaTesto);
     }
-    // The description takes half the width: an exam's name runs long.
+    // The description takes the width: an exam's or a visit's name runs long.
     if (voce.tipi.contains(85))
         Tabella(corpo, fine,
                 {{u"Prestazioni"_qs, {}, {}, {}, {}},
@@ -353,7 +353,7 @@ void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
     if (voce.tipi.contains(56))
         Tabella(corpo, fine, {QStringList(8)}, kLarghezzaTesto);
     if (voce.tipi.contains(116))
-        Tabella(corpo, fine, {QStringList(3)}, kLarghezzaTesto);
+        Tabella(corpo, fine, {QStringList(3)}, kLarghezzaTesto, {11, 4, 5});
     if (voce.tipi.contains(113)) {
         Tabella(corpo, fine, {{u"Ricevuta dei giudizi di idoneità"_qs}}, kLarghezzaTesto);
         Tabella(corpo, fine, {{u"Lavoratore"_qs, u"Data di nascita"_qs, u"Mansione"_qs, u"Data visita"_qs}, {{}, {}, {}, {}}},
