@@ -1,6 +1,7 @@
 // The shipped program's wiring: once InstallaComponenti ran, every plug-in is installed and
 // every command of the main window and the control panel is live, but for the named ones
-// that lack their plug-in or office interface (none in this version).
+// that lack their plug-in or office interface (none in this version); the company prints
+// installed from billing and statistics make their documents on the shipped templates.
 #include "apps/Vorkan/installazioni.h"
 
 #include "core/base/apritorefile.h"
@@ -49,6 +50,22 @@
 #include "shell/start/statoapplicazione.h"
 #include "shell/start/tests/ambienteavvio.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "core/files/cartelle.h"
+#include "documents/composer/tests/fatturaditest.h"
+#include "documents/composer/tests/relazioneditest.h"
+#include "billing/widgets/f_stampafatturaprototipo.h"
+#include "documents/output/stampe/f_stampafattura.h"
+#include "documents/output/stampe/framefattura.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/xmlword.h"
+#include "documents/output/templates/prototipipredefiniti.h"
+#include "documents/output/templates/tests/modellidiprova.h"
+#include "records/settings/personalizzazioni.h"
+#include "reports/widgets/f_opzionistampadeterminantisalute.h"
+#include "reports/widgets/f_opzionistamparelazionesanitaria.h"
+#include "core/ui/ml_dtedit.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
@@ -56,6 +73,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
@@ -63,6 +84,7 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +320,107 @@ TEST_F(Cablaggio, EveryWindowTheMainWindowsCommandsOpenHasAnObjectName)
     EXPECT_TRUE(testimone.senzaNome.isEmpty()) << testimone.senzaNome.join(u", "_qs).toStdString();
     a.Messaggi().ImpostaRisposta(core::mbSi);
     finestra.close();
+}
+
+// The company prints installed from billing and statistics, through the program's own
+// parts, on the templates a fresh installation ships.
+class StampeInstallate : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        // The practice the electronic invoice is issued by.
+        inst.ImpostaRoot(inst.Cartella() + u"root/"_qs, {},
+                         u"<Titolare><Nome>Dr. Studio Medico Deidda</Nome><PartitaIva>09876543210</PartitaIva>"
+                         "<RegimeFiscale>RF01</RegimeFiscale><IndirizzoStudio>Via Eleonora 1</IndirizzoStudio>"
+                         "<CapStudio>09170</CapStudio><ComuneStudio>Oristano</ComuneStudio>"
+                         "<ProvinciaStudio>OR</ProvinciaStudio><Banca>Banca di Sardegna</Banca>"
+                         "<Iban>IT60X0542811101000000123456</Iban></Titolare>"_qs);
+        app::InstallaComponenti();
+        // Installed after the program's own: the message dialog and the opening of files.
+        messaggi = std::make_unique<test::RegistratoreMessaggi>();
+        aperture = std::make_unique<test::RegistratoreAperture>();
+        documents::RegistraDialogoSalvaDocumento(&dialogo);
+        t.Esegui(test::ArchivioRelazione());
+        t.Esegui(test::ArchivioFattura());
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M'"_qs);
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        dialogo.cartella = uscita.path() + u'/';
+        // The schemas the installation's data folder holds, which the electronic invoice is checked on.
+        const QString dati = core::GetCartellaRoot() + u"data/"_qs;
+        QDir().mkpath(dati);
+        for (const QString &xsd : {u"FatturaPA_1.2.1a.xsd"_qs, u"xmldsig-core-schema.xsd"_qs})
+            ASSERT_TRUE(QFile::copy(test::PercorsoSorgente(u"data/"_qs + xsd), dati + xsd));
+        QDir(core::GetCartellaPrototipi()).removeRecursively();
+        ASSERT_TRUE(documents::ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    }
+    void TearDown() override
+    {
+        documents::RegistraDialogoSalvaDocumento(nullptr);
+        records::PersonalizzazioniCorrenti.reset();
+    }
+    test::InstallazioneDiProva inst;
+    QTemporaryDir uscita;
+    test::DialogoDiProva dialogo;
+    std::unique_ptr<test::RegistratoreMessaggi> messaggi;
+    std::unique_ptr<test::RegistratoreAperture> aperture;
+};
+
+TEST_F(StampeInstallate, TheReportsOfTheCompanyAreMadeOnTheShippedTemplates)
+{
+    // Each asks its year; the health report its period too.
+    const auto timer = test::QuandoModale([](QWidget *w) {
+        if (auto *f = qobject_cast<reports::TF_Opzioni_Stampa_Determinanti_Salute *>(w)) {
+            f->findChild<QLineEdit *>(u"MLE_AnnoRelazione"_qs)->setText(u"2025"_qs);
+            f->I_ConfermaClick();
+        } else if (auto *r = qobject_cast<reports::TF_Opzioni_Stampa_Relazione_Sanitaria *>(w)) {
+            r->findChild<QLineEdit *>(u"MLE_AnnoRelazione"_qs)->setText(u"2025"_qs);
+            r->findChild<core::TML_DTEdit *>(u"MLDTE_DaDataRelazione"_qs)->ImpostaData({2025, 1, 1});
+            r->findChild<core::TML_DTEdit *>(u"MLDTE_ADataRelazione"_qs)->ImpostaData({2025, 12, 31});
+            r->PSB_SalvaClick();
+        } else if (auto *i = qobject_cast<billing::TF_StampaFatturaPrototipo *>(w)) {
+            // A trial of the year's items.
+            i->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData({2025, 1, 1});
+            i->FR_Fattura1->MLDTE_ADataFattura->ImpostaData({2025, 12, 31});
+            i->I_ConfermaClick();
+        } else if (auto *g = qobject_cast<documents::TF_StampaFattura *>(w)) {
+            // The 35-column grid of the year's visits, then the window is left.
+            g->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData({2025, 1, 1});
+            g->FR_Fattura1->MLDTE_ADataFattura->ImpostaData({2025, 12, 31});
+            g->Button2Click();
+            g->reject();
+        } else if (auto *d = qobject_cast<QDialog *>(w)) {
+            ChiudiDialogo(d);
+        }
+    });
+    qsizetype aperte = 0;
+    for (const auto &[tipo, azienda, nome] :
+         {std::tuple{96, 1, u"Officine Sarde"_qs}, std::tuple{45, 1, u"Officine Sarde"_qs},
+          std::tuple{85, 900, u"Officine Deidda"_qs}, std::tuple{4, 900, u"Officine Deidda"_qs}}) {
+        SCOPED_TRACE(tipo);
+        messaggi->Pulisci();
+        const qsizetype richieste = dialogo.richieste.size();
+        documents::RichiestaStampaDocumento r;
+        r.tipo = tipo;
+        r.azienda = azienda;
+        documents::StampaDocumento(r);
+        for (const QString &m : messaggi->Testi())
+            EXPECT_FALSE(m.contains(u"non trovat"_qs, Qt::CaseInsensitive) || m.contains(u"non è stato trovato"_qs))
+                << m.toStdString();
+        // The grid is written in the temporary folder and opened, not saved through the dialog.
+        QStringList fatti = aperture->Percorsi().mid(aperte);
+        if (tipo != 4) {
+            fatti.clear();
+            for (const auto &chiesta : dialogo.richieste.mid(richieste))
+                fatti << dialogo.cartella + chiesta.descrizione + dialogo.estensione;
+        }
+        aperte = aperture->Percorsi().size();
+        ASSERT_EQ(fatti.size(), 1) << messaggi->Testi().join(u'\n').toStdString();
+        documents::TDocumentoWord letto;
+        ASSERT_TRUE(letto.Apri(fatti.front())) << fatti.front().toStdString();
+        const QString testo = documents::word::TestoNodo(letto.Corpo());
+        EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
+    }
 }
 
 } // namespace

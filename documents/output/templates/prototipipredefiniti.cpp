@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <optional>
 #include <utility>
 
 namespace vorkan::documents {
@@ -157,92 +158,121 @@ const QList<Campo> &Campi(SoggettoPrototipo soggetto)
     return dipendente;
 }
 
-// The fields of the templates whose print names them its own way.
-QList<Campo> CampiPropri(const QString &nome)
+// The fields of a template whose print names them its own way: those above its tables and
+// those after them.
+struct CampiModello {
+    QList<Campo> testa;
+    QList<Campo> coda;
+};
+
+std::optional<CampiModello> CampiPropri(const QString &nome)
 {
     if (nome == u"tesserino antitetanica"_qs)
-        return {{u"Cognome", u"cognome"},   {u"Nome", u"nome"},           {u"Nato il", u"dataNascita"},
-                {u"Residenza", u"residenza"}, {u"Provincia", u"provincia"}, {u"Medico", u"nomeMedico"}};
-    // The invoice's lines go into its table, below.
+        return CampiModello{{{u"Cognome", u"cognome"},
+                             {u"Nome", u"nome"},
+                             {u"Nato il", u"dataNascita"},
+                             {u"Residenza", u"residenza"},
+                             {u"Provincia", u"provincia"},
+                             {u"Medico", u"nomeMedico"}},
+                            {}};
+    // The invoice is read top to bottom: its heading, the lines in its table, then the totals.
     if (nome == u"fattura"_qs)
-        return {{u"Medico", u"nomeDottore"},
-                {u"Specializzazione", u"specializzazione"},
-                {u"Indirizzo dello studio", u"indirizzoStudio"},
-                {u"CAP", u"capStudio"},
-                {u"Comune", u"comuneStudio"},
-                {u"Provincia", u"provinciaStudio"},
-                {u"Telefono", u"telefonoDottore"},
-                {u"Partita IVA", u"partitaIVADottore"},
-                {u"Codice fiscale", u"codiceFiscaleDottore"},
-                {u"Spett.le", u"ragioneSocialeAzienda"},
-                {u"Sede legale", u"indirizzoSedeLegale"},
-                {u"CAP", u"capSedeLegale"},
-                {u"Comune", u"comuneSedeLegale"},
-                {u"Provincia", u"provinciaSedeLegale"},
-                {u"Partita IVA", u"partitaIVAAzienda"},
-                {u"Fattura n.", u"numeroFattura"},
-                {u"Data", u"dataFattura"},
-                {u"Periodo", u"periodoFatturazione"},
-                {u"Visite", u"dettaglioVisite"},
-                {u"Vaccinazioni", u"dettaglioVaccinazioni"},
-                {u"Imponibile", u"totaleImponibile"},
-                {u"Cassa 4%", u"totaleCassa4"},
-                {u"IVA", u"totaleIVA"},
-                {u"Ritenuta d'acconto", u"ritenutaDAcconto"},
-                {u"Bollo", u"bollo"},
-                {u"Totale", u"totaleFattura"},
-                {u"Modalità di pagamento", u"modalitaPagamento"},
-                {u"Intestato a", u"intestazioneConto"},
-                {u"Banca", u"nomeBanca"},
-                {u"IBAN", u"codiceIBAN"},
-                {u"Scadenza", u"dataScadenza"}};
+        return CampiModello{{{u"Medico", u"nomeDottore"},
+                             {u"Specializzazione", u"specializzazione"},
+                             {u"Indirizzo dello studio", u"indirizzoStudio"},
+                             {u"CAP", u"capStudio"},
+                             {u"Comune", u"comuneStudio"},
+                             {u"Provincia", u"provinciaStudio"},
+                             {u"Telefono", u"telefonoDottore"},
+                             {u"Partita IVA", u"partitaIVADottore"},
+                             {u"Codice fiscale", u"codiceFiscaleDottore"},
+                             {u"Spett.le", u"ragioneSocialeAzienda"},
+                             {u"Sede legale", u"indirizzoSedeLegale"},
+                             {u"CAP", u"capSedeLegale"},
+                             {u"Comune", u"comuneSedeLegale"},
+                             {u"Provincia", u"provinciaSedeLegale"},
+                             {u"Partita IVA", u"partitaIVAAzienda"},
+                             {u"Numero", u"numeroFattura"},
+                             {u"Data", u"dataFattura"},
+                             {u"Periodo", u"periodoFatturazione"},
+                             {u"Visite", u"dettaglioVisite"},
+                             {u"Vaccinazioni", u"dettaglioVaccinazioni"}},
+                            {{u"Imponibile", u"totaleImponibile"},
+                             {u"Cassa 4%", u"totaleCassa4"},
+                             {u"IVA", u"totaleIVA"},
+                             {u"Ritenuta d'acconto", u"ritenutaDAcconto"},
+                             {u"Bollo", u"bollo"},
+                             {u"Totale", u"totaleFattura"},
+                             {u"Modalità di pagamento", u"modalitaPagamento"},
+                             {u"Intestato a", u"intestazioneConto"},
+                             {u"Banca", u"nomeBanca"},
+                             {u"IBAN", u"codiceIBAN"},
+                             {u"Scadenza", u"dataScadenza"}}};
+    // The quote's rows go into its table; the notes on the rows marked * and ** follow them.
+    if (nome == u"preventivo"_qs)
+        return CampiModello{{{u"Medico", u"nomeDottore"},
+                             {u"Specializzazione", u"specializzazione"},
+                             {u"Studio", u"secondaRiga"},
+                             {u"Spett.le", u"nomeAzienda"},
+                             {u"Indirizzo", u"indirizzoAzienda"},
+                             {u"CAP", u"capAzienda"},
+                             {u"Comune", u"comuneAzienda"},
+                             {u"Provincia", u"provSedeAzienda"},
+                             {u"Partita IVA", u"partitaIva"},
+                             {u"Data", u"dataPreventivo"}},
+                            {{u"Nota *", u"unaStellina"}, {u"Nota **", u"dueStelline"}}};
+    // The grid invoice's print fills only its grid: no field to label.
+    if (nome == u"fatturaBorveda"_qs)
+        return CampiModello{{}, {}};
     // The statistics tables and charts go in at "accertamentiSanitari".
     if (nome == u"relazione_sanitaria"_qs)
-        return {{u"Medico", u"nomeDottore"},
-                {u"Specializzazione", u"specializzazione"},
-                {u"Studio", u"secondaRiga"},
-                {u"Azienda", u"nomeAzienda"},
-                {u"Periodo", u"periodoRelazione"},
-                {u"Anno", u"annoRelazione"},
-                {u"Introduzione", u"introduzione"},
-                {u"Indirizzo", u"indirizzoAzienda"},
-                {u"Unità produttive", u"stabilimentoAzienda"},
-                {u"Attività", u"attivitaAzienda"},
-                {u"Ciclo produttivo", u"cicloProduttivo"},
-                {u"Lavoratori", u"datiDipendentiAzienda"},
-                {u"Accertamenti sanitari", u"accertamentiSanitari"},
-                {u"Comunicazioni all'azienda", u"comunicazioniAllAzienda"},
-                {u"Luogo e data", u"dataStampa"},
-                {u"Firma", u"firma"}};
+        return CampiModello{{{u"Medico", u"nomeDottore"},
+                             {u"Specializzazione", u"specializzazione"},
+                             {u"Studio", u"secondaRiga"},
+                             {u"Azienda", u"nomeAzienda"},
+                             {u"Periodo", u"periodoRelazione"},
+                             {u"Anno", u"annoRelazione"},
+                             {u"Introduzione", u"introduzione"},
+                             {u"Indirizzo", u"indirizzoAzienda"},
+                             {u"Unità produttive", u"stabilimentoAzienda"},
+                             {u"Attività", u"attivitaAzienda"},
+                             {u"Ciclo produttivo", u"cicloProduttivo"},
+                             {u"Lavoratori", u"datiDipendentiAzienda"},
+                             {u"Accertamenti sanitari", u"accertamentiSanitari"},
+                             {u"Comunicazioni all'azienda", u"comunicazioniAllAzienda"},
+                             {u"Luogo e data", u"dataStampa"},
+                             {u"Firma", u"firma"}},
+                            {}};
     // The report writes a table and a chart at each page's bookmark.
     if (nome == u"determinanti salute"_qs)
-        return {{u"Medico", u"nomeDottore"},
-                {u"Specializzazione", u"specializzazione"},
-                {u"Studio", u"secondaRiga"},
-                {u"Azienda", u"nomeAzienda"},
-                {u"Indirizzo", u"indirizzoAzienda"},
-                {u"Unità produttive", u"stabilimentoAzienda"},
-                {u"Attività", u"attivitaAzienda"},
-                {u"Anno", u"annoRelazione1"},
-                {u"Età dei dipendenti", u"etaMediaDipendenti"},
-                {u"Grafico dell'età", u"graficoEtaMediaDipendenti"},
-                {u"Sesso", u"distribuzioneSesso"},
-                {u"Grafico del sesso", u"graficoDistribuzioneSesso"},
-                {u"Pressione", u"pressionePrimaRilevazione"},
-                {u"Grafico della pressione", u"graficoPressionePrimaRilevazione"},
-                {u"Indice di massa corporea", u"IMC"},
-                {u"Grafico dell'indice di massa corporea", u"graficoIMC"},
-                {u"Fumo", u"fumo"},
-                {u"Grafico del fumo", u"graficoFumo"},
-                {u"Alcol", u"alcol"},
-                {u"Grafico dell'alcol", u"graficoAlcol"},
-                {u"Frutta e verdura", u"fruttaVerdura"},
-                {u"Grafico di frutta e verdura", u"graficoFruttaVerdura"},
-                {u"Attività motoria", u"attivitaMotoria"},
-                {u"Grafico dell'attività motoria", u"graficoAttivitaMotoria"},
-                {u"Luogo e data", u"dataStampa"},
-                {u"Firma", u"firma"}};
-    return {};
+        return CampiModello{{{u"Medico", u"nomeDottore"},
+                             {u"Specializzazione", u"specializzazione"},
+                             {u"Studio", u"secondaRiga"},
+                             {u"Azienda", u"nomeAzienda"},
+                             {u"Indirizzo", u"indirizzoAzienda"},
+                             {u"Unità produttive", u"stabilimentoAzienda"},
+                             {u"Attività", u"attivitaAzienda"},
+                             {u"Anno", u"annoRelazione1"},
+                             {u"Età dei dipendenti", u"etaMediaDipendenti"},
+                             {u"Grafico dell'età", u"graficoEtaMediaDipendenti"},
+                             {u"Sesso", u"distribuzioneSesso"},
+                             {u"Grafico del sesso", u"graficoDistribuzioneSesso"},
+                             {u"Pressione", u"pressionePrimaRilevazione"},
+                             {u"Grafico della pressione", u"graficoPressionePrimaRilevazione"},
+                             {u"Indice di massa corporea", u"IMC"},
+                             {u"Grafico dell'indice di massa corporea", u"graficoIMC"},
+                             {u"Fumo", u"fumo"},
+                             {u"Grafico del fumo", u"graficoFumo"},
+                             {u"Alcol", u"alcol"},
+                             {u"Grafico dell'alcol", u"graficoAlcol"},
+                             {u"Frutta e verdura", u"fruttaVerdura"},
+                             {u"Grafico di frutta e verdura", u"graficoFruttaVerdura"},
+                             {u"Attività motoria", u"attivitaMotoria"},
+                             {u"Grafico dell'attività motoria", u"graficoAttivitaMotoria"},
+                             {u"Luogo e data", u"dataStampa"},
+                             {u"Firma", u"firma"}},
+                            {}};
+    return std::nullopt;
 }
 
 void Paragrafo(TDocumentoWord &word, const QString &testo, bool grassetto)
@@ -257,9 +287,10 @@ void Paragrafo(TDocumentoWord &word, const QString &testo, bool grassetto)
 }
 
 // A bordered table of the texts inside contenitore (the body, or a cell) before prima,
-// its columns sharing larghezza twips, followed by an empty paragraph.
+// its columns sharing larghezza twips (in the proportions of pesi when given), followed by
+// an empty paragraph.
 pugi::xml_node Tabella(pugi::xml_node contenitore, pugi::xml_node prima, const QList<QStringList> &righe,
-                       int larghezza)
+                       int larghezza, const QList<int> &pesi = {})
 {
     pugi::xml_node tbl = contenitore.insert_child_before("w:tbl", prima);
     pugi::xml_node bordi = tbl.append_child("w:tblPr").append_child("w:tblBorders");
@@ -270,13 +301,18 @@ pugi::xml_node Tabella(pugi::xml_node contenitore, pugi::xml_node prima, const Q
     }
     pugi::xml_node griglia = tbl.append_child("w:tblGrid");
     const int colonne = int(righe.front().size());
+    int totale = 0;
     for (int c = 0; c < colonne; ++c)
-        griglia.append_child("w:gridCol").append_attribute("w:w") = larghezza / colonne;
+        totale += c < pesi.size() ? pesi[c] : 1;
+    const auto colonna = [&](int c) { return larghezza * (c < pesi.size() ? pesi[c] : 1) / totale; };
+    for (int c = 0; c < colonne; ++c)
+        griglia.append_child("w:gridCol").append_attribute("w:w") = colonna(c);
     for (const QStringList &riga : righe) {
         pugi::xml_node tr = tbl.append_child("w:tr");
-        for (const QString &testo : riga) {
+        for (int c = 0; c < int(riga.size()); ++c) {
+            const QString &testo = riga[c];
             pugi::xml_node tc = tr.append_child("w:tc");
-            tc.append_child("w:tcPr").append_child("w:tcW").append_attribute("w:w") = larghezza / colonne;
+            tc.append_child("w:tcPr").append_child("w:tcW").append_attribute("w:w") = colonna(c);
             tc.append_child("w:p").append_child("w:r").append_child("w:t").text().set(testo.toUtf8().constData());
         }
     }
@@ -303,12 +339,13 @@ void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
         Tabella(corpo, fine, {fattura, cliente, QStringList(35), QStringList(35), QStringList(35), QStringList(35)},
                 kLarghezzaTesto);
     }
+    // The description takes the width: an exam's or a visit's name runs long.
     if (voce.tipi.contains(85))
         Tabella(corpo, fine,
-                {{u"Fattura"_qs, {}, {}, {}, {}},
+                {{u"Prestazioni"_qs, {}, {}, {}, {}},
                  {u"Descrizione"_qs, u"Q."_qs, u"Prezzo"_qs, u"Importo"_qs, u"IVA"_qs},
                  QStringList(5)},
-                kLarghezzaTesto);
+                kLarghezzaTesto, {10, 2, 3, 3, 2});
     if (voce.tipi.contains(61)) {
         Tabella(corpo, fine, {{u"Protocollo sanitario"_qs, {}}}, kLarghezzaTesto);
         Tabella(corpo, fine, {QStringList(4)}, kLarghezzaTesto);
@@ -316,7 +353,7 @@ void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
     if (voce.tipi.contains(56))
         Tabella(corpo, fine, {QStringList(8)}, kLarghezzaTesto);
     if (voce.tipi.contains(116))
-        Tabella(corpo, fine, {QStringList(3)}, kLarghezzaTesto);
+        Tabella(corpo, fine, {QStringList(3)}, kLarghezzaTesto, {11, 4, 5});
     if (voce.tipi.contains(113)) {
         Tabella(corpo, fine, {{u"Ricevuta dei giudizi di idoneità"_qs}}, kLarghezzaTesto);
         Tabella(corpo, fine, {{u"Lavoratore"_qs, u"Data di nascita"_qs, u"Mansione"_qs, u"Data visita"_qs}, {{}, {}, {}, {}}},
@@ -332,19 +369,27 @@ void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
     }
 }
 
-core::Esito ScriviWord(const VocePrototipo &voce, const QString &file)
+// A paragraph per field at the end of the body: its label, then its bookmark.
+void CampiEtichettati(TDocumentoWord &word, const QList<Campo> &campi)
 {
-    TDocumentoWord word;
-    word.Nuovo();
-    Paragrafo(word, voce.Titolo(), true);
-    const QList<Campo> propri = CampiPropri(voce.nome);
-    for (const auto &[etichetta, segnalibro] : propri.isEmpty() ? Campi(voce.soggetto) : propri) {
+    for (const auto &[etichetta, segnalibro] : campi) {
         pugi::xml_node p = ParagrafoSegnalibro(word, {}, QString::fromUtf16(segnalibro));
         pugi::xml_node t = p.prepend_child("w:r").append_child("w:t");
         t.append_attribute("xml:space") = "preserve";
         t.text().set((QString::fromUtf16(etichetta) + u": "_qs).toUtf8().constData());
     }
+}
+
+core::Esito ScriviWord(const VocePrototipo &voce, const QString &file)
+{
+    TDocumentoWord word;
+    word.Nuovo();
+    Paragrafo(word, voce.Titolo(), true);
+    const std::optional<CampiModello> propri = CampiPropri(voce.nome);
+    CampiEtichettati(word, propri ? propri->testa : Campi(voce.soggetto));
     TabelleProprie(word, voce);
+    if (propri)
+        CampiEtichettati(word, propri->coda);
     return word.Salva(file);
 }
 

@@ -791,6 +791,9 @@ TEST_F(FatturaGrigliaFinestra, TheShippedTemplateGivesTheGrid)
     EXPECT_TRUE(righe.contains(u"Cliente: Officine Deidda"_qs) && righe.contains(u"PISU ANNA"_qs)
                 && righe.contains(u"SANNA LUCA"_qs))
         << righe.toStdString();
+    // Its print fills only the grid: no field above it left empty.
+    const QString testo = Testo(aperture.Percorsi().front());
+    EXPECT_FALSE(testo.contains(u"Firma: "_qs)) << testo.toStdString();
 }
 
 TEST_F(FatturaGrigliaFinestra, AClickDuringTheFillStartsNoSecondGrid)

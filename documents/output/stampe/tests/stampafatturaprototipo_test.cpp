@@ -140,7 +140,7 @@ TEST_F(FatturaModello, ATrialWritesTheDocumentAndTheElectronicInvoiceAndRegister
 }
 
 // On a fresh installation the invoice is written on the template the program ships, its
-// lines in the table.
+// lines in the table and its totals after them, as the invoice is read.
 TEST_F(FatturaModello, TheShippedTemplateGivesTheInvoiceWithItsLines)
 {
     QDir(core::GetCartellaPrototipi()).removeRecursively();
@@ -151,7 +151,12 @@ TEST_F(FatturaModello, TheShippedTemplateGivesTheInvoiceWithItsLines)
     QStringList righe;
     ASSERT_NO_FATAL_FAILURE(ApriFattura(d, righe));
     EXPECT_TRUE(righe.contains(u"VISITA MEDICA|  2|€     50,00|€    100,00|es."_qs)) << righe.join(u'\n').toStdString();
-    EXPECT_TRUE(word::TestoNodo(d.Corpo()).contains(azienda->GetNOM_AZI())) << word::TestoNodo(d.Corpo()).toStdString();
+    const QString testo = word::TestoNodo(d.Corpo());
+    EXPECT_TRUE(testo.contains(azienda->GetNOM_AZI())) << testo.toStdString();
+    const qsizetype righeFattura = testo.lastIndexOf(u"VACCINAZIONI"_qs);
+    ASSERT_GE(righeFattura, 0) << testo.toStdString();
+    for (const QString &totale : {u"Imponibile: "_qs, u"Totale: "_qs, u"Modalità di pagamento: "_qs})
+        EXPECT_GT(testo.indexOf(totale), righeFattura) << totale.toStdString() << " in " << testo.toStdString();
 }
 
 TEST_F(FatturaModello, ADefinitiveInvoiceIsRegisteredWithItsDocument)

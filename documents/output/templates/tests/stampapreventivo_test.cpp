@@ -3,6 +3,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/files/cartelle.h"
 #include "documents/output/office/tabellaword.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "documents/output/templates/righepreventivo.h"
 #include "documents/output/templates/stampamodello.h"
 #include "documents/output/templates/stampapreventivo.h"
@@ -184,6 +185,29 @@ TEST_F(RighePreventivoModello, TheQuoteDocumentCarriesItsRowsInLineOrder)
     ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(RigheTabella(core::GetCartellaDocumenti() + u"preventivi/2024 0008/PREVENTIVO 2024 0008.DOCX"_qs),
               (QStringList{u"||"_qs, u"||"_qs}));
+}
+
+// On a fresh installation the quote reads top to bottom: the company, the rows, then the
+// notes on the rows marked * and **.
+TEST_F(RighePreventivoModello, TheShippedTemplateGivesTheRowsBeforeTheirNotes)
+{
+    QDir(core::GetCartellaPrototipi()).removeRecursively();
+    ASSERT_TRUE(ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+    valori.Aggiungi(u"unaStellina"_qs, u"Prezzo per ciascuna sede"_qs);
+    valori.Aggiungi(u"dueStelline"_qs, u"Esame eseguito presso l'azienda"_qs);
+    StampaPreventivo(7, 2024, valori, false, core::TipoFormatoDoc::Ufficio, db());
+    ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    const QString file = Cartella() + u"PREVENTIVO 2024 0007.DOCX"_qs;
+    const QStringList righe = RigheTabella(file);
+    ASSERT_EQ(righe.size(), 4) << righe.join(u'\n').toStdString();
+    EXPECT_EQ(righe.back(), u"FORMAZIONE|0,01 €|Orarie"_qs);
+    const QString testo = Testo(file);
+    const qsizetype azienda = testo.indexOf(u"Officine Sarde Srl"_qs);
+    const qsizetype ultima = testo.indexOf(u"Orarie"_qs);
+    EXPECT_GE(azienda, 0) << testo.toStdString();
+    EXPECT_LT(azienda, ultima) << testo.toStdString();
+    for (const QString &nota : {u"Prezzo per ciascuna sede"_qs, u"Esame eseguito presso l'azienda"_qs})
+        EXPECT_GT(testo.indexOf(nota), ultima) << nota.toStdString() << " in " << testo.toStdString();
 }
 
 TEST_F(RighePreventivoModello, ThePdfQuoteShowsTheBookmarksAndTheRows)
