@@ -16,6 +16,7 @@
 #include "records/company/azienda.h"
 #include "records/company/scadenze.h"
 #include "tests/support/serverditest.h"
+#include "tests/workstations/righepostazione.h"
 
 #include <QCoreApplication>
 
@@ -26,14 +27,6 @@
 using namespace vorkan;
 
 namespace {
-
-void scrivi(const QString &riga)
-{
-    std::fputs(riga.toUtf8().append('\n').constData(), stdout);
-    std::fflush(stdout);
-}
-
-QString suUnaRiga(QString testo) { return testo.replace(u'\n', u" | "_qs); }
 
 // A save that left other than its one row (a row of an attempt taken for failed beside
 // the row of its retry) is told on the standard error with the rows and the
@@ -56,7 +49,7 @@ void controllaRighe(core::Database &db, const QString &nome, qint64 id)
                        .constData(),
                    stderr);
     } catch (const core::fb::Error &e) {
-        std::fputs((nome + u": "_qs + suUnaRiga(e.messaggio()) + u'\n').toUtf8().constData(), stderr);
+        std::fputs((nome + u": "_qs + test::SuUnaRiga(e.messaggio()) + u'\n').toUtf8().constData(), stderr);
     }
 }
 
@@ -82,14 +75,14 @@ int main(int argc, char **argv)
     core::TDM_Ostrel modulo;
     modulo.IBDB_Ostrel.SetParametri(server->Parametri(argomenti[2]));
     if (const core::Esito e = modulo.IBDB_Ostrel.Open(); !e.ok) {
-        std::fputs(suUnaRiga(e.messaggio + u": "_qs + e.dettagli).toUtf8().append('\n').constData(), stderr);
+        std::fputs(test::SuUnaRiga(e.messaggio + u": "_qs + e.dettagli).toUtf8().append('\n').constData(), stderr);
         return 3;
     }
     // One login on every workstation, so that their journal rows can meet on a moment.
     core::UtenteCorrente = u"studio"_qs;
     core::ModalitaSlave = modo == u"aziende"_qs;
 
-    scrivi(u"pronto"_qs);
+    test::ScriviRiga(u"pronto"_qs);
     std::string via;
     std::getline(std::cin, via);
 
@@ -100,10 +93,10 @@ int main(int argc, char **argv)
             voce.SetDESCRIZ(nome);
             voce.SetVISIBILE(true);
             if (core::SalvaRecord(&voce, false, false)) {
-                scrivi(u"ok %1 %2 %3"_qs.arg(n).arg(voce.ValoreChiave(u"ID"_qs).toInt64()).arg(voce.GetCODICE()));
+                test::ScriviRiga(u"ok %1 %2 %3"_qs.arg(n).arg(voce.ValoreChiave(u"ID"_qs).toInt64()).arg(voce.GetCODICE()));
                 controllaRighe(modulo.IBDB_Ostrel, nome, voce.ValoreChiave(u"ID"_qs).toInt64());
             } else {
-                scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(voce.GetUltimoErrore())));
+                test::ScriviRiga(u"errore %1 %2"_qs.arg(n).arg(test::SuUnaRiga(voce.GetUltimoErrore())));
             }
         } else if (modo == u"scadenze"_qs) {
             records::TR_Scadenze controllo(core::tstrInsert);
@@ -117,17 +110,17 @@ int main(int argc, char **argv)
                 dettagli.back()->SetDES_ESA(esame);
             }
             if (records::InserisciControlloScadenze(controllo, dettagli))
-                scrivi(u"ok %1 %2"_qs.arg(n).arg(controllo.GetID()));
+                test::ScriviRiga(u"ok %1 %2"_qs.arg(n).arg(controllo.GetID()));
             else
-                scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(controllo.GetUltimoErrore())));
+                test::ScriviRiga(u"errore %1 %2"_qs.arg(n).arg(test::SuUnaRiga(controllo.GetUltimoErrore())));
         } else {
             records::TR_Azienda azienda(core::tstrInsert);
             azienda.SetNOM_AZI(nome);
             // As the company window saves: the key from the generator, with the journal.
             if (core::SalvaRecord(&azienda, false, true))
-                scrivi(u"ok %1 %2"_qs.arg(n).arg(azienda.GetCOD_AZI()));
+                test::ScriviRiga(u"ok %1 %2"_qs.arg(n).arg(azienda.GetCOD_AZI()));
             else
-                scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(azienda.GetUltimoErrore())));
+                test::ScriviRiga(u"errore %1 %2"_qs.arg(n).arg(test::SuUnaRiga(azienda.GetUltimoErrore())));
         }
     }
     return 0;

@@ -1,18 +1,11 @@
 // Eight workstations save at once on one server database, each a process with its own
 // connection (postazionediprova.cpp): every save goes through, each with keys of its
-// own, and the tables hold exactly the rows saved. The database is a copy of the
-// template in the server's folder, reached through the server only: an embedded
-// attachment to the same file would lock it.
+// own, and the tables hold exactly the rows saved.
 
-#include "core/db/database.h"
-#include "tests/support/attese.h"
-#include "tests/support/databasetemporaneo.h"
-#include "tests/support/serverditest.h"
+#include "tests/workstations/archiviosulserver.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -21,41 +14,13 @@
 
 using namespace vorkan;
 using namespace vorkan::core;
+using test::ArchivioSulServer;
 
 namespace {
 
 constexpr int kPostazioni = 8;
 constexpr int kSalvataggi = 100;
 constexpr int kAttesaMs = 180'000;
-
-// A copy of the template database in the server's folder, removed at the end.
-class ArchivioSulServer
-{
-public:
-    explicit ArchivioSulServer(const test::ServerDiTest &server)
-        : m_file(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs)
-        , m_percorso(QDir(server.cartella).filePath(m_file))
-    {
-        if (!QFile::copy(test::PercorsoArchivioModello(), m_percorso))
-            ADD_FAILURE() << "Impossibile copiare l'archivio modello in " << m_percorso.toStdString();
-        QFile::setPermissions(m_percorso, QFile::ReadOwner | QFile::WriteOwner);
-        m_db.SetParametri(server.Parametri(m_file));
-        VORKAN_EXPECT_OK(m_db.Open());
-    }
-    ~ArchivioSulServer()
-    {
-        m_db.Close();
-        QFile::remove(m_percorso);
-    }
-    const QString &file() const { return m_file; }
-    Database &db() { return m_db; }
-    qint64 Conta(const QString &sql) { return m_db.Seleziona(sql).valore(0, 0).toInt64(); }
-
-private:
-    QString m_file;
-    QString m_percorso;
-    Database m_db;
-};
 
 // What one save of one workstation gave: its keys, or the error.
 struct Salvataggio {
