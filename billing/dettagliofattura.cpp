@@ -4,6 +4,7 @@
 #include "core/base/codici.h"
 #include "core/db/comandosql.h"
 #include "core/db/query.h"
+#include "core/filters/termini.h"
 #include "core/filters/visibilitavisite.h"
 #include "services/reports_data/lettura.h"
 
@@ -40,7 +41,8 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     bool ok = true;
 
     ComandoSql visite(u"SELECT V.COD_DIP, V.DAT_VIS, D.COD_DIP TROVATO, D.NOM_DIP, E.DESCRIZ FROM VISITE V"
-                      " LEFT OUTER JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"_qs);
+                      " LEFT OUTER JOIN DIPENDENTI D ON "_qs
+                      + termini::StessoDipendente(u"D"_qs, u"V"_qs));
     visite.Accoda(JoinVoce(u"E"_qs, u"V.COD_ESA"_qs, TipoTabella::Esame));
     DellaFattura(visite, u"V"_qs, numero, anno);
     // The visits and vaccinations the user sees.
@@ -68,7 +70,8 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     // A vaccination whose visit or employee is gone writes no line.
     ComandoSql vaccinazioni(u"SELECT D.NOM_DIP, T.DESCRIZ, VV.DAT_VAC FROM VIS_VACCINAZIONI VV"
                             " JOIN VISITE V ON V.COD_VIS = VV.COD_VIS AND V.COD_AZI = VV.COD_AZI"
-                            " JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"_qs);
+                            " JOIN DIPENDENTI D ON "_qs
+                            + termini::StessoDipendente(u"D"_qs, u"V"_qs));
     vaccinazioni.Accoda(JoinVoce(u"T"_qs, u"VV.COD_VAC"_qs, TipoTabella::Vaccinazione));
     DellaFattura(vaccinazioni, u"VV"_qs, numero, anno);
     if (!regola.isEmpty())

@@ -10,6 +10,7 @@
 #include "core/files/documentoxml.h"
 #include "core/files/impostazioni.h"
 #include "core/filters/filtri_visita.h"
+#include "core/filters/termini.h"
 #include "core/identity/ricerche.h"
 #include "exchange/controlliimportazione.h"
 #include "records/employee_visit/vis_normopatologie.h"
@@ -63,8 +64,8 @@ int EsportaNormopatologie(const QList<std::pair<int, int>> &intervalli, const QS
     for (const auto &[da, a] : intervalli) {
         const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(
             u"SELECT N.COD_VIS, N.COD_AZI, V.DAT_VIS, D.COD_FIS FROM VIS_NORMOPATOLOGIE N JOIN VISITE V "
-            "ON V.COD_VIS = N.COD_VIS AND V.COD_AZI = N.COD_AZI LEFT JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP "
-            "WHERE N.COD_VIS BETWEEN ? AND ? ORDER BY N.COD_VIS"_qs,
+            "ON V.COD_VIS = N.COD_VIS AND V.COD_AZI = N.COD_AZI LEFT JOIN DIPENDENTI D ON "_qs
+                + termini::StessoDipendente(u"D"_qs, u"V"_qs) + u" WHERE N.COD_VIS BETWEEN ? AND ? ORDER BY N.COD_VIS"_qs,
             {Valore(da), Valore(a)}));
         Avanzamento &avanzamento = GetAvanzamento();
         avanzamento.Apri(righe.ContaRighe(), u"Estrazione "_qs + QString::number(++numero));
@@ -134,7 +135,8 @@ int ImportaNormopatologie(const QString &cartella, Database *db)
             const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(
                 u"SELECT V.COD_AZI, V.DAT_VIS, D.COD_FIS, (SELECT COUNT(*) FROM VIS_NORMOPATOLOGIE N "
                 "WHERE N.COD_VIS = V.COD_VIS AND N.COD_AZI = V.COD_AZI) AS PRESENTI FROM VISITE V "
-                "LEFT JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE V.COD_VIS = ?"_qs,
+                "LEFT JOIN DIPENDENTI D ON "_qs
+                    + termini::StessoDipendente(u"D"_qs, u"V"_qs) + u" WHERE V.COD_VIS = ?"_qs,
                 {Valore(visita)}));
             if (visita <= 0 || righe.ContaRighe() != 1) {
                 log << u"File "_qs + nome + u": visita non presente"_qs;

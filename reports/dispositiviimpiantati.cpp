@@ -3,6 +3,7 @@
 #include "core/base/avanzamento.h"
 #include "core/base/codici.h"
 #include "core/db/database.h"
+#include "core/filters/termini.h"
 #include "reports/registro.h"
 #include "services/modellogriglia.h"
 #include "services/reports_data/lettura.h"
@@ -12,6 +13,7 @@
 namespace vorkan::reports {
 
 using namespace core;
+using core::termini::StessoDipendente;
 
 namespace {
 
@@ -24,15 +26,16 @@ ComandoSql ComandoDispositivi(const services::RegolaUtente &regola)
     // 1500 items in a list.
     ComandoSql c(u"SELECT AZIENDE.NOM_AZI, DIPENDENTI.NOM_DIP, VISITE.DAT_VIS, VIS_ANAM_PER.DES_DIS, VISITE.COD_AZI"
                  " FROM VISITE LEFT OUTER JOIN AZIENDE ON VISITE.COD_AZI = AZIENDE.COD_AZI"
-                 " LEFT OUTER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                 " LEFT OUTER JOIN VIS_ANAM_PER ON VISITE.COD_VIS = VIS_ANAM_PER.COD_VIS"
+                 " LEFT OUTER JOIN DIPENDENTI ON "_qs
+                 + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs)
+                 + u" LEFT OUTER JOIN VIS_ANAM_PER ON VISITE.COD_VIS = VIS_ANAM_PER.COD_VIS"
                  " AND VISITE.COD_AZI = VIS_ANAM_PER.COD_AZI"
                  " WHERE EXISTS (SELECT * FROM VIS_ANAM_PER FLAG WHERE FLAG.COD_VIS = VISITE.COD_VIS"
                  " AND FLAG.COD_AZI = VISITE.COD_AZI AND FLAG.DIS_ELE = 'S')"
                  " AND NOT EXISTS (SELECT * FROM VISITE VISITE2, TABELLE ESAMI2 WHERE VISITE2.COD_ESA = ESAMI2.CODICE"
                  " AND ESAMI2.TABELLA = "_qs);
     c.Parametro(esami).Testo(u" AND ESAMI2.DESCRIZ = "_qs).Parametro(kEsameVisitaMedica);
-    c.Testo(u" AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS)"_qs);
+    c.Testo(u" AND "_qs + StessoDipendente(u"VISITE2"_qs, u"VISITE"_qs) + u" AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS)"_qs);
     if (!regola.visite.isEmpty())
         c.Testo(u" AND "_qs).Accoda(regola.visite);
     return c.Testo(u" ORDER BY AZIENDE.NOM_AZI, DIPENDENTI.NOM_DIP, VISITE.DAT_VIS"_qs);

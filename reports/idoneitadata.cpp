@@ -19,8 +19,12 @@ namespace vorkan::reports {
 
 using namespace core;
 using core::termini::IsData;
+using core::termini::StessoDipendente;
 
 namespace {
+
+// An employee's visits are his code's and his company's.
+qint64 Chiave(const Riga &r) { return (r.Intero(u"COD_DIP"_qs) << 32) | quint32(r.Intero(u"COD_AZI"_qs)); }
 
 const QString kNonValutabile = u"Non valutabile"_qs;
 const QString kNessunaVisita = u"Nessuna visita effettuata"_qs;
@@ -73,27 +77,27 @@ bool CalcolaStatiIdoneita(const ParametriIdonei &p, std::vector<TRecStatIdo> &ri
 
     // Every medical visit of the employees, oldest first, with its judgement and periodicity.
     QHash<qint64, std::vector<VisitaMedica>> visite;
-    ComandoSql v(u"SELECT VISITE.COD_DIP, VISITE.DAT_VIS, IDO.DESCRIZ IDONEITA, SCA.DESCRIZ PERIODICITA FROM VISITE"_qs);
+    ComandoSql v(u"SELECT VISITE.COD_DIP, VISITE.COD_AZI, VISITE.DAT_VIS, IDO.DESCRIZ IDONEITA, SCA.DESCRIZ PERIODICITA FROM VISITE"_qs);
     v.Accoda(services::reports::JoinVoce(u"IDO"_qs, u"VISITE.IDONEIT"_qs, TipoTabella::Idoneita));
     v.Accoda(services::reports::JoinVoce(u"SCA"_qs, u"VISITE.COD_SCA"_qs, TipoTabella::Scadenza));
     v.Testo(u" WHERE EXISTS (SELECT * FROM TABELLE ESAME WHERE ESAME.CODICE = VISITE.COD_ESA AND ESAME.TABELLA = "_qs);
     v.Parametro(NomeTipoTabella(TipoTabella::Esame)).Testo(u" AND ESAME.DESCRIZ = 'VISITA MEDICA')"_qs);
     v.Testo(u" AND EXISTS (SELECT * FROM DIPENDENTI LEFT OUTER JOIN REPARTI ON DIPENDENTI.COD_REP = REPARTI.COD_REP"
-            " WHERE DIPENDENTI.COD_DIP = VISITE.COD_DIP AND "_qs)
+            " WHERE "_qs + StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs) + u" AND "_qs)
         .Accoda(condizione)
         .Testo(u")"_qs);
     if (!regola.visite.isEmpty())
         v.Testo(u" AND "_qs).Accoda(regola.visite);
     v.Testo(u" ORDER BY VISITE.COD_DIP, VISITE.DAT_VIS, VISITE.COD_VIS"_qs);
     if (!services::reports::Leggi(db, v, titolo, errori, [&](const Riga &r) {
-            visite[r.Intero(u"COD_DIP"_qs)].push_back(
+            visite[Chiave(r)].push_back(
                 {r.Data(u"DAT_VIS"_qs), r.Testo(u"IDONEITA"_qs), r.Testo(u"PERIODICITA"_qs)});
         })) {
         errore = errori.join(u'\n');
         return false;
     }
 
-    ComandoSql d(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP, DIPENDENTI.STATO, DIPENDENTI.DAT_ASS,"
+    ComandoSql d(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.COD_AZI, DIPENDENTI.NOM_DIP, DIPENDENTI.STATO, DIPENDENTI.DAT_ASS,"
                  " DIPENDENTI.DAT_LIC FROM DIPENDENTI LEFT OUTER JOIN REPARTI ON DIPENDENTI.COD_REP = REPARTI.COD_REP"
                  " WHERE "_qs);
     d.Accoda(condizione).Testo(u" ORDER BY DIPENDENTI.COD_DIP"_qs);
@@ -111,7 +115,7 @@ bool CalcolaStatiIdoneita(const ParametriIdonei &p, std::vector<TRecStatIdo> &ri
     for (int i = 0; i < righe.ContaRighe(); ++i) {
         const Riga r(&righe, i);
         GetAvanzamento().Aggiorna(1);
-        const std::vector<VisitaMedica> &sue = visite[r.Intero(u"COD_DIP"_qs)];
+        const std::vector<VisitaMedica> &sue = visite[Chiave(r)];
         TRecStatIdo rec;
         rec.NomeDipendente = r.Testo(u"NOM_DIP"_qs);
         const QDate assunzione = r.Data(u"DAT_ASS"_qs), licenziamento = r.Data(u"DAT_LIC"_qs);

@@ -519,8 +519,9 @@ core::TFiltroVisita Raccolta::FiltroVisiteMediche(bool conStabilimenti)
 Esito Raccolta::ElencoDipendentiVisite(const core::ComandoSql &condizione, const QString &dopo,
                                        TListaSoggettiDescrizioneAggiuntiva &elenco)
 {
-    core::ComandoSql c(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP FROM DIPENDENTI WHERE DIPENDENTI.COD_DIP IN"
-                       " (SELECT VISITE.COD_DIP FROM VISITE WHERE "_qs);
+    core::ComandoSql c(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP FROM DIPENDENTI WHERE EXISTS"
+                       " (SELECT VISITE.COD_DIP FROM VISITE WHERE "_qs
+                       + core::termini::StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs) + u" AND "_qs);
     c.Accoda(condizione).Testo(dopo + u") ORDER BY DIPENDENTI.COD_DIP"_qs);
     struct Voce {
         int codice;
@@ -560,7 +561,8 @@ Esito Raccolta::Malattie()
 {
     core::ComandoSql c(u"SELECT DIPENDENTI.NOM_DIP, VIS_MAL_PRO.DES_MAL, VIS_MAL_PRO.DAT_MAL FROM VIS_MAL_PRO"
                        " JOIN VISITE ON VISITE.COD_VIS = VIS_MAL_PRO.COD_VIS AND VISITE.COD_AZI = VIS_MAL_PRO.COD_AZI"
-                       " LEFT OUTER JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP WHERE "_qs);
+                       " LEFT OUTER JOIN DIPENDENTI ON "_qs
+                       + core::termini::StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs) + u" WHERE "_qs);
     core::ComandoSql condizione(u"VIS_MAL_PRO.COD_AZI = "_qs);
     condizione.Parametro(m_azienda);
     condizione.Testo(u" AND VIS_MAL_PRO.DAT_MAL BETWEEN "_qs).Parametro(core::termini::InizioGiorno(m_da));

@@ -3,6 +3,7 @@
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
 #include "core/db/database.h"
+#include "core/filters/termini.h"
 #include "reports/elencoscadenze.h"
 #include "reports/registro.h"
 #include "services/idoneitasospese.h"
@@ -11,6 +12,7 @@
 namespace vorkan::reports {
 
 using core::ComandoSql;
+using core::termini::StessoDipendente;
 
 namespace {
 
@@ -58,9 +60,10 @@ ComandoSql DaEsamiIntegrativiScaduti(const QDate &oggi)
     ComandoSql c(u" FROM VIS_ESA_INT INNER JOIN VISITE ON VIS_ESA_INT.COD_VIS = VISITE.COD_VIS"
                  " AND VIS_ESA_INT.COD_AZI = VISITE.COD_AZI"
                  " LEFT OUTER JOIN AZIENDE ON VIS_ESA_INT.COD_AZI = AZIENDE.COD_AZI"
-                 " LEFT OUTER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                 " LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI'"
-                 " AND ESAMI.DESCRIZ = 'VISITA MEDICA')"
+                 " LEFT OUTER JOIN DIPENDENTI ON "_qs
+                 + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs)
+                 + u" LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI'"
+                   " AND ESAMI.DESCRIZ = 'VISITA MEDICA')"
                  " LEFT OUTER JOIN TABELLE STATODIP ON (DIPENDENTI.STATO = STATODIP.CODICE"
                  " AND STATODIP.TABELLA = 'STATO DEL DIPENDENTE' AND STATODIP.DESCRIZ = 'ATTIVO')"
                  " WHERE VIS_ESA_INT.ESEGUIT <> 'S' AND VIS_ESA_INT.DT_SCAD <= "_qs);
@@ -92,8 +95,9 @@ bool CercaVisiteAperte(const QString &utente, std::vector<TDati_Dipendenti> &ris
     const RegolaUtente &regola = ambito.regola();
     ComandoSql c(kColonneDipendenti
                  + u", VISITE.DES_MAC FROM VISITE LEFT OUTER JOIN AZIENDE ON VISITE.COD_AZI = AZIENDE.COD_AZI"
-                   " LEFT OUTER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                   " LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI')"
+                   " LEFT OUTER JOIN DIPENDENTI ON "_qs
+                 + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs)
+                 + u" LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI')"
                    " WHERE VISITE.APE_CHI = "_qs);
     c.Parametro(core::ConvertiStatoVisitaInCodice(1));
     return ElencaDipendenti(d, c, regola, u"Visite aperte"_qs, risultato, errori);

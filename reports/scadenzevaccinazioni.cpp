@@ -41,7 +41,14 @@ const QString kColonneVaccinazioni =
 // "+ 0" keeps the engine off the date index inside the correlated test: the range it would
 // read there is half the table for every visit, where the employee's visits are a handful.
 const QString kUltimaVisitaMedica = u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
-                                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs;
+                                    " AND "_qs
+    + core::termini::StessoDipendente(u"VISITE2"_qs, u"VISITE"_qs) + u" AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs;
+
+// An employee is his code and his company.
+qint64 ChiaveDipendente(const Riga &r)
+{
+    return (r.Intero(u"COD_DIP"_qs) << 32) | quint32(r.Intero(u"COD_AZI"_qs));
+}
 
 class RicercaVaccinazioni
 {
@@ -92,7 +99,7 @@ private:
         return services::reports::Leggi(
             m_db, ComandoSql(u"SELECT COD_DIP, NOM_DIP, STATO, DAT_ASS, DAT_LIC, COD_REP, COD_AZI FROM DIPENDENTI"_qs),
             u"Dipendenti"_qs, m_errori, [&](const Riga &r) {
-                m_dipendenti.insert(r.Intero(u"COD_DIP"_qs),
+                m_dipendenti.insert(ChiaveDipendente(r),
                                     {r.Testo(u"NOM_DIP"_qs), int(r.Intero(u"COD_REP"_qs)), int(r.Intero(u"COD_AZI"_qs)),
                                      InServizio(r)});
             });
@@ -101,7 +108,7 @@ private:
     // The row's employee; nullptr when he is not stored or not in the chosen department.
     const Dipendente *DipendenteDi(const Riga &r) const
     {
-        const auto i = m_dipendenti.constFind(r.Intero(u"COD_DIP"_qs));
+        const auto i = m_dipendenti.constFind(ChiaveDipendente(r));
         if (i == m_dipendenti.cend() || (m_p.CodiceReparto != 0 && i->reparto != m_p.CodiceReparto))
             return nullptr;
         return &*i;
@@ -407,7 +414,7 @@ private:
     services::reports::VociDipendenti m_voci;
     std::shared_ptr<records::RegoleScadenzaVaccinazioni> m_regole;
     QDate m_oggi;
-    QHash<qint64, Dipendente> m_dipendenti; // code: the employee
+    QHash<qint64, Dipendente> m_dipendenti; // code and company: the employee
     QHash<qint64, Vaccino> m_vaccini;       // code: the vaccine
     const Vaccino m_senzaNome = DescriviVaccino({});
     QHash<qint64, QString> m_reparti; // code: name

@@ -22,6 +22,7 @@ namespace vorkan::reports {
 using namespace core;
 using core::termini::FineGiorno;
 using core::termini::InizioGiorno;
+using core::termini::StessoDipendente;
 using core::termini::IsData;
 
 namespace {
@@ -96,17 +97,19 @@ public:
     {
         if (m_programmiLetti)
             return true;
-        ComandoSql c(u"SELECT DIP_PRG_SRV_SAN.COD_DIP, TABELLE.DESCRIZ FROM DIP_PRG_SRV_SAN LEFT OUTER JOIN TABELLE"
+        ComandoSql c(u"SELECT DIP_PRG_SRV_SAN.COD_DIP, DIP_PRG_SRV_SAN.COD_AZI, TABELLE.DESCRIZ FROM DIP_PRG_SRV_SAN LEFT OUTER JOIN TABELLE"
                      " ON TABELLE.TABELLA = "_qs);
         c.Parametro(kTipoEsame).Testo(u" AND TABELLE.CODICE = DIP_PRG_SRV_SAN.COD_ESA"_qs);
         m_programmiLetti = services::reports::Leggi(m_db, c, u"Programmi dei dipendenti"_qs, m_errori,
                                                     [&](const Riga &r) {
-                                                        m_programmi[int(r.Intero(u"COD_DIP"_qs))].append(
+                                                        m_programmi[Chiave(int(r.Intero(u"COD_DIP"_qs)),
+                                                                           int(r.Intero(u"COD_AZI"_qs)))]
+                                                            .append(
                                                             r.Testo(u"DESCRIZ"_qs));
                                                     });
         return m_programmiLetti;
     }
-    QStringList Programma(int dipendente) const { return m_programmi.value(dipendente); }
+    QStringList Programma(int dipendente, int azienda) const { return m_programmi.value(Chiave(dipendente, azienda)); }
 
 private:
     static qint64 Chiave(int dipendente, int azienda) { return (qint64(dipendente) << 32) | quint32(azienda); }
@@ -116,7 +119,7 @@ private:
     QStringList &m_errori;
     QHash<int, QPair<QString, QString>> m_aziende;
     QHash<qint64, Storico> m_storici;
-    QHash<int, QStringList> m_programmi;
+    QHash<qint64, QStringList> m_programmi;
     bool m_programmiLetti = false;
 };
 
@@ -143,7 +146,7 @@ private:
     // The not-superseded and has-a-deadline terms of cases 1 and 6.
     static ComandoSql NonSostituita();
     void Caso(int numero, const ComandoSql &comando, const std::function<void(const Riga &, TDati_Scadenza_Visite &)> &propri);
-    QString EsamiProgramma(int dipendente, const QString &separatore) const;
+    QString EsamiProgramma(const TDati_Scadenza_Visite &d, const QString &separatore) const;
 
     void Caso1();
     void Caso2e3(int numero);
@@ -207,15 +210,15 @@ ComandoSql Ricerca::Filtri(bool sito, bool azienda, bool esame, bool dottore) co
 ComandoSql Ricerca::NonSostituita()
 {
     ComandoSql c(u" AND (VISITE.NO_SCAD IS NULL OR VISITE.NO_SCAD <> 'S') AND NOT EXISTS (SELECT * FROM VISITE VISITE2,"
-                 " TABELLE SCADENZE_2 WHERE VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.COD_ESA = VISITE.COD_ESA"
-                 " AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS AND VISITE2.COD_SCA = SCADENZE_2.CODICE AND SCADENZE_2.TABELLA = "_qs);
+                 " TABELLE SCADENZE_2 WHERE "_qs + StessoDipendente(u"VISITE2"_qs, u"VISITE"_qs)
+                 + u" AND VISITE2.COD_ESA = VISITE.COD_ESA AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS AND VISITE2.COD_SCA = SCADENZE_2.CODICE AND SCADENZE_2.TABELLA = "_qs);
     c.Parametro(kTipoScadenza).Testo(u" AND UPPER(SCADENZE_2.DESCRIZ) IN ("_qs + ElencoNomiPeriodicita() + u"))"_qs);
     return c;
 }
 
-QString Ricerca::EsamiProgramma(int dipendente, const QString &separatore) const
+QString Ricerca::EsamiProgramma(const TDati_Scadenza_Visite &d, const QString &separatore) const
 {
-    return m_letture.Programma(dipendente).join(separatore);
+    return m_letture.Programma(d.CodDipendente, d.CodAzienda).join(separatore);
 }
 
 void Ricerca::Caso(int numero, const ComandoSql &comando,
@@ -276,8 +279,8 @@ void Ricerca::Caso(int numero, const ComandoSql &comando,
 ComandoSql DaVisite()
 {
     ComandoSql c(u" FROM VISITE, TABELLE, DIPENDENTI, REPARTI, AZIENDE, TABELLE ESAME, AZ_STABILIMENTI"
-                 " WHERE VISITE.COD_DIP = DIPENDENTI.COD_DIP AND DIPENDENTI.COD_REP = REPARTI.COD_REP"
-                 " AND VISITE.COD_AZI = AZIENDE.COD_AZI AND REPARTI.COD_STA = AZ_STABILIMENTI.COD_STA"
+                 " WHERE "_qs + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs)
+                 + u" AND DIPENDENTI.COD_REP = REPARTI.COD_REP AND VISITE.COD_AZI = AZIENDE.COD_AZI AND REPARTI.COD_STA = AZ_STABILIMENTI.COD_STA"
                  " AND AZIENDE.ATTIVA = 'S' AND VISITE.COD_ESA = ESAME.CODICE AND ESAME.TABELLA = "_qs);
     c.Parametro(kTipoEsame).Testo(u" AND VISITE.COD_SCA = TABELLE.CODICE AND TABELLE.TABELLA = "_qs).Parametro(kTipoScadenza);
     return c;
@@ -320,7 +323,7 @@ void Ricerca::Caso2e3(int numero)
 {
     ComandoSql c(u"SELECT "_qs + kColonneComuni + DaDipendenti(false));
     if (numero == 2)
-        c.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE WHERE VISITE.COD_DIP = DIPENDENTI.COD_DIP)"_qs);
+        c.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE WHERE "_qs + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs) + u")"_qs);
     else
         c.Testo(u" AND DIPENDENTI.DA_RIVIS = 'S'"_qs);
     c.Accoda(Filtri(true, true, false, true));
@@ -329,7 +332,7 @@ void Ricerca::Caso2e3(int numero)
         if (numero == 3)
             d.Esame = u"Non si e' presentato alla V.M. o mancano accertamenti"_qs;
         else if (conProgramma)
-            d.Esame = u"Nessuna visita effettuata :\n"_qs + EsamiProgramma(d.CodDipendente, u",\n"_qs);
+            d.Esame = u"Nessuna visita effettuata :\n"_qs + EsamiProgramma(d, u",\n"_qs);
         else
             d.Esame = u"Nessuna visita effettuata"_qs;
     });
@@ -341,12 +344,14 @@ void Ricerca::Caso4()
                  + u" FROM DIPENDENTI, REPARTI, AZIENDE, AZ_STABILIMENTI, DIP_STORICO"
                    " WHERE DIPENDENTI.COD_REP = REPARTI.COD_REP AND DIPENDENTI.COD_AZI = AZIENDE.COD_AZI"
                    " AND REPARTI.COD_STA = AZ_STABILIMENTI.COD_STA AND AZIENDE.ATTIVA = 'S' AND DIPENDENTI.SOR_SAN = 'S'"
-                   " AND DIP_STORICO.COD_DIP = DIPENDENTI.COD_DIP AND NOT EXISTS (SELECT * FROM DIP_STORICO DIP_STO_2"
-                   " WHERE DIP_STO_2.COD_DIP = DIPENDENTI.COD_DIP AND DIP_STO_2.DAT_STO > DIP_STORICO.DAT_STO)"
-                   " AND NOT EXISTS (SELECT * FROM VISITE WHERE VISITE.COD_DIP = DIPENDENTI.COD_DIP AND VISITE.COD_ESA IN "_qs);
+                   " AND "_qs + StessoDipendente(u"DIP_STORICO"_qs, u"DIPENDENTI"_qs)
+                 + u" AND NOT EXISTS (SELECT * FROM DIP_STORICO DIP_STO_2 WHERE "_qs
+                 + StessoDipendente(u"DIP_STO_2"_qs, u"DIPENDENTI"_qs)
+                 + u" AND DIP_STO_2.DAT_STO > DIP_STORICO.DAT_STO) AND NOT EXISTS (SELECT * FROM VISITE WHERE "_qs
+                 + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs) + u" AND VISITE.COD_ESA IN "_qs);
     c.Elenco(m_p.CodiciEsami);
-    c.Testo(u") AND (EXISTS (SELECT * FROM DIP_PRG_SRV_SAN WHERE DIP_PRG_SRV_SAN.COD_DIP = DIPENDENTI.COD_DIP"
-            " AND DIP_PRG_SRV_SAN.COD_ESA IN "_qs)
+    c.Testo(u") AND (EXISTS (SELECT * FROM DIP_PRG_SRV_SAN WHERE "_qs
+            + StessoDipendente(u"DIP_PRG_SRV_SAN"_qs, u"DIPENDENTI"_qs) + u" AND DIP_PRG_SRV_SAN.COD_ESA IN "_qs)
         .Elenco(m_p.CodiciEsami);
     c.Testo(u") OR EXISTS (SELECT * FROM REP_MAN_PRG_SRV_SAN WHERE REP_MAN_PRG_SRV_SAN.COD_REP = DIPENDENTI.COD_REP"
             " AND REP_MAN_PRG_SRV_SAN.COD_MAN = DIP_STORICO.MANSION AND REP_MAN_PRG_SRV_SAN.COD_ESA IN "_qs)
@@ -408,10 +413,10 @@ void Ricerca::Caso7()
     c.Testo(u" AND DIPENDENTI.DAT_SCAD_1V BETWEEN "_qs).Parametro(InizioGiorno(m_p.DaData)).Testo(u" AND "_qs);
     c.Parametro(FineGiorno(m_p.AData));
     if (!IsClienteSorvanta())
-        c.Testo(u" AND NOT EXISTS(SELECT * FROM VISITE WHERE VISITE.COD_DIP = DIPENDENTI.COD_DIP)"_qs);
+        c.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE WHERE "_qs + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs) + u")"_qs);
     c.Accoda(Filtri(true, true, false, true));
     Caso(7, c, [&](const Riga &r, TDati_Scadenza_Visite &d) {
-        d.Esame = u"Scadenza 1^ visita :\n"_qs + EsamiProgramma(d.CodDipendente, u",\n"_qs);
+        d.Esame = u"Scadenza 1^ visita :\n"_qs + EsamiProgramma(d, u",\n"_qs);
         d.DataScadenza = r.Data(u"DAT_SCAD_1V"_qs);
     });
 }
@@ -425,16 +430,17 @@ void Ricerca::Caso8()
                    " AND VISITE.COD_DIP = DIPENDENTI.COD_DIP AND REPARTI.COD_STA = AZ_STABILIMENTI.COD_STA"
                    " AND AZIENDE.ATTIVA = 'S' AND DIPENDENTI.SOR_SAN = 'S' AND VISITE.COD_ESA = "_qs);
     c.Parametro(visitaMedica);
-    c.Testo(u" AND EXISTS (SELECT * FROM VISITE VIS2 WHERE VIS2.COD_DIP = DIPENDENTI.COD_DIP AND VIS2.COD_ESA = "_qs)
+    c.Testo(u" AND EXISTS (SELECT * FROM VISITE VIS2 WHERE "_qs + StessoDipendente(u"VIS2"_qs, u"DIPENDENTI"_qs)
+            + u" AND VIS2.COD_ESA = "_qs)
         .Parametro(visitaMedica)
-        .Testo(u" AND VIS2.TIP_VIS = 1) AND NOT EXISTS (SELECT * FROM VISITE VIS3 WHERE VIS3.COD_DIP = DIPENDENTI.COD_DIP"
-               " AND VIS3.COD_ESA = "_qs)
+        .Testo(u" AND VIS2.TIP_VIS = 1) AND NOT EXISTS (SELECT * FROM VISITE VIS3 WHERE "_qs
+               + StessoDipendente(u"VIS3"_qs, u"DIPENDENTI"_qs) + u" AND VIS3.COD_ESA = "_qs)
         .Parametro(visitaMedica)
         .Testo(u" AND VIS3.TIP_VIS <> 1)"_qs);
     c.Accoda(Filtri(true, true, false, true));
     c.Accoda(m_regola.CondizioneVisite());
     Caso(8, c, [&](const Riga &r, TDati_Scadenza_Visite &d) {
-        d.Esame = u"<b>Solo preventiva</b> :\n"_qs + EsamiProgramma(d.CodDipendente, u",\n"_qs);
+        d.Esame = u"<b>Solo preventiva</b> :\n"_qs + EsamiProgramma(d, u",\n"_qs);
         d.CodVisita = int(r.Intero(u"COD_VIS"_qs));
         d.DataVisita = r.Data(u"DAT_VIS"_qs);
         d.Periodicita = m_letture.Voci().Descrizione(TipoTabella::Scadenza, int(r.Intero(u"COD_SCA"_qs)));

@@ -26,6 +26,7 @@ using namespace core;
 using core::termini::FineGiorno;
 using core::termini::InizioGiorno;
 using core::termini::IsData;
+using core::termini::StessoDipendente;
 using services::reports::JoinVoce;
 
 QString TitoloStatistica(int tipo)
@@ -259,8 +260,8 @@ ComandoSql Calcolo::ComandoInfortuni() const
     ComandoSql c(u"SELECT VIS_INFORTUNI.DAT_INF, DIPENDENTI.COD_DIP, AZIENDE.NOM_AZI, AZIENDE.COD_AZI, COUNT(*)"
                  " FROM VIS_INFORTUNI, VISITE, DIPENDENTI, AZIENDE WHERE VIS_INFORTUNI.COD_AZI = AZIENDE.COD_AZI"
                  " AND VIS_INFORTUNI.COD_VIS = VISITE.COD_VIS AND VIS_INFORTUNI.COD_AZI = VISITE.COD_AZI"
-                 " AND VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                 " AND VIS_INFORTUNI.DAT_INF BETWEEN "_qs);
+                 " AND "_qs + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs)
+                 + u" AND VIS_INFORTUNI.DAT_INF BETWEEN "_qs);
     c.Parametro(InizioGiorno(m_p.DaData)).Testo(u" AND "_qs).Parametro(FineGiorno(m_p.AData));
     if (m_p.Azienda != 0)
         c.Testo(u" AND AZIENDE.COD_AZI = "_qs).Parametro(m_p.Azienda);
@@ -277,7 +278,7 @@ ComandoSql Calcolo::ComandoVaccinazioni() const
                  " AND VIS_VACCINAZIONI.COD_VAC = TABELLE.CODICE"
                  " AND TABELLE.TABELLA = "_qs);
     c.Parametro(NomeTipoTabella(TipoTabella::Vaccinazione));
-    c.Testo(u" AND VISITE.COD_DIP = DIPENDENTI.COD_DIP AND DIPENDENTI.COD_REP = REPARTI.COD_REP"_qs);
+    c.Testo(u" AND "_qs + StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs) + u" AND DIPENDENTI.COD_REP = REPARTI.COD_REP"_qs);
     if (m_p.Azienda != 0)
         c.Testo(u" AND AZIENDE.COD_AZI = "_qs).Parametro(m_p.Azienda);
     if (m_p.Reparto != 0)

@@ -39,7 +39,7 @@ Esito InUnitaDiLavoroAccertamento(Database *db, const QString &messaggio, const 
 
 } // namespace
 
-Esito ElencaAccertamentiIntegrativi(int visita, QList<AccertamentoIntegrativo> &righe, Database *db)
+Esito ElencaAccertamentiIntegrativi(int azienda, int visita, QList<AccertamentoIntegrativo> &righe, Database *db)
 {
     righe.clear();
     Database *d = DatabaseOPredefinito(db);
@@ -47,9 +47,9 @@ Esito ElencaAccertamentiIntegrativi(int visita, QList<AccertamentoIntegrativo> &
         // The inner join drops a link whose exam visit was deleted elsewhere.
         const fb::ResultSet rs = d->Seleziona(ComandoSql::ConParametri(
             u"SELECT VISITE.COD_VIS, VISITE.DAT_VIS, VISITE.COD_ESA, VISITE.VAL_RIS FROM VIS_ACC_INT "
-            u"INNER JOIN VISITE ON VIS_ACC_INT.COD_ACC_INT = VISITE.COD_VIS WHERE VIS_ACC_INT.COD_VIS = ? "
-            u"ORDER BY VISITE.DAT_VIS, VISITE.COD_VIS"_qs,
-            {Valore(visita)}));
+            u"INNER JOIN VISITE ON VIS_ACC_INT.COD_ACC_INT = VISITE.COD_VIS AND VIS_ACC_INT.COD_AZI = VISITE.COD_AZI "
+            u"WHERE VIS_ACC_INT.COD_VIS = ? AND VIS_ACC_INT.COD_AZI = ? ORDER BY VISITE.DAT_VIS, VISITE.COD_VIS"_qs,
+            {Valore(visita), Valore(azienda)}));
         for (int r = 0; r < rs.ContaRighe(); ++r) {
             AccertamentoIntegrativo a;
             a.codice = rs.valore(r, 0).toInt();

@@ -28,9 +28,9 @@ struct AccertamentoIntegrativo {
     QString risultato;
 };
 
-// The exam visits linked to the visit, by date and code; a link whose visit is gone shows
-// nothing. nullptr is the data module's database. A failed read fails.
-[[nodiscard]] core::Esito ElencaAccertamentiIntegrativi(int visita, QList<AccertamentoIntegrativo> &righe,
+// The exam visits linked to the company's visit, by date and code; a link whose visit is
+// gone shows nothing. nullptr is the data module's database. A failed read fails.
+[[nodiscard]] core::Esito ElencaAccertamentiIntegrativi(int azienda, int visita, QList<AccertamentoIntegrativo> &righe,
                                                         core::Database *db = nullptr);
 
 // Deletes the exam visit (its rows of every visit table and module, then itself) and its link

@@ -8,6 +8,7 @@
 #include "core/base/interruttori.h"
 #include "core/db/database.h"
 #include "core/db/query.h"
+#include "core/filters/termini.h"
 #include "core/files/impostazioni.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_visita.h"
@@ -26,6 +27,7 @@
 namespace vorkan::services {
 
 using namespace core;
+using termini::StessoDipendente;
 
 namespace {
 
@@ -121,7 +123,7 @@ bool CaricaGrigliaInvalidi(int azienda, TModelloGriglia &g, Database *db)
                  " FROM VISITE, VIS_INVALIDITA, DIPENDENTI, REPARTI, TABELLE MANSIONI, TABELLE STATO_DIPENDENTE"
                  // A visit is its code and company: an import can bring one code into two companies.
                  " WHERE VIS_INVALIDITA.COD_VIS = VISITE.COD_VIS AND VIS_INVALIDITA.COD_AZI = VISITE.COD_AZI"
-                 " AND DIPENDENTI.COD_DIP = VISITE.COD_DIP AND REPARTI.COD_REP = DIPENDENTI.COD_REP"
+                 " AND "_qs + StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs) + u" AND REPARTI.COD_REP = DIPENDENTI.COD_REP"
                  " AND MANSIONI.CODICE = VISITE.COD_MAN"
                  " AND MANSIONI.TABELLA = 'MANSIONI' AND STATO_DIPENDENTE.CODICE = DIPENDENTI.STATO"
                  " AND STATO_DIPENDENTE.TABELLA = 'STATO DEL DIPENDENTE'"
@@ -134,8 +136,8 @@ bool CaricaGrigliaInvalidi(int azienda, TModelloGriglia &g, Database *db)
     const VisibilitaVisite visibilita = VisibilitaUtenteCorrente();
     if (const ComandoSql regola = ClausolaVisiteVisibili(visibilita); !regola.isEmpty())
         q.Testo(u" AND "_qs).Accoda(regola);
-    q.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE V2 WHERE V2.COD_DIP = VISITE.COD_DIP"
-            " AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS + 0 > VISITE.DAT_VIS"_qs);
+    q.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE V2 WHERE "_qs + StessoDipendente(u"V2"_qs, u"VISITE"_qs)
+            + u" AND V2.COD_ESA = VISITE.COD_ESA AND V2.DAT_VIS + 0 > VISITE.DAT_VIS"_qs);
     if (const ComandoSql regola = ClausolaVisiteVisibili(visibilita, u"V2"_qs); !regola.isEmpty())
         q.Testo(u" AND "_qs).Accoda(regola);
     q.Testo(u") ORDER BY COGNOME, NOME"_qs);

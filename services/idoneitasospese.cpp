@@ -1,6 +1,7 @@
 #include "services/idoneitasospese.h"
 
 #include "core/db/database.h"
+#include "core/filters/termini.h"
 
 namespace vorkan::services {
 
@@ -25,15 +26,17 @@ ComandoSql DaIdoneitaSospese(const ComandoSql &codici)
 {
     ComandoSql da(u" FROM VISITE"
                   " LEFT OUTER JOIN AZIENDE ON VISITE.COD_AZI = AZIENDE.COD_AZI"
-                  " LEFT OUTER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                  " LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI'"
+                  " LEFT OUTER JOIN DIPENDENTI ON "_qs
+                  + core::termini::StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs)
+                  + u" LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI'"
                   " AND ESAMI.DESCRIZ = 'VISITA MEDICA')"
                   " WHERE VISITE.IDONEIT IN ("_qs);
     da.Accoda(codici).Testo(
         u") AND NOT EXISTS (SELECT * FROM VISITE VISITE2"
         " LEFT OUTER JOIN TABELLE ESAMI2 ON (VISITE2.COD_ESA = ESAMI2.CODICE AND ESAMI2.TABELLA = 'ESAMI'"
         " AND ESAMI2.DESCRIZ = 'VISITA MEDICA')"
-        " WHERE VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS"
+        " WHERE "_qs + core::termini::StessoDipendente(u"VISITE2"_qs, u"VISITE"_qs)
+        + u" AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS"
         " AND ESAMI2.DESCRIZ = 'VISITA MEDICA')"_qs);
     return da;
 }

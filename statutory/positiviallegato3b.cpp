@@ -26,8 +26,8 @@ bool CaricaPositiviAllegato3B(int azienda, const QDate &da, const QDate &a, cons
         c.Accoda(CondizioneFiltro(filtro))
             .Testo(u") E JOIN AZIENDE ON AZIENDE.COD_AZI = E.COD_AZI"
                    " JOIN VISITE ON VISITE.COD_VIS = E.COD_VIS AND VISITE.COD_AZI = E.COD_AZI"
-                   " JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"
-                   " WHERE 1 = 1"_qs);
+                   " JOIN DIPENDENTI ON "_qs
+                   + termini::StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs) + u" WHERE 1 = 1"_qs);
         if (termini::IsData(da))
             c.Testo(u" AND VISITE.DAT_VIS >= "_qs).Parametro(termini::InizioGiorno(da));
         if (termini::IsData(a))

@@ -91,3 +91,16 @@ TEST_F(DettaglioFattura, SectionsOfWhatTheNumberAndYearBilled)
     EXPECT_EQ(testo.split(u"\r\n"_qs), (QStringList{u"======"_qs, u"VISITE"_qs, u"======"_qs, u""_qs, u""_qs,
                                                      u"SANNA LUCA"_qs, u"11/01/2025   VISITA MEDICA"_qs}));
 }
+
+// Company 2's employees of PISU's and SANNA's codes: the detail names company 1's own,
+// each line once.
+TEST_F(DettaglioFattura, AnotherCompanysEmployeeOfTheSameCodeIsNotInTheDetail)
+{
+    QString prima, dopo;
+    QStringList errori;
+    ASSERT_TRUE(TestoDettaglioFattura(u"7"_qs, 2025, prima, errori, db()));
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 2, 'ALTRO UNO');\n"
+             "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (2, 2, 'ALTRO DUE')"_qs);
+    ASSERT_TRUE(TestoDettaglioFattura(u"7"_qs, 2025, dopo, errori, db()));
+    EXPECT_EQ(dopo, prima);
+}

@@ -2,6 +2,7 @@
 
 #include "core/base/costanti.h"
 #include "core/base/lettere.h"
+#include "core/filters/termini.h"
 
 #include <algorithm>
 #include <span>
@@ -287,11 +288,12 @@ ComandoSql istruzione(const Controllo &c, int codice)
     case Modo::Visita:
         s.Testo(nomi + tabella + u", VISITE, DIPENDENTI, AZIENDE WHERE "_qs).Accoda(condizioneCodice(c, codice));
         s.Testo(u" AND "_qs + tabella + u".COD_AZI = AZIENDE.COD_AZI AND "_qs + tabella
-                + u".COD_VIS = VISITE.COD_VIS AND VISITE.COD_DIP = DIPENDENTI.COD_DIP"_qs);
+                + u".COD_VIS = VISITE.COD_VIS AND "_qs + tabella + u".COD_AZI = VISITE.COD_AZI AND "_qs
+                + termini::StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs));
         break;
     case Modo::ColonnaVisita:
         s.Testo(nomi + u"VISITE, DIPENDENTI, AZIENDE WHERE "_qs).Accoda(condizioneCodice(c, codice));
-        s.Testo(u" AND VISITE.COD_AZI = AZIENDE.COD_AZI AND VISITE.COD_DIP = DIPENDENTI.COD_DIP"_qs);
+        s.Testo(u" AND VISITE.COD_AZI = AZIENDE.COD_AZI AND "_qs + termini::StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs));
         break;
     case Modo::StoricoAzienda:
     case Modo::StoricoDipendente:

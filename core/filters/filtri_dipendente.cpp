@@ -43,7 +43,8 @@ ComandoSql CondizioneFiltro(const TFiltroDipendente &filtro)
     if (IsIntervallo(filtro.GetDAT_SCAD_1V_DA(), filtro.GetDAT_SCAD_1V_A())) {
         ComandoSql t;
         AggiungiIntervallo(t, u"DIPENDENTI.DAT_SCAD_1V"_qs, filtro.GetDAT_SCAD_1V_DA(), filtro.GetDAT_SCAD_1V_A());
-        t.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE FV WHERE FV.COD_DIP = DIPENDENTI.COD_DIP)"_qs);
+        t.Testo(u" AND NOT EXISTS (SELECT * FROM VISITE FV WHERE "_qs + StessoDipendente(u"FV"_qs, u"DIPENDENTI"_qs)
+                + u")"_qs);
         AccodaAnd(c, t);
     }
     AggiungiTesto(c, u"DIPENDENTI.COD_FIS"_qs, filtro.GetCOD_FIS());

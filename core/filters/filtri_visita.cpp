@@ -52,12 +52,13 @@ ComandoSql CondizioneFiltro(const TFiltroVisita &filtro)
     if (filtro.GetCOD_REP() != 0) {
         AccodaAnd(
             c,
-            ComandoSql(u"EXISTS (SELECT * FROM DIPENDENTI FD WHERE FD.COD_DIP = VISITE.COD_DIP AND FD.COD_REP = "_qs)
+            ComandoSql(u"EXISTS (SELECT * FROM DIPENDENTI FD WHERE "_qs + StessoDipendente(u"FD"_qs, u"VISITE"_qs)
+                       + u" AND FD.COD_REP = "_qs)
                 .Parametro(filtro.GetCOD_REP())
                 .Testo(u")"_qs));
     }
-    const QString sito = u"EXISTS (SELECT * FROM DIPENDENTI FD, REPARTI FR WHERE FD.COD_DIP = VISITE.COD_DIP"
-                         " AND FD.COD_REP = FR.COD_REP AND "_qs;
+    const QString sito = u"EXISTS (SELECT * FROM DIPENDENTI FD, REPARTI FR WHERE "_qs
+                         + StessoDipendente(u"FD"_qs, u"VISITE"_qs) + u" AND FD.COD_REP = FR.COD_REP AND "_qs;
     if (filtro.GetCOD_STA() != 0)
         AccodaAnd(c, ComandoSql(sito + u"FR.COD_STA = "_qs).Parametro(filtro.GetCOD_STA()).Testo(u")"_qs));
     if (!filtro.GetListaCOD_STA().isEmpty()) {
@@ -70,8 +71,8 @@ ComandoSql CondizioneFiltro(const TFiltroVisita &filtro)
     if (filtro.GetSoloUltima()) {
         // Days, not instants: two visits on the latest day are both the latest.
         AccodaAnd(c,
-                  ComandoSql(u"NOT EXISTS (SELECT * FROM VISITE FV WHERE FV.COD_DIP = VISITE.COD_DIP"
-                             " AND FV.COD_ESA = VISITE.COD_ESA AND DATEDIFF(DAY, VISITE.DAT_VIS, FV.DAT_VIS) > 0)"_qs));
+                  ComandoSql(u"NOT EXISTS (SELECT * FROM VISITE FV WHERE "_qs + StessoDipendente(u"FV"_qs, u"VISITE"_qs)
+                             + u" AND FV.COD_ESA = VISITE.COD_ESA AND DATEDIFF(DAY, VISITE.DAT_VIS, FV.DAT_VIS) > 0)"_qs));
     }
     AggiungiTriStato(c, u"VISITE.FATTURA"_qs, filtro.GetFATTURA());
     AggiungiFattura(c, filtro.GetNUM_FAT(), filtro.GetANN_FAT(), u"VISITE."_qs);

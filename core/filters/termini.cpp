@@ -154,4 +154,14 @@ void AggiungiStatoFatturazione(ComandoSql &condizione, int stato, const QString 
         AccodaAnd(condizione, ComandoSql(u"(("_qs + numero + u" <> '') AND ("_qs + numero + u" IS NOT NULL))"_qs));
 }
 
+QString StessoDipendente(const QString &a, const QString &b)
+{
+    return u"%1.COD_DIP = %2.COD_DIP AND %1.COD_AZI = %2.COD_AZI"_qs.arg(a, b);
+}
+
+QString StessaVisita(const QString &a, const QString &b)
+{
+    return u"%1.COD_VIS = %2.COD_VIS AND %1.COD_AZI = %2.COD_AZI"_qs.arg(a, b);
+}
+
 } // namespace vorkan::core::termini

@@ -62,6 +62,12 @@ void AggiungiLista(ComandoSql &condizione, const QString &colonna, const QList<i
 // "(NUM_FAT = ? AND ANN_FAT = ?)" when both the invoice number and the year are set;
 // prefisso qualifies the columns ("VISITE.").
 void AggiungiFattura(ComandoSql &condizione, const QString &numero, int anno, const QString &prefisso = {});
+// An employee is his code and his company, and so is a visit: after an import two companies
+// hold the same codes, and a join on the code alone hands one's worker the other's visits.
+// "a.COD_DIP = b.COD_DIP AND a.COD_AZI = b.COD_AZI", a and b being table names or aliases.
+QString StessoDipendente(const QString &a, const QString &b);
+// "a.COD_VIS = b.COD_VIS AND a.COD_AZI = b.COD_AZI".
+QString StessaVisita(const QString &a, const QString &b);
 // Invoicing state on NUM_FAT: 1 not invoiced (empty or null), 2 invoiced; 0 any.
 void AggiungiStatoFatturazione(ComandoSql &condizione, int stato, const QString &prefisso = {});
 

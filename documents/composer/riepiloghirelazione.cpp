@@ -46,8 +46,9 @@ struct DipendenteElenco {
 // stay apart by their code.
 Esito CaricaElenco(Database *db, const ComandoSql &condizione, const QString &dopo, QList<DipendenteElenco> &dipendenti)
 {
-    ComandoSql c(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP FROM DIPENDENTI WHERE DIPENDENTI.COD_DIP IN"
-                 " (SELECT VISITE.COD_DIP FROM VISITE WHERE "_qs);
+    ComandoSql c(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP FROM DIPENDENTI WHERE EXISTS"
+                 " (SELECT VISITE.COD_DIP FROM VISITE WHERE "_qs
+                 + termini::StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs) + u" AND "_qs);
     c.Accoda(condizione).Testo(dopo + u") ORDER BY DIPENDENTI.COD_DIP"_qs);
     QStringList errori;
     QList<DipendenteElenco> letti;
@@ -136,7 +137,8 @@ Esito ElencoMalattieProfessionali(int azienda, const QList<int> &stabilimenti, c
         filtro.SetListaCOD_STA(stabilimenti);
     ComandoSql c(u"SELECT VISITE.COD_DIP, DIPENDENTI.NOM_DIP, VIS_MAL_PRO.DES_MAL, VIS_MAL_PRO.DAT_MAL FROM VIS_MAL_PRO"
                  " JOIN VISITE ON VISITE.COD_VIS = VIS_MAL_PRO.COD_VIS AND VISITE.COD_AZI = VIS_MAL_PRO.COD_AZI"
-                 " LEFT OUTER JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP WHERE "_qs);
+                 " LEFT OUTER JOIN DIPENDENTI ON "_qs
+                 + termini::StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs) + u" WHERE "_qs);
     c.Accoda(CondizioneFiltro(filtro));
     c.Testo(u" AND VIS_MAL_PRO.DAT_MAL BETWEEN "_qs).Parametro(termini::InizioGiorno(da));
     c.Testo(u" AND "_qs).Parametro(termini::FineGiorno(a));

@@ -63,8 +63,8 @@ Esito CaricaDipendenti(records::TR_Azienda &azienda, const QList<int> &stabilime
 // for all of them instead of one per employee.
 Esito CodiciConVisitaMedica(Database *db, int azienda, const QDate &da, const QDate &a, QSet<int> &codici)
 {
-    ComandoSql c(u"SELECT DISTINCT VISITE.COD_DIP FROM VISITE JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"
-                 " WHERE DIPENDENTI.COD_AZI = "_qs);
+    ComandoSql c(u"SELECT DISTINCT VISITE.COD_DIP FROM VISITE JOIN DIPENDENTI ON "_qs
+                 + termini::StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs) + u" WHERE DIPENDENTI.COD_AZI = "_qs);
     c.Parametro(azienda).Testo(u" AND VISITE.COD_ESA = "_qs).Parametro(GetCodiceEsameVisitaMedica(db));
     c.Testo(u" AND VISITE.DAT_VIS BETWEEN "_qs).Parametro(termini::InizioGiorno(da));
     c.Testo(u" AND "_qs).Parametro(termini::FineGiorno(a));

@@ -151,7 +151,8 @@ Esito GeneraTestoVaccinazioniRelazione(int codiceAzienda, const QList<int> &stab
     // One read with the visit's employee instead of two loads per vaccination.
     ComandoSql c(u"SELECT VIS_VACCINAZIONI.DAT_VAC, VAC.DESCRIZ VACCINO, DIPENDENTI.NOM_DIP FROM VIS_VACCINAZIONI"
                  " JOIN VISITE ON VISITE.COD_VIS = VIS_VACCINAZIONI.COD_VIS AND VISITE.COD_AZI = VIS_VACCINAZIONI.COD_AZI"
-                 " JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"_qs);
+                 " JOIN DIPENDENTI ON "_qs
+                 + termini::StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs));
     c.Accoda(services::reports::JoinVoce(u"VAC"_qs, u"VIS_VACCINAZIONI.COD_VAC"_qs, TipoTabella::Vaccinazione));
     c.Testo(u" WHERE VIS_VACCINAZIONI.COD_AZI = "_qs).Parametro(codiceAzienda);
     // The vaccinations of the visits the user sees.

@@ -143,6 +143,27 @@ INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (104, 1, 'S');
         EXPECT_TRUE(log.contains(riga)) << riga.toStdString() << "\n" << log.toStdString();
 }
 
+// Company 2's employee of ROSSI's code, with another fiscal code, in both databases: visit
+// 100's file carries ROSSI's fiscal code and is imported into ROSSI's visit.
+TEST_F(FileBonifica, AnotherCompanysEmployeeOfTheSameCodeIsNotTheVisits)
+{
+    const QString altro = uR"SQL(
+UPDATE DIPENDENTI SET COD_FIS = 'RSSMRA70C15H501X' WHERE COD_DIP = 10;
+UPDATE VISITE SET DAT_VIS = '2023-03-15' WHERE COD_VIS = 100;
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_FIS) VALUES (10, 2, 'ROSSI ALTRO', 'RSSLTR80A01B354Y');
+)SQL"_qs;
+    t.Esegui(altro + u"INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (100, 1, 'S')"_qs);
+    const QString cartella = m_cartella.filePath(u"Bonifica"_qs);
+    QStringList errori;
+    EXPECT_EQ(EsportaNormopatologie({{100, 100}}, cartella, errori, db()), 1);
+    EXPECT_TRUE(InstallazioneDiProva::LeggiFile(cartella + u"/100.xml"_qs).contains("<COD_FIS>RSSMRA70C15H501X</COD_FIS>"));
+    test::ArchivioDiTest d;
+    d.Esegui(kArchivioAnamnesi);
+    d.Esegui(altro);
+    EXPECT_EQ(ImportaNormopatologie(cartella, &d.db()), 1);
+    EXPECT_EQ(test::Righe(d, u"SELECT COD_VIS, COD_AZI, IPE_ART FROM VIS_NORMOPATOLOGIE"_qs), u"100,1,S"_qs);
+}
+
 TEST_F(FileBonifica, CartellaBonificaDalleImpostazioniOSulDesktop)
 {
     InstallazioneDiProva inst;

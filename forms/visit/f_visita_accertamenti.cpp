@@ -72,7 +72,7 @@ void TF_Visita::CaricaGrigliaAccertamentiIntegrativi()
     if (m_codiceVisita <= 0)
         return;
     QList<services::AccertamentoIntegrativo> righe;
-    if (const core::Esito e = services::ElencaAccertamentiIntegrativi(m_codiceVisita, righe, m_db); !e) {
+    if (const core::Esito e = services::ElencaAccertamentiIntegrativi(m_codiceAzienda, m_codiceVisita, righe, m_db); !e) {
         core::Errore(e.messaggio, e.dettagli);
         return;
     }

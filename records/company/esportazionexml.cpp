@@ -1,6 +1,7 @@
 #include "records/company/esportazionexml.h"
 
 #include "core/base/interruttori.h"
+#include "core/filters/termini.h"
 #include "records/company/registro.h"
 #include "records/company/stabilimento.h"
 #include "records/settings/personalizzazioni.h"
@@ -113,8 +114,8 @@ bool RepartoConDipendentiModificati(int codiceReparto, const QDateTime &ultimaEs
             .Parametro(codiceReparto)
             .Testo(u" AND (DIPENDENTI.LAST_MODIFIED >= "_qs)
             .Parametro(giorno)
-            .Testo(u" OR EXISTS(SELECT * FROM VISITE WHERE VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                   " AND VISITE.LAST_MODIFIED >= "_qs)
+            .Testo(u" OR EXISTS(SELECT * FROM VISITE WHERE "_qs + termini::StessoDipendente(u"VISITE"_qs, u"DIPENDENTI"_qs)
+                   + u" AND VISITE.LAST_MODIFIED >= "_qs)
             .Parametro(giorno)
             .Testo(u"))"_qs),
         "department", codiceReparto, db);

@@ -70,20 +70,19 @@ bool LetturaInsieme::leggi(Tabella tabella, const QString &nomeTabella, const QS
     return true;
 }
 
-bool LetturaInsieme::leggiAccertamenti(const std::vector<int> &visite)
+bool LetturaInsieme::leggiAccertamenti(const std::vector<int> &visite, const std::unordered_set<quint64> &ammesse)
 {
-    std::unordered_map<int, std::vector<int>> accertamenti;
+    std::unordered_map<quint64, std::vector<int>> accertamenti;
     if (!visite.empty()) {
-        const std::unordered_set<int> ammesse(visite.begin(), visite.end());
         const auto [minimo, massimo] = std::minmax_element(visite.begin(), visite.end());
-        ComandoSql select(u"SELECT COD_VIS, COD_ACC_INT FROM VIS_ACC_INT WHERE COD_VIS BETWEEN "_qs);
+        ComandoSql select(u"SELECT COD_VIS, COD_AZI, COD_ACC_INT FROM VIS_ACC_INT WHERE COD_VIS BETWEEN "_qs);
         select.Parametro(*minimo).Testo(u" AND "_qs).Parametro(*massimo);
         try {
             const fb::ResultSet righe = m_db->Seleziona(select);
             for (int i = 0; i < righe.ContaRighe(); ++i) {
-                const int visita = righe.valore(i, 0).toInt();
+                const quint64 visita = Chiave(righe.valore(i, 0).toInt(), righe.valore(i, 1).toInt());
                 if (ammesse.contains(visita))
-                    accertamenti[visita].push_back(righe.valore(i, 1).toInt());
+                    accertamenti[visita].push_back(righe.valore(i, 2).toInt());
             }
         } catch (const fb::Error &e) {
             qCWarning(registroDipendentiVisite).noquote()
@@ -182,7 +181,7 @@ LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti,
         && sottoRecord(T::Invalidita, static_cast<TR_Vis_Invalidita *>(nullptr), {})
         && sottoRecord(T::Normopatologia, static_cast<TR_Vis_Normopatologia *>(nullptr), {})
         && sottoRecord(T::AnamPat, static_cast<TR_Vis_Anam_Pat *>(nullptr), {})
-        && sottoRecord(T::AnamFam, static_cast<TR_Vis_Anam_Fam *>(nullptr), {}) && leggiAccertamenti(visite);
+        && sottoRecord(T::AnamFam, static_cast<TR_Vis_Anam_Fam *>(nullptr), {}) && leggiAccertamenti(visite, visiteAmmesse);
 }
 
 LetturaInsieme::~LetturaInsieme() = default;
@@ -235,12 +234,13 @@ bool LetturaInsieme::VoceEsame(int codice, TR_Esame &voce) const
     return true;
 }
 
-std::optional<std::vector<int>> LetturaInsieme::Accertamenti(int visita)
+std::optional<std::vector<int>> LetturaInsieme::Accertamenti(int visita, int azienda)
 {
-    if (!m_accertamenti || !m_accertamentiPresi.insert(visita).second)
+    const quint64 k = Chiave(visita, azienda);
+    if (!m_accertamenti || !m_accertamentiPresi.insert(k).second)
         return std::nullopt;
     std::vector<int> codici;
-    if (const auto it = m_accertamenti->find(visita); it != m_accertamenti->end())
+    if (const auto it = m_accertamenti->find(k); it != m_accertamenti->end())
         codici = std::move(it->second);
     return codici;
 }

@@ -83,7 +83,7 @@ public:
     // The entry of the exam type as RileggiVoce reads it; false when the types were not read.
     bool VoceEsame(int codice, core::TR_Esame &voce) const;
     // The codes of VIS_ACC_INT of the visit, in the database's order; nothing when not read.
-    std::optional<std::vector<int>> Accertamenti(int visita);
+    std::optional<std::vector<int>> Accertamenti(int visita, int azienda);
     // The vaccines' deadline rules, shared by the vaccinations handed out.
     const std::shared_ptr<RegoleScadenzaVaccinazioni> &RegoleVaccinazioni() const { return m_regole; }
 
@@ -92,7 +92,7 @@ private:
     bool leggi(Tabella tabella, const QString &nomeTabella, const QString &colonna, const std::vector<int> &codici,
                int azienda, const QString &ordine, Chiave chiave, const std::unordered_set<quint64> &ammesse,
                const core::ComandoSql &condizione = {});
-    bool leggiAccertamenti(const std::vector<int> &visite);
+    bool leggiAccertamenti(const std::vector<int> &visite, const std::unordered_set<quint64> &ammesse);
 
     core::Database *m_db;
     bool m_letta = false;
@@ -111,8 +111,8 @@ private:
     std::unique_ptr<core::TRL_Tabelle> m_esami;
     // Per exam code the entry of its only row; nullptr for a code several rows share.
     QHash<int, const core::TR_Tabelle *> m_esamePerCodice;
-    std::optional<std::unordered_map<int, std::vector<int>>> m_accertamenti;
-    std::unordered_set<int> m_accertamentiPresi;
+    std::optional<std::unordered_map<quint64, std::vector<int>>> m_accertamenti;
+    std::unordered_set<quint64> m_accertamentiPresi;
     std::shared_ptr<RegoleScadenzaVaccinazioni> m_regole;
 };
 

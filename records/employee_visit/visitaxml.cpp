@@ -201,11 +201,11 @@ void TR_Visita::scriviAccertamentiIntegrativi(pugi::xml_node esame, LetturaInsie
 {
     std::optional<std::vector<int>> codici;
     if (insieme)
-        codici = insieme->Accertamenti(m_COD_VIS);
+        codici = insieme->Accertamenti(m_COD_VIS, m_COD_AZI);
     if (!codici) {
         // The link table has no record: one query, its rows in the database's order.
         ComandoSql select(u"SELECT COD_ACC_INT FROM VIS_ACC_INT WHERE COD_VIS = "_qs);
-        select.Parametro(Valore(m_COD_VIS));
+        select.Parametro(Valore(m_COD_VIS)).Testo(u" AND COD_AZI = "_qs).Parametro(Valore(m_COD_AZI));
         const fb::ResultSet righe = GetDatabase()->Seleziona(select);
         codici.emplace();
         for (int i = 0; i < righe.ContaRighe(); ++i)

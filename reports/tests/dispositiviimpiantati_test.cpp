@@ -123,6 +123,19 @@ TEST_F(DispositiviImpiantati, TheFlagOfAnotherCompanysVisitOfTheSameCodeIsNotThi
     }
 }
 
+// Beta's employee of PIRAS's code, visited later: PIRAS keeps her device and her name.
+TEST_F(DispositiviImpiantati, AnotherCompanysEmployeeOfTheSameCodeIsNotHer)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (2, 2, 'PIRAS ALTRA');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (8, 2, 2, 1, '2025-09-01')
+)SQL"_qs);
+    QStringList nomi;
+    for (const TDati_Dipendenti &d : Cerca())
+        nomi << d.NomeDipendente;
+    EXPECT_EQ(nomi, (QStringList{u"MELIS LUCA"_qs, u"PIRAS ANNA"_qs}));
+}
+
 TEST_F(DispositiviImpiantati, NoFlaggedVisitFindsNothing)
 {
     t.Esegui(u"UPDATE VIS_ANAM_PER SET DIS_ELE = 'N'"_qs);

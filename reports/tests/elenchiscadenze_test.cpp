@@ -334,6 +334,27 @@ TEST_F(ElenchiScadenze, AnOverdueExamIsOfItsVisitsCompany)
     }
 }
 
+// DELTA's employees of ROSSI's and VERDI's codes: the three lists name ALFA's own, once.
+TEST_F(ElenchiScadenze, AnotherCompanysEmployeeOfTheSameCodeIsNotListed)
+{
+    const auto elenchi = [&] {
+        QList<QStringList> r;
+        for (int modo = 0; modo < 3; ++modo) {
+            std::vector<TDati_Dipendenti> trovati;
+            QStringList errori;
+            EXPECT_TRUE(modo == 0   ? CercaIdoneitaSospese({}, trovati, errori, db())
+                        : modo == 1 ? CercaEsamiIntegrativiScaduti(QDate::currentDate(), {}, trovati, errori, db())
+                                    : CercaVisiteAperte({}, trovati, errori, db()));
+            r << Righe(trovati);
+        }
+        return r;
+    };
+    const QList<QStringList> prima = elenchi();
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, STATO) VALUES (1, 4, 'ROSSI ALTRO', 1);\n"
+             "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, STATO) VALUES (2, 4, 'VERDI ALTRA', 1)"_qs);
+    EXPECT_EQ(elenchi(), prima);
+}
+
 TEST_F(ElenchiScadenze, NoSuspensionCodeListsNobody)
 {
     t.Esegui(u"DELETE FROM TABELLE WHERE TABELLA = 'IDONEITA'' DIPENDENTE'"_qs);

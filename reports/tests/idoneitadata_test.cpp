@@ -91,6 +91,21 @@ TEST_F(IdoneitaAllaData, TheStateOfEachEmployeeWithItsBounds)
                                                                       {u"Non valutabile"_qs, 3, 0}}));
 }
 
+// Company 2's employees of PIRAS's and ROSSI's codes, with visits of their own: the
+// state of company 1's employees stays theirs.
+TEST_F(IdoneitaAllaData, AnotherCompanysEmployeeOfTheSameCodeLendsNoVisit)
+{
+    const QDate r(2025, 1, 1);
+    const auto prima = Calcola(r);
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, STATO, DAT_ASS) VALUES (2, 2, 'PIRAS ALTRA', 1, '2020-01-01');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, STATO, DAT_ASS) VALUES (4, 2, 'ROSSI ALTRO', 1, '2020-01-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT) VALUES (20, 2, 2, 1, '2024-06-01', 1);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT) VALUES (21, 2, 4, 1, '2024-12-01', 2)
+)SQL"_qs);
+    EXPECT_EQ(Calcola(r), prima);
+}
+
 TEST_F(IdoneitaAllaData, AFutureDateEndsTheEmploymentThereAndTheDepartmentNarrows)
 {
     const QDate futuro(2027, 1, 1);

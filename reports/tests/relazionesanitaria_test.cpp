@@ -309,6 +309,22 @@ TEST_F(RelazioneSanitaria, ExamTalliesAndCompanyLists)
     EXPECT_EQ(r.Vaccinazioni.size(), 3) << "COVID left out";
 }
 
+// Company 2's employees of company 1's codes, with visits of their own: company 1's
+// report lists and counts its own employees alone.
+TEST_F(RelazioneSanitaria, AnotherCompanysEmployeesOfTheSameCodesAreNotInTheReport)
+{
+    const auto elenchi = [&] {
+        TRelazioneSanitaria r(db());
+        Elabora(r);
+        return QList<QStringList>{Nomi(r.DipendentiPiuVisite), Nomi(r.DipendentiVisiteStraordinarie),
+                                  Nomi(r.Infortuni), Nomi(r.MalattieProfessionali),
+                                  {QString::number(r.Vaccinazioni.size())}};
+    };
+    const QList<QStringList> prima = elenchi();
+    t.Esegui(test::AltraAziendaStessiCodici());
+    EXPECT_EQ(elenchi(), prima);
+}
+
 TEST_F(RelazioneSanitaria, AccidentByYearOnlyInItsYear)
 {
     TRelazioneSanitaria r(db());

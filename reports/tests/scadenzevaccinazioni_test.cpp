@@ -156,6 +156,31 @@ INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (2, 2, 
     }
 }
 
+// BETA's employee of ALFA's ROSSI's code, visited later: ALFA's ROSSI keeps his latest
+// visit's vaccinations, under his own name and department.
+TEST_F(ScadenzeVaccinazioni, AnotherCompanysEmployeeOfTheSameCodeIsNotHim)
+{
+    const auto trovate = [&](bool precise) {
+        ParametriVaccinazioni p;
+        p.SoloDatePrecise = precise;
+        p.Tipi = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        RisultatoVaccinazioni r;
+        QStringList errori;
+        EXPECT_TRUE(CercaScadenzeVaccinazioni(p, r, errori, db()) && errori.isEmpty());
+        QStringList righe = RigheV(r.trovate);
+        for (const TDati_Scadenza_Vaccinazioni &d : r.trovate)
+            righe << d.NomeDipendente;
+        return righe;
+    };
+    const QStringList precise = trovate(true), protocollo = trovate(false);
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (1, 2, 20, 'ROSSI ALTRO');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 2, 1, 1, '2025-06-01')
+)SQL"_qs);
+    EXPECT_EQ(trovate(true), precise);
+    EXPECT_EQ(trovate(false), protocollo);
+}
+
 TEST_F(ScadenzeVaccinazioni, TheForeseenRowsAndTheNotes)
 {
     ParametriVaccinazioni p;

@@ -235,6 +235,50 @@ TEST_F(ScadenzeVisite, ProtocolExamNeverDone)
     EXPECT_EQ(r.front().Esame, u"Nessuna visita del tipo specificato effettuata"_qs);
 }
 
+// An import can bring company 1's employee codes into company 3: the other ROSSI's later
+// audiometry, the other DEIDDA's and FADDA's visits, the other MELIS's periodic visit and
+// the other ATZORI's programme change none of company 1's deadlines, names or exams.
+TEST_F(ScadenzeVisite, AnotherCompanysEmployeeOfTheSameCodeChangesNoDeadline)
+{
+    ParametriScadenze scadenze = Marzo();
+    scadenze.InScadenza = true;
+    ParametriScadenze senzaVisita = Marzo();
+    senzaVisita.AData = QDate(2026, 2, 1);
+    senzaVisita.MaiVisitati = senzaVisita.SoloPreventiva = true;
+    ParametriScadenze protocollo = Marzo();
+    protocollo.AData = {};
+    protocollo.EsameProtocolloMaiFatto = true;
+    protocollo.CodiciEsami = {1};
+    protocollo.TestoEsami = u"VISITA MEDICA"_qs;
+    const ParametriScadenze casi[] = {scadenze, senzaVisita, protocollo};
+    using Riga = std::tuple<int, int, int, QString, QString>;
+    const auto diAlfa = [&](const ParametriScadenze &p) {
+        std::multiset<Riga> righe;
+        for (const auto &d : Cerca(p))
+            if (d.CodAzienda == 1)
+                righe.insert({d.Caso, d.CodDipendente, d.CodVisita, d.NomeDipendente, d.Esame});
+        return righe;
+    };
+    std::vector<std::multiset<Riga>> prima;
+    for (const ParametriScadenze &p : casi)
+        prima.push_back(diAlfa(p));
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, SOR_SAN) VALUES (1, 3, 3, 'ROSSI ALTRO', 1, 'N');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, SOR_SAN) VALUES (3, 3, 3, 'MELIS ALTRO', 1, 'N');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, SOR_SAN) VALUES (5, 3, 3, 'DEIDDA ALTRA', 1, 'N');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, SOR_SAN) VALUES (6, 3, 3, 'ATZORI ALTRA', 1, 'N');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, SOR_SAN) VALUES (10, 3, 3, 'FADDA ALTRA', 1, 'N');
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA) VALUES (6, 3, 3, 1);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, DAT_SCAD)
+  VALUES (20, 3, 1, 2, 1, '2025-12-01', '2026-11-30');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, TIP_VIS) VALUES (21, 3, 3, 1, 2, '2025-01-01', 2);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS) VALUES (22, 3, 5, 1, 2, '2025-01-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS) VALUES (23, 3, 10, 1, 2, '2025-01-01');
+)SQL"_qs);
+    for (size_t i = 0; i < std::size(casi); ++i)
+        EXPECT_EQ(diAlfa(casi[i]), prima[i]) << "case " << i;
+}
+
 TEST_F(ScadenzeVisite, FiltersEachCaseAppliesAndIgnores)
 {
     ParametriScadenze p = Marzo();

@@ -287,6 +287,26 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (12, 2, 
         EXPECT_EQ(Calcola(casi[i]).Voci, prima[i]) << "case " << i;
 }
 
+// Beta's employees 1 and 2, of Alfa's codes, in Beta's department: Alfa's injuries and
+// vaccinations are neither counted twice nor counted in Beta's site or department.
+TEST_F(Statistiche, AnotherCompanysEmployeeOfTheSameCodeTakesNoInjuryNorVaccination)
+{
+    ParametriStatistica sito = Anno2025(kStatVaccinazioni);
+    sito.Stabilimento = 3;
+    ParametriStatistica reparto = Tipo(kStatVaccinazioni);
+    reparto.Reparto = 3;
+    const ParametriStatistica casi[] = {Anno2025(kStatInfortuni), Anno2025(kStatVaccinazioni), sito, reparto};
+    std::vector<Voci> prima;
+    for (const ParametriStatistica &p : casi)
+        prima.push_back(Calcola(p).Voci);
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO) VALUES (1, 2, 3, 'ROSSI ALTRO', 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO) VALUES (2, 2, 3, 'PIRAS ALTRA', 1)
+)SQL"_qs);
+    for (size_t i = 0; i < std::size(casi); ++i)
+        EXPECT_EQ(Calcola(casi[i]).Voci, prima[i]) << "case " << i;
+}
+
 TEST_F(Statistiche, ADoctorUserCountsOnlyHisCompaniesAndVisits)
 {
     test::InstallazioneDiProva inst;

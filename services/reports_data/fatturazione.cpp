@@ -61,7 +61,8 @@ bool CaricaVisiteFattura(int azienda, int reparto, int statoFatturazione, const 
                  " VISITE.MOT_PER, VISITE.FIRMA, DIPENDENTI.NOM_DIP, DIPENDENTI.DAT_NAS, DIPENDENTI.COD_FIS,"
                  " DIPENDENTI.COGNOME, DIPENDENTI.NOME, ESAMI.DESCRIZ ESAME, ESAMI.ESA_COD, MANSIONI.DESCRIZ MANSIONE,"
                  " PREZZI.PREZZO, PREZZI.IVA FROM VISITE"
-                 " LEFT OUTER JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"_qs);
+                 " LEFT OUTER JOIN DIPENDENTI ON "_qs
+                 + termini::StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs));
     c.Accoda(JoinVoce(u"ESAMI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame))
         .Accoda(JoinVoce(u"MANSIONI"_qs, u"VISITE.COD_MAN"_qs, TipoTabella::Mansione))
         .Accoda(JoinPrezzo(u"PREZZI"_qs, u"VISITE.COD_AZI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame));
@@ -189,7 +190,8 @@ bool CaricaVaccinazioniFattura(int azienda, int statoFatturazione, QList<TRecInf
                  " DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP, VACCINI.DESCRIZ VACCINO FROM VIS_VACCINAZIONI"
                  " JOIN VISITE ON VISITE.COD_VIS = VIS_VACCINAZIONI.COD_VIS"
                  " AND VISITE.COD_AZI = VIS_VACCINAZIONI.COD_AZI"
-                 " JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"_qs);
+                 " JOIN DIPENDENTI ON "_qs
+                 + termini::StessoDipendente(u"DIPENDENTI"_qs, u"VISITE"_qs));
     c.Accoda(JoinVoce(u"VACCINI"_qs, u"VIS_VACCINAZIONI.COD_VAC"_qs, TipoTabella::Vaccinazione));
     ComandoSql condizione;
     termini::AggiungiCodice(condizione, u"VIS_VACCINAZIONI.COD_AZI"_qs, azienda);

@@ -250,6 +250,23 @@ TEST_F(Griglie, AnInvalidityIsOfItsVisitsCompany)
     }
 }
 
+// An employee is his code and company: company 2's employee of Rossi's code, visited
+// later, neither hides Rossi's grade nor lends him his name.
+TEST_F(Griglie, AnInvalidityIsOfItsOwnCompanysEmployee)
+{
+    t.Esegui(
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (20, 'Sede 2', 'SASSARI', 'SS', 2);\n"
+        "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (6, 'Uffici', 2, 20);\n"
+        "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COGNOME, NOME, COD_REP, COD_AZI, STATO)"
+        " VALUES (1, 'ROSSI ALTRO', 'ROSSI', 'ALTRO', 6, 2, 1);\n"
+        "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, COD_MAN) VALUES (50, 1, 2, 1, '2024-09-01', 1)"_qs);
+    ASSERT_TRUE(CaricaGrigliaInvalidi(1, g, db()));
+    QStringList righe;
+    for (int r = 0; r < g.rowCount(); ++r)
+        righe << g.Testo(r, 1) + u' ' + g.Testo(r, 5) + u'/' + g.Testo(r, 8);
+    EXPECT_EQ(righe, (QStringList{u"ROSSI MARIO 30/"_qs}));
+}
+
 TEST_F(Griglie, EmailsByKind)
 {
     t.Esegui(u"INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)"

@@ -65,6 +65,20 @@ const Caso kCasi[] = {
 INSTANTIATE_TEST_SUITE_P(Idoneita, Sospese, ::testing::ValuesIn(kCasi),
                          [](const ::testing::TestParamInfo<Caso> &caso) { return std::string(caso.param.nome); });
 
+// Company 2's employee of the same code, visited later, neither lifts company 1's
+// employee's suspension nor counts it twice.
+TEST(SospeseStessoCodice, AnotherCompanysEmployeeOfTheSameCodeLiftsNoSuspension)
+{
+    test::ArchivioDiTest t;
+    t.Esegui(kCodici + uR"SQL(;
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 1, 'ROSSI MARIO');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 2, 'ROSSI ALTRO');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, IDONEIT) VALUES (1, 1, 1, 1, '2025-01-10', 2);
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, IDONEIT) VALUES (2, 1, 2, 1, '2025-06-10', 1)
+)SQL"_qs);
+    EXPECT_EQ(ContaIdoneitaSospese(&t.db()), 1);
+}
+
 TEST(SospeseSenzaCodici, NoSuspensionCodeNoCount)
 {
     test::ArchivioDiTest t;

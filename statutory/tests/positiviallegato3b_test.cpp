@@ -56,4 +56,11 @@ TEST_F(PositiviAllegato3B, ByCompanyAndPeriodEachBoundOpenWhenUnset)
     EXPECT_EQ(Dipendenti(0, {}, {}, u"DR A"_qs), (QStringList{u"ROSSI MARIO"_qs, u"MELIS LUCA"_qs}));
 }
 
+// Company 2's employee of ROSSI's code is not the tested worker of company 1's outcome.
+TEST_F(PositiviAllegato3B, AnotherCompanysEmployeeOfTheSameCodeIsNotTheTestedOne)
+{
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 2, 'ROSSI ALTRO')"_qs);
+    EXPECT_EQ(Dipendenti(1, {}, {}), (QStringList{u"ROSSI MARIO"_qs, u"PIRAS ANNA"_qs}));
+}
+
 } // namespace

@@ -154,6 +154,23 @@ TEST_F(RiferimentiTest, PatternsOfTheOtherKinds)
     }
 }
 
+// Trasporti's employee of ROSSI's code and its visit of ROSSI's visit code: the lines of
+// a code in use name the visit's own employee, once.
+TEST_F(RiferimentiTest, AnotherCompanysEmployeeOfTheSameCodesIsNotNamed)
+{
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, SER_MIL, RAZZA, STATO)"
+             " VALUES (10, 2, 'ROSSI ALTRO', 1, 0, 0, 0);\n"
+             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_MAN) VALUES (100, 2, 11, 6)"_qs);
+    QStringList mansione, aborti;
+    EXPECT_FALSE(TR_Mansione::ControllaRiferimenti(5, mansione));
+    EXPECT_EQ(mansione,
+              (QStringList{u"Edile Srl - ROSSI MARIO"_qs, u"Referenziato in Reparti -> Mansioni (Edile Srl - Cantiere)"_qs,
+                           u"Referenziato in Mansioni -> Esami / Scadenze"_qs,
+                           u"Referenziato in Mansioni -> Esami / Scadenze"_qs}));
+    EXPECT_FALSE(TR_Aborti::ControllaRiferimenti(3, aborti));
+    EXPECT_EQ(aborti, (QStringList{u"Edile Srl - ROSSI MARIO"_qs}));
+}
+
 TEST_F(RiferimentiTest, BatchPrecheckKeepsEveryCodeInUse)
 {
     // Job role 5 is in use, 6 and 9 are not; abortions sit in either of two columns.

@@ -174,4 +174,18 @@ const CasoFiltro CasiDipendenti[] = {
 // Each row of the table on one copy of the template database.
 TEST(FiltriDipendente, Casi) { test::VerificaCasi(RigheDipendenti, CasiDipendenti); }
 
+// A visit of company 2's employee 1 is not company 1's employee 1's: his first visit stays due.
+const CasoFiltro CasiStessoCodiceDipendenti[] = {
+    {"scadenza_prima_visita", Dipendenti, Con<TFiltroDipendente>([](auto &f) {
+         f.SetDAT_SCAD_1V_DA(D(1, 3, 2024));
+         f.SetDAT_SCAD_1V_A(D(31, 3, 2024));
+     }), K({1, 8})},
+};
+
+TEST(FiltriDipendente, AnotherCompanysVisitOfTheSameCodeIsNotHis)
+{
+    test::VerificaCasi(RigheDipendenti + u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (2, 2, 1);"_qs,
+                       CasiStessoCodiceDipendenti);
+}
+
 } // namespace

@@ -222,6 +222,24 @@ const CasoFiltro CasiVisite[] = {
 // Each row of the table on one copy of the template database.
 TEST(FiltriVisita, Casi) { test::VerificaCasi(RigheVisite, CasiVisite); }
 
+// An import can give company 2 an employee of company 1's code: his department, site and
+// later visit are his company's alone (visit 8, company 2's employee 1 in department 3).
+const CasoFiltro CasiStessoCodiceVisite[] = {
+    {"reparto", Visite, Con<TFiltroVisita>([](auto &f) { f.SetCOD_REP(1); }), K({1, 2, 3})},
+    {"stabilimento", Visite, Con<TFiltroVisita>([](auto &f) { f.SetCOD_STA(3); }), K({6, 7, 8})},
+    {"solo_ultima", Visite, Con<TFiltroVisita>([](auto &f) { f.SetSoloUltima(true); }), K({2, 3, 4, 5, 6, 8})},
+};
+
+TEST(FiltriVisita, AnotherCompanysEmployeeOfTheSameCodeIsNotHim)
+{
+    test::VerificaCasi(RigheVisite + uR"(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP) VALUES (1, 2, 3);
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (8, 1, 10, 2, '06/01/2024', 0, 'N', '', 0, '');
+)"_qs,
+                       CasiStessoCodiceVisite);
+}
+
 // The deadline search finds what the deadline lists show: the due-date rule (add the
 // months, clamp to the month's end, take one day off), not the visit date plus days.
 class ScadenzeVisite : public ::testing::Test

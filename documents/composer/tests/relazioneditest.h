@@ -98,6 +98,25 @@ INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (3, 1, 
              Tabella(core::TipoTabella::Esame), Tabella(core::TipoTabella::Vaccinazione));
 }
 
+// On top of ArchivioRelazione, what an import can leave: company 2 holding employees of
+// company 1's codes (1, 2 and 12, named ALTRO ...), with a 2025 medical visit of its 1 and
+// of its 2, a disease and a vaccination on the first.
+inline QString AltraAziendaStessiCodici()
+{
+    return uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Altra Srl');
+INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (3, 2, 'Sede', 'Cagliari', 'CA');
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (4, 2, 'Uffici', 3);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (1, 2, 4, 'ALTRO UNO', 1, 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (2, 2, 4, 'ALTRO DUE', 1, 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (12, 2, 4, 'ALTRO DODICI', 1, 1, 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, TIP_VIS) VALUES (20, 2, 1, 1, '2025-06-01', 3);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (21, 2, 2, 1, '2025-07-01');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (20, 2, '2025-06-01', 'III.1', 'Asbestosi');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (20, 2, 3, '2025-06-01')
+)SQL"_qs;
+}
+
 // On top of ArchivioRelazione, the whole company of the health report: 20 employees
 // (14 to 20 in Produzione, without visits, welders by their history), the job roles
 // SALDATORE (1) and MAGAZZINIERE (2), ROSSI (1) visited under both, judgements with

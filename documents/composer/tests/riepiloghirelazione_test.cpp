@@ -1,4 +1,5 @@
 #include "documents/composer/riepiloghirelazione.h"
+#include "documents/composer/testirelazione.h"
 
 #include "core/base/conversioni_visita.h"
 #include "documents/composer/tests/relazioneditest.h"
@@ -68,6 +69,23 @@ TEST_F(RiepiloghiRelazione, AccidentsAndDiseases)
     righe.clear();
     ASSERT_TRUE(GeneraTestoInfortuniMalattie(1, {1}, da, a, false, false, 3, righe, db()));
     EXPECT_EQ(righe, (QStringList{QString(), QString(), QString(), QString()})) << "without the option";
+}
+
+// Company 2's employees of company 1's codes, with visits, a disease and a vaccination of
+// their own: company 1's lists stay its own.
+TEST_F(RiepiloghiRelazione, AnotherCompanysEmployeesOfTheSameCodesAreNotListed)
+{
+    const auto testi = [&] {
+        QStringList righe;
+        EXPECT_TRUE(GeneraTestoDipendentiPiuVisite(1, {}, da, a, false, righe, db()));
+        EXPECT_TRUE(GeneraTestoDipendentiVisiteStraordinarie(1, {}, da, a, false, righe, db()));
+        EXPECT_TRUE(GeneraTestoInfortuniMalattie(1, {}, da, a, false, true, 3, righe, db()));
+        EXPECT_TRUE(GeneraTestoVaccinazioniRelazione(1, {}, righe, da, a, nullptr, db()));
+        return righe;
+    };
+    const QStringList prima = testi();
+    t.Esegui(test::AltraAziendaStessiCodici());
+    EXPECT_EQ(testi(), prima);
 }
 
 } // namespace

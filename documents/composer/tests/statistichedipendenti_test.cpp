@@ -94,6 +94,21 @@ TEST_F(StatisticheDipendenti, CountersByCase)
     }
 }
 
+// A 2025 visit of company 2's employee 2 does not make company 1's employee 2, visited in
+// 2024 alone, visited in 2025.
+TEST_F(StatisticheDipendenti, AnotherCompanysVisitOfTheSameCodeIsNotHis)
+{
+    const auto figure = [&] {
+        FigureStatistiche f;
+        QStringList avvisi;
+        EXPECT_TRUE(ContaFigureStatistiche(*azienda, {}, {2025, 1, 1}, {2025, 12, 31}, f, avvisi, false));
+        return std::pair{f.visitati, f.sorveglianza.attivi};
+    };
+    const auto prima = figure();
+    t.Esegui(test::AltraAziendaStessiCodici());
+    EXPECT_EQ(figure(), prima);
+}
+
 TEST_F(StatisticheDipendenti, CountersOnlyAdd)
 {
     ContatoriSesso v{10, 20};

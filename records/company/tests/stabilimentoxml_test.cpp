@@ -87,6 +87,18 @@ TEST_F(StabilimentiXml, SiteWithItsDepartments)
     EXPECT_FALSE(senza.child("reparti").first_child());
 }
 
+// A later visit of company 2's employee of the same code does not mark company 1's
+// department changed.
+TEST_F(StabilimentiXml, AnotherCompanysVisitOfTheSameCodeChangesNoDepartment)
+{
+    t.Esegui(u"INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('03/11/2024', '18:00:00:000');\n"
+             "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, LAST_MODIFIED) VALUES (500, 1, "_qs
+             + QString::number(codici.spedizioni)
+             + u", 'ROSSI', '03/10/2024');\n"
+               "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, LAST_MODIFIED) VALUES (0, 500, 2, '03/12/2024')"_qs);
+    EXPECT_FALSE(RepartoConDipendentiModificati(codici.spedizioni, db()));
+}
+
 TEST_F(StabilimentiXml, PortableCopyWritesOnlyWhatChangedSinceTheLastExport)
 {
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);

@@ -313,6 +313,7 @@ INSERT INTO VIS_ALLERGIE (COD_VIS, COD_AZI, COD_ALL, NOT_ALL) VALUES (%3, 2, 0, 
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (%3, 1, 8, '5');
 INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%3, 1, 1, '01/02/2021', 'N');
 INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (1, %3, 79);
+INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (2, %3, 80);
 )SQL"_qs.arg(primaMedica).arg(audiometria).arg(secondaMedica).arg(vuota));
 
     TFiltroDipendente filtro;
@@ -348,7 +349,8 @@ INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (1, %3, 79);
         EXPECT_EQ(insieme.select_nodes("dipendente/esame/anamnesiPersonale").size(), 3u);
         EXPECT_EQ(insieme.select_nodes("dipendente/esame/allergia").size(), 3u) << "not the other company's";
         EXPECT_EQ(insieme.select_nodes("dipendente/dipendenteRischio").size(), 2u);
-        EXPECT_EQ(insieme.select_nodes("dipendente/esame/accertamentiIntegrativi/codAccInt").size(), 5u);
+        EXPECT_EQ(insieme.select_nodes("dipendente/esame/accertamentiIntegrativi/codAccInt").size(), 5u)
+            << "not the other company's";
     }
 
     // Written again, the list reads again: what changed in between is written.

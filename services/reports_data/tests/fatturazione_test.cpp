@@ -261,6 +261,29 @@ INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES
     }
 }
 
+// Company 2's employees of the codes of company 1's billed workers: company 1's invoice
+// lists each of its visits and vaccinations once, under its own worker.
+TEST_F(Fatturazione, AnotherCompanysEmployeeOfTheSameCodeIsNotBilled)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 2, 'ALTRO UNO');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (3, 2, 'ALTRO TRE')
+)SQL"_qs);
+    VisiteFattura v;
+    QStringList errori;
+    ASSERT_TRUE(CaricaVisiteFattura(1, 0, 1, kDa, kA, v, errori, db()));
+    EXPECT_EQ(Visite(v.perEsame), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(Visite(v.perDipendente), (QList<int>{1, 2, 3}));
+    QList<TRecInfoVaccinazioniFattura> vaccinazioni;
+    Money prezzo;
+    int iva = -1;
+    ASSERT_TRUE(CaricaVaccinazioniFattura(1, 1, vaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+    QStringList nomi;
+    for (const TRecInfoVaccinazioniFattura &r : vaccinazioni)
+        nomi << r.chiave;
+    EXPECT_EQ(nomi, (QStringList{u"ROSSI MARIO"_qs, u"ROSSI MARIO"_qs}));
+}
+
 TEST_F(Fatturazione, FailedInvoiceRowUndoesTheMarks)
 {
     t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (1, '5', 2025, '2025-01-31')"_qs);
