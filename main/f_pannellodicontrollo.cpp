@@ -44,6 +44,7 @@
 #include "shell/maintenance/widgets/f_bonificatabellebase.h"
 #include "shell/maintenance/widgets/f_proteggidocumenti.h"
 #include "shell/maintenance/widgets/f_prototipi.h"
+#include "shell/settings/salvataggiopersonalizzazioni.h"
 #include "statutory/widgets/f_elencopositiviallegato3b.h"
 #include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
@@ -330,17 +331,14 @@ void TF_PannelloDiControllo::proteggi(bool proteggere)
     const bool riuscito = proteggere ? ApriProteggiDocumenti(this) : ApriSproteggiDocumenti(this);
     if (!riuscito)
         return;
-    // A loaded copy is switched and saved; the global row is then read afresh.
+    // Written only when the stored row says otherwise; the writer reads the row back.
     auto impostazioni = records::CaricaPersonalizzazioni();
     if (!impostazioni || impostazioni->GetGEST_DOC_CRY() == proteggere)
         return;
-    impostazioni->SetGEST_DOC_CRY(proteggere);
-    if (!impostazioni->SalvaModifiche()) {
-        core::MostraMessaggio(impostazioni->GetUltimoErrore(), {core::mbOk}, core::TipoMessaggio::Errore);
-        return;
-    }
-    if (auto nuove = records::CaricaPersonalizzazioni())
-        records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
+    const core::Esito e =
+        ModificaPersonalizzazioni([proteggere](records::TR_Personalizzazioni &p) { p.SetGEST_DOC_CRY(proteggere); });
+    if (!e)
+        core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
 }
 
 void ApriPannelloDiControllo(const QString &utente, const QList<QIcon> &icone, QWidget *parent)

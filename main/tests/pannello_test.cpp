@@ -8,11 +8,13 @@
 #include "shell/maintenance/prototipi.h"
 #include "shell/maintenance/widgets/f_proteggidocumenti.h"
 #include "shell/maintenance/widgets/f_prototipi.h"
+#include "shell/settings/salvataggiopersonalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/tabellabloccata.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -80,6 +82,19 @@ INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('segreter
     QStringList titoli; // their captions
     // False where the test answers the windows itself.
     bool chiudiAperte = true;
+};
+
+// The loaded row as the program installs it, counting its change notices.
+struct Ascolto {
+    Ascolto()
+    {
+        core::RegistraPersonalizzazioniStudio(&studio);
+        QObject::connect(&studio, &core::PersonalizzazioniStudio::Cambiate, [this] { ++cambi; });
+    }
+    ~Ascolto() { core::RegistraPersonalizzazioniStudio(precedente); }
+    core::PersonalizzazioniStudio *precedente = core::GetPersonalizzazioniStudio();
+    records::PersonalizzazioniCorrentiStudio studio;
+    int cambi = 0;
 };
 
 TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
@@ -226,8 +241,11 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (3, 2, 2);
               u"2,0"_qs);
 }
 
+// The switch goes through the settings' writer: the stored flag, the loaded row read back
+// and the change notice heard once per write (never for a run that writes nothing).
 TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
 {
+    Ascolto ascolto;
     chiudiAperte = false;
     VORKAN_ASSERT_OK(core::ImpostaPasswordDocumentiProtetti(u"pannello"_qs));
     const QString documento = inst.Cartella() + u"documenti/aziende/ALFA/ROSSI/referto.pdf"_qs;
@@ -242,6 +260,7 @@ TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
     }
     EXPECT_EQ(Flag(), u"N"_qs);
     EXPECT_EQ(t.Scalare(modificata).toInt(), 1);
+    EXPECT_EQ(ascolto.cambi, 0);
 
     // Protect, run: every file protected, the setting on.
     {
@@ -257,6 +276,8 @@ TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
     EXPECT_EQ(Flag(), u"S"_qs);
     ASSERT_TRUE(records::PersonalizzazioniCorrenti);
     EXPECT_TRUE(records::PersonalizzazioniCorrenti->GetGEST_DOC_CRY());
+    EXPECT_TRUE(ascolto.studio.GetGEST_DOC_CRY());
+    EXPECT_EQ(ascolto.cambi, 1);
 
     // Unprotect, run: back, the setting off.
     {
@@ -275,6 +296,37 @@ TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
     }
     EXPECT_TRUE(QFileInfo::exists(inst.Cartella() + u"documenti/aziende/ALFA/ROSSI/referto.PDF"_qs));
     EXPECT_EQ(Flag(), u"N"_qs);
+    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+    EXPECT_FALSE(records::PersonalizzazioniCorrenti->GetGEST_DOC_CRY());
+    EXPECT_EQ(ascolto.cambi, 2);
+}
+
+// A refused write of the row: the writer's error shown, with the database's text among the
+// details; the stored flag, the loaded row and the listeners untouched.
+TEST_F(Pannello, ARefusedSwitchIsShownAndChangesNothing)
+{
+    Ascolto ascolto;
+    chiudiAperte = false;
+    VORKAN_ASSERT_OK(core::ImpostaPasswordDocumentiProtetti(u"pannello"_qs));
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'N';"_qs);
+    test::BloccaTabella(t, u"PERSONALIZZAZIONI"_qs, u"UPDATE"_qs);
+    QStringList testi;
+    {
+        auto elabora = test::QuandoModale([](QWidget *w) {
+            if (auto *f = qobject_cast<TF_GestioneProteggiDocumenti *>(w)) {
+                f->Elabora();
+                f->accept();
+            }
+        });
+        testi = Esegui(u"capo"_qs, u"MI_Bonifica8"_qs);
+    }
+    ASSERT_FALSE(testi.isEmpty());
+    EXPECT_EQ(testi.last(), MessaggioErroreMemorizzazione);
+    EXPECT_TRUE(messaggi.Messaggi().last().dettagli.contains(u"riga bloccata"_qs))
+        << messaggi.Messaggi().last().dettagli.toStdString();
+    EXPECT_EQ(Flag(), u"N"_qs);
+    EXPECT_FALSE(records::PersonalizzazioniCorrenti);
+    EXPECT_EQ(ascolto.cambi, 0);
 }
 
 TEST_F(Pannello, QuickTemplatesNeedTheirPassword)

@@ -9,8 +9,13 @@ namespace vorkan::shell {
 const QString MessaggioErroreMemorizzazione = u"Errore durante la memorizzazione dei dati."_qs;
 const QString MessaggioErroreMemorizzazioneEmail = u"Errore durante la memorizzazione dei dati (Email)."_qs;
 
-core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personalizzazioni &)> &applica,
-                                   const ImpostazioniEmail &email, core::Database *db)
+namespace {
+
+using Applica = std::function<void(records::TR_Personalizzazioni &)>;
+// A further write inside the same unit of work, after the row; an empty function is none.
+using Passo = std::function<core::Esito(core::Database *)>;
+
+core::Esito ScriviPersonalizzazioni(const Applica &applica, const Passo &poi, core::Database *db)
 {
     using records::TR_Personalizzazioni;
     const auto fallito = [](const QString &messaggio, const QString &dettagli, const QString &sql = {}) {
@@ -40,14 +45,11 @@ core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personal
             uow.Rollback();
             return fallito(MessaggioErroreMemorizzazione, p->GetUltimoErrore(), p->GetUltimoSQL());
         }
-        ServiziEmail *servizi = GetServiziEmail();
-        if (!servizi) {
-            uow.Rollback();
-            return fallito(MessaggioErroreMemorizzazioneEmail, MessaggioEmailNonDisponibile);
-        }
-        if (core::Esito e = servizi->Salva(email, d); !e) {
-            uow.Rollback();
-            return fallito(MessaggioErroreMemorizzazioneEmail, e.dettagli.isEmpty() ? e.messaggio : e.dettagli, e.sql);
+        if (poi) {
+            if (core::Esito e = poi(d); !e) {
+                uow.Rollback();
+                return fallito(e.messaggio, e.dettagli, e.sql);
+            }
         }
         if (!uow.Commit())
             return fallito(MessaggioErroreMemorizzazione, uow.Errore());
@@ -60,6 +62,29 @@ core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personal
         return fallito(MessaggioErroreMemorizzazione, e.messaggio());
     }
     return core::Esito::riuscito();
+}
+
+} // namespace
+
+core::Esito SalvaPersonalizzazioni(const Applica &applica, const ImpostazioniEmail &email, core::Database *db)
+{
+    return ScriviPersonalizzazioni(
+        applica,
+        [&email](core::Database *d) {
+            ServiziEmail *servizi = GetServiziEmail();
+            if (!servizi)
+                return core::Esito::fallito(MessaggioErroreMemorizzazioneEmail, MessaggioEmailNonDisponibile);
+            if (core::Esito e = servizi->Salva(email, d); !e)
+                return core::Esito::fallito(MessaggioErroreMemorizzazioneEmail,
+                                            e.dettagli.isEmpty() ? e.messaggio : e.dettagli, e.sql);
+            return core::Esito::riuscito();
+        },
+        db);
+}
+
+core::Esito ModificaPersonalizzazioni(const Applica &applica, core::Database *db)
+{
+    return ScriviPersonalizzazioni(applica, {}, db);
 }
 
 } // namespace vorkan::shell

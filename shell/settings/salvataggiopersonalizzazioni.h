@@ -26,4 +26,9 @@ extern const QString MessaggioErroreMemorizzazioneEmail;
 core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personalizzazioni &)> &applica,
                                    const ImpostazioniEmail &email, core::Database *db = nullptr);
 
+// The settings row alone, written as "&Conferma" writes it (same unit of work, same errors,
+// the row read back): for the commands that switch one setting outside the window.
+core::Esito ModificaPersonalizzazioni(const std::function<void(records::TR_Personalizzazioni &)> &applica,
+                                      core::Database *db = nullptr);
+
 } // namespace vorkan::shell
