@@ -7,7 +7,9 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstring>
+#include <iterator>
 
 namespace vorkan::records {
 
@@ -38,11 +40,19 @@ bool codiceNumerico(const TabellaAudio::Colonna &c)
     return c.def.tipo == core::TipoColonna::Codice && c.def.codice.scrivi != &core::ConvertiTriStatoInSN;
 }
 
-const TabellaAudio::Colonna &colonna(const char *nome)
+// The column of each child, looked up by name once: a lookup per value cost more than
+// writing the value.
+const TabellaAudio::Colonna &colonna(size_t figlio)
 {
-    const TabellaAudio::Colonna *c = TR_Vis_Audio::Colonne().Trova(QString::fromLatin1(nome));
-    Q_ASSERT(c);
-    return *c;
+    static const auto colonne = [] {
+        std::array<const TabellaAudio::Colonna *, std::size(audio::kFigli)> v{};
+        for (size_t i = 0; i < v.size(); ++i)
+            if (audio::kFigli[i].colonna[0] != '#')
+                v[i] = TR_Vis_Audio::Colonne().Trova(QString::fromLatin1(audio::kFigli[i].colonna));
+        return v;
+    }();
+    Q_ASSERT(colonne[figlio]);
+    return *colonne[figlio];
 }
 
 } // namespace
@@ -50,12 +60,13 @@ const TabellaAudio::Colonna &colonna(const char *nome)
 void TR_Vis_Audio::ScriviXML(pugi::xml_node nodo) const
 {
     const TabellaAudio &t = Colonne();
-    for (const audio::FiglioAudio &f : audio::kFigli) {
+    for (size_t i = 0; i < std::size(audio::kFigli); ++i) {
+        const audio::FiglioAudio &f = audio::kFigli[i];
         if (f.colonna[0] == '#') {
             FiglioFlagXML(nodo, f.elemento, tappo(*this, f.colonna));
             continue;
         }
-        const TabellaAudio::Colonna &c = colonna(f.colonna);
+        const TabellaAudio::Colonna &c = colonna(i);
         if (codiceNumerico(c))
             FiglioXML(nodo, f.elemento, qint64(this->*std::get<int TR_Vis_Audio::*>(c.membro)));
         else
@@ -70,12 +81,13 @@ std::unique_ptr<TR_Vis_Audio> TR_Vis_Audio::LeggiXML(const pugi::xml_node &nodo,
     r->SetCOD_AZI(codiceAzienda);
     r->SetCOD_VIS(codiceVisita);
     const TabellaAudio &t = Colonne();
-    for (const audio::FiglioAudio &f : audio::kFigli) {
+    for (size_t i = 0; i < std::size(audio::kFigli); ++i) {
+        const audio::FiglioAudio &f = audio::kFigli[i];
         if (f.colonna[0] == '#') {
             impostaTappo(*r, f.colonna, TestoFiglioXML(nodo, f.elemento) == u"S"_qs);
             continue;
         }
-        const TabellaAudio::Colonna &c = colonna(f.colonna);
+        const TabellaAudio::Colonna &c = colonna(i);
         if (codiceNumerico(c)) {
             (*r).*std::get<int TR_Vis_Audio::*>(c.membro) = core::ConvertiStringaIntero(TestoFiglioXML(nodo, f.elemento));
         } else if (std::strcmp(f.colonna, "AMBIENTE") == 0) {
@@ -93,9 +105,10 @@ std::unique_ptr<TR_Vis_Audio> TR_Vis_Audio::LeggiXML(const pugi::xml_node &nodo,
 int TR_Vis_Audio::ConfrontaImportazione(const TR_Vis_Audio &importato, QStringList *log)
 {
     int esito = 1;
-    for (const audio::FiglioAudio &f : audio::kFigli) {
+    for (size_t i = 0; i < std::size(audio::kFigli); ++i) {
+        const audio::FiglioAudio &f = audio::kFigli[i];
         if (f.colonna[0] != '#') {
-            const TabellaAudio::Colonna &c = colonna(f.colonna);
+            const TabellaAudio::Colonna &c = colonna(i);
             if (ConfrontaColonna(*this, importato, c, c.def.riga, log))
                 esito = 2;
             continue;
