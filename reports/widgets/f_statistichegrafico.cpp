@@ -329,7 +329,8 @@ void TF_StatisticheGrafico::I_StampaGraficoClick()
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialogo(&stampante, this);
-    (void)dialogo.exec();
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
     StampaGrafico(stampante);
 }
 

@@ -2,16 +2,19 @@
 
 #include "reports/statistiche.h"
 #include "services/modellogriglia.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/strumentipdf.h"
 
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedBarSeries>
@@ -140,6 +143,28 @@ TEST(GraficoStatistiche, PrintingGivesOnePagePerBarPage)
         EXPECT_EQ(test::PaginePdf(pdf), k.pagine) << k.tipo << " " << k.barrePerPagina;
         EXPECT_EQ(f.PaginaCorrente(), 1) << "the page shown stays";
     }
+}
+
+TEST(GraficoStatistiche, APrintDialogCancelledPrintsNothing)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"annullato.pdf"_qs);
+    TF_StatisticheGrafico f;
+    f.Popola(Sette(), kGraficoTorta, u"Mansioni"_qs);
+    bool visto = false;
+    // Aim the dialog's printer at a file, then cancel: a print that went ahead would write it.
+    const auto risposta = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<QPrintDialog *>(w);
+        if (!d)
+            return;
+        visto = true;
+        d->printer()->setOutputFormat(QPrinter::PdfFormat);
+        d->printer()->setOutputFileName(pdf);
+        d->reject();
+    });
+    f.I_StampaGraficoClick();
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 TEST(GraficoStatistiche, TheMainWindowsGridOpensThisWindow)
