@@ -15,6 +15,7 @@
 #include "forms/visit/listevisita.h"
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/modulivisita.h"
+#include "forms/visit/pagine/intestazionevisita.h"
 #include "services/salvavisita.h"
 
 #include <QDate>
@@ -129,6 +130,8 @@ public:
     [[nodiscard]] bool SalvaOraVisita(const QString &ora);
 
     records::TR_Visita &Visita() const { return *m_visita; }
+    // The header: the visit's date, the signing doctor and the other items above the pages.
+    IntestazioneVisita &Intestazione() const { return *ui.Panel3; }
     ListeVisita &Liste() { return *m_liste; }
     const ModuliVisita &Moduli() const { return m_moduli; }
     ModuliVisita &Moduli() { return m_moduli; }
@@ -401,8 +404,6 @@ public:
     // mode (append offered when the memo holds text), the others replace the field's text
     // (the first 25 characters for the means of transmission). Cancelled, nothing changes.
     void SB_SelezionaElencoClick(QToolButton *pulsante);
-    // The doctor signing, the one shown ticked beforehand.
-    void SB_ModificaFirmaDottoreClick();
     // A fixed value replaces the field's text.
     void SB_ValoreFissoClick(QToolButton *pulsante);
     // The 16 air thresholds "20" ("25" with IsClienteTolsati); the bone ones of 250 to

@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/gestionetitmus.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -16,6 +17,8 @@
 
 namespace vorkan::forms {
 
+using costruzionevisita::MostraCombo;
+
 namespace {
 
 void CellaFissa(QTableWidget *griglia, int riga, int colonna, const QString &testo)
@@ -23,14 +26,6 @@ void CellaFissa(QTableWidget *griglia, int riga, int colonna, const QString &tes
     auto *item = new QTableWidgetItem(testo);
     item->setFlags(Qt::ItemIsEnabled);
     griglia->setItem(riga, colonna, item);
-}
-
-// Hides the combo, and a hidden combo shows no choice.
-void MostraCombo(QComboBox *combo, bool visibile)
-{
-    combo->setVisible(visibile);
-    if (!visibile)
-        combo->setCurrentIndex(-1);
 }
 
 } // namespace
@@ -44,7 +39,7 @@ void TF_Visita::ImpostaEsame()
 {
     records::TR_Visita &v = *m_visita;
     if (v.GetStato() == core::tstrInsert) {
-        if (ui.MLCB_Esame->currentText().isEmpty() || ui.MLCB_Periodicita->currentText().isEmpty())
+        if (ui.Panel3->Esame().isEmpty() || ui.Panel3->Periodicita().isEmpty())
             return;
     } else if (v.GetStato() != core::tstrUpdate) {
         return;
@@ -55,15 +50,12 @@ void TF_Visita::ImpostaEsame()
     const bool radiazioni = m_moduli.radiazioniIonizzanti;
     m_moduli = ModuliVisita::DaEsame(*v.GetEsame());
     m_moduli.radiazioniIonizzanti = radiazioni;
-    m_moduli.visitaMedica = ui.MLCB_Esame->currentText() == u"VISITA MEDICA"_qs;
-    m_moduli.spirometria = ui.MLCB_Esame->currentText() == u"SPIROMETRIA"_qs;
+    m_moduli.visitaMedica = ui.Panel3->Esame() == u"VISITA MEDICA"_qs;
+    m_moduli.spirometria = ui.Panel3->Esame() == u"SPIROMETRIA"_qs;
     const ModuliVisita &m = m_moduli;
     const bool audio = m.Ha(F::AUDIO);
 
-    for (QWidget *w : {static_cast<QWidget *>(ui.L_DatScadForced), static_cast<QWidget *>(ui.MLDT_DatScadForced),
-                       static_cast<QWidget *>(ui.L_TipoVisita)})
-        w->setVisible(m.visitaMedica);
-    MostraCombo(ui.MLCB_TipoVisita, m.visitaMedica);
+    ui.Panel3->MostraPerVisitaMedica(m.visitaMedica);
 
     // The result: its own controls for audiometry and spirometry.
     const bool nuoveVoci = core::IsModificaTabelleConsentita();

@@ -176,11 +176,9 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
         m_codiceAzienda = v.GetCOD_AZI();
     }
     memorizzaGruppo(GruppoCampi::Generale, false, errore);
-    if (ui.L_Firma->isVisibleTo(this))
-        v.SetFIRMA(ui.L_Firma->text());
+    ui.Panel3->Memorizza(v);
     // The due date from the date and the periodicity just stored.
-    const int periodicita = ui.MLCB_Periodicita->findData(v.GetCOD_SCA());
-    const int mesi = periodicita < 0 ? 0 : core::GetMesiPeriodicita(ui.MLCB_Periodicita->itemText(periodicita));
+    const int mesi = ui.Panel3->MesiPeriodicita(v.GetCOD_SCA());
     if (mesi > 0)
         v.SetDAT_SCAD(core::CalcolaDataScadenza(v.GetDAT_VIS(), mesi));
     else if (!Impostazioni().GetDUP_DAT_VIS_1T())
@@ -277,7 +275,7 @@ core::Esito TF_Visita::SalvaVisita()
     if (core::Esito e = services::SalvaVisitaConListe(*m_visita, dati); !e)
         return e;
     // A visit stored for the first time has its code now; the next save reads it back from here.
-    ui.E_Codice->setText(QString::number(m_visita->GetCOD_VIS()));
+    ui.Panel3->ImpostaCodice(m_visita->GetCOD_VIS());
     if (m_moduli.visitaMedica) {
         QString errore;
         const std::optional<QString> memorizzate = services::CaricaNoteIdoneitaMemorizzate(

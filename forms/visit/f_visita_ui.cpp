@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/intestazionevisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 
@@ -157,62 +158,7 @@ void Ui_F_Visita::OrdinaTabulazione(QDialog *finestra)
             memo->setTabChangesFocus(true);
 }
 
-void Ui_F_Visita::creaIntestazione(QDialog *finestra)
-{
-    Panel3 = Crea<QWidget>(finestra, u"Panel3"_qs);
-    auto *g = new QGridLayout(Panel3);
-    g->setContentsMargins(0, 0, 0, 0);
-    L_Codice = Etichetta(Panel3, u"L_Codice"_qs, u"Codice"_qs);
-    E_Codice = Crea<QLineEdit>(Panel3, u"E_Codice"_qs);
-    E_Codice->setReadOnly(true);
-    E_Codice->setMaximumWidth(90);
-    L_DataVis = Etichetta(Panel3, u"L_DataVis"_qs, u"Data visita"_qs);
-    MLDTE_DataVis = Crea<core::TML_DTEdit>(Panel3, u"MLDTE_DataVis"_qs);
-    MLDTE_DataVis->SetConDateNulle(true);
-    L_Esame = Etichetta(Panel3, u"L_Esame"_qs, u"Esame"_qs);
-    MLCB_Esame = Crea<core::TML_ComboBox>(Panel3, u"MLCB_Esame"_qs);
-    SB_AddEsame = PulsanteNuovaVoce(Panel3, u"SB_AddEsame"_qs);
-    L_Periodicita = Etichetta(Panel3, u"L_Periodicita"_qs, u"Periodicità"_qs);
-    MLCB_Periodicita = Crea<core::TML_ComboBox>(Panel3, u"MLCB_Periodicita"_qs);
-    L_DatScadForced = Etichetta(Panel3, u"L_DatScadForced"_qs, u"Scadenza forzata"_qs);
-    MLDT_DatScadForced = Crea<core::TML_DTEdit>(Panel3, u"MLDT_DatScadForced"_qs);
-    MLDT_DatScadForced->SetConDateNulle(true);
-    L_TipoVisita = Etichetta(Panel3, u"L_TipoVisita"_qs, u"Tipo visita"_qs);
-    MLCB_TipoVisita = Crea<core::TML_ComboBox>(Panel3, u"MLCB_TipoVisita"_qs);
-    L_MotivoVisita = Etichetta(Panel3, u"L_MotivoVisita"_qs, u"Motivo"_qs);
-    MLCB_MotivoVisita = Crea<core::TML_ComboBox>(Panel3, u"MLCB_MotivoVisita"_qs);
-    MLE_AltroMotivoVisita = Crea<core::TML_Edit>(Panel3, u"MLE_AltroMotivoVisita"_qs);
-    L_StatoDipendente = Etichetta(Panel3, u"L_StatoDipendente"_qs, QString());
-    L_EtichettaFirma = Etichetta(Panel3, u"L_EtichettaFirma"_qs, u"Medico firmatario :"_qs);
-    L_Firma = Etichetta(Panel3, u"L_Firma"_qs, QString());
-    SB_ModificaFirmaDottore = Pulsante(Panel3, u"SB_ModificaFirmaDottore"_qs, u"..."_qs);
-    SB_ModificaFirmaDottore->setToolTip(u"Cambia il medico firmatario"_qs);
-    L_EsportazioneVeltra = Etichetta(Panel3, u"L_EsportazioneVeltra"_qs, QString());
-
-    g->addWidget(L_Codice, 0, 0);
-    g->addWidget(E_Codice, 0, 1);
-    g->addWidget(L_DataVis, 0, 2);
-    g->addWidget(MLDTE_DataVis, 0, 3);
-    g->addWidget(L_Esame, 0, 4);
-    g->addWidget(MLCB_Esame, 0, 5);
-    g->addWidget(SB_AddEsame, 0, 6);
-    g->addWidget(L_Periodicita, 0, 7);
-    g->addWidget(MLCB_Periodicita, 0, 8);
-    g->addWidget(L_DatScadForced, 1, 0);
-    g->addWidget(MLDT_DatScadForced, 1, 1);
-    g->addWidget(L_TipoVisita, 1, 2);
-    g->addWidget(MLCB_TipoVisita, 1, 3);
-    g->addWidget(L_MotivoVisita, 1, 4);
-    g->addWidget(MLCB_MotivoVisita, 1, 5, 1, 2);
-    g->addWidget(MLE_AltroMotivoVisita, 1, 7, 1, 2);
-    g->addWidget(L_StatoDipendente, 2, 0, 1, 3);
-    g->addWidget(L_EtichettaFirma, 2, 3);
-    g->addWidget(L_Firma, 2, 4, 1, 2);
-    g->addWidget(SB_ModificaFirmaDottore, 2, 6);
-    g->addWidget(L_EsportazioneVeltra, 2, 7, 1, 2);
-    g->setColumnStretch(5, 2);
-    g->setColumnStretch(8, 1);
-}
+void Ui_F_Visita::creaIntestazione(QDialog *finestra) { Panel3 = new IntestazioneVisita(finestra); }
 
 void Ui_F_Visita::creaPagine(QDialog *finestra)
 {

@@ -32,6 +32,7 @@ class TML_RadioButton;
 
 namespace vorkan::forms {
 
+class IntestazioneVisita;
 class PaginaCampi;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
@@ -39,29 +40,8 @@ class TFR_Normopatologie;
 class TW_Grafico_Audiometria;
 
 struct Ui_F_Visita {
-    // Header (Panel3).
-    QWidget *Panel3;
-    QLabel *L_Codice;
-    QLineEdit *E_Codice;
-    QLabel *L_DataVis;
-    core::TML_DTEdit *MLDTE_DataVis;
-    QLabel *L_Esame;
-    core::TML_ComboBox *MLCB_Esame;
-    QToolButton *SB_AddEsame;
-    QLabel *L_Periodicita;
-    core::TML_ComboBox *MLCB_Periodicita;
-    QLabel *L_DatScadForced;
-    core::TML_DTEdit *MLDT_DatScadForced;
-    QLabel *L_TipoVisita;
-    core::TML_ComboBox *MLCB_TipoVisita;
-    QLabel *L_MotivoVisita;
-    core::TML_ComboBox *MLCB_MotivoVisita;
-    core::TML_Edit *MLE_AltroMotivoVisita;
-    QLabel *L_StatoDipendente;
-    QLabel *L_EtichettaFirma;
-    QLabel *L_Firma;
-    QToolButton *SB_ModificaFirmaDottore;
-    QLabel *L_EsportazioneVeltra;
+    // The header, a frame of its own that keeps its controls.
+    IntestazioneVisita *Panel3;
 
     // The pages, in the page control's order.
     QTabWidget *PageControl1;

@@ -76,7 +76,7 @@ void EsportaDiana(forms::TF_Visita &f)
     Aggiungi(paziente, "document_number", storico ? storico->GetNUM_DOC() : QString());
     pugi::xml_node dottore = radice.append_child("doctor");
     Aggiungi(dottore, "firstname",
-             f.ui.L_Firma->isVisibleTo(&f) ? f.ui.L_Firma->text() : core::NomeTitolare());
+             f.Intestazione().ConFirma() ? f.Intestazione().Firma() : core::NomeTitolare());
     Aggiungi(dottore, "lastname", {});
     Aggiungi(dottore, "fiscal_code", {});
     const QByteArray dati = "<?xml version=\"1.0\"?>\r\n"

@@ -194,7 +194,7 @@ void ImportaDxLink(forms::TF_Visita &f)
     if (!dip || !dx.Apri(f.PercorsoDatabaseDxLink()))
         return;
     const QString nascita = Giorno(dip->GetDAT_NAS());
-    const QDate giorno = f.ui.MLDTE_DataVis->LeggiData();
+    const QDate giorno = f.Intestazione().DataVisita();
     struct Scansione {
         qint64 codice = 0;
         QDateTime prelievo;

@@ -102,7 +102,7 @@ void RefertoEcgDaImmagini(forms::TF_Visita &f)
             core::Errore(u"L'immagine "_qs + immagine + u" non è leggibile."_qs, lettore.errorString());
             return;
         }
-    const QString pdf = NomePdfEcgDaImmagini(cartella.percorso, f.ui.MLDTE_DataVis->LeggiData());
+    const QString pdf = NomePdfEcgDaImmagini(cartella.percorso, f.Intestazione().DataVisita());
     // The practice's template is never written: the filling goes to a private copy.
     QString docx;
     const QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"/ecg-XXXXXX"_qs);

@@ -205,7 +205,7 @@ void ImportaPTFSuite(forms::TF_Visita &f)
     QString avvertimenti;
     if (refertoTrovato) {
         QString copia = core::GeneraNomeFileReportSpirometria(documenti.percorso, u".pdf"_qs,
-                                                              f.ui.MLDTE_DataVis->LeggiData());
+                                                              f.Intestazione().DataVisita());
         QStringList errori;
         if (!ArchiviaReferto(origine, copia, documenti.percorso, imp.GetGEST_DOC_CRY(), errori))
             avvertimenti += u'\n' + TestoRefertoNonArchiviato(origine, errori);
