@@ -117,8 +117,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.Panel3, &IntestazioneVisita::PeriodicitaUscita, this, &TF_Visita::MLCB_PeriodicitaExit);
     connect(ui.ALV_MenuVisMed, &QListWidget::itemClicked, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
     connect(ui.ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
-    connect(ui.RB_StatoVisitaAperta, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaToggled);
-    connect(ui.RB_StatoVisitaChiusa, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaChiusaClick);
+    connect(ui.DatiVisita, &PaginaDatiVisita::VisitaChiusa, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
     // The other grids show the visit's lists (the further exams are written at once): a
     // change of one after the showing (a row added, removed or edited) is a change of the visit.
@@ -270,7 +269,7 @@ void TF_Visita::CaricaDatiAVideo()
     if (v.GetStato() == core::tstrUpdate)
         mostraDatiVisita();
     // The result rule starts from the result shown.
-    MemorizzaRisultato(ui.MLCB_Risultato->currentText());
+    MemorizzaRisultato(ui.DatiVisita->Risultato());
 }
 
 void TF_Visita::LiberaListeVisita()

@@ -3,7 +3,6 @@
 #include "core/base/interruttori.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/gestionetitmus.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -16,8 +15,6 @@
 #include <QTableWidget>
 
 namespace vorkan::forms {
-
-using costruzionevisita::MostraCombo;
 
 namespace {
 
@@ -59,23 +56,7 @@ void TF_Visita::ImpostaEsame()
 
     // The result: its own controls for audiometry and spirometry.
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
-    const bool risultatoComune = !audio && !m.spirometria;
-    ui.L_Risultato->setVisible(risultatoComune);
-    MostraCombo(ui.MLCB_Risultato, risultatoComune);
-    ui.SB_AddRisultato->setVisible(risultatoComune && nuoveVoci);
-    if (core::IsClienteTramelva()) {
-        ui.SB_SelAudRis->setVisible(audio);
-        ui.SB_AddRisultatoAudio->setVisible(audio && nuoveVoci);
-        ui.SB_SelSpiroRis->setVisible(m.spirometria);
-        ui.SB_AddRisultatoSpiro->setVisible(m.spirometria && nuoveVoci);
-        ui.SB_SelRisultato->setVisible(risultatoComune);
-        ui.SB_AddRisultato2->setVisible(risultatoComune && nuoveVoci);
-    } else {
-        ui.SB_AddRisultato2->setVisible(audio && nuoveVoci);
-        ui.SB_SelRisultato->setVisible(audio);
-        for (QWidget *w : {ui.SB_SelAudRis, ui.SB_AddRisultatoAudio, ui.SB_SelSpiroRis, ui.SB_AddRisultatoSpiro})
-            w->hide();
-    }
+    ui.DatiVisita->MostraRisultato(audio, m.spirometria, nuoveVoci);
 
     // The pages of the exam's modules; the ionising radiation follows the risks instead.
     const bool vdt = m.Ha(F::QUEST_VDT);

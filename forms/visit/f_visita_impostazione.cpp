@@ -176,7 +176,7 @@ void TF_Visita::impostaVarianti()
     ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
     for (QToolButton *b :
-         {ui.SB_AddDesNoteIdo,    ui.SB_AddMansione,   ui.SB_AddRisultato, ui.SB_AddRisultato2,
+         {ui.SB_AddDesNoteIdo,
           ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
           ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
           ui.SB_AddRisSpirometria, ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
@@ -187,6 +187,7 @@ void TF_Visita::impostaVarianti()
           ui.SB_AddUsoContr})
         b->setVisible(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
+    ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
     for (QWidget *w : {static_cast<QWidget *>(ui.MLChB_InvariatoRispettoPrecedente),
                        static_cast<QWidget *>(ui.MLChB_NullaDaSegnalare),
@@ -194,10 +195,7 @@ void TF_Visita::impostaVarianti()
         w->setVisible(esaminiPeriodici);
     const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
     const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
-    ui.MLGB_Esito_Droghe_All3B->setVisible(droghe);
-    ui.MLGB_Esito_Droghe_All3B_2016->setVisible(droghe);
-    ui.MLGB_Esito_Alcol_All3B->setVisible(alcol);
-    ui.MLGB_Esito_Alcol_All3B_2016->setVisible(alcol);
+    ui.DatiVisita->MostraEsitiAllegato3B(droghe, alcol);
     ui.L_Spiro2000_Finito->hide();
     ui.L_AudioConsole_Finito->hide();
     ui.Panel3->Prepara(shell::StudioPiuDottori, core::IsVarianteCruscottoInvii());
@@ -281,8 +279,6 @@ core::Esito TF_Visita::riempiTabelle()
         QList<QComboBox *> combo;
     };
     const Lookup lookup[] = {
-        {T::Mansione, {ui.MLCB_Mansione, ui.MLCB_MansioneSec1, ui.MLCB_MansioneSec2}},
-        {T::Risultati, {ui.MLCB_Risultato}},
         {T::Spirometria, {ui.MLCB_EsitoSpiro}},
         {T::Idoneita, {ui.MLCB_Idoneita}},
         {T::Parto, {ui.MLCB_Parto}},
@@ -310,7 +306,7 @@ core::Esito TF_Visita::riempiTabelle()
         {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
         {T::MansioneDroghe, {ui.MLCB_MansioneDroghe}},
     };
-    QList<int> tipi = IntestazioneVisita::TipiTabella();
+    QList<int> tipi = IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
         tipi << int(l.tipo);
@@ -320,6 +316,7 @@ core::Esito TF_Visita::riempiTabelle()
     }
     core::TRL_Tabelle voci(0, m_db);
     ui.Panel3->RiempiTabelle(voci);
+    ui.DatiVisita->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
@@ -335,6 +332,7 @@ core::Esito TF_Visita::riempiTabelle()
         for (QComboBox *c : l.combo)
             c->setCurrentIndex(-1);
     ui.Panel3->RiempiTabelle(voci);
+    ui.DatiVisita->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
 

@@ -121,7 +121,8 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
         if (soloControllo && campo.regola != RegolaCampo::InteroStretto)
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0])
+        // The general page stores its own fields.
+        if (!w[0] || (gruppo == GruppoCampi::Generale && ui.DatiVisita->isAncestorOf(w[0])))
             continue;
         // A hidden list keeps the stored code (a list the exam does not use, a setting off).
         if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
@@ -134,6 +135,8 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
         if (!soloControllo && r && errore.isEmpty())
             (void)r->ImpostaValoreColonna(colonna, nuovo);
     }
+    if (gruppo == GruppoCampi::Generale && errore.isEmpty())
+        errore = soloControllo ? ui.DatiVisita->Controlla() : ui.DatiVisita->Memorizza(*m_liste, *m_visita);
 }
 
 void TF_Visita::assicuraRecordModuli()

@@ -5,6 +5,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 
@@ -200,7 +201,9 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
     };
     for (const Pagina &p : pagine) {
         // The pages that are classes of their own build their controls.
-        if (p.pagina == &TS_QuestDistNasali)
+        if (p.pagina == &TS_DatiVisita)
+            *p.pagina = DatiVisita = new PaginaDatiVisita(PageControl1, PulsantiStrumenti);
+        else if (p.pagina == &TS_QuestDistNasali)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
         else if (p.pagina == &TS_QueLavNot)
             *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
@@ -210,7 +213,9 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
     }
-    creaDatiVisita();
+    // The documents' page and the others are filled by the parts that own them.
+    new QVBoxLayout(TS_Documenti);
+    new QVBoxLayout(TS_Email);
     creaVisitaMedica();
     creaAudiometriaSpirometria();
     creaDrogheAudit();
@@ -218,93 +223,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 }
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
-    return {DisturbiNasali, LavoroNotturno, RientroTrasferta};
-}
-
-void Ui_F_Visita::creaDatiVisita()
-{
-    QWidget *p = TS_DatiVisita;
-    QGridLayout *g = GrigliaPagina(p);
-    L_Mansione = Etichetta(p, u"L_Mansione"_qs, u"Mansione"_qs);
-    MLCB_Mansione = Crea<core::TML_ComboBox>(p, u"MLCB_Mansione"_qs);
-    SB_AddMansione = PulsanteNuovaVoce(p, u"SB_AddMansione"_qs);
-    Riga(g, L_Mansione, MLCB_Mansione, SB_AddMansione);
-    MLCB_MansioneSec1 = Crea<core::TML_ComboBox>(p, u"MLCB_MansioneSec1"_qs);
-    Riga(g, Etichetta(p, u"L_MansioneSec1"_qs, u"Mansione secondaria"_qs), MLCB_MansioneSec1);
-    MLCB_MansioneSec2 = Crea<core::TML_ComboBox>(p, u"MLCB_MansioneSec2"_qs);
-    Riga(g, Etichetta(p, u"L_MansioneSec2"_qs, u"Mansione secondaria"_qs), MLCB_MansioneSec2);
-
-    L_Risultato = Etichetta(p, u"L_Risultato"_qs, u"Risultato"_qs);
-    MLCB_Risultato = Crea<core::TML_ComboBox>(p, u"MLCB_Risultato"_qs);
-    auto *pulsantiRisultato = new QWidget(p);
-    auto *h = new QHBoxLayout(pulsantiRisultato);
-    h->setContentsMargins(0, 0, 0, 0);
-    SB_AddRisultato = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultato"_qs);
-    SB_AddRisultato2 = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultato2"_qs);
-    SB_SelRisultato = Pulsante(pulsantiRisultato, u"SB_SelRisultato"_qs, u"..."_qs);
-    SB_SelAudRis = Pulsante(pulsantiRisultato, u"SB_SelAudRis"_qs, u"..."_qs);
-    SB_AddRisultatoAudio = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultatoAudio"_qs);
-    SB_SelSpiroRis = Pulsante(pulsantiRisultato, u"SB_SelSpiroRis"_qs, u"..."_qs);
-    SB_AddRisultatoSpiro = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultatoSpiro"_qs);
-    for (QToolButton *b : {SB_AddRisultato, SB_AddRisultato2, SB_SelRisultato, SB_SelAudRis, SB_AddRisultatoAudio,
-                           SB_SelSpiroRis, SB_AddRisultatoSpiro})
-        h->addWidget(b);
-    h->addStretch();
-    Riga(g, L_Risultato, MLCB_Risultato, pulsantiRisultato);
-    L_ValoreRisultati = Etichetta(p, u"L_ValoreRisultati"_qs, u"Valore risultati"_qs);
-    MLE_ValoreRisultati = Crea<core::TML_Edit>(p, u"MLE_ValoreRisultati"_qs);
-    Riga(g, L_ValoreRisultati, MLE_ValoreRisultati);
-    L_Note = Etichetta(p, u"L_Note"_qs, u"Note"_qs);
-    MLM_Note = Crea<core::TML_Memo>(p, u"MLM_Note"_qs);
-    MLM_Note->setMinimumHeight(60);
-    Riga(g, L_Note, MLM_Note);
-
-    GB_StatoVisita = new core::TML_GroupBox(u"Stato visita / esame"_qs, p);
-    GB_StatoVisita->setObjectName(u"GB_StatoVisita"_qs);
-    auto *stato = new QHBoxLayout(GB_StatoVisita);
-    RB_StatoVisitaAperta = new core::TML_RadioButton(u"Aperta"_qs, GB_StatoVisita);
-    RB_StatoVisitaAperta->setObjectName(u"RB_StatoVisitaAperta"_qs);
-    RB_StatoVisitaChiusa = new core::TML_RadioButton(u"Chiusa"_qs, GB_StatoVisita);
-    RB_StatoVisitaChiusa->setObjectName(u"RB_StatoVisitaChiusa"_qs);
-    MLE_MotivoApertaChiusa = Crea<core::TML_Edit>(GB_StatoVisita, u"MLE_MotivoApertaChiusa"_qs);
-    stato->addWidget(RB_StatoVisitaAperta);
-    stato->addWidget(RB_StatoVisitaChiusa);
-    stato->addWidget(MLE_MotivoApertaChiusa, 1);
-    g->addWidget(GB_StatoVisita, g->rowCount(), 0, 1, 3);
-
-    // The statutory outcomes of the second-level tests.
-    auto *esiti = new QHBoxLayout;
-    const auto gruppo = [&](const char16_t *nome, const QString &titolo) {
-        auto *b = new core::TML_GroupBox(titolo, p);
-        b->setObjectName(QString::fromUtf16(nome));
-        new QVBoxLayout(b);
-        esiti->addWidget(b);
-        return b;
-    };
-    MLGB_Esito_Droghe_All3B = gruppo(u"MLGB_Esito_Droghe_All3B", u"Esito accertamenti droghe (Allegato 3B)"_qs);
-    MLGB_Esito_Droghe_All3B_2016 = gruppo(u"MLGB_Esito_Droghe_All3B_2016", u"Esito droghe (Allegato 3B 2016)"_qs);
-    MLGB_Esito_Alcol_All3B = gruppo(u"MLGB_Esito_Alcol_All3B", u"Esito accertamenti alcol (Allegato 3B)"_qs);
-    MLGB_Esito_Alcol_All3B_2016 = gruppo(u"MLGB_Esito_Alcol_All3B_2016", u"Esito alcol (Allegato 3B 2016)"_qs);
-    g->addLayout(esiti, g->rowCount(), 0, 1, 3);
-
-    auto *ecg = new QHBoxLayout;
-    PSB_TouchEcgPatientGdt = Pulsante(p, u"PSB_TouchEcgPatientGdt"_qs, u"ECG: invia paziente"_qs);
-    PSB_TouchEcgEsamePdf = Pulsante(p, u"PSB_TouchEcgEsamePdf"_qs, u"ECG: importa esame"_qs);
-    PSB_EdanEcgPatientGdt = Pulsante(p, u"PSB_EdanEcgPatientGdt"_qs, u"ECG Edan: invia paziente"_qs);
-    PSB_EdanEcgEsamePdf = Pulsante(p, u"PSB_EdanEcgEsamePdf"_qs, u"ECG Edan: importa esame"_qs);
-    PSB_ECGDaImg = Pulsante(p, u"PSB_ECGDaImg"_qs, u"Referto ECG da immagini"_qs);
-    for (QToolButton *b :
-         {PSB_TouchEcgPatientGdt, PSB_TouchEcgEsamePdf, PSB_EdanEcgPatientGdt, PSB_EdanEcgEsamePdf, PSB_ECGDaImg}) {
-        ecg->addWidget(b);
-        PulsantiStrumenti << b;
-    }
-    ecg->addStretch();
-    g->addLayout(ecg, g->rowCount(), 0, 1, 3);
-    g->setColumnStretch(1, 1);
-
-    // The documents' page and the others are filled by the parts that own them.
-    new QVBoxLayout(TS_Documenti);
-    new QVBoxLayout(TS_Email);
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

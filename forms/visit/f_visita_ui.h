@@ -34,6 +34,7 @@ namespace vorkan::forms {
 
 class IntestazioneVisita;
 class PaginaCampi;
+class PaginaDatiVisita;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
 class TFR_Normopatologie;
@@ -54,28 +55,8 @@ struct Ui_F_Visita {
     PaginaDisturbiNasali *DisturbiNasali;
     PaginaLavoroNotturno *LavoroNotturno;
     PaginaCampi *RientroTrasferta;
+    PaginaDatiVisita *DatiVisita;
     QList<PaginaCampi *> PagineClassi() const;
-
-    // General data of the visit.
-    QLabel *L_Mansione;
-    core::TML_ComboBox *MLCB_Mansione, *MLCB_MansioneSec1, *MLCB_MansioneSec2;
-    QToolButton *SB_AddMansione;
-    QLabel *L_Risultato;
-    core::TML_ComboBox *MLCB_Risultato;
-    QToolButton *SB_AddRisultato, *SB_AddRisultato2, *SB_SelRisultato, *SB_SelAudRis, *SB_AddRisultatoAudio,
-        *SB_SelSpiroRis, *SB_AddRisultatoSpiro;
-    QLabel *L_ValoreRisultati;
-    core::TML_Edit *MLE_ValoreRisultati;
-    QLabel *L_Note;
-    core::TML_Memo *MLM_Note;
-    core::TML_GroupBox *GB_StatoVisita;
-    core::TML_RadioButton *RB_StatoVisitaAperta, *RB_StatoVisitaChiusa;
-    core::TML_Edit *MLE_MotivoApertaChiusa;
-    core::TML_GroupBox *MLGB_Esito_Droghe_All3B, *MLGB_Esito_Droghe_All3B_2016, *MLGB_Esito_Alcol_All3B,
-        *MLGB_Esito_Alcol_All3B_2016;
-    // The ECG programs' buttons.
-    QToolButton *PSB_TouchEcgPatientGdt, *PSB_TouchEcgEsamePdf, *PSB_EdanEcgPatientGdt, *PSB_EdanEcgEsamePdf,
-        *PSB_ECGDaImg;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
     QListWidget *ALV_MenuVisMed;
@@ -250,7 +231,6 @@ struct Ui_F_Visita {
 private:
     void creaIntestazione(QDialog *finestra);
     void creaPagine(QDialog *finestra);
-    void creaDatiVisita();
     void creaVisitaMedica();
     void creaMenuImmagini();
     void creaSottopagineVisitaMedica();

@@ -29,23 +29,21 @@ namespace {
 class MemoriaRisultato : public QObject
 {
 public:
-    MemoriaRisultato(QComboBox *lista, TF_Visita &finestra, QComboBox *risultato)
+    MemoriaRisultato(QComboBox *lista, TF_Visita &finestra)
         : QObject(lista)
         , m_finestra(finestra)
-        , m_risultato(risultato)
     { }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
-            m_finestra.MemorizzaRisultato(m_risultato->currentText());
+            m_finestra.MemorizzaRisultato(m_finestra.DatiGenerali().Risultato());
         return QObject::eventFilter(oggetto, evento);
     }
 
 private:
     TF_Visita &m_finestra;
-    QComboBox *m_risultato;
 };
 
 // The reasons of any type that ask for a further reason, by their text.
@@ -144,12 +142,15 @@ void TF_Visita::collegaVincoli()
     connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
     connect(ui.MLCB_IdoLavNot, &QComboBox::activated, this, &TF_Visita::MLCB_IdoLavNotChange);
     connect(ui.MLCB_EsitoSpiro, &QComboBox::activated, this, &TF_Visita::MLCB_EsitoSpiroChange);
-    // Each of the six result lists works on MLCB_Risultato, whichever the user picks from.
-    for (QComboBox *c :
-         {static_cast<QComboBox *>(ui.MLCB_Risultato), static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
-          static_cast<QComboBox *>(ui.MLCB_DipSostStupConfermata), static_cast<QComboBox *>(ui.MLCB_InvSert),
-          static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)}) {
-        c->installEventFilter(new MemoriaRisultato(c, *this, ui.MLCB_Risultato));
+    // Each of the six result lists works on the general page's result, whichever the user
+    // picks from.
+    connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoToccato, this,
+            [this] { MemorizzaRisultato(ui.DatiVisita->Risultato()); });
+    connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoScelto, this, &TF_Visita::MLCB_RisultatoSelect);
+    for (QComboBox *c : {static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
+                         static_cast<QComboBox *>(ui.MLCB_DipSostStupConfermata), static_cast<QComboBox *>(ui.MLCB_InvSert),
+                         static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)}) {
+        c->installEventFilter(new MemoriaRisultato(c, *this));
         connect(c, &QComboBox::activated, this, &TF_Visita::MLCB_RisultatoSelect);
     }
     connect(ui.MLE_Altezza, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_AltezzaExit);
@@ -335,15 +336,15 @@ void TF_Visita::MLCB_IdoLavNotChange()
 
 void TF_Visita::MLCB_RisultatoSelect()
 {
-    const QString valore = ui.MLE_ValoreRisultati->text();
+    const QString valore = ui.DatiVisita->ValoreRisultati();
     if (valore.isEmpty() || valore.compare(m_risultatoRicordato, Qt::CaseInsensitive) == 0)
-        ui.MLE_ValoreRisultati->setText(ui.MLCB_Risultato->currentText());
-    MemorizzaRisultato(ui.MLCB_Risultato->currentText());
+        ui.DatiVisita->ImpostaValoreRisultati(ui.DatiVisita->Risultato());
+    MemorizzaRisultato(ui.DatiVisita->Risultato());
 }
 
 void TF_Visita::MemorizzaRisultato(const QString &testo) { m_risultatoRicordato = testo; }
 
-void TF_Visita::MLCB_EsitoSpiroChange() { ui.MLE_ValoreRisultati->setText(ui.MLCB_EsitoSpiro->currentText()); }
+void TF_Visita::MLCB_EsitoSpiroChange() { ui.DatiVisita->ImpostaValoreRisultati(ui.MLCB_EsitoSpiro->currentText()); }
 
 // ---------------------------------------------------------------- index and review date
 
