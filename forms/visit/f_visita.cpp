@@ -113,12 +113,11 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.PSB_SalvaVisita, &QToolButton::clicked, this, &TF_Visita::I_SalvaClick);
     connect(ui.PSB_Annulla, &QToolButton::clicked, this, &TF_Visita::I_AnnullaClick);
     connect(ui.PSB_Stampa, &QToolButton::clicked, this, &TF_Visita::I_StampaClick);
-    connect(ui.MLCB_Esame, &core::TML_ComboBox::Uscita, this, &TF_Visita::MLCB_EsameExit);
-    connect(ui.MLCB_Periodicita, &core::TML_ComboBox::Uscita, this, &TF_Visita::MLCB_PeriodicitaExit);
+    connect(ui.Panel3, &IntestazioneVisita::EsameUscito, this, &TF_Visita::MLCB_EsameExit);
+    connect(ui.Panel3, &IntestazioneVisita::PeriodicitaUscita, this, &TF_Visita::MLCB_PeriodicitaExit);
     connect(ui.ALV_MenuVisMed, &QListWidget::itemClicked, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
     connect(ui.ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
-    connect(ui.RB_StatoVisitaAperta, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaToggled);
-    connect(ui.RB_StatoVisitaChiusa, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaChiusaClick);
+    connect(ui.DatiVisita, &PaginaDatiVisita::VisitaChiusa, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
     // The other grids show the visit's lists (the further exams are written at once): a
     // change of one after the showing (a row added, removed or edited) is a change of the visit.
@@ -263,21 +262,14 @@ void TF_Visita::CaricaDatiAVideo()
     const QString nomeDipendente = m_dipendente ? m_dipendente->GetNOM_DIP() : QString();
     setWindowTitle(v.GetEsame()->GetDESCRIZ() + u" ("_qs + records::TR_Azienda::NomeDaCodice(m_codiceAzienda, m_db)
                    + u" - "_qs + nomeDipendente + u')');
-    ui.E_Codice->setText(QString::number(v.GetCOD_VIS()));
     if (m_dipendente)
-        ui.L_StatoDipendente->setText(u"Stato dipendente : "_qs + m_dipendente->GetStatoDipendente()->GetDESCRIZ());
-    if (ui.L_Firma->isVisibleTo(this))
-        ui.L_Firma->setText(v.GetFIRMA());
-    if (ui.L_EsportazioneVeltra->isVisibleTo(this))
-        ui.L_EsportazioneVeltra->setText(!core::IsDataZero(v.GetDAT_EXP())
-                                             ? u"Esportata il: "_qs + v.GetDAT_EXP().toString(u"dd/MM/yyyy"_qs)
-                                             : QString());
+        ui.Panel3->MostraStatoDipendente(m_dipendente->GetStatoDipendente()->GetDESCRIZ());
+    ui.Panel3->Mostra(v);
     mostraEtichettaAltezzaPeso();
-    ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? core::Oggi() : v.GetDAT_VIS());
     if (v.GetStato() == core::tstrUpdate)
         mostraDatiVisita();
     // The result rule starts from the result shown.
-    MemorizzaRisultato(ui.MLCB_Risultato->currentText());
+    MemorizzaRisultato(ui.DatiVisita->Risultato());
 }
 
 void TF_Visita::LiberaListeVisita()
@@ -294,14 +286,8 @@ bool TF_Visita::ControllaDati(QString &messaggi)
         messaggi += riga + u"\r\n"_qs;
         completo = false;
     };
-    if (ui.E_Codice->text().isEmpty())
-        manca(u"Codice Dipendente non impostato."_qs);
-    if (!ui.MLDTE_DataVis->LeggiData().isValid())
-        manca(u"Data Visita non impostata."_qs);
-    if (ui.MLCB_Esame->currentText().isEmpty())
-        manca(u"Esame non impostato."_qs);
-    if (ui.MLCB_Periodicita->currentText().isEmpty())
-        manca(u"Periodicità visita non impostata."_qs);
+    for (const QString &riga : ui.Panel3->Mancanti())
+        manca(riga);
     if (m_moduli.visitaMedica && !core::IsClienteOttavioBrenzi() && ui.MLCB_Idoneita->currentText().isEmpty())
         manca(u"Idoneità non impostata."_qs);
     return completo;

@@ -15,6 +15,8 @@
 #include "forms/visit/listevisita.h"
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/modulivisita.h"
+#include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "services/salvavisita.h"
 
 #include <QDate>
@@ -129,6 +131,10 @@ public:
     [[nodiscard]] bool SalvaOraVisita(const QString &ora);
 
     records::TR_Visita &Visita() const { return *m_visita; }
+    // The header: the visit's date, the signing doctor and the other items above the pages.
+    IntestazioneVisita &Intestazione() const { return *ui.Panel3; }
+    // "Dati generali Visita": job roles, result, result value and notes.
+    PaginaDatiVisita &DatiGenerali() const { return *ui.DatiVisita; }
     ListeVisita &Liste() { return *m_liste; }
     const ModuliVisita &Moduli() const { return m_moduli; }
     ModuliVisita &Moduli() { return m_moduli; }
@@ -330,8 +336,6 @@ public:
     // What the save writes besides the visit row, from the lists and the grids; the blood
     // and urine rows of the grid are made into `esami`, which the caller keeps.
     services::DatiSalvataggioVisita DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami);
-    // The state group yellow while "Aperta" is ticked, white otherwise.
-    void ColoraStatoVisita();
     // ASG_Cancerogeni from the visit's carcinogens: substance (its code attached), CAS, kind,
     // units and values, at least one row, sorted by substance.
     void AggiornaGrigliaCancerogeni();
@@ -401,8 +405,6 @@ public:
     // mode (append offered when the memo holds text), the others replace the field's text
     // (the first 25 characters for the means of transmission). Cancelled, nothing changes.
     void SB_SelezionaElencoClick(QToolButton *pulsante);
-    // The doctor signing, the one shown ticked beforehand.
-    void SB_ModificaFirmaDottoreClick();
     // A fixed value replaces the field's text.
     void SB_ValoreFissoClick(QToolButton *pulsante);
     // The 16 air thresholds "20" ("25" with IsClienteTolsati); the bone ones of 250 to
@@ -530,8 +532,7 @@ private:
     void aggiornaGrigliaEsamiUrineSangue();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
-    void RB_StatoVisitaToggled(bool aperta);
-    void RB_StatoVisitaChiusaClick(bool chiusa);
+    void RB_StatoVisitaChiusaClick();
 
 public:
     // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the ten grids work

@@ -128,7 +128,7 @@ void TF_Visita::SB_AddAccIntClick()
     const auto collega = [this](int nuovo) {
         return records::CollegaAccertamento(m_codiceAzienda, m_codiceVisita, nuovo, m_db);
     };
-    if (!NuovaVisitaAccertamento(ui.L_Firma->text().trimmed(), codice, collega) || codice <= 0)
+    if (!NuovaVisitaAccertamento(ui.Panel3->Firma().trimmed(), codice, collega) || codice <= 0)
         return;
     std::unique_ptr<records::TR_Visita> nuova = caricaVisitaAccertamento(codice);
     if (!nuova)

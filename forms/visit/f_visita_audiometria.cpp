@@ -69,7 +69,7 @@ void TF_Visita::AggiornaGrafico()
 
 bool TF_Visita::IsValoreRisultatoAutomatico() const
 {
-    const QString risultato = ui.MLE_ValoreRisultati->text();
+    const QString risultato = ui.DatiVisita->ValoreRisultati();
     return risultato == TestoMerluzzi(ui.MLE_MerluzziGen->text(), ui.MLE_MerluzziDx->text(), ui.MLE_MerluzziSx->text())
         || risultato == TestoMPB(ui.MLE_MPBDx->text(), ui.MLE_MPBSx->text())
         || risultato == TestoAlberaBeatrice(ui.MLE_AlbBea->text());
@@ -88,7 +88,7 @@ void TF_Visita::AggiornaValoriRisultatiAudio()
         return;
     }
     const MemoriaRisultatiAudio &m = m_memoriaAudio;
-    const QString risultato = ui.MLE_ValoreRisultati->text();
+    const QString risultato = ui.DatiVisita->ValoreRisultati();
     bool sovrascrivibile = risultato.isEmpty() || risultato == TestoMerluzzi(m.merluzziGen, m.merluzziDx, m.merluzziSx)
         || risultato == TestoAlberaBeatrice(m.alberaBeatrice) || risultato == TestoMPB(m.mpbDx, m.mpbSx);
     if (core::IsClienteTosvaniCognome())
@@ -98,16 +98,16 @@ void TF_Visita::AggiornaValoriRisultatiAudio()
         return;
     const QString albera = ui.MLE_AlbBea->text();
     if (!albera.isEmpty() && albera != u"0"_qs) {
-        ui.MLE_ValoreRisultati->setText(TestoAlberaBeatrice(albera));
+        ui.DatiVisita->ImpostaValoreRisultati(TestoAlberaBeatrice(albera));
         m_memoriaAudio.alberaBeatrice = albera;
     } else if (ui.MLE_MPBDx->text().isEmpty() && ui.MLE_MPBSx->text().isEmpty()) {
-        ui.MLE_ValoreRisultati->setText(
+        ui.DatiVisita->ImpostaValoreRisultati(
             TestoMerluzzi(ui.MLE_MerluzziGen->text(), ui.MLE_MerluzziDx->text(), ui.MLE_MerluzziSx->text()));
         m_memoriaAudio.merluzziGen = ui.MLE_MerluzziGen->text();
         m_memoriaAudio.merluzziDx = ui.MLE_MerluzziDx->text();
         m_memoriaAudio.merluzziSx = ui.MLE_MerluzziSx->text();
     } else {
-        ui.MLE_ValoreRisultati->setText(TestoMPB(ui.MLE_MPBDx->text(), ui.MLE_MPBSx->text()));
+        ui.DatiVisita->ImpostaValoreRisultati(TestoMPB(ui.MLE_MPBDx->text(), ui.MLE_MPBSx->text()));
         m_memoriaAudio.mpbDx = ui.MLE_MPBDx->text();
         m_memoriaAudio.mpbSx = ui.MLE_MPBSx->text();
     }

@@ -7,6 +7,7 @@
 #include "core/ui/ml_controlli.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -103,6 +104,14 @@ inline void CreaRigheCombo(QWidget *padre, QGridLayout *g, std::initializer_list
         Riga(g, Etichetta(padre, u"L_"_qs + QString::fromUtf16(r.nome).mid(5), r.testo), *r.combo);
     }
     g->setColumnStretch(1, 1);
+}
+
+// Hides the combo, and a hidden combo shows no choice.
+inline void MostraCombo(QComboBox *combo, bool visibile)
+{
+    combo->setVisible(visibile);
+    if (!visibile)
+        combo->setCurrentIndex(-1);
 }
 
 // Puts the new control right after its neighbour, in the box or grid row holding it.

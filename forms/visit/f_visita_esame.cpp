@@ -25,14 +25,6 @@ void CellaFissa(QTableWidget *griglia, int riga, int colonna, const QString &tes
     griglia->setItem(riga, colonna, item);
 }
 
-// Hides the combo, and a hidden combo shows no choice.
-void MostraCombo(QComboBox *combo, bool visibile)
-{
-    combo->setVisible(visibile);
-    if (!visibile)
-        combo->setCurrentIndex(-1);
-}
-
 } // namespace
 
 void TF_Visita::mostraPagina(QWidget *pagina, bool visibile)
@@ -44,7 +36,7 @@ void TF_Visita::ImpostaEsame()
 {
     records::TR_Visita &v = *m_visita;
     if (v.GetStato() == core::tstrInsert) {
-        if (ui.MLCB_Esame->currentText().isEmpty() || ui.MLCB_Periodicita->currentText().isEmpty())
+        if (ui.Panel3->Esame().isEmpty() || ui.Panel3->Periodicita().isEmpty())
             return;
     } else if (v.GetStato() != core::tstrUpdate) {
         return;
@@ -55,35 +47,16 @@ void TF_Visita::ImpostaEsame()
     const bool radiazioni = m_moduli.radiazioniIonizzanti;
     m_moduli = ModuliVisita::DaEsame(*v.GetEsame());
     m_moduli.radiazioniIonizzanti = radiazioni;
-    m_moduli.visitaMedica = ui.MLCB_Esame->currentText() == u"VISITA MEDICA"_qs;
-    m_moduli.spirometria = ui.MLCB_Esame->currentText() == u"SPIROMETRIA"_qs;
+    m_moduli.visitaMedica = ui.Panel3->Esame() == u"VISITA MEDICA"_qs;
+    m_moduli.spirometria = ui.Panel3->Esame() == u"SPIROMETRIA"_qs;
     const ModuliVisita &m = m_moduli;
     const bool audio = m.Ha(F::AUDIO);
 
-    for (QWidget *w : {static_cast<QWidget *>(ui.L_DatScadForced), static_cast<QWidget *>(ui.MLDT_DatScadForced),
-                       static_cast<QWidget *>(ui.L_TipoVisita)})
-        w->setVisible(m.visitaMedica);
-    MostraCombo(ui.MLCB_TipoVisita, m.visitaMedica);
+    ui.Panel3->MostraPerVisitaMedica(m.visitaMedica);
 
     // The result: its own controls for audiometry and spirometry.
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
-    const bool risultatoComune = !audio && !m.spirometria;
-    ui.L_Risultato->setVisible(risultatoComune);
-    MostraCombo(ui.MLCB_Risultato, risultatoComune);
-    ui.SB_AddRisultato->setVisible(risultatoComune && nuoveVoci);
-    if (core::IsClienteTramelva()) {
-        ui.SB_SelAudRis->setVisible(audio);
-        ui.SB_AddRisultatoAudio->setVisible(audio && nuoveVoci);
-        ui.SB_SelSpiroRis->setVisible(m.spirometria);
-        ui.SB_AddRisultatoSpiro->setVisible(m.spirometria && nuoveVoci);
-        ui.SB_SelRisultato->setVisible(risultatoComune);
-        ui.SB_AddRisultato2->setVisible(risultatoComune && nuoveVoci);
-    } else {
-        ui.SB_AddRisultato2->setVisible(audio && nuoveVoci);
-        ui.SB_SelRisultato->setVisible(audio);
-        for (QWidget *w : {ui.SB_SelAudRis, ui.SB_AddRisultatoAudio, ui.SB_SelSpiroRis, ui.SB_AddRisultatoSpiro})
-            w->hide();
-    }
+    ui.DatiVisita->MostraRisultato(audio, m.spirometria, nuoveVoci);
 
     // The pages of the exam's modules; the ionising radiation follows the risks instead.
     const bool vdt = m.Ha(F::QUEST_VDT);

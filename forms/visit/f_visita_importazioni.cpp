@@ -123,7 +123,7 @@ void TF_Visita::SB_ImportaFarmaciClick()
 
 void TF_Visita::SB_CopiaAnaIntInAnaPatClick()
 {
-    const QDate dataVisita = ui.MLDTE_DataVis->LeggiData();
+    const QDate dataVisita = ui.Panel3->DataVisita();
     const QString quando = dataVisita.isValid() ? dataVisita.toString(u"dd/MM/yyyy"_qs) : QString();
     const QString anamnesi = ui.MLM_AnaInt->toPlainText();
     QStringList righe{QString()};

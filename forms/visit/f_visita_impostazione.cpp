@@ -80,16 +80,7 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
         return e;
     caricaDipendente();
     const bool memorizzata = visita.GetStato() != core::tstrInsert;
-    ui.L_Codice->setVisible(memorizzata);
-    ui.E_Codice->setVisible(memorizzata);
-    if (memorizzata) {
-        // The exam of a stored visit cannot change: its pages and module rows follow it.
-        ui.MLCB_Esame->setEnabled(false);
-        QPalette p = ui.MLCB_Esame->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Button));
-        ui.MLCB_Esame->setPalette(p);
-        ui.SB_AddEsame->setEnabled(false);
-    }
+    ui.Panel3->ImpostaVisita(memorizzata);
     const records::TR_Personalizzazioni &imp = Impostazioni();
     const bool gestioneAudiometria = imp.GetGES_AUDIOMETRIA();
     for (QWidget *w : {ui.SB_ExportToAccess, ui.SB_ImportMerluzziFromAccess, ui.SB_ImportMPBFromAccess})
@@ -185,7 +176,7 @@ void TF_Visita::impostaVarianti()
     ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
     for (QToolButton *b :
-         {ui.SB_AddEsame,         ui.SB_AddDesNoteIdo,    ui.SB_AddMansione,   ui.SB_AddRisultato, ui.SB_AddRisultato2,
+         {ui.SB_AddDesNoteIdo,
           ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
           ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
           ui.SB_AddRisSpirometria, ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
@@ -195,6 +186,8 @@ void TF_Visita::impostaVarianti()
           ui.SB_AddAbortiS,       ui.SB_AddAbortiV,       ui.SB_AddMestruazioni, ui.SB_AddGravidanza,
           ui.SB_AddUsoContr})
         b->setVisible(nuoveVoci);
+    ui.Panel3->MostraNuoveVoci(nuoveVoci);
+    ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
     for (QWidget *w : {static_cast<QWidget *>(ui.MLChB_InvariatoRispettoPrecedente),
                        static_cast<QWidget *>(ui.MLChB_NullaDaSegnalare),
@@ -202,16 +195,10 @@ void TF_Visita::impostaVarianti()
         w->setVisible(esaminiPeriodici);
     const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
     const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
-    ui.MLGB_Esito_Droghe_All3B->setVisible(droghe);
-    ui.MLGB_Esito_Droghe_All3B_2016->setVisible(droghe);
-    ui.MLGB_Esito_Alcol_All3B->setVisible(alcol);
-    ui.MLGB_Esito_Alcol_All3B_2016->setVisible(alcol);
+    ui.DatiVisita->MostraEsitiAllegato3B(droghe, alcol);
     ui.L_Spiro2000_Finito->hide();
     ui.L_AudioConsole_Finito->hide();
-    for (QWidget *w : {static_cast<QWidget *>(ui.L_EtichettaFirma), static_cast<QWidget *>(ui.L_Firma),
-                       static_cast<QWidget *>(ui.SB_ModificaFirmaDottore)})
-        w->setVisible(shell::StudioPiuDottori);
-    ui.L_EsportazioneVeltra->setVisible(core::IsVarianteCruscottoInvii());
+    ui.Panel3->Prepara(shell::StudioPiuDottori, core::IsVarianteCruscottoInvii());
 }
 
 void TF_Visita::impostaPulsantiStrumenti()
@@ -292,10 +279,6 @@ core::Esito TF_Visita::riempiTabelle()
         QList<QComboBox *> combo;
     };
     const Lookup lookup[] = {
-        {T::Scadenza, {ui.MLCB_Periodicita}},
-        {T::Esame, {ui.MLCB_Esame}},
-        {T::Mansione, {ui.MLCB_Mansione, ui.MLCB_MansioneSec1, ui.MLCB_MansioneSec2}},
-        {T::Risultati, {ui.MLCB_Risultato}},
         {T::Spirometria, {ui.MLCB_EsitoSpiro}},
         {T::Idoneita, {ui.MLCB_Idoneita}},
         {T::Parto, {ui.MLCB_Parto}},
@@ -323,7 +306,7 @@ core::Esito TF_Visita::riempiTabelle()
         {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
         {T::MansioneDroghe, {ui.MLCB_MansioneDroghe}},
     };
-    QList<int> tipi;
+    QList<int> tipi = IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
         tipi << int(l.tipo);
@@ -332,6 +315,8 @@ core::Esito TF_Visita::riempiTabelle()
             c->clear();
     }
     core::TRL_Tabelle voci(0, m_db);
+    ui.Panel3->RiempiTabelle(voci);
+    ui.DatiVisita->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
@@ -346,13 +331,13 @@ core::Esito TF_Visita::riempiTabelle()
     for (const Lookup &l : lookup)
         for (QComboBox *c : l.combo)
             c->setCurrentIndex(-1);
+    ui.Panel3->RiempiTabelle(voci);
+    ui.DatiVisita->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
 
 void TF_Visita::riempiValoriFissi()
 {
-    core::CaricaCombo(core::TOL_TipoVisita(), ui.MLCB_TipoVisita);
-    ui.MLCB_TipoVisita->setCurrentIndex(-1);
     core::CaricaCombo(core::TOL_AmbienteAudio(), ui.MLCB_Ambiente);
     ui.MLCB_Ambiente->setCurrentIndex(-1);
     using V = ValoriFissi;

@@ -234,24 +234,23 @@ void TF_Visita::mostraGruppo(GruppoCampi gruppo)
 void TF_Visita::mostraDatiVisita()
 {
     records::TR_Visita &v = *m_visita;
-    // The code and the date are shown already.
+    // The header's fields (its code and date are shown already), then the general page's.
     for (const CampoVisita &campo : CampiVisita()) {
         if (campo.gruppo != GruppoCampi::Generale || campo.colonna == std::u16string_view(u"COD_VIS")
             || campo.colonna == std::u16string_view(u"DAT_VIS"))
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0])
+        if (!w[0] || ui.DatiVisita->isAncestorOf(w[0]))
             continue;
         MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
         dopoCampo(campo);
     }
+    ui.DatiVisita->Mostra(*m_liste, v);
     if (auto *fattura = controllo<QLabel>(u"L_EstremiFattura"_qs)) {
         fattura->setVisible(!v.GetNUM_FAT().isEmpty());
         if (fattura->isVisibleTo(fattura->parentWidget()))
             fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
     }
-    ui.MLE_MotivoApertaChiusa->setEnabled(ui.RB_StatoVisitaAperta->isChecked());
-    ColoraStatoVisita();
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
         mostraGruppo(GruppoCampi::Audio);
@@ -444,28 +443,10 @@ void TF_Visita::AggiornaGrigliaCancerogeni()
     ColoraGrigliaVisita(g);
 }
 
-void TF_Visita::ColoraStatoVisita()
-{
-    const QString colore = ui.RB_StatoVisitaAperta->isChecked() ? u"yellow"_qs : u"white"_qs;
-    for (QWidget *w : {static_cast<QWidget *>(ui.GB_StatoVisita), static_cast<QWidget *>(ui.RB_StatoVisitaAperta),
-                       static_cast<QWidget *>(ui.RB_StatoVisitaChiusa)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, QColor(colore));
-        w->setAutoFillBackground(true);
-        w->setPalette(p);
-    }
-}
-
-void TF_Visita::RB_StatoVisitaToggled(bool aperta)
-{
-    ui.MLE_MotivoApertaChiusa->setEnabled(aperta);
-    ColoraStatoVisita();
-}
-
-void TF_Visita::RB_StatoVisitaChiusaClick(bool chiusa)
+void TF_Visita::RB_StatoVisitaChiusaClick()
 {
     // Only the user's choice asks; the showing ticks it silently.
-    if (!chiusa || m_caricamento)
+    if (m_caricamento)
         return;
     if (core::MostraMessaggio(u"Vuoi impostare la data di espressione giudizio, trasmissione Datore e Dipendente "
                               u"alla data odierna?"_qs,

@@ -167,7 +167,6 @@ void TF_Visita::collegaPredefiniti()
         QToolButton *b = pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.campo), QString::fromUtf16(v.pulsante), false);
         connect(b, &QToolButton::clicked, this, [this, b] { SB_ValoreFissoClick(b); });
     }
-    connect(ui.SB_ModificaFirmaDottore, &QToolButton::clicked, this, &TF_Visita::SB_ModificaFirmaDottoreClick);
 
     const auto accanto = [this](QWidget *vicino, const QString &nome, const QString &testo, void (TF_Visita::*gestore)()) {
         QToolButton *b = findChild<QToolButton *>(nome);
@@ -252,13 +251,6 @@ void TF_Visita::SB_SelezionaElencoClick(QToolButton *pulsante)
     } else {
         ScriviControllo(campo, e->lista == L::MezzoTrasmissione ? testo.left(25) : testo);
     }
-}
-
-void TF_Visita::SB_ModificaFirmaDottoreClick()
-{
-    QString nome = ui.L_Firma->text().trimmed();
-    if (records::SelezionaDottore(nome) == core::EsitoDialogo::Confermato)
-        ui.L_Firma->setText(nome);
 }
 
 // ---------------------------------------------------------------- fixed values

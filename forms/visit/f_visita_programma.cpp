@@ -37,16 +37,15 @@ struct VoceProgramma {
 // nothing, told, without a main one.
 std::optional<services::MansioniDipendente> MansioniVisita(const Ui_F_Visita &ui)
 {
-    const int principale = ui.MLCB_Mansione->currentData().toInt();
+    const auto [principale, prima, seconda] = ui.DatiVisita->CodiciMansioni();
     if (principale <= 0) {
         core::MostraMessaggio(u"Nessuna mansione impostata per la visita corrente."_qs, {core::mbOk},
                               core::TipoMessaggio::Informazioni);
         return std::nullopt;
     }
-    const int prima = ui.MLCB_MansioneSec1->currentData().toInt();
     if (prima <= 0)
         return services::MansioniDipendente{principale, 0, 0};
-    return services::MansioniDipendente{principale, prima, ui.MLCB_MansioneSec2->currentData().toInt()};
+    return services::MansioniDipendente{principale, prima, seconda};
 }
 
 // The job roles of an import that may go on: a main role, and the replacement of a list

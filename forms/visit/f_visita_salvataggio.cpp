@@ -121,7 +121,8 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
         if (soloControllo && campo.regola != RegolaCampo::InteroStretto)
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0])
+        // The general page stores its own fields.
+        if (!w[0] || (gruppo == GruppoCampi::Generale && ui.DatiVisita->isAncestorOf(w[0])))
             continue;
         // A hidden list keeps the stored code (a list the exam does not use, a setting off).
         if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
@@ -134,6 +135,8 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
         if (!soloControllo && r && errore.isEmpty())
             (void)r->ImpostaValoreColonna(colonna, nuovo);
     }
+    if (gruppo == GruppoCampi::Generale && errore.isEmpty())
+        errore = soloControllo ? ui.DatiVisita->Controlla() : ui.DatiVisita->Memorizza(*m_liste, *m_visita);
 }
 
 void TF_Visita::assicuraRecordModuli()
@@ -176,11 +179,9 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
         m_codiceAzienda = v.GetCOD_AZI();
     }
     memorizzaGruppo(GruppoCampi::Generale, false, errore);
-    if (ui.L_Firma->isVisibleTo(this))
-        v.SetFIRMA(ui.L_Firma->text());
+    ui.Panel3->Memorizza(v);
     // The due date from the date and the periodicity just stored.
-    const int periodicita = ui.MLCB_Periodicita->findData(v.GetCOD_SCA());
-    const int mesi = periodicita < 0 ? 0 : core::GetMesiPeriodicita(ui.MLCB_Periodicita->itemText(periodicita));
+    const int mesi = ui.Panel3->MesiPeriodicita(v.GetCOD_SCA());
     if (mesi > 0)
         v.SetDAT_SCAD(core::CalcolaDataScadenza(v.GetDAT_VIS(), mesi));
     else if (!Impostazioni().GetDUP_DAT_VIS_1T())
@@ -277,7 +278,7 @@ core::Esito TF_Visita::SalvaVisita()
     if (core::Esito e = services::SalvaVisitaConListe(*m_visita, dati); !e)
         return e;
     // A visit stored for the first time has its code now; the next save reads it back from here.
-    ui.E_Codice->setText(QString::number(m_visita->GetCOD_VIS()));
+    ui.Panel3->ImpostaCodice(m_visita->GetCOD_VIS());
     if (m_moduli.visitaMedica) {
         QString errore;
         const std::optional<QString> memorizzate = services::CaricaNoteIdoneitaMemorizzate(

@@ -111,7 +111,7 @@ void TF_Visita::collegaModuliVisita()
 
 void TF_Visita::I_TitmusClick()
 {
-    const QString note = ui.MLM_Note->toPlainText().trimmed();
+    const QString note = ui.DatiVisita->Note().trimmed();
     const QDate dataVisita = m_visita->GetDAT_VIS();
     // The page serves the vision-test module too, and then takes its caption.
     if (m_moduli.Ha(core::FlagEsame::VISIOTEST)) {
@@ -120,7 +120,7 @@ void TF_Visita::I_TitmusClick()
         QString risultato;
         if (r && ApriGestioneVisiotest(*r, m_codiceDipendente, note, risultato, dataVisita, this, m_db)
             && !risultato.isEmpty())
-            ui.MLE_ValoreRisultati->setText(risultato);
+            ui.DatiVisita->ImpostaValoreRisultati(risultato);
         return;
     }
     GestioneTitmus *titmus = GetGestioneTitmus();
@@ -160,7 +160,7 @@ void TF_Visita::ApriModuloQuestionario(records::ModuloEsame modulo)
     QString risultato;
     // A cancelled window, or one whose conclusions are empty, leaves the result as it was.
     if (FinestraModuloQuestionario(modulo, *record, risultato) && !risultato.isEmpty())
-        ui.MLE_ValoreRisultati->setText(risultato);
+        ui.DatiVisita->ImpostaValoreRisultati(risultato);
 }
 
 } // namespace vorkan::forms

@@ -4,6 +4,8 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 
@@ -157,62 +159,7 @@ void Ui_F_Visita::OrdinaTabulazione(QDialog *finestra)
             memo->setTabChangesFocus(true);
 }
 
-void Ui_F_Visita::creaIntestazione(QDialog *finestra)
-{
-    Panel3 = Crea<QWidget>(finestra, u"Panel3"_qs);
-    auto *g = new QGridLayout(Panel3);
-    g->setContentsMargins(0, 0, 0, 0);
-    L_Codice = Etichetta(Panel3, u"L_Codice"_qs, u"Codice"_qs);
-    E_Codice = Crea<QLineEdit>(Panel3, u"E_Codice"_qs);
-    E_Codice->setReadOnly(true);
-    E_Codice->setMaximumWidth(90);
-    L_DataVis = Etichetta(Panel3, u"L_DataVis"_qs, u"Data visita"_qs);
-    MLDTE_DataVis = Crea<core::TML_DTEdit>(Panel3, u"MLDTE_DataVis"_qs);
-    MLDTE_DataVis->SetConDateNulle(true);
-    L_Esame = Etichetta(Panel3, u"L_Esame"_qs, u"Esame"_qs);
-    MLCB_Esame = Crea<core::TML_ComboBox>(Panel3, u"MLCB_Esame"_qs);
-    SB_AddEsame = PulsanteNuovaVoce(Panel3, u"SB_AddEsame"_qs);
-    L_Periodicita = Etichetta(Panel3, u"L_Periodicita"_qs, u"Periodicità"_qs);
-    MLCB_Periodicita = Crea<core::TML_ComboBox>(Panel3, u"MLCB_Periodicita"_qs);
-    L_DatScadForced = Etichetta(Panel3, u"L_DatScadForced"_qs, u"Scadenza forzata"_qs);
-    MLDT_DatScadForced = Crea<core::TML_DTEdit>(Panel3, u"MLDT_DatScadForced"_qs);
-    MLDT_DatScadForced->SetConDateNulle(true);
-    L_TipoVisita = Etichetta(Panel3, u"L_TipoVisita"_qs, u"Tipo visita"_qs);
-    MLCB_TipoVisita = Crea<core::TML_ComboBox>(Panel3, u"MLCB_TipoVisita"_qs);
-    L_MotivoVisita = Etichetta(Panel3, u"L_MotivoVisita"_qs, u"Motivo"_qs);
-    MLCB_MotivoVisita = Crea<core::TML_ComboBox>(Panel3, u"MLCB_MotivoVisita"_qs);
-    MLE_AltroMotivoVisita = Crea<core::TML_Edit>(Panel3, u"MLE_AltroMotivoVisita"_qs);
-    L_StatoDipendente = Etichetta(Panel3, u"L_StatoDipendente"_qs, QString());
-    L_EtichettaFirma = Etichetta(Panel3, u"L_EtichettaFirma"_qs, u"Medico firmatario :"_qs);
-    L_Firma = Etichetta(Panel3, u"L_Firma"_qs, QString());
-    SB_ModificaFirmaDottore = Pulsante(Panel3, u"SB_ModificaFirmaDottore"_qs, u"..."_qs);
-    SB_ModificaFirmaDottore->setToolTip(u"Cambia il medico firmatario"_qs);
-    L_EsportazioneVeltra = Etichetta(Panel3, u"L_EsportazioneVeltra"_qs, QString());
-
-    g->addWidget(L_Codice, 0, 0);
-    g->addWidget(E_Codice, 0, 1);
-    g->addWidget(L_DataVis, 0, 2);
-    g->addWidget(MLDTE_DataVis, 0, 3);
-    g->addWidget(L_Esame, 0, 4);
-    g->addWidget(MLCB_Esame, 0, 5);
-    g->addWidget(SB_AddEsame, 0, 6);
-    g->addWidget(L_Periodicita, 0, 7);
-    g->addWidget(MLCB_Periodicita, 0, 8);
-    g->addWidget(L_DatScadForced, 1, 0);
-    g->addWidget(MLDT_DatScadForced, 1, 1);
-    g->addWidget(L_TipoVisita, 1, 2);
-    g->addWidget(MLCB_TipoVisita, 1, 3);
-    g->addWidget(L_MotivoVisita, 1, 4);
-    g->addWidget(MLCB_MotivoVisita, 1, 5, 1, 2);
-    g->addWidget(MLE_AltroMotivoVisita, 1, 7, 1, 2);
-    g->addWidget(L_StatoDipendente, 2, 0, 1, 3);
-    g->addWidget(L_EtichettaFirma, 2, 3);
-    g->addWidget(L_Firma, 2, 4, 1, 2);
-    g->addWidget(SB_ModificaFirmaDottore, 2, 6);
-    g->addWidget(L_EsportazioneVeltra, 2, 7, 1, 2);
-    g->setColumnStretch(5, 2);
-    g->setColumnStretch(8, 1);
-}
+void Ui_F_Visita::creaIntestazione(QDialog *finestra) { Panel3 = new IntestazioneVisita(finestra); }
 
 void Ui_F_Visita::creaPagine(QDialog *finestra)
 {
@@ -254,7 +201,9 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
     };
     for (const Pagina &p : pagine) {
         // The pages that are classes of their own build their controls.
-        if (p.pagina == &TS_QuestDistNasali)
+        if (p.pagina == &TS_DatiVisita)
+            *p.pagina = DatiVisita = new PaginaDatiVisita(PageControl1, PulsantiStrumenti);
+        else if (p.pagina == &TS_QuestDistNasali)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
         else if (p.pagina == &TS_QueLavNot)
             *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
@@ -264,7 +213,9 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
     }
-    creaDatiVisita();
+    // The documents' page and the others are filled by the parts that own them.
+    new QVBoxLayout(TS_Documenti);
+    new QVBoxLayout(TS_Email);
     creaVisitaMedica();
     creaAudiometriaSpirometria();
     creaDrogheAudit();
@@ -272,93 +223,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 }
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
-    return {DisturbiNasali, LavoroNotturno, RientroTrasferta};
-}
-
-void Ui_F_Visita::creaDatiVisita()
-{
-    QWidget *p = TS_DatiVisita;
-    QGridLayout *g = GrigliaPagina(p);
-    L_Mansione = Etichetta(p, u"L_Mansione"_qs, u"Mansione"_qs);
-    MLCB_Mansione = Crea<core::TML_ComboBox>(p, u"MLCB_Mansione"_qs);
-    SB_AddMansione = PulsanteNuovaVoce(p, u"SB_AddMansione"_qs);
-    Riga(g, L_Mansione, MLCB_Mansione, SB_AddMansione);
-    MLCB_MansioneSec1 = Crea<core::TML_ComboBox>(p, u"MLCB_MansioneSec1"_qs);
-    Riga(g, Etichetta(p, u"L_MansioneSec1"_qs, u"Mansione secondaria"_qs), MLCB_MansioneSec1);
-    MLCB_MansioneSec2 = Crea<core::TML_ComboBox>(p, u"MLCB_MansioneSec2"_qs);
-    Riga(g, Etichetta(p, u"L_MansioneSec2"_qs, u"Mansione secondaria"_qs), MLCB_MansioneSec2);
-
-    L_Risultato = Etichetta(p, u"L_Risultato"_qs, u"Risultato"_qs);
-    MLCB_Risultato = Crea<core::TML_ComboBox>(p, u"MLCB_Risultato"_qs);
-    auto *pulsantiRisultato = new QWidget(p);
-    auto *h = new QHBoxLayout(pulsantiRisultato);
-    h->setContentsMargins(0, 0, 0, 0);
-    SB_AddRisultato = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultato"_qs);
-    SB_AddRisultato2 = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultato2"_qs);
-    SB_SelRisultato = Pulsante(pulsantiRisultato, u"SB_SelRisultato"_qs, u"..."_qs);
-    SB_SelAudRis = Pulsante(pulsantiRisultato, u"SB_SelAudRis"_qs, u"..."_qs);
-    SB_AddRisultatoAudio = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultatoAudio"_qs);
-    SB_SelSpiroRis = Pulsante(pulsantiRisultato, u"SB_SelSpiroRis"_qs, u"..."_qs);
-    SB_AddRisultatoSpiro = PulsanteNuovaVoce(pulsantiRisultato, u"SB_AddRisultatoSpiro"_qs);
-    for (QToolButton *b : {SB_AddRisultato, SB_AddRisultato2, SB_SelRisultato, SB_SelAudRis, SB_AddRisultatoAudio,
-                           SB_SelSpiroRis, SB_AddRisultatoSpiro})
-        h->addWidget(b);
-    h->addStretch();
-    Riga(g, L_Risultato, MLCB_Risultato, pulsantiRisultato);
-    L_ValoreRisultati = Etichetta(p, u"L_ValoreRisultati"_qs, u"Valore risultati"_qs);
-    MLE_ValoreRisultati = Crea<core::TML_Edit>(p, u"MLE_ValoreRisultati"_qs);
-    Riga(g, L_ValoreRisultati, MLE_ValoreRisultati);
-    L_Note = Etichetta(p, u"L_Note"_qs, u"Note"_qs);
-    MLM_Note = Crea<core::TML_Memo>(p, u"MLM_Note"_qs);
-    MLM_Note->setMinimumHeight(60);
-    Riga(g, L_Note, MLM_Note);
-
-    GB_StatoVisita = new core::TML_GroupBox(u"Stato visita / esame"_qs, p);
-    GB_StatoVisita->setObjectName(u"GB_StatoVisita"_qs);
-    auto *stato = new QHBoxLayout(GB_StatoVisita);
-    RB_StatoVisitaAperta = new core::TML_RadioButton(u"Aperta"_qs, GB_StatoVisita);
-    RB_StatoVisitaAperta->setObjectName(u"RB_StatoVisitaAperta"_qs);
-    RB_StatoVisitaChiusa = new core::TML_RadioButton(u"Chiusa"_qs, GB_StatoVisita);
-    RB_StatoVisitaChiusa->setObjectName(u"RB_StatoVisitaChiusa"_qs);
-    MLE_MotivoApertaChiusa = Crea<core::TML_Edit>(GB_StatoVisita, u"MLE_MotivoApertaChiusa"_qs);
-    stato->addWidget(RB_StatoVisitaAperta);
-    stato->addWidget(RB_StatoVisitaChiusa);
-    stato->addWidget(MLE_MotivoApertaChiusa, 1);
-    g->addWidget(GB_StatoVisita, g->rowCount(), 0, 1, 3);
-
-    // The statutory outcomes of the second-level tests.
-    auto *esiti = new QHBoxLayout;
-    const auto gruppo = [&](const char16_t *nome, const QString &titolo) {
-        auto *b = new core::TML_GroupBox(titolo, p);
-        b->setObjectName(QString::fromUtf16(nome));
-        new QVBoxLayout(b);
-        esiti->addWidget(b);
-        return b;
-    };
-    MLGB_Esito_Droghe_All3B = gruppo(u"MLGB_Esito_Droghe_All3B", u"Esito accertamenti droghe (Allegato 3B)"_qs);
-    MLGB_Esito_Droghe_All3B_2016 = gruppo(u"MLGB_Esito_Droghe_All3B_2016", u"Esito droghe (Allegato 3B 2016)"_qs);
-    MLGB_Esito_Alcol_All3B = gruppo(u"MLGB_Esito_Alcol_All3B", u"Esito accertamenti alcol (Allegato 3B)"_qs);
-    MLGB_Esito_Alcol_All3B_2016 = gruppo(u"MLGB_Esito_Alcol_All3B_2016", u"Esito alcol (Allegato 3B 2016)"_qs);
-    g->addLayout(esiti, g->rowCount(), 0, 1, 3);
-
-    auto *ecg = new QHBoxLayout;
-    PSB_TouchEcgPatientGdt = Pulsante(p, u"PSB_TouchEcgPatientGdt"_qs, u"ECG: invia paziente"_qs);
-    PSB_TouchEcgEsamePdf = Pulsante(p, u"PSB_TouchEcgEsamePdf"_qs, u"ECG: importa esame"_qs);
-    PSB_EdanEcgPatientGdt = Pulsante(p, u"PSB_EdanEcgPatientGdt"_qs, u"ECG Edan: invia paziente"_qs);
-    PSB_EdanEcgEsamePdf = Pulsante(p, u"PSB_EdanEcgEsamePdf"_qs, u"ECG Edan: importa esame"_qs);
-    PSB_ECGDaImg = Pulsante(p, u"PSB_ECGDaImg"_qs, u"Referto ECG da immagini"_qs);
-    for (QToolButton *b :
-         {PSB_TouchEcgPatientGdt, PSB_TouchEcgEsamePdf, PSB_EdanEcgPatientGdt, PSB_EdanEcgEsamePdf, PSB_ECGDaImg}) {
-        ecg->addWidget(b);
-        PulsantiStrumenti << b;
-    }
-    ecg->addStretch();
-    g->addLayout(ecg, g->rowCount(), 0, 1, 3);
-    g->setColumnStretch(1, 1);
-
-    // The documents' page and the others are filled by the parts that own them.
-    new QVBoxLayout(TS_Documenti);
-    new QVBoxLayout(TS_Email);
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -32,36 +32,17 @@ class TML_RadioButton;
 
 namespace vorkan::forms {
 
+class IntestazioneVisita;
 class PaginaCampi;
+class PaginaDatiVisita;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
 class TFR_Normopatologie;
 class TW_Grafico_Audiometria;
 
 struct Ui_F_Visita {
-    // Header (Panel3).
-    QWidget *Panel3;
-    QLabel *L_Codice;
-    QLineEdit *E_Codice;
-    QLabel *L_DataVis;
-    core::TML_DTEdit *MLDTE_DataVis;
-    QLabel *L_Esame;
-    core::TML_ComboBox *MLCB_Esame;
-    QToolButton *SB_AddEsame;
-    QLabel *L_Periodicita;
-    core::TML_ComboBox *MLCB_Periodicita;
-    QLabel *L_DatScadForced;
-    core::TML_DTEdit *MLDT_DatScadForced;
-    QLabel *L_TipoVisita;
-    core::TML_ComboBox *MLCB_TipoVisita;
-    QLabel *L_MotivoVisita;
-    core::TML_ComboBox *MLCB_MotivoVisita;
-    core::TML_Edit *MLE_AltroMotivoVisita;
-    QLabel *L_StatoDipendente;
-    QLabel *L_EtichettaFirma;
-    QLabel *L_Firma;
-    QToolButton *SB_ModificaFirmaDottore;
-    QLabel *L_EsportazioneVeltra;
+    // The header, a frame of its own that keeps its controls.
+    IntestazioneVisita *Panel3;
 
     // The pages, in the page control's order.
     QTabWidget *PageControl1;
@@ -74,28 +55,8 @@ struct Ui_F_Visita {
     PaginaDisturbiNasali *DisturbiNasali;
     PaginaLavoroNotturno *LavoroNotturno;
     PaginaCampi *RientroTrasferta;
+    PaginaDatiVisita *DatiVisita;
     QList<PaginaCampi *> PagineClassi() const;
-
-    // General data of the visit.
-    QLabel *L_Mansione;
-    core::TML_ComboBox *MLCB_Mansione, *MLCB_MansioneSec1, *MLCB_MansioneSec2;
-    QToolButton *SB_AddMansione;
-    QLabel *L_Risultato;
-    core::TML_ComboBox *MLCB_Risultato;
-    QToolButton *SB_AddRisultato, *SB_AddRisultato2, *SB_SelRisultato, *SB_SelAudRis, *SB_AddRisultatoAudio,
-        *SB_SelSpiroRis, *SB_AddRisultatoSpiro;
-    QLabel *L_ValoreRisultati;
-    core::TML_Edit *MLE_ValoreRisultati;
-    QLabel *L_Note;
-    core::TML_Memo *MLM_Note;
-    core::TML_GroupBox *GB_StatoVisita;
-    core::TML_RadioButton *RB_StatoVisitaAperta, *RB_StatoVisitaChiusa;
-    core::TML_Edit *MLE_MotivoApertaChiusa;
-    core::TML_GroupBox *MLGB_Esito_Droghe_All3B, *MLGB_Esito_Droghe_All3B_2016, *MLGB_Esito_Alcol_All3B,
-        *MLGB_Esito_Alcol_All3B_2016;
-    // The ECG programs' buttons.
-    QToolButton *PSB_TouchEcgPatientGdt, *PSB_TouchEcgEsamePdf, *PSB_EdanEcgPatientGdt, *PSB_EdanEcgEsamePdf,
-        *PSB_ECGDaImg;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
     QListWidget *ALV_MenuVisMed;
@@ -270,7 +231,6 @@ struct Ui_F_Visita {
 private:
     void creaIntestazione(QDialog *finestra);
     void creaPagine(QDialog *finestra);
-    void creaDatiVisita();
     void creaVisitaMedica();
     void creaMenuImmagini();
     void creaSottopagineVisitaMedica();

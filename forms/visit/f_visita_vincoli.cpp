@@ -29,23 +29,21 @@ namespace {
 class MemoriaRisultato : public QObject
 {
 public:
-    MemoriaRisultato(QComboBox *lista, TF_Visita &finestra, QComboBox *risultato)
+    MemoriaRisultato(QComboBox *lista, TF_Visita &finestra)
         : QObject(lista)
         , m_finestra(finestra)
-        , m_risultato(risultato)
     { }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
-            m_finestra.MemorizzaRisultato(m_risultato->currentText());
+            m_finestra.MemorizzaRisultato(m_finestra.DatiGenerali().Risultato());
         return QObject::eventFilter(oggetto, evento);
     }
 
 private:
     TF_Visita &m_finestra;
-    QComboBox *m_risultato;
 };
 
 // The reasons of any type that ask for a further reason, by their text.
@@ -140,16 +138,19 @@ void TF_Visita::collegaVincoli()
     // The user's choices; the showing calls the handlers it needs itself.
     connect(ui.MLCB_DisEle, &QComboBox::activated, this, &TF_Visita::MLCB_DisEleChange);
     connect(ui.MLCB_UsoDroghe, &QComboBox::activated, this, &TF_Visita::MLCB_UsoDrogheChange);
-    connect(ui.MLCB_TipoVisita, &QComboBox::activated, this, &TF_Visita::MLCB_TipoVisitaChange);
-    connect(ui.MLCB_MotivoVisita, &QComboBox::activated, this, &TF_Visita::MLCB_MotivoVisitaChange);
+    connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
+    connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
     connect(ui.MLCB_IdoLavNot, &QComboBox::activated, this, &TF_Visita::MLCB_IdoLavNotChange);
     connect(ui.MLCB_EsitoSpiro, &QComboBox::activated, this, &TF_Visita::MLCB_EsitoSpiroChange);
-    // Each of the six result lists works on MLCB_Risultato, whichever the user picks from.
-    for (QComboBox *c :
-         {static_cast<QComboBox *>(ui.MLCB_Risultato), static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
-          static_cast<QComboBox *>(ui.MLCB_DipSostStupConfermata), static_cast<QComboBox *>(ui.MLCB_InvSert),
-          static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)}) {
-        c->installEventFilter(new MemoriaRisultato(c, *this, ui.MLCB_Risultato));
+    // Each of the six result lists works on the general page's result, whichever the user
+    // picks from.
+    connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoToccato, this,
+            [this] { MemorizzaRisultato(ui.DatiVisita->Risultato()); });
+    connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoScelto, this, &TF_Visita::MLCB_RisultatoSelect);
+    for (QComboBox *c : {static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
+                         static_cast<QComboBox *>(ui.MLCB_DipSostStupConfermata), static_cast<QComboBox *>(ui.MLCB_InvSert),
+                         static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)}) {
+        c->installEventFilter(new MemoriaRisultato(c, *this));
         connect(c, &QComboBox::activated, this, &TF_Visita::MLCB_RisultatoSelect);
     }
     connect(ui.MLE_Altezza, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_AltezzaExit);
@@ -298,21 +299,11 @@ void TF_Visita::MLCB_UsoDrogheChange() { mostraDettaglioSi(ui.MLCB_UsoDroghe, u"
 
 void TF_Visita::MLCB_TipoVisitaChange()
 {
-    const QString tipo = ui.MLCB_TipoVisita->currentText();
-    const bool periodica = tipo == QString::fromUtf16(core::TipiVisita[2]);
-    const bool preventiva = tipo == QString::fromUtf16(core::TipiVisita[1]);
-    const bool straordinaria = tipo == QString::fromUtf16(core::TipiVisita[3]);
-    const QString motivo = ui.MLCB_MotivoVisita->currentText();
-    {
-        const QSignalBlocker blocco(ui.MLCB_MotivoVisita);
-        ui.MLCB_MotivoVisita->clear();
-        if (!ui.MLCB_MotivoVisita->isHidden())
-            if (const auto motivi = core::MotiviDelTipoVisita(straordinaria ? 3 : periodica ? 2 : preventiva ? 1 : 0))
-                core::CaricaCombo(*motivi, ui.MLCB_MotivoVisita);
-        ui.MLCB_MotivoVisita->setCurrentIndex(motivo.isEmpty() ? -1 : ui.MLCB_MotivoVisita->findText(motivo));
-    }
-    ui.MLCB_MotivoVisita->setVisible(m_moduli.visitaMedica);
-    ui.L_MotivoVisita->setVisible(m_moduli.visitaMedica);
+    const int tipo = ui.Panel3->TipoVisita();
+    const bool preventiva = tipo == 1;
+    const bool periodica = tipo == 2;
+    const bool straordinaria = tipo == 3;
+    ui.Panel3->AggiornaMotivi(m_moduli.visitaMedica);
     const bool intercorrente = periodica || straordinaria;
     for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaInt), static_cast<QWidget *>(ui.MLM_AnaInt),
                        static_cast<QWidget *>(ui.SB_CopiaAnaIntInAnaPat), static_cast<QWidget *>(ui.SB_AnaInt),
@@ -328,10 +319,7 @@ void TF_Visita::MLCB_TipoVisitaChange()
 
 void TF_Visita::MLCB_MotivoVisitaChange()
 {
-    const bool altro = MotivoConAltroMotivo(ui.MLCB_MotivoVisita->currentText());
-    for (const char16_t *nome : {u"MLE_AltroMotivoVisita", u"SB_AltroMotivoVisita", u"SB_AddAltroMotivoVisita"})
-        if (auto *w = controlloVincolo<QWidget>(nome))
-            w->setVisible(altro);
+    ui.Panel3->MostraAltroMotivo(MotivoConAltroMotivo(ui.Panel3->MotivoVisita()));
 }
 
 // ---------------------------------------------------------------- night work, results
@@ -348,15 +336,15 @@ void TF_Visita::MLCB_IdoLavNotChange()
 
 void TF_Visita::MLCB_RisultatoSelect()
 {
-    const QString valore = ui.MLE_ValoreRisultati->text();
+    const QString valore = ui.DatiVisita->ValoreRisultati();
     if (valore.isEmpty() || valore.compare(m_risultatoRicordato, Qt::CaseInsensitive) == 0)
-        ui.MLE_ValoreRisultati->setText(ui.MLCB_Risultato->currentText());
-    MemorizzaRisultato(ui.MLCB_Risultato->currentText());
+        ui.DatiVisita->ImpostaValoreRisultati(ui.DatiVisita->Risultato());
+    MemorizzaRisultato(ui.DatiVisita->Risultato());
 }
 
 void TF_Visita::MemorizzaRisultato(const QString &testo) { m_risultatoRicordato = testo; }
 
-void TF_Visita::MLCB_EsitoSpiroChange() { ui.MLE_ValoreRisultati->setText(ui.MLCB_EsitoSpiro->currentText()); }
+void TF_Visita::MLCB_EsitoSpiroChange() { ui.DatiVisita->ImpostaValoreRisultati(ui.MLCB_EsitoSpiro->currentText()); }
 
 // ---------------------------------------------------------------- index and review date
 
@@ -405,8 +393,8 @@ void TF_Visita::MLE_GGIdoExit()
 {
     bool ok = false;
     const int giorni = ui.MLE_GGIdo->text().trimmed().toInt(&ok);
-    if (ok && giorni > 0 && ui.MLDTE_DataVis->LeggiData().isValid())
-        ui.MLDT_DatScadForced->ImpostaData(ui.MLDTE_DataVis->LeggiData().addDays(giorni));
+    if (ok && giorni > 0 && ui.Panel3->DataVisita().isValid())
+        ui.Panel3->ImpostaScadenzaForzata(ui.Panel3->DataVisita().addDays(giorni));
 }
 
 } // namespace vorkan::forms

@@ -158,8 +158,10 @@ void TF_Visita::riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice)
 {
     // The three job-role lists share their kind; the secondary roles keep their choice.
     QList<QComboBox *> liste{lista};
-    if (lista == ui.MLCB_Mansione)
-        liste << ui.MLCB_MansioneSec1 << ui.MLCB_MansioneSec2;
+    if (lista->objectName() == u"MLCB_Mansione"_qs)
+        for (const char16_t *nome : {u"MLCB_MansioneSec1", u"MLCB_MansioneSec2"})
+            if (auto *secondaria = ui.DatiVisita->findChild<QComboBox *>(QString::fromUtf16(nome)))
+                liste << secondaria;
     QList<QVariant> scelti;
     for (QComboBox *c : liste)
         scelti << core::GetOggettoSelezionato(c);

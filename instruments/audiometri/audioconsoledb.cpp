@@ -224,7 +224,8 @@ void ImportaAudioConsole(forms::TF_Visita &f)
                                      f.ui.MLE_SoglieAudio.value(i++));
     if (const QString note = ValoreColonna(riga, u"notes"_qs).toString(); !note.isEmpty()) {
         AggiungiNoteAudioConsole(f.findChild<QPlainTextEdit *>(u"MLM_AudioDiagnosi"_qs), note);
-        AggiungiNoteAudioConsole(f.ui.MLM_Note, note);
+        if (f.DatiGenerali().Note() != note)
+            f.DatiGenerali().AggiungiNote(note);
     }
     f.AggiornaGrafico();
     PulisciAppuntiAudioConsole(cognome);

@@ -67,7 +67,7 @@ void EsportaDiana(forms::TF_Visita &f)
     pugi::xml_node paziente = radice.append_child("patient");
     Aggiungi(paziente, "firstname", dip ? dip->GetNOME() : QString());
     Aggiungi(paziente, "lastname", dip ? dip->GetCOGNOME() : QString());
-    Aggiungi(paziente, "job", f.ui.MLCB_Mansione->currentText());
+    Aggiungi(paziente, "job", f.DatiGenerali().Mansione());
     Aggiungi(paziente, "company", core::GetNomeAzienda(visita.GetCOD_AZI(), f.GetDatabase()));
     Aggiungi(paziente, "birth_date",
              dip && dip->GetDAT_NAS().isValid() ? dip->GetDAT_NAS().toString(u"dd/MM/yyyy"_qs) : QString());
@@ -76,7 +76,7 @@ void EsportaDiana(forms::TF_Visita &f)
     Aggiungi(paziente, "document_number", storico ? storico->GetNUM_DOC() : QString());
     pugi::xml_node dottore = radice.append_child("doctor");
     Aggiungi(dottore, "firstname",
-             f.ui.L_Firma->isVisibleTo(&f) ? f.ui.L_Firma->text() : core::NomeTitolare());
+             f.Intestazione().ConFirma() ? f.Intestazione().Firma() : core::NomeTitolare());
     Aggiungi(dottore, "lastname", {});
     Aggiungi(dottore, "fiscal_code", {});
     const QByteArray dati = "<?xml version=\"1.0\"?>\r\n"

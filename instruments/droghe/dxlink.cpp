@@ -194,7 +194,7 @@ void ImportaDxLink(forms::TF_Visita &f)
     if (!dip || !dx.Apri(f.PercorsoDatabaseDxLink()))
         return;
     const QString nascita = Giorno(dip->GetDAT_NAS());
-    const QDate giorno = f.ui.MLDTE_DataVis->LeggiData();
+    const QDate giorno = f.Intestazione().DataVisita();
     struct Scansione {
         qint64 codice = 0;
         QDateTime prelievo;
@@ -244,11 +244,7 @@ void ImportaDxLink(forms::TF_Visita &f)
     // The minutes are cut, not rounded.
     f.Visita().SetORA_VIS(s.prelievo.toString(u"HH:mm"_qs));
     if (!s.risultato.isEmpty())
-        for (int i = 0; i < f.ui.MLCB_Risultato->count(); ++i)
-            if (f.ui.MLCB_Risultato->itemText(i).compare(s.risultato, Qt::CaseInsensitive) == 0) {
-                f.ui.MLCB_Risultato->setCurrentIndex(i);
-                break;
-            }
+        (void)f.DatiGenerali().ScegliRisultato(s.risultato);
     QString copia = core::GeneraNomeFileDrugTest(cartella.percorso, u".pdf"_qs, f.Visita().GetDAT_VIS());
     const services::EsitoRefertoDxLink referto = services::PrelevaRefertoDxLink(copia);
     if (referto.stato == services::EsitoRefertoDxLink::Errore) {

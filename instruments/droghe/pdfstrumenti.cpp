@@ -112,7 +112,7 @@ void ImportaPdfMds(forms::TF_Visita &f)
         if (!cartellaDipendente.ok)
             return;
         const records::TR_Dipendente *dip = f.Dipendente();
-        const QDate data = f.ui.MLDTE_DataVis->LeggiData();
+        const QDate data = f.Intestazione().DataVisita();
         struct Documento {
             QString modello;
             bool referto;

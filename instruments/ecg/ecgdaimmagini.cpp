@@ -51,13 +51,13 @@ QList<core::ModelliUfficio::ImmagineSegnalibro> InserisciImmaginiEcg(QStringList
 QList<core::ModelliUfficio::TestoSegnalibro> SegnalibriEcg(forms::TF_Visita &f)
 {
     QList<TestoEcg> testi;
-    ImpostaSegnalibroEcg(testi, f.ui.MLCB_Risultato->currentText().trimmed(), u"risultato"_qs, false);
+    ImpostaSegnalibroEcg(testi, f.DatiGenerali().Risultato().trimmed(), u"risultato"_qs, false);
     const records::TR_Dipendente *dip = f.Dipendente();
     if (!dip)
         return testi; // the template's own texts stay
-    QString mansione = f.ui.MLCB_Mansione->currentText().trimmed();
-    for (const core::TML_ComboBox *secondaria : {f.ui.MLCB_MansioneSec1, f.ui.MLCB_MansioneSec2})
-        if (const QString t = secondaria->currentText().trimmed(); !t.isEmpty())
+    QString mansione = f.DatiGenerali().Mansione().trimmed();
+    for (const QString &secondaria : f.DatiGenerali().MansioniSecondarie())
+        if (const QString t = secondaria.trimmed(); !t.isEmpty())
             mansione += u' ' + t;
     ImpostaSegnalibroEcg(testi, dip->GetNOM_DIP().trimmed(), u"nominativo"_qs, true);
     ImpostaSegnalibroEcg(testi, dip->GetCOM_NAS().trimmed(), u"comuneNascita"_qs, true);
@@ -102,7 +102,7 @@ void RefertoEcgDaImmagini(forms::TF_Visita &f)
             core::Errore(u"L'immagine "_qs + immagine + u" non è leggibile."_qs, lettore.errorString());
             return;
         }
-    const QString pdf = NomePdfEcgDaImmagini(cartella.percorso, f.ui.MLDTE_DataVis->LeggiData());
+    const QString pdf = NomePdfEcgDaImmagini(cartella.percorso, f.Intestazione().DataVisita());
     // The practice's template is never written: the filling goes to a private copy.
     QString docx;
     const QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"/ecg-XXXXXX"_qs);

@@ -194,18 +194,18 @@ void ImportaPTFSuite(forms::TF_Visita &f)
     }
     // Appended, so that what the physician wrote is kept.
     if (!r.referti.isEmpty())
-        forms::TF_Visita::AggiungiTestoMemo(f.ui.MLM_Note, r.referti, 2);
+        f.DatiGenerali().AggiungiNote(r.referti);
     if (r.referti.contains(u"SPIROMETRIA NORMALE"_qs))
         for (int i = 0; i < f.ui.MLCB_EsitoSpiro->count(); ++i)
             if (f.ui.MLCB_EsitoSpiro->itemText(i).compare(u"normale"_qs, Qt::CaseInsensitive) == 0) {
                 f.ui.MLCB_EsitoSpiro->setCurrentIndex(i);
-                f.ui.MLE_ValoreRisultati->setText(u"normale"_qs);
+                f.DatiGenerali().ImpostaValoreRisultati(u"normale"_qs);
                 break;
             }
     QString avvertimenti;
     if (refertoTrovato) {
         QString copia = core::GeneraNomeFileReportSpirometria(documenti.percorso, u".pdf"_qs,
-                                                              f.ui.MLDTE_DataVis->LeggiData());
+                                                              f.Intestazione().DataVisita());
         QStringList errori;
         if (!ArchiviaReferto(origine, copia, documenti.percorso, imp.GetGEST_DOC_CRY(), errori))
             avvertimenti += u'\n' + TestoRefertoNonArchiviato(origine, errori);

@@ -80,7 +80,7 @@ void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
         core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
-        if (!w[0] || !r || ListaNascosta(campo, w[0]))
+        if (!w[0] || !r || (!m_mostraListeNascoste && ListaNascosta(campo, w[0])))
             continue;
         MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
     }

@@ -45,6 +45,10 @@ signals:
     // The user changed a field after the last showing.
     void Modificata();
 
+protected:
+    // A list the settings or the exam hide shows the stored entry all the same.
+    bool m_mostraListeNascoste = false;
+
 private:
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     // A list that the settings or the exam hide keeps the stored code.

@@ -168,14 +168,14 @@ TEST_F(RisultatoAudio, AutomaticResultTextByPriority)
     for (const Passo &p : passi) {
         SCOPED_TRACE(p.passo);
         p.edit->setText(p.testo);
-        EXPECT_EQ(u.MLE_ValoreRisultati->text(), p.risultato);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), p.risultato);
         EXPECT_TRUE(f->IsValoreRisultatoAutomatico());
     }
     // A text of the user's stays.
-    u.MLE_ValoreRisultati->setText(u"Ipoacusia lieve"_qs);
+    test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->setText(u"Ipoacusia lieve"_qs);
     u.MLE_MPBSx->setText(u"5"_qs);
     u.MLE_AlbBea->setText(u"7"_qs);
-    EXPECT_EQ(u.MLE_ValoreRisultati->text(), u"Ipoacusia lieve"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Ipoacusia lieve"_qs);
     EXPECT_FALSE(f->IsValoreRisultatoAutomatico());
 
     // Only the general class for the Tosvani practice; nothing under Tramelva.

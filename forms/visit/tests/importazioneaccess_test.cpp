@@ -98,7 +98,7 @@ TEST_F(ImportazioneAccess, MerluzziAndMpbFillTheirEdits)
     EXPECT_EQ(u.MLE_MerluzziSx->text(), u"3"_qs);
     for (core::TML_Edit *e : {u.MLE_MerluzziGen, u.MLE_MPBDx, u.MLE_MPBSx})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    EXPECT_EQ(u.MLE_ValoreRisultati->text(), u"Classe Merluzzi: dx.: 2 sx.: 3"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Classe Merluzzi: dx.: 2 sx.: 3"_qs);
     EXPECT_EQ(messaggi.Testi().value(0), u"Dati Merluzzi importati."_qs);
 
     messaggi.Pulisci();
@@ -109,7 +109,7 @@ TEST_F(ImportazioneAccess, MerluzziAndMpbFillTheirEdits)
     EXPECT_EQ(u.MLE_MerluzziDx->text(), u"0"_qs);
     EXPECT_EQ(u.MLE_MerluzziSx->text(), u"0"_qs);
     EXPECT_TRUE(u.MLE_MerluzziGen->text().isEmpty());
-    EXPECT_EQ(u.MLE_ValoreRisultati->text(), u"MPB: dx.: 12,5 sx.: 7"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"MPB: dx.: 12,5 sx.: 7"_qs);
     EXPECT_EQ(messaggi.Testi().value(0), u"Dati MPB importati."_qs);
 }
 

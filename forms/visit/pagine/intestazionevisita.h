@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace vorkan::core {
+class TML_ComboBox;
+class TML_DTEdit;
+class TML_Edit;
+class TRL_Tabelle;
+} // namespace vorkan::core
+
+namespace vorkan::records {
+class TR_Visita;
+}
+
+namespace vorkan::forms {
+
+// The visit window's header: code, date, exam, periodicity, forced due date, visit type and
+// reason, the employee's state, the signing doctor and the export date. The window shows and
+// stores its fields through the visit's field map by name, and the rest through here.
+class IntestazioneVisita : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit IntestazioneVisita(QWidget *parent);
+
+    // Once: the fixed list of visit types; the signing doctor shown in a practice of several
+    // doctors, the export date under the sending dashboard.
+    void Prepara(bool conFirma, bool conEsportazione);
+    // The lookup kinds of the header's lists, and their entries from the window's one read
+    // (an empty list leaves them empty).
+    static QList<int> TipiTabella();
+    void RiempiTabelle(const core::TRL_Tabelle &voci);
+    // A stored visit shows its code, and its exam no longer changes.
+    void ImpostaVisita(bool memorizzata);
+    // The new-entry button of the exam list.
+    void MostraNuoveVoci(bool visibili);
+    // The forced due date and the visit type belong to a medical visit.
+    void MostraPerVisitaMedica(bool visitaMedica);
+
+    // The visit's code, signing doctor, export date and date (today for a new one); the
+    // other fields come from the field map.
+    void Mostra(records::TR_Visita &visita);
+    void MostraStatoDipendente(const QString &stato);
+    // The signing doctor into the visit, when the header shows one.
+    void Memorizza(records::TR_Visita &visita) const;
+    // One line for each header item the visit cannot go without.
+    QStringList Mancanti() const;
+
+    void ImpostaCodice(int codice);
+    QDate DataVisita() const;
+    QString Esame() const;
+    QString Periodicita() const;
+    // The months of the periodicity of that code; 0 when the list has none.
+    int MesiPeriodicita(int codice) const;
+    void ImpostaScadenzaForzata(const QDate &giorno);
+    // 1 preventive, 2 periodic, 3 extraordinary, 0 none of them.
+    int TipoVisita() const;
+    QString MotivoVisita() const;
+    // The reasons of the visit type, the one chosen kept when the new list has it; shown only
+    // for a medical visit.
+    void AggiornaMotivi(bool visitaMedica);
+    // The free-text reason and its buttons.
+    void MostraAltroMotivo(bool visibile);
+    bool ConFirma() const;
+    QString Firma() const;
+
+signals:
+    // The user changed a field after the last showing.
+    void Modificata();
+    // The exam or the periodicity left after a choice.
+    void EsameUscito();
+    void PeriodicitaUscita();
+    void TipoVisitaScelto();
+    void MotivoVisitaScelto();
+
+private:
+    void ModificaFirma();
+
+    QWidget *Panel3;
+    QLabel *L_Codice;
+    QLineEdit *E_Codice;
+    QLabel *L_DataVis;
+    core::TML_DTEdit *MLDTE_DataVis;
+    QLabel *L_Esame;
+    core::TML_ComboBox *MLCB_Esame;
+    QToolButton *SB_AddEsame;
+    QLabel *L_Periodicita;
+    core::TML_ComboBox *MLCB_Periodicita;
+    QLabel *L_DatScadForced;
+    core::TML_DTEdit *MLDT_DatScadForced;
+    QLabel *L_TipoVisita;
+    core::TML_ComboBox *MLCB_TipoVisita;
+    QLabel *L_MotivoVisita;
+    core::TML_ComboBox *MLCB_MotivoVisita;
+    core::TML_Edit *MLE_AltroMotivoVisita;
+    QLabel *L_StatoDipendente;
+    QLabel *L_EtichettaFirma;
+    QLabel *L_Firma;
+    QToolButton *SB_ModificaFirmaDottore;
+    QLabel *L_EsportazioneVeltra;
+    bool m_mostrando = false;
+};
+
+} // namespace vorkan::forms
