@@ -38,24 +38,6 @@ namespace vorkan::forms {
 
 namespace {
 
-// Runs the action on a left click released on the label it watches.
-class ClicEtichetta final : public QObject
-{
-public:
-    ClicEtichetta(QObject *etichetta, std::function<void()> azione) : QObject(etichetta), m_azione(std::move(azione)) { }
-    bool eventFilter(QObject *oggetto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
-            m_azione();
-            return true;
-        }
-        return QObject::eventFilter(oggetto, evento);
-    }
-
-private:
-    std::function<void()> m_azione;
-};
 
 using core::TipoTabella;
 
@@ -91,14 +73,9 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
         ui.SB_AddEsame->setEnabled(false);
     }
     const records::TR_Personalizzazioni &imp = Impostazioni();
-    const bool gestioneAudiometria = imp.GetGES_AUDIOMETRIA();
-    for (QWidget *w : {ui.SB_ExportToAccess, ui.SB_ImportMerluzziFromAccess, ui.SB_ImportMPBFromAccess})
-        w->setVisible(gestioneAudiometria);
-    ui.L_RisAudioRsm->setVisible(imp.GetIS_RSM());
-    ui.MLCB_RisAudioRsm->setVisible(imp.GetIS_RSM());
+    ui.Audiometria->Imposta(imp);
 
     ui.PageControl1->setCurrentWidget(ui.TS_DatiVisita);
-    ui.PC_TestDroghe->setCurrentWidget(ui.TS_TD_TestRapido);
     ui.PC_VisMedDroghe->setCurrentWidget(ui.TS_TD_VisitaMedica);
 
     if (m_moduli.visitaMedica) {
@@ -145,12 +122,8 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
     if (m_normopatologie && !m_normopatologie->CaricaTutti({}, false)
         && !m_normopatologie->GetUltimoErrore().isEmpty())
         qCWarning(registroVisita).noquote() << "default findings not read:" << m_normopatologie->GetUltimoErrore();
-    if (m_moduli.Ha(core::FlagEsame::TEST_DROGHE)) {
-        const bool drovena = core::IsClienteDrovena();
-        for (QWidget *w : {static_cast<QWidget *>(ui.L_MansioneDroghe), static_cast<QWidget *>(ui.SB_AddMansioneDroghe),
-                           static_cast<QWidget *>(ui.MLCB_MansioneDroghe)})
-            w->setVisible(drovena);
-    }
+    if (m_moduli.Ha(core::FlagEsame::TEST_DROGHE))
+        ui.TestDroghe->MostraMansione(core::IsClienteDrovena());
     mostraPagina(ui.TS_AccInt, m_moduli.visitaMedica && core::IsClientePervina());
     return core::Esito::riuscito();
 }
@@ -207,7 +180,6 @@ void TF_Visita::impostaVarianti()
     ui.MLGB_Esito_Alcol_All3B->setVisible(alcol);
     ui.MLGB_Esito_Alcol_All3B_2016->setVisible(alcol);
     ui.L_Spiro2000_Finito->hide();
-    ui.L_AudioConsole_Finito->hide();
     for (QWidget *w : {static_cast<QWidget *>(ui.L_EtichettaFirma), static_cast<QWidget *>(ui.L_Firma),
                        static_cast<QWidget *>(ui.SB_ModificaFirmaDottore)})
         w->setVisible(shell::StudioPiuDottori);
@@ -257,14 +229,17 @@ void TF_Visita::impostaPulsantiStrumenti()
                                      && pieno(p.GetPATH_TOUCHECG_PDF_REGEX())},
         {u"PSB_ECGDaImg", ecg && core::IsVarianteECGDaImmagini()},
     };
+    QHash<QString, bool> visibili;
+    for (const Regola &r : regole)
+        visibili.insert(QString::fromUtf16(r.pulsante), r.visibile);
     StrumentiVisita *strumenti = GetStrumentiVisita();
-    for (const Regola &r : regole) {
-        const QString nome = QString::fromUtf16(r.pulsante);
-        auto *b = controllo<QToolButton>(nome);
-        if (!b)
+    for (QToolButton *b : PulsantiStrumenti()) {
+        const QString nome = b->objectName();
+        const auto regola = visibili.constFind(nome);
+        if (regola == visibili.cend())
             continue;
         // A button whose routine the instrument layer does not have stays hidden.
-        b->setVisible(r.visibile && strumenti && strumenti->HaComando(nome));
+        b->setVisible(*regola && strumenti && strumenti->HaComando(nome));
         if (!b->property("vorkanCollegato").toBool()) {
             b->setProperty("vorkanCollegato", true);
             connect(b, &QToolButton::clicked, this, [this, nome] {
@@ -273,15 +248,21 @@ void TF_Visita::impostaPulsantiStrumenti()
             });
         }
     }
-    ui.I_DIAReader->setVisible(p.GetGES_DIA_READER());
-    // A click on the cassette picture runs the DIA Reader import, as its button does.
-    if (!ui.I_DIAReader->property("vorkanCollegato").toBool()) {
-        ui.I_DIAReader->setProperty("vorkanCollegato", true);
-        ui.I_DIAReader->installEventFilter(new ClicEtichetta(ui.I_DIAReader, [this] {
-            if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
-                s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
-        }));
-    }
+    ui.TestDroghe->ImpostaLettore(p.GetGES_DIA_READER());
+    connect(ui.TestDroghe, &PaginaTestDroghe::CassettaCliccata, this, &TF_Visita::CassettaDIAReaderClick,
+            Qt::UniqueConnection);
+}
+
+QList<QToolButton *> TF_Visita::PulsantiStrumenti() const
+{
+    return ui.PulsantiStrumenti + ui.Audiometria->PulsantiStrumenti() + ui.TestDroghe->PulsantiStrumenti();
+}
+
+void TF_Visita::CassettaDIAReaderClick()
+{
+    // The cassette picture runs the DIA Reader import, as its button does.
+    if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
+        s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
 }
 
 core::Esito TF_Visita::riempiTabelle()
@@ -321,7 +302,7 @@ core::Esito TF_Visita::riempiTabelle()
         {T::Autonomia, {ui.MLCB_Autonomia}},
         {T::CondizioniGenerali, {ui.MLCB_CondizioniGenerali}},
         {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
-        {T::MansioneDroghe, {ui.MLCB_MansioneDroghe}},
+        {T::MansioneDroghe, {}},
     };
     QList<int> tipi;
     QHash<int, QList<QComboBox *>> perTipo;
@@ -336,8 +317,11 @@ core::Esito TF_Visita::riempiTabelle()
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
                                         voci.GetUltimoErrore());
+        ui.TestDroghe->RiempiMansioni(voci);
         return core::Esito::riuscito(); // no entries: the combos stay empty
     }
+    // The pages that hold their lists take their entries from the same read.
+    ui.TestDroghe->RiempiMansioni(voci);
     for (int i = 0; i < voci.Conta(); ++i) {
         const core::TR_Tabelle &v = *voci.Elemento(i);
         for (QComboBox *c : perTipo.value(v.GetTipoTabella()))
@@ -353,8 +337,6 @@ void TF_Visita::riempiValoriFissi()
 {
     core::CaricaCombo(core::TOL_TipoVisita(), ui.MLCB_TipoVisita);
     ui.MLCB_TipoVisita->setCurrentIndex(-1);
-    core::CaricaCombo(core::TOL_AmbienteAudio(), ui.MLCB_Ambiente);
-    ui.MLCB_Ambiente->setCurrentIndex(-1);
     using V = ValoriFissi;
     struct Fissi {
         V lista;
@@ -385,14 +367,12 @@ void TF_Visita::riempiValoriFissi()
         {V::Sensorio, {ui.MLCB_Sensorio}},
         {V::SiNo,
          {ui.MLCB_InvSert, ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata,
-          ui.MLCB_RipostoAcustico, ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
+          ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
         {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
     };
     for (const Fissi &f : fissi)
         for (QComboBox *c : f.combo)
             RiempiComboValoriFissi(c, f.lista);
-    if (Impostazioni().GetIS_RSM())
-        RiempiComboValoriFissi(ui.MLCB_RisAudioRsm, V::RisultatoAudiometriaRsm);
 }
 
 void TF_Visita::caricaDipendente()

@@ -4,8 +4,10 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -258,6 +260,10 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
         else if (p.pagina == &TS_QueLavNot)
             *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
+        else if (p.pagina == &TS_Audiometria)
+            *p.pagina = Audiometria = new PaginaAudiometria(PageControl1);
+        else if (p.pagina == &TS_TestDroghe)
+            *p.pagina = TestDroghe = new PaginaTestDroghe(PageControl1);
         else if (p.pagina == &TS_RieTra)
             *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
         else
@@ -272,7 +278,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 }
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
-    return {DisturbiNasali, LavoroNotturno, RientroTrasferta};
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, Audiometria, TestDroghe};
 }
 
 void Ui_F_Visita::creaDatiVisita()

@@ -359,7 +359,7 @@ void TF_Visita::creaControlliMappe()
         case GruppoCampi::Audio: return ui.TS_Audiometria;
         case GruppoCampi::SchedaAudiologica: return ui.TS_SchedaAudiologica;
         case GruppoCampi::Spirometria: return ui.TS_Spirometria;
-        case GruppoCampi::TestDroghe: return ui.TS_TD_TestRapido;
+        case GruppoCampi::TestDroghe: return ui.TestDroghe->RiquadroCampi();
         case GruppoCampi::VisMedDroghe:
             return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
                                                                                  : ui.TS_TD_VisitaMedica;
