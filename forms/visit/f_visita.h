@@ -16,6 +16,7 @@
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/modulivisita.h"
 #include "forms/visit/pagine/paginaaudiometria.h"
+#include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "services/salvavisita.h"
 
@@ -87,6 +88,7 @@ public:
     // The exam pages the instruments write.
     [[nodiscard]] PaginaAudiometria &Audiometria() const { return *ui.Audiometria; }
     [[nodiscard]] PaginaTestDroghe &TestDroghe() const { return *ui.TestDroghe; }
+    [[nodiscard]] PaginaSpirometria &Spirometria() const { return *ui.Spirometria; }
     // Every instrument button of the pages.
     [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const;
 
@@ -337,10 +339,6 @@ public:
     // ASG_Cancerogeni from the visit's carcinogens: substance (its code attached), CAS, kind,
     // units and values, at least one row, sorted by substance.
     void AggiornaGrigliaCancerogeni();
-    // Spirometry: each percentage of measured over predicted, "###.#", empty when either is not a number.
-    static QString PercentualeSpirometria(const QString &misurato, const QString &predetto);
-    // The nine percentages of the spirometry page from its measured and predicted edits.
-    void RicalcolaDatiSpiro();
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
@@ -471,8 +469,6 @@ private:
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
-    // The spirometry page's values: measured, predicted and percentage by parameter.
-    void creaGrigliaSpirometria();
     // The showing of a stored visit after its header (the maps, the grids).
     void mostraDatiVisita();
     void mostraGruppo(GruppoCampi gruppo);

@@ -86,11 +86,8 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
             for (QWidget *w : {ui.MLE_InvCiv, ui.MLE_InvINAIL, ui.MLE_InvMil, ui.MLE_InvINPS, ui.MLE_InvAssPriv})
                 w->hide();
         costruisciMenuVisitaMedica();
-        if (imp.GetGEST_COSMED()) {
-            ui.L_FEF_25->setText(u"MEF 25%"_qs);
-            ui.L_FEF_50->setText(u"MEF 50%"_qs);
-            ui.L_FEF_75->setText(u"MEF 75%"_qs);
-        }
+        if (imp.GetGEST_COSMED())
+            ui.Spirometria->UsaNomiMef();
         if (core::IsClienteCorvasiEgidio()) {
             // This practice types these fields in another order and reaches them by mouse.
             static const char16_t *const kSenzaTabulazione[] = {
@@ -161,13 +158,14 @@ void TF_Visita::impostaVarianti()
          {ui.SB_AddEsame,         ui.SB_AddDesNoteIdo,    ui.SB_AddMansione,   ui.SB_AddRisultato, ui.SB_AddRisultato2,
           ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
           ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
-          ui.SB_AddRisSpirometria, ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
+          ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
           ui.SB_AddAttFis,        ui.SB_AddMangiatore,    ui.SB_AddDigestione, ui.SB_AddCaffe,     ui.SB_AddBevitore,
           ui.SB_AddFumatore,      ui.SB_AddAlvo,          ui.SB_AddGruppoSang, ui.SB_AddRH,        ui.SB_AddDiuresi,
           ui.SB_AddSonno,         ui.SB_AddUsoFarmaci,    ui.SB_AddAutonomia,  ui.SB_AddMenarca,   ui.SB_AddMenopausa,
           ui.SB_AddAbortiS,       ui.SB_AddAbortiV,       ui.SB_AddMestruazioni, ui.SB_AddGravidanza,
           ui.SB_AddUsoContr})
         b->setVisible(nuoveVoci);
+    ui.Spirometria->Imposta(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
     for (QWidget *w : {static_cast<QWidget *>(ui.MLChB_InvariatoRispettoPrecedente),
                        static_cast<QWidget *>(ui.MLChB_NullaDaSegnalare),
@@ -179,7 +177,6 @@ void TF_Visita::impostaVarianti()
     ui.MLGB_Esito_Droghe_All3B_2016->setVisible(droghe);
     ui.MLGB_Esito_Alcol_All3B->setVisible(alcol);
     ui.MLGB_Esito_Alcol_All3B_2016->setVisible(alcol);
-    ui.L_Spiro2000_Finito->hide();
     for (QWidget *w : {static_cast<QWidget *>(ui.L_EtichettaFirma), static_cast<QWidget *>(ui.L_Firma),
                        static_cast<QWidget *>(ui.SB_ModificaFirmaDottore)})
         w->setVisible(shell::StudioPiuDottori);
@@ -255,7 +252,8 @@ void TF_Visita::impostaPulsantiStrumenti()
 
 QList<QToolButton *> TF_Visita::PulsantiStrumenti() const
 {
-    return ui.PulsantiStrumenti + ui.Audiometria->PulsantiStrumenti() + ui.TestDroghe->PulsantiStrumenti();
+    return ui.PulsantiStrumenti + ui.Audiometria->PulsantiStrumenti() + ui.Spirometria->PulsantiStrumenti()
+         + ui.TestDroghe->PulsantiStrumenti();
 }
 
 void TF_Visita::CassettaDIAReaderClick()
@@ -277,7 +275,7 @@ core::Esito TF_Visita::riempiTabelle()
         {T::Esame, {ui.MLCB_Esame}},
         {T::Mansione, {ui.MLCB_Mansione, ui.MLCB_MansioneSec1, ui.MLCB_MansioneSec2}},
         {T::Risultati, {ui.MLCB_Risultato}},
-        {T::Spirometria, {ui.MLCB_EsitoSpiro}},
+        {T::Spirometria, {}},
         {T::Idoneita, {ui.MLCB_Idoneita}},
         {T::Parto, {ui.MLCB_Parto}},
         {T::SviluppoPsicofisico, {ui.MLCB_SvilPsicoFis}},
@@ -318,10 +316,12 @@ core::Esito TF_Visita::riempiTabelle()
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
                                         voci.GetUltimoErrore());
         ui.TestDroghe->RiempiMansioni(voci);
+        ui.Spirometria->RiempiEsiti(voci);
         return core::Esito::riuscito(); // no entries: the combos stay empty
     }
     // The pages that hold their lists take their entries from the same read.
     ui.TestDroghe->RiempiMansioni(voci);
+    ui.Spirometria->RiempiEsiti(voci);
     for (int i = 0; i < voci.Conta(); ++i) {
         const core::TR_Tabelle &v = *voci.Elemento(i);
         for (QComboBox *c : perTipo.value(v.GetTipoTabella()))

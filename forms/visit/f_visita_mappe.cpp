@@ -65,10 +65,6 @@ std::array<GrigliaVdt, 2> GriglieVdt(const Ui_F_Visita &ui)
              {ui.ASG_SinMusSch, kRegioniMuscolari, 3, kSegniMuscolari, 6, kRegioniConLato}}};
 }
 
-// The spirometry rows: the column stem of the measured, predicted and percentage edits.
-constexpr const char16_t *kRigheSpirometria[] = {u"M_FVC",    u"M_FEV1", u"FVC",    u"FEV1_FVC", u"PEF",
-                                                 u"PEF_2575", u"FEF_25", u"FEF_50", u"FEF_75"};
-
 } // namespace
 
 core::TMyRecord *TF_Visita::RecordMappato(const QString &tabella) const
@@ -84,6 +80,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::RieTra: return ui.RientroTrasferta;
     case GruppoCampi::Audio: return ui.Audiometria;
     case GruppoCampi::TestDroghe: return ui.TestDroghe;
+    case GruppoCampi::Spirometria: return ui.Spirometria;
     default: return nullptr;
     }
 }
@@ -226,7 +223,7 @@ void TF_Visita::mostraDatiVisita()
     if (m_moduli.spirometria) {
         mostraGruppo(GruppoCampi::Spirometria);
         mostraAltezzaPesoSpirometria();
-        RicalcolaDatiSpiro();
+        ui.Spirometria->RicalcolaPercentuali();
         if (Impostazioni().GetGEST_WINSPIROPRO())
             mostraCurvaSpirometria();
     }
@@ -283,9 +280,6 @@ void TF_Visita::mostraDatiVisita()
 
 void TF_Visita::mostraCurvaSpirometria()
 {
-    auto *curva = controllo<QLabel>(u"I_FVC_WinSpiroPro"_qs);
-    if (!curva)
-        return;
     const QString cartella = CartellaImmaginiVisita();
     if (cartella.isEmpty())
         return;
@@ -301,7 +295,7 @@ void TF_Visita::mostraCurvaSpirometria()
                               {core::mbOk}, core::TipoMessaggio::Errore);
         return;
     }
-    curva->setPixmap(QPixmap::fromImage(immagine));
+    ui.Spirometria->MostraCurva(immagine);
 }
 
 // The sub-record grids and the computed labels of the pages, from the lists and the
@@ -460,53 +454,29 @@ void TF_Visita::memorizzaSintomiVdt()
 
 void TF_Visita::mostraEtichettaAltezzaPeso()
 {
-    auto *etichetta = controllo<QLabel>(u"L_AltezzaDipendente"_qs);
-    if (!m_moduli.spirometria || !etichetta)
+    if (!m_moduli.spirometria)
         return;
     DatiVisitaMedica dati;
     if (m_dipendente)
         (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
-    etichetta->setText(u"Altezza : "_qs + dati.altezza + u" cm, Peso : "_qs + dati.peso);
+    ui.Spirometria->MostraDatiDipendente(u"Altezza : "_qs + dati.altezza + u" cm, Peso : "_qs + dati.peso);
 }
 
 void TF_Visita::mostraAltezzaPesoSpirometria()
 {
     core::TMyRecord *r = RecordMappato(u"VIS_SPIRO"_qs);
-    auto *altezza = controllo<QLineEdit>(u"MLE_AltezzaAudio"_qs);
-    auto *peso = controllo<QLineEdit>(u"MLE_PesoAudio"_qs);
-    if (!r || !altezza || !peso)
+    if (!r)
         return;
     if (const int cm = r->ValoreColonna(u"ALTEZZA"_qs).toInt(); cm != 0) {
-        altezza->setText(QString::number(cm));
-        peso->setText(QString::number(r->ValoreColonna(u"PESO"_qs).toInt()));
+        ui.Spirometria->MostraAltezzaPeso(QString::number(cm),
+                                          QString::number(r->ValoreColonna(u"PESO"_qs).toInt()));
         return;
     }
     // No height of its own: those of the employee's latest medical visit.
     DatiVisitaMedica dati;
     if (m_dipendente)
         (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
-    if (!dati.altezza.isEmpty())
-        altezza->setText(dati.altezza);
-    if (!dati.peso.isEmpty())
-        peso->setText(dati.peso);
-}
-
-void TF_Visita::RicalcolaDatiSpiro()
-{
-    for (const char16_t *radice : kRigheSpirometria) {
-        const QString r = u"MLE_"_qs + QString::fromUtf16(radice);
-        const auto *misurato = controllo<QLineEdit>(r + u"_M"_qs);
-        const auto *predetto = controllo<QLineEdit>(r + u"_T"_qs);
-        auto *percentuale = controllo<QLineEdit>(r + u"_SC"_qs);
-        if (misurato && predetto && percentuale)
-            percentuale->setText(PercentualeSpirometria(misurato->text(), predetto->text()));
-    }
-}
-
-QString TF_Visita::PercentualeSpirometria(const QString &misurato, const QString &predetto)
-{
-    double valore = 0;
-    return core::CalcolaPercentuale(misurato, predetto, valore) ? core::FormattaPercentuale(valore) : QString();
+    ui.Spirometria->MostraAltezzaPeso(dati.altezza, dati.peso);
 }
 
 } // namespace vorkan::forms

@@ -7,6 +7,7 @@
 #include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 
 #include <QAbstractSpinBox>
@@ -264,6 +265,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = Audiometria = new PaginaAudiometria(PageControl1);
         else if (p.pagina == &TS_TestDroghe)
             *p.pagina = TestDroghe = new PaginaTestDroghe(PageControl1);
+        else if (p.pagina == &TS_Spirometria)
+            *p.pagina = Spirometria = new PaginaSpirometria(PageControl1);
         else if (p.pagina == &TS_RieTra)
             *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
         else
@@ -278,7 +281,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 }
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
-    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, Audiometria, TestDroghe};
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, Audiometria, TestDroghe, Spirometria};
 }
 
 void Ui_F_Visita::creaDatiVisita()

@@ -36,6 +36,7 @@ class PaginaAudiometria;
 class PaginaCampi;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
+class PaginaSpirometria;
 class PaginaTestDroghe;
 class TFR_Normopatologie;
 
@@ -77,6 +78,7 @@ struct Ui_F_Visita {
     PaginaCampi *RientroTrasferta;
     PaginaAudiometria *Audiometria;
     PaginaTestDroghe *TestDroghe;
+    PaginaSpirometria *Spirometria;
     QList<PaginaCampi *> PagineClassi() const;
 
     // General data of the visit.
@@ -171,14 +173,6 @@ struct Ui_F_Visita {
     // Main diagnoses: one text per data row.
     QTableWidget *ASG_DiagPri;
 
-    // Spirometry.
-    QLabel *L_EsitoSpiro;
-    core::TML_ComboBox *MLCB_EsitoSpiro;
-    QToolButton *SB_AddRisSpirometria;
-    QLabel *L_FEF_25, *L_FEF_50, *L_FEF_75;
-    QToolButton *I_EspSpiro2000, *I_ImpSpiro2000, *I_EspWinSpiroPro, *I_ImpWinSpiroPro, *I_RiapriWinSpiroPro,
-        *I_EspMirSpiro, *I_ImpMirSpiro, *I_EspPTFSuite, *I_ImpPTFSuite;
-    QLabel *L_Spiro2000_Finito;
     // Titmus or Visiotest.
     QLabel *L_Titmus;
     QToolButton *I_Titmus;

@@ -22,42 +22,8 @@ void Ui_F_Visita::creaAudiometriaSpirometria()
 {
     new QVBoxLayout(TS_SchedaAudiologica);
 
-    // Spirometry.
-    QWidget *p = TS_Spirometria;
-    auto *v = new QVBoxLayout(p);
-    auto *g = new QGridLayout;
-    v->addLayout(g);
-    L_EsitoSpiro = Etichetta(p, u"L_EsitoSpiro"_qs, u"Esito"_qs);
-    MLCB_EsitoSpiro = Crea<core::TML_ComboBox>(p, u"MLCB_EsitoSpiro"_qs);
-    SB_AddRisSpirometria = PulsanteNuovaVoce(p, u"SB_AddRisSpirometria"_qs);
-    Riga(g, L_EsitoSpiro, MLCB_EsitoSpiro, SB_AddRisSpirometria);
-    L_FEF_25 = Etichetta(p, u"L_FEF_25"_qs, u"FEF 25%"_qs);
-    L_FEF_50 = Etichetta(p, u"L_FEF_50"_qs, u"FEF 50%"_qs);
-    L_FEF_75 = Etichetta(p, u"L_FEF_75"_qs, u"FEF 75%"_qs);
-    auto *fef = new QHBoxLayout;
-    for (QLabel *l : {L_FEF_25, L_FEF_50, L_FEF_75})
-        fef->addWidget(l);
-    fef->addStretch();
-    g->addLayout(fef, g->rowCount(), 0, 1, 3);
-    g->setColumnStretch(1, 1);
-    BarraStrumentiVisita spiro = NuovaBarraStrumenti(p, u"P_StrumentiSpirometria", PulsantiStrumenti);
-    I_EspSpiro2000 = spiro.Aggiungi(u"I_EspSpiro2000", u"Esporta Spiro2000"_qs, 0, 0);
-    I_ImpSpiro2000 = spiro.Aggiungi(u"I_ImpSpiro2000", u"Importa Spiro2000"_qs, 1, 0);
-    I_EspWinSpiroPro = spiro.Aggiungi(u"I_EspWinSpiroPro", u"Esporta WinSpiroPro"_qs, 0, 1);
-    I_ImpWinSpiroPro = spiro.Aggiungi(u"I_ImpWinSpiroPro", u"Importa WinSpiroPro"_qs, 1, 1);
-    I_RiapriWinSpiroPro = spiro.Aggiungi(u"I_RiapriWinSpiroPro", u"Riapri WinSpiroPro"_qs, 2, 1);
-    I_EspMirSpiro = spiro.Aggiungi(u"I_EspMirSpiro", u"Esporta MIR Spiro"_qs, 0, 2);
-    I_ImpMirSpiro = spiro.Aggiungi(u"I_ImpMirSpiro", u"Importa MIR Spiro"_qs, 1, 2);
-    I_EspPTFSuite = spiro.Aggiungi(u"I_EspPTFSuite", u"Esporta PTFSuite"_qs, 0, 3);
-    I_ImpPTFSuite = spiro.Aggiungi(u"I_ImpPTFSuite", u"Importa PTFSuite"_qs, 1, 3);
-    spiro.griglia->setColumnStretch(4, 1);
-    v->addWidget(spiro.barra);
-    L_Spiro2000_Finito = Etichetta(p, u"L_Spiro2000_Finito"_qs, u"Esame Spiro2000 terminato"_qs);
-    v->addWidget(L_Spiro2000_Finito);
-    v->addStretch(1);
-
     // Titmus or Visiotest.
-    v = new QVBoxLayout(TS_Titmus);
+    auto *v = new QVBoxLayout(TS_Titmus);
     L_Titmus = Etichetta(TS_Titmus, u"L_Titmus"_qs, u"Gestione Titmus"_qs);
     I_Titmus = Pulsante(TS_Titmus, u"I_Titmus"_qs, u"Apri"_qs);
     auto *h = new QHBoxLayout;

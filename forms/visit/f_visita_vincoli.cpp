@@ -143,7 +143,7 @@ void TF_Visita::collegaVincoli()
     connect(ui.MLCB_TipoVisita, &QComboBox::activated, this, &TF_Visita::MLCB_TipoVisitaChange);
     connect(ui.MLCB_MotivoVisita, &QComboBox::activated, this, &TF_Visita::MLCB_MotivoVisitaChange);
     connect(ui.MLCB_IdoLavNot, &QComboBox::activated, this, &TF_Visita::MLCB_IdoLavNotChange);
-    connect(ui.MLCB_EsitoSpiro, &QComboBox::activated, this, &TF_Visita::MLCB_EsitoSpiroChange);
+    connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, this, &TF_Visita::MLCB_EsitoSpiroChange);
     // Each of the six result lists works on MLCB_Risultato, whichever the user picks from.
     for (QComboBox *c :
          {static_cast<QComboBox *>(ui.MLCB_Risultato), static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
@@ -320,7 +320,7 @@ void TF_Visita::MLCB_RisultatoSelect()
 
 void TF_Visita::MemorizzaRisultato(const QString &testo) { m_risultatoRicordato = testo; }
 
-void TF_Visita::MLCB_EsitoSpiroChange() { ui.MLE_ValoreRisultati->setText(ui.MLCB_EsitoSpiro->currentText()); }
+void TF_Visita::MLCB_EsitoSpiroChange() { ui.MLE_ValoreRisultati->setText(ui.Spirometria->Esito()); }
 
 // ---------------------------------------------------------------- index and review date
 
