@@ -3,6 +3,7 @@
 // 5,000 PDFs against a raw directory listing.
 #include "bench/elencocartella.h"
 #include "bench/misura.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "instruments/droghe/analiti.h"
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/testdroghe.h"
@@ -59,16 +60,19 @@ void Esportazione(benchmark::State &state, const QString &file, bench::Misura &e
 {
     bench::Misura m;
     auto nostro = [&] {
-        QTableWidget griglia(8, 6);
+        // The page with the buprenorphine row: every analyte has its row.
+        forms::PaginaTestDroghe pagina(nullptr);
+        pagina.Imposta(true);
         const bench::Cronometro c;
         instruments::TXMLExportType e;
         QString errore;
         QStringList avvisi;
         if (!instruments::CaricaExportTestDroghe(file, e, errore))
             state.SkipWithError("esportazione non letta");
-        instruments::MostraImmaginiAnaliti(&griglia, e.Cassette, avvisi);
+        instruments::MostraImmaginiAnaliti(pagina, e.Cassette, avvisi);
         m.Aggiungi(true, c);
-        if (!avvisi.isEmpty() || griglia.cellWidget(7, 6) == nullptr)
+        const auto *griglia = pagina.findChild<QTableWidget *>(u"ASG_SostanzeTestDroghe"_qs);
+        if (!avvisi.isEmpty() || !griglia || griglia->cellWidget(7, 6) == nullptr)
             state.SkipWithError("immagini non mostrate");
     };
     auto grezzo = [&] {

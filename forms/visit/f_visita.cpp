@@ -179,11 +179,7 @@ void TF_Visita::dispostaPerImpostazioni()
     const bool santaLivora = core::IsClienteMorvella();
     for (QWidget *w : {ui.PSB_GeneraRefertoSantaLivora, ui.PSB_FdLSantaLivora, ui.PSB_ServiceAltriEsami})
         w->setVisible(santaLivora);
-    if (core::IsClienteTosvaniCognome()) {
-        for (const char16_t *nome : {u"MLE_MerluzziDx", u"L_MerluzziDx", u"MLE_MerluzziSx", u"L_MerluzziSx"})
-            if (QWidget *w = controllo<QWidget>(QString::fromUtf16(nome)))
-                w->hide();
-    }
+    ui.Audiometria->Disponi(p);
 }
 
 core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)

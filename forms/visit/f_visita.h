@@ -16,7 +16,10 @@
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/modulivisita.h"
 #include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginadativisita.h"
+#include "forms/visit/pagine/paginaspirometria.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "services/salvavisita.h"
 
 #include <QDate>
@@ -83,6 +86,13 @@ public:
     ~TF_Visita() override;
 
     Ui_F_Visita ui;
+
+    // The exam pages the instruments write.
+    [[nodiscard]] PaginaAudiometria &Audiometria() const { return *ui.Audiometria; }
+    [[nodiscard]] PaginaTestDroghe &TestDroghe() const { return *ui.TestDroghe; }
+    [[nodiscard]] PaginaSpirometria &Spirometria() const { return *ui.Spirometria; }
+    // Every instrument button of the pages.
+    [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const;
 
     // The whole opening of a visit, in order: the set-up of the window for the visit, its
     // lists, the showing; the window is then ready to be shown. documenti opens it on the
@@ -260,9 +270,6 @@ public:
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
-    // A click on the drug test's "negativo" or "positivo" cell toggles its "X"; the other
-    // cells do not change.
-    void ClickCellaTestDroghe(int riga, int colonna);
     // The default buttons.
     void I_SetDefAuditClick();
     void I_SetDefAuditClinicoClick();
@@ -278,9 +285,6 @@ public:
     void I_DefOsasClick();
 
     // ---- Audiometry page.
-    // The audiogram redrawn from the 32 threshold edits; an edit whose text is not a number
-    // is marked and counts as not measured.
-    void AggiornaGrafico();
     // Writes the visit's result value from the classifications (Albera-Beatrice, else MPB,
     // else Merluzzi) when it is empty or still the text last written so; a text typed by the
     // user stays. Nothing under IsClienteTramelva.
@@ -339,10 +343,6 @@ public:
     // ASG_Cancerogeni from the visit's carcinogens: substance (its code attached), CAS, kind,
     // units and values, at least one row, sorted by substance.
     void AggiornaGrigliaCancerogeni();
-    // Spirometry: each percentage of measured over predicted, "###.#", empty when either is not a number.
-    static QString PercentualeSpirometria(const QString &misurato, const QString &predetto);
-    // The nine percentages of the spirometry page from its measured and predicted edits.
-    void RicalcolaDatiSpiro();
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
@@ -375,9 +375,6 @@ public:
     void MLE_GGIdoExit();
     // A ticked box of the audiological card unticks the answers it excludes.
     void SchedaAudiologicaClick(QCheckBox *casella);
-    // MLE_AlbBea: the ten air thresholds of 500 to 4000 Hz summed and divided by 10; a
-    // threshold that is not a whole number is told and nothing changes.
-    void SB_AlbBeaClick();
     // The legend of the body-mass-index classes beside its button.
     void SB_IMCClick();
 
@@ -407,17 +404,11 @@ public:
     void SB_SelezionaElencoClick(QToolButton *pulsante);
     // A fixed value replaces the field's text.
     void SB_ValoreFissoClick(QToolButton *pulsante);
-    // The 16 air thresholds "20" ("25" with IsClienteTolsati); the bone ones of 250 to
-    // 4000 Hz "15"; the audiogram redrawn.
-    void SB_DefAudioClick();
-    void SB_DefAudioOsseaClick();
     // "Idoneo" selected, after a question when another judgement is shown.
     void SB_DefIdoneitaClick();
     // Today, after a question when a date is set.
     void SB_DefDataTraIdoClick();
     void SB_DefDataTraIdoDipClick();
-    // Each substance's negative mark toggled.
-    void SB_DefTestSostanzeClick();
     // The help texts, in the message's details.
     void SB_HelpAutonomiaClick();
     void SB_HelpMerluzziClick();
@@ -428,8 +419,6 @@ protected:
     // it) and the fields of the type shown; the showing calls both.
     virtual void MLCB_TipoVisitaChange();
     virtual void MLCB_MotivoVisitaChange();
-    // The hours of acoustic rest enabled only for "Sì", "0" while disabled.
-    virtual void MLCB_RipostoAcusticoChange();
     // An AUDIT answer list just shown (MLCB_FrqConChange and the others of the list).
     virtual void AuditRispostaChange(QComboBox *lista);
 
@@ -482,8 +471,6 @@ private:
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
-    // The spirometry page's values: measured, predicted and percentage by parameter.
-    void creaGrigliaSpirometria();
     // The showing of a stored visit after its header (the maps, the grids).
     void mostraDatiVisita();
     void mostraGruppo(GruppoCampi gruppo);
@@ -516,7 +503,6 @@ private:
     bool m_indiceDellaFinestra = false;
     bool m_indiceCompleto = false;
     void dopoCampo(const CampoVisita &campo);
-    void mostraTestDroghe();
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
     void mostraSintomiVdt();
     void memorizzaSintomiVdt();
@@ -526,7 +512,6 @@ private:
     void mostraAltezzaPesoSpirometria();
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
-    [[nodiscard]] QString memorizzaTestDroghe(bool soloControllo);
     void assicuraRecordModuli();
     QStringList diagnosiDaSalvare() const;
     void aggiornaGrigliaEsamiUrineSangue();
@@ -712,6 +697,7 @@ private:
     // The set-up steps.
     void impostaVarianti();
     void impostaPulsantiStrumenti();
+    void CassettaDIAReaderClick();
     [[nodiscard]] core::Esito riempiTabelle();
     void riempiValoriFissi();
     void caricaDipendente();
@@ -719,7 +705,6 @@ private:
     // Shows or hides a page of PageControl1.
     void mostraPagina(QWidget *pagina, bool visibile);
     void scriviIntestazioniGriglie();
-    void riempiSostanzeTestDroghe();
     void dispostaAudit(bool completo);
     // The sub-page of a menu code (the objective exam by NEW_ESA_OBB).
     QWidget *sottopaginaMenu(int codice) const;
@@ -738,9 +723,7 @@ private:
     void collegaDocumentiLaboratorio();
     QHash<const QComboBox *, QString> m_righeNormopatologie;
     // The classification values last written into the result value.
-    struct MemoriaRisultatiAudio {
-        QString merluzziGen, merluzziDx, merluzziSx, alberaBeatrice, mpbDx, mpbSx;
-    } m_memoriaAudio;
+    ClassiAudiometria m_memoriaAudio;
 
     core::Database *m_db;
     records::TR_Visita *m_visita = nullptr;

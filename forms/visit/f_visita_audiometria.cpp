@@ -6,7 +6,6 @@
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
 #include "core/ui/ml_controlli.h"
-#include "forms/visit/grafico_audiometria.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 
@@ -50,29 +49,12 @@ const QString kErroreImportazione = u"Errori occorsi durante l'importazione del 
 
 } // namespace
 
-void TF_Visita::AggiornaGrafico()
-{
-    QStringList testi;
-    for (const core::TML_Edit *e : std::as_const(ui.MLE_SoglieAudio))
-        testi << e->text();
-    const QList<int> nonValidi = ui.FR_Grafico_Audiometria->RiempiGrafico(testi);
-    for (int i = 0; i < ui.MLE_SoglieAudio.size(); ++i) {
-        core::TML_Edit *e = ui.MLE_SoglieAudio.at(i);
-        const bool errato = nonValidi.contains(i);
-        e->setProperty("sogliaNonValida", errato);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, errato ? QColor(255, 200, 200) : QColor(Qt::white));
-        e->setPalette(p);
-        e->setToolTip(errato ? u"Valore non numerico: soglia non disegnata"_qs : QString());
-    }
-}
-
 bool TF_Visita::IsValoreRisultatoAutomatico() const
 {
     const QString risultato = ui.DatiVisita->ValoreRisultati();
-    return risultato == TestoMerluzzi(ui.MLE_MerluzziGen->text(), ui.MLE_MerluzziDx->text(), ui.MLE_MerluzziSx->text())
-        || risultato == TestoMPB(ui.MLE_MPBDx->text(), ui.MLE_MPBSx->text())
-        || risultato == TestoAlberaBeatrice(ui.MLE_AlbBea->text());
+    const ClassiAudiometria c = Audiometria().Classi();
+    return risultato == TestoMerluzzi(c.merluzziGen, c.merluzziDx, c.merluzziSx)
+        || risultato == TestoMPB(c.mpbDx, c.mpbSx) || risultato == TestoAlberaBeatrice(c.alberaBeatrice);
 }
 
 void TF_Visita::AggiornaValoriRisultatiAudio()
@@ -83,11 +65,10 @@ void TF_Visita::AggiornaValoriRisultatiAudio()
         // Showing a stored visit writes nothing; an automatic text it holds is remembered so
         // that later changes still follow it.
         if (IsValoreRisultatoAutomatico())
-            m_memoriaAudio = {ui.MLE_MerluzziGen->text(), ui.MLE_MerluzziDx->text(), ui.MLE_MerluzziSx->text(),
-                              ui.MLE_AlbBea->text(),      ui.MLE_MPBDx->text(),      ui.MLE_MPBSx->text()};
+            m_memoriaAudio = Audiometria().Classi();
         return;
     }
-    const MemoriaRisultatiAudio &m = m_memoriaAudio;
+    const ClassiAudiometria &m = m_memoriaAudio;
     const QString risultato = ui.DatiVisita->ValoreRisultati();
     bool sovrascrivibile = risultato.isEmpty() || risultato == TestoMerluzzi(m.merluzziGen, m.merluzziDx, m.merluzziSx)
         || risultato == TestoAlberaBeatrice(m.alberaBeatrice) || risultato == TestoMPB(m.mpbDx, m.mpbSx);
@@ -96,20 +77,19 @@ void TF_Visita::AggiornaValoriRisultatiAudio()
             || risultato == u"Classe Merluzzi "_qs + m.merluzziGen;
     if (!sovrascrivibile)
         return;
-    const QString albera = ui.MLE_AlbBea->text();
-    if (!albera.isEmpty() && albera != u"0"_qs) {
-        ui.DatiVisita->ImpostaValoreRisultati(TestoAlberaBeatrice(albera));
-        m_memoriaAudio.alberaBeatrice = albera;
-    } else if (ui.MLE_MPBDx->text().isEmpty() && ui.MLE_MPBSx->text().isEmpty()) {
-        ui.DatiVisita->ImpostaValoreRisultati(
-            TestoMerluzzi(ui.MLE_MerluzziGen->text(), ui.MLE_MerluzziDx->text(), ui.MLE_MerluzziSx->text()));
-        m_memoriaAudio.merluzziGen = ui.MLE_MerluzziGen->text();
-        m_memoriaAudio.merluzziDx = ui.MLE_MerluzziDx->text();
-        m_memoriaAudio.merluzziSx = ui.MLE_MerluzziSx->text();
+    const ClassiAudiometria c = Audiometria().Classi();
+    if (!c.alberaBeatrice.isEmpty() && c.alberaBeatrice != u"0"_qs) {
+        ui.DatiVisita->ImpostaValoreRisultati(TestoAlberaBeatrice(c.alberaBeatrice));
+        m_memoriaAudio.alberaBeatrice = c.alberaBeatrice;
+    } else if (c.mpbDx.isEmpty() && c.mpbSx.isEmpty()) {
+        ui.DatiVisita->ImpostaValoreRisultati(TestoMerluzzi(c.merluzziGen, c.merluzziDx, c.merluzziSx));
+        m_memoriaAudio.merluzziGen = c.merluzziGen;
+        m_memoriaAudio.merluzziDx = c.merluzziDx;
+        m_memoriaAudio.merluzziSx = c.merluzziSx;
     } else {
-        ui.DatiVisita->ImpostaValoreRisultati(TestoMPB(ui.MLE_MPBDx->text(), ui.MLE_MPBSx->text()));
-        m_memoriaAudio.mpbDx = ui.MLE_MPBDx->text();
-        m_memoriaAudio.mpbSx = ui.MLE_MPBSx->text();
+        ui.DatiVisita->ImpostaValoreRisultati(TestoMPB(c.mpbDx, c.mpbSx));
+        m_memoriaAudio.mpbDx = c.mpbDx;
+        m_memoriaAudio.mpbSx = c.mpbSx;
     }
 }
 
@@ -182,11 +162,7 @@ void TF_Visita::SB_ImportMerluzziFromAccessClick()
             core::MostraMessaggio(kErroreImportazione + errore, {core::mbOk}, core::TipoMessaggio::Errore);
         return;
     }
-    ui.MLE_MerluzziDx->setText(valori.merluzziDx);
-    ui.MLE_MerluzziSx->setText(valori.merluzziSx);
-    ui.MLE_MerluzziGen->clear();
-    ui.MLE_MPBDx->clear();
-    ui.MLE_MPBSx->clear();
+    Audiometria().ImpostaMerluzziAccess(valori.merluzziDx, valori.merluzziSx);
     AggiornaValoriRisultatiAudio();
     core::Informa(u"Dati Merluzzi importati."_qs);
 }
@@ -200,27 +176,18 @@ void TF_Visita::SB_ImportMPBFromAccessClick()
             core::MostraMessaggio(kErroreImportazione + errore, {core::mbOk}, core::TipoMessaggio::Errore);
         return;
     }
-    ui.MLE_MPBDx->setText(valori.mpbDx);
-    ui.MLE_MPBSx->setText(valori.mpbSx);
-    ui.MLE_MerluzziDx->setText(u"0"_qs);
-    ui.MLE_MerluzziSx->setText(u"0"_qs);
-    ui.MLE_MerluzziGen->clear();
+    Audiometria().ImpostaMPBAccess(valori.mpbDx, valori.mpbSx);
     AggiornaValoriRisultatiAudio();
     core::Informa(u"Dati MPB importati."_qs);
 }
 
 void TF_Visita::collegaAudiometria()
 {
-    for (core::TML_Edit *e : std::as_const(ui.MLE_SoglieAudio))
-        connect(e, &core::TML_Edit::Uscita, this, &TF_Visita::AggiornaGrafico);
-    for (core::TML_Edit *e :
-         {ui.MLE_MerluzziDx, ui.MLE_MerluzziSx, ui.MLE_MerluzziGen, ui.MLE_AlbBea, ui.MLE_MPBDx, ui.MLE_MPBSx})
-        connect(e, &QLineEdit::textChanged, this, &TF_Visita::AggiornaValoriRisultatiAudio);
-    connect(ui.SB_ImportMerluzziFromAccess, &QToolButton::clicked, this, &TF_Visita::SB_ImportMerluzziFromAccessClick);
-    connect(ui.SB_ImportMPBFromAccess, &QToolButton::clicked, this, &TF_Visita::SB_ImportMPBFromAccessClick);
-    // Access files are only read on this platform: the export says so and changes nothing.
-    connect(ui.SB_ExportToAccess, &QToolButton::clicked, this,
-            [] { (void)core::ApriConnessioneAccess(core::GetCartellaUtility() + u"Audiometria.mde"_qs); });
+    PaginaAudiometria *pagina = ui.Audiometria;
+    connect(pagina, &PaginaAudiometria::ClassiCambiate, this, &TF_Visita::AggiornaValoriRisultatiAudio);
+    connect(pagina, &PaginaAudiometria::ImportaMerluzziChiesto, this, &TF_Visita::SB_ImportMerluzziFromAccessClick);
+    connect(pagina, &PaginaAudiometria::ImportaMPBChiesto, this, &TF_Visita::SB_ImportMPBFromAccessClick);
+    connect(pagina, &PaginaAudiometria::AiutoMerluzziChiesto, this, &TF_Visita::SB_HelpMerluzziClick);
 }
 
 } // namespace vorkan::forms

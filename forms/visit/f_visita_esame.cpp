@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/gestionetitmus.h"
+#include "forms/visit/pagine/costruzionepagine.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -15,17 +16,6 @@
 #include <QTableWidget>
 
 namespace vorkan::forms {
-
-namespace {
-
-void CellaFissa(QTableWidget *griglia, int riga, int colonna, const QString &testo)
-{
-    auto *item = new QTableWidgetItem(testo);
-    item->setFlags(Qt::ItemIsEnabled);
-    griglia->setItem(riga, colonna, item);
-}
-
-} // namespace
 
 void TF_Visita::mostraPagina(QWidget *pagina, bool visibile)
 {
@@ -101,7 +91,7 @@ void TF_Visita::ImpostaEsame()
     if (vdt)
         scriviIntestazioniGriglie();
     if (m.Ha(F::TEST_DROGHE))
-        riempiSostanzeTestDroghe();
+        ui.TestDroghe->Imposta(Impostazioni().GetBUPRENORFINA());
     if (m.Ha(F::AUDIT) || m.Ha(F::AUDITC))
         dispostaAudit(m.Ha(F::AUDIT));
 }
@@ -135,46 +125,6 @@ void TF_Visita::scriviIntestazioniGriglie()
                               u"Rachide lombo-sacrale"_qs, u"Arti inferiori"_qs};
     for (int r = 0; r < regioni.size(); ++r)
         CellaFissa(m, r + 1, 0, regioni.at(r));
-}
-
-void TF_Visita::riempiSostanzeTestDroghe()
-{
-    struct Sostanza {
-        const char16_t *codice;
-        const char16_t *nome;
-    };
-    static constexpr Sostanza kSostanze[] = {
-        {u"MDMA", u"MDMA"},       {u"OPI", u"Oppiacei/Morfina"}, {u"MTD", u"Metadone"},
-        {u"MET", u"Metamfetamina"}, {u"AMP", u"Amfetamina"},     {u"COC", u"Cocaina metaboliti"},
-        {u"HTC", u"Cannabinoidi"},
-    };
-    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
-    const bool buprenorfina = Impostazioni().GetBUPRENORFINA();
-    g->setRowCount(int(std::size(kSostanze)) + (buprenorfina ? 1 : 0));
-    const auto riga = [g](int r, const QString &codice, const QString &nome) {
-        const std::pair<int, QString> testi[] = {{0, codice}, {1, nome}, {2, u"negativo"_qs}, {4, u"positivo"_qs}};
-        for (const auto &[c, testo] : testi) {
-            CellaFissa(g, r, c, testo);
-            g->item(r, c)->setBackground(QColor(0xF1, 0xF5, 0xFA));
-        }
-        // The "X" marks, set by a click (TF_Visita::ClickCellaTestDroghe).
-        for (int c : {3, 5}) {
-            auto *segno = new QTableWidgetItem;
-            segno->setFlags(Qt::ItemIsEnabled);
-            segno->setTextAlignment(Qt::AlignCenter);
-            QFont f = segno->font();
-            f.setBold(true);
-            f.setPointSize(9);
-            segno->setFont(f);
-            g->setItem(r, c, segno);
-        }
-    };
-    for (int r = 0; r < int(std::size(kSostanze)); ++r)
-        riga(r, QString::fromUtf16(kSostanze[r].codice), QString::fromUtf16(kSostanze[r].nome));
-    if (buprenorfina) {
-        riga(int(std::size(kSostanze)), u"BUP"_qs, u"Buprenorfina"_qs);
-        g->setMinimumHeight(157);
-    }
 }
 
 void TF_Visita::dispostaAudit(bool completo)

@@ -38,24 +38,6 @@ namespace vorkan::forms {
 
 namespace {
 
-// Runs the action on a left click released on the label it watches.
-class ClicEtichetta final : public QObject
-{
-public:
-    ClicEtichetta(QObject *etichetta, std::function<void()> azione) : QObject(etichetta), m_azione(std::move(azione)) { }
-    bool eventFilter(QObject *oggetto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
-            m_azione();
-            return true;
-        }
-        return QObject::eventFilter(oggetto, evento);
-    }
-
-private:
-    std::function<void()> m_azione;
-};
 
 using core::TipoTabella;
 
@@ -82,14 +64,9 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
     const bool memorizzata = visita.GetStato() != core::tstrInsert;
     ui.Panel3->ImpostaVisita(memorizzata);
     const records::TR_Personalizzazioni &imp = Impostazioni();
-    const bool gestioneAudiometria = imp.GetGES_AUDIOMETRIA();
-    for (QWidget *w : {ui.SB_ExportToAccess, ui.SB_ImportMerluzziFromAccess, ui.SB_ImportMPBFromAccess})
-        w->setVisible(gestioneAudiometria);
-    ui.L_RisAudioRsm->setVisible(imp.GetIS_RSM());
-    ui.MLCB_RisAudioRsm->setVisible(imp.GetIS_RSM());
+    ui.Audiometria->Imposta(imp);
 
     ui.PageControl1->setCurrentWidget(ui.TS_DatiVisita);
-    ui.PC_TestDroghe->setCurrentWidget(ui.TS_TD_TestRapido);
     ui.PC_VisMedDroghe->setCurrentWidget(ui.TS_TD_VisitaMedica);
 
     if (m_moduli.visitaMedica) {
@@ -100,11 +77,8 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
             for (QWidget *w : {ui.MLE_InvCiv, ui.MLE_InvINAIL, ui.MLE_InvMil, ui.MLE_InvINPS, ui.MLE_InvAssPriv})
                 w->hide();
         costruisciMenuVisitaMedica();
-        if (imp.GetGEST_COSMED()) {
-            ui.L_FEF_25->setText(u"MEF 25%"_qs);
-            ui.L_FEF_50->setText(u"MEF 50%"_qs);
-            ui.L_FEF_75->setText(u"MEF 75%"_qs);
-        }
+        if (imp.GetGEST_COSMED())
+            ui.Spirometria->UsaNomiMef();
         if (core::IsClienteCorvasiEgidio()) {
             // This practice types these fields in another order and reaches them by mouse.
             static const char16_t *const kSenzaTabulazione[] = {
@@ -136,12 +110,8 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
     if (m_normopatologie && !m_normopatologie->CaricaTutti({}, false)
         && !m_normopatologie->GetUltimoErrore().isEmpty())
         qCWarning(registroVisita).noquote() << "default findings not read:" << m_normopatologie->GetUltimoErrore();
-    if (m_moduli.Ha(core::FlagEsame::TEST_DROGHE)) {
-        const bool drovena = core::IsClienteDrovena();
-        for (QWidget *w : {static_cast<QWidget *>(ui.L_MansioneDroghe), static_cast<QWidget *>(ui.SB_AddMansioneDroghe),
-                           static_cast<QWidget *>(ui.MLCB_MansioneDroghe)})
-            w->setVisible(drovena);
-    }
+    if (m_moduli.Ha(core::FlagEsame::TEST_DROGHE))
+        ui.TestDroghe->MostraMansione(core::IsClienteDrovena());
     mostraPagina(ui.TS_AccInt, m_moduli.visitaMedica && core::IsClientePervina());
     return core::Esito::riuscito();
 }
@@ -179,7 +149,7 @@ void TF_Visita::impostaVarianti()
          {ui.SB_AddDesNoteIdo,
           ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
           ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
-          ui.SB_AddRisSpirometria, ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
+          ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
           ui.SB_AddAttFis,        ui.SB_AddMangiatore,    ui.SB_AddDigestione, ui.SB_AddCaffe,     ui.SB_AddBevitore,
           ui.SB_AddFumatore,      ui.SB_AddAlvo,          ui.SB_AddGruppoSang, ui.SB_AddRH,        ui.SB_AddDiuresi,
           ui.SB_AddSonno,         ui.SB_AddUsoFarmaci,    ui.SB_AddAutonomia,  ui.SB_AddMenarca,   ui.SB_AddMenopausa,
@@ -188,6 +158,7 @@ void TF_Visita::impostaVarianti()
         b->setVisible(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
+    ui.Spirometria->Imposta(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
     for (QWidget *w : {static_cast<QWidget *>(ui.MLChB_InvariatoRispettoPrecedente),
                        static_cast<QWidget *>(ui.MLChB_NullaDaSegnalare),
@@ -196,8 +167,6 @@ void TF_Visita::impostaVarianti()
     const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
     const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
     ui.DatiVisita->MostraEsitiAllegato3B(droghe, alcol);
-    ui.L_Spiro2000_Finito->hide();
-    ui.L_AudioConsole_Finito->hide();
     ui.Panel3->Prepara(shell::StudioPiuDottori, core::IsVarianteCruscottoInvii());
 }
 
@@ -244,14 +213,17 @@ void TF_Visita::impostaPulsantiStrumenti()
                                      && pieno(p.GetPATH_TOUCHECG_PDF_REGEX())},
         {u"PSB_ECGDaImg", ecg && core::IsVarianteECGDaImmagini()},
     };
+    QHash<QString, bool> visibili;
+    for (const Regola &r : regole)
+        visibili.insert(QString::fromUtf16(r.pulsante), r.visibile);
     StrumentiVisita *strumenti = GetStrumentiVisita();
-    for (const Regola &r : regole) {
-        const QString nome = QString::fromUtf16(r.pulsante);
-        auto *b = controllo<QToolButton>(nome);
-        if (!b)
+    for (QToolButton *b : PulsantiStrumenti()) {
+        const QString nome = b->objectName();
+        const auto regola = visibili.constFind(nome);
+        if (regola == visibili.cend())
             continue;
         // A button whose routine the instrument layer does not have stays hidden.
-        b->setVisible(r.visibile && strumenti && strumenti->HaComando(nome));
+        b->setVisible(*regola && strumenti && strumenti->HaComando(nome));
         if (!b->property("vorkanCollegato").toBool()) {
             b->setProperty("vorkanCollegato", true);
             connect(b, &QToolButton::clicked, this, [this, nome] {
@@ -260,15 +232,22 @@ void TF_Visita::impostaPulsantiStrumenti()
             });
         }
     }
-    ui.I_DIAReader->setVisible(p.GetGES_DIA_READER());
-    // A click on the cassette picture runs the DIA Reader import, as its button does.
-    if (!ui.I_DIAReader->property("vorkanCollegato").toBool()) {
-        ui.I_DIAReader->setProperty("vorkanCollegato", true);
-        ui.I_DIAReader->installEventFilter(new ClicEtichetta(ui.I_DIAReader, [this] {
-            if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
-                s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
-        }));
-    }
+    ui.TestDroghe->ImpostaLettore(p.GetGES_DIA_READER());
+    connect(ui.TestDroghe, &PaginaTestDroghe::CassettaCliccata, this, &TF_Visita::CassettaDIAReaderClick,
+            Qt::UniqueConnection);
+}
+
+QList<QToolButton *> TF_Visita::PulsantiStrumenti() const
+{
+    return ui.PulsantiStrumenti + ui.Audiometria->PulsantiStrumenti() + ui.Spirometria->PulsantiStrumenti()
+         + ui.TestDroghe->PulsantiStrumenti();
+}
+
+void TF_Visita::CassettaDIAReaderClick()
+{
+    // The cassette picture runs the DIA Reader import, as its button does.
+    if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
+        s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
 }
 
 core::Esito TF_Visita::riempiTabelle()
@@ -279,7 +258,7 @@ core::Esito TF_Visita::riempiTabelle()
         QList<QComboBox *> combo;
     };
     const Lookup lookup[] = {
-        {T::Spirometria, {ui.MLCB_EsitoSpiro}},
+        {T::Spirometria, {}},
         {T::Idoneita, {ui.MLCB_Idoneita}},
         {T::Parto, {ui.MLCB_Parto}},
         {T::SviluppoPsicofisico, {ui.MLCB_SvilPsicoFis}},
@@ -304,7 +283,7 @@ core::Esito TF_Visita::riempiTabelle()
         {T::Autonomia, {ui.MLCB_Autonomia}},
         {T::CondizioniGenerali, {ui.MLCB_CondizioniGenerali}},
         {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
-        {T::MansioneDroghe, {ui.MLCB_MansioneDroghe}},
+        {T::MansioneDroghe, {}},
     };
     QList<int> tipi = IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
@@ -321,8 +300,13 @@ core::Esito TF_Visita::riempiTabelle()
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
                                         voci.GetUltimoErrore());
+        ui.TestDroghe->RiempiMansioni(voci);
+        ui.Spirometria->RiempiEsiti(voci);
         return core::Esito::riuscito(); // no entries: the combos stay empty
     }
+    // The pages that hold their lists take their entries from the same read.
+    ui.TestDroghe->RiempiMansioni(voci);
+    ui.Spirometria->RiempiEsiti(voci);
     for (int i = 0; i < voci.Conta(); ++i) {
         const core::TR_Tabelle &v = *voci.Elemento(i);
         for (QComboBox *c : perTipo.value(v.GetTipoTabella()))
@@ -338,8 +322,6 @@ core::Esito TF_Visita::riempiTabelle()
 
 void TF_Visita::riempiValoriFissi()
 {
-    core::CaricaCombo(core::TOL_AmbienteAudio(), ui.MLCB_Ambiente);
-    ui.MLCB_Ambiente->setCurrentIndex(-1);
     using V = ValoriFissi;
     struct Fissi {
         V lista;
@@ -370,14 +352,12 @@ void TF_Visita::riempiValoriFissi()
         {V::Sensorio, {ui.MLCB_Sensorio}},
         {V::SiNo,
          {ui.MLCB_InvSert, ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata,
-          ui.MLCB_RipostoAcustico, ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
+          ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
         {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
     };
     for (const Fissi &f : fissi)
         for (QComboBox *c : f.combo)
             RiempiComboValoriFissi(c, f.lista);
-    if (Impostazioni().GetIS_RSM())
-        RiempiComboValoriFissi(ui.MLCB_RisAudioRsm, V::RisultatoAudiometriaRsm);
 }
 
 void TF_Visita::caricaDipendente()

@@ -10,6 +10,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/agenticancerogenivisita.h"
 #include "forms/visit/aspettogriglievisita.h"
+#include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/registro.h"
@@ -36,44 +37,6 @@ namespace vorkan::forms {
 namespace {
 
 using F = core::FlagEsame;
-
-// The substance columns of the drug test, in the grid's row order.
-constexpr const char16_t *kColonneSostanze[] = {u"T_MDMA", u"T_OPI", u"T_MTD", u"T_MET",
-                                                u"T_AMP",  u"T_COC", u"T_THC", u"T_BUP"};
-
-// The drug test's marks: "X" in a cell, or nothing.
-bool Spuntata(const QTableWidget *g, int riga, int colonna)
-{
-    const QTableWidgetItem *i = g->item(riga, colonna);
-    return i && i->text() == u"X"_qs;
-}
-
-void Spunta(QTableWidget *g, int riga, int colonna, bool si)
-{
-    if (QTableWidgetItem *i = g->item(riga, colonna))
-        i->setText(si ? u"X"_qs : QString());
-}
-
-// The symptom grids' marks: "X" in a cell, or nothing.
-bool SegnoSintomo(const QTableWidget *g, int riga, int colonna)
-{
-    const QTableWidgetItem *i = g->item(riga, colonna);
-    return i && i->text() == u"X"_qs;
-}
-
-void ScriviSegnoSintomo(QTableWidget *g, int riga, int colonna, bool segnato)
-{
-    QTableWidgetItem *i = g->item(riga, colonna);
-    if (!i) {
-        if (!segnato)
-            return;
-        i = new QTableWidgetItem;
-        i->setFlags(Qt::ItemIsEnabled);
-        i->setTextAlignment(Qt::AlignCenter);
-        g->setItem(riga, colonna, i);
-    }
-    i->setText(segnato ? u"X"_qs : QString());
-}
 
 // The display-screen grids' rows: the column prefix of each, in row order from 1.
 constexpr const char16_t *kSintomiAstenopici[] = {
@@ -102,10 +65,6 @@ std::array<GrigliaVdt, 2> GriglieVdt(const Ui_F_Visita &ui)
              {ui.ASG_SinMusSch, kRegioniMuscolari, 3, kSegniMuscolari, 6, kRegioniConLato}}};
 }
 
-// The spirometry rows: the column stem of the measured, predicted and percentage edits.
-constexpr const char16_t *kRigheSpirometria[] = {u"M_FVC",    u"M_FEV1", u"FVC",    u"FEV1_FVC", u"PEF",
-                                                 u"PEF_2575", u"FEF_25", u"FEF_50", u"FEF_75"};
-
 } // namespace
 
 core::TMyRecord *TF_Visita::RecordMappato(const QString &tabella) const
@@ -119,6 +78,9 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::DisNasali: return ui.DisturbiNasali;
     case GruppoCampi::QueLavNot: return ui.LavoroNotturno;
     case GruppoCampi::RieTra: return ui.RientroTrasferta;
+    case GruppoCampi::Audio: return ui.Audiometria;
+    case GruppoCampi::TestDroghe: return ui.TestDroghe;
+    case GruppoCampi::Spirometria: return ui.Spirometria;
     default: return nullptr;
     }
 }
@@ -205,7 +167,6 @@ void TF_Visita::dopoCampo(const CampoVisita &campo)
         if (auto *c = qobject_cast<QComboBox *>(controlliCampo(campo)[0]))
             AuditRispostaChange(c);
         return;
-    case DopoCampo::RipostoAcusticoChange: return MLCB_RipostoAcusticoChange();
     }
 }
 
@@ -255,15 +216,13 @@ void TF_Visita::mostraDatiVisita()
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
         mostraGruppo(GruppoCampi::Audio);
         // The classifications just shown are the ones the result text was last built from.
-        m_memoriaAudio = {ui.MLE_MerluzziGen->text(), ui.MLE_MerluzziDx->text(), ui.MLE_MerluzziSx->text(),
-                          ui.MLE_AlbBea->text(),      ui.MLE_MPBDx->text(),      ui.MLE_MPBSx->text()};
-        AggiornaGrafico();
+        m_memoriaAudio = ui.Audiometria->Classi();
         mostraGruppo(GruppoCampi::SchedaAudiologica);
     }
     if (m_moduli.spirometria) {
         mostraGruppo(GruppoCampi::Spirometria);
         mostraAltezzaPesoSpirometria();
-        RicalcolaDatiSpiro();
+        ui.Spirometria->RicalcolaPercentuali();
         if (Impostazioni().GetGEST_WINSPIROPRO())
             mostraCurvaSpirometria();
     }
@@ -296,7 +255,6 @@ void TF_Visita::mostraDatiVisita()
     }
     if (m_moduli.Ha(F::TEST_DROGHE)) {
         mostraGruppo(GruppoCampi::TestDroghe);
-        mostraTestDroghe();
         if (StrumentiVisita *strumenti = GetStrumentiVisita())
             strumenti->MostraImmaginiStrumenti(*this);
     }
@@ -321,9 +279,6 @@ void TF_Visita::mostraDatiVisita()
 
 void TF_Visita::mostraCurvaSpirometria()
 {
-    auto *curva = controllo<QLabel>(u"I_FVC_WinSpiroPro"_qs);
-    if (!curva)
-        return;
     const QString cartella = CartellaImmaginiVisita();
     if (cartella.isEmpty())
         return;
@@ -339,7 +294,7 @@ void TF_Visita::mostraCurvaSpirometria()
                               {core::mbOk}, core::TipoMessaggio::Errore);
         return;
     }
-    curva->setPixmap(QPixmap::fromImage(immagine));
+    ui.Spirometria->MostraCurva(immagine);
 }
 
 // The sub-record grids and the computed labels of the pages, from the lists and the
@@ -357,37 +312,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
     AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
-}
-
-void TF_Visita::mostraTestDroghe()
-{
-    core::TMyRecord *r = RecordMappato(u"VIS_TEST_DROGHE"_qs);
-    if (!r)
-        return;
-    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
-    for (int riga = 0; riga < g->rowCount() && riga < int(std::size(kColonneSostanze)); ++riga) {
-        const int valore = r->ValoreColonna(QString::fromUtf16(kColonneSostanze[riga])).toInt();
-        Spunta(g, riga, 3, valore == 1);
-        Spunta(g, riga, 5, valore == 2);
-    }
-}
-
-QString TF_Visita::memorizzaTestDroghe(bool soloControllo)
-{
-    core::TMyRecord *r = RecordMappato(u"VIS_TEST_DROGHE"_qs);
-    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
-    for (int riga = 0; riga < g->rowCount() && riga < int(std::size(kColonneSostanze)); ++riga) {
-        const bool negativo = Spuntata(g, riga, 3);
-        const bool positivo = Spuntata(g, riga, 5);
-        if (negativo && positivo) {
-            const QTableWidgetItem *nome = g->item(riga, 1);
-            return u"La sostanza \"%1\" del test droghe è segnata sia negativa sia positiva: lasciare un solo "
-                   u"segno. La visita non è stata salvata."_qs.arg(nome ? nome->text() : QString());
-        }
-        if (!soloControllo && r)
-            (void)r->ImpostaValoreColonna(QString::fromUtf16(kColonneSostanze[riga]), negativo ? 1 : positivo ? 2 : 0);
-    }
-    return {};
 }
 
 void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
@@ -468,14 +392,14 @@ void TF_Visita::mostraSintomiVdt()
             const int riga = i + 1;
             if (i < g.righeConLato) {
                 const int lato = r->ValoreColonna(radice + u"_LATO"_qs).toInt();
-                ScriviSegnoSintomo(g.griglia, riga, 1, lato == 1 || lato == 3);
-                ScriviSegnoSintomo(g.griglia, riga, 2, lato == 2 || lato == 3);
+                ScriviSegnoGriglia(g.griglia, riga, 1, lato == 1 || lato == 3);
+                ScriviSegnoGriglia(g.griglia, riga, 2, lato == 2 || lato == 3);
             }
             const int frequenza = r->ValoreColonna(radice + u"_V"_qs).toInt();
             for (int f = 1; f <= 3; ++f)
-                ScriviSegnoSintomo(g.griglia, riga, g.primaFrequenza + f - 1, frequenza == f);
+                ScriviSegnoGriglia(g.griglia, riga, g.primaFrequenza + f - 1, frequenza == f);
             for (int s = 0; s < int(g.segni.size()); ++s)
-                ScriviSegnoSintomo(g.griglia, riga, g.primoSegno + s,
+                ScriviSegnoGriglia(g.griglia, riga, g.primoSegno + s,
                                    r->ValoreColonna(radice + QString::fromUtf16(g.segni[size_t(s)])).toBool());
         }
     }
@@ -491,73 +415,49 @@ void TF_Visita::memorizzaSintomiVdt()
             const QString radice = QString::fromUtf16(g.righe[size_t(i)]);
             const int riga = i + 1;
             if (i < g.righeConLato) {
-                const bool destro = SegnoSintomo(g.griglia, riga, 1);
-                const bool sinistro = SegnoSintomo(g.griglia, riga, 2);
+                const bool destro = SegnoGriglia(g.griglia, riga, 1);
+                const bool sinistro = SegnoGriglia(g.griglia, riga, 2);
                 const int lato = (destro ? 1 : 0) + (sinistro ? 2 : 0);
                 (void)r->ImpostaValoreColonna(radice + u"_LATO"_qs, lato);
             }
             // The rightmost marked frequency wins.
             int frequenza = 0;
             for (int f = 1; f <= 3; ++f)
-                if (SegnoSintomo(g.griglia, riga, g.primaFrequenza + f - 1))
+                if (SegnoGriglia(g.griglia, riga, g.primaFrequenza + f - 1))
                     frequenza = f;
             (void)r->ImpostaValoreColonna(radice + u"_V"_qs, frequenza);
             for (int s = 0; s < int(g.segni.size()); ++s)
                 (void)r->ImpostaValoreColonna(radice + QString::fromUtf16(g.segni[size_t(s)]),
-                                              SegnoSintomo(g.griglia, riga, g.primoSegno + s));
+                                              SegnoGriglia(g.griglia, riga, g.primoSegno + s));
         }
     }
 }
 
 void TF_Visita::mostraEtichettaAltezzaPeso()
 {
-    auto *etichetta = controllo<QLabel>(u"L_AltezzaDipendente"_qs);
-    if (!m_moduli.spirometria || !etichetta)
+    if (!m_moduli.spirometria)
         return;
     DatiVisitaMedica dati;
     if (m_dipendente)
         (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
-    etichetta->setText(u"Altezza : "_qs + dati.altezza + u" cm, Peso : "_qs + dati.peso);
+    ui.Spirometria->MostraDatiDipendente(u"Altezza : "_qs + dati.altezza + u" cm, Peso : "_qs + dati.peso);
 }
 
 void TF_Visita::mostraAltezzaPesoSpirometria()
 {
     core::TMyRecord *r = RecordMappato(u"VIS_SPIRO"_qs);
-    auto *altezza = controllo<QLineEdit>(u"MLE_AltezzaAudio"_qs);
-    auto *peso = controllo<QLineEdit>(u"MLE_PesoAudio"_qs);
-    if (!r || !altezza || !peso)
+    if (!r)
         return;
     if (const int cm = r->ValoreColonna(u"ALTEZZA"_qs).toInt(); cm != 0) {
-        altezza->setText(QString::number(cm));
-        peso->setText(QString::number(r->ValoreColonna(u"PESO"_qs).toInt()));
+        ui.Spirometria->MostraAltezzaPeso(QString::number(cm),
+                                          QString::number(r->ValoreColonna(u"PESO"_qs).toInt()));
         return;
     }
     // No height of its own: those of the employee's latest medical visit.
     DatiVisitaMedica dati;
     if (m_dipendente)
         (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
-    if (!dati.altezza.isEmpty())
-        altezza->setText(dati.altezza);
-    if (!dati.peso.isEmpty())
-        peso->setText(dati.peso);
-}
-
-void TF_Visita::RicalcolaDatiSpiro()
-{
-    for (const char16_t *radice : kRigheSpirometria) {
-        const QString r = u"MLE_"_qs + QString::fromUtf16(radice);
-        const auto *misurato = controllo<QLineEdit>(r + u"_M"_qs);
-        const auto *predetto = controllo<QLineEdit>(r + u"_T"_qs);
-        auto *percentuale = controllo<QLineEdit>(r + u"_SC"_qs);
-        if (misurato && predetto && percentuale)
-            percentuale->setText(PercentualeSpirometria(misurato->text(), predetto->text()));
-    }
-}
-
-QString TF_Visita::PercentualeSpirometria(const QString &misurato, const QString &predetto)
-{
-    double valore = 0;
-    return core::CalcolaPercentuale(misurato, predetto, valore) ? core::FormattaPercentuale(valore) : QString();
+    ui.Spirometria->MostraAltezzaPeso(dati.altezza, dati.peso);
 }
 
 } // namespace vorkan::forms

@@ -487,14 +487,6 @@ void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
     cella->setText(kSegno);
 }
 
-void TF_Visita::ClickCellaTestDroghe(int riga, int colonna)
-{
-    // Only the "negativo" and "positivo" cells take a mark.
-    QTableWidgetItem *cella = colonna == 3 || colonna == 5 ? ui.ASG_SostanzeTestDroghe->item(riga, colonna) : nullptr;
-    if (cella)
-        cella->setText(cella->text().isEmpty() ? u"X"_qs : QString());
-}
-
 // ---------------------------------------------------------------- default buttons
 
 void TF_Visita::I_SetDefAuditClick()
@@ -545,10 +537,9 @@ void TF_Visita::I_SetDefVestibolareClick()
 
 namespace {
 
-// The whole-number fields of the medical page and the Merluzzi classes: digits only.
+// The whole-number fields of the medical page: digits only.
 constexpr const char16_t *CampiNumeroIntero[] = {
-    u"MLE_Peso", u"MLE_Altezza", u"MLE_PrMax",      u"MLE_PrMin",
-    u"MLE_Freq", u"MLE_GGIdo",   u"MLE_MerluzziDx", u"MLE_MerluzziSx",
+    u"MLE_Peso", u"MLE_Altezza", u"MLE_PrMax", u"MLE_PrMin", u"MLE_Freq", u"MLE_GGIdo",
 };
 
 } // namespace
@@ -572,7 +563,6 @@ void TF_Visita::collegaComportamentiPagine()
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
         g->installEventFilter(new SpazioComeClic(this, g));
     }
-    connect(ui.ASG_SostanzeTestDroghe, &QTableWidget::cellClicked, this, &TF_Visita::ClickCellaTestDroghe);
     // The side cells without a side, in the grid's fixed colour.
     for (int r = 5; r <= 8; ++r)
         for (int c = 1; c <= 2; ++c) {

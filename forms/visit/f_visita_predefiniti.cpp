@@ -75,7 +75,7 @@ const ValoreCampo ValoriCampi[] = {
     {u"SB_Dichiarazioni", u"MLM_Dichiarazioni", u"Nessuna", &U::TS_TD_InfoRiferite},
     {u"SB_NoteTrasfertaDefault", u"MLM_NoteTrasferta",
      u"non riferisce patologie degne di nota nè durante nè al rientro dalla stessa", &U::TS_VisMedGenerale},
-    {u"SB_DefQtUrina", u"MLE_QtUrina", u"60", &U::TS_TD_TestRapido},
+    {u"SB_DefQtUrina", u"MLE_QtUrina", u"60", &U::TS_TestDroghe},
 };
 
 constexpr const char16_t *AiutoAutonomia[] = {
@@ -176,15 +176,10 @@ void TF_Visita::collegaPredefiniti()
         }
         connect(b, &QToolButton::clicked, this, gestore);
     };
-    accanto(ui.MLE_SoglieAudio.last(), u"SB_DefAudio"_qs, u"Default aerea"_qs, &TF_Visita::SB_DefAudioClick);
-    accanto(findChild<QWidget *>(u"SB_DefAudio"_qs), u"SB_DefAudioOssea"_qs, u"Default ossea"_qs,
-            &TF_Visita::SB_DefAudioOsseaClick);
     accanto(ui.MLCB_Idoneita, u"SB_DefIdoneita"_qs, u"Imposta Idoneo"_qs, &TF_Visita::SB_DefIdoneitaClick);
     accanto(ui.MLDTE_DatTraIdo, u"SB_DefDataTraIdo"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoClick);
     accanto(ui.MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoDipClick);
-    accanto(ui.ASG_SostanzeTestDroghe, u"SB_DefTestSostanze"_qs, u"Default"_qs, &TF_Visita::SB_DefTestSostanzeClick);
     accanto(ui.MLCB_Autonomia, u"SB_HelpAutonomia"_qs, u"?"_qs, &TF_Visita::SB_HelpAutonomiaClick);
-    accanto(ui.MLE_MerluzziGen, u"SB_HelpMerluzzi"_qs, u"?"_qs, &TF_Visita::SB_HelpMerluzziClick);
     accanto(ui.MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs, u"?"_qs, &TF_Visita::SB_HelpUnitaAlcolicheClick);
     // The "all No" buttons head their questionnaire's page.
     const auto inCima = [this](QWidget *pagina, const QString &nome, void (TF_Visita::*gestore)()) {
@@ -262,24 +257,6 @@ void TF_Visita::SB_ValoreFissoClick(QToolButton *pulsante)
             ScriviControllo(findChild<QWidget *>(QString::fromUtf16(v.campo)), QString::fromUtf16(v.valore));
 }
 
-void TF_Visita::SB_DefAudioClick()
-{
-    // The air edits are the first 16 of the chart's order.
-    const QString valore = core::IsClienteTolsati() ? u"25"_qs : u"20"_qs;
-    for (int i = 0; i < 16 && i < ui.MLE_SoglieAudio.size(); ++i)
-        ui.MLE_SoglieAudio.at(i)->setText(valore);
-    AggiornaGrafico();
-}
-
-void TF_Visita::SB_DefAudioOsseaClick()
-{
-    for (core::TML_Edit *e : std::as_const(ui.MLE_SoglieAudio))
-        if (e->objectName().endsWith(u"_Osseo"_qs) && !e->objectName().startsWith(u"MLE_Hz6000"_qs)
-            && !e->objectName().startsWith(u"MLE_Hz8000"_qs))
-            e->setText(u"15"_qs);
-    AggiornaGrafico();
-}
-
 void TF_Visita::SB_DefIdoneitaClick()
 {
     const QString idoneo = u"Idoneo"_qs;
@@ -309,20 +286,6 @@ void TF_Visita::impostaDataTrasmissione(core::TML_DTEdit *campoData, const QStri
 
 void TF_Visita::SB_DefDataTraIdoClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdo, u"Datore di Lavoro"_qs); }
 void TF_Visita::SB_DefDataTraIdoDipClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdoDip, u"Dipendente"_qs); }
-
-void TF_Visita::SB_DefTestSostanzeClick()
-{
-    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
-    const int righe = g->rowCount() > 7 && !g->isRowHidden(7) ? 8 : 7;
-    for (int r = 0; r < righe && r < g->rowCount(); ++r) {
-        QTableWidgetItem *cella = g->item(r, 3);
-        if (!cella) {
-            cella = new QTableWidgetItem;
-            g->setItem(r, 3, cella);
-        }
-        cella->setText(cella->text() == u"X"_qs ? QString() : u"X"_qs);
-    }
-}
 
 void TF_Visita::I_CecaTuttoNoClick()
 {

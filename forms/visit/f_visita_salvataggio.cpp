@@ -168,8 +168,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
     QString errore;
     for (GruppoCampi g : kGruppi)
         memorizzaGruppo(g, true, errore);
-    if (errore.isEmpty() && m_moduli.Ha(F::TEST_DROGHE))
-        errore = memorizzaTestDroghe(true);
     if (!errore.isEmpty())
         return core::Esito::fallito(errore);
 
@@ -191,8 +189,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
     for (GruppoCampi g : kGruppi)
         if (g != GruppoCampi::Generale)
             memorizzaGruppo(g, false, errore);
-    if (m_moduli.Ha(F::TEST_DROGHE))
-        (void)memorizzaTestDroghe(false);
     if (m_moduli.Ha(F::QUEST_VDT))
         memorizzaSintomiVdt();
     return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(errore);

@@ -5,9 +5,12 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaspirometria.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -207,6 +210,12 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
         else if (p.pagina == &TS_QueLavNot)
             *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
+        else if (p.pagina == &TS_Audiometria)
+            *p.pagina = Audiometria = new PaginaAudiometria(PageControl1);
+        else if (p.pagina == &TS_TestDroghe)
+            *p.pagina = TestDroghe = new PaginaTestDroghe(PageControl1);
+        else if (p.pagina == &TS_Spirometria)
+            *p.pagina = Spirometria = new PaginaSpirometria(PageControl1);
         else if (p.pagina == &TS_RieTra)
             *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
         else
@@ -223,7 +232,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 }
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
-    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita};
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

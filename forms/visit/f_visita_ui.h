@@ -33,12 +33,14 @@ class TML_RadioButton;
 namespace vorkan::forms {
 
 class IntestazioneVisita;
+class PaginaAudiometria;
 class PaginaCampi;
 class PaginaDatiVisita;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
+class PaginaSpirometria;
+class PaginaTestDroghe;
 class TFR_Normopatologie;
-class TW_Grafico_Audiometria;
 
 struct Ui_F_Visita {
     // The header, a frame of its own that keeps its controls.
@@ -56,6 +58,9 @@ struct Ui_F_Visita {
     PaginaLavoroNotturno *LavoroNotturno;
     PaginaCampi *RientroTrasferta;
     PaginaDatiVisita *DatiVisita;
+    PaginaAudiometria *Audiometria;
+    PaginaTestDroghe *TestDroghe;
+    PaginaSpirometria *Spirometria;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
@@ -129,35 +134,9 @@ struct Ui_F_Visita {
     // Main diagnoses: one text per data row.
     QTableWidget *ASG_DiagPri;
 
-    // Audiometry.
-    core::TML_ComboBox *MLCB_Ambiente, *MLCB_RipostoAcustico;
-    core::TML_Edit *MLE_MerluzziDx, *MLE_MerluzziSx;
-    QToolButton *SB_ExportToAccess, *SB_ImportMerluzziFromAccess, *SB_ImportMPBFromAccess;
-    QLabel *L_RisAudioRsm;
-    core::TML_ComboBox *MLCB_RisAudioRsm;
-    QToolButton *I_EspAudioConsole, *I_ImpAudioConsole, *I_RiapriAudioConsole, *Button1, *Button2, *Button3,
-        *I_DaisyImpPdf, *I_EspAudioInventis, *I_ImpAudioInventis;
-    QLabel *L_AudioConsole_Finito;
-    // Spirometry.
-    QLabel *L_EsitoSpiro;
-    core::TML_ComboBox *MLCB_EsitoSpiro;
-    QToolButton *SB_AddRisSpirometria;
-    QLabel *L_FEF_25, *L_FEF_50, *L_FEF_75;
-    QToolButton *I_EspSpiro2000, *I_ImpSpiro2000, *I_EspWinSpiroPro, *I_ImpWinSpiroPro, *I_RiapriWinSpiroPro,
-        *I_EspMirSpiro, *I_ImpMirSpiro, *I_EspPTFSuite, *I_ImpPTFSuite;
-    QLabel *L_Spiro2000_Finito;
     // Titmus or Visiotest.
     QLabel *L_Titmus;
     QToolButton *I_Titmus;
-    // Drug test.
-    QTabWidget *PC_TestDroghe;
-    QWidget *TS_TD_TestRapido;
-    QTableWidget *ASG_SostanzeTestDroghe;
-    QLabel *L_Ora, *L_MansioneDroghe;
-    core::TML_ComboBox *MLCB_MansioneDroghe;
-    QToolButton *SB_AddMansioneDroghe;
-    QToolButton *I_EspDIAReader, *I_ImpDIAReader, *I_EspDiana, *I_ImpDiana, *I_ImpMds, *I_DxLinkEsp, *I_DxLinkImp;
-    QLabel *I_DIAReader;
     // The drug-related medical visit.
     QTabWidget *PC_VisMedDroghe;
     QWidget *TS_TD_VisitaMedica, *TS_TD_InfoRiferite;
@@ -199,8 +178,8 @@ struct Ui_F_Visita {
     QToolButton *PSB_SalvaVisita; // "Salva"
     QToolButton *PSB_Stampa;      // "Stampa"
 
-    // The instrument buttons, each shown by its setting when the instrument layer has its
-    // routine.
+    // The instrument buttons of the pages not yet classes of their own, each shown by its
+    // setting when the instrument layer has its routine.
     QList<QToolButton *> PulsantiStrumenti;
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
@@ -210,11 +189,6 @@ struct Ui_F_Visita {
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
-    // The audiometry page: the 32 threshold edits in the chart's order (air right, air left,
-    // bone right, bone left, 250 to 8000 Hz), the classifications and the audiogram.
-    QList<core::TML_Edit *> MLE_SoglieAudio;
-    core::TML_Edit *MLE_MerluzziGen, *MLE_MPBDx, *MLE_MPBSx, *MLE_AlbBea;
-    TW_Grafico_Audiometria *FR_Grafico_Audiometria;
     // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
     QTableWidget *ASG_AccInt;
     QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;

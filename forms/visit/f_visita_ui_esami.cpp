@@ -2,6 +2,7 @@
 
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/costruzionepagine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,124 +18,12 @@ namespace vorkan::forms {
 
 using namespace costruzionevisita;
 
-namespace {
-
-// The bar of a page's instrument buttons: exports on the first row, imports on the second;
-// buttons that the practice settings put in another's place share its cell.
-struct BarraStrumentiVisita {
-    QWidget *barra;
-    QGridLayout *griglia;
-    QList<QToolButton *> *pulsanti;
-
-    QToolButton *Aggiungi(const char16_t *nome, const QString &testo, int riga, int colonna)
-    {
-        QToolButton *b = Pulsante(barra, QString::fromUtf16(nome), testo);
-        griglia->addWidget(b, riga, colonna);
-        pulsanti->append(b);
-        return b;
-    }
-};
-
-BarraStrumentiVisita NuovaBarraStrumenti(QWidget *pagina, const char16_t *nome, QList<QToolButton *> &pulsanti)
-{
-    auto *barra = Crea<QWidget>(pagina, QString::fromUtf16(nome));
-    auto *g = new QGridLayout(barra);
-    g->setContentsMargins(0, 0, 0, 0);
-    return {barra, g, &pulsanti};
-}
-
-QTableWidget *GrigliaFissa(QWidget *padre, const char16_t *nome, int righe, int colonne)
-{
-    auto *t = Crea<QTableWidget>(padre, QString::fromUtf16(nome));
-    t->setRowCount(righe);
-    t->setColumnCount(colonne);
-    t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    return t;
-}
-
-} // namespace
-
 void Ui_F_Visita::creaAudiometriaSpirometria()
 {
-    // Audiometry.
-    QWidget *p = TS_Audiometria;
-    auto *v = new QVBoxLayout(p);
-    auto *g = new QGridLayout;
-    v->addLayout(g);
-    MLCB_Ambiente = Crea<core::TML_ComboBox>(p, u"MLCB_Ambiente"_qs);
-    Riga(g, Etichetta(p, u"L_Ambiente"_qs, u"Ambiente"_qs), MLCB_Ambiente);
-    MLE_MerluzziDx = Crea<core::TML_Edit>(p, u"MLE_MerluzziDx"_qs);
-    Riga(g, Etichetta(p, u"L_MerluzziDx"_qs, u"Merluzzi Dx"_qs), MLE_MerluzziDx);
-    MLE_MerluzziSx = Crea<core::TML_Edit>(p, u"MLE_MerluzziSx"_qs);
-    Riga(g, Etichetta(p, u"L_MerluzziSx"_qs, u"Merluzzi Sx"_qs), MLE_MerluzziSx);
-    MLCB_RipostoAcustico = Crea<core::TML_ComboBox>(p, u"MLCB_RipostoAcustico"_qs);
-    Riga(g, Etichetta(p, u"L_RipostoAcustico"_qs, u"Riposo acustico"_qs), MLCB_RipostoAcustico);
-    L_RisAudioRsm = Etichetta(p, u"L_RisAudioRsm"_qs, u"Risultato"_qs);
-    MLCB_RisAudioRsm = Crea<core::TML_ComboBox>(p, u"MLCB_RisAudioRsm"_qs);
-    Riga(g, L_RisAudioRsm, MLCB_RisAudioRsm);
-    g->setColumnStretch(1, 1);
-    auto *access = new QHBoxLayout;
-    SB_ExportToAccess = Pulsante(p, u"SB_ExportToAccess"_qs, u"Esporta in Access"_qs);
-    SB_ImportMerluzziFromAccess = Pulsante(p, u"SB_ImportMerluzziFromAccess"_qs, u"Importa Merluzzi"_qs);
-    SB_ImportMPBFromAccess = Pulsante(p, u"SB_ImportMPBFromAccess"_qs, u"Importa MPB"_qs);
-    for (QToolButton *b : {SB_ExportToAccess, SB_ImportMerluzziFromAccess, SB_ImportMPBFromAccess})
-        access->addWidget(b);
-    access->addStretch();
-    v->addLayout(access);
-    BarraStrumentiVisita audio = NuovaBarraStrumenti(p, u"P_StrumentiAudiometria", PulsantiStrumenti);
-    I_EspAudioConsole = audio.Aggiungi(u"I_EspAudioConsole", u"Esporta AudioConsole"_qs, 0, 0);
-    I_ImpAudioConsole = audio.Aggiungi(u"I_ImpAudioConsole", u"Importa AudioConsole"_qs, 1, 0);
-    I_EspAudioInventis = audio.Aggiungi(u"I_EspAudioInventis", u"Esporta Maestro"_qs, 0, 0);
-    I_ImpAudioInventis = audio.Aggiungi(u"I_ImpAudioInventis", u"Importa Maestro"_qs, 1, 0);
-    I_DaisyImpPdf = audio.Aggiungi(u"I_DaisyImpPdf", u"Importa PDF Daisy"_qs, 1, 0);
-    I_RiapriAudioConsole = audio.Aggiungi(u"I_RiapriAudioConsole", u"Riapri AudioConsole"_qs, 0, 1);
-    Button1 = audio.Aggiungi(u"Button1", u"AudioConsole 1"_qs, 1, 1);
-    Button2 = audio.Aggiungi(u"Button2", u"AudioConsole 2"_qs, 0, 2);
-    Button3 = audio.Aggiungi(u"Button3", u"AudioConsole 3"_qs, 1, 2);
-    audio.griglia->setColumnStretch(3, 1);
-    v->addWidget(audio.barra);
-    L_AudioConsole_Finito = Etichetta(p, u"L_AudioConsole_Finito"_qs, u"Esame AudioConsole terminato"_qs);
-    v->addWidget(L_AudioConsole_Finito);
-    v->addStretch(1);
     new QVBoxLayout(TS_SchedaAudiologica);
 
-    // Spirometry.
-    p = TS_Spirometria;
-    v = new QVBoxLayout(p);
-    g = new QGridLayout;
-    v->addLayout(g);
-    L_EsitoSpiro = Etichetta(p, u"L_EsitoSpiro"_qs, u"Esito"_qs);
-    MLCB_EsitoSpiro = Crea<core::TML_ComboBox>(p, u"MLCB_EsitoSpiro"_qs);
-    SB_AddRisSpirometria = PulsanteNuovaVoce(p, u"SB_AddRisSpirometria"_qs);
-    Riga(g, L_EsitoSpiro, MLCB_EsitoSpiro, SB_AddRisSpirometria);
-    L_FEF_25 = Etichetta(p, u"L_FEF_25"_qs, u"FEF 25%"_qs);
-    L_FEF_50 = Etichetta(p, u"L_FEF_50"_qs, u"FEF 50%"_qs);
-    L_FEF_75 = Etichetta(p, u"L_FEF_75"_qs, u"FEF 75%"_qs);
-    auto *fef = new QHBoxLayout;
-    for (QLabel *l : {L_FEF_25, L_FEF_50, L_FEF_75})
-        fef->addWidget(l);
-    fef->addStretch();
-    g->addLayout(fef, g->rowCount(), 0, 1, 3);
-    g->setColumnStretch(1, 1);
-    BarraStrumentiVisita spiro = NuovaBarraStrumenti(p, u"P_StrumentiSpirometria", PulsantiStrumenti);
-    I_EspSpiro2000 = spiro.Aggiungi(u"I_EspSpiro2000", u"Esporta Spiro2000"_qs, 0, 0);
-    I_ImpSpiro2000 = spiro.Aggiungi(u"I_ImpSpiro2000", u"Importa Spiro2000"_qs, 1, 0);
-    I_EspWinSpiroPro = spiro.Aggiungi(u"I_EspWinSpiroPro", u"Esporta WinSpiroPro"_qs, 0, 1);
-    I_ImpWinSpiroPro = spiro.Aggiungi(u"I_ImpWinSpiroPro", u"Importa WinSpiroPro"_qs, 1, 1);
-    I_RiapriWinSpiroPro = spiro.Aggiungi(u"I_RiapriWinSpiroPro", u"Riapri WinSpiroPro"_qs, 2, 1);
-    I_EspMirSpiro = spiro.Aggiungi(u"I_EspMirSpiro", u"Esporta MIR Spiro"_qs, 0, 2);
-    I_ImpMirSpiro = spiro.Aggiungi(u"I_ImpMirSpiro", u"Importa MIR Spiro"_qs, 1, 2);
-    I_EspPTFSuite = spiro.Aggiungi(u"I_EspPTFSuite", u"Esporta PTFSuite"_qs, 0, 3);
-    I_ImpPTFSuite = spiro.Aggiungi(u"I_ImpPTFSuite", u"Importa PTFSuite"_qs, 1, 3);
-    spiro.griglia->setColumnStretch(4, 1);
-    v->addWidget(spiro.barra);
-    L_Spiro2000_Finito = Etichetta(p, u"L_Spiro2000_Finito"_qs, u"Esame Spiro2000 terminato"_qs);
-    v->addWidget(L_Spiro2000_Finito);
-    v->addStretch(1);
-
     // Titmus or Visiotest.
-    v = new QVBoxLayout(TS_Titmus);
+    auto *v = new QVBoxLayout(TS_Titmus);
     L_Titmus = Etichetta(TS_Titmus, u"L_Titmus"_qs, u"Gestione Titmus"_qs);
     I_Titmus = Pulsante(TS_Titmus, u"I_Titmus"_qs, u"Apri"_qs);
     auto *h = new QHBoxLayout;
@@ -147,45 +36,8 @@ void Ui_F_Visita::creaAudiometriaSpirometria()
 
 void Ui_F_Visita::creaDrogheAudit()
 {
-    // Drug test.
-    auto *v = new QVBoxLayout(TS_TestDroghe);
-    PC_TestDroghe = Crea<QTabWidget>(TS_TestDroghe, u"PC_TestDroghe"_qs);
-    v->addWidget(PC_TestDroghe);
-    TS_TD_TestRapido = Crea<QWidget>(PC_TestDroghe, u"TS_TD_TestRapido"_qs);
-    PC_TestDroghe->addTab(TS_TD_TestRapido, u"Test rapido"_qs);
-    QWidget *p = TS_TD_TestRapido;
-    v = new QVBoxLayout(p);
-    auto *g = new QGridLayout;
-    v->addLayout(g);
-    L_Ora = Etichetta(p, u"L_Ora"_qs, QString());
-    g->addWidget(L_Ora, 0, 0, 1, 3);
-    L_MansioneDroghe = Etichetta(p, u"L_MansioneDroghe"_qs, u"Mansione"_qs);
-    MLCB_MansioneDroghe = Crea<core::TML_ComboBox>(p, u"MLCB_MansioneDroghe"_qs);
-    SB_AddMansioneDroghe = PulsanteNuovaVoce(p, u"SB_AddMansioneDroghe"_qs);
-    Riga(g, L_MansioneDroghe, MLCB_MansioneDroghe, SB_AddMansioneDroghe);
-    g->setColumnStretch(1, 1);
-    ASG_SostanzeTestDroghe = GrigliaFissa(p, u"ASG_SostanzeTestDroghe", 7, 6);
-    ASG_SostanzeTestDroghe->setMinimumHeight(140);
-    v->addWidget(ASG_SostanzeTestDroghe);
-    auto *strumenti = new QHBoxLayout;
-    BarraStrumentiVisita droghe = NuovaBarraStrumenti(p, u"P_StrumentiDroghe", PulsantiStrumenti);
-    I_EspDIAReader = droghe.Aggiungi(u"I_EspDIAReader", u"Esporta DIA Reader"_qs, 0, 0);
-    I_ImpDIAReader = droghe.Aggiungi(u"I_ImpDIAReader", u"Importa DIA Reader"_qs, 1, 0);
-    I_EspDiana = droghe.Aggiungi(u"I_EspDiana", u"Esporta Diana"_qs, 0, 0);
-    I_ImpDiana = droghe.Aggiungi(u"I_ImpDiana", u"Importa Diana"_qs, 1, 0);
-    I_ImpMds = droghe.Aggiungi(u"I_ImpMds", u"Importa MiniDrugScan"_qs, 1, 0);
-    I_DxLinkEsp = droghe.Aggiungi(u"I_DxLinkEsp", u"Esporta DxLink"_qs, 0, 0);
-    I_DxLinkImp = droghe.Aggiungi(u"I_DxLinkImp", u"Importa DxLink"_qs, 1, 0);
-    strumenti->addWidget(droghe.barra);
-    I_DIAReader = Etichetta(p, u"I_DIAReader"_qs, QString());
-    I_DIAReader->setMinimumSize(120, 60);
-    I_DIAReader->setFrameShape(QFrame::StyledPanel);
-    strumenti->addWidget(I_DIAReader);
-    strumenti->addStretch();
-    v->addLayout(strumenti);
-
     // The drug-related medical visit.
-    v = new QVBoxLayout(TS_VisMed_Droghe);
+    auto *v = new QVBoxLayout(TS_VisMed_Droghe);
     PC_VisMedDroghe = Crea<QTabWidget>(TS_VisMed_Droghe, u"PC_VisMedDroghe"_qs);
     v->addWidget(PC_VisMedDroghe);
     TS_TD_VisitaMedica = Crea<QWidget>(PC_VisMedDroghe, u"TS_TD_VisitaMedica"_qs);
@@ -221,7 +73,7 @@ void Ui_F_Visita::creaDrogheAudit()
                              });
 
     // AUDIT: each question with its score in a bevel; the total below the last one shown.
-    p = TS_Audit;
+    QWidget *p = TS_Audit;
     v = new QVBoxLayout(p);
     G_Audit = new QGridLayout;
     v->addLayout(G_Audit);

@@ -280,70 +280,8 @@ QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre,
 
 } // namespace
 
-void TF_Visita::creaGrigliaSpirometria()
-{
-    if (findChild<QWidget *>(u"MLE_M_FVC_M"_qs))
-        return;
-    struct RigaSpirometria {
-        const char16_t *radice;
-        const char16_t *parametro;
-        const char16_t *unita;
-    };
-    static constexpr RigaSpirometria kRighe[] = {
-        {u"M_FVC", u"Miglior FVC", u"L"},   {u"M_FEV1", u"Miglior FEV1", u"L"}, {u"FVC", u"FVC", u"L"},
-        {u"FEV1_FVC", u"FEV1/FVC %", u"%"}, {u"PEF", u"PEF", u"L/s"},           {u"PEF_2575", u"FEF 25%-75%", u"L/s"},
-        {u"FEF_25", u"FEF 25%", u"L/s"},    {u"FEF_50", u"FEF 50%", u"L/s"},    {u"FEF_75", u"FEF 75%", u"L/s"},
-    };
-    QWidget *p = ui.TS_Spirometria;
-    auto *g = new QGridLayout;
-    int colonna = 0;
-    for (const char16_t *titolo : {u"Parametro", u"UN. Mis.", u"Mis.", u"Teor.", u"% T."})
-        g->addWidget(new QLabel(QString::fromUtf16(titolo), p), 0, colonna++);
-    QList<QLineEdit *> valori;
-    for (int r = 0; r < int(std::size(kRighe)); ++r) {
-        const QString radice = u"MLE_"_qs + QString::fromUtf16(kRighe[r].radice);
-        g->addWidget(new QLabel(QString::fromUtf16(kRighe[r].parametro), p), r + 1, 0);
-        g->addWidget(new QLabel(QString::fromUtf16(kRighe[r].unita), p), r + 1, 1);
-        int c = 2;
-        for (const char16_t *suffisso : {u"_M", u"_T", u"_SC"}) {
-            auto *e = new core::TML_Edit(p);
-            e->setObjectName(radice + QString::fromUtf16(suffisso));
-            e->setMaximumWidth(70);
-            if (c == 4) {
-                // The percentage is computed: read only, never in the tab order.
-                e->setReadOnly(true);
-                e->setFocusPolicy(Qt::NoFocus);
-            } else {
-                core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
-                valori << e;
-            }
-            g->addWidget(e, r + 1, c++);
-        }
-    }
-    const int ultima = int(std::size(kRighe)) + 1;
-    for (const auto &[nome, testo] : {std::pair{u"MLE_AltezzaAudio", u"Altezza"}, {u"MLE_PesoAudio", u"Peso"}}) {
-        auto *e = new core::TML_Edit(p);
-        e->setObjectName(QString::fromUtf16(nome));
-        e->setMaximumWidth(70);
-        core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
-        const int r = g->rowCount();
-        g->addWidget(new QLabel(QString::fromUtf16(testo), p), r, 0);
-        g->addWidget(e, r, 2);
-        valori << e;
-    }
-    auto *etichetta = new QLabel(p);
-    etichetta->setObjectName(u"L_AltezzaDipendente"_qs);
-    g->addWidget(etichetta, ultima, 3, 2, 2);
-    g->setColumnStretch(5, 1);
-    if (auto *v = qobject_cast<QBoxLayout *>(p->layout()))
-        v->insertLayout(1, g);
-    for (QLineEdit *e : std::as_const(valori))
-        connect(e, &QLineEdit::textChanged, this, &TF_Visita::RicalcolaDatiSpiro);
-}
-
 void TF_Visita::creaControlliMappe()
 {
-    creaGrigliaSpirometria();
     // What the worker reports to the toxicologist, on its own tab.
     static const QSet<QString> kInformazioniRiferite{u"PS_ACC"_qs, u"PS_MOT"_qs,  u"RICOVERI"_qs, u"ASS_MAL"_qs,
                                                      u"INFORT"_qs, u"RIT_PAT"_qs, u"DOC_SAN"_qs,  u"SEGNAL"_qs};
@@ -359,7 +297,7 @@ void TF_Visita::creaControlliMappe()
         case GruppoCampi::Audio: return ui.TS_Audiometria;
         case GruppoCampi::SchedaAudiologica: return ui.TS_SchedaAudiologica;
         case GruppoCampi::Spirometria: return ui.TS_Spirometria;
-        case GruppoCampi::TestDroghe: return ui.TS_TD_TestRapido;
+        case GruppoCampi::TestDroghe: return ui.TestDroghe->RiquadroCampi();
         case GruppoCampi::VisMedDroghe:
             return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
                                                                                  : ui.TS_TD_VisitaMedica;
@@ -455,15 +393,6 @@ void TF_Visita::creaControlliMappe()
         fattura->hide();
         if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_DatiVisita->layout()))
             v->insertWidget(std::max(0, v->count() - 1), fattura);
-    }
-    // The spirometry curve of the instrument program.
-    if (!findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs)) {
-        auto *curva = new QLabel(ui.TS_Spirometria);
-        curva->setObjectName(u"I_FVC_WinSpiroPro"_qs);
-        curva->setMinimumSize(240, 180);
-        curva->setScaledContents(true);
-        if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_Spirometria->layout()))
-            v->insertWidget(std::max(0, v->count() - 1), curva);
     }
     if (auto *idoneita = findChild<QComboBox *>(u"MLCB_IdoneitaRI"_qs); idoneita && idoneita->count() == 0) {
         idoneita->addItem(QString(), 0);

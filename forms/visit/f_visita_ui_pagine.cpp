@@ -2,7 +2,6 @@
 
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
-#include "forms/visit/grafico_audiometria.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -94,46 +93,6 @@ void Ui_F_Visita::creaControlliPagine()
     pulsanti->addStretch();
     l = LayoutPagina(p);
     l->insertLayout(0, pulsanti);
-
-    // Audiometry: the thresholds by frequency, the classifications, the audiogram.
-    p = TS_Audiometria;
-    auto *soglie = new QGridLayout;
-    const QStringList frequenze{u"250"_qs,  u"500"_qs,  u"1000"_qs, u"2000"_qs,
-                                u"3000"_qs, u"4000"_qs, u"6000"_qs, u"8000"_qs};
-    for (int f = 0; f < frequenze.size(); ++f)
-        soglie->addWidget(Etichetta(p, u"L_Hz"_qs + frequenze.at(f), frequenze.at(f)), 0, f + 1, Qt::AlignHCenter);
-    const std::pair<const char16_t *, const char16_t *> vie[] = {
-        {u"Dx_Aereo", u"Dx aerea"}, {u"Sx_Aereo", u"Sx aerea"}, {u"Dx_Osseo", u"Dx ossea"}, {u"Sx_Osseo", u"Sx ossea"}};
-    for (int v = 0; v < int(std::size(vie)); ++v) {
-        const QString via = QString::fromUtf16(vie[v].first);
-        soglie->addWidget(Etichetta(p, u"L_Via"_qs + via, QString::fromUtf16(vie[v].second)), v + 1, 0);
-        for (int f = 0; f < frequenze.size(); ++f) {
-            auto *e = Crea<core::TML_Edit>(p, u"MLE_Hz"_qs + frequenze.at(f) + via);
-            e->setMaximumWidth(48);
-            e->setText(u"0"_qs);
-            soglie->addWidget(e, v + 1, f + 1);
-            MLE_SoglieAudio << e;
-        }
-    }
-    auto *classi = new QHBoxLayout;
-    const auto classe = [&](const char16_t *nome, const QString &testo, const QString &iniziale) {
-        auto *e = Crea<core::TML_Edit>(p, QString::fromUtf16(nome));
-        e->setMaximumWidth(60);
-        e->setText(iniziale);
-        classi->addWidget(Etichetta(p, u"L_"_qs + QString::fromUtf16(nome).mid(4), testo));
-        classi->addWidget(e);
-        return e;
-    };
-    MLE_MerluzziGen = classe(u"MLE_MerluzziGen", u"Merluzzi generale"_qs, QString());
-    MLE_MPBDx = classe(u"MLE_MPBDx", u"MPB Dx"_qs, QString());
-    MLE_MPBSx = classe(u"MLE_MPBSx", u"MPB Sx"_qs, QString());
-    MLE_AlbBea = classe(u"MLE_AlbBea", u"Albera Beatrice"_qs, u"0"_qs);
-    classi->addStretch();
-    FR_Grafico_Audiometria = new TW_Grafico_Audiometria(p);
-    l = LayoutPagina(p);
-    l->insertLayout(1, soglie);
-    l->insertLayout(2, classi);
-    l->insertWidget(PosizioneFinale(l), FR_Grafico_Audiometria, 1);
 }
 
 } // namespace vorkan::forms

@@ -65,20 +65,6 @@ void TF_Visita::creaControlliVincoli()
     if (auto *v = qobject_cast<QBoxLayout *>(scheda->layout()))
         v->addWidget(domande);
 
-    if (manca(u"MLE_OreRipAcu")) {
-        auto *ore = Crea<core::TML_Edit>(ui.MLCB_RipostoAcustico->parentWidget(), u"MLE_OreRipAcu"_qs);
-        ore->setMaximumWidth(48);
-        ore->setText(u"0"_qs);
-        auto *etichetta = Etichetta(ore->parentWidget(), u"L_OreRipAcu"_qs, u"Ore"_qs);
-        etichetta->setBuddy(ore);
-        AccantoA(ui.MLCB_RipostoAcustico, etichetta);
-        AccantoA(etichetta, ore);
-    }
-    if (manca(u"SB_AlbBea")) {
-        QToolButton *b = Pulsante(ui.MLE_AlbBea->parentWidget(), u"SB_AlbBea"_qs, u"Calcolo automatico"_qs);
-        b->setToolTip(u"Calcolo automatico Albera Beatrice"_qs);
-        AccantoA(ui.MLE_AlbBea, b);
-    }
     if (manca(u"SB_IMC")) {
         QToolButton *b = core::CreaPulsanteRapido(ui.L_IMC->parentWidget(), u"SB_IMC"_qs, u"?"_qs);
         b->setToolTip(u"Maggiori informazioni"_qs);

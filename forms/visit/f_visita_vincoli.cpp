@@ -141,7 +141,7 @@ void TF_Visita::collegaVincoli()
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
     connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
     connect(ui.MLCB_IdoLavNot, &QComboBox::activated, this, &TF_Visita::MLCB_IdoLavNotChange);
-    connect(ui.MLCB_EsitoSpiro, &QComboBox::activated, this, &TF_Visita::MLCB_EsitoSpiroChange);
+    connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, this, &TF_Visita::MLCB_EsitoSpiroChange);
     // Each of the six result lists works on the general page's result, whichever the user
     // picks from.
     connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoToccato, this,
@@ -167,11 +167,6 @@ void TF_Visita::collegaVincoli()
     for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica)
         if (auto *b = controlloVincolo<QCheckBox>(e.casella))
             connect(b, &QCheckBox::clicked, this, [this, b] { SchedaAudiologicaClick(b); });
-    for (QComboBox *c : {static_cast<QComboBox *>(ui.MLCB_RipostoAcustico), static_cast<QComboBox *>(ui.MLCB_RisAudioRsm)})
-        connect(c, &QComboBox::activated, this, &TF_Visita::MLCB_RipostoAcusticoChange);
-    MLCB_RipostoAcusticoChange();
-    if (auto *b = controlloVincolo<QToolButton>(u"SB_AlbBea"))
-        connect(b, &QToolButton::clicked, this, &TF_Visita::SB_AlbBeaClick);
     if (auto *b = controlloVincolo<QToolButton>(u"SB_IMC"))
         connect(b, &QToolButton::clicked, this, &TF_Visita::SB_IMCClick);
 
@@ -193,37 +188,6 @@ void TF_Visita::SchedaAudiologicaClick(QCheckBox *casella)
             for (const char16_t *altra : e.esclude)
                 if (auto *b = altra ? controlloVincolo<QCheckBox>(altra) : nullptr)
                     b->setChecked(false);
-}
-
-void TF_Visita::MLCB_RipostoAcusticoChange()
-{
-    auto *ore = controlloVincolo<QLineEdit>(u"MLE_OreRipAcu");
-    if (!ore)
-        return;
-    const bool si = ui.MLCB_RipostoAcustico->currentIndex() >= 0 && ui.MLCB_RipostoAcustico->currentData().toInt() == 1;
-    ore->setEnabled(si);
-    if (!si)
-        ore->setText(u"0"_qs);
-}
-
-void TF_Visita::SB_AlbBeaClick()
-{
-    static constexpr const char16_t *frequenze[] = {u"500", u"1000", u"2000", u"3000", u"4000"};
-    int somma = 0;
-    for (const char16_t *hz : frequenze)
-        for (const char16_t *lato : {u"Dx", u"Sx"}) {
-            const QString nome = u"MLE_Hz%1%2_Aereo"_qs.arg(QString::fromUtf16(hz), QString::fromUtf16(lato));
-            auto *e = controllo<QLineEdit>(nome);
-            bool ok = false;
-            const int valore = e ? e->text().trimmed().toInt(&ok) : 0;
-            if (!ok) {
-                core::MostraMessaggio(u"Valori impostati errati : "_qs + ErroreIntero(e ? e->text() : QString()),
-                                      {core::mbOk}, core::TipoMessaggio::Informazioni);
-                return;
-            }
-            somma += valore;
-        }
-    ui.MLE_AlbBea->setText(QString::number(somma / 10));
 }
 
 // ---------------------------------------------------------------- alcohol and drugs
@@ -344,7 +308,7 @@ void TF_Visita::MLCB_RisultatoSelect()
 
 void TF_Visita::MemorizzaRisultato(const QString &testo) { m_risultatoRicordato = testo; }
 
-void TF_Visita::MLCB_EsitoSpiroChange() { ui.DatiVisita->ImpostaValoreRisultati(ui.MLCB_EsitoSpiro->currentText()); }
+void TF_Visita::MLCB_EsitoSpiroChange() { ui.DatiVisita->ImpostaValoreRisultati(ui.Spirometria->Esito()); }
 
 // ---------------------------------------------------------------- index and review date
 

@@ -150,7 +150,7 @@ void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
         }
     }
     // The spirometry outcome is copied into the result value, confirmed or not.
-    if (lista == ui.MLCB_EsitoSpiro)
+    if (ui.Spirometria->IsListaEsiti(lista))
         MLCB_EsitoSpiroChange();
 }
 

@@ -82,7 +82,6 @@ enum class DopoCampo : quint8 {
     TipoVisitaChange,
     MotivoVisitaChange,
     AuditChange,
-    RipostoAcusticoChange,
 };
 
 struct CampoVisita {

@@ -50,7 +50,7 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
         C(G::Audio, AUO, u"ALB_BEA", R::Intero, u"MLE_AlbBea"),
         C(G::Audio, AUO, u"MPB_DX", R::Testo, u"MLE_MPBDx"),
         C(G::Audio, AUO, u"MPB_SX", R::Testo, u"MLE_MPBSx"),
-        C(G::Audio, AUO, u"RIP_ACU", R::Codice, u"MLCB_RipostoAcustico", DopoCampo::RipostoAcusticoChange),
+        C(G::Audio, AUO, u"RIP_ACU", R::Codice, u"MLCB_RipostoAcustico"),
         C(G::Audio, AUO, u"ORE_RIP_ACU", R::Intero, u"MLE_OreRipAcu"),
         C(G::Audio, AUO, u"VA_VO", R::Casella10, u"MLCHB_VaVo"),
         C(G::Audio, AUO, u"RSM_RIS", R::Codice, u"MLCB_RisAudioRsm"),

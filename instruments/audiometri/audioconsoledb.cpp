@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 
 namespace vorkan::instruments {
 
@@ -54,14 +53,13 @@ bool LeggiTabellaAudioConsole(core::DatabaseStrumento &db, const QString &tabell
     return bool(e);
 }
 
-// The notes added to a memo: left alone when it already holds exactly them, else after a
+// The notes added to a text: left alone when it already holds exactly them, else after a
 // line break when it is not empty.
-void AggiungiNoteAudioConsole(QPlainTextEdit *memo, const QString &note)
+QString ConNoteAudioConsole(const QString &testo, const QString &note)
 {
-    if (!memo || memo->toPlainText() == note)
-        return;
-    const QString testo = memo->toPlainText();
-    memo->setPlainText(testo.isEmpty() ? note : testo + u"\r\n"_qs + note);
+    if (testo == note)
+        return testo;
+    return testo.isEmpty() ? note : testo + u"\r\n"_qs + note;
 }
 
 void PulisciAppuntiAudioConsole(const QString &cognome)
@@ -84,14 +82,11 @@ QVariant ValoreColonna(const QVariantMap &riga, const QString &colonna)
     return {};
 }
 
-void ImpostaSogliaDaAudiogram(const QVariantMap &audiogram, const QString &colonna, QLineEdit *edit)
+QString SogliaDaAudiogram(const QVariantMap &audiogram, const QString &colonna)
 {
-    if (!edit)
-        return;
     if (ValoreColonna(audiogram, colonna + u"_STATUS"_qs).toInt() == 1)
-        edit->setText(QString::number(ValoreColonna(audiogram, colonna).toInt()));
-    else
-        edit->clear();
+        return QString::number(ValoreColonna(audiogram, colonna).toInt());
+    return {};
 }
 
 QList<QVariantMap> PazientiAudioConsole(const QList<QVariantMap> &patient, const QString &cognome,
@@ -217,17 +212,17 @@ void ImportaAudioConsole(forms::TF_Visita &f)
         InteroAudioConsole(riga, "timeSecond"));
     if (!f.SalvaOraVisita(ora))
         core::Errore(u"Impossibile salvare l'ora della visita: "_qs + visita.GetUltimoErrore());
+    forms::PaginaAudiometria &audiometria = f.Audiometria();
     int i = 0;
     for (const char *serie : kSerieAudiogram)
         for (const int hz : kFrequenzeAudiogram)
-            ImpostaSogliaDaAudiogram(riga, QString::fromLatin1(serie) + QString::number(hz),
-                                     f.ui.MLE_SoglieAudio.value(i++));
+            audiometria.ImpostaSoglia(i++, SogliaDaAudiogram(riga, QString::fromLatin1(serie) + QString::number(hz)));
     if (const QString note = ValoreColonna(riga, u"notes"_qs).toString(); !note.isEmpty()) {
-        AggiungiNoteAudioConsole(f.findChild<QPlainTextEdit *>(u"MLM_AudioDiagnosi"_qs), note);
+        audiometria.ImpostaDiagnosi(ConNoteAudioConsole(audiometria.Diagnosi(), note));
         if (f.DatiGenerali().Note() != note)
             f.DatiGenerali().AggiungiNote(note);
     }
-    f.AggiornaGrafico();
+    audiometria.AggiornaGrafico();
     PulisciAppuntiAudioConsole(cognome);
     ImportaPdfAudioConsole(f);
 }

@@ -27,9 +27,9 @@ void ImportaPdfAudioConsole(forms::TF_Visita &finestra);
 
 // A column of a row by name, whatever its letter case (Access ignores it).
 QVariant ValoreColonna(const QVariantMap &riga, const QString &colonna);
-// The edit set to the threshold of the Audiogram row's column when its "_STATUS" column is
-// 1, emptied otherwise.
-void ImpostaSogliaDaAudiogram(const QVariantMap &audiogram, const QString &colonna, QLineEdit *edit);
+// The threshold of the Audiogram row's column when its "_STATUS" column is 1, else empty
+// (not measured).
+QString SogliaDaAudiogram(const QVariantMap &audiogram, const QString &colonna);
 
 // The patients of that name and birth date; the audiograms of those patients on that day.
 QList<QVariantMap> PazientiAudioConsole(const QList<QVariantMap> &patient, const QString &cognome,

@@ -8,7 +8,6 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
-#include "forms/visit/grafico_audiometria.h"
 #include "instruments/filexml.h"
 #include "instruments/strumenti.h"
 #include "records/employee_visit/dipendente.h"
@@ -49,8 +48,7 @@ public:
     { }
     QByteArray ImmagineBmp() override
     {
-        m_f.AggiornaGrafico();
-        return m_f.ui.FR_Grafico_Audiometria->Grafico().ImmagineBmp(m_f.GetDatabase());
+        return m_f.Audiometria().AudiogrammaBmp(m_f.GetDatabase());
     }
 
 private:
@@ -115,8 +113,8 @@ void PrendiDatiAudioConsole(forms::TF_Visita &f)
     }
     QStringList nonValidi;
     const QStringList soglie = SoglieAudioConsole(*dati, nonValidi);
-    for (int i = 0; i < soglie.size() && i < f.ui.MLE_SoglieAudio.size(); ++i)
-        f.ui.MLE_SoglieAudio.at(i)->setText(soglie.at(i));
+    for (int i = 0; i < soglie.size() && i < forms::PaginaAudiometria::NumeroSoglie; ++i)
+        f.Audiometria().ImpostaSoglia(i, soglie.at(i));
     // An unreadable threshold is left empty, not 0 dB, which would read as normal hearing.
     if (!nonValidi.isEmpty())
         core::Informa(u"Soglie del file %1 non lette perché non sono numeri interi: %2"_qs.arg(

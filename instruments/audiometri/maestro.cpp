@@ -117,13 +117,15 @@ void ImportaXmlMaestro(forms::TF_Visita &f, const QString &cartella)
         core::Informa(u"Il referto di Maestro \"%1\" non è del dipendente corrente."_qs.arg(file));
         return;
     }
+    // The air thresholds: right first, then left.
+    forms::PaginaAudiometria &audiometria = f.Audiometria();
     for (int i = 0; i < 8; ++i) {
         if (soglie.destro[size_t(i)])
-            f.ui.MLE_SoglieAudio.at(i)->setText(QString::number(*soglie.destro[size_t(i)]));
+            audiometria.ImpostaSoglia(i, QString::number(*soglie.destro[size_t(i)]));
         if (soglie.sinistro[size_t(i)])
-            f.ui.MLE_SoglieAudio.at(8 + i)->setText(QString::number(*soglie.sinistro[size_t(i)]));
+            audiometria.ImpostaSoglia(8 + i, QString::number(*soglie.sinistro[size_t(i)]));
     }
-    f.AggiornaGrafico();
+    audiometria.AggiornaGrafico();
 }
 
 } // namespace

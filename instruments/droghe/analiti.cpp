@@ -1,11 +1,10 @@
 #include "instruments/droghe/analiti.h"
 
 #include "core/services/immagini.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "instruments/droghe/testdroghe.h"
 
-#include <QLabel>
-#include <QPixmap>
-#include <QTableWidget>
+#include <QImage>
 
 #include <array>
 
@@ -32,20 +31,6 @@ constexpr NomiRiga kNomiDIAReader[] = {
 
 // The analyte codes of Diana and DxLink, in the rows' order.
 constexpr const char16_t *kCodici[] = {u"MDMA", u"MOP", u"MTD", u"MET", u"AMP", u"COC", u"THC", u"BUP"};
-
-constexpr int kLarghezzaImmagini = 27;
-
-void Marca(QTableWidget *g, int riga, int colonna, bool si)
-{
-    QTableWidgetItem *cella = g->item(riga, colonna);
-    if (!cella) {
-        cella = new QTableWidgetItem;
-        cella->setFlags(Qt::ItemIsEnabled);
-        g->setItem(riga, colonna, cella);
-    }
-    // The grid's mark is the text "X", as a click sets it.
-    cella->setText(si ? u"X"_qs : QString());
-}
 
 } // namespace
 
@@ -83,54 +68,33 @@ EsitoSostanza ClassificaEsitoSostanza(const QString &testo)
     return EsitoSostanza::Ignoto;
 }
 
-void SegnaEsitoSostanza(QTableWidget *griglia, int riga, const QString &testo, QStringList &ignoti)
+void SegnaEsitoSostanza(forms::PaginaTestDroghe &pagina, int riga, const QString &testo, QStringList &ignoti)
 {
-    if (!griglia || riga < 0 || riga >= griglia->rowCount() || griglia->isRowHidden(riga))
+    if (!pagina.HaSostanza(riga))
         return;
     switch (ClassificaEsitoSostanza(testo)) {
-    case EsitoSostanza::Negativo:
-        Marca(griglia, riga, 3, true);
-        Marca(griglia, riga, 5, false);
-        break;
-    case EsitoSostanza::Positivo:
-        Marca(griglia, riga, 3, false);
-        Marca(griglia, riga, 5, true);
-        break;
-    case EsitoSostanza::Ignoto: {
-        const QTableWidgetItem *nome = griglia->item(riga, 1);
-        ignoti.append((nome ? nome->text() : QString::number(riga)) + u": "_qs + testo.trimmed());
-        break;
-    }
+    case EsitoSostanza::Negativo: pagina.SegnaSostanza(riga, false); break;
+    case EsitoSostanza::Positivo: pagina.SegnaSostanza(riga, true); break;
+    case EsitoSostanza::Ignoto: ignoti.append(pagina.NomeSostanza(riga) + u": "_qs + testo.trimmed()); break;
     case EsitoSostanza::Vuoto: break;
     }
 }
 
-void MostraImmaginiAnaliti(QTableWidget *griglia, const TXMLCassetteType &cassetta, QStringList &avvisi)
+void MostraImmaginiAnaliti(forms::PaginaTestDroghe &pagina, const TXMLCassetteType &cassetta, QStringList &avvisi)
 {
-    griglia->setMinimumWidth(griglia->minimumWidth() + kLarghezzaImmagini);
-    griglia->resize(griglia->width() + kLarghezzaImmagini, griglia->height());
-    const int colonna = griglia->columnCount();
-    griglia->setColumnCount(colonna + 1);
-    griglia->setColumnWidth(colonna, kLarghezzaImmagini);
+    QList<std::pair<int, QImage>> immagini;
     for (const TXMLAnalyteType &analita : cassetta.Analyte) {
         const int riga = RigaAnalitaDIAReader(analita.Name);
-        if (riga < 0 || riga >= griglia->rowCount() || analita.Image.testo.isEmpty())
+        if (!pagina.HaSostanza(riga) || analita.Image.testo.isEmpty())
             continue;
         QImage immagine;
         if (!core::CaricaImmagineJpeg(analita.Image.testo, immagine)) {
             avvisi.append(u"L'immagine dell'analita %1 non è un'immagine JPEG valida."_qs.arg(analita.Name));
             continue;
         }
-        // Stretched to the cell, centred, no margin.
-        auto *cella = new QLabel;
-        cella->setObjectName(u"ImmagineAnalita"_qs);
-        cella->setScaledContents(true);
-        cella->setAlignment(Qt::AlignCenter);
-        cella->setContentsMargins(0, 0, 0, 0);
-        cella->setAttribute(Qt::WA_TranslucentBackground);
-        cella->setPixmap(QPixmap::fromImage(immagine));
-        griglia->setCellWidget(riga, colonna, cella);
+        immagini.append({riga, immagine});
     }
+    pagina.MostraImmaginiAnaliti(immagini);
 }
 
 } // namespace vorkan::instruments

@@ -1,13 +1,14 @@
 #pragma once
 
-// The rows of the visit's drug-substance grid (ASG_SostanzeTestDroghe) as the drug-test
-// readers name them, and the marking of a row from a reader's result text.
+// The rows of the drug-test page's substances as the drug-test readers name them, and the
+// marking of a row from a reader's result text.
 
 #include <QString>
 #include <QStringList>
 
-class QImage;
-class QTableWidget;
+namespace vorkan::forms {
+class PaginaTestDroghe;
+}
 
 namespace vorkan::instruments {
 
@@ -29,15 +30,14 @@ int RigaCodiceAnalita(const QString &codice);
 enum class EsitoSostanza { Negativo, Positivo, Ignoto, Vuoto };
 EsitoSostanza ClassificaEsitoSostanza(const QString &testo);
 
-// Marks the grid's row from the result text: negative ticks column 3 and clears 5, positive
-// the other way round; a blank text, an unknown one or a row the grid lacks changes nothing.
-// An unknown text is appended to ignoti as "<substance>: <text>".
-void SegnaEsitoSostanza(QTableWidget *griglia, int riga, const QString &testo, QStringList &ignoti);
+// Marks the page's substance from the result text: the negative mark or the positive one; a
+// blank text, an unknown one or a row the page lacks changes nothing. An unknown text is
+// appended to ignoti as "<substance>: <text>".
+void SegnaEsitoSostanza(forms::PaginaTestDroghe &pagina, int riga, const QString &testo, QStringList &ignoti);
 
-// Appends a 27-pixel column of analyte pictures to the grid (the grid 27 pixels wider) and
-// fills it from the cassette's analytes that have a row of the grid. A picture that is not a
-// JPEG, or beyond the limits of CaricaImmagineJpeg, leaves its cell empty and is named in
-// avvisi.
-void MostraImmaginiAnaliti(QTableWidget *griglia, const TXMLCassetteType &cassetta, QStringList &avvisi);
+// The page's column of analyte pictures, from the cassette's analytes that have a row of the
+// page. A picture that is not a JPEG, or beyond the limits of CaricaImmagineJpeg, leaves its
+// cell empty and is named in avvisi.
+void MostraImmaginiAnaliti(forms::PaginaTestDroghe &pagina, const TXMLCassetteType &cassetta, QStringList &avvisi);
 
 } // namespace vorkan::instruments

@@ -132,7 +132,7 @@ void ImportaDiana(forms::TF_Visita &f)
     QStringList ignoti;
     for (const DocumentoClinicoDiana::Riga &r : std::as_const(documento.righe))
         if (const int riga = RigaCodiceAnalita(r.codice); riga >= 0)
-            SegnaEsitoSostanza(f.ui.ASG_SostanzeTestDroghe, riga, r.esito, ignoti);
+            SegnaEsitoSostanza(f.TestDroghe(), riga, r.esito, ignoti);
     if (!ignoti.isEmpty())
         core::Informa(u"Esiti non riconosciuti, sostanze non segnate: "_qs + ignoti.join(u", "_qs));
     if (!QFileInfo::exists(pdf)) {

@@ -28,10 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -169,14 +165,13 @@ void ImportaDIAReader(forms::TF_Visita &f)
         return;
     const QString documenti = cartellaDocumenti.percorso;
     QStringList avvisi, ignoti;
-    QTableWidget *griglia = f.ui.ASG_SostanzeTestDroghe;
+    forms::PaginaTestDroghe &pagina = f.TestDroghe();
     for (const TXMLAnalyteType &a : std::as_const(esportazione.Cassette.Analyte))
-        SegnaEsitoSostanza(griglia, RigaAnalitaDIAReader(a.Name), a.Result.testo, ignoti);
+        SegnaEsitoSostanza(pagina, RigaAnalitaDIAReader(a.Name), a.Result.testo, ignoti);
     if (!ignoti.isEmpty())
         avvisi.append(u"Esiti non riconosciuti, sostanze non segnate: "_qs + ignoti.join(u", "_qs));
     if (const std::optional<int> urina = Intero(esportazione.Cassette.Comment1)) {
-        if (auto *quantita = f.findChild<QLineEdit *>(u"MLE_QtUrina"_qs))
-            quantita->setText(QString::number(*urina));
+        pagina.ImpostaQuantitaUrina(*urina);
     } else {
         avvisi.append(u"La quantità di urina \"%1\" del file \"%2\" non è un numero: non è stata riportata."_qs.arg(
             esportazione.Cassette.Comment1, file));
@@ -222,11 +217,11 @@ void ImportaDIAReader(forms::TF_Visita &f)
     if (!esportazione.Cassette.Image.testo.isEmpty()) {
         QImage cassetta;
         if (core::CaricaImmagineJpeg(esportazione.Cassette.Image.testo, cassetta))
-            f.ui.I_DIAReader->setPixmap(QPixmap::fromImage(cassetta));
+            pagina.MostraCassetta(cassetta);
         else
             avvisi.append(u"L'immagine della cassetta non è un'immagine JPEG valida."_qs);
     }
-    MostraImmaginiAnaliti(griglia, esportazione.Cassette, avvisi);
+    MostraImmaginiAnaliti(pagina, esportazione.Cassette, avvisi);
     PulisciAppunti(nome);
     if (!avvisi.isEmpty())
         core::Informa(u"File \"%1\":\r\n"_qs.arg(file) + avvisi.join(u"\r\n"_qs));
@@ -253,9 +248,9 @@ void MostraImmaginiDIAReader(forms::TF_Visita &f)
     QImage cassetta;
     if (!esportazione.Cassette.Image.testo.isEmpty()
         && core::CaricaImmagineJpeg(esportazione.Cassette.Image.testo, cassetta))
-        f.ui.I_DIAReader->setPixmap(QPixmap::fromImage(cassetta));
+        f.TestDroghe().MostraCassetta(cassetta);
     QStringList avvisi;
-    MostraImmaginiAnaliti(f.ui.ASG_SostanzeTestDroghe, esportazione.Cassette, avvisi);
+    MostraImmaginiAnaliti(f.TestDroghe(), esportazione.Cassette, avvisi);
     for (const QString &a : std::as_const(avvisi))
         qCWarning(registroStrumenti).noquote() << file << a;
 }

@@ -238,7 +238,7 @@ void ImportaDxLink(forms::TF_Visita &f)
         return;
     QStringList ignoti;
     for (int riga = RigaMDMA; riga <= RigaBUP; ++riga)
-        SegnaEsitoSostanza(f.ui.ASG_SostanzeTestDroghe, riga, esiti[riga], ignoti);
+        SegnaEsitoSostanza(f.TestDroghe(), riga, esiti[riga], ignoti);
     if (!ignoti.isEmpty())
         core::Informa(u"Esiti non riconosciuti, sostanze non segnate: "_qs + ignoti.join(u", "_qs));
     // The minutes are cut, not rounded.

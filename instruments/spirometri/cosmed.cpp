@@ -12,7 +12,6 @@
 #include "records/settings/personalizzazioni.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
 
 #include <array>
 #include <optional>
@@ -181,27 +180,20 @@ void ImportaPTFSuite(forms::TF_Visita &f)
     for (int i = 0; i < kNumeroParametri; ++i) {
         if (!kParametri[i].radice)
             continue;
-        const QString radice = u"MLE_"_qs + QString::fromUtf16(kParametri[i].radice);
-        QStringList edit{radice};
+        QStringList radici{QString::fromUtf16(kParametri[i].radice)};
         if (i == 0)
-            edit << u"MLE_FVC"_qs; // the best FVC is also the FVC
-        for (const QString &nome : std::as_const(edit)) {
-            if (auto *m = f.findChild<QLineEdit *>(nome + u"_M"_qs))
-                m->setText(r.misurato[i]);
-            if (auto *t = f.findChild<QLineEdit *>(nome + u"_T"_qs))
-                t->setText(predetto[i]);
+            radici << u"FVC"_qs; // the best FVC is also the FVC
+        for (const QString &radice : std::as_const(radici)) {
+            f.Spirometria().ImpostaValore(radice + u"_M"_qs, r.misurato[i]);
+            f.Spirometria().ImpostaValore(radice + u"_T"_qs, predetto[i]);
         }
     }
     // Appended, so that what the physician wrote is kept.
     if (!r.referti.isEmpty())
         f.DatiGenerali().AggiungiNote(r.referti);
     if (r.referti.contains(u"SPIROMETRIA NORMALE"_qs))
-        for (int i = 0; i < f.ui.MLCB_EsitoSpiro->count(); ++i)
-            if (f.ui.MLCB_EsitoSpiro->itemText(i).compare(u"normale"_qs, Qt::CaseInsensitive) == 0) {
-                f.ui.MLCB_EsitoSpiro->setCurrentIndex(i);
-                f.DatiGenerali().ImpostaValoreRisultati(u"normale"_qs);
-                break;
-            }
+        if (f.Spirometria().ImpostaEsito(u"normale"_qs))
+            f.DatiGenerali().ImpostaValoreRisultati(u"normale"_qs);
     QString avvertimenti;
     if (refertoTrovato) {
         QString copia = core::GeneraNomeFileReportSpirometria(documenti.percorso, u".pdf"_qs,

@@ -4,19 +4,8 @@
 #include "records/employee_visit/dipendente.h"
 
 #include <QFile>
-#include <QLineEdit>
 
 namespace vorkan::instruments {
-
-namespace {
-
-QString TestoEdit(forms::TF_Visita &f, const QString &nome)
-{
-    const auto *e = f.findChild<QLineEdit *>(nome);
-    return e ? e->text() : QString();
-}
-
-} // namespace
 
 PazienteGDT PazienteGDTVisita(forms::TF_Visita &f)
 {
@@ -31,9 +20,9 @@ PazienteGDT PazienteGDTVisita(forms::TF_Visita &f)
         p.altezza = dati.altezza;
         p.peso = dati.peso;
     }
-    if (const QString altezza = TestoEdit(f, u"MLE_AltezzaAudio"_qs); !altezza.isEmpty())
+    if (const QString altezza = f.Spirometria().Altezza(); !altezza.isEmpty())
         p.altezza = altezza;
-    if (const QString peso = TestoEdit(f, u"MLE_PesoAudio"_qs); !peso.isEmpty())
+    if (const QString peso = f.Spirometria().Peso(); !peso.isEmpty())
         p.peso = peso;
     return p;
 }

@@ -21,9 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
 #include <QStandardPaths>
 
 namespace vorkan::instruments {
@@ -137,9 +134,10 @@ QStringList RichiestaMIR(forms::TF_Visita &f)
         return {};
     forms::TF_Visita::DatiVisitaMedica dati;
     (void)forms::TF_Visita::GetAltezzaFumatorePeso(*dip, dati);
-    for (const auto &[nome, valore] : {std::pair{u"MLE_AltezzaAudio", &dati.altezza}, {u"MLE_PesoAudio", &dati.peso}})
-        if (const auto *e = f.findChild<QLineEdit *>(QString::fromUtf16(nome)); e && !e->text().isEmpty())
-            *valore = e->text();
+    for (const auto &[testo, valore] :
+         {std::pair{f.Spirometria().Altezza(), &dati.altezza}, {f.Spirometria().Peso(), &dati.peso}})
+        if (!testo.isEmpty())
+            *valore = testo;
     const records::TR_Dip_Storico *storico = dip->GetStoricoAllaData(f.Visita().GetDAT_VIS());
     const core::TR_Mansione *mansione = f.Visita().GetMansione();
     QStringList righe{u"[Identification]"_qs,
@@ -166,7 +164,8 @@ void CaricaValoriAVideoMIR(forms::TF_Visita &f, const QStringList &righe, QStrin
 {
     ora.clear();
     // Every value change recalculates all the percentages: the file's go in last.
-    QList<std::pair<QLineEdit *, QString>> percentuali;
+    forms::PaginaSpirometria &pagina = f.Spirometria();
+    QList<std::pair<QString, QString>> percentuali;
     for (const QString &riga : righe)
         for (const RigaMIR &r : kRigheMIR) {
             const QString etichetta = QString::fromUtf16(r.etichetta);
@@ -177,23 +176,22 @@ void CaricaValoriAVideoMIR(forms::TF_Visita &f, const QStringList &righe, QStrin
                 ora = pezzi.value(0).left(8);
                 break;
             }
-            const QString radice = u"MLE_"_qs + QString::fromUtf16(r.radice);
+            const QString radice = QString::fromUtf16(r.radice);
             int i = 0;
             for (const char16_t *suffisso : {u"_M", u"_T", u"_SC"}) {
                 if (i >= pezzi.size())
                     break;
-                if (auto *e = f.findChild<QLineEdit *>(radice + QString::fromUtf16(suffisso))) {
-                    if (i < 2)
-                        e->setText(pezzi[i]);
-                    else
-                        percentuali.append({e, pezzi[i]});
-                }
+                const QString colonna = radice + QString::fromUtf16(suffisso);
+                if (i < 2)
+                    pagina.ImpostaValore(colonna, pezzi[i]);
+                else
+                    percentuali.append({colonna, pezzi[i]});
                 ++i;
             }
             break;
         }
-    for (const auto &[edit, valore] : std::as_const(percentuali))
-        edit->setText(valore);
+    for (const auto &[colonna, valore] : std::as_const(percentuali))
+        pagina.ImpostaValore(colonna, valore);
 }
 
 namespace {
@@ -284,8 +282,7 @@ bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella, bool conPdf,
             core::Errore(u"L'immagine "_qs + copia + u" non è leggibile."_qs);
             return false;
         }
-        if (auto *immagine = f.findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs))
-            immagine->setPixmap(QPixmap::fromImage(copiata));
+        f.Spirometria().MostraCurva(copiata);
     }
     return true;
 }

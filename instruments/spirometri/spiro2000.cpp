@@ -8,7 +8,6 @@
 #include "core/files/filedatabase.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
-#include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita.h"
 #include "instruments/audiometri/audioconsoledb.h"
 #include "instruments/strumenti.h"
@@ -20,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
 
 namespace vorkan::instruments {
 
@@ -232,20 +230,19 @@ void ImportaSpiro2000(forms::TF_Visita &f)
     // The report filed after the values needs the employee's folder: asked before they change.
     if (!f.Impostazioni().GetSPIRO2000_PDF().trimmed().isEmpty() && !CartellaPdfDipendente(f).ok)
         return;
+    forms::PaginaSpirometria &pagina = f.Spirometria();
     for (const auto &[c, r] : std::as_const(righe)) {
-        const QString radice = u"MLE_"_qs + QString::fromUtf16(c->radice);
-        if (auto *m = f.findChild<QLineEdit *>(radice + u"_M"_qs))
-            m->setText(Numero(V(r, u"AbsValue")));
-        if (auto *p = f.findChild<QLineEdit *>(radice + u"_T"_qs))
-            p->setText(Numero(V(r, u"RefValue")));
+        const QString radice = QString::fromUtf16(c->radice);
+        pagina.ImpostaValore(radice + u"_M"_qs, Numero(V(r, u"AbsValue")));
+        pagina.ImpostaValore(radice + u"_T"_qs, Numero(V(r, u"RefValue")));
     }
     const QString parole = DescrizioneEsitoSpiro2000(V(*sessione, u"VentilationFunction").toInt(),
                                                      core::IsClienteCorvasi());
     if (!parole.isEmpty()) {
         core::TR_Tabelle voce(core::tstrInsert, core::TipoTabella::Spirometria, f.GetDatabase());
         if (const std::optional<int> codice = voce.CercaOInserisci(parole)) {
-            forms::RiempiComboTabella(f.ui.MLCB_EsitoSpiro, int(core::TipoTabella::Spirometria), f.GetDatabase());
-            f.ui.MLCB_EsitoSpiro->setCurrentIndex(core::CercaOggettoCombo(f.ui.MLCB_EsitoSpiro, *codice));
+            pagina.RiempiEsiti(f.GetDatabase());
+            (void)pagina.ImpostaEsito(*codice);
             f.MLCB_EsitoSpiroChange();
         } else
             core::Errore(u"Impossibile registrare l'esito della spirometria \""_qs + parole + u"\"."_qs,

@@ -1,10 +1,12 @@
 // The drug-substance rows of the readers' results, the export's reading and the pieces of
 // the DIA Reader import that need no window.
 #include "core/services/immagini.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "instruments/droghe/analiti.h"
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/testdroghe.h"
 #include "instruments/fileini.h"
+#include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QBuffer>
@@ -22,19 +24,18 @@ using test::InstallazioneDiProva;
 
 namespace {
 
-// The grid as the visit window lays it out: rows of substances, "X" marks in columns 3 and 5.
-std::unique_ptr<QTableWidget> Griglia(int righe = 7)
+// The visit's drug-test page, without the buprenorphine row; its grid holds the "X" marks in
+// columns 3 and 5.
+std::unique_ptr<forms::PaginaTestDroghe> Pagina()
 {
-    auto g = std::make_unique<QTableWidget>(righe, 6);
-    for (int r = 0; r < righe; ++r) {
-        g->setItem(r, 1, new QTableWidgetItem(u"Sostanza %1"_qs.arg(r)));
-        for (int c : {3, 5}) {
-            auto *i = new QTableWidgetItem;
-            i->setFlags(Qt::ItemIsEnabled);
-            g->setItem(r, c, i);
-        }
-    }
-    return g;
+    auto p = std::make_unique<forms::PaginaTestDroghe>(nullptr);
+    p->Imposta(false);
+    return p;
+}
+
+QTableWidget &Griglia(const forms::PaginaTestDroghe &p)
+{
+    return *test::Controllo<QTableWidget>(p, u"ASG_SostanzeTestDroghe"_qs);
 }
 
 // "N", "P" or "-" for the row's marks.
@@ -59,24 +60,25 @@ TEST(AnalitiDroghe, ResultTextsByTheExplicitTable)
         {u"", u"P", false},           {u"  ", u"P", false},        {u"neg..", u"P", true},
     };
     for (const Caso &c : casi) {
-        auto g = Griglia();
+        auto p = Pagina();
         QStringList ignoti;
-        SegnaEsitoSostanza(g.get(), 2, u"POS"_qs, ignoti);
-        SegnaEsitoSostanza(g.get(), 2, QString::fromUtf16(c.testo), ignoti);
+        SegnaEsitoSostanza(*p, 2, u"POS"_qs, ignoti);
+        SegnaEsitoSostanza(*p, 2, QString::fromUtf16(c.testo), ignoti);
         const QString caso = QString::fromUtf16(c.testo);
-        EXPECT_EQ(Segni(*g, 2), QString::fromUtf16(c.segno)) << caso.toStdString();
+        EXPECT_EQ(Segni(Griglia(*p), 2), QString::fromUtf16(c.segno)) << caso.toStdString();
         EXPECT_EQ(ignoti.size(), c.avviso ? 1 : 0) << caso.toStdString();
         if (c.avviso) {
-            EXPECT_EQ(ignoti.first(), u"Sostanza 2: "_qs + caso.trimmed());
+            EXPECT_EQ(ignoti.first(), u"Metadone: "_qs + caso.trimmed());
         }
         for (int r : {0, 1, 3, 6})
-            EXPECT_EQ(Segni(*g, r), u"-"_qs);
+            EXPECT_EQ(Segni(Griglia(*p), r), u"-"_qs);
     }
-    // A row the grid lacks (BUP without BUPRENORFINA) is left alone.
-    auto g = Griglia();
+    // A row the page lacks (BUP without BUPRENORFINA) is left alone.
+    auto p = Pagina();
     QStringList ignoti;
-    SegnaEsitoSostanza(g.get(), RigaBUP, u"NEG"_qs, ignoti);
-    EXPECT_EQ(g->rowCount(), 7);
+    SegnaEsitoSostanza(*p, RigaBUP, u"NEG"_qs, ignoti);
+    EXPECT_EQ(Griglia(*p).rowCount(), 7);
+    EXPECT_TRUE(ignoti.isEmpty());
 }
 
 TEST(AnalitiDroghe, AnalyteNamesAndCodesOfTheRows)
@@ -101,7 +103,8 @@ QString Jpeg(int larghezza)
 
 TEST(AnalitiDroghe, EachCallAddsAPictureColumnFilledByRow)
 {
-    auto g = Griglia();
+    auto p = Pagina();
+    QTableWidget *g = &Griglia(*p);
     g->resize(300, 200);
     TXMLCassetteType c;
     const auto analita = [&](const char16_t *nome, const QString &immagine) {
@@ -116,7 +119,7 @@ TEST(AnalitiDroghe, EachCallAddsAPictureColumnFilledByRow)
     analita(u"COC 300", u"bm9uIHVuYSBqcGVn"_qs); // not a JPEG
     analita(u"BUP 10", Jpeg(32));            // no BUP row in this grid
     QStringList avvisi;
-    MostraImmaginiAnaliti(g.get(), c, avvisi);
+    MostraImmaginiAnaliti(*p, c, avvisi);
     ASSERT_EQ(g->columnCount(), 7);
     EXPECT_EQ(g->columnWidth(6), 27);
     EXPECT_EQ(g->width(), 327);
@@ -127,7 +130,7 @@ TEST(AnalitiDroghe, EachCallAddsAPictureColumnFilledByRow)
     EXPECT_EQ(pieni, QStringList{u"6:30"_qs});
     EXPECT_EQ(avvisi, QStringList{u"L'immagine dell'analita COC 300 non è un'immagine JPEG valida."_qs});
     // A second import adds a second column.
-    MostraImmaginiAnaliti(g.get(), c, avvisi);
+    MostraImmaginiAnaliti(*p, c, avvisi);
     EXPECT_EQ(g->columnCount(), 8);
     EXPECT_EQ(g->width(), 354);
 }

@@ -113,7 +113,7 @@ TEST_F(AudioConsoleDatabase, TheDaysAudiogramFillsTheEditsStoresTheTimeAndFilesT
     ASSERT_NE(diagnosi, nullptr);
     diagnosi->setPlainText(u"Ipoacusia lieve"_qs);
     test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"Nota"_qs);
-    f->ui.MLE_SoglieAudio.at(1)->setText(u"99"_qs);
+    test::SogliaAudio(*f, 1)->setText(u"99"_qs);
     const QString referto = Referto(u"Audiogramma "_qs + kCodice + u".pdf"_qs, 60);
     QGuiApplication::clipboard()->setText(u"ROSSI"_qs);
 

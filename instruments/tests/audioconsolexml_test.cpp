@@ -211,7 +211,7 @@ TEST_F(AudioConsoleVisita, AThresholdThatIsNotAWholeNumberIsLeftEmptyAndListed)
 TEST_F(AudioConsoleVisita, TheChartIsSavedAsABitmapInTheUsersTemporaryFolder)
 {
     for (int i = 0; i < 8; ++i)
-        f->ui.MLE_SoglieAudio.at(i)->setText(QString::number(10 * i));
+        test::SogliaAudio(*f, i)->setText(QString::number(10 * i));
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"Button1"_qs)->click();
     ASSERT_EQ(messaggi.Testi().size(), 1);

@@ -8,6 +8,7 @@
 #include "core/services/routine.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/tests/dati_visita.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -17,15 +18,15 @@ namespace vorkan::test {
 inline QStringList SoglieVisita(const forms::TF_Visita &f)
 {
     QStringList testi;
-    for (const core::TML_Edit *e : std::as_const(f.ui.MLE_SoglieAudio))
-        testi << e->text();
+    for (int i = 0; i < forms::PaginaAudiometria::NumeroSoglie; ++i)
+        testi << SogliaAudio(f, i)->text();
     return testi;
 }
 
 inline void ImpostaSoglieVisita(forms::TF_Visita &f, const QString &testo)
 {
-    for (core::TML_Edit *e : std::as_const(f.ui.MLE_SoglieAudio))
-        e->setText(testo);
+    for (int i = 0; i < forms::PaginaAudiometria::NumeroSoglie; ++i)
+        SogliaAudio(f, i)->setText(testo);
 }
 
 // The names of the PDFs under the documents folder.

@@ -294,8 +294,8 @@ TEST_F(MaestroVisita, AReportThatCannotBeTakenChangesNoEdit)
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"I_ImpAudioInventis"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty());
-    EXPECT_EQ(f->ui.MLE_SoglieAudio.at(2)->text(), u"40"_qs);
-    EXPECT_EQ(f->ui.MLE_SoglieAudio.at(10)->text(), u"40"_qs);
+    EXPECT_EQ(test::SogliaAudio(*f, 2)->text(), u"40"_qs);
+    EXPECT_EQ(test::SogliaAudio(*f, 10)->text(), u"40"_qs);
 }
 
 } // namespace

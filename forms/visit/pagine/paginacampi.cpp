@@ -84,6 +84,7 @@ void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
             continue;
         MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
     }
+    Mostrata(liste, visita);
     m_mostrando = false;
 }
 
@@ -120,6 +121,8 @@ QString PaginaCampi::Memorizza(ListeVisita &liste, records::TR_Visita &visita)
         const QVariant nuovo = LeggiCampo(campo, w, r->ValoreColonna(colonna), errore);
         (void)r->ImpostaValoreColonna(colonna, nuovo);
     }
+    if (errore.isEmpty())
+        Memorizzata(liste, visita);
     return errore;
 }
 

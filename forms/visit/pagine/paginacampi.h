@@ -36,7 +36,7 @@ public:
     void Mostra(ListeVisita &liste, records::TR_Visita &visita);
     // The first field that cannot be stored (a strict integer that is no number), named;
     // empty when all can.
-    [[nodiscard]] QString Controlla() const;
+    [[nodiscard]] virtual QString Controlla() const;
     // The fields into the records; on a field that cannot be stored nothing is written and
     // its message returned.
     [[nodiscard]] QString Memorizza(ListeVisita &liste, records::TR_Visita &visita);
@@ -48,6 +48,11 @@ signals:
 protected:
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
+    // After the fields were shown, still within the showing: what follows from them and what
+    // the page shows of the records besides its fields.
+    virtual void Mostrata(ListeVisita &liste, records::TR_Visita &visita) { }
+    // After the fields were stored: what the page stores besides them.
+    virtual void Memorizzata(ListeVisita &liste, records::TR_Visita &visita) { }
 
 private:
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;

@@ -8,6 +8,7 @@
 #include "tests/support/controlli.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QImageReader>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -150,7 +151,9 @@ TEST_F(RisultatoAudio, AutomaticResultTextByPriority)
 {
     auto v = Visita(NuovaVisita(108));
     auto f = Apri(*v);
-    auto &u = f->ui;
+    const auto edit = [&f](const char16_t *nome) {
+        return test::Controllo<core::TML_Edit>(*f, QString::fromUtf16(nome));
+    };
     struct Passo {
         const char *passo;
         core::TML_Edit *edit;
@@ -159,23 +162,23 @@ TEST_F(RisultatoAudio, AutomaticResultTextByPriority)
     };
     const Passo passi[] = {
         // The sides are stored whole numbers: a new visit shows them as 0.
-        {"Merluzzi when nothing else", u.MLE_MerluzziGen, u"2"_qs, u"Classe Merluzzi:2 dx.: 0 sx.: 0"_qs},
-        {"Merluzzi follows", u.MLE_MerluzziDx, u"1"_qs, u"Classe Merluzzi:2 dx.: 1 sx.: 0"_qs},
-        {"MPB before Merluzzi", u.MLE_MPBDx, u"3"_qs, u"MPB: dx.: 3 sx.: "_qs},
-        {"Albera-Beatrice before MPB", u.MLE_AlbBea, u"4"_qs, u"Albera Beatrice:4"_qs},
-        {"Albera-Beatrice 0 gives MPB back", u.MLE_AlbBea, u"0"_qs, u"MPB: dx.: 3 sx.: "_qs},
+        {"Merluzzi when nothing else", edit(u"MLE_MerluzziGen"), u"2"_qs, u"Classe Merluzzi:2 dx.: 0 sx.: 0"_qs},
+        {"Merluzzi follows", edit(u"MLE_MerluzziDx"), u"1"_qs, u"Classe Merluzzi:2 dx.: 1 sx.: 0"_qs},
+        {"MPB before Merluzzi", edit(u"MLE_MPBDx"), u"3"_qs, u"MPB: dx.: 3 sx.: "_qs},
+        {"Albera-Beatrice before MPB", edit(u"MLE_AlbBea"), u"4"_qs, u"Albera Beatrice:4"_qs},
+        {"Albera-Beatrice 0 gives MPB back", edit(u"MLE_AlbBea"), u"0"_qs, u"MPB: dx.: 3 sx.: "_qs},
     };
     for (const Passo &p : passi) {
         SCOPED_TRACE(p.passo);
         p.edit->setText(p.testo);
-        EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), p.risultato);
+        EXPECT_EQ(edit(u"MLE_ValoreRisultati")->text(), p.risultato);
         EXPECT_TRUE(f->IsValoreRisultatoAutomatico());
     }
     // A text of the user's stays.
-    test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->setText(u"Ipoacusia lieve"_qs);
-    u.MLE_MPBSx->setText(u"5"_qs);
-    u.MLE_AlbBea->setText(u"7"_qs);
-    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Ipoacusia lieve"_qs);
+    edit(u"MLE_ValoreRisultati")->setText(u"Ipoacusia lieve"_qs);
+    edit(u"MLE_MPBSx")->setText(u"5"_qs);
+    edit(u"MLE_AlbBea")->setText(u"7"_qs);
+    EXPECT_EQ(edit(u"MLE_ValoreRisultati")->text(), u"Ipoacusia lieve"_qs);
     EXPECT_FALSE(f->IsValoreRisultatoAutomatico());
 
     // Only the general class for the Tosvani practice; nothing under Tramelva.
@@ -199,17 +202,68 @@ TEST_F(RisultatoAudio, ChartFromTheThresholdEditsMarksTextsThatAreNotNumbers)
 {
     auto v = Visita(NuovaVisita(108));
     auto f = Apri(*v);
-    ASSERT_EQ(f->ui.MLE_SoglieAudio.size(), 32);
-    EXPECT_EQ(f->ui.MLE_SoglieAudio.at(kSxOsseo + k1000)->objectName(), u"MLE_Hz1000Sx_Osseo"_qs);
-    for (core::TML_Edit *e : f->ui.MLE_SoglieAudio)
-        e->clear();
-    f->ui.MLE_SoglieAudio.at(kDxAereo + k1000)->setText(u"30"_qs);
-    f->ui.MLE_SoglieAudio.at(kSxAereo + k2000)->setText(u"x"_qs);
-    f->AggiornaGrafico();
+    // The page's thresholds are its edits in the chart's order.
+    test::Controllo<core::TML_Edit>(*f, u"MLE_Hz1000Sx_Osseo"_qs)->setText(u"55"_qs);
+    EXPECT_EQ(f->Audiometria().Soglia(kSxOsseo + k1000), u"55"_qs);
+    for (int i = 0; i < PaginaAudiometria::NumeroSoglie; ++i)
+        test::SogliaAudio(*f, i)->clear();
+    core::TML_Edit *giusta = test::Controllo<core::TML_Edit>(*f, u"MLE_Hz1000Dx_Aereo"_qs);
+    core::TML_Edit *errata = test::Controllo<core::TML_Edit>(*f, u"MLE_Hz2000Sx_Aereo"_qs);
+    giusta->setText(u"30"_qs);
+    errata->setText(u"x"_qs);
+    // Leaving an edit redraws, as the user's Tab does.
+    emit errata->Uscita();
     EXPECT_EQ(test::Controllo<TW_Grafico_Audiometria>(*f, u"FR_Grafico_Audiometria"_qs)->Grafico().Etichette(),
               QStringList{u"1000"_qs});
-    EXPECT_TRUE(f->ui.MLE_SoglieAudio.at(kSxAereo + k2000)->property("sogliaNonValida").toBool());
-    EXPECT_FALSE(f->ui.MLE_SoglieAudio.at(kDxAereo + k1000)->property("sogliaNonValida").toBool());
+    EXPECT_TRUE(errata->property("sogliaNonValida").toBool());
+    EXPECT_FALSE(giusta->property("sogliaNonValida").toBool());
+}
+
+TEST_F(RisultatoAudio, AStoredVisitShowsItsAcousticRestHoursAndAudiogram)
+{
+    struct Caso {
+        const char *caso;
+        const char *riposo; // stored as S or N
+        int ore;
+        bool abilitate;
+        QString mostrate;
+    };
+    const Caso casi[] = {{"rest: hours open", "S", 3, true, u"3"_qs}, {"no rest: hours closed", "N", 0, false, u"0"_qs}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const int codice = NuovaVisita(108);
+        t.Esegui(u"INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, RIP_ACU, ORE_RIP_ACU, DD3) VALUES (%1, 1, '%2', %3, '40');"_qs
+                     .arg(codice)
+                     .arg(QLatin1String(c.riposo))
+                     .arg(c.ore));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        const auto *ore = test::Controllo<core::TML_Edit>(*f, u"MLE_OreRipAcu"_qs);
+        EXPECT_EQ(ore->isEnabled(), c.abilitate);
+        EXPECT_EQ(ore->text(), c.mostrate);
+        // The stored 1000 Hz right air threshold is drawn without a further edit.
+        EXPECT_EQ(test::Controllo<TW_Grafico_Audiometria>(*f, u"FR_Grafico_Audiometria"_qs)->Grafico().Etichette(),
+                  QStringList{u"1000"_qs});
+    }
+}
+
+TEST_F(RisultatoAudio, TheInstrumentsWriteThresholdsAndDiagnosisThroughThePage)
+{
+    auto v = Visita(NuovaVisita(108));
+    auto f = Apri(*v);
+    PaginaAudiometria &pagina = f->Audiometria();
+    pagina.ImpostaSoglia(kSxAereo + k500, u"25"_qs);
+    pagina.ImpostaSoglia(kDxOsseo + k3000, QString());
+    // Outside the 32: nothing changes, nothing breaks.
+    pagina.ImpostaSoglia(PaginaAudiometria::NumeroSoglie, u"99"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_Hz500Sx_Aereo"_qs)->text(), u"25"_qs);
+    EXPECT_TRUE(test::Controllo<core::TML_Edit>(*f, u"MLE_Hz3000Dx_Osseo"_qs)->text().isEmpty());
+    EXPECT_TRUE(pagina.Soglia(PaginaAudiometria::NumeroSoglie).isEmpty());
+
+    pagina.ImpostaDiagnosi(u"Ipoacusia lieve"_qs);
+    EXPECT_EQ(test::Controllo<QPlainTextEdit>(*f, u"MLM_AudioDiagnosi"_qs)->toPlainText(), u"Ipoacusia lieve"_qs);
+    EXPECT_EQ(pagina.Diagnosi(), u"Ipoacusia lieve"_qs);
+    EXPECT_FALSE(pagina.AudiogrammaBmp(f->GetDatabase()).isEmpty());
 }
 
 } // namespace

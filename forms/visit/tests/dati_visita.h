@@ -5,6 +5,7 @@
 #include "core/base/interruttori.h"
 #include "core/db/database.h"
 #include "core/filters/filtri_visita.h"
+#include "core/ui/ml_controlli.h"
 #include "forms/registry/tests/righe.h"
 #include "forms/visit/f_visita.h"
 #include "records/employee_visit/visita.h"
@@ -53,6 +54,17 @@ inline QStringList RigheVisita(core::Database *db, const QString &tabella, int c
 // Whether the window shows the control where it stands: the pages not on top are hidden by
 // their page control, which is not the window's choice.
 inline bool Visibile(const QWidget *w) { return w->isVisibleTo(w->parentWidget()); }
+
+// The audiometry page's threshold edit at the chart's index (air right, air left, bone right,
+// bone left, each 250 to 8000 Hz), found by its name.
+inline core::TML_Edit *SogliaAudio(const QWidget &finestra, int indice)
+{
+    static constexpr const char16_t *frequenze[] = {u"250",  u"500",  u"1000", u"2000",
+                                                    u"3000", u"4000", u"6000", u"8000"};
+    static constexpr const char16_t *vie[] = {u"Dx_Aereo", u"Sx_Aereo", u"Dx_Osseo", u"Sx_Osseo"};
+    return Controllo<core::TML_Edit>(
+        finestra, u"MLE_Hz"_qs + QString::fromUtf16(frequenze[indice % 8]) + QString::fromUtf16(vie[indice / 8]));
+}
 
 // The entry of the code chosen as the user does: the key moves to it from the entry above.
 inline void Scegli(QComboBox *lista, int codice)

@@ -85,31 +85,33 @@ TEST_F(ImportazioneAccess, MerluzziAndMpbFillTheirEdits)
                      Riga(kNome, kNascita, QDateTime(kEsame, QTime(10, 30)), 2, 3, u"12,5"_qs, u"7"_qs),
                      Riga(kNome, kNascita, kEsame.addDays(1), 8, 8, u"8"_qs, u"8"_qs)};
     auto f = ApriAudiometria();
-    auto &u = f->ui;
-    u.MLE_MerluzziGen->setText(u"4"_qs);
-    u.MLE_MPBDx->setText(u"1"_qs);
-    u.MLE_MPBSx->setText(u"1"_qs);
+    const auto edit = [&f](const char16_t *nome) {
+        return test::Controllo<core::TML_Edit>(*f, QString::fromUtf16(nome));
+    };
+    edit(u"MLE_MerluzziGen")->setText(u"4"_qs);
+    edit(u"MLE_MPBDx")->setText(u"1"_qs);
+    edit(u"MLE_MPBSx")->setText(u"1"_qs);
     const qint64 salvataggi = RigheVisitaRiscritte();
-    u.SB_ImportMerluzziFromAccess->click();
+    test::Controllo<QToolButton>(*f, u"SB_ImportMerluzziFromAccess"_qs)->click();
     EXPECT_EQ(RigheVisitaRiscritte() - salvataggi, 1);
     EXPECT_EQ(lettore.aperti, QStringList{core::GetCartellaUtility() + u"Audiometria.mde"_qs});
     EXPECT_EQ(lettore.tabelle, QStringList{u"Audiometria"_qs});
-    EXPECT_EQ(u.MLE_MerluzziDx->text(), u"2"_qs);
-    EXPECT_EQ(u.MLE_MerluzziSx->text(), u"3"_qs);
-    for (core::TML_Edit *e : {u.MLE_MerluzziGen, u.MLE_MPBDx, u.MLE_MPBSx})
+    EXPECT_EQ(edit(u"MLE_MerluzziDx")->text(), u"2"_qs);
+    EXPECT_EQ(edit(u"MLE_MerluzziSx")->text(), u"3"_qs);
+    for (core::TML_Edit *e : {edit(u"MLE_MerluzziGen"), edit(u"MLE_MPBDx"), edit(u"MLE_MPBSx")})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Classe Merluzzi: dx.: 2 sx.: 3"_qs);
+    EXPECT_EQ(edit(u"MLE_ValoreRisultati")->text(), u"Classe Merluzzi: dx.: 2 sx.: 3"_qs);
     EXPECT_EQ(messaggi.Testi().value(0), u"Dati Merluzzi importati."_qs);
 
     messaggi.Pulisci();
-    u.MLE_MerluzziGen->setText(u"5"_qs);
-    u.SB_ImportMPBFromAccess->click();
-    EXPECT_EQ(u.MLE_MPBDx->text(), u"12,5"_qs);
-    EXPECT_EQ(u.MLE_MPBSx->text(), u"7"_qs);
-    EXPECT_EQ(u.MLE_MerluzziDx->text(), u"0"_qs);
-    EXPECT_EQ(u.MLE_MerluzziSx->text(), u"0"_qs);
-    EXPECT_TRUE(u.MLE_MerluzziGen->text().isEmpty());
-    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"MPB: dx.: 12,5 sx.: 7"_qs);
+    edit(u"MLE_MerluzziGen")->setText(u"5"_qs);
+    test::Controllo<QToolButton>(*f, u"SB_ImportMPBFromAccess"_qs)->click();
+    EXPECT_EQ(edit(u"MLE_MPBDx")->text(), u"12,5"_qs);
+    EXPECT_EQ(edit(u"MLE_MPBSx")->text(), u"7"_qs);
+    EXPECT_EQ(edit(u"MLE_MerluzziDx")->text(), u"0"_qs);
+    EXPECT_EQ(edit(u"MLE_MerluzziSx")->text(), u"0"_qs);
+    EXPECT_TRUE(edit(u"MLE_MerluzziGen")->text().isEmpty());
+    EXPECT_EQ(edit(u"MLE_ValoreRisultati")->text(), u"MPB: dx.: 12,5 sx.: 7"_qs);
     EXPECT_EQ(messaggi.Testi().value(0), u"Dati MPB importati."_qs);
 }
 

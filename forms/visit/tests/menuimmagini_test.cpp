@@ -32,12 +32,14 @@ protected:
     static int PaioScelto(const TF_Visita &f)
     {
         int scelto = -1;
-        for (qsizetype i = 0; i < f.ui.I_VM.size(); ++i) {
-            const bool blu = f.ui.I_VM[i]->property("blu").toBool();
-            EXPECT_EQ(f.ui.L_VM[i]->palette().color(QPalette::WindowText), ColoreEtichettaMenuImmagini(blu))
-                << f.ui.L_VM[i]->objectName().toStdString();
-            EXPECT_EQ(f.ui.I_VM[i]->icon().pixmap(32, 32).toImage(), ImmagineMenuVisita(int(i), blu).toImage())
-                << f.ui.I_VM[i]->objectName().toStdString();
+        for (size_t i = 0; i < kVociMenuImmagini.size(); ++i) {
+            const auto *immagine = test::Controllo<QToolButton>(f, QString::fromUtf16(kVociMenuImmagini[i].immagine));
+            const auto *etichetta = test::Controllo<QLabel>(f, QString::fromUtf16(kVociMenuImmagini[i].etichetta));
+            const bool blu = immagine->property("blu").toBool();
+            EXPECT_EQ(etichetta->palette().color(QPalette::WindowText), ColoreEtichettaMenuImmagini(blu))
+                << etichetta->objectName().toStdString();
+            EXPECT_EQ(immagine->icon().pixmap(32, 32).toImage(), ImmagineMenuVisita(int(i), blu).toImage())
+                << immagine->objectName().toStdString();
             if (blu) {
                 EXPECT_EQ(scelto, -1) << "two pairs marked";
                 scelto = int(i);

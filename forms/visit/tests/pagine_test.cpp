@@ -152,7 +152,7 @@ TEST_F(PagineVisita, InstrumentButtonsShowByTheirSettingAndRoutine)
     const QStringList tutti = [] {
         TF_Visita f;
         QStringList n;
-        for (QToolButton *b : f.ui.PulsantiStrumenti)
+        for (QToolButton *b : f.PulsantiStrumenti())
             n << b->objectName();
         return n;
     }();

@@ -111,11 +111,12 @@ TEST_F(PredefinitiVisita, FixedValuesAndDefaults)
         if (tolsati)
             Accendi({core::Interruttore::ClienteTolsati});
         auto f = ApriVisita();
-        for (core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio))
-            e->setText(u"0"_qs);
+        for (int i = 0; i < PaginaAudiometria::NumeroSoglie; ++i)
+            test::SogliaAudio(*f, i)->setText(u"0"_qs);
         Clic(*f, u"SB_DefAudio");
         Clic(*f, u"SB_DefAudioOssea");
-        for (core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio)) {
+        for (int i = 0; i < PaginaAudiometria::NumeroSoglie; ++i) {
+            const core::TML_Edit *e = test::SogliaAudio(*f, i);
             const QString nome = e->objectName();
             const bool alta = nome.startsWith(u"MLE_Hz6000"_qs) || nome.startsWith(u"MLE_Hz8000"_qs);
             const QString atteso = nome.endsWith(u"_Aereo"_qs) ? (tolsati ? u"25"_qs : u"20"_qs)

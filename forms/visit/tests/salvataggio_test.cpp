@@ -250,8 +250,22 @@ TEST(PercentualeSpirometria, MeasuredOverPredicted)
                           {u"4,2"_qs, QString(), QString()}, {u","_qs, u"5"_qs, QString()},
                           {u"3"_qs, u"0"_qs, QString()}, {u"0,02"_qs, u"5"_qs, u",4"_qs},
                           {u"0"_qs, u"5"_qs, QString()}})
-        EXPECT_EQ(TF_Visita::PercentualeSpirometria(c.misurato, c.predetto), c.atteso)
+        EXPECT_EQ(PaginaSpirometria::Percentuale(c.misurato, c.predetto), c.atteso)
             << c.misurato.toStdString() << "/" << c.predetto.toStdString();
+}
+
+TEST(PercentualeSpirometria, AValueWrittenByColumnRecomputesItsPercentage)
+{
+    PaginaSpirometria pagina(nullptr);
+    pagina.Prepara();
+    pagina.ImpostaValore(u"M_FEV1_M"_qs, u"4,2"_qs);
+    pagina.ImpostaValore(u"M_FEV1_T"_qs, u"5"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(pagina, u"MLE_M_FEV1_M"_qs)->text(), u"4,2"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(pagina, u"MLE_M_FEV1_SC"_qs)->text(), u"84"_qs);
+    // A column the page lacks is neither written nor read.
+    pagina.ImpostaValore(u"ALTEZZA"_qs, u"180"_qs);
+    EXPECT_TRUE(pagina.Valore(u"ALTEZZA"_qs).isEmpty());
+    EXPECT_TRUE(pagina.Altezza().isEmpty());
 }
 
 TEST_F(SalvataggioVisitaTest, ConfermaWritesTheVisitAndOnlyTheFlaggedModules)
