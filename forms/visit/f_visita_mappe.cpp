@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/agenticancerogenivisita.h"
+#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
@@ -119,6 +120,8 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::DisNasali: return ui.DisturbiNasali;
     case GruppoCampi::QueLavNot: return ui.LavoroNotturno;
     case GruppoCampi::RieTra: return ui.RientroTrasferta;
+    case GruppoCampi::Ceca: return ui.Ceca;
+    case GruppoCampi::Covid: return ui.Covid;
     default: return nullptr;
     }
 }

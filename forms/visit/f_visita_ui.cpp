@@ -4,8 +4,10 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "records/exams/vis_covid.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -260,6 +262,11 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = LavoroNotturno = new PaginaLavoroNotturno(PageControl1);
         else if (p.pagina == &TS_RieTra)
             *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
+        else if (p.pagina == &TS_CECA)
+            *p.pagina = Ceca = new PaginaCeca(PageControl1);
+        else if (p.pagina == &TS_Covid)
+            *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
+                                                CampiDellaTabella<records::TR_Vis_Covid>());
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -272,7 +279,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 }
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
-    return {DisturbiNasali, LavoroNotturno, RientroTrasferta};
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, Ceca, Covid};
 }
 
 void Ui_F_Visita::creaDatiVisita()

@@ -35,6 +35,7 @@ namespace vorkan::forms {
 class PaginaCampi;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
+class PaginaCeca;
 class TFR_Normopatologie;
 class TW_Grafico_Audiometria;
 
@@ -74,6 +75,8 @@ struct Ui_F_Visita {
     PaginaDisturbiNasali *DisturbiNasali;
     PaginaLavoroNotturno *LavoroNotturno;
     PaginaCampi *RientroTrasferta;
+    PaginaCeca *Ceca;
+    PaginaCampi *Covid;
     QList<PaginaCampi *> PagineClassi() const;
 
     // General data of the visit.

@@ -1,6 +1,8 @@
 #include "forms/visit/mappecampivisita.h"
 
 #include "forms/visit/mappecampivisita_righe.h"
+#include "records/exams/vis_ceca.h"
+#include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
 
 #include <deque>
@@ -20,8 +22,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *MWE = u"VIS_MAT_WEST";
     constexpr const char16_t *OSA = u"VIS_SON_OSAS";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
-    constexpr const char16_t *CEC = u"VIS_CECA";
-    constexpr const char16_t *COV = u"VIS_COVID";
 
     // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
     static std::deque<std::u16string> nomi;
@@ -274,27 +274,10 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     });
 
     // The CECA questionnaire: the yes/no questions and the ages and counts between them.
-    for (const char16_t *colonna :
-         {u"TOS_ALZ", u"TOS_GIN", u"TOS_TGN", u"TOS_ETA", u"ESP_ALZ", u"ESP_GIN", u"ESP_TGN", u"ESP_ETA", u"TSE_I3A",
-          u"DIS_PRC", u"DIS_SRS", u"DIS_CAP", u"DIS_FRF", u"DIS_RVS", u"DIS_ETA", u"SIB_MAI", u"SIB_MSO", u"ASM_GRI",
-          u"ASM_DSF", u"ASM_SVE", u"ASM_MED", u"ASM_PCR", u"ASM_UCR", u"ASM_PAR", u"FUM_ABI", u"FUM_NSI", u"FUM_ETA",
-          u"FUM_SME"}) {
-        const std::u16string_view n(colonna);
-        if (n.ends_with(u"_ETA") || n == u"ASM_PCR" || n == u"ASM_UCR" || n == u"FUM_NSI" || n == u"FUM_SME") {
-            c.push_back(C(G::Ceca, CEC, colonna, R::Intero, nome(u"MLE_" + std::u16string(n))));
-            continue;
-        }
-        const std::u16string radice = (n == u"ASM_MED" ? u"MlChB_" : u"MLChB_") + std::u16string(n);
-        c.push_back(P(G::Ceca, CEC, colonna, R::Coppia, nome(radice + u"_Si"), nome(radice + u"_No")));
-    }
-    c.insert(c.end(), {
-        C(G::Ceca, CEC, u"NOT_CEC", R::Testo, u"MLM_NOT_CEC"),
-
-        // COVID serology.
-        P(G::Covid, COV, u"IGG", R::Coppia, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"),
-        P(G::Covid, COV, u"IGM", R::Coppia, u"MLChB_Igm_Pos", u"MLChB_Igm_Neg"),
-        C(G::Covid, COV, u"NOT_COV", R::Testo, u"MLM_NoteCovid"),
-    });
+    AggiungiCampiTabella<records::TR_Vis_Ceca>(
+        c, G::Ceca, {records::VideoCampo::Coppia, records::VideoCampo::Intero, records::VideoCampo::Nota});
+    // COVID serology.
+    AggiungiCampiTabella<records::TR_Vis_Covid>(c, G::Covid, {records::VideoCampo::Coppia, records::VideoCampo::Nota});
 }
 
 } // namespace vorkan::forms

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace vorkan::test {
 
@@ -22,6 +23,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::SiNo:
             case VideoCampo::Spunta:
             case VideoCampo::Lato:
+            case VideoCampo::Coppia:
                 Controllo<QCheckBox>(finestra, nome);
                 break;
             case VideoCampo::Lista:
@@ -32,6 +34,9 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Intero:
             case VideoCampo::TestoTalQuale:
                 Controllo<QLineEdit>(finestra, nome);
+                break;
+            case VideoCampo::Nota:
+                Controllo<QPlainTextEdit>(finestra, nome);
                 break;
             case VideoCampo::Altrove:
                 break;
