@@ -50,7 +50,7 @@ inline constexpr CampoVisita B(G g, const char16_t *tab, const char16_t *col, R 
 }
 
 // The rule of a page's control of a module's field table; none for the module windows'
-// kinds, which the visit window does not map.
+// own kinds, which the visit window does not map.
 inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
 {
     switch (tipo) {
@@ -61,8 +61,15 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
     case records::VideoCampo::TestoTalQuale:
     case records::VideoCampo::Nota:
         return R::Testo;
+    case records::VideoCampo::Testo:
+        return R::TestoMemorizzatoTrim;
+    case records::VideoCampo::TestoTrim:
+    case records::VideoCampo::NotaTrim:
+        return R::TestoTrim;
     case records::VideoCampo::Coppia:
         return R::Coppia;
+    case records::VideoCampo::CoppiaNoPrima:
+        return R::CoppiaNoPrimaMantenuta;
     default:
         return std::nullopt;
     }
@@ -80,7 +87,7 @@ void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initia
         {
             // The table's names live as long as the program.
             const char16_t *colonna = QStringView(c.colonna.def.nome).utf16();
-            campi.push_back(c.controllo.tipo == records::VideoCampo::Coppia
+            campi.push_back(c.controllo.nome2
                                 ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
                                 : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
         }

@@ -4,6 +4,7 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
 
 #include <deque>
 #include <string>
@@ -18,7 +19,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
-    constexpr const char16_t *QLN = u"VIS_QUE_NOT";
     constexpr const char16_t *MWE = u"VIS_MAT_WEST";
     constexpr const char16_t *OSA = u"VIS_SON_OSAS";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
@@ -203,37 +203,9 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     });
 
     // Night work: each question, no box first, then its text.
-    struct DomandaNotturno {
-        const char16_t *nome, *colonna, *testo, *colonnaTesto;
-        R regolaTesto;
-    };
-    static const DomandaNotturno kNotturno[] = {
-        {u"CarIsc", u"CAR_ISC", u"MLE_CarIsc_Terapia", u"CI_TERA", R::TestoMemorizzatoTrim},
-        {u"DiaMis", u"DIA_MIS", u"MLE_DiaMis_Terapia", u"DI_TERA", R::TestoTrim},
-        {u"InsRen", u"INS_REN", u"MLE_InsRen_Terapia", u"IR_TERA", R::TestoTrim},
-        {u"RetUlc", u"RET_ULC", u"MLE_RetUlc_Terapia", u"RU_TERA", R::TestoTrim},
-        {u"CriEpi", u"CRI_EPI", u"MLE_CriEpi_Terapia", u"CE_TERA", R::TestoTrim},
-        {u"FarAnt", u"FAR_ANT", u"MLE_FarAnt_Terapia", u"FA_TERA", R::TestoMemorizzatoTrim},
-        {u"Etilism", u"ETILISM", u"MLE_Etilism_Terapia", u"ET_TERA", R::TestoMemorizzatoTrim},
-        {u"DisVis", u"DIS_VIS", u"MLE_DisVis_Terapia", u"DV_TERA", R::TestoMemorizzatoTrim},
-        {u"MalSnc", u"MAL_SNC", u"MLE_MalSnc_Terapia", u"SN_TERA", R::TestoMemorizzatoTrim},
-        {u"RipAbs", u"RIP_ABS", u"MLE_RipAbs_Terapia", u"RA_TERA", R::TestoMemorizzatoTrim},
-        {u"StaGra", u"STA_GRA", u"MLE_StaGra_Terapia", u"SG_TERA", R::TestoMemorizzatoTrim},
-        {u"DonB1A", u"DON_B1A", nullptr, nullptr, R::Testo},
-        {u"PlaMak", u"PLA_MAK", u"MLE_PlaMak_Descrizione", u"PP_TERA", R::TestoTrim},
-        {u"IpeArt", u"IPE_ART", u"MLE_IpeArt_Descrizione", u"IA_DESC", R::TestoMemorizzatoTrim},
-        {u"AsmBro", u"ASM_BRO", u"MLChB_AsmBro_Descrizione", u"AB_DESC", R::TestoMemorizzatoTrim},
-        {u"AlcGas", u"ALC_GAS", u"MLE_AlcGas_Descrizione", u"AG_DESC", R::TestoMemorizzatoTrim},
-        {u"DiaMni", u"DIA_MNI", u"MLE_DiaMni_Descrizione", u"DN_TERA", R::TestoTrim},
-    };
-    for (const DomandaNotturno &d : kNotturno) {
-        const std::u16string radice = u"MLChB_" + std::u16string(d.nome);
-        c.push_back(P(G::QueLavNot, QLN, d.colonna, R::CoppiaNoPrimaMantenuta, nome(radice + u"_Si"),
-                      nome(radice + u"_No")));
-        if (d.testo)
-            c.push_back(C(G::QueLavNot, QLN, d.colonnaTesto, d.regolaTesto, d.testo));
-    }
-    c.push_back(C(G::QueLavNot, QLN, u"ALT_PAT", R::TestoTrim, u"MLM_AltPat"));
+    AggiungiCampiTabella<records::TR_Vis_QueLavNot>(c, G::QueLavNot,
+                                                    {records::VideoCampo::CoppiaNoPrima, records::VideoCampo::Testo,
+                                                     records::VideoCampo::TestoTrim, records::VideoCampo::NotaTrim});
 
     c.insert(c.end(), {
         // The smoking questionnaire: the boxes in value order from 1.

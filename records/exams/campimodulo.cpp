@@ -21,6 +21,7 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Lato:
         return {nome + u"_Dx"_qs, nome + u"_Sx"_qs};
     case VideoCampo::Coppia:
+    case VideoCampo::CoppiaNoPrima:
         return {nome, A16(c.nome2)};
     case VideoCampo::Anno:
     case VideoCampo::Spunta:
@@ -29,6 +30,8 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Intero:
     case VideoCampo::TestoTalQuale:
     case VideoCampo::Nota:
+    case VideoCampo::TestoTrim:
+    case VideoCampo::NotaTrim:
         break;
     }
     return {nome};

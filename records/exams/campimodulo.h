@@ -27,7 +27,10 @@ enum class VideoCampo : quint8 {
     Intero,        // an edit: a text that is not a whole number stores 0
     TestoTalQuale, // an edit, as it stands both ways
     Coppia,        // a yes box and a no box over a three-state: 1 yes, 2 no, else 0
+    CoppiaNoPrima, // the same, the no box read first; neither ticked keeps the stored answer
+    TestoTrim,     // an edit, without the blanks at its ends both ways
     Nota,          // a memo, as it stands both ways
+    NotaTrim,      // a memo, without the blanks at its ends both ways
 };
 
 // The fixed answers of a list of the visit window.
@@ -127,6 +130,14 @@ constexpr ControlloCampo Nota(int ordine, const char16_t *nome, const char16_t *
 {
     return {VideoCampo::Nota, 0, ordine, nome, didascalia};
 }
+// The rows below keep the table's order on the page.
+constexpr ControlloCampo CoppiaNoPrima(const char16_t *si, const char16_t *no, const char16_t *didascalia)
+{
+    return {VideoCampo::CoppiaNoPrima, 0, 0, si, didascalia, 0, ListaCampo::Nessuna, no};
+}
+constexpr ControlloCampo TestoMemorizzatoTrim(const char16_t *nome) { return {VideoCampo::Testo, 0, 0, nome, nullptr}; }
+constexpr ControlloCampo TestoTrim(const char16_t *nome) { return {VideoCampo::TestoTrim, 0, 0, nome, nullptr}; }
+constexpr ControlloCampo NotaTrim(const char16_t *nome) { return {VideoCampo::NotaTrim, 0, 0, nome, nullptr}; }
 } // namespace video
 
 namespace stampa {

@@ -1,6 +1,7 @@
 #include "forms/visit/pagine/paginalavoronotturno.h"
 
 #include "forms/visit/f_visita_costruzione.h"
+#include "records/exams/vis_quelavnot.h"
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -8,7 +9,8 @@
 namespace vorkan::forms {
 
 PaginaLavoroNotturno::PaginaLavoroNotturno(QWidget *parent)
-    : PaginaCampi(parent, u"TS_QueLavNot"_qs, GruppoCampi::QueLavNot)
+    : PaginaCampi(parent, u"TS_QueLavNot"_qs, GruppoCampi::QueLavNot,
+                  costruzionevisita::CampiDellaTabella<records::TR_Vis_QueLavNot>())
 { }
 
 void PaginaLavoroNotturno::Prepara()

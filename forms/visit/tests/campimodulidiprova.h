@@ -24,6 +24,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Spunta:
             case VideoCampo::Lato:
             case VideoCampo::Coppia:
+            case VideoCampo::CoppiaNoPrima:
                 Controllo<QCheckBox>(finestra, nome);
                 break;
             case VideoCampo::Lista:
@@ -33,9 +34,11 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Testo:
             case VideoCampo::Intero:
             case VideoCampo::TestoTalQuale:
+            case VideoCampo::TestoTrim:
                 Controllo<QLineEdit>(finestra, nome);
                 break;
             case VideoCampo::Nota:
+            case VideoCampo::NotaTrim:
                 Controllo<QPlainTextEdit>(finestra, nome);
                 break;
             case VideoCampo::Altrove:

@@ -4,6 +4,7 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -55,7 +56,8 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
 {
     forms::TF_Visita f(nullptr, db());
     for (const PaginaModulo &m : {Pagina<records::TR_Vis_Dis_Nasali>(u"TS_QuestDistNasali"),
-                                  Pagina<records::TR_Vis_Ceca>(u"TS_CECA"), Pagina<records::TR_Vis_Covid>(u"TS_Covid")}) {
+                                  Pagina<records::TR_Vis_Ceca>(u"TS_CECA"), Pagina<records::TR_Vis_Covid>(u"TS_Covid"),
+                                  Pagina<records::TR_Vis_QueLavNot>(u"TS_QueLavNot")}) {
         SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
         const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
         m.controlla(pagina);
