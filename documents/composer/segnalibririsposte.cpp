@@ -191,50 +191,17 @@ void PopolaSegnalibriQuestionarioCeca(records::TR_Visita &visita, bool comuneDot
     l.Aggiungi(u"dataVisita2"_qs, f.DataVisita());
     l.Aggiungi(u"dataLuogoVisita"_qs, f.DataStampa() + u' ' + f.LuogoEmissione());
 
-    // A yes/no answer (1 yes, 2 no) gives the key with "Si" and with "No"; a count is
-    // marked by a null suffix.
-    const std::pair<const char16_t *, int (C::*)() const> risposte[] = {
-        {u"tosseAlza", &C::GetTOS_ALZ},
-        {u"tosseGiornoNotte", &C::GetTOS_GIN},
-        {u"tosse3Mesi", &C::GetTOS_TGN},
-        {u"#tosseEta", &C::GetTOS_ETA},
-        {u"espettoraAlza", &C::GetESP_ALZ},
-        {u"espettoraGiornoNotte", &C::GetESP_GIN},
-        {u"espettora3Mesi", &C::GetESP_TGN},
-        {u"#espettoraEta", &C::GetESP_ETA},
-        {u"interuzzioniAttivita3Anni", &C::GetTSE_I3A},
-        {u"dispneaProblemiCamminare", &C::GetDIS_PRC},
-        {u"dispneaSaleRampaScale", &C::GetDIS_SRS},
-        {u"dispneaCamminaAltrePersone", &C::GetDIS_CAP},
-        {u"dispneaFermarsiRiprendreFiato", &C::GetDIS_FRF},
-        {u"dispneaVesteSveste", &C::GetDIS_RVS},
-        {u"#dispneaEta", &C::GetDIS_ETA},
-        {u"sibiliMai", &C::GetSIB_MAI},
-        {u"sibiliMattinoSensoOppressione", &C::GetSIB_MSO},
-        {u"asmaGiornoRiposo", &C::GetASM_GRI},
-        {u"asmaDopoSforzoFisico", &C::GetASM_DSF},
-        {u"asmaSvegliatoMancanzaRespiro", &C::GetASM_SVE},
-        {u"asmaMedico", &C::GetASM_MED},
-        {u"#asmaPrimaCrisi", &C::GetASM_PCR},
-        {u"#asmaUltimaCrisi", &C::GetASM_UCR},
-        {u"asmaParente", &C::GetASM_PAR},
-        {u"fumaAbiltualmente", &C::GetFUM_ABI},
-        {u"#fumaNrSigarette", &C::GetFUM_NSI},
-        {u"#fumaEta", &C::GetFUM_ETA},
-        {u"#fumaSmesso", &C::GetFUM_SME},
-    };
+    // The answers and the notes as the module's field table prints them; without the
+    // module every key empty.
     const C *ceca = visita.GetCeca();
-    for (const auto &[nome, get] : risposte) {
-        const QString chiave = QString::fromUtf16(nome);
-        const int valore = ceca ? (ceca->*get)() : 0;
-        if (chiave.startsWith(u'#')) {
-            l.Aggiungi(chiave.mid(1), valore > 0 ? QString::number(valore) : QString());
-            continue;
-        }
-        l.Aggiungi(chiave + u"Si"_qs, valore == 1 ? u"X"_qs : QString());
-        l.Aggiungi(chiave + u"No"_qs, valore == 2 ? u"X"_qs : QString());
-    }
-    l.Aggiungi(u"noteCeca"_qs, ceca ? ceca->GetNOT_CEC() : QString());
+    QStringList righe;
+    if (ceca)
+        records::RigheCampi(righe, *ceca, C::Campi());
+    else
+        for (const records::CampoModulo<C> &campo : C::Campi())
+            records::RigheCampo(righe, campo.stampa, 0, false, QString());
+    for (const core::ListaValori::Riga &r : core::ListaValori::DaRighe(righe))
+        l.Aggiungi(r.nome, r.valore);
     if (!stampaVeloce)
         return;
     f.AggiungiFirma(l, u"immagineFirmaDottore"_qs);

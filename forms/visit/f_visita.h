@@ -256,17 +256,13 @@ public:
     [[nodiscard]] static bool GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
-    // The paired boxes: checking one unchecks its twin, found by name (CECA "_Si"/"_No",
-    // Covid "_Pos"/"_Neg", emergency staff "_Si"/"_No" at the end, SCA "_SI"/"_NO"); a twin
-    // that does not exist is skipped. Unchecking does nothing.
-    void AggiornaCheckCeca(QCheckBox *casella);
-    void AggiornaCheckCovid(QCheckBox *casella);
+    // The paired boxes: checking one unchecks its twin, found by name (emergency staff
+    // "_Si"/"_No" at the end, SCA "_SI"/"_NO"); a twin that does not exist is skipped.
+    // Unchecking does nothing.
     void CtrlAGE(QCheckBox *casella);
     void CtrlSCA(QCheckBox *casella);
     // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
     void ControllaCheckTappoCerume(QCheckBox *casella);
-    // Every box of TS_CECA, in its rows too: "_Si" unchecked, "_No" checked.
-    void I_CecaTuttoNoClick();
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);

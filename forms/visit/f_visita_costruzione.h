@@ -1,14 +1,19 @@
 #pragma once
 
 // The small builders the visit window's setupUi files share: named controls, labelled
-// rows of a form grid, the new-entry and instrument buttons. Used by those files only.
+// rows of a form grid, the new-entry and instrument buttons, and the field pages' rows
+// made from a module's field table or the window's map. Used by those files only.
 
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/visit/mappecampivisita.h"
+#include "forms/visit/valorifissicombo.h"
+#include "records/exams/campimodulo.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QString>
@@ -19,6 +24,8 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace vorkan::forms::costruzionevisita {
 
@@ -145,5 +152,41 @@ inline void AccantoA(QWidget *vicino, QWidget *nuovo)
     if (radice)
         radice->addWidget(nuovo);
 }
+
+// One field of a page: its control (or the boxes of a pair or a choice), the rule that
+// shows and stores it, its caption (none: the control carries its own) and, for a list,
+// its fixed answers.
+struct CampoPagina {
+    QStringList controlli;
+    RegolaCampo regola = RegolaCampo::Testo;
+    QString didascalia;
+    std::optional<ValoriFissi> lista;
+};
+
+// The rows of a module's field table that the visit window shows, in the page's order.
+std::vector<CampoPagina> CampiDaControlli(std::vector<records::ControlloCampo> controlli);
+template<class R> std::vector<CampoPagina> CampiDellaTabella()
+{
+    std::vector<records::ControlloCampo> controlli;
+    for (const records::CampoModulo<R> &c : R::Campi())
+        controlli.push_back(c.controllo);
+    return CampiDaControlli(std::move(controlli));
+}
+// The map rows of a group, in the map's order, captioned as the map captions them: the
+// page of a module without a field table.
+std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo);
+
+// The fields in their order, one labelled row each of a form ("<page>_Campi") above the
+// page's free space: a list takes the row's width, the other controls their own. The made
+// controls by name.
+QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<CampoPagina> &campi);
+
+// The control of a map row's name and rule; `daSola`: the row's only box, which carries
+// the row's caption.
+QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre, bool daSola);
+// The caption of a map row whose first control is `nome`; empty when its box carries it.
+QString DidascaliaRiga(const CampoVisita &campo, const QString &nome);
+// The boxes' rules: the row's controls are check or radio boxes.
+bool RegolaDiCaselle(RegolaCampo regola);
 
 } // namespace vorkan::forms::costruzionevisita

@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/agenticancerogenivisita.h"
+#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
@@ -81,6 +82,8 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Audio: return ui.Audiometria;
     case GruppoCampi::TestDroghe: return ui.TestDroghe;
     case GruppoCampi::Spirometria: return ui.Spirometria;
+    case GruppoCampi::Ceca: return ui.Ceca;
+    case GruppoCampi::Covid: return ui.Covid;
     default: return nullptr;
     }
 }

@@ -181,19 +181,6 @@ void TF_Visita::collegaPredefiniti()
     accanto(ui.MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoDipClick);
     accanto(ui.MLCB_Autonomia, u"SB_HelpAutonomia"_qs, u"?"_qs, &TF_Visita::SB_HelpAutonomiaClick);
     accanto(ui.MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs, u"?"_qs, &TF_Visita::SB_HelpUnitaAlcolicheClick);
-    // The "all No" buttons head their questionnaire's page.
-    const auto inCima = [this](QWidget *pagina, const QString &nome, void (TF_Visita::*gestore)()) {
-        QToolButton *b = findChild<QToolButton *>(nome);
-        if (!b) {
-            b = Pulsante(pagina, nome, u"Tutti No"_qs);
-            auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
-            if (!l)
-                l = new QVBoxLayout(pagina);
-            l->insertWidget(0, b, 0, Qt::AlignLeft);
-        }
-        connect(b, &QToolButton::clicked, this, gestore);
-    };
-    inCima(ui.TS_CECA, u"I_CecaTuttoNo"_qs, &TF_Visita::I_CecaTuttoNoClick);
 }
 
 // ---------------------------------------------------------------- pick lists
@@ -286,17 +273,6 @@ void TF_Visita::impostaDataTrasmissione(core::TML_DTEdit *campoData, const QStri
 
 void TF_Visita::SB_DefDataTraIdoClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdo, u"Datore di Lavoro"_qs); }
 void TF_Visita::SB_DefDataTraIdoDipClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdoDip, u"Dipendente"_qs); }
-
-void TF_Visita::I_CecaTuttoNoClick()
-{
-    // The page's boxes sit in the rows of its field map, not on the page itself.
-    for (QCheckBox *b : ui.TS_CECA->findChildren<QCheckBox *>()) {
-        if (b->objectName().contains(u"_Si"_qs))
-            b->setChecked(false);
-        else if (b->objectName().contains(u"_No"_qs))
-            b->setChecked(true);
-    }
-}
 
 // ---------------------------------------------------------------- help texts
 

@@ -6,11 +6,13 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/intestazionevisita.h"
 #include "forms/visit/pagine/paginaaudiometria.h"
+#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
+#include "records/exams/vis_covid.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -218,6 +220,11 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = Spirometria = new PaginaSpirometria(PageControl1);
         else if (p.pagina == &TS_RieTra)
             *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
+        else if (p.pagina == &TS_CECA)
+            *p.pagina = Ceca = new PaginaCeca(PageControl1);
+        else if (p.pagina == &TS_Covid)
+            *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
+                                                CampiDellaTabella<records::TR_Vis_Covid>());
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -232,7 +239,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 }
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
-    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria};
+    return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
+            Covid};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

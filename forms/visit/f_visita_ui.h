@@ -35,6 +35,7 @@ namespace vorkan::forms {
 class IntestazioneVisita;
 class PaginaAudiometria;
 class PaginaCampi;
+class PaginaCeca;
 class PaginaDatiVisita;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
@@ -61,6 +62,8 @@ struct Ui_F_Visita {
     PaginaAudiometria *Audiometria;
     PaginaTestDroghe *TestDroghe;
     PaginaSpirometria *Spirometria;
+    PaginaCeca *Ceca;
+    PaginaCampi *Covid;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.

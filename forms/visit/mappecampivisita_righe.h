@@ -50,7 +50,7 @@ inline constexpr CampoVisita B(G g, const char16_t *tab, const char16_t *col, R 
 }
 
 // The rule of a page's control of a module's field table; none for the module windows'
-// kinds, which the visit window does not map.
+// own kinds, which the visit window does not map.
 inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
 {
     switch (tipo) {
@@ -59,24 +59,38 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
     case records::VideoCampo::Intero:
         return R::Intero;
     case records::VideoCampo::TestoTalQuale:
+    case records::VideoCampo::Nota:
         return R::Testo;
+    case records::VideoCampo::Testo:
+        return R::TestoMemorizzatoTrim;
+    case records::VideoCampo::TestoTrim:
+    case records::VideoCampo::NotaTrim:
+        return R::TestoTrim;
+    case records::VideoCampo::Coppia:
+        return R::Coppia;
+    case records::VideoCampo::CoppiaNoPrima:
+        return R::CoppiaNoPrimaMantenuta;
     default:
         return std::nullopt;
     }
 }
 
-// The rows of a module whose fields stand in one table, of those kinds, in the order of
-// its page: the showing and the storing walk the map in its order.
+// The rows of a module whose fields stand in one table, of those kinds, in the table's
+// order: the showing and the storing walk the map in its order (the page lays them out
+// by their place).
 template<class Record>
 void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initializer_list<records::VideoCampo> tipi)
 {
-    using Campo = records::CampoModulo<Record>;
-    for (const Campo *c : records::InOrdine(Record::Campi(), [](const Campo &x) { return x.controllo.ordine; }))
-        if (const std::optional<R> regola = RegolaDelCampo(c->controllo.tipo);
-            regola && std::find(tipi.begin(), tipi.end(), c->controllo.tipo) != tipi.end())
+    for (const records::CampoModulo<Record> &c : Record::Campi())
+        if (const std::optional<R> regola = RegolaDelCampo(c.controllo.tipo);
+            regola && std::find(tipi.begin(), tipi.end(), c.controllo.tipo) != tipi.end())
+        {
             // The table's names live as long as the program.
-            campi.push_back(
-                C(gruppo, Record::Tabella, QStringView(c->colonna.def.nome).utf16(), *regola, c->controllo.nome));
+            const char16_t *colonna = QStringView(c.colonna.def.nome).utf16();
+            campi.push_back(c.controllo.nome2
+                                ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
+                                : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
+        }
 }
 
 inline constexpr const char16_t *VIS = u"VISITE";

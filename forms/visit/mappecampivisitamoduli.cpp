@@ -1,7 +1,10 @@
 #include "forms/visit/mappecampivisita.h"
 
 #include "forms/visit/mappecampivisita_righe.h"
+#include "records/exams/vis_ceca.h"
+#include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
 
 #include <deque>
 #include <string>
@@ -16,12 +19,9 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
-    constexpr const char16_t *QLN = u"VIS_QUE_NOT";
     constexpr const char16_t *MWE = u"VIS_MAT_WEST";
     constexpr const char16_t *OSA = u"VIS_SON_OSAS";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
-    constexpr const char16_t *CEC = u"VIS_CECA";
-    constexpr const char16_t *COV = u"VIS_COVID";
 
     // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
     static std::deque<std::u16string> nomi;
@@ -203,37 +203,9 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     });
 
     // Night work: each question, no box first, then its text.
-    struct DomandaNotturno {
-        const char16_t *nome, *colonna, *testo, *colonnaTesto;
-        R regolaTesto;
-    };
-    static const DomandaNotturno kNotturno[] = {
-        {u"CarIsc", u"CAR_ISC", u"MLE_CarIsc_Terapia", u"CI_TERA", R::TestoMemorizzatoTrim},
-        {u"DiaMis", u"DIA_MIS", u"MLE_DiaMis_Terapia", u"DI_TERA", R::TestoTrim},
-        {u"InsRen", u"INS_REN", u"MLE_InsRen_Terapia", u"IR_TERA", R::TestoTrim},
-        {u"RetUlc", u"RET_ULC", u"MLE_RetUlc_Terapia", u"RU_TERA", R::TestoTrim},
-        {u"CriEpi", u"CRI_EPI", u"MLE_CriEpi_Terapia", u"CE_TERA", R::TestoTrim},
-        {u"FarAnt", u"FAR_ANT", u"MLE_FarAnt_Terapia", u"FA_TERA", R::TestoMemorizzatoTrim},
-        {u"Etilism", u"ETILISM", u"MLE_Etilism_Terapia", u"ET_TERA", R::TestoMemorizzatoTrim},
-        {u"DisVis", u"DIS_VIS", u"MLE_DisVis_Terapia", u"DV_TERA", R::TestoMemorizzatoTrim},
-        {u"MalSnc", u"MAL_SNC", u"MLE_MalSnc_Terapia", u"SN_TERA", R::TestoMemorizzatoTrim},
-        {u"RipAbs", u"RIP_ABS", u"MLE_RipAbs_Terapia", u"RA_TERA", R::TestoMemorizzatoTrim},
-        {u"StaGra", u"STA_GRA", u"MLE_StaGra_Terapia", u"SG_TERA", R::TestoMemorizzatoTrim},
-        {u"DonB1A", u"DON_B1A", nullptr, nullptr, R::Testo},
-        {u"PlaMak", u"PLA_MAK", u"MLE_PlaMak_Descrizione", u"PP_TERA", R::TestoTrim},
-        {u"IpeArt", u"IPE_ART", u"MLE_IpeArt_Descrizione", u"IA_DESC", R::TestoMemorizzatoTrim},
-        {u"AsmBro", u"ASM_BRO", u"MLChB_AsmBro_Descrizione", u"AB_DESC", R::TestoMemorizzatoTrim},
-        {u"AlcGas", u"ALC_GAS", u"MLE_AlcGas_Descrizione", u"AG_DESC", R::TestoMemorizzatoTrim},
-        {u"DiaMni", u"DIA_MNI", u"MLE_DiaMni_Descrizione", u"DN_TERA", R::TestoTrim},
-    };
-    for (const DomandaNotturno &d : kNotturno) {
-        const std::u16string radice = u"MLChB_" + std::u16string(d.nome);
-        c.push_back(P(G::QueLavNot, QLN, d.colonna, R::CoppiaNoPrimaMantenuta, nome(radice + u"_Si"),
-                      nome(radice + u"_No")));
-        if (d.testo)
-            c.push_back(C(G::QueLavNot, QLN, d.colonnaTesto, d.regolaTesto, d.testo));
-    }
-    c.push_back(C(G::QueLavNot, QLN, u"ALT_PAT", R::TestoTrim, u"MLM_AltPat"));
+    AggiungiCampiTabella<records::TR_Vis_QueLavNot>(c, G::QueLavNot,
+                                                    {records::VideoCampo::CoppiaNoPrima, records::VideoCampo::Testo,
+                                                     records::VideoCampo::TestoTrim, records::VideoCampo::NotaTrim});
 
     c.insert(c.end(), {
         // The smoking questionnaire: the boxes in value order from 1.
@@ -274,27 +246,10 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     });
 
     // The CECA questionnaire: the yes/no questions and the ages and counts between them.
-    for (const char16_t *colonna :
-         {u"TOS_ALZ", u"TOS_GIN", u"TOS_TGN", u"TOS_ETA", u"ESP_ALZ", u"ESP_GIN", u"ESP_TGN", u"ESP_ETA", u"TSE_I3A",
-          u"DIS_PRC", u"DIS_SRS", u"DIS_CAP", u"DIS_FRF", u"DIS_RVS", u"DIS_ETA", u"SIB_MAI", u"SIB_MSO", u"ASM_GRI",
-          u"ASM_DSF", u"ASM_SVE", u"ASM_MED", u"ASM_PCR", u"ASM_UCR", u"ASM_PAR", u"FUM_ABI", u"FUM_NSI", u"FUM_ETA",
-          u"FUM_SME"}) {
-        const std::u16string_view n(colonna);
-        if (n.ends_with(u"_ETA") || n == u"ASM_PCR" || n == u"ASM_UCR" || n == u"FUM_NSI" || n == u"FUM_SME") {
-            c.push_back(C(G::Ceca, CEC, colonna, R::Intero, nome(u"MLE_" + std::u16string(n))));
-            continue;
-        }
-        const std::u16string radice = (n == u"ASM_MED" ? u"MlChB_" : u"MLChB_") + std::u16string(n);
-        c.push_back(P(G::Ceca, CEC, colonna, R::Coppia, nome(radice + u"_Si"), nome(radice + u"_No")));
-    }
-    c.insert(c.end(), {
-        C(G::Ceca, CEC, u"NOT_CEC", R::Testo, u"MLM_NOT_CEC"),
-
-        // COVID serology.
-        P(G::Covid, COV, u"IGG", R::Coppia, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"),
-        P(G::Covid, COV, u"IGM", R::Coppia, u"MLChB_Igm_Pos", u"MLChB_Igm_Neg"),
-        C(G::Covid, COV, u"NOT_COV", R::Testo, u"MLM_NoteCovid"),
-    });
+    AggiungiCampiTabella<records::TR_Vis_Ceca>(
+        c, G::Ceca, {records::VideoCampo::Coppia, records::VideoCampo::Intero, records::VideoCampo::Nota});
+    // COVID serology.
+    AggiungiCampiTabella<records::TR_Vis_Covid>(c, G::Covid, {records::VideoCampo::Coppia, records::VideoCampo::Nota});
 }
 
 } // namespace vorkan::forms

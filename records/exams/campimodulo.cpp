@@ -20,12 +20,18 @@ QStringList NomiControlli(const ControlloCampo &c)
         return {nome + u"_Si"_qs, nome + u"_No"_qs};
     case VideoCampo::Lato:
         return {nome + u"_Dx"_qs, nome + u"_Sx"_qs};
+    case VideoCampo::Coppia:
+    case VideoCampo::CoppiaNoPrima:
+        return {nome, A16(c.nome2)};
     case VideoCampo::Anno:
     case VideoCampo::Spunta:
     case VideoCampo::Testo:
     case VideoCampo::Lista:
     case VideoCampo::Intero:
     case VideoCampo::TestoTalQuale:
+    case VideoCampo::Nota:
+    case VideoCampo::TestoTrim:
+    case VideoCampo::NotaTrim:
         break;
     }
     return {nome};
@@ -33,6 +39,8 @@ QStringList NomiControlli(const ControlloCampo &c)
 
 QStringList ChiaviStampa(const StampaCampo &s)
 {
+    if (s.regola == RegolaStampa::Altrove)
+        return {};
     if (s.regola == RegolaStampa::SiNoLati) {
         const QString prefisso = A16(s.chiave);
         return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
@@ -79,6 +87,15 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
     case RegolaStampa::NumeroSeMaggiore:
         if (n > 0)
             Riga(righe, s.chiave, QString::number(n));
+        break;
+    case RegolaStampa::TriSempre:
+        Riga(righe, s.chiave, n == 1 ? u"X"_qs : QString());
+        Riga(righe, s.chiave2, n == 2 ? u"X"_qs : QString());
+        break;
+    case RegolaStampa::NumeroOVuoto:
+        Riga(righe, s.chiave, n > 0 ? QString::number(n) : QString());
+        break;
+    case RegolaStampa::Altrove:
         break;
     case RegolaStampa::SiNoLati: {
         const QString prefisso = A16(s.chiave);

@@ -26,6 +26,18 @@ enum class VideoCampo : quint8 {
     Lista,         // a list of coded answers: the code of the entry
     Intero,        // an edit: a text that is not a whole number stores 0
     TestoTalQuale, // an edit, as it stands both ways
+    Coppia,        // a yes box and a no box over a three-state: 1 yes, 2 no, else 0
+    CoppiaNoPrima, // the same, the no box read first; neither ticked keeps the stored answer
+    TestoTrim,     // an edit, without the blanks at its ends both ways
+    Nota,          // a memo, as it stands both ways
+    NotaTrim,      // a memo, without the blanks at its ends both ways
+};
+
+// The fixed answers of a list of the visit window.
+enum class ListaCampo : quint8 {
+    Nessuna,
+    SiNo, // the three-state: 1 yes, 2 no
+    Lati, // a side-coded answer: 1 one side, 2 both, 3 no
 };
 
 struct ControlloCampo {
@@ -39,6 +51,9 @@ struct ControlloCampo {
     const char16_t *didascalia = nullptr;
     // The typing limit of an edit (0: none).
     int limite = 0;
+    ListaCampo lista = ListaCampo::Nessuna;
+    // The no box of a pair.
+    const char16_t *nome2 = nullptr;
 };
 
 // Which bookmark lines a field gives.
@@ -52,6 +67,9 @@ enum class RegolaStampa : quint8 {
     NumeroSeDato,     // with the number when not 0
     NumeroSeMaggiore, // with the number when above 0
     SiNoLati,         // under the key as prefix: "NO" for 3; "SI" and "Monolaterale" for 1, "Bilaterale" for 2
+    TriSempre,        // both keys always: "X" under the first for 1, under the second for 2
+    NumeroOVuoto,     // always, with the number when above 0, else empty
+    Altrove,          // printed by code of its own
 };
 
 struct StampaCampo {
@@ -91,9 +109,9 @@ constexpr ControlloCampo Testo(int sezione, int ordine, const char16_t *nome, co
 {
     return {VideoCampo::Testo, sezione, ordine, nome, didascalia, limite};
 }
-constexpr ControlloCampo Lista(int ordine, const char16_t *nome, const char16_t *didascalia)
+constexpr ControlloCampo Lista(int ordine, const char16_t *nome, const char16_t *didascalia, ListaCampo lista)
 {
-    return {VideoCampo::Lista, 0, ordine, nome, didascalia};
+    return {VideoCampo::Lista, 0, ordine, nome, didascalia, 0, lista};
 }
 // A null caption: the window words it from the control's name.
 constexpr ControlloCampo Intero(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
@@ -104,6 +122,22 @@ constexpr ControlloCampo TestoTalQuale(int ordine, const char16_t *nome, const c
 {
     return {VideoCampo::TestoTalQuale, 0, ordine, nome, didascalia};
 }
+constexpr ControlloCampo Coppia(int ordine, const char16_t *si, const char16_t *no, const char16_t *didascalia)
+{
+    return {VideoCampo::Coppia, 0, ordine, si, didascalia, 0, ListaCampo::Nessuna, no};
+}
+constexpr ControlloCampo Nota(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Nota, 0, ordine, nome, didascalia};
+}
+// The rows below keep the table's order on the page.
+constexpr ControlloCampo CoppiaNoPrima(const char16_t *si, const char16_t *no, const char16_t *didascalia)
+{
+    return {VideoCampo::CoppiaNoPrima, 0, 0, si, didascalia, 0, ListaCampo::Nessuna, no};
+}
+constexpr ControlloCampo TestoMemorizzatoTrim(const char16_t *nome) { return {VideoCampo::Testo, 0, 0, nome, nullptr}; }
+constexpr ControlloCampo TestoTrim(const char16_t *nome) { return {VideoCampo::TestoTrim, 0, 0, nome, nullptr}; }
+constexpr ControlloCampo NotaTrim(const char16_t *nome) { return {VideoCampo::NotaTrim, 0, 0, nome, nullptr}; }
 } // namespace video
 
 namespace stampa {
@@ -131,6 +165,12 @@ constexpr StampaCampo SiNoLati(int ordine, const char16_t *prefisso)
 {
     return {RegolaStampa::SiNoLati, ordine, prefisso};
 }
+constexpr StampaCampo TriSempre(int ordine, const char16_t *si, const char16_t *no)
+{
+    return {RegolaStampa::TriSempre, ordine, si, no};
+}
+constexpr StampaCampo NumeroOVuoto(int ordine, const char16_t *k) { return {RegolaStampa::NumeroOVuoto, ordine, k}; }
+constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa
 
 // The names of the controls of a field: both of a pair, none when shown elsewhere.

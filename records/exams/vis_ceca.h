@@ -5,6 +5,7 @@
 // answered, 1 yes, 2 no) with the ages at which each began (0 not given), and notes. No
 // XML, no import merge; its printed form takes its values from the CECA bookmark list.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/questionario.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ public:
     static constexpr const char16_t *Tabella = u"VIS_CECA";
     // COD_VIS, COD_AZI, the 29 columns; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Ceca> &Colonne();
+    // The 29 answers with their controls on the visit's page and their bookmarks, in table
+    // order; the columns and the printed answers are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Ceca>> &Campi();
 
     // nullptr is the data module's database. Every answer starts at 0, the notes empty.
     explicit TR_Vis_Ceca(core::TStatoRecord stato, core::Database *db = nullptr);

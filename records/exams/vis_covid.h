@@ -3,6 +3,7 @@
 // The Covid serology of a visit (VIS_COVID): IgG and IgM antibodies found, and notes.
 // It takes no part in the visit XML and has no print values of its own.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ public:
     static constexpr const char16_t *Tabella = u"VIS_COVID";
     // COD_VIS, COD_AZI, IGG, IGM, NOT_COV; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Covid> &Colonne();
+    // The three fields with their controls on the visit's page; the columns are made from
+    // them. The certificate prints them by rules of its own.
+    static const std::vector<CampoModulo<TR_Vis_Covid>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Covid(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -6,27 +6,50 @@ namespace vorkan::records {
 
 using namespace core;
 
+namespace {
+
+using TQln = TabellaColonne<TR_Vis_QueLavNot>;
+
+} // namespace
+
+// A column as its table row makes it; an answer prints its "Si" or "No" key, a text its key.
+#define VORKAN_QLN_RIGA(l) "Visita - Que.Lav.Not. - " l " modificata"
+#define VORKAN_QLN_COLONNA_R(c) TQln::Codice(#c, &R::c, ConvertiTriStatoInSN, ConvertiSNInTriStato)
+#define VORKAN_QLN_COLONNA_T(c) TQln::Memo(#c, &R::c)
+#define VORKAN_QLN_COLONNA(k, c, l, x) VORKAN_QLN_COLONNA_##k(c).Xml(x).Confronto(VORKAN_QLN_RIGA(l))
+#define VORKAN_QLN_STAMPA_R(s) stampa::Tri(0, u"" s "Si", u"" s "No")
+#define VORKAN_QLN_STAMPA_T(s) stampa::Testo(0, u"" s)
+
 const TabellaColonne<TR_Vis_QueLavNot> &TR_Vis_QueLavNot::Colonne()
 {
-    using T = TabellaColonne<TR_Vis_QueLavNot>;
     using R = TR_Vis_QueLavNot;
-#define RIGA(l) "Visita - Que.Lav.Not. - " l " modificata"
-#define COLONNA_R(c) T::Codice(#c, &R::c, ConvertiTriStatoInSN, ConvertiSNInTriStato)
-#define COLONNA_T(c) T::Memo(#c, &R::c)
-#define COLONNA(k, c, l, x, s) COLONNA_##k(c).Xml(x).Confronto(RIGA(l)),
+#define COLONNA(k, c, l, x, s, v) VORKAN_QLN_COLONNA(k, c, l, x),
     // clang-format off
-    static const T colonne = {
-        T::Intero("COD_VIS", &R::COD_VIS).Chiave(),
-        T::Intero("COD_AZI", &R::COD_AZI).Chiave(),
+    static const TQln colonne = {
+        TQln::Intero("COD_VIS", &R::COD_VIS).Chiave(),
+        TQln::Intero("COD_AZI", &R::COD_AZI).Chiave(),
         VORKAN_QLN_COLONNE(COLONNA)
     };
     // clang-format on
 #undef COLONNA
-#undef COLONNA_T
-#undef COLONNA_R
-#undef RIGA
     return colonne;
 }
+
+const std::vector<CampoModulo<TR_Vis_QueLavNot>> &TR_Vis_QueLavNot::Campi()
+{
+    using R = TR_Vis_QueLavNot;
+#define CAMPO(k, c, l, x, s, v) {VORKAN_QLN_COLONNA(k, c, l, x), v, VORKAN_QLN_STAMPA_##k(s)},
+    static const std::vector<CampoModulo<R>> campi = {VORKAN_QLN_COLONNE(CAMPO)};
+#undef CAMPO
+    return campi;
+}
+
+#undef VORKAN_QLN_STAMPA_T
+#undef VORKAN_QLN_STAMPA_R
+#undef VORKAN_QLN_COLONNA
+#undef VORKAN_QLN_COLONNA_T
+#undef VORKAN_QLN_COLONNA_R
+#undef VORKAN_QLN_RIGA
 
 TR_Vis_QueLavNot::TR_Vis_QueLavNot(TStatoRecord stato, Database *db)
     : TR_Questionario(stato, db)

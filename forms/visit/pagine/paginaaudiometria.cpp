@@ -29,7 +29,7 @@ constexpr int kNumeroFrequenze = int(std::size(kFrequenze));
 } // namespace
 
 PaginaAudiometria::PaginaAudiometria(QWidget *parent)
-    : PaginaCampi(parent, u"TS_Audiometria"_qs, GruppoCampi::Audio)
+    : PaginaCampi(parent, u"TS_Audiometria"_qs, GruppoCampi::Audio, CampiDellaFinestra{})
 {
     QWidget *p = this;
     auto *v = new QVBoxLayout(p);

@@ -2,12 +2,15 @@
 
 #include "core/db/myrecord.h"
 #include "forms/visit/listevisita.h"
+#include "forms/visit/valorifissicombo.h"
 #include "records/employee_visit/visita.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace vorkan::forms {
 
@@ -29,14 +32,57 @@ core::TMyRecord *RecordMappatoVisita(ListeVisita &l, records::TR_Visita *visita,
 }
 
 PaginaCampi::PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo)
+    : PaginaCampi(parent, nome, gruppo, costruzionevisita::CampiDelGruppo(gruppo))
+{ }
+
+PaginaCampi::PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo,
+                         const std::vector<costruzionevisita::CampoPagina> &campi)
     : QWidget(parent)
     , m_gruppo(gruppo)
+    , m_campi(campi)
+{
+    setObjectName(nome);
+    m_controlli = costruzionevisita::CostruisciCampi(this, m_campi);
+    // A yes/no pair holds one answer: ticking a box unticks its twin.
+    for (const costruzionevisita::CampoPagina &campo : m_campi) {
+        if (campo.regola != RegolaCampo::Coppia || campo.controlli.size() != 2)
+            continue;
+        auto *si = Campo<QAbstractButton>(campo.controlli[0]);
+        auto *no = Campo<QAbstractButton>(campo.controlli[1]);
+        for (auto [casella, gemella] : {std::pair{si, no}, std::pair{no, si}})
+            connect(casella, &QAbstractButton::clicked, this, [gemella](bool spuntata) {
+                if (spuntata)
+                    gemella->setChecked(false);
+            });
+    }
+}
+
+PaginaCampi::PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo, CampiDellaFinestra)
+    : QWidget(parent)
+    , m_gruppo(gruppo)
+    , m_costruisce(false)
 {
     setObjectName(nome);
 }
 
+QWidget *PaginaCampi::controlloDiNome(const QString &nome) const
+{
+    return m_costruisce ? m_controlli.value(nome) : findChild<QWidget *>(nome);
+}
+
+QToolButton *PaginaCampi::TuttiNoInCima(const QString &nome)
+{
+    QToolButton *b = costruzionevisita::Pulsante(this, nome, u"Tutti No"_qs);
+    if (auto *l = qobject_cast<QBoxLayout *>(layout()))
+        l->insertWidget(0, b, 0, Qt::AlignLeft);
+    return b;
+}
+
 void PaginaCampi::Prepara()
 {
+    for (const costruzionevisita::CampoPagina &campo : m_campi)
+        if (auto *lista = campo.lista ? Campo<QComboBox>(campo.controlli.value(0)) : nullptr)
+            RiempiComboValoriFissi(lista, *campo.lista);
     const auto cambiata = [this] {
         if (!m_mostrando)
             emit Modificata();
@@ -62,7 +108,7 @@ std::array<QWidget *, 4> PaginaCampi::controlliCampo(const CampoVisita &campo) c
     std::array<QWidget *, 4> w{};
     for (size_t i = 0; i < w.size(); ++i)
         if (campo.controlli[i])
-            w[i] = findChild<QWidget *>(QString::fromUtf16(campo.controlli[i]));
+            w[i] = controlloDiNome(QString::fromUtf16(campo.controlli[i]));
     return w;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/mappecampivisita.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <vector>
+
+class QToolButton;
 
 namespace vorkan::core {
 class TMyRecord;
@@ -22,16 +27,23 @@ class ListeVisita;
 // one-row lists or an exam module; null when the visit has none of it.
 core::TMyRecord *RecordMappatoVisita(ListeVisita &liste, records::TR_Visita *visita, const QString &tabella);
 
-// A page of the visit window whose fields are the map rows of one group: it shows them
-// from the visit's records and stores them back. The window decides whether the exam has
-// the page and calls it only then.
+// A page of the visit window whose fields are the map rows of one group: it builds their
+// controls, shows them from the visit's records and stores them back. The window decides
+// whether the exam has the page and calls it only then.
 class PaginaCampi : public QWidget
 {
     Q_OBJECT
 public:
+    // The fields as the group's map rows give them.
     PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo);
+    // The fields as given, in their order (those of the module's field table).
+    PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo,
+                const std::vector<costruzionevisita::CampoPagina> &campi);
 
-    // Once, after the window has built every control of the page.
+    // Whether the page built its fields; the window builds those of a page that does not.
+    bool CostruisceCampi() const { return m_costruisce; }
+
+    // Once, after the window has built its pages: the lists' answers, the change signals.
     virtual void Prepara();
     void Mostra(ListeVisita &liste, records::TR_Visita &visita);
     // The first field that cannot be stored (a strict integer that is no number), named;
@@ -46,6 +58,16 @@ signals:
     void Modificata();
 
 protected:
+    // A page that lays its own controls out: the window builds the map controls it lacks into
+    // it, and the page finds its fields by name among its children.
+    struct CampiDellaFinestra { };
+    PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo, CampiDellaFinestra);
+
+    const std::vector<costruzionevisita::CampoPagina> &Campi() const { return m_campi; }
+    // A field's control of the page; null when the page has none of that name and class.
+    template<class W> W *Campo(const QString &nome) const { return qobject_cast<W *>(controlloDiNome(nome)); }
+    // A "Tutti No" button above the fields.
+    QToolButton *TuttiNoInCima(const QString &nome);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
     // After the fields were shown, still within the showing: what follows from them and what
@@ -55,11 +77,15 @@ protected:
     virtual void Memorizzata(ListeVisita &liste, records::TR_Visita &visita) { }
 
 private:
+    QWidget *controlloDiNome(const QString &nome) const;
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     // A list that the settings or the exam hide keeps the stored code.
     static bool ListaNascosta(const CampoVisita &campo, const QWidget *controllo);
 
     GruppoCampi m_gruppo;
+    std::vector<costruzionevisita::CampoPagina> m_campi;
+    QHash<QString, QWidget *> m_controlli;
+    bool m_costruisce = true;
     bool m_mostrando = false;
 };
 

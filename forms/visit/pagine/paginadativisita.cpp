@@ -14,7 +14,7 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 PaginaDatiVisita::PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsantiStrumenti)
-    : PaginaCampi(parent, u"TS_DatiVisita"_qs, GruppoCampi::Generale)
+    : PaginaCampi(parent, u"TS_DatiVisita"_qs, GruppoCampi::Generale, CampiDellaFinestra{})
 {
     QWidget *p = this;
     QGridLayout *g = GrigliaPagina(p);

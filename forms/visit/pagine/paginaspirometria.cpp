@@ -33,7 +33,7 @@ constexpr RigaSpirometria kRighe[] = {
 } // namespace
 
 PaginaSpirometria::PaginaSpirometria(QWidget *parent)
-    : PaginaCampi(parent, u"TS_Spirometria"_qs, GruppoCampi::Spirometria)
+    : PaginaCampi(parent, u"TS_Spirometria"_qs, GruppoCampi::Spirometria, CampiDellaFinestra{})
 {
     QWidget *p = this;
     auto *v = new QVBoxLayout(p);

@@ -45,7 +45,7 @@ constexpr int kLarghezzaImmagini = 27;
 } // namespace
 
 PaginaTestDroghe::PaginaTestDroghe(QWidget *parent)
-    : PaginaCampi(parent, u"TS_TestDroghe"_qs, GruppoCampi::TestDroghe)
+    : PaginaCampi(parent, u"TS_TestDroghe"_qs, GruppoCampi::TestDroghe, CampiDellaFinestra{})
 {
     auto *v = new QVBoxLayout(this);
     PC_TestDroghe = Crea<QTabWidget>(this, u"PC_TestDroghe"_qs);

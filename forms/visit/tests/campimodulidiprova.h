@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace vorkan::test {
 
@@ -22,6 +23,8 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::SiNo:
             case VideoCampo::Spunta:
             case VideoCampo::Lato:
+            case VideoCampo::Coppia:
+            case VideoCampo::CoppiaNoPrima:
                 Controllo<QCheckBox>(finestra, nome);
                 break;
             case VideoCampo::Lista:
@@ -31,7 +34,12 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Testo:
             case VideoCampo::Intero:
             case VideoCampo::TestoTalQuale:
+            case VideoCampo::TestoTrim:
                 Controllo<QLineEdit>(finestra, nome);
+                break;
+            case VideoCampo::Nota:
+            case VideoCampo::NotaTrim:
+                Controllo<QPlainTextEdit>(finestra, nome);
                 break;
             case VideoCampo::Altrove:
                 break;

@@ -1,41 +1,82 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/tests/campimodulidiprova.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "records/exams/vis_ceca.h"
+#include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
 
 using namespace vorkan;
 
 class CampiModuliPagine : public test::ProvaVisita
 { };
 
+namespace {
+
+// The page that shows a module with a field table, and the checks over that table.
+struct PaginaModulo {
+    const char16_t *pagina;
+    std::function<void(const QWidget &)> controlla;
+    std::function<QStringList()> nominati;
+    std::function<QStringList()> didascalie;
+};
+
+template<class R> PaginaModulo Pagina(const char16_t *pagina)
+{
+    return {pagina, [](const QWidget &p) { test::ControllaCampi<R>(p); },
+            [] {
+                QStringList nomi;
+                for (const auto &campo : R::Campi())
+                    nomi << records::NomiControlli(campo.controllo);
+                return nomi;
+            },
+            [] {
+                QStringList testi;
+                for (const auto &campo : R::Campi())
+                    if (campo.controllo.didascalia)
+                        testi << QString::fromUtf16(campo.controllo.didascalia);
+                return testi;
+            }};
+}
+
+} // namespace
+
 // The page that shows the module, not only the window: a control of the same name on
-// another page would be filled with the answer the user never sees. Its answers are all
+// another page would be filled with the answer the user never sees. Its fields are all
 // the table's rows, with the table's captions.
 TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
 {
     forms::TF_Visita f(nullptr, db());
-    const QWidget &pagina = *test::Controllo<QWidget>(f, u"TS_QuestDistNasali"_qs);
-    test::ControllaCampi<records::TR_Vis_Dis_Nasali>(pagina);
-    // The window makes a row's missing control itself: a control of the page that no row
-    // names is one whose row was renamed away from it.
-    QStringList nominati;
-    for (const auto &campo : records::TR_Vis_Dis_Nasali::Campi())
-        nominati << records::NomiControlli(campo.controllo);
-    for (const QWidget *w : pagina.findChildren<QWidget *>())
-        // An editable list's own edit has no name.
-        if ((qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w)) && !w->objectName().isEmpty()) {
-            EXPECT_TRUE(nominati.contains(w->objectName())) << w->objectName().toStdString();
+    for (const PaginaModulo &m : {Pagina<records::TR_Vis_Dis_Nasali>(u"TS_QuestDistNasali"),
+                                  Pagina<records::TR_Vis_Ceca>(u"TS_CECA"), Pagina<records::TR_Vis_Covid>(u"TS_Covid"),
+                                  Pagina<records::TR_Vis_QueLavNot>(u"TS_QueLavNot")}) {
+        SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
+        const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
+        m.controlla(pagina);
+        // A field of the page that no row names is one whose row was renamed away from it:
+        // shown, never stored.
+        const QStringList nominati = m.nominati();
+        for (const QWidget *w : pagina.findChildren<QWidget *>()) {
+            const bool campo = qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w)
+                || qobject_cast<const QPlainTextEdit *>(w)
+                || (qobject_cast<const QAbstractButton *>(w) && static_cast<const QAbstractButton *>(w)->isCheckable());
+            // An editable list's own edit has no name.
+            if (campo && !w->objectName().isEmpty()) {
+                EXPECT_TRUE(nominati.contains(w->objectName())) << w->objectName().toStdString();
+            }
         }
-    QStringList etichette;
-    for (const QLabel *l : pagina.findChildren<QLabel *>())
-        etichette << l->text();
-    for (const auto &campo : records::TR_Vis_Dis_Nasali::Campi())
-        if (campo.controllo.didascalia) {
-            EXPECT_TRUE(etichette.contains(QString::fromUtf16(campo.controllo.didascalia)))
-                << QString::fromUtf16(campo.controllo.nome).toStdString();
-        }
+        QStringList etichette;
+        for (const QLabel *l : pagina.findChildren<QLabel *>())
+            etichette << l->text();
+        for (const QString &testo : m.didascalie())
+            EXPECT_TRUE(etichette.contains(testo)) << testo.toStdString();
+    }
 }

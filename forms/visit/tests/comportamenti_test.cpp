@@ -533,12 +533,6 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         void (TF_Visita::*gestore)(QCheckBox *);
     };
     const Caso casi[] = {
-        {"CECA yes", casella(test::Controllo<QWidget>(*f, u"TS_CECA"_qs), u"MLChB_TOS_ALZ_Si"),
-         casella(test::Controllo<QWidget>(*f, u"TS_CECA"_qs), u"MLChB_TOS_ALZ_No"), &TF_Visita::AggiornaCheckCeca},
-        {"CECA no", f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_No"_qs),
-         f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_Si"_qs), &TF_Visita::AggiornaCheckCeca},
-        {"Covid", casella(test::Controllo<QWidget>(*f, u"TS_Covid"_qs), u"MLChB_Igg_Pos"),
-         casella(test::Controllo<QWidget>(*f, u"TS_Covid"_qs), u"MLChB_Igg_Neg"), &TF_Visita::AggiornaCheckCovid},
         {"emergency staff, last three characters",
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_No_Sve_No"),
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
@@ -558,9 +552,9 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         EXPECT_FALSE(c.gemella->isChecked());
     }
     // A box without a twin is skipped.
-    QCheckBox *sola = casella(test::Controllo<QWidget>(*f, u"TS_CECA"_qs), u"MLChB_TOS_SOLA_Si");
+    QCheckBox *sola = casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Sola_Si");
     sola->setChecked(true);
-    f->AggiornaCheckCeca(sola);
+    f->CtrlAGE(sola);
     EXPECT_TRUE(sola->isChecked());
 
     // Ear wax: "No" against both "Sì", which may both be checked.
@@ -578,12 +572,6 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
     dx->setChecked(true);
     f->ControllaCheckTappoCerume(dx);
     EXPECT_FALSE(no->isChecked());
-
-    // Everything "No" on the CECA page.
-    f->I_CecaTuttoNoClick();
-    EXPECT_TRUE(f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_No"_qs)->isChecked());
-    EXPECT_FALSE(f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_Si"_qs)->isChecked());
-    EXPECT_FALSE(sola->isChecked());
 }
 
 TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)

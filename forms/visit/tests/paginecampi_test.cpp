@@ -1,9 +1,11 @@
-// The field pages that are classes of their own (nasal disorders, night work): what they
-// show of their module's record, what they store back into it, and when they tell of a change.
+// The field pages that are classes of their own (nasal disorders, night work, CECA, COVID,
+// return from abroad): what they show of their module's record, what they store back into
+// it, and when they tell of a change.
 
 #include "core/base/conversioni.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -31,7 +34,8 @@ protected:
     PagineCampiTest()
     {
         t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI, QUELAVNOT, "
-                 u"RIE_TRA) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', 'S', 'S', 'S', 'S');"_qs);
+                 u"RIE_TRA, CECA, COVID) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', 'S', 'S', 'S', 'S', "
+                 u"'S', 'S');"_qs);
     }
     // The visit with its module's row as given.
     std::unique_ptr<TF_Visita> ApriConModulo(const QString &colonne, const QString &valori,
@@ -110,6 +114,48 @@ TEST_F(PagineCampiTest, NightWorkAnsweredAllNoIsStoredAsNo)
     // The first, the one stored "No" and the last question.
     for (const char16_t *colonna : {u"CAR_ISC", u"DIA_MIS", u"DIA_MNI"})
         EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
+}
+
+// A yes/no pair holds one answer: a click on one box unticks its twin, on CECA's page and
+// COVID's alike, and the pair stores as the user left it; CECA's "Tutti No" answers all.
+TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
+{
+    auto f = ApriConModulo(u"TOS_ALZ, TOS_ETA, NOT_CEC"_qs, u"'N', 40, 'tosse'"_qs, u"VIS_CECA"_qs);
+    auto *ceca = Controllo<PaginaCeca>(*f, u"TS_CECA"_qs);
+    auto *covid = Controllo<PaginaCampi>(*f, u"TS_Covid"_qs);
+    EXPECT_TRUE(Controllo<QCheckBox>(*ceca, u"MLChB_TOS_ALZ_No"_qs)->isChecked());
+    EXPECT_EQ(Controllo<QLineEdit>(*ceca, u"MLE_TOS_ETA"_qs)->text(), u"40"_qs);
+    EXPECT_EQ(Controllo<QPlainTextEdit>(*ceca, u"MLM_NOT_CEC"_qs)->toPlainText(), u"tosse"_qs);
+    struct Coppia {
+        PaginaCampi *pagina;
+        const char16_t *si, *no;
+    };
+    for (const Coppia &c : {Coppia{ceca, u"MLChB_TOS_ALZ_Si", u"MLChB_TOS_ALZ_No"},
+                            Coppia{ceca, u"MlChB_ASM_MED_Si", u"MlChB_ASM_MED_No"},
+                            Coppia{covid, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.si).toStdString());
+        auto *si = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.si));
+        auto *no = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.no));
+        no->setChecked(true);
+        si->click();
+        EXPECT_TRUE(si->isChecked());
+        EXPECT_FALSE(no->isChecked());
+        no->click();
+        EXPECT_FALSE(si->isChecked());
+        // Unticking leaves the pair unanswered.
+        no->click();
+        EXPECT_FALSE(si->isChecked() || no->isChecked());
+        si->click();
+    }
+    EXPECT_EQ(covid->Memorizza(f->Liste(), f->Visita()), QString());
+    EXPECT_EQ(Modulo(*f, records::ModuloEsame::Covid).ValoreColonna(u"IGG"_qs).toInt(), 1);
+
+    Controllo<QToolButton>(*ceca, u"I_CecaTuttoNo"_qs)->click();
+    EXPECT_EQ(ceca->Memorizza(f->Liste(), f->Visita()), QString());
+    const core::TMyRecord &r = Modulo(*f, records::ModuloEsame::Ceca);
+    for (const char16_t *colonna : {u"TOS_ALZ", u"ASM_MED", u"FUM_ABI"})
+        EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
+    EXPECT_EQ(r.ValoreColonna(u"TOS_ETA"_qs).toInt(), 40);
 }
 
 // A plain field page, the generic class itself: the return from abroad.

@@ -1,6 +1,9 @@
 #include "records/exams/campimodulo.h"
 #include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_ceca.h"
+#include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,11 @@ template<class R> Modulo Descrivi()
 }
 
 // The modules whose fields stand in one table.
-std::vector<Modulo> Moduli() { return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>()}; }
+std::vector<Modulo> Moduli()
+{
+    return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
+            Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>()};
+}
 
 QStringList Ripetuti(const QStringList &nomi)
 {
@@ -98,6 +105,14 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::SiNoLati(0, u"p"), 2, false, {}, {u"pSI=X"_qs, u"pBilaterale=X"_qs}},
         {stampa::SiNoLati(0, u"p"), 3, false, {}, {u"pNO=X"_qs}},
         {stampa::SiNoLati(0, u"p"), 0, false, {}, {}},
+        // Both keys always, one marked: a form whose boxes are all filled in.
+        {stampa::TriSempre(0, u"si", u"no"), 1, false, {}, {u"si=X"_qs, u"no="_qs}},
+        {stampa::TriSempre(0, u"si", u"no"), 2, false, {}, {u"si="_qs, u"no=X"_qs}},
+        {stampa::TriSempre(0, u"si", u"no"), 0, false, {}, {u"si="_qs, u"no="_qs}},
+        {stampa::NumeroOVuoto(0, u"n"), 7, false, {}, {u"n=7"_qs}},
+        {stampa::NumeroOVuoto(0, u"n"), 0, false, {}, {u"n="_qs}},
+        {stampa::NumeroOVuoto(0, u"n"), -2, false, {}, {u"n="_qs}},
+        {stampa::Altrove(), 1, true, u"x"_qs, {}},
     };
     for (const Caso &c : casi) {
         QStringList righe;
