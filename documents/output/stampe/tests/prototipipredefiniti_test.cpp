@@ -15,6 +15,7 @@
 #include "tests/support/installazionediprova.h"
 #include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/office/documentoword.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 
@@ -37,9 +38,13 @@ protected:
         QDir(core::GetCartellaPrototipi()).removeRecursively();
         ASSERT_TRUE(documents::ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
         documents::RegistraStampeDocumento(&stampe);
+        documents::TDocumentoWord::OsservaSegnalibriMancanti([this](const QString &modello, const QString &nome) {
+            mancanti.append(QFileInfo(modello).fileName() + u": "_qs + nome);
+        });
     }
     void TearDown() override
     {
+        documents::TDocumentoWord::OsservaSegnalibriMancanti({});
         documents::RegistraStampeDocumento(nullptr);
         ArchivioModelli::TearDown();
     }
@@ -50,11 +55,19 @@ protected:
                 || t.contains(u"non trovata"_qs, Qt::CaseInsensitive);
         });
     }
-    // The kind's print on company 7's visit 120 of Sara Pinna: no missing template is told
-    // and one document is written, whose text is returned.
+    // Every value the print wrote found its place in the shipped default.
+    void NessunSegnalibroMancante()
+    {
+        mancanti.removeDuplicates();
+        EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(u'\n').toStdString();
+        mancanti.clear();
+    }
+    // The kind's print on company 7's visit 120 of Sara Pinna: no missing template is told,
+    // one document is written, whose text is returned, and no value lacks its place.
     QString Stampa(int tipo)
     {
         messaggi.Pulisci();
+        mancanti.clear();
         for (const QString &f : FileUscita())
             QFile::remove(dialogo.cartella + f);
         documents::RichiestaStampaDocumento r = test::RichiestaDiProva(tipo, 7, 120);
@@ -64,9 +77,11 @@ protected:
         EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
         const QStringList file = FileUscita();
         EXPECT_EQ(file.size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+        NessunSegnalibroMancante();
         return file.isEmpty() ? QString() : Testo(dialogo.cartella + file.front());
     }
     documents::StampeDocumentoProgramma stampe;
+    QStringList mancanti; // "template: bookmark" written and not found
 };
 
 TEST_F(PrototipiPredefiniti, EveryShippedEntryIsWrittenInItsFolder)
@@ -203,12 +218,14 @@ INSERT INTO VIS_VISIOTEST (COD_VIS, COD_AZI) VALUES (184, 7);
                           Caso{106, 19, 183, QDate(2025, 3, 12)}, Caso{107, 55, 184, QDate(2025, 3, 13)}}) {
         SCOPED_TRACE(c.tipo);
         messaggi.Pulisci();
+        mancanti.clear();
         documents::RichiestaEsamiMultipli r;
         r.tipo = c.tipo;
         r.da = QDate(2025, 1, 1);
         r.a = QDate(2025, 12, 31);
         VORKAN_ASSERT_OK(documents::StampaMultiplaEsami(7, r));
         EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
+        NessunSegnalibroMancante();
         const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(c.singolo, 7, 0, 50, c.visita);
         ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
         const QString referto = cartella.percorso
