@@ -38,6 +38,9 @@ constexpr Voce kVoci[] = {
      u"punteggio_audit punteggio_audit_clinico nome_azienda data_visita dati_dipendente mansione "
      u"luogo_visita nomedottore specializzazione secondariga firmadottore intestazione datiDipendente "
      u"datiDitta datiMansione dataLuogoVisita firma immagineFirmaDottore"},
+    {u"avviso dipendenti assenti a visita medica",
+     u"nomeDottore specializzazione secondaRiga ragioneSociale indirizzoSedeLegale capSedeLegale cittaSedeLegale "
+     u"provinciaSedeLegale dataStampa comuneStampa firmaDottore elencoDipendentiAssenti"},
     {u"avviso_appuntamento_dottore",
      u"nomeDottore specializzazione secondaRiga ragioneSociale cittaSedeLegale provinciaSedeLegale "
      u"capSedeLegale indirizzoSedeLegale nomeDottore2 fax email firma"},
