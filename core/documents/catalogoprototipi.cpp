@@ -118,6 +118,10 @@ QList<VocePrototipo> Crea()
         {u"TRACCIATO FATTURE 626"_qs, F::Foglio, {}, A, false},
         {u"documento_base_Tressavio"_qs, F::Word, {}, A, false},
         {u"fattura_Velmar"_qs, F::Foglio, {85}, A, false},
+        // The San Marino anonymous health report (IS_RSM): the practice's workbook and its
+        // official form.
+        {u"relazione_anonima_sanitaria_rsm"_qs, F::Foglio, {}, A, false},
+        {u"relazione_anonima_sanitaria_rsm"_qs, F::Pdf, {}, A, false},
         // Spreadsheets.
         {u"elenco spirometrie"_qs, F::Foglio, {46}, A},
         {u"elenco vaccinazioni antitetanica"_qs, F::Foglio, {64}, A},
@@ -154,6 +158,7 @@ QString VocePrototipo::File() const
     case F::Layout:
     case F::Html: return nome + u".html"_qs;
     case F::Pagina: return nome + u".htm"_qs;
+    case F::Pdf: return nome + u".pdf"_qs;
     }
     return nome;
 }

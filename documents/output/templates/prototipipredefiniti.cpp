@@ -530,8 +530,10 @@ core::Esito ScriviPrototipoPredefinito(const VocePrototipo &voce, const QString 
     case FormatoPrototipo::Layout:
     case FormatoPrototipo::Html:
     case FormatoPrototipo::Pagina: return ScriviTesto(Html(voce).toUtf8(), file);
+    case FormatoPrototipo::Pdf: break;
     }
-    return core::Esito::riuscito();
+    // An official form is the issuer's own: no default of it is written.
+    return core::Esito::fallito(u"Il prototipo "_qs + voce.File() + u" non ha un modello predefinito."_qs);
 }
 
 core::Esito ScriviPrototipiPredefiniti(const QString &radice)
