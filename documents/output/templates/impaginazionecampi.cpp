@@ -118,6 +118,16 @@ const QHash<QString, QString> &DidascalieProprie()
         {u"ulterioreDescrizioneMansione"_qs, u"Descrizione della mansione"_qs},
         {u"ultimiEsamiEffettuatiQuelm"_qs, u"Ultimi esami eseguiti"_qs},
         {u"noteFinaliVelmar"_qs, u"Note finali"_qs},
+        {u"codiceFiscaleDottore"_qs, u"Codice fiscale del medico"_qs},
+        {u"numeroIscrizioneRsmDottore"_qs, u"Iscrizione all'Ordine dei medici di San Marino"_qs},
+        {u"partitaIvaAzienda"_qs, u"Partita IVA"_qs},
+        {u"sedeLegaleAzienda"_qs, u"Sede legale"_qs},
+        {u"sedeStabilimento"_qs, u"Unità produttiva"_qs},
+        {u"dataSopralluogo"_qs, u"Data del sopralluogo"_qs},
+        {u"dataSopalluogo2"_qs, u"Data del sopralluogo (2)"_qs},
+        {u"luogoSopralluogo"_qs, u"Luoghi visitati"_qs},
+        {u"testoSopralluogo"_qs, u"Esito del sopralluogo"_qs},
+        {u"cicloProduttivo"_qs, u"Ciclo produttivo"_qs},
     };
     return d;
 }

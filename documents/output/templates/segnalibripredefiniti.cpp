@@ -491,6 +491,10 @@ constexpr Voce kVoci[] = {
      u"dataNascitaDipendente comuneProvinciaNascitaDipendente dataAssunzione contrattoLavoro "
      u"mansioneDipendente ulterioreDescrizioneMansione dataStampa comuneStampa firmaDottore "
      u"nazioneTrasferta dataInizioTrasferta dataFineTrasferta noteTrasferta"},
+    {u"sopralluogo",
+     u"nomeDottore specializzazione secondaRiga codiceFiscaleDottore nomeAzienda dataSopralluogo sedeStabilimento "
+     u"firmaDottore dataStampa partitaIvaAzienda sedeLegaleAzienda numeroIscrizioneRsmDottore dataSopalluogo2 "
+     u"attivitaAzienda cicloProduttivo testoSopralluogo luogoSopralluogo"},
     {u"spirometria",
      u"nomeDottore specializzazione secondaRiga nomeAzienda nomeReparto mansioneDipendente "
      u"cognomeDipendente nomeDipendente sessoDipendente dataNascitaDipendente "

@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -64,7 +66,7 @@ protected:
     }
     // The kind's print on company 7's visit 120 of Sara Pinna: no missing template is told,
     // one document is written, whose text is returned, and no value lacks its place.
-    QString Stampa(int tipo)
+    QString Stampa(int tipo, const std::function<void(documents::RichiestaStampaDocumento &)> &completa = {})
     {
         messaggi.Pulisci();
         mancanti.clear();
@@ -73,6 +75,8 @@ protected:
         documents::RichiestaStampaDocumento r = test::RichiestaDiProva(tipo, 7, 120);
         r.reparto = 4;
         r.dipendente = 50;
+        if (completa)
+            completa(r);
         documents::StampaDocumento(r);
         EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
         const QStringList file = FileUscita();
@@ -152,6 +156,16 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
             EXPECT_TRUE(testo.contains(u"evitare sollevamenti oltre 15 kg"_qs)) << testo.toStdString();
         }
     }
+}
+
+// The report of the company's inspection of the day.
+TEST_F(PrototipiPredefiniti, TheInspectionReportOfTheDay)
+{
+    t.Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, LUOGO, NOT_SOP) "
+             "VALUES (7, '2025-05-06', 0, 'Cortile', 'Estintori da revisionare')"_qs);
+    const QString testo =
+        Stampa(60, [](documents::RichiestaStampaDocumento &r) { r.dataSopralluogo = QDate(2025, 5, 6).startOfDay(); });
+    EXPECT_TRUE(testo.contains(u"Officine"_qs) && testo.contains(u"Estintori da revisionare"_qs)) << testo.toStdString();
 }
 
 // The audiometry card, on a visit whose exam type carries the audiometry module.
