@@ -402,6 +402,8 @@ constexpr Voce kVoci[] = {
     {u"primo_appuntamento_nuova_azienda",
      u"nomeDottore specializzazione secondaRiga ragioneSociale cittaSedeLegale provinciaSedeLegale "
      u"capSedeLegale indirizzoSedeLegale nomeDottore2 cittaSedeLegale2 fax email firma"},
+    {u"protocollo sanitario rsm",
+     u"nomeAzienda dataStampa1 dataStampa2"},
     {u"protocollo_sanitario",
      u"nomeDottore specializzazione secondaRiga nomeAzienda nomeAzienda2 indirizzoAzienda "
      u"stabilimentoAzienda telefonoAzienda attivitaAzienda cicloProduttivo annotazioniAzienda "

@@ -135,7 +135,7 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
         {93, u"Pinna"},  {97, u"Pinna"},  {98, u"Pinna"},  {103, u"Pinna"}, {108, u"Pinna"}, {109, u"Pinna"},
         {114, u"Pinna"}, {117, u"Pinna"}, {118, u"Pinna"}, {6, u"Officine"}, {17, u"Officine"}, {48, u"Officine"},
         {49, u"Officine"}, {50, u"Officine"}, {51, u"Officine"}, {52, u"Officine"}, {61, u"Officine"},
-        {68, u"Officine"}, {78, u"Officine"},
+        {68, u"Officine"}, {78, u"Officine"}, {56, u"Officine"},
         // The exam rows of the visit.
         {19, u"Pinna"}, {20, u"Pinna"}, {28, u"Pinna"}, {29, u"Pinna"}, {30, u"Pinna"}, {33, u"Pinna"},
         {35, u"Pinna"}, {36, u"Pinna"}, {55, u"Pinna"}, {63, u"Pinna"}, {67, u"Pinna"}, {69, u"Pinna"},
