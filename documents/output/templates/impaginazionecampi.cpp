@@ -128,6 +128,25 @@ const QHash<QString, QString> &DidascalieProprie()
         {u"luogoSopralluogo"_qs, u"Luoghi visitati"_qs},
         {u"testoSopralluogo"_qs, u"Esito del sopralluogo"_qs},
         {u"cicloProduttivo"_qs, u"Ciclo produttivo"_qs},
+        // The lifting index: each factor's choice, then its value.
+        {u"cpValore"_qs, u"Età e sesso"_qs},
+        {u"cpIndice"_qs, u"Costante di peso (kg)"_qs},
+        {u"faValore"_qs, u"Altezza delle mani da terra"_qs},
+        {u"faIndice"_qs, u"Fattore altezza"_qs},
+        {u"fbValore"_qs, u"Dislocazione verticale"_qs},
+        {u"fbIndice"_qs, u"Fattore dislocazione verticale"_qs},
+        {u"fcValore"_qs, u"Distanza orizzontale"_qs},
+        {u"fcIndice"_qs, u"Fattore orizzontale"_qs},
+        {u"fdValore"_qs, u"Dislocazione angolare"_qs},
+        {u"fdIndice"_qs, u"Fattore angolare"_qs},
+        {u"feValore"_qs, u"Presa del carico"_qs},
+        {u"feIndice"_qs, u"Fattore presa"_qs},
+        {u"ffValore"_qs, u"Frequenza dei gesti"_qs},
+        {u"ffIndice"_qs, u"Fattore frequenza"_qs},
+        {u"ps1"_qs, u"Peso sollevato (kg)"_qs},
+        {u"ps2"_qs, u"Peso sollevato (kg) (2)"_qs},
+        {u"plr"_qs, u"Peso limite raccomandato (kg)"_qs},
+        {u"is"_qs, u"Indice di sollevamento"_qs},
     };
     return d;
 }

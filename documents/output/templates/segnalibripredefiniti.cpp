@@ -399,11 +399,14 @@ constexpr Voce kVoci[] = {
      u"nomeDottore specializzazione secondaRiga nomeAzienda dataStampa numeroCertificati nomiDipendenti "
      u"periodoVisite comuneSedeLegaleAzienda provinciaSedeLegaleAzienda indirizzoSedeLegaleAzienda "
      u"capSedeLegaleAzienda firmaDottore"},
+    {u"niosh",
+     u"nomeDottore specializzazione secondaRiga firmaDottore dataStampa nomeAzienda mansioneDipendente "
+     u"datiDipendente cpValore cpIndice faValore faIndice fbValore fbIndice fcValore fcIndice fdValore fdIndice "
+     u"feValore feIndice ffValore ffIndice ps1 ps2 plr is"},
     {u"primo_appuntamento_nuova_azienda",
      u"nomeDottore specializzazione secondaRiga ragioneSociale cittaSedeLegale provinciaSedeLegale "
      u"capSedeLegale indirizzoSedeLegale nomeDottore2 cittaSedeLegale2 fax email firma"},
-    {u"protocollo sanitario rsm",
-     u"nomeAzienda dataStampa1 dataStampa2"},
+    {u"protocollo sanitario rsm", u"nomeAzienda dataStampa1 dataStampa2"},
     {u"protocollo_sanitario",
      u"nomeDottore specializzazione secondaRiga nomeAzienda nomeAzienda2 indirizzoAzienda "
      u"stabilimentoAzienda telefonoAzienda attivitaAzienda cicloProduttivo annotazioniAzienda "
