@@ -223,8 +223,9 @@ std::optional<CampiModello> CampiPropri(const QString &nome)
                              {u"Partita IVA", u"partitaIva"},
                              {u"Data", u"dataPreventivo"}},
                             {{u"Nota *", u"unaStellina"}, {u"Nota **", u"dueStelline"}}};
-    // The grid invoice's print fills only its grid: no field to label.
-    if (nome == u"fatturaBorveda"_qs)
+    // The grid invoice's print fills only its grid, and the bases only gather documents: no
+    // field to label.
+    if (nome == u"fatturaBorveda"_qs || nome.startsWith(u"documento_base"_qs))
         return CampiModello{{}, {}};
     // The statistics tables and charts go in at "accertamentiSanitari".
     if (nome == u"relazione_sanitaria"_qs)
@@ -447,6 +448,9 @@ core::Esito ScriviWord(const VocePrototipo &voce, const QString &file)
     else
         CampiEtichettati(word, propri ? propri->testa : Campi(voce.soggetto));
     TabelleProprie(word, voce);
+    // The editor's text goes below the heading.
+    if (voce.nome == u"documento_base"_qs)
+        ParagrafoSegnalibro(word, {}, u"Bookmark1"_qs);
     if (propri)
         CampiEtichettati(word, propri->coda);
     return word.Salva(file);

@@ -200,6 +200,8 @@ TEST_F(PrototipiPredefiniti, ThePeriodDocumentsAndTheBatchesOfTheCompany)
         SCOPED_TRACE(tipo);
         const QString testo = Stampa(tipo);
         EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
+        // The base the batch gathers its documents in adds no empty company fields.
+        EXPECT_FALSE(testo.contains(u"Referente: "_qs)) << testo.toStdString();
     }
 }
 
