@@ -128,6 +128,22 @@ const QHash<QString, QString> &DidascalieProprie()
         {u"luogoSopralluogo"_qs, u"Luoghi visitati"_qs},
         {u"testoSopralluogo"_qs, u"Esito del sopralluogo"_qs},
         {u"cicloProduttivo"_qs, u"Ciclo produttivo"_qs},
+        // The medical record names the worker's and company's data the other way round.
+        {u"dipendenteCognome"_qs, u"Cognome"_qs},
+        {u"dipendenteNome"_qs, u"Nome"_qs},
+        {u"dipendenteSesso"_qs, u"Sesso"_qs},
+        {u"dipendenteComuneNascita"_qs, u"Luogo di nascita"_qs},
+        {u"dipendenteDataNascita"_qs, u"Data di nascita"_qs},
+        {u"dipendenteIndirizzo"_qs, u"Indirizzo"_qs},
+        {u"dipendenteTelefono"_qs, u"Telefono"_qs},
+        {u"dipendenteNazionalita"_qs, u"Nazionalità"_qs},
+        {u"dipendenteCodiceFiscale"_qs, u"Codice fiscale"_qs},
+        {u"dipendenteDocumentoIdentita"_qs, u"Documento d'identità"_qs},
+        {u"dipendenteDataAssunzione"_qs, u"Data di assunzione"_qs},
+        {u"anamnesiPatologicaDipendente"_qs, u"Anamnesi patologica"_qs},
+        {u"aziendaUnitaProduttiva"_qs, u"Unità produttiva"_qs},
+        {u"aziendaIndirizzo"_qs, u"Indirizzo"_qs},
+        {u"aziendaAttivita"_qs, u"Attività"_qs},
         // The lifting index: each factor's choice, then its value.
         {u"cpValore"_qs, u"Età e sesso"_qs},
         {u"cpIndice"_qs, u"Costante di peso (kg)"_qs},
@@ -266,7 +282,7 @@ Gruppo GruppoDi(const QString &nome, const QStringList &tutti)
         return Gruppo::Firma;
     if (uno({u"trasmissione", u"modalitainvio"}))
         return Gruppo::Trasmissione;
-    if (uno({u"medicocurante"}))
+    if (uno({u"medicocurante"}) || n.startsWith(u"anamnesi"_qs))
         return Gruppo::Dati;
     if (uno({u"dottore", u"medico_competente", u"specializzazione", u"secondariga", u"intestazione"}))
         return Gruppo::Medico;
@@ -300,7 +316,9 @@ QString TitoloGruppo(Gruppo g, const QString &titoloDati)
     return {};
 }
 
-QList<GruppoCampi> Raggruppa(const QStringList &nomi, const QString &titoloDati)
+// With giudizio the judgement's data in the order a certificate is read, else in the
+// filler's (a record's history before its examination and judgement).
+QList<GruppoCampi> Raggruppa(const QStringList &nomi, const QString &titoloDati, bool giudizio)
 {
     constexpr Gruppo ordine[] = {Gruppo::Medico,       Gruppo::Azienda, Gruppo::Lavoratore, Gruppo::Dati,
                                  Gruppo::Trasmissione, Gruppo::Firma,   Gruppo::AltreForme};
@@ -315,7 +333,8 @@ QList<GruppoCampi> Raggruppa(const QStringList &nomi, const QString &titoloDati)
         for (qsizetype i = 0; i < nomi.size(); ++i)
             if (GruppoDi(radici[i], radici) == g)
                 indici << i;
-        std::ranges::stable_sort(indici, {}, [&](qsizetype i) { return Rango(radici[i]); });
+        if (giudizio)
+            std::ranges::stable_sort(indici, {}, [&](qsizetype i) { return Rango(radici[i]); });
         GruppoCampi gruppo{TitoloGruppo(g, titoloDati), {}, g == Gruppo::AltreForme};
         for (const qsizetype i : indici)
             gruppo.campi.append({Didascalia(radici[i], nomeCompleto), nomi[i]});
@@ -393,7 +412,9 @@ QList<CopiaCampi> ImpaginaCampi(const QStringList &segnalibri, const QString &ti
             else if (i > 0)
                 titolo = u"Giudizio di idoneità - copia "_qs + QString::number(i);
         }
-        copie.append({titolo, Raggruppa(nomi[i], i > 0 ? u"Visita e giudizio di idoneità"_qs : titoloDati)});
+        copie.append(
+            {titolo,
+             Raggruppa(nomi[i], i > 0 ? u"Visita e giudizio di idoneità"_qs : titoloDati, certificato || i > 0)});
     }
     return copie;
 }
