@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/catalogoprototipi.h"
 #include "statutory/relazionesanitariarsm.h"
 
 #include <QList>
@@ -16,8 +17,9 @@ class Database;
 // window and the batch alike.
 namespace vorkan::statutory {
 
-// The base form's name in the templates folder.
-inline const QString FilePdfBaseRsm = u"relazione_anonima_sanitaria_rsm.pdf"_qs;
+// The base form's name in the templates folder, as the catalogue lists it.
+inline const QString FilePdfBaseRsm =
+    core::VoceCatalogo(u"relazione_anonima_sanitaria_rsm"_qs, core::FormatoPrototipo::Pdf)->File();
 
 // The templates folder and the base form's path; false, with the reason, when either is
 // missing.

@@ -4,6 +4,7 @@
 #include "core/files/servizifile.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace vorkan::core {
 
@@ -117,6 +118,10 @@ QList<VocePrototipo> Crea()
         {u"TRACCIATO FATTURE 626"_qs, F::Foglio, {}, A, false},
         {u"documento_base_Tressavio"_qs, F::Word, {}, A, false},
         {u"fattura_Velmar"_qs, F::Foglio, {85}, A, false},
+        // The San Marino anonymous health report (IS_RSM): the practice's workbook and its
+        // official form.
+        {u"relazione_anonima_sanitaria_rsm"_qs, F::Foglio, {}, A, false},
+        {u"relazione_anonima_sanitaria_rsm"_qs, F::Pdf, {}, A, false},
         // Spreadsheets.
         {u"elenco spirometrie"_qs, F::Foglio, {46}, A},
         {u"elenco vaccinazioni antitetanica"_qs, F::Foglio, {64}, A},
@@ -153,6 +158,7 @@ QString VocePrototipo::File() const
     case F::Layout:
     case F::Html: return nome + u".html"_qs;
     case F::Pagina: return nome + u".htm"_qs;
+    case F::Pdf: return nome + u".pdf"_qs;
     }
     return nome;
 }
@@ -167,11 +173,19 @@ QString VocePrototipo::Titolo() const
     // The forms page is the practice's forms, whatever its file is called.
     if (formato == F::Pagina)
         return u"Modulistica"_qs;
-    QString t = nome;
-    t.replace(u'_', u' ');
-    if (!t.isEmpty())
-        t[0] = t[0].toUpper();
-    return t;
+    // The file names go without accents and in lower case; the heading is read.
+    static const QHash<QString, QString> parole{
+        {u"idoneita"_qs, u"idoneità"_qs}, {u"maternita"_qs, u"maternità"_qs}, {u"rsm"_qs, u"RSM"_qs},
+        {u"covid"_qs, u"COVID"_qs},       {u"vdt"_qs, u"VDT"_qs},             {u"niosh"_qs, u"NIOSH"_qs},
+        {u"ceca"_qs, u"CECA"_qs},         {u"audit"_qs, u"AUDIT"_qs},         {u"c"_qs, u"C"_qs},
+    };
+    QStringList t = QString(nome).replace(u'_', u' ').split(u' ');
+    for (QString &parola : t)
+        parola = parole.value(parola, parola);
+    QString titolo = t.join(u' ');
+    if (!titolo.isEmpty())
+        titolo[0] = titolo[0].toUpper();
+    return titolo;
 }
 
 const QList<VocePrototipo> &CatalogoPrototipi()

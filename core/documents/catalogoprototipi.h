@@ -19,6 +19,7 @@ enum class FormatoPrototipo {
     Email,    // <name>.eml
     Html,     // <name>.html, a mail body filled by placeholder
     Pagina,   // <name>.htm in the forms folder
+    Pdf,      // <name>.pdf, a form filled by field name
 };
 
 // Whose data fill the template, in the bookmark names of its filler: the company's letters,

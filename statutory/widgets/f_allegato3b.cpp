@@ -242,7 +242,7 @@ QString TF_Allegato3B::VerificaModello(QString &modello) const
     QString nome;
     const core::VocePrototipo *voce = nullptr;
     if (m_anonimo)
-        nome = u"relazione_anonima_sanitaria_rsm.xls"_qs;
+        voce = core::VoceCatalogo(u"relazione_anonima_sanitaria_rsm"_qs, core::FormatoPrototipo::Foglio);
     else if (MLRB_Tipo2012->isChecked() || MLRB_Tipo2016->isChecked())
         voce = core::VoceCatalogo(MLRB_Tipo2012->isChecked() ? u"schema_allegato_3b_2012"_qs
                                                              : u"schema_allegato_3b_2016"_qs,
@@ -250,7 +250,7 @@ QString TF_Allegato3B::VerificaModello(QString &modello) const
     if (voce)
         nome = voce->File();
     // The workbook as XLSX or the practice's older XLS.
-    const core::EsitoPrototipo p = voce ? core::CercaPrototipo(*voce) : core::CercaPrototipo(nome);
+    const core::EsitoPrototipo p = voce ? core::CercaPrototipo(*voce) : core::EsitoPrototipo{};
     modello = p.ok ? p.percorso : QDir(cartella).filePath(nome);
     if (nome.isEmpty() || !p.ok)
         return u"File excel di base per "_qs + m_tipo + u" \""_qs + cartella + u"\" non trovato o non raggiungibile.\r\n"_qs

@@ -31,7 +31,8 @@ TEST(CatalogoPrototipi, AnEntryIsFoundAsItsPrintsAskForIt)
     inst.ImpostaRoot(inst.Cartella());
     const QString cartella = core::GetCartellaPrototipi();
     for (const char *f : {"CERTIFICATO_IDONEITA.DOCX", "documento_base.odt", "schema_allegato_3b_2012.xls",
-                          "certificato idoneita.html"})
+                          "certificato idoneita.html", "relazione_anonima_sanitaria_rsm.xls",
+                          "relazione_anonima_sanitaria_rsm.pdf"})
         InstallazioneDiProva::ScriviFile(cartella + QString::fromLatin1(f), "x");
     struct Caso {
         const char16_t *nome;
@@ -45,7 +46,10 @@ TEST(CatalogoPrototipi, AnEntryIsFoundAsItsPrintsAskForIt)
                           Caso{u"documento_base", F::Word, 1, ""},
                           Caso{u"schema_allegato_3b_2012", F::Foglio, 0, "schema_allegato_3b_2012.xls"},
                           Caso{u"certificato idoneita", F::Layout, 0, "certificato idoneita.html"},
-                          Caso{u"proroga idoneita", F::Word, 1, ""}}) {
+                          Caso{u"proroga idoneita", F::Word, 1, ""},
+                          // The San Marino anonymous report's workbook and form.
+                          Caso{u"relazione_anonima_sanitaria_rsm", F::Foglio, 0, "relazione_anonima_sanitaria_rsm.xls"},
+                          Caso{u"relazione_anonima_sanitaria_rsm", F::Pdf, 0, "relazione_anonima_sanitaria_rsm.pdf"}}) {
         SCOPED_TRACE(QString::fromUtf16(c.nome).toStdString());
         const core::VocePrototipo *voce = core::VoceCatalogo(QString::fromUtf16(c.nome), c.formato);
         ASSERT_NE(voce, nullptr);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <utility>
 
 namespace vorkan::documents {
 
@@ -208,11 +209,29 @@ bool TDocumentoWord::svuotaSegnalibro(Segnalibro &s)
     return true;
 }
 
+namespace {
+TDocumentoWord::OsservatoreSegnalibri &Osservatore()
+{
+    static TDocumentoWord::OsservatoreSegnalibri osservatore;
+    return osservatore;
+}
+} // namespace
+
+void TDocumentoWord::OsservaSegnalibriMancanti(OsservatoreSegnalibri osservatore)
+{
+    Osservatore() = std::move(osservatore);
+}
+
 void TDocumentoWord::ImpostaSegnalibro(const QString &valore, const QString &nome, bool impostaTutti)
 {
     Segnalibro s;
-    if (!trovaSegnalibro(nome, s))
+    if (!trovaSegnalibro(nome, s)) {
+        if (Osservatore() && !m_impostati.contains(nome))
+            Osservatore()(File(), nome);
         return;
+    }
+    if (Osservatore())
+        m_impostati.append(nome);
     PortaNelParagrafo(s.inizio, true);
     PortaNelParagrafo(s.fine, false);
     if (!Paragrafo(s.inizio) || !Paragrafo(s.fine))

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <pugixml.hpp>
 
 namespace vorkan::documents {
@@ -34,6 +36,10 @@ public:
     // without it the value goes before the content. The value takes the run formatting at
     // the bookmark. A missing bookmark is skipped.
     void ImpostaSegnalibro(const QString &valore, const QString &nome, bool impostaTutti);
+    // Told of each bookmark a fill names and the document lacks, with the template's path:
+    // the checks that a template has a place for every value its print writes. Empty: none.
+    using OsservatoreSegnalibri = std::function<void(const QString &modello, const QString &segnalibro)>;
+    static void OsservaSegnalibriMancanti(OsservatoreSegnalibri osservatore);
     // The text inside a bookmark; empty when it is missing.
     QString TestoSegnalibro(const QString &nome);
 
@@ -96,6 +102,7 @@ private:
     core::Esito inserisciImmagine(const QString &file, const QString &nome, int modo, double fa, double fl);
 
     TPacchetto m_pacchetto;
+    QStringList m_impostati; // the bookmarks filled, which a second fill no longer finds
 };
 
 // A paragraph holding an empty bookmark, before prima (null: before the last section's

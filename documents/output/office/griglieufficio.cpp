@@ -178,7 +178,7 @@ bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri
             continue;
         const QString nome = riga.left(uguale);
         const QString valore = riga.mid(uguale + 1);
-        if ((scriviVuoti || !valore.isEmpty()) && word.EsisteSegnalibro(nome))
+        if (scriviVuoti || !valore.isEmpty())
             word.ImpostaSegnalibro(valore, nome, scriviVuoti);
     }
     if (salvaInPosto) {

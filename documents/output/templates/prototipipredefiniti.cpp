@@ -3,6 +3,8 @@
 #include "documents/output/office/documentoodt.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/excel.h"
+#include "documents/output/templates/impaginazionecampi.h"
+#include "documents/output/templates/segnalibripredefiniti.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,8 +223,9 @@ std::optional<CampiModello> CampiPropri(const QString &nome)
                              {u"Partita IVA", u"partitaIva"},
                              {u"Data", u"dataPreventivo"}},
                             {{u"Nota *", u"unaStellina"}, {u"Nota **", u"dueStelline"}}};
-    // The grid invoice's print fills only its grid: no field to label.
-    if (nome == u"fatturaBorveda"_qs)
+    // The grid invoice's print fills only its grid, and the bases only gather documents: no
+    // field to label.
+    if (nome == u"fatturaBorveda"_qs || nome.startsWith(u"documento_base"_qs))
         return CampiModello{{}, {}};
     // The statistics tables and charts go in at "accertamentiSanitari".
     if (nome == u"relazione_sanitaria"_qs)
@@ -369,14 +372,65 @@ void TabelleProprie(TDocumentoWord &word, const VocePrototipo &voce)
     }
 }
 
-// A paragraph per field at the end of the body: its label, then its bookmark.
+// How a labelled field prints: as the text, in small print, or not at all (a picture's
+// file name that the template's own picture stands for).
+enum class Stampa { Normale, Piccola, Nascosta };
+
+// A paragraph at the end of the body: the label, then the bookmark, whose value takes the
+// label's look.
+void CampoEtichettato(TDocumentoWord &word, const QString &etichetta, const QString &segnalibro,
+                      Stampa stampa = Stampa::Normale)
+{
+    pugi::xml_node p = ParagrafoSegnalibro(word, {}, segnalibro);
+    pugi::xml_node r = p.prepend_child("w:r");
+    if (stampa != Stampa::Normale) {
+        pugi::xml_node rPr = r.append_child("w:rPr");
+        if (stampa == Stampa::Nascosta)
+            rPr.append_child("w:vanish");
+        else
+            rPr.append_child("w:sz").append_attribute("w:val") = "14";
+    }
+    pugi::xml_node t = r.append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set((etichetta + u": "_qs).toUtf8().constData());
+}
+
 void CampiEtichettati(TDocumentoWord &word, const QList<Campo> &campi)
 {
-    for (const auto &[etichetta, segnalibro] : campi) {
-        pugi::xml_node p = ParagrafoSegnalibro(word, {}, QString::fromUtf16(segnalibro));
-        pugi::xml_node t = p.prepend_child("w:r").append_child("w:t");
-        t.append_attribute("xml:space") = "preserve";
-        t.text().set((QString::fromUtf16(etichetta) + u": "_qs).toUtf8().constData());
+    for (const auto &[etichetta, segnalibro] : campi)
+        CampoEtichettato(word, QString::fromUtf16(etichetta), QString::fromUtf16(segnalibro));
+}
+
+// What heads the fields of the document's own: the visit's, the exam's, the letter's.
+QString TitoloDati(SoggettoPrototipo soggetto)
+{
+    switch (soggetto) {
+    case SoggettoPrototipo::Idoneita: return u"Visita e giudizio di idoneità"_qs;
+    case SoggettoPrototipo::Cartella: return u"Visita"_qs;
+    case SoggettoPrototipo::Esame: return u"Esame"_qs;
+    case SoggettoPrototipo::MalattiaProfessionale: return u"Malattia professionale"_qs;
+    case SoggettoPrototipo::Azienda:
+    case SoggettoPrototipo::Dipendente: break;
+    }
+    return u"Contenuto"_qs;
+}
+
+// Each copy on a page of its own, under its title; each group under its heading.
+void CampiImpaginati(TDocumentoWord &word, const QList<CopiaCampi> &copie)
+{
+    for (qsizetype i = 0; i < copie.size(); ++i) {
+        if (i > 0)
+            word.InserisciInterruzionePagina();
+        if (!copie[i].titolo.isEmpty())
+            Paragrafo(word, copie[i].titolo, true);
+        for (const GruppoCampi &g : copie[i].gruppi) {
+            Paragrafo(word, g.titolo, true);
+            for (const auto &[didascalia, segnalibro] : g.campi) {
+                const bool immagine = segnalibro.startsWith(u"immagine"_qs) || segnalibro.startsWith(u"I_"_qs);
+                CampoEtichettato(word, didascalia, segnalibro,
+                                 immagine ? Stampa::Nascosta : g.minore ? Stampa::Piccola : Stampa::Normale);
+            }
+        }
     }
 }
 
@@ -386,8 +440,17 @@ core::Esito ScriviWord(const VocePrototipo &voce, const QString &file)
     word.Nuovo();
     Paragrafo(word, voce.Titolo(), true);
     const std::optional<CampiModello> propri = CampiPropri(voce.nome);
-    CampiEtichettati(word, propri ? propri->testa : Campi(voce.soggetto));
+    // The fields the template's print writes, laid out for reading; a template no print
+    // table covers labels its family's fields.
+    if (const QStringList segnalibri = SegnalibriPredefiniti(voce.nome); !propri && !segnalibri.isEmpty())
+        CampiImpaginati(word, ImpaginaCampi(segnalibri, TitoloDati(voce.soggetto),
+                                            voce.soggetto == SoggettoPrototipo::Idoneita));
+    else
+        CampiEtichettati(word, propri ? propri->testa : Campi(voce.soggetto));
     TabelleProprie(word, voce);
+    // The editor's text goes below the heading.
+    if (voce.nome == u"documento_base"_qs)
+        ParagrafoSegnalibro(word, {}, u"Bookmark1"_qs);
     if (propri)
         CampiEtichettati(word, propri->coda);
     return word.Salva(file);
@@ -471,8 +534,10 @@ core::Esito ScriviPrototipoPredefinito(const VocePrototipo &voce, const QString 
     case FormatoPrototipo::Layout:
     case FormatoPrototipo::Html:
     case FormatoPrototipo::Pagina: return ScriviTesto(Html(voce).toUtf8(), file);
+    case FormatoPrototipo::Pdf: break;
     }
-    return core::Esito::riuscito();
+    // An official form is the issuer's own: no default of it is written.
+    return core::Esito::fallito(u"Il prototipo "_qs + voce.File() + u" non ha un modello predefinito."_qs);
 }
 
 core::Esito ScriviPrototipiPredefiniti(const QString &radice)

@@ -1,4 +1,7 @@
+#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "forms/registry/calcoloniosh.h"
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/f_gestionedipendenteniosh.h"
@@ -8,6 +11,7 @@
 #include "tests/admin/ambienteadmin.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "records/employee_visit/dipendente.h"
+#include "tests/support/attese.h"
 #include "tests/support/personalizzazionidiprova.h"
 
 #include <QAbstractButton>
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +226,15 @@ TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
         valori.insert(riga.left(uguale), riga.mid(uguale + 1));
     }
     EXPECT_EQ(nomi, kSegnalibri);
+    // The shipped default has a place for each.
+    const QTemporaryDir cartella;
+    const core::VocePrototipo *voce = core::VoceCatalogo(u"niosh"_qs);
+    ASSERT_NE(voce, nullptr);
+    VORKAN_ASSERT_OK(documents::ScriviPrototipoPredefinito(*voce, cartella.path()));
+    documents::TDocumentoWord predefinito;
+    VORKAN_ASSERT_OK(predefinito.Apri(cartella.filePath(voce->File())));
+    for (const QString &nome : nomi)
+        EXPECT_TRUE(predefinito.EsisteSegnalibro(nome)) << nome.toStdString();
     EXPECT_EQ(valori[u"mansioneDipendente"_qs], u"AUTISTA"_qs);
     EXPECT_EQ(valori[u"nomeAzienda"_qs], u"Officine: Sarde"_qs);
     EXPECT_EQ(valori[u"datiDipendente"_qs], u"ROSSI MARIO nato a CAGLIARI (CA) il 01/01/1980"_qs);

@@ -15,12 +15,15 @@
 #include "tests/support/installazionediprova.h"
 #include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/office/documentoword.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +40,13 @@ protected:
         QDir(core::GetCartellaPrototipi()).removeRecursively();
         ASSERT_TRUE(documents::ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
         documents::RegistraStampeDocumento(&stampe);
+        documents::TDocumentoWord::OsservaSegnalibriMancanti([this](const QString &modello, const QString &nome) {
+            mancanti.append(QFileInfo(modello).fileName() + u": "_qs + nome);
+        });
     }
     void TearDown() override
     {
+        documents::TDocumentoWord::OsservaSegnalibriMancanti({});
         documents::RegistraStampeDocumento(nullptr);
         ArchivioModelli::TearDown();
     }
@@ -50,23 +57,35 @@ protected:
                 || t.contains(u"non trovata"_qs, Qt::CaseInsensitive);
         });
     }
-    // The kind's print on company 7's visit 120 of Sara Pinna: no missing template is told
-    // and one document is written, whose text is returned.
-    QString Stampa(int tipo)
+    // Every value the print wrote found its place in the shipped default.
+    void NessunSegnalibroMancante()
+    {
+        mancanti.removeDuplicates();
+        EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(u'\n').toStdString();
+        mancanti.clear();
+    }
+    // The kind's print on company 7's visit 120 of Sara Pinna: no missing template is told,
+    // one document is written, whose text is returned, and no value lacks its place.
+    QString Stampa(int tipo, const std::function<void(documents::RichiestaStampaDocumento &)> &completa = {})
     {
         messaggi.Pulisci();
+        mancanti.clear();
         for (const QString &f : FileUscita())
             QFile::remove(dialogo.cartella + f);
         documents::RichiestaStampaDocumento r = test::RichiestaDiProva(tipo, 7, 120);
         r.reparto = 4;
         r.dipendente = 50;
+        if (completa)
+            completa(r);
         documents::StampaDocumento(r);
         EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
         const QStringList file = FileUscita();
         EXPECT_EQ(file.size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+        NessunSegnalibroMancante();
         return file.isEmpty() ? QString() : Testo(dialogo.cartella + file.front());
     }
     documents::StampeDocumentoProgramma stampe;
+    QStringList mancanti; // "template: bookmark" written and not found
 };
 
 TEST_F(PrototipiPredefiniti, EveryShippedEntryIsWrittenInItsFolder)
@@ -116,7 +135,7 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
         {93, u"Pinna"},  {97, u"Pinna"},  {98, u"Pinna"},  {103, u"Pinna"}, {108, u"Pinna"}, {109, u"Pinna"},
         {114, u"Pinna"}, {117, u"Pinna"}, {118, u"Pinna"}, {6, u"Officine"}, {17, u"Officine"}, {48, u"Officine"},
         {49, u"Officine"}, {50, u"Officine"}, {51, u"Officine"}, {52, u"Officine"}, {61, u"Officine"},
-        {68, u"Officine"},
+        {68, u"Officine"}, {78, u"Officine"}, {56, u"Officine"},
         // The exam rows of the visit.
         {19, u"Pinna"}, {20, u"Pinna"}, {28, u"Pinna"}, {29, u"Pinna"}, {30, u"Pinna"}, {33, u"Pinna"},
         {35, u"Pinna"}, {36, u"Pinna"}, {55, u"Pinna"}, {63, u"Pinna"}, {67, u"Pinna"}, {69, u"Pinna"},
@@ -137,6 +156,16 @@ TEST_F(PrototipiPredefiniti, EachKindsPrintMakesADocumentOfItsCompanyOrEmployee)
             EXPECT_TRUE(testo.contains(u"evitare sollevamenti oltre 15 kg"_qs)) << testo.toStdString();
         }
     }
+}
+
+// The report of the company's inspection of the day.
+TEST_F(PrototipiPredefiniti, TheInspectionReportOfTheDay)
+{
+    t.Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, LUOGO, NOT_SOP) "
+             "VALUES (7, '2025-05-06', 0, 'Cortile', 'Estintori da revisionare')"_qs);
+    const QString testo =
+        Stampa(60, [](documents::RichiestaStampaDocumento &r) { r.dataSopralluogo = QDate(2025, 5, 6).startOfDay(); });
+    EXPECT_TRUE(testo.contains(u"Officine"_qs) && testo.contains(u"Estintori da revisionare"_qs)) << testo.toStdString();
 }
 
 // The audiometry card, on a visit whose exam type carries the audiometry module.
@@ -171,6 +200,8 @@ TEST_F(PrototipiPredefiniti, ThePeriodDocumentsAndTheBatchesOfTheCompany)
         SCOPED_TRACE(tipo);
         const QString testo = Stampa(tipo);
         EXPECT_TRUE(testo.contains(nome)) << testo.toStdString();
+        // The base the batch gathers its documents in adds no empty company fields.
+        EXPECT_FALSE(testo.contains(u"Referente: "_qs)) << testo.toStdString();
     }
 }
 
@@ -203,12 +234,14 @@ INSERT INTO VIS_VISIOTEST (COD_VIS, COD_AZI) VALUES (184, 7);
                           Caso{106, 19, 183, QDate(2025, 3, 12)}, Caso{107, 55, 184, QDate(2025, 3, 13)}}) {
         SCOPED_TRACE(c.tipo);
         messaggi.Pulisci();
+        mancanti.clear();
         documents::RichiestaEsamiMultipli r;
         r.tipo = c.tipo;
         r.da = QDate(2025, 1, 1);
         r.a = QDate(2025, 12, 31);
         VORKAN_ASSERT_OK(documents::StampaMultiplaEsami(7, r));
         EXPECT_FALSE(DiceNonTrovato(messaggi.Testi())) << messaggi.Testi().join(u'\n').toStdString();
+        NessunSegnalibroMancante();
         const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(c.singolo, 7, 0, 50, c.visita);
         ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
         const QString referto = cartella.percorso

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::documents {
+
+// The bookmarks the print of a shipped Word template writes, by the template's catalogue
+// name, in the order its filler gives them; empty for a template not listed.
+QStringList SegnalibriPredefiniti(const QString &modello);
+
+} // namespace vorkan::documents
