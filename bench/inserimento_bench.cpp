@@ -14,8 +14,9 @@
 // starts, so it leaves out the values taken from the members (RiempiValori, 6.7 k), the
 // texts encoded into the parameter buffer (bind 9.8 k against its 0.9 k) and the count of
 // rows written that every write reads (3.4 k): without them 1.03 times. The time ratio
-// runs about 0.1 above the instruction ratio on a loaded machine (1.18 to 1.22 measured
-// at an instruction ratio of 1.08), so 1.2 would leave no margin.
+// runs about 0.1 above the instruction ratio on a loaded machine (1.18 to 1.22 at loads of
+// 20 to 30, 1.07 to 1.13 at 16, at an instruction ratio of 1.08), so 1.2 would leave no
+// margin.
 //
 //   build/bench/vorkan_bench_inserimento                         (10,000 rows)
 //   VORKAN_BENCH_RIGHE=1000 build/bench/vorkan_bench_inserimento (quick run)
