@@ -3,9 +3,20 @@
 // prepared once, one transaction and commit per row). Both paths send the same
 // INSERT ... RETURNING with the key as 0, and the BEFORE INSERT trigger assigns it from
 // the generator, into the same table of one fresh database (the raw path on its own
-// attachment). Target: at most 1.5 times the raw time. Every iteration inserts one row
-// through each path, alternating which goes first, so that both meet the same machine
-// load; the Time column is the record layer's, fbclient_us the raw one.
+// attachment). Every iteration inserts one row through each path, alternating which goes
+// first, so that both meet the same machine load; the Time column is the record layer's,
+// fbclient_us the raw one.
+//
+// Target: at most 1.3 times the raw time. What the raw side leaves out, from callgrind
+// (10,000 rows, instructions a row): the record side 357 k, the raw side 329 k (the
+// engine's execute 292 k on both sides, transaction start 13 k and commit 21 k on both).
+// The raw rows are made from the records' values and their texts encoded before its clock
+// starts, so it leaves out the values taken from the members (RiempiValori, 6.7 k), the
+// texts encoded into the parameter buffer (bind 9.8 k against its 0.9 k) and the count of
+// rows written that every write reads (3.4 k): without them 1.03 times. The time ratio
+// runs about 0.1 above the instruction ratio on a loaded machine (1.18 to 1.22 at loads of
+// 20 to 30, 1.07 to 1.13 at 16, at an instruction ratio of 1.08), so 1.2 would leave no
+// margin.
 //
 //   build/bench/vorkan_bench_inserimento                         (10,000 rows)
 //   VORKAN_BENCH_RIGHE=1000 build/bench/vorkan_bench_inserimento (quick run)
@@ -24,7 +35,7 @@ using namespace vorkan;
 
 namespace {
 
-constexpr double kObiettivo = 1.5;
+constexpr double kObiettivo = 1.3;
 
 // The rows to insert, made before timing; the same seed gives both paths the same values.
 std::vector<std::unique_ptr<bench::RecordDipendente>> generaRecord(core::Database &db, int n)

@@ -8,6 +8,7 @@
 #include "records/company/colonnexml.h"
 #include "records/company/dipstorico.h"
 #include "records/company/esportazionexml.h"
+#include "records/company/timbroinblocco.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/dipendenteallegati.h"
@@ -244,6 +245,8 @@ void ImportaDipendentiXml(const pugi::xml_node &dipendenti, int codiceAzienda, i
     CacheCodici cache;
     // The readers of a visit's sub-records, given no cache of their own, share the run's.
     const CodiciInUso inUso(cache, db);
+    // Every stamped save asks whether this is the portable copy: read once for the run.
+    const records::TimbroInBlocco timbro(db);
     Uscite uscite(errori, griglia, log);
     GeneratoriChiaviMantenute generatori;
     for (const pugi::xml_node figlio : dipendenti.children()) {

@@ -433,13 +433,14 @@ protected:
         QSet<QString> presenti;
         if (t.HaSuccessive())
             presenti = ColonneTabella(*this->GetDatabase(), this->GetTabella());
+        this->RiservaValori(t.Colonne().size());
         for (const auto &c : t.Colonne()) {
             if (c.def.soloLettura || (c.def.successiva && !presenti.contains(c.def.nome)))
                 continue;
             Valore v = t.ValoreDi(r, c);
             if (c.def.numerata)
                 v = this->ValoreChiavePerStato(v, mantieniChiave);
-            this->AggiungiValore(c.def.nome, v);
+            this->AggiungiValore(c.def.nome, std::move(v));
         }
     }
     // Adds the key lines with their neutral values (constructors).

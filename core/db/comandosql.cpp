@@ -11,20 +11,28 @@ ComandoSql &ComandoSql::Testo(const QString &frammento)
 
 ComandoSql &ComandoSql::Parametro(const Valore &valore)
 {
-    m_posizioni.push_back(m_sql.size());
+    m_posizioni.modifica().push_back(m_sql.size());
     m_sql += u'?';
     m_letteraleValido = false;
-    m_parametri.push_back(valore);
+    m_parametri.modifica().push_back(valore);
     return *this;
 }
 
 ComandoSql &ComandoSql::Accoda(const ComandoSql &altro)
 {
-    for (qsizetype p : altro.m_posizioni)
-        m_posizioni.push_back(p + m_sql.size());
+    const std::vector<qsizetype> &posizioni = altro.m_posizioni.get();
+    const std::vector<Valore> &valori = altro.m_parametri.get();
+    if (!posizioni.empty()) {
+        std::vector<qsizetype> &mie = m_posizioni.modifica();
+        for (qsizetype p : posizioni)
+            mie.push_back(p + m_sql.size());
+    }
+    if (!valori.empty()) {
+        std::vector<Valore> &miei = m_parametri.modifica();
+        miei.insert(miei.end(), valori.begin(), valori.end());
+    }
     m_sql += altro.m_sql;
     m_letteraleValido = false;
-    m_parametri.insert(m_parametri.end(), altro.m_parametri.begin(), altro.m_parametri.end());
     return *this;
 }
 
@@ -43,12 +51,24 @@ ComandoSql ComandoSql::ConParametri(QString sql, std::vector<Valore> parametri)
 {
     ComandoSql c;
     c.m_sql = std::move(sql);
-    c.m_parametri = std::move(parametri);
-    c.m_posizioni.reserve(c.m_parametri.size());
+    std::vector<qsizetype> posizioni;
+    posizioni.reserve(parametri.size());
     for (qsizetype i = 0; i < c.m_sql.size(); ++i) {
         if (c.m_sql.at(i) == u'?')
-            c.m_posizioni.push_back(i);
+            posizioni.push_back(i);
     }
+    c.m_posizioni.imposta(std::move(posizioni));
+    c.m_parametri.imposta(std::move(parametri));
+    return c;
+}
+
+ComandoSql ComandoSql::ConValori(std::vector<Valore> valori) const
+{
+    Q_ASSERT(valori.size() == m_posizioni.get().size());
+    ComandoSql c;
+    c.m_sql = m_sql;
+    c.m_posizioni = m_posizioni;
+    c.m_parametri.imposta(std::move(valori));
     return c;
 }
 
@@ -57,10 +77,12 @@ const QString &ComandoSql::Letterale() const
     if (!m_letteraleValido) {
         m_letterale.clear();
         qsizetype da = 0;
-        for (size_t i = 0; i < m_posizioni.size(); ++i) {
-            m_letterale += QStringView(m_sql).mid(da, m_posizioni[i] - da);
-            m_letterale += m_parametri[i].Letterale();
-            da = m_posizioni[i] + 1;
+        const std::vector<qsizetype> &posizioni = m_posizioni.get();
+        const std::vector<Valore> &parametri = m_parametri.get();
+        for (size_t i = 0; i < posizioni.size(); ++i) {
+            m_letterale += QStringView(m_sql).mid(da, posizioni[i] - da);
+            m_letterale += parametri[i].Letterale();
+            da = posizioni[i] + 1;
         }
         m_letterale += QStringView(m_sql).mid(da);
         m_letteraleValido = true;

@@ -11,6 +11,18 @@ namespace vorkan::core {
 
 namespace {
 
+// The statement cache's hash: the length and the two ends of the text, not every
+// character (an INSERT of 40 columns is some 600). Texts that share all three are told
+// apart by the full comparison of the index.
+size_t hashIstruzione(const QString &sql)
+{
+    constexpr qsizetype kEstremo = 48;
+    const QStringView t(sql);
+    if (t.size() <= 2 * kEstremo)
+        return qHash(t);
+    return qHashMulti(0, t.size(), t.first(kEstremo), t.last(kEstremo));
+}
+
 // One visit window's opening and save prepare some 300 statements between them: the
 // next visit then runs on statements already prepared.
 constexpr size_t kMassimoCache = 512;
@@ -169,11 +181,11 @@ class Database::Prestito
 public:
     Prestito(Database &db, fb::Transaction &tr, const QString &sql)
         : m_db(db)
-        , m_sql(sql)
+        , m_testo{sql, hashIstruzione(sql)}
         , m_generazione(db.m_generazioneCache)
         , m_connessione(db.m_connessione)
     {
-        const auto it = db.m_indiceCache.find(sql);
+        const auto it = db.m_indiceCache.find(m_testo);
         if (it != db.m_indiceCache.end()) {
             m_st = std::move(it->second->second);
             db.m_cache.erase(it->second);
@@ -205,10 +217,10 @@ public:
     void Restituisci()
     {
         if (m_ddl || m_generazione != m_db.m_generazioneCache || m_connessione != m_db.m_connessione
-            || m_db.m_indiceCache.contains(m_sql))
+            || m_db.m_indiceCache.contains(m_testo))
             return;
-        m_db.m_cache.emplace_front(m_sql, std::move(m_st));
-        m_db.m_indiceCache.emplace(m_sql, m_db.m_cache.begin());
+        m_db.m_cache.emplace_front(m_testo, std::move(m_st));
+        m_db.m_indiceCache.emplace(m_testo, m_db.m_cache.begin());
         while (m_db.m_cache.size() > kMassimoCache) {
             m_db.m_indiceCache.erase(m_db.m_cache.back().first);
             m_db.m_cache.pop_back();
@@ -217,7 +229,7 @@ public:
 
 private:
     Database &m_db;
-    QString m_sql;
+    TestoIstruzione m_testo;
     quint64 m_generazione;
     quint64 m_connessione;
     std::unique_ptr<fb::Statement> m_st;
@@ -290,8 +302,7 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
     return r;
 }
 
-void Database::eseguiComando(const ComandoSql &comando, const OpzioniScrittura &opzioni,
-                                         RisultatoComando &r)
+void Database::eseguiComando(const ComandoSql &comando, const OpzioniScrittura &opzioni, RisultatoComando &r)
 {
     if (isCommit(comando.sql()))
         return;

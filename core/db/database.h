@@ -154,8 +154,17 @@ private:
 
     // Prepared statements by text (values are always bound, so the text holds no data),
     // most recent first. Emptied when the schema changes and when the connection closes.
-    std::list<std::pair<QString, std::unique_ptr<fb::Statement>>> m_cache;
-    std::unordered_map<QString, decltype(m_cache)::iterator> m_indiceCache;
+    // The text's hash is computed once per statement run, not at each lookup of the index.
+    struct TestoIstruzione {
+        QString sql;
+        size_t hash = 0;
+        bool operator==(const TestoIstruzione &altro) const { return hash == altro.hash && sql == altro.sql; }
+    };
+    struct HashIstruzione {
+        size_t operator()(const TestoIstruzione &t) const noexcept { return t.hash; }
+    };
+    std::list<std::pair<TestoIstruzione, std::unique_ptr<fb::Statement>>> m_cache;
+    std::unordered_map<TestoIstruzione, decltype(m_cache)::iterator, HashIstruzione> m_indiceCache;
     // Grows at every emptying, so that a statement lent before one is not put back.
     quint64 m_generazioneCache = 0;
     // Grows at every close: a statement of an earlier connection went with it.

@@ -4,6 +4,8 @@
 #include "core/base/date.h"
 #include "core/db/contoistruzioni.h"
 
+#include <QStringEncoder>
+
 #include <ibase.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr unsigned short kDialetto = 1;
 constexpr short kOctets = 1;
+// The longest text parameter in bytes (a CHAR or VARCHAR of the client's message).
+constexpr qsizetype kMassimoTesto = 32765;
 constexpr int kDataBaseJulian = 2400001; // julian day of the client's day 0 (17 Nov 1858)
 
 using Stato = ISC_STATUS_ARRAY;
@@ -304,6 +308,16 @@ struct Statement::Xsqlda {
     std::vector<char> dati;
     std::vector<short> indicatori;
     std::vector<XSQLVAR> descritte; // the types as the server described them
+    // Where each parameter goes in `dati` and what it takes there, while a bind runs (kept
+    // from one bind to the next: no allocation per run).
+    struct Parte {
+        size_t posizione = 0;
+        QByteArray testo;
+        // A text of a UTF-8 connection, encoded straight into the buffer (space for its
+        // longest encoding) instead of into a copy of its own.
+        const QString *diretto = nullptr;
+    };
+    std::vector<Parte> parti;
 
     explicit Xsqlda(int n) { ridimensiona(n); }
     void ridimensiona(int n)
@@ -414,7 +428,8 @@ void Statement::bind(Transaction &tr, std::span<const Valore> parametri)
 
     // Each parameter is sent in the type of its value; the server converts it to the
     // column's type and refuses what does not fit.
-    std::vector<QByteArray> testi(static_cast<size_t>(n));
+    std::vector<Xsqlda::Parte> &parti = m_in->parti;
+    parti.assign(static_cast<size_t>(n), {});
     size_t totale = 0;
     auto spazio = [&](size_t len) {
         totale = (totale + 7) & ~size_t(7);
@@ -422,23 +437,28 @@ void Statement::bind(Transaction &tr, std::span<const Valore> parametri)
         totale += len;
         return pos;
     };
-    std::vector<size_t> posizioni(static_cast<size_t>(n));
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     for (int i = 0; i < n; ++i) {
         const XSQLVAR &d = m_in->descritte[size_t(i)];
         XSQLVAR &v = m_in->var(i);
-        v = d;
+        Xsqlda::Parte &parte = parti[size_t(i)];
+        // The fields a bind changes, back to the description (the names stay as described).
+        v.sqltype = d.sqltype;
+        v.sqlscale = d.sqlscale;
+        v.sqlsubtype = d.sqlsubtype;
+        v.sqllen = d.sqllen;
         const Valore &p = parametri[size_t(i)];
         const short tipoDescritto = short(d.sqltype & ~1);
         if (p.isNull()) {
             v.sqltype = short(tipoDescritto | 1);
-            posizioni[size_t(i)] = spazio(size_t(std::max<short>(d.sqllen, 8)) + 2);
+            parte.posizione = spazio(size_t(std::max<short>(d.sqllen, 8)) + 2);
             continue;
         }
         if (tipoDescritto == SQL_BLOB) {
             v.sqltype = SQL_BLOB + 1;
             v.sqllen = sizeof(ISC_QUAD);
-            testi[size_t(i)] = p.tipo() == Valore::Tipo::Binario ? p.toBytes() : codifica(p.toString(), m_db.charset());
-            posizioni[size_t(i)] = spazio(sizeof(ISC_QUAD));
+            parte.testo = p.tipo() == Valore::Tipo::Binario ? p.toBytes() : codifica(p.toString(), m_db.charset());
+            parte.posizione = spazio(sizeof(ISC_QUAD));
             continue;
         }
         v.sqlscale = 0;
@@ -467,29 +487,37 @@ void Statement::bind(Transaction &tr, std::span<const Valore> parametri)
             v.sqllen = sizeof(ISC_TIMESTAMP);
             break;
         case Valore::Tipo::Binario:
-            testi[size_t(i)] = p.toBytes();
+            parte.testo = p.toBytes();
             v.sqltype = SQL_TEXT + 1;
             v.sqlsubtype = kOctets;
-            v.sqllen = short(testi[size_t(i)].size());
+            v.sqllen = short(parte.testo.size());
             break;
         default: {
-            testi[size_t(i)] = codifica(p.toString(), m_db.charset());
+            const QString &testo = std::get<QString>(p.variante());
             v.sqltype = SQL_TEXT + 1;
             if (tipoDescritto != SQL_TEXT && tipoDescritto != SQL_VARYING)
                 v.sqlsubtype = 0;
-            if (testi[size_t(i)].size() > 32765)
+            const qsizetype massimo = utf8.requiredSpace(testo.size());
+            if (m_db.charset() == Charset::Utf8 && massimo <= kMassimoTesto) {
+                parte.diretto = &testo;
+                v.sqllen = short(massimo); // the length encoded is set below
+                break;
+            }
+            parte.testo = codifica(testo, m_db.charset());
+            if (parte.testo.size() > kMassimoTesto)
                 throw Error(u"Testo troppo lungo per un parametro"_qs);
-            v.sqllen = short(testi[size_t(i)].size());
+            v.sqllen = short(parte.testo.size());
             break;
         }
         }
-        posizioni[size_t(i)] = spazio(size_t(v.sqllen));
+        parte.posizione = spazio(size_t(v.sqllen));
     }
     m_in->dati.assign(totale + 8, 0);
     m_in->indicatori.assign(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
         XSQLVAR &v = m_in->var(i);
-        char *dest = m_in->dati.data() + posizioni[size_t(i)];
+        const Xsqlda::Parte &parte = parti[size_t(i)];
+        char *dest = m_in->dati.data() + parte.posizione;
         v.sqldata = dest;
         v.sqlind = &m_in->indicatori[size_t(i)];
         const Valore &p = parametri[size_t(i)];
@@ -504,7 +532,7 @@ void Statement::bind(Transaction &tr, std::span<const Valore> parametri)
             Stato st;
             isc_create_blob2(st, &m_db.m_handle, &tr.m_handle, &blob, &id, 0, nullptr);
             verifica(st);
-            const QByteArray &t = testi[size_t(i)];
+            const QByteArray &t = parte.testo;
             for (qsizetype pos = 0; pos < t.size(); pos += 32768) {
                 const auto len = static_cast<unsigned short>(std::min<qsizetype>(32768, t.size() - pos));
                 isc_put_segment(st, &blob, len, t.constData() + pos);
@@ -552,12 +580,24 @@ void Statement::bind(Transaction &tr, std::span<const Valore> parametri)
             break;
         }
         default: {
-            const QByteArray &t = testi[size_t(i)];
-            std::memcpy(dest, t.constData(), size_t(t.size()));
+            if (parte.diretto) {
+                const char *fine = utf8.appendToBuffer(dest, *parte.diretto);
+                if (utf8.hasError()) {
+                    // A lone surrogate: written as QString::toUtf8 writes it, as always.
+                    utf8.resetState();
+                    const QByteArray t = parte.diretto->toUtf8();
+                    std::memcpy(dest, t.constData(), size_t(t.size()));
+                    fine = dest + t.size();
+                }
+                v.sqllen = short(fine - dest);
+                break;
+            }
+            std::memcpy(dest, parte.testo.constData(), size_t(parte.testo.size()));
             break;
         }
         }
     }
+    parti.clear();
 }
 
 Valore Statement::leggi(Transaction &tr, int i)

@@ -8,6 +8,7 @@
 #include "core/db/registro.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -31,6 +32,61 @@ void pausaCasuale(int tentativo)
 void registraFallimento(const QString &tabella, const QString &errore)
 {
     qCWarning(registroDb).noquote() << "Scrittura su" << tabella << "non riuscita:" << SenzaValori(errore);
+}
+
+// A column name as the key lines compare it; most have no blank to trim.
+QStringView senzaSpaziAiLati(const QString &nome)
+{
+    if (nome.isEmpty() || (!nome.front().isSpace() && !nome.back().isSpace()))
+        return nome;
+    return QStringView(nome).trimmed();
+}
+
+// The INSERT of a table with these column names, markers for the values. A record writes
+// the same names at every insert (the shared texts of its column table): the text is made
+// once a table and thread, not once a row, and the statement cache finds it by the same text.
+const ComandoSql &testoInsert(const QString &tabella, const TMyRecord::ListaCampi &valori)
+{
+    struct Voce {
+        std::vector<QString> nomi;
+        ComandoSql modello;
+    };
+    thread_local QHash<QString, Voce> voci;
+    auto stessiNomi = [&](const Voce &v) {
+        if (v.nomi.size() != valori.size())
+            return false;
+        for (size_t i = 0; i < valori.size(); ++i) {
+            const QString &a = v.nomi[i];
+            const QString &b = valori[i].nome;
+            // The held copy keeps a shared text unchanged: the same data is the same name.
+            if ((a.constData() != b.constData() || a.size() != b.size()) && a != b)
+                return false;
+        }
+        return true;
+    };
+    if (const auto it = voci.constFind(tabella); it != voci.cend() && stessiNomi(*it))
+        return it->modello;
+    if (voci.size() >= 512)
+        voci.clear();
+    Voce v;
+    v.nomi.reserve(valori.size());
+    QString sql;
+    sql.reserve(qsizetype(32 + tabella.size() + valori.size() * 24));
+    sql += u"INSERT INTO "_qs;
+    sql += tabella;
+    sql += u" ("_qs;
+    for (size_t i = 0; i < valori.size(); ++i) {
+        if (i > 0)
+            sql += u',';
+        sql += valori[i].nome;
+        v.nomi.push_back(valori[i].nome);
+    }
+    sql += u") VALUES ("_qs;
+    for (size_t i = 0; i < valori.size(); ++i)
+        sql += i > 0 ? u",?"_qs : u"?"_qs;
+    sql += u')';
+    v.modello = ComandoSql::ConParametri(std::move(sql), {});
+    return voci.insert(tabella, std::move(v))->modello;
 }
 
 } // namespace
@@ -66,7 +122,7 @@ void TMyRecord::ImpostaChiave(const QString &nome, const Valore &valore)
 Valore TMyRecord::ValoreChiave(const QString &nome) const
 {
     for (const Campo &c : m_chiavi) {
-        if (c.nome.trimmed() == nome.trimmed())
+        if (senzaSpaziAiLati(c.nome) == senzaSpaziAiLati(nome))
             return c.valore;
     }
     return {};
@@ -88,25 +144,11 @@ QString TMyRecord::descrizioneChiave() const { return condizioneChiave().Lettera
 ComandoSql TMyRecord::GeneraInsert(bool mantieniChiave)
 {
     RiempiValori(mantieniChiave);
-    const size_t n = m_valori.size();
-    QString sql;
-    sql.reserve(qsizetype(32 + m_tabella.size() + n * 24));
-    sql += u"INSERT INTO "_qs;
-    sql += m_tabella;
-    sql += u" ("_qs;
     std::vector<Valore> parametri;
-    parametri.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            sql += u',';
-        sql += m_valori[i].nome;
-        parametri.push_back(m_valori[i].valore);
-    }
-    sql += u") VALUES ("_qs;
-    for (size_t i = 0; i < n; ++i)
-        sql += i > 0 ? u",?"_qs : u"?"_qs;
-    sql += u')';
-    return ComandoSql::ConParametri(std::move(sql), std::move(parametri));
+    parametri.reserve(m_valori.size());
+    for (const Campo &c : m_valori)
+        parametri.push_back(c.valore);
+    return testoInsert(m_tabella, m_valori).ConValori(std::move(parametri));
 }
 
 ComandoSql TMyRecord::GeneraUpdate()
@@ -410,9 +452,10 @@ bool TMyRecord::Aggiorna(bool giornale)
 
 void TMyRecord::chiaviDaiValoriScritti()
 {
-    for (const Campo &v : m_valori) {
-        for (Campo &k : m_chiavi) {
-            if (k.nome.trimmed() == v.nome.trimmed())
+    for (Campo &k : m_chiavi) {
+        const QStringView chiave = senzaSpaziAiLati(k.nome);
+        for (const Campo &v : m_valori) {
+            if (senzaSpaziAiLati(v.nome) == chiave)
                 k.valore = v.valore;
         }
     }

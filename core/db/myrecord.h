@@ -110,6 +110,8 @@ public:
 protected:
     void PulisciValori() { m_valori.clear(); }
     void AggiungiValore(const QString &nome, const Valore &valore) { m_valori.push_back({nome, valore}); }
+    void AggiungiValore(const QString &nome, Valore &&valore) { m_valori.push_back({nome, std::move(valore)}); }
+    void RiservaValori(size_t altri) { m_valori.reserve(m_valori.size() + altri); }
     // The value of the key column for the current state: the own key on update and
     // when kept; on a new row 0 for generator tables, else NumeroSuccessivo of the
     // highest key.

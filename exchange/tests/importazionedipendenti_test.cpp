@@ -165,6 +165,25 @@ TEST_F(ImportazioneDipendenti, TheExportedDepartmentComesBackWithNewKeysAndItsEn
     }
 }
 
+// On the portable copy every imported employee and visit carries the change stamp, on the
+// practice database none does (the setting is read once for the whole run). Each run adds
+// the three employees and four visits again.
+TEST_F(ImportazioneDipendenti, ImportedRowsAreStampedOnThePortableCopyAlone)
+{
+    const auto timbrati = [&](const QString &tabella) {
+        return Codici(u"SELECT COUNT(*) FROM "_qs + tabella + u" WHERE LAST_MODIFIED IS NOT NULL"_qs);
+    };
+    QString errore;
+    d.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N'"_qs);
+    ASSERT_TRUE(ImportaDipendentiXmlDaFile(m_file, 1, 5, false, false, errore, &d.db())) << errore.toStdString();
+    EXPECT_EQ(timbrati(u"DIPENDENTI"_qs), QList<qint64>{0});
+    EXPECT_EQ(timbrati(u"VISITE"_qs), QList<qint64>{0});
+    d.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
+    ASSERT_TRUE(ImportaDipendentiXmlDaFile(m_file, 1, 5, false, false, errore, &d.db())) << errore.toStdString();
+    EXPECT_EQ(timbrati(u"DIPENDENTI"_qs), QList<qint64>{3});
+    EXPECT_EQ(timbrati(u"VISITE"_qs), QList<qint64>{4});
+}
+
 TEST_F(ImportazioneDipendenti, KeptKeysComeBackAndACollisionSkipsThatEmployeeAlone)
 {
     pugi::xml_document doc;

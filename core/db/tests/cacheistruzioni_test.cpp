@@ -163,4 +163,19 @@ TEST_F(CacheIstruzioniTest, ASchemaChangeMeetsNoStatementOfTheOldSchema)
     EXPECT_EQ(Nomi(1), QStringList{});
 }
 
+// Statements of one length whose beginning and end are the same differ in the middle: each
+// keeps its own prepared statement and answer.
+TEST_F(CacheIstruzioniTest, TextsAlikeAtBothEndsAreTwoStatements)
+{
+    const QString lungo = QString(60, u' ');
+    const auto testo = [&](int id) {
+        return u"SELECT NOME FROM T WHERE"_qs + lungo + u"ID = %1"_qs.arg(id) + lungo + u"ORDER BY ID"_qs;
+    };
+    ASSERT_EQ(testo(1).size(), testo(2).size());
+    for (int giro = 0; giro < 2; ++giro) {
+        EXPECT_EQ(db().Seleziona(testo(1)).valore(0, 0).toString(), u"uno"_qs);
+        EXPECT_EQ(db().Seleziona(testo(2)).valore(0, 0).toString(), u"due"_qs);
+    }
+}
+
 } // namespace

@@ -134,6 +134,35 @@ TEST_F(ValoriTest, ParametersReachTheColumnsTyped)
     EXPECT_EQ(rs.valore(0, 5).toString(), QString(70000, u'è'));
 }
 
+// Texts are encoded into the parameter buffer: each reads back as UTF-8 gives it, a text
+// beside another keeps its own bytes, and a text past the client's 32,765 bytes is refused.
+TEST_F(ValoriTest, TextParametersReadBackAsEncoded)
+{
+    const QString loneSurrogate = u"a"_qs + QChar(0xD83D) + u"b"_qs;
+    const QString casi[] = {
+        u""_qs,        u"Perché"_qs,        u"€ 1.234,50"_qs, u"\U0001F600 sorriso"_qs,
+        loneSurrogate, QString(8191, u'€'), // 24,573 bytes
+    };
+    for (const QString &testo : casi) {
+        const fb::ResultSet rs = t.db().Seleziona(ComandoSql::ConParametri(
+            u"SELECT CAST(? AS VARCHAR(8191)), CAST(? AS VARCHAR(10)) FROM RDB$DATABASE"_qs, {testo, u"dopo"_qs}));
+        ASSERT_EQ(rs.ContaRighe(), 1);
+        EXPECT_EQ(rs.valore(0, 0).toString(), QString::fromUtf8(testo.toUtf8())) << testo.size();
+        EXPECT_EQ(rs.valore(0, 1).toString(), u"dopo"_qs);
+    }
+    const auto errore = [&](const QString &testo) {
+        try {
+            t.db().Seleziona(
+                ComandoSql::ConParametri(u"SELECT CAST(? AS VARCHAR(8191)) FROM RDB$DATABASE"_qs, {testo}));
+        } catch (const fb::Error &e) {
+            return e.messaggio();
+        }
+        return QString();
+    };
+    EXPECT_EQ(errore(QString(10922, u'€')), u"Testo troppo lungo per un parametro"_qs); // 32,766 bytes
+    EXPECT_EQ(errore(QString(32766, u'a')), u"Testo troppo lungo per un parametro"_qs);
+}
+
 // Copying rows: each row of a result is bound as the parameters of one statement; every
 // value reads back as it was, and a row that fails leaves none of the rows, inside a unit
 // of work as outside one.

@@ -71,6 +71,48 @@ TEST_F(RecordTest, GeneratorKeyComesBackAndSecondSaveUpdates)
     EXPECT_EQ(b.COD_AZI, 41);
 }
 
+// A company whose saves name their columns with texts made at each call, with or without
+// the amount: the inserts of one table follow the names of each save.
+class TR_AziendaColonneScelte : public TR_AziendaProva
+{
+public:
+    using TR_AziendaProva::TR_AziendaProva;
+    void RiempiValori(bool mantieni) override
+    {
+        PulisciValori();
+        AggiungiValore(QString::fromLatin1("COD_AZI"), ValoreChiavePerStato(COD_AZI, mantieni));
+        AggiungiValore(QString::fromLatin1("NOM_AZI"), NOM_AZI);
+        if (conImporto)
+            AggiungiValore(QString::fromLatin1("IMPORTO"), IMPORTO);
+    }
+    bool conImporto = false;
+};
+
+TEST_F(RecordTest, InsertsOfOneTableFollowTheColumnsOfEachSave)
+{
+    for (int i = 1; i <= 4; ++i) {
+        TR_AziendaColonneScelte a(tstrInsert);
+        a.conImporto = i % 2 == 0;
+        a.NOM_AZI = u"Azienda %1"_qs.arg(i);
+        a.IMPORTO = Money::FromUnits(10000 * i);
+        VORKAN_ASSERT_OK(SalvaRecord(&a, false, false), a);
+        EXPECT_EQ(
+            a.GetUltimoSQL(),
+            a.conImporto
+                ? u"INSERT INTO AZIENDE (COD_AZI,NOM_AZI,IMPORTO) VALUES (0,'Azienda %1',%1) RETURNING COD_AZI"_qs.arg(
+                    i)
+                : u"INSERT INTO AZIENDE (COD_AZI,NOM_AZI) VALUES (0,'Azienda %1') RETURNING COD_AZI"_qs.arg(i));
+        // A company of the other record class in between, with every column.
+        TR_AziendaProva b(tstrInsert);
+        b.NOM_AZI = u"Intera %1"_qs.arg(i);
+        VORKAN_ASSERT_OK(SalvaRecord(&b, false, false), b);
+        EXPECT_TRUE(b.GetUltimoSQL().startsWith(u"INSERT INTO AZIENDE (COD_AZI,NOM_AZI,IMPORTO,DAT_CON) VALUES"_qs));
+    }
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZIENDE WHERE NOM_AZI LIKE 'Azienda%' AND IMPORTO IS NULL"_qs).toInt(),
+              2);
+    EXPECT_EQ(t.Scalare(u"SELECT SUM(IMPORTO) FROM AZIENDE WHERE NOM_AZI LIKE 'Azienda%'"_qs).toDouble(), 6.0);
+}
+
 TEST_F(RecordTest, HighestKeyPlusOneAndOwnKey)
 {
     TR_RubricaProva r1(tstrInsert);
