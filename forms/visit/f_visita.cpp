@@ -13,6 +13,7 @@
 #include "forms/visit/codicigriglievisita.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -250,6 +251,9 @@ core::Esito TF_Visita::CaricaListeVisita(int reparto)
         if (!avvisi.isEmpty())
             core::MostraMessaggio(avvisi.join(u"\r\n"_qs), {core::mbOk}, core::TipoMessaggio::Errore);
     }
+    // A new visit's sections too work on its lists.
+    for (SezioneSottorecord *s : ui.SezioniSottorecord())
+        s->Mostra(*m_liste, *m_visita);
     if (m_documenti) {
         ui.PageControl1->setCurrentWidget(ui.TS_Documenti);
     }
@@ -283,6 +287,9 @@ void TF_Visita::CaricaDatiAVideo()
 void TF_Visita::LiberaListeVisita()
 {
     m_liste = std::make_unique<ListeVisita>(m_db);
+    if (m_visita)
+        for (SezioneSottorecord *s : ui.SezioniSottorecord())
+            s->Mostra(*m_liste, *m_visita);
     m_normopatologie.reset();
     m_dipendente.reset();
 }

@@ -534,16 +534,14 @@ private:
     void RB_StatoVisitaChiusaClick(bool chiusa);
 
 public:
-    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the ten grids work
-    // on the lists in memory; the visit's save writes them.
+    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the seven grids work
+    // on the lists in memory; the visit's save writes them. The sections of their own
+    // (pagine/sezione*.h) do the same for their lists.
     enum class ListaSottorecord {
         Rischi,
         Protezioni,
         Cancerogeni,
         Allergie,
-        SostanzeStupefacenti,
-        Vaccinazioni,
-        MalattieProfessionali,
         LavoriPrecedenti,
         Infortuni,
         PrgSrvSan,
@@ -571,9 +569,6 @@ public:
     void RimuoviRischioVisita(int rischio);
     // The grid builders of the lists with a grid of their own page.
     void AggiornaGrigliaProtezioni();
-    void AggiornaGrigliaSostanzeStupefacenti();
-    void AggiornaGrigliaVaccinazioni();
-    void AggiornaGrigliaMalattieProfessionali();
     void AggiornaGrigliaSottorecord(ListaSottorecord lista);
     QTableWidget *GrigliaSottorecord(ListaSottorecord lista) const;
 

@@ -351,9 +351,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
     AggiornaGrigliaAnamnesiLavorativa();
     AggiornaGrigliaInfortuni();
     AggiornaGrigliaProtezioni();
-    AggiornaGrigliaSostanzeStupefacenti();
-    AggiornaGrigliaVaccinazioni();
-    AggiornaGrigliaMalattieProfessionali();
     AggiornaGrigliaProgrammaSorveglianza();
     AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());

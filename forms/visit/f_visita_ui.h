@@ -35,6 +35,10 @@ namespace vorkan::forms {
 class PaginaCampi;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
+class SezioneMalattieProfessionali;
+class SezioneSostanzeStupefacenti;
+class SezioneSottorecord;
+class SezioneVaccinazioni;
 class TFR_Normopatologie;
 class TW_Grafico_Audiometria;
 
@@ -109,6 +113,11 @@ struct Ui_F_Visita {
         *TS_EsameObiettivo, *TS_Vaccinazioni, *TS_MalattieProfessionali, *TS_AnamnesiLavorativa, *TS_Infortuni,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_DiagnosiPrincipali,
         *TS_IdoAlcolDroghe;
+    // The sections that are classes of their own, each filling its sub-page.
+    SezioneSostanzeStupefacenti *SostanzeStupefacenti;
+    SezioneVaccinazioni *Vaccinazioni;
+    SezioneMalattieProfessionali *MalattieProfessionali;
+    QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
     core::TML_ComboBox *MLCB_Idoneita;
@@ -258,8 +267,7 @@ struct Ui_F_Visita {
     QTableWidget *ASG_AccInt;
     QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
-    QTableWidget *ASG_Rischi, *ASG_Protezioni, *ASG_SostanzeStupefacenti, *ASG_Vaccinazioni,
-        *ASG_MalattieProfessionali, *ASG_PrgSrvSan;
+    QTableWidget *ASG_Rischi, *ASG_Protezioni, *ASG_PrgSrvSan;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's

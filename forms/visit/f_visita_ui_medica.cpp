@@ -5,6 +5,9 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
+#include "forms/visit/pagine/sezionemalattieprofessionali.h"
+#include "forms/visit/pagine/sezionesostanzestupefacenti.h"
+#include "forms/visit/pagine/sezionevaccinazioni.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,6 +63,22 @@ void Ui_F_Visita::creaVisitaMedica()
     }
     creaSottopagineVisitaMedica();
     creaAnamnesiPersonale();
+    // A section fills its sub-page, which keeps its name and caption for the side menu.
+    const auto sezione = [](QWidget *pagina, auto *s) {
+        auto *l = new QVBoxLayout(pagina);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(s);
+        return s;
+    };
+    SostanzeStupefacenti = sezione(TS_SostanzeStupefacenti, new SezioneSostanzeStupefacenti(TS_SostanzeStupefacenti));
+    Vaccinazioni = sezione(TS_Vaccinazioni, new SezioneVaccinazioni(TS_Vaccinazioni));
+    MalattieProfessionali =
+        sezione(TS_MalattieProfessionali, new SezioneMalattieProfessionali(TS_MalattieProfessionali));
+}
+
+QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
+{
+    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali};
 }
 
 void Ui_F_Visita::creaMenuImmagini()

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QTableWidget;
+
+namespace vorkan::core {
+class Database;
+class TMyRecord;
+class TMyRecordList;
+} // namespace vorkan::core
+namespace vorkan::records {
+class TR_Visita;
+}
+
+namespace vorkan::forms {
+
+class ListeVisita;
+
+// A section of the medical visit that shows one sub-record list of the visit: its grid with
+// the new, change and remove buttons above it. The buttons change the list in memory; the
+// visit's save writes it. The window lays the section into its side-menu page.
+class SezioneSottorecord : public QWidget
+{
+    Q_OBJECT
+public:
+    // The grid's and buttons' names, the grid's columns and what the buttons tell.
+    struct Testi {
+        const char16_t *griglia;
+        QStringList colonne;
+        const char16_t *aggiungi, *modifica, *cancella;
+        const char16_t *nessunoModifica, *nessunoCancella, *domanda;
+    };
+    SezioneSottorecord(QWidget *parent, const Testi &testi);
+
+    // Nothing to look up: the dialogs read their lists.
+    void Prepara() { }
+    // The section works on these lists of that visit from now on; the grid shows its list.
+    void Mostra(ListeVisita &liste, records::TR_Visita &visita);
+    // The buttons have already written into the list: nothing to store, nothing to refuse.
+    [[nodiscard]] QString Memorizza() { return {}; }
+
+signals:
+    // A record was added, changed or removed.
+    void Modificata();
+
+protected:
+    // The section's list among the visit's.
+    virtual core::TMyRecordList &Lista(ListeVisita &liste) const = 0;
+    // A record of the list's class for the visit and company, as the new button gives it.
+    virtual std::unique_ptr<core::TMyRecord> NuovoRecord(core::Database *db, int visita, int azienda) const = 0;
+    // The record a row of the grid shows, the list's cursor left on it; nullptr when the row
+    // shows none (modifica: the change button's test).
+    virtual core::TMyRecord *RecordDellaRiga(ListeVisita &liste, int riga, bool modifica) = 0;
+    // The grid from the list.
+    virtual void RiempiGriglia(ListeVisita &liste) = 0;
+    // The list's dialog on the record (nuovo: being added); true when confirmed.
+    virtual bool DialogoSottorecord(core::TMyRecord &record, bool nuovo) = 0;
+
+    QTableWidget *Griglia() const { return m_griglia; }
+    int CodiceVisita() const;
+    int CodiceAzienda() const;
+
+private:
+    core::TMyRecord *recordDellaRiga(int riga, bool modifica);
+    void Aggiungi();
+    void Modifica();
+    void Cancella();
+
+    Testi m_testi;
+    QTableWidget *m_griglia;
+    ListeVisita *m_liste = nullptr;
+    records::TR_Visita *m_visita = nullptr;
+};
+
+} // namespace vorkan::forms
