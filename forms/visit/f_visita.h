@@ -196,8 +196,6 @@ public:
     // ASG_AnamnesiLavorativa: the period (dates, else the period text, else the description
     // over the whole row), then company, department, job, risks and contract.
     void AggiornaGrigliaAnamnesiLavorativa();
-    // ASG_Infortuni: description, date (else period text + " - " + year), accident type.
-    void AggiornaGrigliaInfortuni();
     // ASG_DiagPri: one diagnosis per row, in order.
     void AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi);
     // The non-empty period texts of the previous-job grid, top to bottom.
@@ -534,7 +532,7 @@ private:
     void RB_StatoVisitaChiusaClick(bool chiusa);
 
 public:
-    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the seven grids work
+    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the six grids work
     // on the lists in memory; the visit's save writes them. The sections of their own
     // (pagine/sezione*.h) do the same for their lists.
     enum class ListaSottorecord {
@@ -543,7 +541,6 @@ public:
         Cancerogeni,
         Allergie,
         LavoriPrecedenti,
-        Infortuni,
         PrgSrvSan,
     };
     // The add buttons (SB_AddRischio and the others): a new record of the visit through the

@@ -349,7 +349,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
 {
     AggiornaGrigliaAllergie();
     AggiornaGrigliaAnamnesiLavorativa();
-    AggiornaGrigliaInfortuni();
     AggiornaGrigliaProtezioni();
     AggiornaGrigliaProgrammaSorveglianza();
     AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());

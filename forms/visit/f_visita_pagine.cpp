@@ -189,25 +189,6 @@ QStringList TF_Visita::ElencoAnamnesiLavorativa() const
     return periodi;
 }
 
-void TF_Visita::AggiornaGrigliaInfortuni()
-{
-    records::TRL_Vis_Infortunio &infortuni = m_liste->Infortuni();
-    QTableWidget *g = ui.ASG_Infortuni;
-    SvuotaGriglia(g, infortuni.Conta());
-    for (int i = 0; i < infortuni.Conta(); ++i) {
-        const records::TR_Vis_Infortunio *r = infortuni.Elemento(i);
-        QString quando;
-        if (r->GetDAT_INF().isValid())
-            quando = r->GetDAT_INF().toString(u"dd/MM/yyyy"_qs);
-        else if (!r->GetPER_INF().isEmpty() && r->GetANN_INF() != 0)
-            quando = r->GetPER_INF() + u" - "_qs + QString::number(r->GetANN_INF());
-        Cella(g, i, 0, r->GetDES_INF());
-        Cella(g, i, 1, quando);
-        Cella(g, i, 2, core::GetDescrizioneTipoInfortunio(r->GetTIP_INF()));
-    }
-    ColoraGrigliaVisita(g);
-}
-
 void TF_Visita::AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi)
 {
     QTableWidget *g = ui.ASG_DiagPri;

@@ -56,9 +56,6 @@ constexpr VoceSottorecord kVociSottorecord[] = {
     {Lista::LavoriPrecedenti, u"ASG_AnamnesiLavorativa", u"SB_AddLavoroPrecedente", u"SB_EditLavoroPrecedente",
      u"SB_DelLavoroPrecedente", nullptr, u"Nessun lavoro precedente selezionato.",
      u"Nessun lavoro precedente selezionato.", u"Sei sicuro di voler cancellare il lavoro precedente selezionato?"},
-    {Lista::Infortuni, u"ASG_Infortuni", u"SB_AddInfortunio", u"SB_EditInfortunio", u"SB_DelInfortunio", nullptr,
-     u"Nessun infortunio selezionato.", u"Nessun infortunio - trauma selezionato.",
-     u"Sei sicuro di voler cancellare l'infortunio - trauma selezionato?"},
     {Lista::PrgSrvSan, u"ASG_PrgSrvSan", u"SB_AddPrgSrvSan", u"SB_EditPrgSrvSan", u"SB_DelPrgSrvSan", nullptr,
      u"Nessun esame selezionato.", u"Nessun esame selezionato.",
      u"Sei sicuro di voler cancellare l'esame selezionato?"},
@@ -194,8 +191,6 @@ bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &reco
     case Lista::LavoriPrecedenti:
         return ApriLavoroPrecedenteVisita(static_cast<records::TR_Vis_Lav_Prec &>(record), nuovo,
                                           ElencoAnamnesiLavorativa(), this);
-    case Lista::Infortuni:
-        return ApriInfortunioVisita(static_cast<records::TR_Vis_Infortunio &>(record), this);
     case Lista::PrgSrvSan:
         return ApriPrgSrvSanVisita(static_cast<records::TR_Vis_Prg_Srv_San &>(record), this);
     }
@@ -265,10 +260,6 @@ void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
                 }
             }
         aggiunto = AggiungiAllaLista(m_liste->LavoriPrecedenti(), NuovoSottorecord<records::TR_Vis_Lav_Prec>(db, v, a),
-                                     dialogo);
-        break;
-    case Lista::Infortuni:
-        aggiunto = AggiungiAllaLista(m_liste->Infortuni(), NuovoSottorecord<records::TR_Vis_Infortunio>(db, v, a),
                                      dialogo);
         break;
     case Lista::PrgSrvSan:
@@ -347,23 +338,6 @@ core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bo
         }
         return m_liste->LavoriPrecedenti().Trova(f);
     }
-    case Lista::Infortuni: {
-        if (primo.isEmpty())
-            return nullptr;
-        core::TFiltroVisitaInfortunio f;
-        chiave(f);
-        f.SetDES_INF(primo);
-        if (!secondo.isEmpty()) {
-            if (const QDate d = DataDaGriglia(secondo); d.isValid()) {
-                f.SetDAT_INF(d);
-            } else {
-                // A period, " - " and a four-digit year.
-                f.SetANN_INF(secondo.right(4).toInt());
-                f.SetPER_INF(secondo.left(std::max<qsizetype>(0, secondo.size() - 7)));
-            }
-        }
-        return m_liste->Infortuni().Trova(f);
-    }
     case Lista::PrgSrvSan: {
         if (modifica ? codice <= 0 : primo.isEmpty())
             return nullptr;
@@ -390,8 +364,6 @@ core::TMyRecordList &TF_Visita::ListaDi(ListaSottorecord lista)
         return m_liste->Allergie();
     case Lista::LavoriPrecedenti:
         return m_liste->LavoriPrecedenti();
-    case Lista::Infortuni:
-        return m_liste->Infortuni();
     case Lista::PrgSrvSan:
         break;
     }
@@ -514,9 +486,6 @@ void TF_Visita::AggiornaGrigliaSottorecord(ListaSottorecord lista)
         break;
     case Lista::LavoriPrecedenti:
         AggiornaGrigliaAnamnesiLavorativa();
-        break;
-    case Lista::Infortuni:
-        AggiornaGrigliaInfortuni();
         break;
     case Lista::PrgSrvSan:
         AggiornaGrigliaProgrammaSorveglianza();

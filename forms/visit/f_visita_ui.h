@@ -35,6 +35,7 @@ namespace vorkan::forms {
 class PaginaCampi;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
+class SezioneInfortuni;
 class SezioneMalattieProfessionali;
 class SezioneSostanzeStupefacenti;
 class SezioneSottorecord;
@@ -117,6 +118,7 @@ struct Ui_F_Visita {
     SezioneSostanzeStupefacenti *SostanzeStupefacenti;
     SezioneVaccinazioni *Vaccinazioni;
     SezioneMalattieProfessionali *MalattieProfessionali;
+    SezioneInfortuni *Infortuni;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
@@ -253,7 +255,7 @@ struct Ui_F_Visita {
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
     // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
-    QTableWidget *ASG_Allergie, *ASG_AnamnesiLavorativa, *ASG_Infortuni;
+    QTableWidget *ASG_Allergie, *ASG_AnamnesiLavorativa;
     core::TML_CheckBox *MLChB_Asmigene, *MLChB_Rinocongiuntiviti, *MLChB_Dermatologiche;
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;

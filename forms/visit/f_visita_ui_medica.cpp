@@ -5,6 +5,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
+#include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
 #include "forms/visit/pagine/sezionevaccinazioni.h"
@@ -74,11 +75,12 @@ void Ui_F_Visita::creaVisitaMedica()
     Vaccinazioni = sezione(TS_Vaccinazioni, new SezioneVaccinazioni(TS_Vaccinazioni));
     MalattieProfessionali =
         sezione(TS_MalattieProfessionali, new SezioneMalattieProfessionali(TS_MalattieProfessionali));
+    Infortuni = sezione(TS_Infortuni, new SezioneInfortuni(TS_Infortuni));
 }
 
 QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
 {
-    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali};
+    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali, Infortuni};
 }
 
 void Ui_F_Visita::creaMenuImmagini()

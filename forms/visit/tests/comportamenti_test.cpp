@@ -4,6 +4,7 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -466,12 +467,13 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
         r->SetDES_INF(u"Caduta"_qs);
         f->Liste().Infortuni().Aggiungi(std::move(r));
     }
-    f->AggiornaGrigliaInfortuni();
+    SezioneInfortuni sezione(nullptr);
+    sezione.Mostra(f->Liste(), f->Visita());
     QStringList date;
     for (const Infortunio &i : infortuni)
         date << i.atteso;
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Infortuni"_qs), 1), date);
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Infortuni"_qs), 0).first(), u"Caduta"_qs);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(sezione, u"ASG_Infortuni"_qs), 1), date);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(sezione, u"ASG_Infortuni"_qs), 0).first(), u"Caduta"_qs);
 
     f->AggiornaGrigliaDiagnosiPrincipali({u"Ipertensione"_qs, u"Diabete"_qs});
     EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs), 0),

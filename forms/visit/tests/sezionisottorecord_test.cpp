@@ -1,6 +1,7 @@
 // The medical visit's sections over one sub-record list each: on the lists of an opened
 // visit window, their dialogs replaced, and the window's own sections as it shows them.
 
+#include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
 #include "forms/visit/pagine/sezionevaccinazioni.h"
@@ -126,6 +127,15 @@ const QList<Caso> &Casi()
          },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Mal_Pro &>(r).SetIDENT(u"I.2.01"_qs); },
          u"Ipoacusia,10/01/2020,,,0"_qs, u"Ipoacusia,10/01/2020,I.2.01,,0"_qs},
+        {"accident", Sezione<SezioneInfortuni>(), u"ASG_Infortuni"_qs, u"SB_AddInfortunio"_qs, u"SB_EditInfortunio"_qs,
+         u"SB_DelInfortunio"_qs, u"VIS_INFORTUNI"_qs,
+         [](core::TMyRecord &r) {
+             auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
+             i.SetDES_INF(u"Caduta"_qs);
+             i.SetDAT_INF(QDate(2019, 2, 3));
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Infortunio &>(r).SetDES_INF(u"Caduta dalla scala"_qs); },
+         u"Caduta,03/02/2019,"_qs, u"Caduta dalla scala,03/02/2019,"_qs},
     };
     return casi;
 }
@@ -216,6 +226,19 @@ TEST_F(SezioniSottorecord, ARowFindsItsRecordByTheShownValues)
     malattia->SetCOD_AZI(1);
     malattia->SetDES_MAL(u"Ipoacusia"_qs);
     m_finestra->Liste().MalattieProfessionali().Aggiungi(std::move(malattia));
+    auto infortunio = [&](const QDate &data, const QString &periodo, int anno) {
+        auto r = std::make_unique<records::TR_Vis_Infortunio>(core::tstrInsert, db());
+        r->SetCOD_VIS(m_codice);
+        r->SetCOD_AZI(1);
+        r->SetDES_INF(u"Caduta"_qs);
+        r->SetDAT_INF(data);
+        r->SetPER_INF(periodo);
+        r->SetANN_INF(anno);
+        m_finestra->Liste().Infortuni().Aggiungi(std::move(r));
+    };
+    infortunio(QDate(2019, 2, 3), {}, 0);
+    infortunio({}, u"Marzo"_qs, 2010);
+    SezioneSottorecord *infortuni = Mostra(Sezione<SezioneInfortuni>());
     SezioneSottorecord *vaccini = Mostra(Sezione<SezioneVaccinazioni>());
     SezioneSottorecord *malattie = Mostra(Sezione<SezioneMalattieProfessionali>());
     ASSERT_EQ(Griglia(*vaccini, u"ASG_Vaccinazioni"_qs), u"Antitetanica,01/05/2020,,,No;Antitetanica,Infanzia,,,No"_qs);
@@ -234,6 +257,20 @@ TEST_F(SezioniSottorecord, ARowFindsItsRecordByTheShownValues)
     Clic(*vaccini, u"SB_DelVaccinazione"_qs);
     ASSERT_EQ(m_finestra->Liste().Vaccinazioni().Conta(), 1);
     EXPECT_EQ(m_finestra->Liste().Vaccinazioni().Elemento(0)->GetDAT_VAC(), QDate(2020, 5, 1));
+
+    // "Marzo - 2010" is searched with that period and year.
+    ASSERT_EQ(Griglia(*infortuni, u"ASG_Infortuni"_qs), u"Caduta,03/02/2019,;Caduta,Marzo - 2010,"_qs);
+    m_dialogo.risposta = [&](core::TMyRecord &r, bool) {
+        const auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
+        periodo = i.GetPER_INF() + u'/' + QString::number(i.GetANN_INF());
+        return false;
+    };
+    test::Controllo<QTableWidget>(*infortuni, u"ASG_Infortuni"_qs)->setCurrentCell(1, 0);
+    Clic(*infortuni, u"SB_EditInfortunio"_qs);
+    EXPECT_EQ(periodo, u"Marzo/2010"_qs);
+    Clic(*infortuni, u"SB_DelInfortunio"_qs);
+    ASSERT_EQ(m_finestra->Liste().Infortuni().Conta(), 1);
+    EXPECT_EQ(m_finestra->Liste().Infortuni().Elemento(0)->GetDAT_INF(), QDate(2019, 2, 3));
 
     // A disease without a date cannot be changed, but it can be removed.
     messaggi.Pulisci();
@@ -282,7 +319,9 @@ TEST_F(SezioniSottorecord, TheWindowsSectionsShowTheStoredRowsInTheirSubPages)
         u"INSERT INTO VIS_SOST_STUP (COD_VIS, COD_AZI, COD_SOS, PREGRES) VALUES (%1, 1, 2, 'S');"
         u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (%1, 1, 2, '2019-04-02');"
         u"INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, IDENT) VALUES (%1, 1, 'Asma', '2018-06-01', "
-        u"'B.4')"_qs.arg(m_codice));
+        u"'B.4');"
+        u"INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF) VALUES (%1, 1, '2017-09-12', 'Taglio')"_qs.arg(
+            m_codice));
     m_visita = Visita(m_codice);
     m_finestra = Apri(*m_visita);
     const struct {
@@ -292,6 +331,7 @@ TEST_F(SezioniSottorecord, TheWindowsSectionsShowTheStoredRowsInTheirSubPages)
         {u"TS_SostanzeStupefacenti", u"ASG_SostanzeStupefacenti", u"Cannabinoidi,No,Sì;Cocaina,Sì,No"_qs},
         {u"TS_Vaccinazioni", u"ASG_Vaccinazioni", u"Epatite B,02/04/2019,,,No"_qs},
         {u"TS_MalattieProfessionali", u"ASG_MalattieProfessionali", u"Asma,01/06/2018,B.4,,0"_qs},
+        {u"TS_Infortuni", u"ASG_Infortuni", u"Taglio,12/09/2017,"_qs},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(QString::fromUtf16(c.griglia).toStdString());

@@ -98,14 +98,6 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
          },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Lav_Prec &>(r).SetAZIENDA(u"Acciaieria"_qs); },
          u"1990 - 1995,Fonderia,,,,"_qs, u"1990 - 1995,Acciaieria,,,,"_qs},
-        {"accident", Lista::Infortuni, u"Infortunio",
-         [](core::TMyRecord &r) {
-             auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
-             i.SetDES_INF(u"Caduta"_qs);
-             i.SetDAT_INF(QDate(2019, 2, 3));
-         },
-         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Infortunio &>(r).SetDES_INF(u"Caduta dalla scala"_qs); },
-         u"Caduta,03/02/2019,"_qs, u"Caduta dalla scala,03/02/2019,"_qs},
         {"programme", Lista::PrgSrvSan, u"PrgSrvSan",
          [](core::TMyRecord &r) {
              auto &p = static_cast<records::TR_Vis_Prg_Srv_San &>(r);
@@ -166,50 +158,8 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
     test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
     EXPECT_EQ(t.Conta(u"VIS_PROTEZIONI"_qs), 1);
-    for (const QString &tabella : {u"VIS_LAV_PREC"_qs, u"VIS_INFORTUNI"_qs, u"VIS_PRG_SRV_SAN"_qs})
+    for (const QString &tabella : {u"VIS_LAV_PREC"_qs, u"VIS_PRG_SRV_SAN"_qs})
         EXPECT_EQ(t.Conta(tabella), 0) << tabella.toStdString();
-}
-
-TEST_F(SottorecordVisita, ARowFindsItsRecordByTheShownValues)
-{
-    auto f = ApriMedica();
-    const int v = m_codice;
-    auto infortunio = [&](const QDate &data, const QString &periodo, int anno) {
-        auto r = std::make_unique<records::TR_Vis_Infortunio>(core::tstrInsert, db());
-        r->SetCOD_VIS(v);
-        r->SetCOD_AZI(1);
-        r->SetDES_INF(u"Caduta"_qs);
-        r->SetDAT_INF(data);
-        r->SetPER_INF(periodo);
-        r->SetANN_INF(anno);
-        f->Liste().Infortuni().Aggiungi(std::move(r));
-    };
-    infortunio(QDate(2019, 2, 3), {}, 0);
-    infortunio({}, u"Marzo"_qs, 2010);
-    f->AggiornaGrigliaSottorecord(Lista::Infortuni);
-    ASSERT_EQ(Griglia(*f, Lista::Infortuni), u"Caduta,03/02/2019,;Caduta,Marzo - 2010,"_qs);
-    messaggi.ImpostaRisposta(core::mbSi);
-
-    // "Marzo - 2010" is searched with that period and year.
-    QString periodoAperto;
-    f->dialogo = [&](core::TMyRecord &r, bool) {
-        const auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
-        periodoAperto = i.GetPER_INF() + u'/' + QString::number(i.GetANN_INF());
-        return false;
-    };
-    Seleziona(*f, Lista::Infortuni, 1);
-    Clic(*f, u"SB_EditInfortunio"_qs);
-    EXPECT_EQ(periodoAperto, u"Marzo/2010"_qs);
-    Clic(*f, u"SB_DelInfortunio"_qs);
-    ASSERT_EQ(f->Liste().Infortuni().Conta(), 1);
-    EXPECT_EQ(f->Liste().Infortuni().Elemento(0)->GetDAT_INF(), QDate(2019, 2, 3));
-
-    // An empty row: the nothing-selected message, no question.
-    f->Liste().Infortuni().Svuota();
-    f->AggiornaGrigliaSottorecord(Lista::Infortuni);
-    messaggi.Pulisci();
-    Clic(*f, u"SB_DelInfortunio"_qs);
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun infortunio - trauma selezionato."_qs});
 }
 
 TEST_F(SottorecordVisita, TheGridsAlternateTheirRowsWithTheFirstColumnBoldAndTheRiskMarksCentred)
@@ -295,7 +245,6 @@ TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOn
         {Lista::Allergie, false, u"Nessuna allergia selezionata."_qs},
         {Lista::LavoriPrecedenti, false, u"Nessun lavoro precedente selezionato."_qs},
         {Lista::PrgSrvSan, false, u"Nessun esame selezionato."_qs},
-        {Lista::Infortuni, false, {}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(c.lista));
