@@ -251,9 +251,8 @@ core::Esito TF_Visita::CaricaListeVisita(int reparto)
         if (!avvisi.isEmpty())
             core::MostraMessaggio(avvisi.join(u"\r\n"_qs), {core::mbOk}, core::TipoMessaggio::Errore);
     }
-    // A new visit's sections too work on its lists.
     for (SezioneSottorecord *s : ui.SezioniSottorecord())
-        s->Mostra(*m_liste, *m_visita);
+        s->Imposta(*m_liste, *m_visita);
     if (m_documenti) {
         ui.PageControl1->setCurrentWidget(ui.TS_Documenti);
     }
@@ -289,7 +288,7 @@ void TF_Visita::LiberaListeVisita()
     m_liste = std::make_unique<ListeVisita>(m_db);
     if (m_visita)
         for (SezioneSottorecord *s : ui.SezioniSottorecord())
-            s->Mostra(*m_liste, *m_visita);
+            s->Imposta(*m_liste, *m_visita);
     m_normopatologie.reset();
     m_dipendente.reset();
 }

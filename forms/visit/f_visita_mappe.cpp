@@ -12,6 +12,7 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -350,6 +351,8 @@ void TF_Visita::aggiornaGriglieDellePagine()
     AggiornaGrigliaAllergie();
     AggiornaGrigliaAnamnesiLavorativa();
     AggiornaGrigliaProtezioni();
+    for (SezioneSottorecord *s : ui.SezioniSottorecord())
+        s->Mostra();
     AggiornaGrigliaProgrammaSorveglianza();
     AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());

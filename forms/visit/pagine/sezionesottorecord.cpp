@@ -39,11 +39,17 @@ SezioneSottorecord::SezioneSottorecord(QWidget *parent, const Testi &testi)
         connect(m_griglia, &QTableWidget::cellDoubleClicked, this, &SezioneSottorecord::Modifica);
 }
 
-void SezioneSottorecord::Mostra(ListeVisita &liste, records::TR_Visita &visita)
+void SezioneSottorecord::Imposta(ListeVisita &liste, records::TR_Visita &visita)
 {
     m_liste = &liste;
     m_visita = &visita;
-    RiempiGriglia(liste);
+}
+
+void SezioneSottorecord::Mostra()
+{
+    if (!m_liste)
+        return;
+    RiempiGriglia(*m_liste);
     ColoraGrigliaVisita(m_griglia);
 }
 
@@ -66,7 +72,7 @@ void SezioneSottorecord::Aggiungi()
     if (!DialogoSottorecord(*record, true))
         return;
     lista.Aggiungi(std::move(record));
-    Mostra(*m_liste, *m_visita);
+    Mostra();
     emit Modificata();
 }
 
@@ -80,7 +86,7 @@ void SezioneSottorecord::Modifica()
     record->SetStato(core::tstrUpdate);
     if (!DialogoSottorecord(*record, false))
         return;
-    Mostra(*m_liste, *m_visita);
+    Mostra();
     emit Modificata();
 }
 
@@ -100,7 +106,7 @@ void SezioneSottorecord::Cancella()
     // The search leaves the list's cursor on the record.
     if (recordDellaRiga(riga, false))
         Lista(*m_liste).EliminaCorrente();
-    Mostra(*m_liste, *m_visita);
+    Mostra();
     emit Modificata();
 }
 

@@ -39,8 +39,10 @@ public:
 
     // Nothing to look up: the dialogs read their lists.
     void Prepara() { }
-    // The section works on these lists of that visit from now on; the grid shows its list.
-    void Mostra(ListeVisita &liste, records::TR_Visita &visita);
+    // The lists of the visit the section works on from now on, which the window owns.
+    void Imposta(ListeVisita &liste, records::TR_Visita &visita);
+    // The grid from the list.
+    void Mostra();
     // The buttons have already written into the list: nothing to store, nothing to refuse.
     [[nodiscard]] QString Memorizza() { return {}; }
 

@@ -468,7 +468,8 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
         f->Liste().Infortuni().Aggiungi(std::move(r));
     }
     SezioneInfortuni sezione(nullptr);
-    sezione.Mostra(f->Liste(), f->Visita());
+    sezione.Imposta(f->Liste(), f->Visita());
+    sezione.Mostra();
     QStringList date;
     for (const Infortunio &i : infortuni)
         date << i.atteso;

@@ -68,7 +68,8 @@ protected:
     SezioneSottorecord *Mostra(const CreaSezione &crea)
     {
         SezioneSottorecord *s = crea(&m_contenitore, m_dialogo);
-        s->Mostra(m_finestra->Liste(), m_finestra->Visita());
+        s->Imposta(m_finestra->Liste(), m_finestra->Visita());
+        s->Mostra();
         return s;
     }
     static void Clic(const QWidget &sezione, const QString &pulsante)
@@ -149,7 +150,7 @@ TEST_F(SezioniSottorecord, AddChangeAndRemoveWorkOnTheWindowsListsWhichItsSaveWr
         SezioneSottorecord *s = Mostra(c.crea);
         m_dialogo.aperture = 0;
         QSignalSpy modificata(s, &SezioneSottorecord::Modificata);
-        s->Mostra(m_finestra->Liste(), m_finestra->Visita());
+        s->Mostra();
         EXPECT_EQ(Griglia(*s, c.griglia), u""_qs.leftJustified(int(c.dopoAggiunta.count(u',')), u','));
 
         // A cancelled dialog adds nothing.
