@@ -196,8 +196,6 @@ public:
     // ASG_AnamnesiLavorativa: the period (dates, else the period text, else the description
     // over the whole row), then company, department, job, risks and contract.
     void AggiornaGrigliaAnamnesiLavorativa();
-    // ASG_DiagPri: one diagnosis per row, in order.
-    void AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi);
     // The non-empty period texts of the previous-job grid, top to bottom.
     QStringList ElencoAnamnesiLavorativa() const;
     // L_IMC: "I.M.C. :  " and the index with two decimals in the colour of its class, or
@@ -524,7 +522,6 @@ private:
     void mostraCurvaSpirometria();
     [[nodiscard]] QString memorizzaTestDroghe(bool soloControllo);
     void assicuraRecordModuli();
-    QStringList diagnosiDaSalvare() const;
     void aggiornaGrigliaEsamiUrineSangue();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
@@ -597,17 +594,14 @@ public:
     // window's pathology text to the pathological history.
     void SB_CheckListPatologieAPClick();
     void SB_CheckListPatologiePAClick();
-    // The main diagnoses chosen; under IsClienteClavernoBorveda their codes (the text before
-    // " | ") become the fitness notes.
-    void SB_GesDiaPriClick();
 
 protected:
     // The pathology window (ApriGesVisPatologie); true when confirmed, the copy text in testo.
     virtual bool ApriPatologieVisita(records::TR_Vis_Normopatologia &record, bool copia, QString &testo);
-    // The main-diagnosis pick list, the current ones ticked.
-    virtual core::EsitoDialogo SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte);
 
 private:
+    // The sections of their own work on the window's lists.
+    void impostaSezioni();
     void creaImportazioni();
     void apriCheckListPatologie(bool copia);
 

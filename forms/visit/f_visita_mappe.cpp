@@ -12,6 +12,7 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -354,7 +355,7 @@ void TF_Visita::aggiornaGriglieDellePagine()
     for (SezioneSottorecord *s : ui.SezioniSottorecord())
         s->Mostra();
     AggiornaGrigliaProgrammaSorveglianza();
-    AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());
+    ui.DiagnosiPrincipali->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
 }

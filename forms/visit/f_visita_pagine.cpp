@@ -189,15 +189,6 @@ QStringList TF_Visita::ElencoAnamnesiLavorativa() const
     return periodi;
 }
 
-void TF_Visita::AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi)
-{
-    QTableWidget *g = ui.ASG_DiagPri;
-    SvuotaGriglia(g, int(diagnosi.size()));
-    for (int i = 0; i < diagnosi.size(); ++i)
-        Cella(g, i, 0, diagnosi.at(i));
-    ColoraGrigliaVisita(g);
-}
-
 // ---------------------------------------------------------------- computed labels
 
 void TF_Visita::AggiornaIMC(int peso, int altezza)

@@ -35,6 +35,7 @@ namespace vorkan::forms {
 class PaginaCampi;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
+class SezioneDiagnosiPrincipali;
 class SezioneInfortuni;
 class SezioneMalattieProfessionali;
 class SezioneSostanzeStupefacenti;
@@ -119,6 +120,7 @@ struct Ui_F_Visita {
     SezioneVaccinazioni *Vaccinazioni;
     SezioneMalattieProfessionali *MalattieProfessionali;
     SezioneInfortuni *Infortuni;
+    SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
@@ -176,8 +178,6 @@ struct Ui_F_Visita {
     core::TML_Memo *MLM_AnaPat, *MLM_AnaFam;
     QToolButton *SB_DefMsgAnamPat, *SB_DefMsgAnamFam, *SB_AddAnaFam, *SB_CheckListPatologieAP,
         *SB_CheckListPatologiePA;
-    // Main diagnoses: one text per data row.
-    QTableWidget *ASG_DiagPri;
 
     // Audiometry.
     core::TML_ComboBox *MLCB_Ambiente, *MLCB_RipostoAcustico;

@@ -5,6 +5,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
@@ -76,6 +77,7 @@ void Ui_F_Visita::creaVisitaMedica()
     MalattieProfessionali =
         sezione(TS_MalattieProfessionali, new SezioneMalattieProfessionali(TS_MalattieProfessionali));
     Infortuni = sezione(TS_Infortuni, new SezioneInfortuni(TS_Infortuni));
+    DiagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
 }
 
 QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
@@ -257,15 +259,6 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     g->setColumnStretch(0, 1);
     g->setColumnStretch(3, 1);
     new QVBoxLayout(TS_AnamnesiFamiliare);
-
-    // Main diagnoses.
-    v = new QVBoxLayout(TS_DiagnosiPrincipali);
-    ASG_DiagPri = Crea<QTableWidget>(TS_DiagnosiPrincipali, u"ASG_DiagPri"_qs);
-    ASG_DiagPri->setColumnCount(1);
-    ASG_DiagPri->setHorizontalHeaderLabels({u"Diagnosi"_qs});
-    ASG_DiagPri->horizontalHeader()->setStretchLastSection(true);
-    ASG_DiagPri->verticalHeader()->hide();
-    v->addWidget(ASG_DiagPri);
 }
 
 void Ui_F_Visita::creaAnamnesiPersonale()

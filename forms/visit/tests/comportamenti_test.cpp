@@ -4,6 +4,7 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/dipendente.h"
@@ -476,11 +477,15 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(sezione, u"ASG_Infortuni"_qs), 1), date);
     EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(sezione, u"ASG_Infortuni"_qs), 0).first(), u"Caduta"_qs);
 
-    f->AggiornaGrigliaDiagnosiPrincipali({u"Ipertensione"_qs, u"Diabete"_qs});
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs), 0),
+    SezioneDiagnosiPrincipali diagnosi(nullptr);
+    diagnosi.Imposta(f->Liste());
+    f->Liste().DiagnosiPrincipali() = {u"Ipertensione"_qs, u"Diabete"_qs};
+    diagnosi.Mostra();
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(diagnosi, u"ASG_DiagPri"_qs), 0),
               (QStringList{u"Ipertensione"_qs, u"Diabete"_qs}));
-    f->AggiornaGrigliaDiagnosiPrincipali({});
-    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)->rowCount(), 1);
+    f->Liste().DiagnosiPrincipali().clear();
+    diagnosi.Mostra();
+    EXPECT_EQ(test::Controllo<QTableWidget>(diagnosi, u"ASG_DiagPri"_qs)->rowCount(), 1);
 }
 
 TEST_F(ComportamentiVisita, ComputedLabels)
