@@ -57,15 +57,6 @@ class PaginaCampi;
 class TFR_DocumentiDipendente;
 class TFR_EmailInviate;
 
-// The period a previous-job row of ASG_AnamnesiLavorativa stands for (Qt::UserRole of its
-// first cell).
-struct TRecPeriodo {
-    QDate inizio;
-    QDate fine;
-    QString periodo;
-    QString descrizione;
-};
-
 // A findings memo's text with the line togli removed and the line aggiungi added last
 // (when not empty and absent): whole lines compared trimmed, blank lines dropped, the
 // memo's own line end kept.
@@ -193,11 +184,6 @@ public:
     // ASG_Allergie (allergy with its code, notes); the three allergy-kind boxes are enabled
     // only with at least one allergy, and unchecked with none.
     void AggiornaGrigliaAllergie();
-    // ASG_AnamnesiLavorativa: the period (dates, else the period text, else the description
-    // over the whole row), then company, department, job, risks and contract.
-    void AggiornaGrigliaAnamnesiLavorativa();
-    // The non-empty period texts of the previous-job grid, top to bottom.
-    QStringList ElencoAnamnesiLavorativa() const;
     // L_IMC: "I.M.C. :  " and the index with two decimals in the colour of its class, or
     // the caption alone when the index is 0.
     void AggiornaIMC(int peso, int altezza);
@@ -529,7 +515,7 @@ private:
     void RB_StatoVisitaChiusaClick(bool chiusa);
 
 public:
-    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the six grids work
+    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the five grids work
     // on the lists in memory; the visit's save writes them. The sections of their own
     // (pagine/sezione*.h) do the same for their lists.
     enum class ListaSottorecord {
@@ -537,7 +523,6 @@ public:
         Protezioni,
         Cancerogeni,
         Allergie,
-        LavoriPrecedenti,
         PrgSrvSan,
     };
     // The add buttons (SB_AddRischio and the others): a new record of the visit through the
@@ -751,4 +736,3 @@ private:
 
 } // namespace vorkan::forms
 
-Q_DECLARE_METATYPE(vorkan::forms::TRecPeriodo)

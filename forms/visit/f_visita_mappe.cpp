@@ -350,7 +350,6 @@ void TF_Visita::mostraCurvaSpirometria()
 void TF_Visita::aggiornaGriglieDellePagine()
 {
     AggiornaGrigliaAllergie();
-    AggiornaGrigliaAnamnesiLavorativa();
     AggiornaGrigliaProtezioni();
     for (SezioneSottorecord *s : ui.SezioniSottorecord())
         s->Mostra();

@@ -143,52 +143,6 @@ void TF_Visita::AggiornaGrigliaAllergie()
     }
 }
 
-void TF_Visita::AggiornaGrigliaAnamnesiLavorativa()
-{
-    records::TRL_Vis_Lav_Prec &lavori = m_liste->LavoriPrecedenti();
-    QTableWidget *g = ui.ASG_AnamnesiLavorativa;
-    SvuotaGriglia(g, lavori.Conta());
-    g->clearSpans();
-    for (int i = 0; i < lavori.Conta(); ++i) {
-        const records::TR_Vis_Lav_Prec *l = lavori.Elemento(i);
-        const TRecPeriodo periodo{l->GetDAT_INI(), l->GetDAT_FIN(), l->GetPERIODO(), l->GetDESCRIZ()};
-        QString testo;
-        if (periodo.inizio.isValid() || periodo.fine.isValid()) {
-            testo = (periodo.inizio.isValid() ? u"Dal "_qs + periodo.inizio.toString(u"dd/MM/yyyy"_qs)
-                                              : u"Dalla data assunzione"_qs)
-                + u" al "_qs + periodo.fine.toString(u"dd/MM/yyyy"_qs);
-        } else if (!periodo.periodo.isEmpty()) {
-            testo = periodo.periodo;
-        } else {
-            testo = periodo.descrizione;
-        }
-        QTableWidgetItem *c = Cella(g, i, 0, testo);
-        c->setData(Qt::UserRole, QVariant::fromValue(periodo));
-        if (!periodo.descrizione.isEmpty()) {
-            // The description stands for the whole row.
-            for (int k = 1; k < 6; ++k)
-                Cella(g, i, k, QString());
-            if (testo == periodo.descrizione)
-                g->setSpan(i, 0, 1, 6);
-            continue;
-        }
-        const QString colonne[] = {l->GetAZIENDA(), l->GetREPARTO(), l->GetMAN_DES(), l->GetRISCHI(),
-                                   l->GetCONTRATTO()};
-        for (int k = 0; k < 5; ++k)
-            Cella(g, i, k + 1, colonne[k]);
-    }
-    ColoraGrigliaVisita(g);
-}
-
-QStringList TF_Visita::ElencoAnamnesiLavorativa() const
-{
-    QStringList periodi;
-    for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r)
-        if (const QTableWidgetItem *c = ui.ASG_AnamnesiLavorativa->item(r, 0); c && !c->text().isEmpty())
-            periodi << c->text();
-    return periodi;
-}
-
 // ---------------------------------------------------------------- computed labels
 
 void TF_Visita::AggiornaIMC(int peso, int altezza)

@@ -13,9 +13,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/employee_visit/vis_allergie.h"
-#include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
-#include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
 
 #include <QBoxLayout>
@@ -53,9 +51,6 @@ constexpr VoceSottorecord kVociSottorecord[] = {
     {Lista::Allergie, u"ASG_Allergie", u"SB_AddAllergia", u"SB_EditAllergia", u"SB_DelAllergia", u"SB_GesAllergie",
      u"Nessuna allergia selezionata.", u"Nessuna allergia selezionata.",
      u"Sei sicuro di voler cancellare l'allergia selezionata?"},
-    {Lista::LavoriPrecedenti, u"ASG_AnamnesiLavorativa", u"SB_AddLavoroPrecedente", u"SB_EditLavoroPrecedente",
-     u"SB_DelLavoroPrecedente", nullptr, u"Nessun lavoro precedente selezionato.",
-     u"Nessun lavoro precedente selezionato.", u"Sei sicuro di voler cancellare il lavoro precedente selezionato?"},
     {Lista::PrgSrvSan, u"ASG_PrgSrvSan", u"SB_AddPrgSrvSan", u"SB_EditPrgSrvSan", u"SB_DelPrgSrvSan", nullptr,
      u"Nessun esame selezionato.", u"Nessun esame selezionato.",
      u"Sei sicuro di voler cancellare l'esame selezionato?"},
@@ -188,9 +183,6 @@ bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &reco
         return ApriCancerogenoVisita(static_cast<records::TR_Vis_Cancerogeni &>(record), this);
     case Lista::Allergie:
         return ApriAllergiaVisita(static_cast<records::TR_Vis_Allergia &>(record), this);
-    case Lista::LavoriPrecedenti:
-        return ApriLavoroPrecedenteVisita(static_cast<records::TR_Vis_Lav_Prec &>(record), nuovo,
-                                          ElencoAnamnesiLavorativa(), this);
     case Lista::PrgSrvSan:
         return ApriPrgSrvSanVisita(static_cast<records::TR_Vis_Prg_Srv_San &>(record), this);
     }
@@ -249,19 +241,6 @@ void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
         aggiunto = AggiungiAllaLista(m_liste->Allergie(), NuovoSottorecord<records::TR_Vis_Allergia>(db, v, a),
                                      dialogo);
         break;
-    case Lista::LavoriPrecedenti:
-        if (Impostazioni().GetLAV_PREC_DESCRIZ())
-            for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r) {
-                const QTableWidgetItem *c = ui.ASG_AnamnesiLavorativa->item(r, 0);
-                if (c && !c->text().isEmpty() && !c->data(Qt::UserRole).value<TRecPeriodo>().descrizione.isEmpty()) {
-                    core::Informa(u"Con gestione anamnesi lavorativa con solo campo descrizione è possibile "
-                                  u"gestire 1 solo record."_qs);
-                    return;
-                }
-            }
-        aggiunto = AggiungiAllaLista(m_liste->LavoriPrecedenti(), NuovoSottorecord<records::TR_Vis_Lav_Prec>(db, v, a),
-                                     dialogo);
-        break;
     case Lista::PrgSrvSan:
         aggiunto = AggiungiAllaLista(m_liste->PrgSrvSan(), NuovoSottorecord<records::TR_Vis_Prg_Srv_San>(db, v, a),
                                      dialogo);
@@ -318,26 +297,6 @@ core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bo
         f.SetCOD_ALL(codice);
         return m_liste->Allergie().Trova(f);
     }
-    case Lista::LavoriPrecedenti: {
-        if (primo.isEmpty())
-            return nullptr;
-        const TRecPeriodo periodo = g->item(riga, 0)->data(Qt::UserRole).value<TRecPeriodo>();
-        core::TFiltroVisitaLavoroPrecedente f;
-        chiave(f);
-        f.SetDAT_INI(periodo.inizio);
-        f.SetDAT_FIN(periodo.fine);
-        f.SetPERIODO(periodo.periodo);
-        if (periodo.descrizione.isEmpty()) {
-            f.SetAZIENDA(TestoCella(g, riga, 1));
-            f.SetREPARTO(TestoCella(g, riga, 2));
-            f.SetMAN_DES(TestoCella(g, riga, 3));
-            f.SetRISCHI(TestoCella(g, riga, 4));
-            f.SetCONTRATTO(TestoCella(g, riga, 5));
-        } else {
-            f.SetDESCRIZ(periodo.descrizione);
-        }
-        return m_liste->LavoriPrecedenti().Trova(f);
-    }
     case Lista::PrgSrvSan: {
         if (modifica ? codice <= 0 : primo.isEmpty())
             return nullptr;
@@ -362,8 +321,6 @@ core::TMyRecordList &TF_Visita::ListaDi(ListaSottorecord lista)
         return m_liste->Cancerogeni();
     case Lista::Allergie:
         return m_liste->Allergie();
-    case Lista::LavoriPrecedenti:
-        return m_liste->LavoriPrecedenti();
     case Lista::PrgSrvSan:
         break;
     }
@@ -483,9 +440,6 @@ void TF_Visita::AggiornaGrigliaSottorecord(ListaSottorecord lista)
         break;
     case Lista::Allergie:
         AggiornaGrigliaAllergie();
-        break;
-    case Lista::LavoriPrecedenti:
-        AggiornaGrigliaAnamnesiLavorativa();
         break;
     case Lista::PrgSrvSan:
         AggiornaGrigliaProgrammaSorveglianza();

@@ -35,6 +35,7 @@ namespace vorkan::forms {
 class PaginaCampi;
 class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
+class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
 class SezioneInfortuni;
 class SezioneMalattieProfessionali;
@@ -120,6 +121,7 @@ struct Ui_F_Visita {
     SezioneVaccinazioni *Vaccinazioni;
     SezioneMalattieProfessionali *MalattieProfessionali;
     SezioneInfortuni *Infortuni;
+    SezioneAnamnesiLavorativa *AnamnesiLavorativa;
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
@@ -255,7 +257,7 @@ struct Ui_F_Visita {
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
     // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
-    QTableWidget *ASG_Allergie, *ASG_AnamnesiLavorativa;
+    QTableWidget *ASG_Allergie;
     core::TML_CheckBox *MLChB_Asmigene, *MLChB_Rinocongiuntiviti, *MLChB_Dermatologiche;
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;

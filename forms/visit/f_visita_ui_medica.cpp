@@ -5,6 +5,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
+#include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
@@ -77,12 +78,13 @@ void Ui_F_Visita::creaVisitaMedica()
     MalattieProfessionali =
         sezione(TS_MalattieProfessionali, new SezioneMalattieProfessionali(TS_MalattieProfessionali));
     Infortuni = sezione(TS_Infortuni, new SezioneInfortuni(TS_Infortuni));
+    AnamnesiLavorativa = sezione(TS_AnamnesiLavorativa, new SezioneAnamnesiLavorativa(TS_AnamnesiLavorativa));
     DiagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
 }
 
 QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
 {
-    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali, Infortuni};
+    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali, Infortuni, AnamnesiLavorativa};
 }
 
 void Ui_F_Visita::creaMenuImmagini()

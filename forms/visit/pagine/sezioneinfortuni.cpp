@@ -19,7 +19,8 @@ SezioneInfortuni::SezioneInfortuni(QWidget *parent)
                           u"SB_DelInfortunio",
                           u"Nessun infortunio selezionato.",
                           u"Nessun infortunio - trauma selezionato.",
-                          u"Sei sicuro di voler cancellare l'infortunio - trauma selezionato?"})
+                          u"Sei sicuro di voler cancellare l'infortunio - trauma selezionato?",
+                          0})
 { }
 
 core::TMyRecordList &SezioneInfortuni::Lista(ListeVisita &liste) const { return liste.Infortuni(); }

@@ -19,7 +19,8 @@ SezioneSottorecord::SezioneSottorecord(QWidget *parent, const Testi &testi)
     , m_testi(testi)
 {
     m_griglia = costruzionevisita::GrigliaSottorecord(this, QString::fromUtf16(testi.griglia), testi.colonne);
-    m_griglia->setMinimumHeight(90);
+    if (testi.altezzaMinima > 0)
+        m_griglia->setMinimumHeight(testi.altezzaMinima);
     auto *v = new QVBoxLayout(this);
     auto *pulsanti = new QHBoxLayout;
     const std::pair<const char16_t *, QString> voci[] = {
@@ -65,7 +66,7 @@ core::TMyRecord *SezioneSottorecord::recordDellaRiga(int riga, bool modifica)
 
 void SezioneSottorecord::Aggiungi()
 {
-    if (!m_liste)
+    if (!m_liste || !PuoAggiungere())
         return;
     core::TMyRecordList &lista = Lista(*m_liste);
     std::unique_ptr<core::TMyRecord> record = NuovoRecord(lista.GetDatabase(), CodiceVisita(), CodiceAzienda());

@@ -28,12 +28,14 @@ class SezioneSottorecord : public QWidget
 {
     Q_OBJECT
 public:
-    // The grid's and buttons' names, the grid's columns and what the buttons tell.
+    // The grid's and buttons' names, the grid's columns, what the buttons tell and the
+    // grid's least height (0 for none).
     struct Testi {
         const char16_t *griglia;
         QStringList colonne;
         const char16_t *aggiungi, *modifica, *cancella;
         const char16_t *nessunoModifica, *nessunoCancella, *domanda;
+        int altezzaMinima = 90;
     };
     SezioneSottorecord(QWidget *parent, const Testi &testi);
 
@@ -51,6 +53,8 @@ signals:
     void Modificata();
 
 protected:
+    // Whether the new button may add a record; a refusal is told here.
+    virtual bool PuoAggiungere() const { return true; }
     // The section's list among the visit's.
     virtual core::TMyRecordList &Lista(ListeVisita &liste) const = 0;
     // A record of the list's class for the visit and company, as the new button gives it.

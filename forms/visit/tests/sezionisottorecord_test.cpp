@@ -1,6 +1,7 @@
 // The medical visit's sections over one sub-record list each: on the lists of an opened
 // visit window, their dialogs replaced, and the window's own sections as it shows them.
 
+#include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
@@ -9,6 +10,7 @@
 #include "forms/visit/tests/vocisottorecord.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/controlli.h"
 
 #include <QSignalSpy>
@@ -94,6 +96,7 @@ struct Caso {
     QString griglia, aggiungi, modifica, cancella, tabella;
     std::function<void(core::TMyRecord &)> nuovo, cambiato;
     QString dopoAggiunta, dopoModifica;
+    bool doppioClic = false; // a double click on a row opens its dialog
 };
 
 const QList<Caso> &Casi()
@@ -137,6 +140,15 @@ const QList<Caso> &Casi()
          },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Infortunio &>(r).SetDES_INF(u"Caduta dalla scala"_qs); },
          u"Caduta,03/02/2019,"_qs, u"Caduta dalla scala,03/02/2019,"_qs},
+        {"previous job", Sezione<SezioneAnamnesiLavorativa>(), u"ASG_AnamnesiLavorativa"_qs,
+         u"SB_AddLavoroPrecedente"_qs, u"SB_EditLavoroPrecedente"_qs, u"SB_DelLavoroPrecedente"_qs, u"VIS_LAV_PREC"_qs,
+         [](core::TMyRecord &r) {
+             auto &l = static_cast<records::TR_Vis_Lav_Prec &>(r);
+             l.SetPERIODO(u"1990 - 1995"_qs);
+             l.SetAZIENDA(u"Fonderia"_qs);
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Lav_Prec &>(r).SetAZIENDA(u"Acciaieria"_qs); },
+         u"1990 - 1995,Fonderia,,,,"_qs, u"1990 - 1995,Acciaieria,,,,"_qs, true},
     };
     return casi;
 }
@@ -290,7 +302,7 @@ TEST_F(SezioniSottorecord, ARowFindsItsRecordByTheShownValues)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
 }
 
-TEST_F(SezioniSottorecord, ADoubleClickOnTheirRowsOpensNothing)
+TEST_F(SezioniSottorecord, ADoubleClickOpensTheRowsDialogOnlyInThePreviousJobs)
 {
     ApriMedica();
     for (const Caso &c : Casi()) {
@@ -306,9 +318,32 @@ TEST_F(SezioniSottorecord, ADoubleClickOnTheirRowsOpensNothing)
         QTableWidget *g = test::Controllo<QTableWidget>(*s, c.griglia);
         g->setCurrentCell(0, 0);
         emit g->cellDoubleClicked(0, 0);
-        EXPECT_EQ(m_dialogo.aperture, 0);
+        EXPECT_EQ(m_dialogo.aperture, c.doppioClic ? 1 : 0);
         EXPECT_TRUE(messaggi.Testi().isEmpty());
     }
+}
+
+TEST_F(SezioniSottorecord, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)
+{
+    ApriMedica();
+    auto r = std::make_unique<records::TR_Vis_Lav_Prec>(core::tstrInsert, db());
+    r->SetCOD_VIS(m_codice);
+    r->SetCOD_AZI(1);
+    r->SetDESCRIZ(u"Operaio tornitore dal 1990 al 2001"_qs);
+    m_finestra->Liste().LavoriPrecedenti().Aggiungi(std::move(r));
+    SezioneSottorecord *s = Mostra(Sezione<SezioneAnamnesiLavorativa>());
+    m_dialogo.risposta = [](core::TMyRecord &, bool) { return false; };
+
+    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(true);
+    Clic(*s, u"SB_AddLavoroPrecedente"_qs);
+    EXPECT_EQ(m_dialogo.aperture, 0);
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Con gestione anamnesi lavorativa con solo campo descrizione è "
+                          u"possibile gestire 1 solo record."_qs});
+
+    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(false);
+    Clic(*s, u"SB_AddLavoroPrecedente"_qs);
+    EXPECT_EQ(m_dialogo.aperture, 1);
 }
 
 TEST_F(SezioniSottorecord, TheWindowsSectionsShowTheStoredRowsInTheirSubPages)

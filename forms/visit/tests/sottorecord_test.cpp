@@ -90,14 +90,6 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetCOD_RIS(8); },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetVAL_RIS(u"85"_qs); },
          u"Rumore,,,,,,,"_qs, u"Rumore,,85,,,,,"_qs},
-        {"previous job", Lista::LavoriPrecedenti, u"LavoroPrecedente",
-         [](core::TMyRecord &r) {
-             auto &l = static_cast<records::TR_Vis_Lav_Prec &>(r);
-             l.SetPERIODO(u"1990 - 1995"_qs);
-             l.SetAZIENDA(u"Fonderia"_qs);
-         },
-         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Lav_Prec &>(r).SetAZIENDA(u"Acciaieria"_qs); },
-         u"1990 - 1995,Fonderia,,,,"_qs, u"1990 - 1995,Acciaieria,,,,"_qs},
         {"programme", Lista::PrgSrvSan, u"PrgSrvSan",
          [](core::TMyRecord &r) {
              auto &p = static_cast<records::TR_Vis_Prg_Srv_San &>(r);
@@ -158,7 +150,7 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
     test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
     EXPECT_EQ(t.Conta(u"VIS_PROTEZIONI"_qs), 1);
-    for (const QString &tabella : {u"VIS_LAV_PREC"_qs, u"VIS_PRG_SRV_SAN"_qs})
+    for (const QString &tabella : {u"VIS_PRG_SRV_SAN"_qs})
         EXPECT_EQ(t.Conta(tabella), 0) << tabella.toStdString();
 }
 
@@ -243,7 +235,6 @@ TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOn
         {Lista::Protezioni, true, {}},
         {Lista::Cancerogeni, false, u"Nessuna sostanza selezionata."_qs},
         {Lista::Allergie, false, u"Nessuna allergia selezionata."_qs},
-        {Lista::LavoriPrecedenti, false, u"Nessun lavoro precedente selezionato."_qs},
         {Lista::PrgSrvSan, false, u"Nessun esame selezionato."_qs},
     };
     for (const Caso &c : casi) {
@@ -306,29 +297,6 @@ TEST_F(SottorecordVisita, TheRiskCheckListAfterTheWarningKeepsOnlyTheCodes)
     EXPECT_EQ(Griglia(*f, Lista::Rischi), u"Radiazioni ionizzanti,,,,,,,;Rumore,,,,,,,"_qs);
     for (int i = 0; i < f->Liste().Rischi().Conta(); ++i)
         EXPECT_EQ(f->Liste().Rischi().Elemento(i)->GetStato(), core::tstrInsert);
-}
-
-TEST_F(SottorecordVisita, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)
-{
-    auto f = ApriMedica();
-    auto r = std::make_unique<records::TR_Vis_Lav_Prec>(core::tstrInsert, db());
-    r->SetCOD_VIS(m_codice);
-    r->SetCOD_AZI(1);
-    r->SetDESCRIZ(u"Operaio tornitore dal 1990 al 2001"_qs);
-    f->Liste().LavoriPrecedenti().Aggiungi(std::move(r));
-    f->AggiornaGrigliaAnamnesiLavorativa();
-    f->dialogo = [](core::TMyRecord &, bool) { return false; };
-
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(true);
-    Clic(*f, u"SB_AddLavoroPrecedente"_qs);
-    EXPECT_TRUE(f->dialoghiAperti.isEmpty());
-    EXPECT_EQ(messaggi.Testi(),
-              QStringList{u"Con gestione anamnesi lavorativa con solo campo descrizione è "
-                          u"possibile gestire 1 solo record."_qs});
-
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(false);
-    Clic(*f, u"SB_AddLavoroPrecedente"_qs);
-    EXPECT_EQ(f->dialoghiAperti, QList<Lista>{Lista::LavoriPrecedenti});
 }
 
 // The dialog's controls given the values, as the user sets them, then confirmed.
