@@ -12,7 +12,7 @@ namespace vorkan::forms {
 using namespace cellesottorecord;
 
 SezioneAnamnesiLavorativa::SezioneAnamnesiLavorativa(QWidget *parent)
-    : SezioneSottorecord(parent,
+    : SezioneListaVisita(parent,
                          {u"ASG_AnamnesiLavorativa",
                           {u"Periodo"_qs, u"Azienda"_qs, u"Reparto"_qs, u"Mansione"_qs, u"Rischi"_qs, u"Contratto"_qs},
                           u"SB_AddLavoroPrecedente",
@@ -47,17 +47,6 @@ bool SezioneAnamnesiLavorativa::PuoAggiungere() const
         }
     }
     return true;
-}
-
-core::TMyRecordList &SezioneAnamnesiLavorativa::Lista(ListeVisita &liste) const { return liste.LavoriPrecedenti(); }
-
-std::unique_ptr<core::TMyRecord> SezioneAnamnesiLavorativa::NuovoRecord(core::Database *db, int visita,
-                                                                        int azienda) const
-{
-    auto r = std::make_unique<records::TR_Vis_Lav_Prec>(core::tstrInsert, db);
-    r->SetCOD_VIS(visita);
-    r->SetCOD_AZI(azienda);
-    return r;
 }
 
 core::TMyRecord *SezioneAnamnesiLavorativa::RecordDellaRiga(ListeVisita &liste, int riga, bool)

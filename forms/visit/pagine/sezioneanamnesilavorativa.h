@@ -1,6 +1,8 @@
 #pragma once
 
+#include "forms/visit/listevisita.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
+#include "records/employee_visit/vis_sottorecord.h"
 
 #include <QDate>
 #include <QMetaType>
@@ -18,7 +20,7 @@ struct TRecPeriodo {
 
 // "Anamnesi lavorativa": the employee's previous jobs, each by its dates, else its period,
 // else a description standing for the whole row.
-class SezioneAnamnesiLavorativa : public SezioneSottorecord
+class SezioneAnamnesiLavorativa : public SezioneListaVisita<records::TR_Vis_Lav_Prec, &ListeVisita::LavoriPrecedenti>
 {
     Q_OBJECT
 public:
@@ -30,8 +32,6 @@ public:
 protected:
     // With LAV_PREC_DESCRIZ a description-only job is the only one.
     bool PuoAggiungere() const override;
-    core::TMyRecordList &Lista(ListeVisita &liste) const override;
-    std::unique_ptr<core::TMyRecord> NuovoRecord(core::Database *db, int visita, int azienda) const override;
     core::TMyRecord *RecordDellaRiga(ListeVisita &liste, int riga, bool modifica) override;
     void RiempiGriglia(ListeVisita &liste) override;
     bool DialogoSottorecord(core::TMyRecord &record, bool nuovo) override;

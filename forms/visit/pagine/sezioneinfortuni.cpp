@@ -11,7 +11,7 @@ namespace vorkan::forms {
 using namespace cellesottorecord;
 
 SezioneInfortuni::SezioneInfortuni(QWidget *parent)
-    : SezioneSottorecord(parent,
+    : SezioneListaVisita(parent,
                          {u"ASG_Infortuni",
                           {u"Infortunio - Trauma"_qs, u"Data / Periodo"_qs, u"Tipo infortunio"_qs},
                           u"SB_AddInfortunio",
@@ -22,16 +22,6 @@ SezioneInfortuni::SezioneInfortuni(QWidget *parent)
                           u"Sei sicuro di voler cancellare l'infortunio - trauma selezionato?",
                           0})
 { }
-
-core::TMyRecordList &SezioneInfortuni::Lista(ListeVisita &liste) const { return liste.Infortuni(); }
-
-std::unique_ptr<core::TMyRecord> SezioneInfortuni::NuovoRecord(core::Database *db, int visita, int azienda) const
-{
-    auto r = std::make_unique<records::TR_Vis_Infortunio>(core::tstrInsert, db);
-    r->SetCOD_VIS(visita);
-    r->SetCOD_AZI(azienda);
-    return r;
-}
 
 core::TMyRecord *SezioneInfortuni::RecordDellaRiga(ListeVisita &liste, int riga, bool)
 {

@@ -11,7 +11,7 @@ namespace vorkan::forms {
 using namespace cellesottorecord;
 
 SezioneMalattieProfessionali::SezioneMalattieProfessionali(QWidget *parent)
-    : SezioneSottorecord(
+    : SezioneListaVisita(
         parent,
         {u"ASG_MalattieProfessionali",
          {u"Malattia professionale"_qs, u"Data"_qs, u"Identificativo"_qs, u"Riconos. Inail"_qs, u"Punti Inv."_qs},
@@ -22,20 +22,6 @@ SezioneMalattieProfessionali::SezioneMalattieProfessionali(QWidget *parent)
          u"Nessuna malattia professionale selezionata.",
          u"Sei sicuro di voler cancellare la malattia professionale selezionata?"})
 { }
-
-core::TMyRecordList &SezioneMalattieProfessionali::Lista(ListeVisita &liste) const
-{
-    return liste.MalattieProfessionali();
-}
-
-std::unique_ptr<core::TMyRecord> SezioneMalattieProfessionali::NuovoRecord(core::Database *db, int visita,
-                                                                           int azienda) const
-{
-    auto r = std::make_unique<records::TR_Vis_Mal_Pro>(core::tstrInsert, db);
-    r->SetCOD_VIS(visita);
-    r->SetCOD_AZI(azienda);
-    return r;
-}
 
 core::TMyRecord *SezioneMalattieProfessionali::RecordDellaRiga(ListeVisita &liste, int riga, bool modifica)
 {

@@ -11,7 +11,7 @@ namespace vorkan::forms {
 using namespace cellesottorecord;
 
 SezioneSostanzeStupefacenti::SezioneSostanzeStupefacenti(QWidget *parent)
-    : SezioneSottorecord(parent,
+    : SezioneListaVisita(parent,
                          {u"ASG_SostanzeStupefacenti",
                           {u"Sostanza"_qs, u"Pregr."_qs, u"In atto"_qs},
                           u"SB_AddSostStup",
@@ -21,20 +21,6 @@ SezioneSostanzeStupefacenti::SezioneSostanzeStupefacenti(QWidget *parent)
                           u"Nessuna sostanza stupefacente selezionata.",
                           u"Sei sicuro di voler cancellare la sostanza stupefacente selezionata?"})
 { }
-
-core::TMyRecordList &SezioneSostanzeStupefacenti::Lista(ListeVisita &liste) const
-{
-    return liste.SostanzeStupefacenti();
-}
-
-std::unique_ptr<core::TMyRecord> SezioneSostanzeStupefacenti::NuovoRecord(core::Database *db, int visita,
-                                                                          int azienda) const
-{
-    auto r = std::make_unique<records::TR_Vis_Sostanza_Stupefacente>(core::tstrInsert, db);
-    r->SetCOD_VIS(visita);
-    r->SetCOD_AZI(azienda);
-    return r;
-}
 
 core::TMyRecord *SezioneSostanzeStupefacenti::RecordDellaRiga(ListeVisita &liste, int riga, bool)
 {

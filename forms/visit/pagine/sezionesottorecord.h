@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/myrecord.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -10,7 +12,6 @@ class QTableWidget;
 
 namespace vorkan::core {
 class Database;
-class TMyRecord;
 class TMyRecordList;
 } // namespace vorkan::core
 namespace vorkan::records {
@@ -81,6 +82,24 @@ private:
     QTableWidget *m_griglia;
     ListeVisita *m_liste = nullptr;
     records::TR_Visita *m_visita = nullptr;
+};
+
+// A section over one many-row list of the visit: R its record class, lista its accessor
+// among the visit's lists.
+template<class R, auto lista> class SezioneListaVisita : public SezioneSottorecord
+{
+public:
+    using SezioneSottorecord::SezioneSottorecord;
+
+protected:
+    core::TMyRecordList &Lista(ListeVisita &liste) const override { return (liste.*lista)(); }
+    std::unique_ptr<core::TMyRecord> NuovoRecord(core::Database *db, int visita, int azienda) const override
+    {
+        auto r = std::make_unique<R>(core::tstrInsert, db);
+        r->SetCOD_VIS(visita);
+        r->SetCOD_AZI(azienda);
+        return r;
+    }
 };
 
 } // namespace vorkan::forms

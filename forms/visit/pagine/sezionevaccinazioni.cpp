@@ -11,7 +11,7 @@ namespace vorkan::forms {
 using namespace cellesottorecord;
 
 SezioneVaccinazioni::SezioneVaccinazioni(QWidget *parent)
-    : SezioneSottorecord(parent,
+    : SezioneListaVisita(parent,
                          {u"ASG_Vaccinazioni",
                           {u"Vaccinazione"_qs, u"Data / Periodo"_qs, u"Dt.Scadenza"_qs, u"Note"_qs, u"Fat."_qs},
                           u"SB_AddVaccinazione",
@@ -22,15 +22,11 @@ SezioneVaccinazioni::SezioneVaccinazioni(QWidget *parent)
                           u"Sei sicuro di voler cancellare la vaccinazione selezionata?"})
 { }
 
-core::TMyRecordList &SezioneVaccinazioni::Lista(ListeVisita &liste) const { return liste.Vaccinazioni(); }
-
 std::unique_ptr<core::TMyRecord> SezioneVaccinazioni::NuovoRecord(core::Database *db, int visita, int azienda) const
 {
-    auto r = std::make_unique<records::TR_Vis_Vaccinazione>(core::tstrInsert, db);
-    r->SetCOD_VIS(visita);
-    r->SetCOD_AZI(azienda);
+    auto r = SezioneListaVisita::NuovoRecord(db, visita, azienda);
     // A new vaccination is billed unless the user says otherwise.
-    r->SetFATTUR(true);
+    static_cast<records::TR_Vis_Vaccinazione &>(*r).SetFATTUR(true);
     return r;
 }
 
