@@ -14,6 +14,7 @@
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginacampi.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
@@ -299,6 +300,8 @@ void TF_Visita::impostaSezioni()
     if (m_visita)
         for (SezioneSottorecord *s : ui.SezioniSottorecord())
             s->Imposta(*m_liste, *m_visita);
+    if (m_visita)
+        ui.ProgrammaSorveglianza->Imposta(*m_liste, *m_visita);
     ui.DiagnosiPrincipali->Imposta(*m_liste);
 }
 

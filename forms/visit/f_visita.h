@@ -174,7 +174,7 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
-    // ASG_PrgSrvSan from the visit's programme: exam and periodicity with their codes, sorted.
+    // The programme's section shown again from the visit's programme (after an import).
     virtual void AggiornaGrigliaProgrammaSorveglianza();
 
 public:
@@ -515,7 +515,7 @@ private:
     void RB_StatoVisitaChiusaClick(bool chiusa);
 
 public:
-    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the five grids work
+    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the four grids work
     // on the lists in memory; the visit's save writes them. The sections of their own
     // (pagine/sezione*.h) do the same for their lists.
     enum class ListaSottorecord {
@@ -523,7 +523,6 @@ public:
         Protezioni,
         Cancerogeni,
         Allergie,
-        PrgSrvSan,
     };
     // The add buttons (SB_AddRischio and the others): a new record of the visit through the
     // list's dialog, listed when confirmed. A previous job is refused with LAV_PREC_DESCRIZ
@@ -542,9 +541,7 @@ public:
     // again from the ticks.
     void SB_GesAllergieClick();
     void SB_GesProtezioniClick();
-    // The first record of the visit's programme (or risks) with the codes, removed; the grid
-    // is not rebuilt.
-    void RimuoviEsameProgramma(int esame, int periodicita);
+    // The first record of the visit's risks with the code, removed; the grid is not rebuilt.
     void RimuoviRischioVisita(int rischio);
     // The grid builders of the lists with a grid of their own page.
     void AggiornaGrigliaProtezioni();

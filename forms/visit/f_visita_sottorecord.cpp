@@ -3,7 +3,6 @@
 // only; the visit's save writes them.
 
 #include "core/base/notificatore.h"
-#include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/f_visitarischi.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/cellesottorecord.h"
@@ -12,6 +11,7 @@
 #include "forms/visit/dialoghisottorecordvoci.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "services/modellogriglia.h"
@@ -51,9 +51,6 @@ constexpr VoceSottorecord kVociSottorecord[] = {
     {Lista::Allergie, u"ASG_Allergie", u"SB_AddAllergia", u"SB_EditAllergia", u"SB_DelAllergia", u"SB_GesAllergie",
      u"Nessuna allergia selezionata.", u"Nessuna allergia selezionata.",
      u"Sei sicuro di voler cancellare l'allergia selezionata?"},
-    {Lista::PrgSrvSan, u"ASG_PrgSrvSan", u"SB_AddPrgSrvSan", u"SB_EditPrgSrvSan", u"SB_DelPrgSrvSan", nullptr,
-     u"Nessun esame selezionato.", u"Nessun esame selezionato.",
-     u"Sei sicuro di voler cancellare l'esame selezionato?"},
 };
 
 const VoceSottorecord &VoceDi(Lista lista)
@@ -113,7 +110,6 @@ void TF_Visita::creaListeSottorecord()
          {u"Rischio"_qs, u"U.M.R."_qs, u"Val.R."_qs, u"U.M.T."_qs, u"Val.T."_qs, u"Note"_qs, u"Id.Pz."_qs,
           u"No Id."_qs}},
         {&ui.ASG_Protezioni, ui.TS_VisRischiProtezioni, u"ASG_Protezioni", {u"Protezione"_qs}},
-        {&ui.ASG_PrgSrvSan, ui.TS_PrgSrvSan, u"ASG_PrgSrvSan", {u"Esame"_qs, u"Periodicità"_qs}},
     };
     for (const NuovaGriglia &n : nuove) {
         *n.griglia = costruzionevisita::GrigliaSottorecord(n.pagina, TestoSottorecord(n.nome), n.colonne);
@@ -183,8 +179,6 @@ bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &reco
         return ApriCancerogenoVisita(static_cast<records::TR_Vis_Cancerogeni &>(record), this);
     case Lista::Allergie:
         return ApriAllergiaVisita(static_cast<records::TR_Vis_Allergia &>(record), this);
-    case Lista::PrgSrvSan:
-        return ApriPrgSrvSanVisita(static_cast<records::TR_Vis_Prg_Srv_San &>(record), this);
     }
     return false;
 }
@@ -241,10 +235,6 @@ void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
         aggiunto = AggiungiAllaLista(m_liste->Allergie(), NuovoSottorecord<records::TR_Vis_Allergia>(db, v, a),
                                      dialogo);
         break;
-    case Lista::PrgSrvSan:
-        aggiunto = AggiungiAllaLista(m_liste->PrgSrvSan(), NuovoSottorecord<records::TR_Vis_Prg_Srv_San>(db, v, a),
-                                     dialogo);
-        break;
     }
     if (aggiunto)
         AggiornaGrigliaSottorecord(lista);
@@ -262,8 +252,6 @@ core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bo
         filtro.SetCOD_AZI(a);
     };
     const int codice = CodiceCella(g, riga, 0);
-    const QString primo = TestoCella(g, riga, 0);
-    const QString secondo = TestoCella(g, riga, 1);
     switch (lista) {
     case Lista::Rischi: {
         if (codice <= 0)
@@ -297,15 +285,6 @@ core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bo
         f.SetCOD_ALL(codice);
         return m_liste->Allergie().Trova(f);
     }
-    case Lista::PrgSrvSan: {
-        if (modifica ? codice <= 0 : primo.isEmpty())
-            return nullptr;
-        core::TFiltroVisitaPrgSrvSan f;
-        chiave(f);
-        f.SetCOD_ESA(codice);
-        f.SetCOD_SCA(CodiceCella(g, riga, 1));
-        return m_liste->PrgSrvSan().Trova(f);
-    }
     }
     return nullptr;
 }
@@ -320,11 +299,9 @@ core::TMyRecordList &TF_Visita::ListaDi(ListaSottorecord lista)
     case Lista::Cancerogeni:
         return m_liste->Cancerogeni();
     case Lista::Allergie:
-        return m_liste->Allergie();
-    case Lista::PrgSrvSan:
         break;
     }
-    return m_liste->PrgSrvSan();
+    return m_liste->Allergie();
 }
 
 void TF_Visita::ModificaSottorecordClick(ListaSottorecord lista)
@@ -356,24 +333,11 @@ void TF_Visita::CancellaSottorecordClick(ListaSottorecord lista)
         return;
     if (lista == Lista::Rischi) {
         RimuoviRischioVisita(CodiceCella(g, riga, 0));
-    } else if (lista == Lista::PrgSrvSan) {
-        RimuoviEsameProgramma(CodiceCella(g, riga, 0), CodiceCella(g, riga, 1));
     } else if (RecordDellaRiga(lista, riga, false)) {
         // Trova left the cursor on the record.
         ListaDi(lista).EliminaCorrente();
     }
     AggiornaGrigliaSottorecord(lista);
-}
-
-void TF_Visita::RimuoviEsameProgramma(int esame, int periodicita)
-{
-    core::TFiltroVisitaPrgSrvSan f;
-    f.SetCOD_VIS(m_codiceVisita);
-    f.SetCOD_AZI(m_codiceAzienda);
-    f.SetCOD_ESA(esame);
-    f.SetCOD_SCA(periodicita);
-    if (m_liste->PrgSrvSan().Trova(f))
-        m_liste->PrgSrvSan().EliminaCorrente();
 }
 
 void TF_Visita::RimuoviRischioVisita(int rischio)
@@ -441,9 +405,6 @@ void TF_Visita::AggiornaGrigliaSottorecord(ListaSottorecord lista)
     case Lista::Allergie:
         AggiornaGrigliaAllergie();
         break;
-    case Lista::PrgSrvSan:
-        AggiornaGrigliaProgrammaSorveglianza();
-        break;
     }
 }
 
@@ -482,19 +443,6 @@ void TF_Visita::AggiornaGrigliaProtezioni()
     ColoraGrigliaVisita(g);
 }
 
-void TF_Visita::AggiornaGrigliaProgrammaSorveglianza()
-{
-    QTableWidget *g = ui.ASG_PrgSrvSan;
-    records::TRL_Vis_Prg_Srv_San &lista = m_liste->PrgSrvSan();
-    SvuotaGrigliaSottorecord(g, lista.Conta());
-    for (int i = 0; i < lista.Conta(); ++i) {
-        records::TR_Vis_Prg_Srv_San *r = lista.Elemento(i);
-        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetEsame()), r->GetCOD_ESA());
-        CellaSottorecord(g, i, 1, DescrizioneVoce(r->GetScadenza()), r->GetCOD_SCA());
-    }
-    if (lista.Conta() > 1)
-        g->sortItems(0, Qt::AscendingOrder);
-    ColoraGrigliaVisita(g);
-}
+void TF_Visita::AggiornaGrigliaProgrammaSorveglianza() { ui.ProgrammaSorveglianza->Mostra(); }
 
 } // namespace vorkan::forms

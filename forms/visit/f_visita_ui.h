@@ -38,6 +38,7 @@ class PaginaLavoroNotturno;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
 class SezioneInfortuni;
+class SezioneProgrammaSorveglianza;
 class SezioneMalattieProfessionali;
 class SezioneSostanzeStupefacenti;
 class SezioneSottorecord;
@@ -122,6 +123,7 @@ struct Ui_F_Visita {
     SezioneMalattieProfessionali *MalattieProfessionali;
     SezioneInfortuni *Infortuni;
     SezioneAnamnesiLavorativa *AnamnesiLavorativa;
+    SezioneProgrammaSorveglianza *ProgrammaSorveglianza;
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
@@ -271,7 +273,7 @@ struct Ui_F_Visita {
     QTableWidget *ASG_AccInt;
     QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
-    QTableWidget *ASG_Rischi, *ASG_Protezioni, *ASG_PrgSrvSan;
+    QTableWidget *ASG_Rischi, *ASG_Protezioni;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's

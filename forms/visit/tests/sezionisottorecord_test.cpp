@@ -4,6 +4,7 @@
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
 #include "forms/visit/pagine/sezionevaccinazioni.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -149,6 +150,15 @@ const QList<Caso> &Casi()
          },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Lav_Prec &>(r).SetAZIENDA(u"Acciaieria"_qs); },
          u"1990 - 1995,Fonderia,,,,"_qs, u"1990 - 1995,Acciaieria,,,,"_qs, true},
+        {"programme", Sezione<SezioneProgrammaSorveglianza>(), u"ASG_PrgSrvSan"_qs, u"SB_AddPrgSrvSan"_qs,
+         u"SB_EditPrgSrvSan"_qs, u"SB_DelPrgSrvSan"_qs, u"VIS_PRG_SRV_SAN"_qs,
+         [](core::TMyRecord &r) {
+             auto &p = static_cast<records::TR_Vis_Prg_Srv_San &>(r);
+             p.SetCOD_ESA(101);
+             p.SetCOD_SCA(1);
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Prg_Srv_San &>(r).SetCOD_ESA(102); }, u"ECG,ANNUALE"_qs,
+         u"QUESTIONARI,ANNUALE"_qs, true},
     };
     return casi;
 }
@@ -302,7 +312,7 @@ TEST_F(SezioniSottorecord, ARowFindsItsRecordByTheShownValues)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
 }
 
-TEST_F(SezioniSottorecord, ADoubleClickOpensTheRowsDialogOnlyInThePreviousJobs)
+TEST_F(SezioniSottorecord, ADoubleClickOpensTheRowsDialogOnlyInThePreviousJobsAndTheProgramme)
 {
     ApriMedica();
     for (const Caso &c : Casi()) {

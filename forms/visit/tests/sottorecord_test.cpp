@@ -90,14 +90,6 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetCOD_RIS(8); },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetVAL_RIS(u"85"_qs); },
          u"Rumore,,,,,,,"_qs, u"Rumore,,85,,,,,"_qs},
-        {"programme", Lista::PrgSrvSan, u"PrgSrvSan",
-         [](core::TMyRecord &r) {
-             auto &p = static_cast<records::TR_Vis_Prg_Srv_San &>(r);
-             p.SetCOD_ESA(101);
-             p.SetCOD_SCA(1);
-         },
-         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Prg_Srv_San &>(r).SetCOD_ESA(102); }, u"ECG,ANNUALE"_qs,
-         u"QUESTIONARI,ANNUALE"_qs},
     };
     auto f = ApriMedica();
     const QStringList rischi = test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice);
@@ -150,8 +142,6 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
     test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
     EXPECT_EQ(t.Conta(u"VIS_PROTEZIONI"_qs), 1);
-    for (const QString &tabella : {u"VIS_PRG_SRV_SAN"_qs})
-        EXPECT_EQ(t.Conta(tabella), 0) << tabella.toStdString();
 }
 
 TEST_F(SottorecordVisita, TheGridsAlternateTheirRowsWithTheFirstColumnBoldAndTheRiskMarksCentred)
@@ -235,7 +225,6 @@ TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOn
         {Lista::Protezioni, true, {}},
         {Lista::Cancerogeni, false, u"Nessuna sostanza selezionata."_qs},
         {Lista::Allergie, false, u"Nessuna allergia selezionata."_qs},
-        {Lista::PrgSrvSan, false, u"Nessun esame selezionato."_qs},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(c.lista));
