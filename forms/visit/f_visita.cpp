@@ -13,6 +13,9 @@
 #include "forms/visit/codicigriglievisita.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
+#include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -102,6 +105,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     // The pages that are classes of their own: their layout and lists, once.
     for (PaginaCampi *pagina : ui.PagineClassi())
         pagina->Prepara();
+    impostaSezioni();
+    connect(ui.DiagnosiPrincipali, &SezioneDiagnosiPrincipali::NoteIdoneita, ui.MLM_NotIdo,
+            &QPlainTextEdit::setPlainText);
     collegaComportamentiPagine();
     creaPunteggi();
     collegaVincoli();
@@ -245,6 +251,7 @@ core::Esito TF_Visita::CaricaListeVisita(int reparto)
         if (!avvisi.isEmpty())
             core::MostraMessaggio(avvisi.join(u"\r\n"_qs), {core::mbOk}, core::TipoMessaggio::Errore);
     }
+    impostaSezioni();
     if (m_documenti) {
         ui.PageControl1->setCurrentWidget(ui.TS_Documenti);
     }
@@ -271,8 +278,19 @@ void TF_Visita::CaricaDatiAVideo()
 void TF_Visita::LiberaListeVisita()
 {
     m_liste = std::make_unique<ListeVisita>(m_db);
+    impostaSezioni();
     m_normopatologie.reset();
     m_dipendente.reset();
+}
+
+void TF_Visita::impostaSezioni()
+{
+    if (m_visita)
+        for (SezioneSottorecord *s : ui.SezioniSottorecord())
+            s->Imposta(*m_liste, *m_visita);
+    if (m_visita)
+        ui.ProgrammaSorveglianza->Imposta(*m_liste, *m_visita);
+    ui.DiagnosiPrincipali->Imposta(*m_liste);
 }
 
 bool TF_Visita::ControllaDati(QString &messaggi)

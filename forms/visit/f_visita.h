@@ -62,15 +62,6 @@ class PaginaCampi;
 class TFR_DocumentiDipendente;
 class TFR_EmailInviate;
 
-// The period a previous-job row of ASG_AnamnesiLavorativa stands for (Qt::UserRole of its
-// first cell).
-struct TRecPeriodo {
-    QDate inizio;
-    QDate fine;
-    QString periodo;
-    QString descrizione;
-};
-
 // A findings memo's text with the line togli removed and the line aggiungi added last
 // (when not empty and absent): whole lines compared trimmed, blank lines dropped, the
 // memo's own line end kept.
@@ -199,7 +190,7 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
-    // ASG_PrgSrvSan from the visit's programme: exam and periodicity with their codes, sorted.
+    // The programme's section shown again from the visit's programme (after an import).
     virtual void AggiornaGrigliaProgrammaSorveglianza();
 
 public:
@@ -209,15 +200,6 @@ public:
     // ASG_Allergie (allergy with its code, notes); the three allergy-kind boxes are enabled
     // only with at least one allergy, and unchecked with none.
     void AggiornaGrigliaAllergie();
-    // ASG_AnamnesiLavorativa: the period (dates, else the period text, else the description
-    // over the whole row), then company, department, job, risks and contract.
-    void AggiornaGrigliaAnamnesiLavorativa();
-    // ASG_Infortuni: description, date (else period text + " - " + year), accident type.
-    void AggiornaGrigliaInfortuni();
-    // ASG_DiagPri: one diagnosis per row, in order.
-    void AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi);
-    // The non-empty period texts of the previous-job grid, top to bottom.
-    QStringList ElencoAnamnesiLavorativa() const;
     // L_IMC: "I.M.C. :  " and the index with two decimals in the colour of its class, or
     // the caption alone when the index is 0.
     void AggiornaIMC(int peso, int altezza);
@@ -509,26 +491,20 @@ private:
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
     void assicuraRecordModuli();
-    QStringList diagnosiDaSalvare() const;
     void aggiornaGrigliaEsamiUrineSangue();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
     void RB_StatoVisitaChiusaClick();
 
 public:
-    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the ten grids work
-    // on the lists in memory; the visit's save writes them.
+    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the four grids work
+    // on the lists in memory; the visit's save writes them. The sections of their own
+    // (pagine/sezione*.h) do the same for their lists.
     enum class ListaSottorecord {
         Rischi,
         Protezioni,
         Cancerogeni,
         Allergie,
-        SostanzeStupefacenti,
-        Vaccinazioni,
-        MalattieProfessionali,
-        LavoriPrecedenti,
-        Infortuni,
-        PrgSrvSan,
     };
     // The add buttons (SB_AddRischio and the others): a new record of the visit through the
     // list's dialog, listed when confirmed. A previous job is refused with LAV_PREC_DESCRIZ
@@ -547,15 +523,10 @@ public:
     // again from the ticks.
     void SB_GesAllergieClick();
     void SB_GesProtezioniClick();
-    // The first record of the visit's programme (or risks) with the codes, removed; the grid
-    // is not rebuilt.
-    void RimuoviEsameProgramma(int esame, int periodicita);
+    // The first record of the visit's risks with the code, removed; the grid is not rebuilt.
     void RimuoviRischioVisita(int rischio);
     // The grid builders of the lists with a grid of their own page.
     void AggiornaGrigliaProtezioni();
-    void AggiornaGrigliaSostanzeStupefacenti();
-    void AggiornaGrigliaVaccinazioni();
-    void AggiornaGrigliaMalattieProfessionali();
     void AggiornaGrigliaSottorecord(ListaSottorecord lista);
     QTableWidget *GrigliaSottorecord(ListaSottorecord lista) const;
 
@@ -587,17 +558,14 @@ public:
     // window's pathology text to the pathological history.
     void SB_CheckListPatologieAPClick();
     void SB_CheckListPatologiePAClick();
-    // The main diagnoses chosen; under IsClienteClavernoBorveda their codes (the text before
-    // " | ") become the fitness notes.
-    void SB_GesDiaPriClick();
 
 protected:
     // The pathology window (ApriGesVisPatologie); true when confirmed, the copy text in testo.
     virtual bool ApriPatologieVisita(records::TR_Vis_Normopatologia &record, bool copia, QString &testo);
-    // The main-diagnosis pick list, the current ones ticked.
-    virtual core::EsitoDialogo SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte);
 
 private:
+    // The sections of their own work on the window's lists.
+    void impostaSezioni();
     void creaImportazioni();
     void apriCheckListPatologie(bool copia);
 
@@ -745,4 +713,3 @@ private:
 
 } // namespace vorkan::forms
 
-Q_DECLARE_METATYPE(vorkan::forms::TRecPeriodo)

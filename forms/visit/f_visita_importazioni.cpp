@@ -1,6 +1,5 @@
 // The visit window's imports and copies: the programme and the risks from their sources, the
-// drugs of the last medical visit, the intercurrent history, the chronic-condition checklist
-// and the main diagnoses. They change the window's lists and controls; the save writes them.
+// drugs of the last medical visit, the intercurrent history and the chronic-condition checklist. They change the window's lists and controls; the save writes them.
 
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
@@ -79,9 +78,6 @@ void TF_Visita::creaImportazioni()
                                            false);
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
     connect(farmaci, &QToolButton::clicked, this, &TF_Visita::SB_ImportaFarmaciClick);
-    QToolButton *diagnosi = pulsanteAccanto(ui.TS_DiagnosiPrincipali, u"ASG_DiagPri"_qs, u"SB_GesDiaPri"_qs, false);
-    diagnosi->setToolTip(u"Seleziona Diagnosi Principali"_qs);
-    connect(diagnosi, &QToolButton::clicked, this, &TF_Visita::SB_GesDiaPriClick);
     connect(ui.SB_CopiaAnaIntInAnaPat, &QToolButton::clicked, this, &TF_Visita::SB_CopiaAnaIntInAnaPatClick);
     connect(ui.SB_CheckListPatologieAP, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologieAPClick);
     connect(ui.SB_CheckListPatologiePA, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologiePAClick);
@@ -157,30 +153,5 @@ void TF_Visita::apriCheckListPatologie(bool copia)
 void TF_Visita::SB_CheckListPatologieAPClick() { apriCheckListPatologie(true); }
 
 void TF_Visita::SB_CheckListPatologiePAClick() { apriCheckListPatologie(false); }
-
-core::EsitoDialogo TF_Visita::SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte)
-{
-    return core::SelezionaDiagnosiPrincipali(attuali, scelte);
-}
-
-void TF_Visita::SB_GesDiaPriClick()
-{
-    QStringList scelte;
-    if (SceltaDiagnosiPrincipali(m_liste->DiagnosiPrincipali(), scelte) != core::EsitoDialogo::Confermato)
-        return;
-    m_liste->DiagnosiPrincipali() = scelte;
-    AggiornaGrigliaDiagnosiPrincipali(scelte);
-    if (scelte.isEmpty() || !core::IsClienteClavernoBorveda())
-        return;
-    // Each entry's code, the text before its first " | ".
-    QString note;
-    for (const QString &voce : std::as_const(scelte)) {
-        if (!note.isEmpty())
-            note += u", "_qs;
-        if (const qsizetype fine = voce.indexOf(u" | "_qs); fine >= 0)
-            note += voce.left(fine);
-    }
-    ui.MLM_NotIdo->setPlainText(note);
-}
 
 } // namespace vorkan::forms

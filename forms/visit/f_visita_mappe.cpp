@@ -14,6 +14,8 @@
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -305,14 +307,11 @@ void TF_Visita::mostraCurvaSpirometria()
 void TF_Visita::aggiornaGriglieDellePagine()
 {
     AggiornaGrigliaAllergie();
-    AggiornaGrigliaAnamnesiLavorativa();
-    AggiornaGrigliaInfortuni();
     AggiornaGrigliaProtezioni();
-    AggiornaGrigliaSostanzeStupefacenti();
-    AggiornaGrigliaVaccinazioni();
-    AggiornaGrigliaMalattieProfessionali();
+    for (SezioneSottorecord *s : ui.SezioniSottorecord())
+        s->Mostra();
     AggiornaGrigliaProgrammaSorveglianza();
-    AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());
+    ui.DiagnosiPrincipali->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
 }

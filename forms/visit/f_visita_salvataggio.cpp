@@ -4,6 +4,7 @@
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -194,15 +195,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
     return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(errore);
 }
 
-QStringList TF_Visita::diagnosiDaSalvare() const
-{
-    const QTableWidget *g = ui.ASG_DiagPri;
-    QStringList diagnosi;
-    for (int r = 0; r < g->rowCount(); ++r)
-        diagnosi << testoCella(g, r, 0);
-    return diagnosi;
-}
-
 services::DatiSalvataggioVisita TF_Visita::DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami)
 {
     services::DatiSalvataggioVisita d;
@@ -259,7 +251,7 @@ services::DatiSalvataggioVisita TF_Visita::DatiSalvataggio(std::vector<std::uniq
         d.lavoriPrecedenti = &l.LavoriPrecedenti();
         d.infortuni = &l.Infortuni();
         d.programma = &l.PrgSrvSan();
-        d.diagnosiPrincipali = diagnosiDaSalvare();
+        d.diagnosiPrincipali = ui.DiagnosiPrincipali->Diagnosi();
     }
     return d;
 }

@@ -3,18 +3,17 @@
 // only; the visit's save writes them.
 
 #include "core/base/notificatore.h"
-#include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/f_visitarischi.h"
 #include "forms/visit/aspettogriglievisita.h"
+#include "forms/visit/cellesottorecord.h"
 #include "forms/visit/dialoghisottorecord.h"
 #include "forms/visit/dialoghisottorecordmultipli.h"
 #include "forms/visit/dialoghisottorecordvoci.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "records/employee_visit/vis_allergie.h"
-#include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
-#include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
 
 #include <QBoxLayout>
@@ -25,6 +24,7 @@
 namespace vorkan::forms {
 
 using namespace costruzionevisita;
+using namespace cellesottorecord;
 using Lista = TF_Visita::ListaSottorecord;
 
 namespace {
@@ -51,25 +51,6 @@ constexpr VoceSottorecord kVociSottorecord[] = {
     {Lista::Allergie, u"ASG_Allergie", u"SB_AddAllergia", u"SB_EditAllergia", u"SB_DelAllergia", u"SB_GesAllergie",
      u"Nessuna allergia selezionata.", u"Nessuna allergia selezionata.",
      u"Sei sicuro di voler cancellare l'allergia selezionata?"},
-    {Lista::SostanzeStupefacenti, u"ASG_SostanzeStupefacenti", u"SB_AddSostStup", u"SB_EditSoststup", u"SB_DelSostStup",
-     nullptr, u"Nessuna sostanza stup. selezionata.", u"Nessuna sostanza stupefacente selezionata.",
-     u"Sei sicuro di voler cancellare la sostanza stupefacente selezionata?"},
-    {Lista::Vaccinazioni, u"ASG_Vaccinazioni", u"SB_AddVaccinazione", u"SB_EditVaccinazione", u"SB_DelVaccinazione",
-     nullptr, u"Nessuna Vaccinazione selezionata.", u"Nessuna vaccinazione selezionata.",
-     u"Sei sicuro di voler cancellare la vaccinazione selezionata?"},
-    {Lista::MalattieProfessionali, u"ASG_MalattieProfessionali", u"SB_AddMalattiaProfessionale",
-     u"SB_EditMalattiaProfessionale", u"SB_DelMalattiaProfessionale", nullptr,
-     u"Nessuna malattia professionale selezionata.", u"Nessuna malattia professionale selezionata.",
-     u"Sei sicuro di voler cancellare la malattia professionale selezionata?"},
-    {Lista::LavoriPrecedenti, u"ASG_AnamnesiLavorativa", u"SB_AddLavoroPrecedente", u"SB_EditLavoroPrecedente",
-     u"SB_DelLavoroPrecedente", nullptr, u"Nessun lavoro precedente selezionato.",
-     u"Nessun lavoro precedente selezionato.", u"Sei sicuro di voler cancellare il lavoro precedente selezionato?"},
-    {Lista::Infortuni, u"ASG_Infortuni", u"SB_AddInfortunio", u"SB_EditInfortunio", u"SB_DelInfortunio", nullptr,
-     u"Nessun infortunio selezionato.", u"Nessun infortunio - trauma selezionato.",
-     u"Sei sicuro di voler cancellare l'infortunio - trauma selezionato?"},
-    {Lista::PrgSrvSan, u"ASG_PrgSrvSan", u"SB_AddPrgSrvSan", u"SB_EditPrgSrvSan", u"SB_DelPrgSrvSan", nullptr,
-     u"Nessun esame selezionato.", u"Nessun esame selezionato.",
-     u"Sei sicuro di voler cancellare l'esame selezionato?"},
 };
 
 const VoceSottorecord &VoceDi(Lista lista)
@@ -107,43 +88,6 @@ QBoxLayout *LayoutDellaPaginaSottorecord(QWidget *pagina)
     return new QVBoxLayout(pagina);
 }
 
-// The code a grid cell carries, whichever role its grid keeps it in; 0 for none.
-int CodiceCella(const QTableWidget *g, int riga, int colonna)
-{
-    const QTableWidgetItem *c = g->item(riga, colonna);
-    if (!c)
-        return 0;
-    const QVariant v = c->data(services::RuoloCodice);
-    return v.isValid() ? v.toInt() : c->data(Qt::UserRole).toInt();
-}
-
-QString TestoCella(const QTableWidget *g, int riga, int colonna)
-{
-    const QTableWidgetItem *c = g->item(riga, colonna);
-    return c ? c->text() : QString();
-}
-
-QTableWidgetItem *CellaSottorecord(QTableWidget *g, int riga, int colonna, const QString &testo, int codice = -1)
-{
-    auto *c = new QTableWidgetItem(testo);
-    if (codice >= 0)
-        c->setData(services::RuoloCodice, qint64(codice));
-    g->setItem(riga, colonna, c);
-    return c;
-}
-
-QString SiNo(bool v) { return v ? u"Sì"_qs : u"No"_qs; }
-QString DataGriglia(const QDate &d) { return d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : QString(); }
-QDate DataDaGriglia(const QString &testo) { return QDate::fromString(testo.trimmed(), u"dd/MM/yyyy"_qs); }
-
-template<class T> QString DescrizioneVoce(T *voce) { return voce ? voce->GetDESCRIZ() : QString(); }
-
-void SvuotaGrigliaSottorecord(QTableWidget *g, int righe)
-{
-    g->setSortingEnabled(false);
-    g->clearContents();
-    g->setRowCount(std::max(1, righe));
-}
 
 } // namespace
 
@@ -166,19 +110,6 @@ void TF_Visita::creaListeSottorecord()
          {u"Rischio"_qs, u"U.M.R."_qs, u"Val.R."_qs, u"U.M.T."_qs, u"Val.T."_qs, u"Note"_qs, u"Id.Pz."_qs,
           u"No Id."_qs}},
         {&ui.ASG_Protezioni, ui.TS_VisRischiProtezioni, u"ASG_Protezioni", {u"Protezione"_qs}},
-        {&ui.ASG_SostanzeStupefacenti,
-         ui.TS_SostanzeStupefacenti,
-         u"ASG_SostanzeStupefacenti",
-         {u"Sostanza"_qs, u"Pregr."_qs, u"In atto"_qs}},
-        {&ui.ASG_Vaccinazioni,
-         ui.TS_Vaccinazioni,
-         u"ASG_Vaccinazioni",
-         {u"Vaccinazione"_qs, u"Data / Periodo"_qs, u"Dt.Scadenza"_qs, u"Note"_qs, u"Fat."_qs}},
-        {&ui.ASG_MalattieProfessionali,
-         ui.TS_MalattieProfessionali,
-         u"ASG_MalattieProfessionali",
-         {u"Malattia professionale"_qs, u"Data"_qs, u"Identificativo"_qs, u"Riconos. Inail"_qs, u"Punti Inv."_qs}},
-        {&ui.ASG_PrgSrvSan, ui.TS_PrgSrvSan, u"ASG_PrgSrvSan", {u"Esame"_qs, u"Periodicità"_qs}},
     };
     for (const NuovaGriglia &n : nuove) {
         *n.griglia = costruzionevisita::GrigliaSottorecord(n.pagina, TestoSottorecord(n.nome), n.colonne);
@@ -248,19 +179,6 @@ bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &reco
         return ApriCancerogenoVisita(static_cast<records::TR_Vis_Cancerogeni &>(record), this);
     case Lista::Allergie:
         return ApriAllergiaVisita(static_cast<records::TR_Vis_Allergia &>(record), this);
-    case Lista::SostanzeStupefacenti:
-        return ApriSostanzaStupefacenteVisita(static_cast<records::TR_Vis_Sostanza_Stupefacente &>(record), this);
-    case Lista::Vaccinazioni:
-        return ApriVaccinazioneVisita(static_cast<records::TR_Vis_Vaccinazione &>(record), this);
-    case Lista::MalattieProfessionali:
-        return ApriMalattiaProfessionaleVisita(static_cast<records::TR_Vis_Mal_Pro &>(record), this);
-    case Lista::LavoriPrecedenti:
-        return ApriLavoroPrecedenteVisita(static_cast<records::TR_Vis_Lav_Prec &>(record), nuovo,
-                                          ElencoAnamnesiLavorativa(), this);
-    case Lista::Infortuni:
-        return ApriInfortunioVisita(static_cast<records::TR_Vis_Infortunio &>(record), this);
-    case Lista::PrgSrvSan:
-        return ApriPrgSrvSanVisita(static_cast<records::TR_Vis_Prg_Srv_San &>(record), this);
     }
     return false;
 }
@@ -317,41 +235,6 @@ void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
         aggiunto = AggiungiAllaLista(m_liste->Allergie(), NuovoSottorecord<records::TR_Vis_Allergia>(db, v, a),
                                      dialogo);
         break;
-    case Lista::SostanzeStupefacenti:
-        aggiunto = AggiungiAllaLista(m_liste->SostanzeStupefacenti(),
-                                     NuovoSottorecord<records::TR_Vis_Sostanza_Stupefacente>(db, v, a), dialogo);
-        break;
-    case Lista::Vaccinazioni: {
-        auto r = NuovoSottorecord<records::TR_Vis_Vaccinazione>(db, v, a);
-        r->SetFATTUR(true);
-        aggiunto = AggiungiAllaLista(m_liste->Vaccinazioni(), std::move(r), dialogo);
-        break;
-    }
-    case Lista::MalattieProfessionali:
-        aggiunto = AggiungiAllaLista(m_liste->MalattieProfessionali(),
-                                     NuovoSottorecord<records::TR_Vis_Mal_Pro>(db, v, a), dialogo);
-        break;
-    case Lista::LavoriPrecedenti:
-        if (Impostazioni().GetLAV_PREC_DESCRIZ())
-            for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r) {
-                const QTableWidgetItem *c = ui.ASG_AnamnesiLavorativa->item(r, 0);
-                if (c && !c->text().isEmpty() && !c->data(Qt::UserRole).value<TRecPeriodo>().descrizione.isEmpty()) {
-                    core::Informa(u"Con gestione anamnesi lavorativa con solo campo descrizione è possibile "
-                                  u"gestire 1 solo record."_qs);
-                    return;
-                }
-            }
-        aggiunto = AggiungiAllaLista(m_liste->LavoriPrecedenti(), NuovoSottorecord<records::TR_Vis_Lav_Prec>(db, v, a),
-                                     dialogo);
-        break;
-    case Lista::Infortuni:
-        aggiunto = AggiungiAllaLista(m_liste->Infortuni(), NuovoSottorecord<records::TR_Vis_Infortunio>(db, v, a),
-                                     dialogo);
-        break;
-    case Lista::PrgSrvSan:
-        aggiunto = AggiungiAllaLista(m_liste->PrgSrvSan(), NuovoSottorecord<records::TR_Vis_Prg_Srv_San>(db, v, a),
-                                     dialogo);
-        break;
     }
     if (aggiunto)
         AggiornaGrigliaSottorecord(lista);
@@ -369,8 +252,6 @@ core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bo
         filtro.SetCOD_AZI(a);
     };
     const int codice = CodiceCella(g, riga, 0);
-    const QString primo = TestoCella(g, riga, 0);
-    const QString secondo = TestoCella(g, riga, 1);
     switch (lista) {
     case Lista::Rischi: {
         if (codice <= 0)
@@ -404,84 +285,6 @@ core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bo
         f.SetCOD_ALL(codice);
         return m_liste->Allergie().Trova(f);
     }
-    case Lista::SostanzeStupefacenti: {
-        if (codice <= 0)
-            return nullptr;
-        core::TFiltroVisitaSostStup f;
-        chiave(f);
-        f.SetCOD_SOS(codice);
-        return m_liste->SostanzeStupefacenti().Trova(f);
-    }
-    case Lista::Vaccinazioni: {
-        if (codice <= 0)
-            return nullptr;
-        core::TFiltroVisitaVaccinazione f;
-        chiave(f);
-        f.SetCOD_VAC(codice);
-        if (!secondo.isEmpty()) {
-            if (const QDate d = DataDaGriglia(secondo); d.isValid())
-                f.SetDAT_VAC(d);
-            else
-                f.SetPER_VAC(secondo);
-        }
-        return m_liste->Vaccinazioni().Trova(f);
-    }
-    case Lista::MalattieProfessionali: {
-        if (modifica ? secondo.isEmpty() : primo.isEmpty() && secondo.isEmpty())
-            return nullptr;
-        core::TFiltroVisitaMalattiaProfessionale f;
-        chiave(f);
-        f.SetDES_MAL(primo);
-        f.SetDAT_MAL(DataDaGriglia(secondo));
-        f.SetIDENT(TestoCella(g, riga, 2));
-        return m_liste->MalattieProfessionali().Trova(f);
-    }
-    case Lista::LavoriPrecedenti: {
-        if (primo.isEmpty())
-            return nullptr;
-        const TRecPeriodo periodo = g->item(riga, 0)->data(Qt::UserRole).value<TRecPeriodo>();
-        core::TFiltroVisitaLavoroPrecedente f;
-        chiave(f);
-        f.SetDAT_INI(periodo.inizio);
-        f.SetDAT_FIN(periodo.fine);
-        f.SetPERIODO(periodo.periodo);
-        if (periodo.descrizione.isEmpty()) {
-            f.SetAZIENDA(TestoCella(g, riga, 1));
-            f.SetREPARTO(TestoCella(g, riga, 2));
-            f.SetMAN_DES(TestoCella(g, riga, 3));
-            f.SetRISCHI(TestoCella(g, riga, 4));
-            f.SetCONTRATTO(TestoCella(g, riga, 5));
-        } else {
-            f.SetDESCRIZ(periodo.descrizione);
-        }
-        return m_liste->LavoriPrecedenti().Trova(f);
-    }
-    case Lista::Infortuni: {
-        if (primo.isEmpty())
-            return nullptr;
-        core::TFiltroVisitaInfortunio f;
-        chiave(f);
-        f.SetDES_INF(primo);
-        if (!secondo.isEmpty()) {
-            if (const QDate d = DataDaGriglia(secondo); d.isValid()) {
-                f.SetDAT_INF(d);
-            } else {
-                // A period, " - " and a four-digit year.
-                f.SetANN_INF(secondo.right(4).toInt());
-                f.SetPER_INF(secondo.left(std::max<qsizetype>(0, secondo.size() - 7)));
-            }
-        }
-        return m_liste->Infortuni().Trova(f);
-    }
-    case Lista::PrgSrvSan: {
-        if (modifica ? codice <= 0 : primo.isEmpty())
-            return nullptr;
-        core::TFiltroVisitaPrgSrvSan f;
-        chiave(f);
-        f.SetCOD_ESA(codice);
-        f.SetCOD_SCA(CodiceCella(g, riga, 1));
-        return m_liste->PrgSrvSan().Trova(f);
-    }
     }
     return nullptr;
 }
@@ -496,21 +299,9 @@ core::TMyRecordList &TF_Visita::ListaDi(ListaSottorecord lista)
     case Lista::Cancerogeni:
         return m_liste->Cancerogeni();
     case Lista::Allergie:
-        return m_liste->Allergie();
-    case Lista::SostanzeStupefacenti:
-        return m_liste->SostanzeStupefacenti();
-    case Lista::Vaccinazioni:
-        return m_liste->Vaccinazioni();
-    case Lista::MalattieProfessionali:
-        return m_liste->MalattieProfessionali();
-    case Lista::LavoriPrecedenti:
-        return m_liste->LavoriPrecedenti();
-    case Lista::Infortuni:
-        return m_liste->Infortuni();
-    case Lista::PrgSrvSan:
         break;
     }
-    return m_liste->PrgSrvSan();
+    return m_liste->Allergie();
 }
 
 void TF_Visita::ModificaSottorecordClick(ListaSottorecord lista)
@@ -542,24 +333,11 @@ void TF_Visita::CancellaSottorecordClick(ListaSottorecord lista)
         return;
     if (lista == Lista::Rischi) {
         RimuoviRischioVisita(CodiceCella(g, riga, 0));
-    } else if (lista == Lista::PrgSrvSan) {
-        RimuoviEsameProgramma(CodiceCella(g, riga, 0), CodiceCella(g, riga, 1));
     } else if (RecordDellaRiga(lista, riga, false)) {
         // Trova left the cursor on the record.
         ListaDi(lista).EliminaCorrente();
     }
     AggiornaGrigliaSottorecord(lista);
-}
-
-void TF_Visita::RimuoviEsameProgramma(int esame, int periodicita)
-{
-    core::TFiltroVisitaPrgSrvSan f;
-    f.SetCOD_VIS(m_codiceVisita);
-    f.SetCOD_AZI(m_codiceAzienda);
-    f.SetCOD_ESA(esame);
-    f.SetCOD_SCA(periodicita);
-    if (m_liste->PrgSrvSan().Trova(f))
-        m_liste->PrgSrvSan().EliminaCorrente();
 }
 
 void TF_Visita::RimuoviRischioVisita(int rischio)
@@ -627,24 +405,6 @@ void TF_Visita::AggiornaGrigliaSottorecord(ListaSottorecord lista)
     case Lista::Allergie:
         AggiornaGrigliaAllergie();
         break;
-    case Lista::SostanzeStupefacenti:
-        AggiornaGrigliaSostanzeStupefacenti();
-        break;
-    case Lista::Vaccinazioni:
-        AggiornaGrigliaVaccinazioni();
-        break;
-    case Lista::MalattieProfessionali:
-        AggiornaGrigliaMalattieProfessionali();
-        break;
-    case Lista::LavoriPrecedenti:
-        AggiornaGrigliaAnamnesiLavorativa();
-        break;
-    case Lista::Infortuni:
-        AggiornaGrigliaInfortuni();
-        break;
-    case Lista::PrgSrvSan:
-        AggiornaGrigliaProgrammaSorveglianza();
-        break;
     }
 }
 
@@ -683,67 +443,6 @@ void TF_Visita::AggiornaGrigliaProtezioni()
     ColoraGrigliaVisita(g);
 }
 
-void TF_Visita::AggiornaGrigliaSostanzeStupefacenti()
-{
-    QTableWidget *g = ui.ASG_SostanzeStupefacenti;
-    records::TRL_Vis_Sostanza_Stupefacente &lista = m_liste->SostanzeStupefacenti();
-    SvuotaGrigliaSottorecord(g, lista.Conta());
-    for (int i = 0; i < lista.Conta(); ++i) {
-        records::TR_Vis_Sostanza_Stupefacente *r = lista.Elemento(i);
-        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetStupefacente()), r->GetCOD_SOS());
-        CellaSottorecord(g, i, 1, SiNo(r->GetPREGRES()));
-        CellaSottorecord(g, i, 2, SiNo(r->GetIN_ATTO()));
-    }
-    if (lista.Conta() > 1)
-        g->sortItems(0, Qt::AscendingOrder);
-    ColoraGrigliaVisita(g);
-}
-
-void TF_Visita::AggiornaGrigliaVaccinazioni()
-{
-    QTableWidget *g = ui.ASG_Vaccinazioni;
-    records::TRL_Vis_Vaccinazione &lista = m_liste->Vaccinazioni();
-    SvuotaGrigliaSottorecord(g, lista.Conta());
-    for (int i = 0; i < lista.Conta(); ++i) {
-        records::TR_Vis_Vaccinazione *r = lista.Elemento(i);
-        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetVaccinazione()), r->GetCOD_VAC());
-        CellaSottorecord(g, i, 1, r->GetDAT_VAC().isValid() ? DataGriglia(r->GetDAT_VAC()) : r->GetPER_VAC());
-        CellaSottorecord(g, i, 2, DataGriglia(r->GetDAT_SCA()));
-        CellaSottorecord(g, i, 3, r->GetNOT_VAC());
-        CellaSottorecord(g, i, 4, SiNo(r->GetFATTUR()));
-    }
-    ColoraGrigliaVisita(g);
-}
-
-void TF_Visita::AggiornaGrigliaMalattieProfessionali()
-{
-    QTableWidget *g = ui.ASG_MalattieProfessionali;
-    records::TRL_Vis_Mal_Pro &lista = m_liste->MalattieProfessionali();
-    SvuotaGrigliaSottorecord(g, lista.Conta());
-    for (int i = 0; i < lista.Conta(); ++i) {
-        const records::TR_Vis_Mal_Pro *r = lista.Elemento(i);
-        CellaSottorecord(g, i, 0, r->GetDES_MAL());
-        CellaSottorecord(g, i, 1, DataGriglia(r->GetDAT_MAL()));
-        CellaSottorecord(g, i, 2, r->GetIDENT());
-        CellaSottorecord(g, i, 3, r->GetRIC_INA() == 1 ? u"Sì"_qs : r->GetRIC_INA() == 2 ? u"No"_qs : QString());
-        CellaSottorecord(g, i, 4, QString::number(r->GetPUN_INV()));
-    }
-    ColoraGrigliaVisita(g);
-}
-
-void TF_Visita::AggiornaGrigliaProgrammaSorveglianza()
-{
-    QTableWidget *g = ui.ASG_PrgSrvSan;
-    records::TRL_Vis_Prg_Srv_San &lista = m_liste->PrgSrvSan();
-    SvuotaGrigliaSottorecord(g, lista.Conta());
-    for (int i = 0; i < lista.Conta(); ++i) {
-        records::TR_Vis_Prg_Srv_San *r = lista.Elemento(i);
-        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetEsame()), r->GetCOD_ESA());
-        CellaSottorecord(g, i, 1, DescrizioneVoce(r->GetScadenza()), r->GetCOD_SCA());
-    }
-    if (lista.Conta() > 1)
-        g->sortItems(0, Qt::AscendingOrder);
-    ColoraGrigliaVisita(g);
-}
+void TF_Visita::AggiornaGrigliaProgrammaSorveglianza() { ui.ProgrammaSorveglianza->Mostra(); }
 
 } // namespace vorkan::forms

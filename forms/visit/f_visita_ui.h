@@ -41,6 +41,14 @@ class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
 class PaginaSpirometria;
 class PaginaTestDroghe;
+class SezioneAnamnesiLavorativa;
+class SezioneDiagnosiPrincipali;
+class SezioneInfortuni;
+class SezioneProgrammaSorveglianza;
+class SezioneMalattieProfessionali;
+class SezioneSostanzeStupefacenti;
+class SezioneSottorecord;
+class SezioneVaccinazioni;
 class TFR_Normopatologie;
 
 struct Ui_F_Visita {
@@ -78,6 +86,15 @@ struct Ui_F_Visita {
         *TS_EsameObiettivo, *TS_Vaccinazioni, *TS_MalattieProfessionali, *TS_AnamnesiLavorativa, *TS_Infortuni,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_DiagnosiPrincipali,
         *TS_IdoAlcolDroghe;
+    // The sections that are classes of their own, each filling its sub-page.
+    SezioneSostanzeStupefacenti *SostanzeStupefacenti;
+    SezioneVaccinazioni *Vaccinazioni;
+    SezioneMalattieProfessionali *MalattieProfessionali;
+    SezioneInfortuni *Infortuni;
+    SezioneAnamnesiLavorativa *AnamnesiLavorativa;
+    SezioneProgrammaSorveglianza *ProgrammaSorveglianza;
+    SezioneDiagnosiPrincipali *DiagnosiPrincipali;
+    QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
     core::TML_ComboBox *MLCB_Idoneita;
@@ -134,8 +151,6 @@ struct Ui_F_Visita {
     core::TML_Memo *MLM_AnaPat, *MLM_AnaFam;
     QToolButton *SB_DefMsgAnamPat, *SB_DefMsgAnamFam, *SB_AddAnaFam, *SB_CheckListPatologieAP,
         *SB_CheckListPatologiePA;
-    // Main diagnoses: one text per data row.
-    QTableWidget *ASG_DiagPri;
 
     // Titmus or Visiotest.
     QLabel *L_Titmus;
@@ -187,7 +202,7 @@ struct Ui_F_Visita {
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
     // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
-    QTableWidget *ASG_Allergie, *ASG_AnamnesiLavorativa, *ASG_Infortuni;
+    QTableWidget *ASG_Allergie;
     core::TML_CheckBox *MLChB_Asmigene, *MLChB_Rinocongiuntiviti, *MLChB_Dermatologiche;
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
@@ -196,8 +211,7 @@ struct Ui_F_Visita {
     QTableWidget *ASG_AccInt;
     QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
-    QTableWidget *ASG_Rischi, *ASG_Protezioni, *ASG_SostanzeStupefacenti, *ASG_Vaccinazioni,
-        *ASG_MalattieProfessionali, *ASG_PrgSrvSan;
+    QTableWidget *ASG_Rischi, *ASG_Protezioni;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's

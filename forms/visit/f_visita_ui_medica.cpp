@@ -5,6 +5,13 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
+#include "forms/visit/pagine/sezioneanamnesilavorativa.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneinfortuni.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
+#include "forms/visit/pagine/sezionemalattieprofessionali.h"
+#include "forms/visit/pagine/sezionesostanzestupefacenti.h"
+#include "forms/visit/pagine/sezionevaccinazioni.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,6 +67,26 @@ void Ui_F_Visita::creaVisitaMedica()
     }
     creaSottopagineVisitaMedica();
     creaAnamnesiPersonale();
+    // A section fills its sub-page, which keeps its name and caption for the side menu.
+    const auto sezione = [](QWidget *pagina, auto *s) {
+        auto *l = new QVBoxLayout(pagina);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(s);
+        return s;
+    };
+    SostanzeStupefacenti = sezione(TS_SostanzeStupefacenti, new SezioneSostanzeStupefacenti(TS_SostanzeStupefacenti));
+    Vaccinazioni = sezione(TS_Vaccinazioni, new SezioneVaccinazioni(TS_Vaccinazioni));
+    MalattieProfessionali =
+        sezione(TS_MalattieProfessionali, new SezioneMalattieProfessionali(TS_MalattieProfessionali));
+    Infortuni = sezione(TS_Infortuni, new SezioneInfortuni(TS_Infortuni));
+    AnamnesiLavorativa = sezione(TS_AnamnesiLavorativa, new SezioneAnamnesiLavorativa(TS_AnamnesiLavorativa));
+    ProgrammaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
+    DiagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
+}
+
+QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
+{
+    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali, Infortuni, AnamnesiLavorativa};
 }
 
 void Ui_F_Visita::creaMenuImmagini()
@@ -236,15 +263,6 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     g->setColumnStretch(0, 1);
     g->setColumnStretch(3, 1);
     new QVBoxLayout(TS_AnamnesiFamiliare);
-
-    // Main diagnoses.
-    v = new QVBoxLayout(TS_DiagnosiPrincipali);
-    ASG_DiagPri = Crea<QTableWidget>(TS_DiagnosiPrincipali, u"ASG_DiagPri"_qs);
-    ASG_DiagPri->setColumnCount(1);
-    ASG_DiagPri->setHorizontalHeaderLabels({u"Diagnosi"_qs});
-    ASG_DiagPri->horizontalHeader()->setStretchLastSection(true);
-    ASG_DiagPri->verticalHeader()->hide();
-    v->addWidget(ASG_DiagPri);
 }
 
 void Ui_F_Visita::creaAnamnesiPersonale()

@@ -52,15 +52,6 @@ void Ui_F_Visita::creaControlliPagine()
     tipi->addStretch();
     l->insertLayout(PosizioneFinale(l), tipi);
 
-    ASG_AnamnesiLavorativa = GrigliaSottorecord(
-        TS_AnamnesiLavorativa, u"ASG_AnamnesiLavorativa"_qs,
-        {u"Periodo"_qs, u"Azienda"_qs, u"Reparto"_qs, u"Mansione"_qs, u"Rischi"_qs, u"Contratto"_qs});
-    l = LayoutPagina(TS_AnamnesiLavorativa);
-    l->insertWidget(PosizioneFinale(l), ASG_AnamnesiLavorativa, 1);
-    ASG_Infortuni = GrigliaSottorecord(TS_Infortuni, u"ASG_Infortuni"_qs,
-                                       {u"Infortunio - Trauma"_qs, u"Data / Periodo"_qs, u"Tipo infortunio"_qs});
-    l = LayoutPagina(TS_Infortuni);
-    l->insertWidget(PosizioneFinale(l), ASG_Infortuni, 1);
 
     // The smoking matrix's verdicts.
     p = TS_MatriceWest;

@@ -4,6 +4,9 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/sezioneanamnesilavorativa.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -419,31 +422,33 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
         r->SetAZIENDA(l.azienda);
         f->Liste().LavoriPrecedenti().Aggiungi(std::move(r));
     }
-    f->AggiornaGrigliaAnamnesiLavorativa();
+    SezioneAnamnesiLavorativa lavorativa(nullptr);
+    lavorativa.Imposta(f->Liste(), f->Visita());
+    lavorativa.Mostra();
     const QStringList periodi{u"Dal 03/02/2001 al 07/06/2005"_qs, u"Dalla data assunzione al 31/01/2010"_qs,
                               u"1990-1995"_qs, u"Sempre disoccupato"_qs, QString()};
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs), 0), periodi);
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs), 1),
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs), 0), periodi);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs), 1),
               (QStringList{u"Acme"_qs, u"Beta"_qs, u"Gamma"_qs, QString(), u"Delta"_qs}));
-    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->columnSpan(3, 0), 6);
-    EXPECT_EQ(f->ElencoAnamnesiLavorativa(), periodi.mid(0, 4));
-    const auto periodo = test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)
+    EXPECT_EQ(test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs)->columnSpan(3, 0), 6);
+    EXPECT_EQ(lavorativa.ElencoAnamnesiLavorativa(), periodi.mid(0, 4));
+    const auto periodo = test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs)
                              ->item(0, 0)
                              ->data(Qt::UserRole)
                              .value<TRecPeriodo>();
     EXPECT_EQ(periodo.inizio, QDate(2001, 2, 3));
     EXPECT_EQ(periodo.periodo, u"ignorato"_qs);
     // Rows alternate white and light, first white.
-    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->item(0, 1)->background().color(),
+    EXPECT_EQ(test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs)->item(0, 1)->background().color(),
               QColor(Qt::white));
-    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->item(1, 1)->background().color(),
+    EXPECT_EQ(test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs)->item(1, 1)->background().color(),
               QColor::fromRgb(0xF1F5FA));
-    EXPECT_FALSE(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->item(0, 0)->font().bold());
+    EXPECT_FALSE(test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs)->item(0, 0)->font().bold());
     // Refilled with fewer rows, the spans go.
     f->Liste().LavoriPrecedenti().Svuota();
-    f->AggiornaGrigliaAnamnesiLavorativa();
-    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_AnamnesiLavorativa"_qs)->rowCount(), 1);
-    EXPECT_TRUE(f->ElencoAnamnesiLavorativa().isEmpty());
+    lavorativa.Mostra();
+    EXPECT_EQ(test::Controllo<QTableWidget>(lavorativa, u"ASG_AnamnesiLavorativa"_qs)->rowCount(), 1);
+    EXPECT_TRUE(lavorativa.ElencoAnamnesiLavorativa().isEmpty());
 
     // Accidents: the date, else period and year when both are set.
     struct Infortunio {
@@ -466,18 +471,24 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
         r->SetDES_INF(u"Caduta"_qs);
         f->Liste().Infortuni().Aggiungi(std::move(r));
     }
-    f->AggiornaGrigliaInfortuni();
+    SezioneInfortuni sezione(nullptr);
+    sezione.Imposta(f->Liste(), f->Visita());
+    sezione.Mostra();
     QStringList date;
     for (const Infortunio &i : infortuni)
         date << i.atteso;
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Infortuni"_qs), 1), date);
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Infortuni"_qs), 0).first(), u"Caduta"_qs);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(sezione, u"ASG_Infortuni"_qs), 1), date);
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(sezione, u"ASG_Infortuni"_qs), 0).first(), u"Caduta"_qs);
 
-    f->AggiornaGrigliaDiagnosiPrincipali({u"Ipertensione"_qs, u"Diabete"_qs});
-    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs), 0),
+    SezioneDiagnosiPrincipali diagnosi(nullptr);
+    diagnosi.Imposta(f->Liste());
+    f->Liste().DiagnosiPrincipali() = {u"Ipertensione"_qs, u"Diabete"_qs};
+    diagnosi.Mostra();
+    EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(diagnosi, u"ASG_DiagPri"_qs), 0),
               (QStringList{u"Ipertensione"_qs, u"Diabete"_qs}));
-    f->AggiornaGrigliaDiagnosiPrincipali({});
-    EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)->rowCount(), 1);
+    f->Liste().DiagnosiPrincipali().clear();
+    diagnosi.Mostra();
+    EXPECT_EQ(test::Controllo<QTableWidget>(diagnosi, u"ASG_DiagPri"_qs)->rowCount(), 1);
 }
 
 TEST_F(ComportamentiVisita, ComputedLabels)

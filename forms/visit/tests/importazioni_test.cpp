@@ -1,17 +1,22 @@
+#include "core/base/codici.h"
 #include "core/base/interruttori.h"
+#include "core/ui/f_seleziona.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/tests/sudialogo.h"
 #include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/gestionetitmus.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_titmus.h"
 #include "tests/support/controlli.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -23,7 +28,7 @@ using Fonte = TF_Visita::FonteImportazione;
 
 namespace {
 
-// The window with the imports, the pathology window and the diagnosis list replaced.
+// The window with the imports and the pathology window replaced.
 class VisitaConImportazioni : public TF_Visita
 {
 public:
@@ -32,9 +37,6 @@ public:
     bool confermaPatologie = true;
     QString testoPatologie;
     QList<bool> patologieAperte; // whether each opening offered the copy
-    core::EsitoDialogo esitoDiagnosi = core::EsitoDialogo::Confermato;
-    QStringList diagnosiScelte;
-    QStringList diagnosiOfferte;
 
     void ImportaDaFonte(bool rischi, Fonte fonte) override { importazioni.append({rischi, fonte}); }
 
@@ -46,12 +48,24 @@ protected:
             testo = testoPatologie;
         return confermaPatologie;
     }
-    core::EsitoDialogo SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte) override
+};
+
+// The main-diagnosis section with the practice's list replaced.
+class DiagnosiConScelta final : public SezioneDiagnosiPrincipali
+{
+public:
+    using SezioneDiagnosiPrincipali::SezioneDiagnosiPrincipali;
+    core::EsitoDialogo esito = core::EsitoDialogo::Confermato;
+    QStringList scelte;
+    QStringList offerte;
+
+protected:
+    core::EsitoDialogo SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &s) override
     {
-        diagnosiOfferte = attuali;
-        if (esitoDiagnosi == core::EsitoDialogo::Confermato)
-            scelte << diagnosiScelte;
-        return esitoDiagnosi;
+        offerte = attuali;
+        if (esito == core::EsitoDialogo::Confermato)
+            s << scelte;
+        return esito;
     }
 };
 
@@ -63,7 +77,7 @@ protected:
         m_visita = Visita(NuovaVisita(esame, dipendente));
         return Apri<VisitaConImportazioni>(*m_visita);
     }
-    static void Clic(TF_Visita &f, const QString &pulsante)
+    static void Clic(QWidget &f, const QString &pulsante)
     {
         auto *b = f.findChild<QToolButton *>(pulsante);
         ASSERT_NE(b, nullptr) << pulsante.toStdString();
@@ -171,32 +185,68 @@ TEST_F(ImportazioniVisita, TheChecklistCopiesItsTextOnlyFromTheFirstButton)
     EXPECT_EQ(f->patologieAperte, (QList<bool>{false, true, true}));
 }
 
-TEST_F(ImportazioniVisita, TheMainDiagnosesFillTheGridAndUnderTheSwitchTheFitnessNotes)
+TEST_F(ImportazioniVisita, TheMainDiagnosesFillTheGridAndUnderTheSwitchGiveTheFitnessNotes)
 {
     Accendi({core::Interruttore::ClienteClavernoBorveda});
     auto f = ApriVisita(kVisitaMedica);
-    test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->setPlainText(u"Nessuna"_qs);
-    f->diagnosiScelte = {u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs};
-    Clic(*f, u"SB_GesDiaPri"_qs);
-    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)),
+    DiagnosiConScelta sezione(nullptr);
+    sezione.Imposta(f->Liste());
+    QSignalSpy note(&sezione, &SezioneDiagnosiPrincipali::NoteIdoneita);
+    QSignalSpy modificata(&sezione, &SezioneDiagnosiPrincipali::Modificata);
+    sezione.scelte = {u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs};
+    Clic(sezione, u"SB_GesDiaPri"_qs);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(sezione, u"ASG_DiagPri"_qs)),
               u"J45 | Asma;I10 | Ipertensione"_qs);
-    EXPECT_EQ(f->Liste().DiagnosiPrincipali(), f->diagnosiScelte);
-    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText(), u"J45, I10"_qs);
+    EXPECT_EQ(f->Liste().DiagnosiPrincipali(), sezione.scelte);
+    EXPECT_EQ(sezione.Diagnosi(), sezione.scelte);
+    ASSERT_EQ(note.size(), 1);
+    EXPECT_EQ(note.at(0).at(0).toString(), u"J45, I10"_qs);
+    EXPECT_EQ(modificata.size(), 1);
 
     // Cancelled: nothing changes; the next opening ticks the remembered ones.
-    f->esitoDiagnosi = core::EsitoDialogo::Annullato;
-    Clic(*f, u"SB_GesDiaPri"_qs);
-    EXPECT_EQ(f->diagnosiOfferte, (QStringList{u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs}));
-    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)),
+    sezione.esito = core::EsitoDialogo::Annullato;
+    Clic(sezione, u"SB_GesDiaPri"_qs);
+    EXPECT_EQ(sezione.offerte, (QStringList{u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs}));
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(sezione, u"ASG_DiagPri"_qs)),
               u"J45 | Asma;I10 | Ipertensione"_qs);
+    EXPECT_EQ(modificata.size(), 1);
 
-    // Nothing ticked: the grid and the selection empty, the notes kept.
-    f->esitoDiagnosi = core::EsitoDialogo::Confermato;
-    f->diagnosiScelte.clear();
-    Clic(*f, u"SB_GesDiaPri"_qs);
-    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)), QString());
+    // Nothing ticked: the grid and the selection empty, no notes given.
+    sezione.esito = core::EsitoDialogo::Confermato;
+    sezione.scelte.clear();
+    Clic(sezione, u"SB_GesDiaPri"_qs);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(sezione, u"ASG_DiagPri"_qs)), QString());
     EXPECT_TRUE(f->Liste().DiagnosiPrincipali().isEmpty());
-    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText(), u"J45, I10"_qs);
+    EXPECT_EQ(note.size(), 1);
+
+    // Without the switch the notes are not touched.
+    Accendi({});
+    sezione.scelte = {u"J45 | Asma"_qs};
+    Clic(sezione, u"SB_GesDiaPri"_qs);
+    EXPECT_EQ(note.size(), 1);
+}
+
+TEST_F(ImportazioniVisita, TheWindowsMainDiagnosesComeFromThePracticesListIntoTheFitnessNotes)
+{
+    t.Esegui(
+        u"DELETE FROM TABELLE WHERE TABELLA = '%1';"
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9801, '%1', 1, 'J45 | Asma', 'S')"_qs
+            .arg(core::NomeTipoTabella(core::TipoTabella::DiagnosiPrincipali)));
+    Accendi({core::Interruttore::ClienteClavernoBorveda});
+    auto f = ApriVisita(kVisitaMedica);
+    test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->setPlainText(u"Nessuna"_qs);
+    {
+        const auto timer = test::SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &d) {
+            test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(0)->setCheckState(Qt::Checked);
+            test::Controllo<QToolButton>(d, u"PSB_Salva"_qs)->click();
+        });
+        Clic(*f, u"SB_GesDiaPri"_qs);
+    }
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_DiagPri"_qs)), u"J45 | Asma"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_NotIdo"_qs)->toPlainText(), u"J45"_qs);
+    // The save writes what the grid shows.
+    Clic(*f, u"PSB_SalvaVisita"_qs);
+    EXPECT_EQ(t.Conta(u"VIS_DIA_PRI"_qs), 1);
 }
 
 } // namespace

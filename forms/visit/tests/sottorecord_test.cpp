@@ -90,38 +90,6 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetCOD_RIS(8); },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetVAL_RIS(u"85"_qs); },
          u"Rumore,,,,,,,"_qs, u"Rumore,,85,,,,,"_qs},
-        {"occupational disease", Lista::MalattieProfessionali, u"MalattiaProfessionale",
-         [](core::TMyRecord &r) {
-             auto &m = static_cast<records::TR_Vis_Mal_Pro &>(r);
-             m.SetDES_MAL(u"Ipoacusia"_qs);
-             m.SetDAT_MAL(QDate(2020, 1, 10));
-         },
-         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Mal_Pro &>(r).SetIDENT(u"I.2.01"_qs); },
-         u"Ipoacusia,10/01/2020,,,0"_qs, u"Ipoacusia,10/01/2020,I.2.01,,0"_qs},
-        {"previous job", Lista::LavoriPrecedenti, u"LavoroPrecedente",
-         [](core::TMyRecord &r) {
-             auto &l = static_cast<records::TR_Vis_Lav_Prec &>(r);
-             l.SetPERIODO(u"1990 - 1995"_qs);
-             l.SetAZIENDA(u"Fonderia"_qs);
-         },
-         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Lav_Prec &>(r).SetAZIENDA(u"Acciaieria"_qs); },
-         u"1990 - 1995,Fonderia,,,,"_qs, u"1990 - 1995,Acciaieria,,,,"_qs},
-        {"accident", Lista::Infortuni, u"Infortunio",
-         [](core::TMyRecord &r) {
-             auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
-             i.SetDES_INF(u"Caduta"_qs);
-             i.SetDAT_INF(QDate(2019, 2, 3));
-         },
-         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Infortunio &>(r).SetDES_INF(u"Caduta dalla scala"_qs); },
-         u"Caduta,03/02/2019,"_qs, u"Caduta dalla scala,03/02/2019,"_qs},
-        {"programme", Lista::PrgSrvSan, u"PrgSrvSan",
-         [](core::TMyRecord &r) {
-             auto &p = static_cast<records::TR_Vis_Prg_Srv_San &>(r);
-             p.SetCOD_ESA(101);
-             p.SetCOD_SCA(1);
-         },
-         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Prg_Srv_San &>(r).SetCOD_ESA(102); }, u"ECG,ANNUALE"_qs,
-         u"QUESTIONARI,ANNUALE"_qs},
     };
     auto f = ApriMedica();
     const QStringList rischi = test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice);
@@ -174,83 +142,6 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
     test::Controllo<QToolButton>(*f, u"PSB_Annulla"_qs)->click();
     EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
     EXPECT_EQ(t.Conta(u"VIS_PROTEZIONI"_qs), 1);
-    for (const QString &tabella : {u"VIS_MAL_PRO"_qs, u"VIS_LAV_PREC"_qs, u"VIS_INFORTUNI"_qs, u"VIS_PRG_SRV_SAN"_qs})
-        EXPECT_EQ(t.Conta(tabella), 0) << tabella.toStdString();
-}
-
-TEST_F(SottorecordVisita, ARowFindsItsRecordByTheShownValues)
-{
-    auto f = ApriMedica();
-    const int v = m_codice;
-    auto vaccino = [&](const QDate &data, const QString &periodo) {
-        auto r = std::make_unique<records::TR_Vis_Vaccinazione>(core::tstrInsert, db());
-        r->SetCOD_VIS(v);
-        r->SetCOD_AZI(1);
-        r->SetCOD_VAC(3);
-        r->SetDAT_VAC(data);
-        r->SetPER_VAC(periodo);
-        f->Liste().Vaccinazioni().Aggiungi(std::move(r));
-    };
-    vaccino(QDate(2020, 5, 1), {});
-    vaccino({}, u"Infanzia"_qs);
-    auto infortunio = [&](const QDate &data, const QString &periodo, int anno) {
-        auto r = std::make_unique<records::TR_Vis_Infortunio>(core::tstrInsert, db());
-        r->SetCOD_VIS(v);
-        r->SetCOD_AZI(1);
-        r->SetDES_INF(u"Caduta"_qs);
-        r->SetDAT_INF(data);
-        r->SetPER_INF(periodo);
-        r->SetANN_INF(anno);
-        f->Liste().Infortuni().Aggiungi(std::move(r));
-    };
-    infortunio(QDate(2019, 2, 3), {}, 0);
-    infortunio({}, u"Marzo"_qs, 2010);
-    auto malattia = std::make_unique<records::TR_Vis_Mal_Pro>(core::tstrInsert, db());
-    malattia->SetCOD_VIS(v);
-    malattia->SetCOD_AZI(1);
-    malattia->SetDES_MAL(u"Ipoacusia"_qs);
-    f->Liste().MalattieProfessionali().Aggiungi(std::move(malattia));
-    for (Lista l : {Lista::Vaccinazioni, Lista::Infortuni, Lista::MalattieProfessionali})
-        f->AggiornaGrigliaSottorecord(l);
-    ASSERT_EQ(Griglia(*f, Lista::Vaccinazioni), u",01/05/2020,,,No;,Infanzia,,,No"_qs);
-    ASSERT_EQ(Griglia(*f, Lista::Infortuni), u"Caduta,03/02/2019,;Caduta,Marzo - 2010,"_qs);
-    messaggi.ImpostaRisposta(core::mbSi);
-
-    // The period row of the vaccine is removed, not the first record of that vaccine.
-    Seleziona(*f, Lista::Vaccinazioni, 1);
-    Clic(*f, u"SB_DelVaccinazione"_qs);
-    ASSERT_EQ(f->Liste().Vaccinazioni().Conta(), 1);
-    EXPECT_EQ(f->Liste().Vaccinazioni().Elemento(0)->GetDAT_VAC(), QDate(2020, 5, 1));
-
-    // "Marzo - 2010" is searched with that period and year.
-    QString periodoAperto;
-    f->dialogo = [&](core::TMyRecord &r, bool) {
-        const auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
-        periodoAperto = i.GetPER_INF() + u'/' + QString::number(i.GetANN_INF());
-        return false;
-    };
-    Seleziona(*f, Lista::Infortuni, 1);
-    Clic(*f, u"SB_EditInfortunio"_qs);
-    EXPECT_EQ(periodoAperto, u"Marzo/2010"_qs);
-    Clic(*f, u"SB_DelInfortunio"_qs);
-    ASSERT_EQ(f->Liste().Infortuni().Conta(), 1);
-    EXPECT_EQ(f->Liste().Infortuni().Elemento(0)->GetDAT_INF(), QDate(2019, 2, 3));
-
-    // A disease without a date cannot be changed, but it can be removed.
-    messaggi.Pulisci();
-    f->dialoghiAperti.clear();
-    Seleziona(*f, Lista::MalattieProfessionali, 0);
-    Clic(*f, u"SB_EditMalattiaProfessionale"_qs);
-    EXPECT_TRUE(f->dialoghiAperti.isEmpty());
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
-    Clic(*f, u"SB_DelMalattiaProfessionale"_qs);
-    EXPECT_EQ(f->Liste().MalattieProfessionali().Conta(), 0);
-    EXPECT_EQ(Griglia(*f, Lista::MalattieProfessionali), u",,,,"_qs);
-
-    // An empty row: the nothing-selected message, no question.
-    messaggi.Pulisci();
-    Clic(*f, u"SB_DelMalattiaProfessionale"_qs);
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
 }
 
 TEST_F(SottorecordVisita, TheGridsAlternateTheirRowsWithTheFirstColumnBoldAndTheRiskMarksCentred)
@@ -334,12 +225,6 @@ TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOn
         {Lista::Protezioni, true, {}},
         {Lista::Cancerogeni, false, u"Nessuna sostanza selezionata."_qs},
         {Lista::Allergie, false, u"Nessuna allergia selezionata."_qs},
-        {Lista::LavoriPrecedenti, false, u"Nessun lavoro precedente selezionato."_qs},
-        {Lista::PrgSrvSan, false, u"Nessun esame selezionato."_qs},
-        {Lista::SostanzeStupefacenti, false, {}},
-        {Lista::Vaccinazioni, false, {}},
-        {Lista::MalattieProfessionali, false, {}},
-        {Lista::Infortuni, false, {}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(c.lista));
@@ -403,29 +288,6 @@ TEST_F(SottorecordVisita, TheRiskCheckListAfterTheWarningKeepsOnlyTheCodes)
         EXPECT_EQ(f->Liste().Rischi().Elemento(i)->GetStato(), core::tstrInsert);
 }
 
-TEST_F(SottorecordVisita, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)
-{
-    auto f = ApriMedica();
-    auto r = std::make_unique<records::TR_Vis_Lav_Prec>(core::tstrInsert, db());
-    r->SetCOD_VIS(m_codice);
-    r->SetCOD_AZI(1);
-    r->SetDESCRIZ(u"Operaio tornitore dal 1990 al 2001"_qs);
-    f->Liste().LavoriPrecedenti().Aggiungi(std::move(r));
-    f->AggiornaGrigliaAnamnesiLavorativa();
-    f->dialogo = [](core::TMyRecord &, bool) { return false; };
-
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(true);
-    Clic(*f, u"SB_AddLavoroPrecedente"_qs);
-    EXPECT_TRUE(f->dialoghiAperti.isEmpty());
-    EXPECT_EQ(messaggi.Testi(),
-              QStringList{u"Con gestione anamnesi lavorativa con solo campo descrizione è "
-                          u"possibile gestire 1 solo record."_qs});
-
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(false);
-    Clic(*f, u"SB_AddLavoroPrecedente"_qs);
-    EXPECT_EQ(f->dialoghiAperti, QList<Lista>{Lista::LavoriPrecedenti});
-}
-
 // The dialog's controls given the values, as the user sets them, then confirmed.
 void Compila(QDialog &d, const QList<std::pair<QString, QVariant>> &valori)
 {
@@ -453,14 +315,14 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
     using Valori = QList<std::pair<QString, QVariant>>;
     struct Caso {
         const char *caso;
-        Lista lista;
+        QString griglia;
         QString aggiungi, modifica;
         Valori nuovo, cambiato;
         QString dopoAggiunta, dopoModifica; // the grid
     };
     const Caso casi[] = {
         {"protective equipment",
-         Lista::Protezioni,
+         u"ASG_Protezioni"_qs,
          u"SB_AddProtezione"_qs,
          u"SB_EditProtezione"_qs,
          {{u"MLCB_Protezione"_qs, 2}},
@@ -468,7 +330,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
          u"Otoprotettori"_qs,
          u"Guanti"_qs},
         {"carcinogen",
-         Lista::Cancerogeni,
+         u"ASG_Cancerogeni"_qs,
          u"SB_AddCancerogeno"_qs,
          u"SB_EditCancerogeno"_qs,
          {{u"MLCB_Sostanza"_qs, 1}, {u"MLE_ValoreEsposizione"_qs, u"3"_qs}},
@@ -476,7 +338,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
          u"BENZENE,71-43-2,,,3,,"_qs,
          u"BENZENE,71-43-2,Sostanza,,3,ore/giorno,4"_qs},
         {"allergy",
-         Lista::Allergie,
+         u"ASG_Allergie"_qs,
          u"SB_AddAllergia"_qs,
          u"SB_EditAllergia"_qs,
          {{u"MLCB_Allergia"_qs, 1}, {u"MLE_Note"_qs, u"forte"_qs}},
@@ -484,7 +346,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
          u"Nichel,forte"_qs,
          u"Nichel,lieve"_qs},
         {"narcotic substance",
-         Lista::SostanzeStupefacenti,
+         u"ASG_SostanzeStupefacenti"_qs,
          u"SB_AddSostStup"_qs,
          u"SB_EditSoststup"_qs,
          {{u"MLCB_Sostanza"_qs, 2}, {u"MLChB_Pregressa"_qs, true}},
@@ -492,7 +354,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
          u"Cocaina,Sì,No"_qs,
          u"Cocaina,Sì,Sì"_qs},
         {"vaccination",
-         Lista::Vaccinazioni,
+         u"ASG_Vaccinazioni"_qs,
          u"SB_AddVaccinazione"_qs,
          u"SB_EditVaccinazione"_qs,
          {{u"MLCB_Vaccinazione"_qs, 1}, {u"MLDTE_DatVacc"_qs, u"10/03/2021"_qs}},
@@ -508,7 +370,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
             const auto timer = test::SulDialogo<DialogoConferma>([&](DialogoConferma &d) { Compila(d, c.nuovo); });
             f->findChild<QToolButton *>(c.aggiungi)->click();
         }
-        QTableWidget *g = f->GrigliaSottorecord(c.lista);
+        QTableWidget *g = test::Controllo<QTableWidget>(*f, c.griglia);
         EXPECT_EQ(test::TestiGriglia(g), c.dopoAggiunta);
         g->setCurrentCell(0, 0);
         {
