@@ -137,8 +137,8 @@ TF_Main::~TF_Main()
 
 void TF_Main::personalizzazioniCambiate()
 {
-    if (PersonalizzazioniCorrenti)
-        PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));
+    if (const TR_Personalizzazioni *p = PersonalizzazioniCaricate())
+        PSB_UploadPortale->setEnabled(PortaleConfigurato(*p));
 }
 
 void TF_Main::AggiungiTraccia(const QString &etichetta)
@@ -213,7 +213,7 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
         core::MostraMessaggio(avviso, {core::mbOk}, core::TipoMessaggio::Informazioni);
 
     // A slave keeps the button for its package entries alone.
-    PSB_Portatile->setVisible(!PersonalizzazioniCorrenti->GetOFFLINE());
+    PSB_Portatile->setVisible(!PersonalizzazioneCorrente(&TR_Personalizzazioni::GetOFFLINE));
 
     AggiungiTraccia(u"Prima di Aggiornamenti : "_qs);
     EseguiAggiornamentiAvvio(*m_traccia, m_inizio);
@@ -240,17 +240,17 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     setWindowTitle(windowTitle() + u" ("_qs + DatabaseCorrente + u")"_qs);
 
     AggiungiTraccia(u"Prima di set Relazione Sanitaria Rsm : "_qs);
-    if (PersonalizzazioniCorrenti->GetOFFLINE())
+    if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetOFFLINE))
         setWindowTitle(windowTitle() + u" [ O F F L I N E ]"_qs);
 
     m_controlliAvvio = false;
-    if (!PersonalizzazioniCorrenti->GetOFFLINE()) {
+    if (!PersonalizzazioneCorrente(&TR_Personalizzazioni::GetOFFLINE)) {
         // Counted once per run, on the main thread; a failure ends the start like any other.
         AggiungiTraccia(u"Prima di TThreadIdoneitaSospese.Create : "_qs);
         mostraIdoneitaSospese(services::ContaIdoneitaSospese(services::CaricaRegolaUtente(core::UtenteCorrente)));
         AggiungiTraccia(u"Dopo TThreadIdoneitaSospese.Create : "_qs);
     }
-    PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));
+    PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCaricate()));
     L_Stato->setText(u"Utente: "_qs + core::UtenteCorrente);
     return true;
 }

@@ -562,7 +562,7 @@ void TF_Azienda::impostaControlli()
         MLE_Telefono->setFocus();
     }
     MLDTE_DtProsVisita[3]->setVisible(core::IsClienteTarvessi());
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     const bool portale = p && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty();
     // The account is created once, through the installed portal client.
     const bool crea = portale && m_azienda.GetPOR_NOM().isEmpty() && GetCreazioneUtentePortale();
@@ -612,7 +612,7 @@ bool TF_Azienda::IsTabVisibile(QWidget *tab) const { return PC_Azienda->isTabVis
 
 void TF_Azienda::limitaSchede()
 {
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     const bool portale = p && !p->GetPOR_PSW().isEmpty() && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty()
         && !p->GetPOR_PAT().isEmpty();
     for (int i = 0; i < PC_Azienda->count(); ++i) {

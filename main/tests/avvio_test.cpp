@@ -14,6 +14,7 @@
 #include "core/identity/impostazioni_installazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QApplication>
@@ -173,7 +174,7 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     AggiornaCon([&](QStringList &tempi, const QDateTime &inizio) {
         statoAllAggiornamento = {core::UtenteCorrente, shell::DottoreCorrente, shell::DatabaseCorrente,
                                  core::NomeTitolare()};
-        impostazioni = records::PersonalizzazioniCorrenti != nullptr;
+        impostazioni = records::PersonalizzazioniCaricate() != nullptr;
         EXPECT_TRUE(shell::ProgrammaAvviato);
         EXPECT_FALSE(main->DatiSensibiliAbilitati());
         EXPECT_EQ(&tempi, &*main->TracciaAvvio());
@@ -276,7 +277,7 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
         finestra.FormCreate();
         ASSERT_FALSE(finestra.PSB_UploadPortale->isEnabled());
         auto nuove = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        nuove->CreaCopia(*records::PersonalizzazioniCorrenti);
+        nuove->CreaCopia(*test::Personalizzazioni());
         nuove->SetPOR_URLInChiaro(u"u"_qs);
         nuove->SetPOR_PATInChiaro(u"p"_qs);
         nuove->SetPOR_USR(u"x"_qs);

@@ -67,6 +67,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -344,7 +345,7 @@ protected:
         t.Esegui(test::ArchivioRelazione());
         t.Esegui(test::ArchivioFattura());
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M'"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         dialogo.cartella = uscita.path() + u'/';
         // The schemas the installation's data folder holds, which the electronic invoice is checked on.
         const QString dati = core::GetCartellaRoot() + u"data/"_qs;
@@ -357,7 +358,7 @@ protected:
     void TearDown() override
     {
         documents::RegistraDialogoSalvaDocumento(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     test::InstallazioneDiProva inst;
     QTemporaryDir uscita;

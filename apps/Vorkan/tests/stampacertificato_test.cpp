@@ -20,6 +20,7 @@
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
@@ -41,7 +42,7 @@ protected:
         altreImpostazioni = u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs;
         ArchivioComposizione::SetUp();
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O'"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         core::RegistraPersonalizzazioniStudio(&studio);
         records::RegistraModuliEsami();
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));

@@ -20,6 +20,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ protected:
     void TearDown() override
     {
         test::SpegniInterruttori();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
 
     QString Tabella(const QString &sql) { return test::Righe(t, sql); }
@@ -756,7 +757,7 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
         ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
     }
     // The window reads the row loaded for the run, as the settings window leaves it.
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     auto a = Memorizzata(u"FORNACE"_qs);
     t.Esegui(u"UPDATE AZIENDE SET EMAIL = 'info@fornace.it'"_qs);
     core::TFiltroAzienda filtro;
@@ -815,7 +816,7 @@ namespace {
 
 TEST_F(FinestraAzienda, ScansionaIsShownOnceRegisteredAndScansIntoTheCompanysFolder)
 {
-    records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(tstrUpdate);
+    test::ImpostaPersonalizzazioniVuote();
     auto a = Memorizzata(u"FORNACE"_qs);
     QDir().mkpath(core::GetCartellaDocumenti());
     {
@@ -833,9 +834,9 @@ TEST_F(FinestraAzienda, ScansionaIsShownOnceRegisteredAndScansIntoTheCompanysFol
     EXPECT_TRUE(scansione.chiamate.isEmpty());
 
     messaggi.Pulisci();
-    records::PersonalizzazioniCorrenti->SetSCANNER_NAME(u"test:1"_qs);
-    records::PersonalizzazioniCorrenti->SetSCANNER_DPIX(150);
-    records::PersonalizzazioniCorrenti->SetSCANNER_DIALOG(true);
+    test::Personalizzazioni()->SetSCANNER_NAME(u"test:1"_qs);
+    test::Personalizzazioni()->SetSCANNER_DPIX(150);
+    test::Personalizzazioni()->SetSCANNER_DIALOG(true);
     f.SB_Scansiona->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << Mostrati();
     EXPECT_EQ(scansione.chiamate, QStringList{core::GetCartellaDocumenti() + u"aziende/FORNACE/|test:1|150|S|0"_qs});
@@ -851,7 +852,7 @@ TEST_F(FinestraAzienda, TheInspectionPrintOnItsTemplateGoesToTheDispatcher)
         void Stampa(const RichiestaStampaSopralluogo &r) override { richieste.append(r); }
     } stampa;
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET STM_SOPR_PROTOTIPO = 'S'"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     auto a = Memorizzata(u"FORNACE"_qs);
     t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT');\n"
              u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '03/01/2024', 7)"_qs.arg(

@@ -17,6 +17,7 @@
 #include "tests/support/controllolayout.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/serverhttpsditest.h"
 #include "tests/support/strumentipdf.h"
 
@@ -59,11 +60,11 @@ protected:
         const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(false, true, 1, 7, db());
         EXPECT_TRUE(p.ok) << qPrintable(p.errore);
         cartella = p.percorso;
-        PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate);
+        test::ImpostaPersonalizzazioniVuote();
     }
     ~DocumentiDipendente() override
     {
-        PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         test::SpegniInterruttori();
         RegistraVisualizzatoreEmail(nullptr);
         RegistraOperazioniDocumenti(nullptr);
@@ -196,7 +197,7 @@ TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
         {true, firma, {}, {}, false, {}, u"LETTERA"_qs, {}, u"Possono essere firmati solo documenti PDF."_qs},
     };
     for (const Caso &c : casi) {
-        TR_Personalizzazioni &p = *PersonalizzazioniCorrenti;
+        TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_FIRMACERTA(c.firmaCerta);
         p.SetPAT_FIRMACERTA(c.firmaCerta ? c.programma : QString());
         p.SetFIRMACERTA_CERT(c.cert);
@@ -222,8 +223,8 @@ TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
         }
     }
     // A row whose file went away.
-    PersonalizzazioniCorrenti->SetGES_FIRMACERTA(true);
-    PersonalizzazioniCorrenti->SetPAT_FIRMACERTA(firma);
+    test::Personalizzazioni()->SetGES_FIRMACERTA(true);
+    test::Personalizzazioni()->SetPAT_FIRMACERTA(firma);
     Seleziona({u"Referto"_qs});
     ASSERT_TRUE(QFile::remove(pdf));
     messaggi.Pulisci();
@@ -519,10 +520,10 @@ TEST_F(DocumentiDipendente, ScansionaIsShownOnceRegisteredAndScansIntoTheEmploye
     EXPECT_TRUE(scansione.chiamate.isEmpty());
 
     messaggi.Pulisci();
-    PersonalizzazioniCorrenti->SetSCANNER_NAME(u"test:0"_qs);
-    PersonalizzazioniCorrenti->SetSCANNER_DPIX(300);
-    PersonalizzazioniCorrenti->SetSCANNER_DPIY(200);
-    PersonalizzazioniCorrenti->SetSCANNER_DIALOG(false);
+    test::Personalizzazioni()->SetSCANNER_NAME(u"test:0"_qs);
+    test::Personalizzazioni()->SetSCANNER_DPIX(300);
+    test::Personalizzazioni()->SetSCANNER_DPIY(200);
+    test::Personalizzazioni()->SetSCANNER_DIALOG(false);
     scansiona->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
     EXPECT_EQ(scansione.chiamate, QStringList{cartella + u"|test:0|300|N|200"_qs});

@@ -6,6 +6,7 @@
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -414,14 +415,14 @@ TEST_F(SottorecordVisita, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)
     f->AggiornaGrigliaAnamnesiLavorativa();
     f->dialogo = [](core::TMyRecord &, bool) { return false; };
 
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(true);
+    test::Personalizzazioni()->SetLAV_PREC_DESCRIZ(true);
     Clic(*f, u"SB_AddLavoroPrecedente"_qs);
     EXPECT_TRUE(f->dialoghiAperti.isEmpty());
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Con gestione anamnesi lavorativa con solo campo descrizione è "
                           u"possibile gestire 1 solo record."_qs});
 
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(false);
+    test::Personalizzazioni()->SetLAV_PREC_DESCRIZ(false);
     Clic(*f, u"SB_AddLavoroPrecedente"_qs);
     EXPECT_EQ(f->dialoghiAperti, QList<Lista>{Lista::LavoriPrecedenti});
 }

@@ -15,6 +15,7 @@
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
@@ -88,7 +89,7 @@ public:
 
     static void Azzera()
     {
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         shell::ProgrammaAvviato = false;
         shell::DatabaseCorrente.clear();
         shell::DottoreCorrente.clear();
