@@ -22,8 +22,8 @@
 #include "services/modellogriglia.h"
 #include "services/visitevisibili.h"
 #include "shell/start/accesso.h"
-#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
+#include "shell/upgrade/aggiornamenti.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -161,6 +161,19 @@ void TF_Main::ScriviTracciaAvvio()
 
 void TF_Main::FormCreate()
 {
+    RisultatoLogin login;
+    if (preparaAvvio() && ApriLogin(login))
+        concludiAvvio(login);
+}
+
+void TF_Main::AvviaDopoLogin(const RisultatoLogin &login)
+{
+    if (preparaAvvio())
+        concludiAvvio(login);
+}
+
+bool TF_Main::preparaAvvio()
+{
     m_traccia.reset();
     m_controlliAvvio = false;
     m_datiSensibili = false;
@@ -169,13 +182,15 @@ void TF_Main::FormCreate()
 
     if (core::Esito e = core::LeggiImpostazioni(); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Informazioni);
-        return;
+        return false;
     }
-    RisultatoLogin login;
-    if (!ChiediLoginAvvio(login))
-        return;
+    return true;
+}
+
+void TF_Main::concludiAvvio(const RisultatoLogin &login)
+{
     try {
-        if (!avviaDopoLogin(login))
+        if (!passiDopoLogin(login))
             ProgrammaAvviato = false;
     } catch (const std::exception &e) {
         core::MostraMessaggio(QString::fromUtf8(e.what()), {core::mbOk}, core::TipoMessaggio::Errore);
@@ -184,12 +199,12 @@ void TF_Main::FormCreate()
     AggiungiTraccia(u"Fine di FormCReaTe: "_qs);
 }
 
-bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
+bool TF_Main::passiDopoLogin(const RisultatoLogin &login)
 {
     m_inizio = core::AdessoDiSistema();
     m_traccia = QStringList{RigaInizioTraccia(m_inizio)};
 
-    // The login dialog leaves the chosen database open; an installed login request need not.
+    // The login dialog leaves the chosen database open; a login made elsewhere need not.
     if (core::Esito e = ApriDatabaseCorrente(); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return false;
@@ -216,7 +231,7 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     PSB_Portatile->setVisible(!PersonalizzazioneCorrente(&TR_Personalizzazioni::GetOFFLINE));
 
     AggiungiTraccia(u"Prima di Aggiornamenti : "_qs);
-    EseguiAggiornamentiAvvio(*m_traccia, m_inizio);
+    EseguiAggiornamenti(*m_traccia, m_inizio);
 
     AggiungiTraccia(u"Prima di Utente Slave : "_qs);
     PSB_ImportExport->show();

@@ -30,6 +30,21 @@ using namespace vorkan::test;
 
 namespace {
 
+// The progress the schema upgrade opens: how often it ran, and a look at the start's state then.
+struct AllAggiornamento final : RegistratoreAvanzamento {
+    void Apri(int totale, const QString &testo) override
+    {
+        if (testo == u"Aggiornamento \"Vorkan\" in corso"_qs) {
+            ++aperti;
+            if (azione)
+                azione();
+        }
+        RegistratoreAvanzamento::Apri(totale, testo);
+    }
+    int aperti = 0;
+    std::function<void()> azione;
+};
+
 QString UltimaUscita(AmbienteAvvio &a)
 {
     return a.Apri(u"Studio.fdb"_qs)->Seleziona(u"SELECT ULT_USC FROM FILEUTEN"_qs).valore(0, 0).toString();
@@ -52,20 +67,26 @@ TEST(Avvio, FirstStartCreatesTheSettingsFileAndTheSecondReadAddsRemote)
     QFile::remove(a.Installazione().FileConfigurazione());
     {
         auto registro = core::ApriRegistro();
-        registro->setValue(u"Dir_DB"_qs, a.Root() + u"archivi"_qs);
+        registro->setValue(u"Dir_DB"_qs, a.CartellaDatabase());
         registro->setValue(u"Dir_Root"_qs, a.Root());
     }
-    AccediCon([&](shell::RisultatoLogin &) {
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
+    bool login = false;
+    const auto annulla = QuandoModale([&](QWidget *w) {
+        if (!qobject_cast<shell::TF_Login *>(w))
+            return;
+        login = true;
         // The first read made the file with Database and Root only.
         core::TXMLImpostazioniType t;
         EXPECT_TRUE(core::CaricaImpostazioniXml(a.Installazione().FileConfigurazione(), t));
         EXPECT_EQ(t.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs}));
-        EXPECT_EQ(t.GetDatabase(), a.Root() + u"archivi/"_qs);
+        EXPECT_EQ(t.GetDatabase(), a.CartellaDatabase());
         EXPECT_EQ(t.GetRoot(), a.Root());
-        return false;
+        qobject_cast<QDialog *>(w)->reject();
     });
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
+    EXPECT_TRUE(login);
     core::TXMLImpostazioniType t;
     ASSERT_TRUE(core::CaricaImpostazioniXml(a.Installazione().FileConfigurazione(), t));
     EXPECT_EQ(t.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs}));
@@ -81,7 +102,10 @@ TEST(Avvio, AMalformedSettingsFileEndsTheProgramWithoutAWindow)
     const QByteArray rotto = "<?xml version=\"1.0\"?>\n<Impostazioni><Database>x</Impostazioni>";
     InstallazioneDiProva::ScriviFile(a.Installazione().FileConfigurazione(), rotto);
     bool login = false;
-    AccediCon([&](shell::RisultatoLogin &) { return login = true; });
+    const auto annulla = QuandoModale([&](QWidget *w) {
+        login = login || qobject_cast<shell::TF_Login *>(w);
+        w->close();
+    });
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
     EXPECT_FALSE(login);
@@ -122,8 +146,7 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
             db.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Alfa Spa')"_qs);
         }
         a.ScriviImpostazioni({{u"Slave"_qs, c.slave}, {u"Remote"_qs, c.remote}});
-        AccediCome(kAmministratore.nome);
-        SenzaAggiornamenti();
+        const auto login = AccediAlLogin(kAmministratore);
         main::Programma programma;
         ASSERT_TRUE(programma.Avvia());
         EXPECT_EQ(core::ModalitaSlave, c.modalitaSlave);
@@ -167,23 +190,20 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     AmbienteAvvio a;
     a.ScriviImpostazioni({}, u"<Titolare><Nome>Studio Medico Rossi</Nome></Titolare>"_qs);
     a.CreaArchivio(u"Studio.fdb"_qs, {{u"dott"_qs, u"pw"_qs, core::tuDottore, true, 0, 365, u"Dr. Bianchi"_qs}});
-    AccediCome(u"dott"_qs, u"Studio"_qs, u"Dr. Bianchi"_qs);
     QStringList statoAllAggiornamento;
     bool impostazioni = false;
-    main::TF_Main *main = nullptr;
-    AggiornaCon([&](QStringList &tempi, const QDateTime &inizio) {
+    main::TF_Main finestra;
+    AllAggiornamento aggiornamento;
+    aggiornamento.azione = [&] {
         statoAllAggiornamento = {core::UtenteCorrente, shell::DottoreCorrente, shell::DatabaseCorrente,
                                  core::NomeTitolare()};
         impostazioni = records::PersonalizzazioniCaricate() != nullptr;
         EXPECT_TRUE(shell::ProgrammaAvviato);
-        EXPECT_FALSE(main->DatiSensibiliAbilitati());
-        EXPECT_EQ(&tempi, &*main->TracciaAvvio());
-        EXPECT_EQ(inizio, main->InizioAvvio());
-        tempi.append(shell::RigaTraccia(u"Aggiornamento : "_qs, inizio));
-    });
-    main::TF_Main finestra;
-    main = &finestra;
-    finestra.FormCreate();
+        EXPECT_FALSE(finestra.DatiSensibiliAbilitati());
+        EXPECT_TRUE(finestra.TracciaAvvio().has_value());
+    };
+    AvviaCome(finestra, u"dott"_qs, u"Studio"_qs, u"Dr. Bianchi"_qs);
+    EXPECT_EQ(aggiornamento.aperti, 1);
     ASSERT_TRUE(shell::ProgrammaAvviato);
     EXPECT_EQ(statoAllAggiornamento,
               (QStringList{u"dott"_qs, u"Dr. Bianchi"_qs, u"Studio"_qs, u"Studio Medico Rossi"_qs}));
@@ -198,16 +218,24 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     const QStringList righe = *finestra.TracciaAvvio();
     EXPECT_TRUE(QRegularExpression(u"^Inizio : \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(righe.first()).hasMatch())
         << righe.first().toStdString();
+    // The upgrade's own lines, in the list between the two lines around it, end with its exit.
+    const qsizetype primaAggiornamenti = righe.indexOf(QRegularExpression(u"Prima di Aggiornamenti : .*"_qs));
+    const qsizetype dopoAggiornamenti = righe.indexOf(QRegularExpression(u"Prima di Utente Slave : .*"_qs));
+    ASSERT_GT(primaAggiornamenti, 0);
+    ASSERT_GT(dopoAggiornamenti, primaAggiornamenti + 1);
+    EXPECT_TRUE(righe[dopoAggiornamenti - 1].startsWith(u"Uscita effettiva Aggiornamenti : "_qs));
     QStringList etichette;
     const QRegularExpression tempo(u"^(.*)\\d\\d:\\d\\d:\\d\\d\\d$"_qs);
-    for (const QString &r : righe.mid(1)) {
-        const auto m = tempo.match(r);
-        EXPECT_TRUE(m.hasMatch()) << r.toStdString();
+    for (qsizetype i = 1; i < righe.size(); ++i) {
+        if (i > primaAggiornamenti && i < dopoAggiornamenti)
+            continue;
+        const auto m = tempo.match(righe[i]);
+        EXPECT_TRUE(m.hasMatch()) << righe[i].toStdString();
         etichette.append(m.captured(1));
     }
     EXPECT_EQ(
         etichette,
-        (QStringList{u"Prima di Aggiornamenti : "_qs, u"Aggiornamento : "_qs, u"Prima di Utente Slave : "_qs,
+        (QStringList{u"Prima di Aggiornamenti : "_qs, u"Prima di Utente Slave : "_qs,
                      u"Prima di GetOfficeVersione : "_qs, u"Dopo di GetOfficeVersione : "_qs,
                      u"Prima di set CreaPDFCreator : "_qs, u"Prima di set TabVisible : "_qs,
                      u"Prima di set Relazione Sanitaria Rsm : "_qs, u"Prima di TThreadIdoneitaSospese.Create : "_qs,
@@ -238,10 +266,8 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
         SCOPED_TRACE(c.impostazioni.toStdString());
         AmbienteAvvio a;
         a.CreaArchivio(u"Studio.fdb"_qs, {{u"utente"_qs, u"pw"_qs, c.tipo}}, c.impostazioni);
-        AccediCome(u"utente"_qs);
-        SenzaAggiornamenti();
         main::TF_Main finestra;
-        finestra.FormCreate();
+        AvviaCome(finestra, u"utente"_qs);
         ASSERT_TRUE(shell::ProgrammaAvviato);
         EXPECT_EQ(finestra.DatiSensibiliAbilitati(), c.datiSensibili);
         EXPECT_EQ(finestra.windowTitle(), c.titolo);
@@ -252,14 +278,12 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
     // The four portal settings together enable the upload.
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
-    AccediCome(kAmministratore.nome);
-    SenzaAggiornamenti();
     {
         auto db = a.Apri(u"Studio.fdb"_qs);
         db->Esegui(u"UPDATE PERSONALIZZAZIONI SET POR_URL = 'u', POR_PAT = 'p', POR_USR = 'x', POR_PSW = 'k'"_qs);
     }
     main::TF_Main finestra;
-    finestra.FormCreate();
+    AvviaCome(finestra, kAmministratore.nome);
     EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
 }
 
@@ -270,11 +294,9 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
     core::RegistraPersonalizzazioniStudio(&studio);
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
-    AccediCome(kAmministratore.nome);
-    SenzaAggiornamenti();
     {
         main::TF_Main finestra;
-        finestra.FormCreate();
+        AvviaCome(finestra, kAmministratore.nome);
         ASSERT_FALSE(finestra.PSB_UploadPortale->isEnabled());
         auto nuove = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
         nuove->CreaCopia(*test::Personalizzazioni());
@@ -320,10 +342,8 @@ TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)
                     u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, IDONEIT) VALUES (?, ?, 1, '2025-01-10', 901)"_qs,
                     {v, v}));
         }
-        AccediCome(kAmministratore.nome);
-        SenzaAggiornamenti();
         main::TF_Main finestra;
-        finestra.FormCreate();
+        AvviaCome(finestra, kAmministratore.nome);
         ASSERT_TRUE(shell::ProgrammaAvviato);
         EXPECT_EQ(finestra.PSB_IdoSos->isEnabled(), c.abilitato);
         EXPECT_EQ(finestra.PSB_IdoSos->text(), c.testo);
@@ -335,12 +355,11 @@ TEST(Avvio, TwoPracticeSettingsRowsEndTheStart)
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
     a.Apri(u"Studio.fdb"_qs)->Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs);
-    AccediCome(kAmministratore.nome);
-    bool aggiornato = false;
-    AggiornaCon([&](QStringList &, const QDateTime &) { aggiornato = true; });
+    const auto login = AccediAlLogin(kAmministratore);
+    AllAggiornamento aggiornamento;
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
-    EXPECT_FALSE(aggiornato);
+    EXPECT_EQ(aggiornamento.aperti, 0);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{records::MessaggioPersonalizzazioniNonUnivoche});
     a.Messaggi().Pulisci();
     EXPECT_TRUE(programma.Main()->close());
@@ -357,11 +376,9 @@ TEST(Avvio, ShutDownProtectsDocumentsAsksTwiceAndStampsTheExit)
     core::DocumentiDaProteggere = {documento};
     core::SalvaDocumentiDaProteggere();
 
-    AccediCome(kAmministratore.nome);
-    SenzaAggiornamenti();
     RegistratoreAvanzamento avanzamento;
     main::TF_Main finestra;
-    finestra.FormCreate();
+    AvviaCome(finestra, kAmministratore.nome);
     ASSERT_TRUE(shell::ProgrammaAvviato);
     a.Messaggi().Pulisci();
 

@@ -265,11 +265,9 @@ protected:
     void Avvia(const Utente &utente, const QString &database = u"Studio"_qs)
     {
         Chiudi();
-        AccediCome(utente.nome, database, utente.dottore);
-        SenzaAggiornamenti();
         finestre.Registra();
         finestra = std::make_unique<main::TF_Main>();
-        finestra->FormCreate();
+        AvviaCome(*finestra, utente.nome, database, utente.dottore);
         ASSERT_TRUE(shell::ProgrammaAvviato);
         finestra->show();
     }

@@ -73,10 +73,8 @@ protected:
             for (const char *sql : kDati)
                 db->Esegui(QString::fromUtf8(sql));
         }
-        AccediCome(utente.nome, u"Studio"_qs, dottore);
-        SenzaAggiornamenti();
         finestra = std::make_unique<main::TF_Main>();
-        finestra->FormCreate();
+        AvviaCome(*finestra, utente.nome, u"Studio"_qs, dottore);
         ASSERT_TRUE(shell::ProgrammaAvviato);
         finestra->show();
     }

@@ -46,7 +46,6 @@
 #include "services/griglieelenchi.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "shell/settings/servizipersonalizzazioni.h"
-#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
 #include "shell/start/tests/ambienteavvio.h"
 #include "core/ui/f_dlgerrmsg.h"
@@ -157,7 +156,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
-        {u"PassiAvvio"_qs, [] { return shell::GetPassiAvvio() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"UfficioDocumenti"_qs, [] { return core::GetUfficioDocumenti() != nullptr; }},
@@ -286,10 +284,8 @@ TEST_F(Cablaggio, EveryWindowTheMainWindowsCommandsOpenHasAnObjectName)
              })
             db->Esegui(QString::fromUtf16(sql));
     }
-    test::AccediCome(admin.nome);
-    test::SenzaAggiornamenti();
     main::TF_Main finestra;
-    finestra.FormCreate();
+    test::AvviaCome(finestra, admin.nome);
     ASSERT_TRUE(shell::ProgrammaAvviato);
     finestra.show();
     // Down to the visit, so that every level's commands have their record.
