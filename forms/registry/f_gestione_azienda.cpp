@@ -130,6 +130,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     auto *panel2 = new QWidget(this);
     panel2->setObjectName(u"Panel2"_qs);
     L_Codice = new QLabel(u"Codice"_qs, panel2);
+    L_Codice->setObjectName(u"L_Codice"_qs);
     E_Codice = CreaCampo(panel2, u"E_Codice"_qs, 0);
     E_Codice->setReadOnly(true);
     MLE_Nome = CreaCampo(panel2, u"MLE_Nome"_qs, 60, true);

@@ -13,6 +13,7 @@
 #include "core/files/impostazioni.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreavanzamento.h"
@@ -210,8 +211,8 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     EXPECT_TRUE(impostazioni);
     EXPECT_TRUE(finestra.DatiSensibiliAbilitati());
     EXPECT_EQ(finestra.windowTitle(), u"Vorkan (Studio)"_qs);
-    EXPECT_TRUE(finestra.PSB_Portatile->isVisibleTo(&finestra));
-    EXPECT_FALSE(finestra.PSB_UploadPortale->isEnabled());
+    EXPECT_TRUE(test::Controllo<QPushButton>(finestra, u"PSB_Portatile"_qs)->isVisibleTo(&finestra));
+    EXPECT_FALSE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
     EXPECT_EQ(finestra.DataUltimaNuovaVisita(), QDate::currentDate());
 
     ASSERT_TRUE(finestra.TracciaAvvio().has_value());
@@ -271,8 +272,8 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
         ASSERT_TRUE(shell::ProgrammaAvviato);
         EXPECT_EQ(finestra.DatiSensibiliAbilitati(), c.datiSensibili);
         EXPECT_EQ(finestra.windowTitle(), c.titolo);
-        EXPECT_EQ(finestra.PSB_Portatile->isVisibleTo(&finestra), c.portatile);
-        EXPECT_EQ(finestra.PSB_UploadPortale->isEnabled(), c.portale);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_Portatile"_qs)->isVisibleTo(&finestra), c.portatile);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled(), c.portale);
     }
 
     // The four portal settings together enable the upload.
@@ -284,7 +285,7 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
     }
     main::TF_Main finestra;
     AvviaCome(finestra, kAmministratore.nome);
-    EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+    EXPECT_TRUE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
 }
 
 // The settings window saves a new row: the main window hears it and its upload follows and opens.
@@ -297,7 +298,7 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
     {
         main::TF_Main finestra;
         AvviaCome(finestra, kAmministratore.nome);
-        ASSERT_FALSE(finestra.PSB_UploadPortale->isEnabled());
+        ASSERT_FALSE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
         auto nuove = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
         nuove->CreaCopia(*test::Personalizzazioni());
         nuove->SetPOR_URLInChiaro(u"u"_qs);
@@ -305,7 +306,7 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
         nuove->SetPOR_USR(u"x"_qs);
         nuove->SetPOR_PSW(u"k"_qs);
         records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
-        EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+        EXPECT_TRUE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
         // It opens the portal upload window.
         QString aperta;
         const auto chiudi = QuandoModale([&](QWidget *w) {
@@ -313,7 +314,7 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->reject();
         });
-        finestra.PSB_UploadPortale->click();
+        test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->click();
         EXPECT_EQ(aperta, u"F_Gestione_Invio_File_FTP"_qs);
     }
     core::RegistraPersonalizzazioniStudio(nullptr);
@@ -345,8 +346,8 @@ TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)
         main::TF_Main finestra;
         AvviaCome(finestra, kAmministratore.nome);
         ASSERT_TRUE(shell::ProgrammaAvviato);
-        EXPECT_EQ(finestra.PSB_IdoSos->isEnabled(), c.abilitato);
-        EXPECT_EQ(finestra.PSB_IdoSos->text(), c.testo);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_IdoSos"_qs)->isEnabled(), c.abilitato);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_IdoSos"_qs)->text(), c.testo);
     }
 }
 
