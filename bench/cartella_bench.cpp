@@ -72,6 +72,6 @@ int main(int argc, char **argv)
                                      [&](benchmark::State &s) { Cartelle(s, db, file, azienda, misura); });
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("cartelle", misura, kObiettivo, dipendenti * kVisite);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

@@ -117,7 +117,7 @@ inline int PreparaArchivio(core::Database &db, const QString &file, int dipenden
     const OpzioniGeneratore o = GeneraArchivioUnaAzienda(file, kRiferimento, dipendenti, dipendenti, kVisite);
     ApriArchivio(db, o.file);
     AggiungiRighe(db);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
     return bench::PrimaAzienda(db);
 }
 

@@ -138,13 +138,13 @@ int main(int argc, char **argv)
             core::Database db;
             bench::ApriArchivio(db, o.file);
             AggiungiRighe(db);
-            records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+            records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
             const int azienda = bench::PrimaAzienda(db);
             bench::Misura misura;
             bench::RegistraConfronto("Certificato/ScriviCertificatoIdoneita_vs_fbclient", 3,
                                      [&](benchmark::State &s) { Certificati(s, db, o.file, azienda, misura); });
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("certificati", misura, kObiettivo, dipendenti * kVisite);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

@@ -48,7 +48,7 @@ int Prepara(core::Database &db, const QString &file, int dipendenti)
         " SELECT COD_VIS, COD_AZI, %1, %2, 160 + MOD(COD_VIS, 30), MOD(COD_VIS, 6), MOD(COD_VIS, 7) FROM VISITE"_qs
             .arg(voce(core::TipoTabella::Bevitore, u"Moderato"_qs),
                  voce(core::TipoTabella::Fumatore, u"Non fumatore"_qs))));
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
     return bench::PrimaAzienda(db);
 }
 
@@ -121,6 +121,6 @@ int main(int argc, char **argv)
                                      [&](benchmark::State &s) { Statistiche(s, db, file, azienda, misura, righe); });
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("statistiche determinanti della salute", misura, kObiettivo, righe);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

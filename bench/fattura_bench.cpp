@@ -200,13 +200,13 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         const QDate da(QDate::currentDate().year() - 1, 1, 1), a(da.year(), 12, 31);
         Riempi(db, visite, da);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+        records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
         bench::Misura misura;
         bench::RegistraConfronto("Fattura/ScriviFattura_vs_fbclient", 5, [&](benchmark::State &s) {
             Fattura(s, db, percorso, da, a, visite, misura);
         });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("fattura del periodo", misura, kObiettivo, visite);
-        records::PersonalizzazioniCorrenti.reset();
+        records::SostituisciPersonalizzazioniCorrenti(nullptr);
     });
 }

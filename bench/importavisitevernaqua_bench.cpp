@@ -159,13 +159,13 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Prepara(db);
         // The settings row of the run, as the start loads it.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+        records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
         const QString file = ScriviFoglio(base, righe);
         bench::Misura visite;
         bench::RegistraConfronto("Visite/ImportaVisiteVernaqua_vs_fbclient", 2,
                                  [&](benchmark::State &s) { Importa(s, db, percorso, file, righe, visite); });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("ImportaVisiteVernaqua", visite, kObiettivo, righe);
-        records::PersonalizzazioniCorrenti.reset();
+        records::SostituisciPersonalizzazioniCorrenti(nullptr);
     });
 }

@@ -294,7 +294,7 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db, dipendenti);
         // The settings row of the run, as the start loads it.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+        records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
         records::RegistraModuliEsami();
         bench::Misura misura;
         Conteggio conteggio;

@@ -331,7 +331,7 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db);
         // The settings row of the run, as the start loads it.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+        records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
         RegistraModuli();
         bench::Misura crea, insieme;
         bench::RegistraConfronto("NuoveVisite/CreaNuovaVisita_vs_fbclient", 4,

@@ -169,7 +169,7 @@ int main(int argc, char **argv)
             bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
             const QDate oggi = QDate::currentDate();
             Riempi(db, perMansione, oggi.addMonths(-6));
-            records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+            records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
             const QDate da = oggi.addYears(-1), a = oggi;
             bench::Misura misura;
             bench::RegistraConfronto("ProtocolloLettera/UltimaVisita_vs_fbclient", 3, [&](benchmark::State &s) {
@@ -178,6 +178,6 @@ int main(int argc, char **argv)
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("protocollo dall'ultima visita", misura, kObiettivo,
                                    kReparti * kMansioni * perMansione);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

@@ -129,7 +129,7 @@ int main(int argc, char **argv)
         const QString percorso = base.filePath(u"registrazione.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+        records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
         const QString documento = base.filePath(u"fattura.docx"_qs);
         QFile file(documento);
         if (!file.open(QIODevice::WriteOnly) || file.write("x") != 1)
@@ -140,6 +140,6 @@ int main(int argc, char **argv)
                                  [&](benchmark::State &s) { Registrazione(s, db, percorso, documento, misura); });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("registrazione fattura di 2000 visite e 500 vaccinazioni", misura, kObiettivo, kVisite);
-        records::PersonalizzazioniCorrenti.reset();
+        records::SostituisciPersonalizzazioniCorrenti(nullptr);
     });
 }

@@ -30,7 +30,7 @@ inline int PreparaRelazione(core::Database &db, const QString &file, int dipende
     AggiungiRighe(db);
     db.Esegui(core::ComandoSql(u"INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA, IPE_ART, TUN_CAR)"
                                " SELECT COD_VIS, COD_AZI, 'S', 'N', 'D' FROM VISITE"_qs));
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
     records::TR_Stampe_Relazione_Opzioni opzioni(&db);
     opzioni.SetAnnoRelazione(kRiferimento.year());
     for (auto imposta : {&records::TR_Stampe_Relazione_Opzioni::SetDatiGeneraliAzienda,

@@ -89,6 +89,6 @@ int main(int argc, char **argv)
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("relazione sanitaria nell'editor", misura, kObiettivo,
                                    dipendenti * kVisitePerDipendente);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

@@ -82,6 +82,6 @@ int main(int argc, char **argv)
                                      [&](benchmark::State &s) { Relazione(s, db, file, azienda, misura); });
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("relazione sanitaria", misura, kObiettivo, dipendenti * kVisitePerDipendente);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

@@ -58,7 +58,7 @@ int PreparaRaccolta(core::Database &db, const QString &file, int dipendenti)
     DistribuisciMansioni(db);
     db.Esegui(core::ComandoSql(u"INSERT INTO VIS_DIA_PRI (COD_AZI, COD_VIS, DIA_PRI)"
                                " SELECT COD_AZI, COD_VIS, 'Ipoacusia da rumore' FROM VISITE"_qs));
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
     records::TR_Stampe_Relazione_Opzioni opzioni(&db);
     opzioni.SetAnnoRelazione(kRiferimento.year());
     opzioni.SetRischi(true);
@@ -136,6 +136,6 @@ int main(int argc, char **argv)
                                      [&](benchmark::State &s) { Raccolta(s, db, file, azienda, misura, righe); });
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("raccolta relazione sanitaria", misura, kObiettivo, righe);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

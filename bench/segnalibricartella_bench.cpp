@@ -60,6 +60,6 @@ int main(int argc, char **argv)
                                      [&](benchmark::State &s) { Segnalibri(s, db, file, azienda, misura); });
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("segnalibri della cartella", misura, kObiettivo, dipendenti * kVisite);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

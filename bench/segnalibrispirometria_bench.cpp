@@ -45,7 +45,7 @@ int PreparaSpirometrie(core::Database &db, const QString &file, int dipendenti)
         " FEV1_FVC_T, PEF_M, PEF_T, PEF_2575_M, PEF_2575_T, FEF_25_M, FEF_25_T, FEF_50_M, FEF_50_T, FEF_75_M,"
         " FEF_75_T, ALTEZZA, PESO) SELECT COD_VIS, COD_AZI, '4.10', '4,00', '3,35', '3,30', '4,05', '4,00', '82',"
         " '80', '8,9', '9,1', '3,8', '4,0', '7,2', '7,6', '4,4', '4,6', '2,0', '2,1', 175, 72 FROM VISITE"_qs));
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
     return bench::PrimaAzienda(db);
 }
 
@@ -76,6 +76,6 @@ int main(int argc, char **argv)
                                      [&](benchmark::State &s) { Segnalibri(s, db, file, azienda, misura); });
             benchmark::RunSpecifiedBenchmarks();
             bench::StampaConfronto("segnalibri della spirometria", misura, kObiettivo, dipendenti * kVisite);
-            records::PersonalizzazioniCorrenti.reset();
+            records::SostituisciPersonalizzazioniCorrenti(nullptr);
         });
 }

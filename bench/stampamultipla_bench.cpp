@@ -145,7 +145,7 @@ int main(int argc, char **argv)
             std::printf("per visit: %.2f ms, raw %.2f ms; ", misura.Media(true) * 1e3 / visite.Conta(),
                         misura.Media(false) * 1e3 / visite.Conta());
         bench::StampaConfronto("stampa multipla", misura, kObiettivo, visite.Conta());
-        records::PersonalizzazioniCorrenti.reset();
+        records::SostituisciPersonalizzazioniCorrenti(nullptr);
         core::ImpostaCartellaProgramma({});
     });
 }

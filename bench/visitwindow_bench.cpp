@@ -373,7 +373,7 @@ int main(int argc, char **argv)
         const QString percorso = base.filePath(u"visitwindow.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         records::RegistraModuliEsami();
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+        records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
         Esegui(db, u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde')"_qs);
         Esegui(
             db,
@@ -401,6 +401,6 @@ int main(int argc, char **argv)
         bench::StampaConfronto("SalvaVisitaConListe", salva, kObiettivoSalvataggio,
                                ContaRighe(db, tabelle, kVisitaSalvata));
         bench::StampaConfronto("TF_Visita opening", apri, kObiettivoApertura, ContaRighe(db, tabelle, kVisitaAperta));
-        records::PersonalizzazioniCorrenti.reset();
+        records::SostituisciPersonalizzazioniCorrenti(nullptr);
     });
 }

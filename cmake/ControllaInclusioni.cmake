@@ -5,7 +5,8 @@
 # includes pugixml (the records' XML lives in their *xml.cpp files), or when product code
 # reads the system clock past core/base/orologio.h (tests fix the day there), or when product
 # code calls something "still to come" (what is built says what it does), or when a window of
-# forms/ or reports/widgets names UnitOfWork (writes of several records are services' stores).
+# forms/ or reports/widgets names UnitOfWork (writes of several records are services' stores),
+# or when a file outside records/settings names the loaded settings row's own pointer.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Strati.cmake)
 
@@ -28,6 +29,11 @@ foreach(f IN LISTS file)
   if(NOT f IN_LIST conIbase)
     vorkan_vieta(${f} "^[ \t]*#[ \t]*include[ \t]*[<\"]ibase\\.h[>\"]"
                  "includes ibase.h, which only the client wrapper of core/db may")
+  endif()
+  if(NOT f MATCHES "^records/settings/[^/]+$")
+    # The word alone: SostituisciPersonalizzazioniCorrenti and PersonalizzazioniCorrentiStudio pass.
+    vorkan_vieta(${f} "(^|[^A-Za-z0-9_])PersonalizzazioniCorrenti([^A-Za-z0-9_]|$)"
+                 "names PersonalizzazioniCorrenti: the row is read through PersonalizzazioniCaricate")
   endif()
   if(f MATCHES "^tests/")
     continue()
@@ -77,5 +83,5 @@ foreach(f IN LISTS file)
 endforeach()
 if(errori)
   message(FATAL_ERROR "Includes that cross the layers, clock reads past core/base, work said to be still to come, "
-                      "or windows opening a unit of work:\n${errori}")
+                      "windows opening a unit of work, or the settings row's pointer named:\n${errori}")
 endif()

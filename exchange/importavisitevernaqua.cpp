@@ -448,7 +448,7 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     p.risultato = Cella(riga, cvRisultato);
     p.noteIdoneita = Cella(riga, cvNoteIdoneita);
     // The settings row the start loaded: this import writes to the practice's own database.
-    p.impostazioni = PersonalizzazioniCorrenti.get();
+    p.impostazioni = PersonalizzazioniCaricate();
     p.contesto = m_contesto.get();
     int codice = 0;
     const Esito esito = CreaNuovaVisitaConEsito(p, codice, db);

@@ -198,7 +198,7 @@ int CreaVisitaBlocco(ParametriNuovaVisita p, const QString &erroreCreazione, QSt
     p.codiceAzienda = stato.azienda;
     p.codiceDipendente = stato.dipendente;
     // The settings row the start loaded: this import writes to the practice's own database.
-    p.impostazioni = PersonalizzazioniCorrenti.get();
+    p.impostazioni = PersonalizzazioniCaricate();
     auto dottore = contesto.dottori.constFind(stato.azienda);
     if (dottore == contesto.dottori.cend()) {
         QString nomeDottore, secondoNome, telefono;

@@ -14,7 +14,7 @@ namespace {
 
 ConnessionePortale ConnessioneDaImpostazioni()
 {
-    if (const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get())
+    if (const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate())
         return LeggiConnessionePortale(*p);
     return {};
 }

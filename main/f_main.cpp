@@ -22,8 +22,8 @@
 #include "services/modellogriglia.h"
 #include "services/visitevisibili.h"
 #include "shell/start/accesso.h"
-#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
+#include "shell/upgrade/aggiornamenti.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -137,8 +137,8 @@ TF_Main::~TF_Main()
 
 void TF_Main::personalizzazioniCambiate()
 {
-    if (PersonalizzazioniCorrenti)
-        PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));
+    if (const TR_Personalizzazioni *p = PersonalizzazioniCaricate())
+        PSB_UploadPortale->setEnabled(PortaleConfigurato(*p));
 }
 
 void TF_Main::AggiungiTraccia(const QString &etichetta)
@@ -161,6 +161,19 @@ void TF_Main::ScriviTracciaAvvio()
 
 void TF_Main::FormCreate()
 {
+    RisultatoLogin login;
+    if (preparaAvvio() && ApriLogin(login))
+        concludiAvvio(login);
+}
+
+void TF_Main::AvviaDopoLogin(const RisultatoLogin &login)
+{
+    if (preparaAvvio())
+        concludiAvvio(login);
+}
+
+bool TF_Main::preparaAvvio()
+{
     m_traccia.reset();
     m_controlliAvvio = false;
     m_datiSensibili = false;
@@ -169,13 +182,15 @@ void TF_Main::FormCreate()
 
     if (core::Esito e = core::LeggiImpostazioni(); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Informazioni);
-        return;
+        return false;
     }
-    RisultatoLogin login;
-    if (!ChiediLoginAvvio(login))
-        return;
+    return true;
+}
+
+void TF_Main::concludiAvvio(const RisultatoLogin &login)
+{
     try {
-        if (!avviaDopoLogin(login))
+        if (!passiDopoLogin(login))
             ProgrammaAvviato = false;
     } catch (const std::exception &e) {
         core::MostraMessaggio(QString::fromUtf8(e.what()), {core::mbOk}, core::TipoMessaggio::Errore);
@@ -184,12 +199,12 @@ void TF_Main::FormCreate()
     AggiungiTraccia(u"Fine di FormCReaTe: "_qs);
 }
 
-bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
+bool TF_Main::passiDopoLogin(const RisultatoLogin &login)
 {
     m_inizio = core::AdessoDiSistema();
     m_traccia = QStringList{RigaInizioTraccia(m_inizio)};
 
-    // The login dialog leaves the chosen database open; an installed login request need not.
+    // The login dialog leaves the chosen database open; a login made elsewhere need not.
     if (core::Esito e = ApriDatabaseCorrente(); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return false;
@@ -213,10 +228,10 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
         core::MostraMessaggio(avviso, {core::mbOk}, core::TipoMessaggio::Informazioni);
 
     // A slave keeps the button for its package entries alone.
-    PSB_Portatile->setVisible(!PersonalizzazioniCorrenti->GetOFFLINE());
+    PSB_Portatile->setVisible(!PersonalizzazioneCorrente(&TR_Personalizzazioni::GetOFFLINE));
 
     AggiungiTraccia(u"Prima di Aggiornamenti : "_qs);
-    EseguiAggiornamentiAvvio(*m_traccia, m_inizio);
+    EseguiAggiornamenti(*m_traccia, m_inizio);
 
     AggiungiTraccia(u"Prima di Utente Slave : "_qs);
     PSB_ImportExport->show();
@@ -240,17 +255,17 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     setWindowTitle(windowTitle() + u" ("_qs + DatabaseCorrente + u")"_qs);
 
     AggiungiTraccia(u"Prima di set Relazione Sanitaria Rsm : "_qs);
-    if (PersonalizzazioniCorrenti->GetOFFLINE())
+    if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetOFFLINE))
         setWindowTitle(windowTitle() + u" [ O F F L I N E ]"_qs);
 
     m_controlliAvvio = false;
-    if (!PersonalizzazioniCorrenti->GetOFFLINE()) {
+    if (!PersonalizzazioneCorrente(&TR_Personalizzazioni::GetOFFLINE)) {
         // Counted once per run, on the main thread; a failure ends the start like any other.
         AggiungiTraccia(u"Prima di TThreadIdoneitaSospese.Create : "_qs);
         mostraIdoneitaSospese(services::ContaIdoneitaSospese(services::CaricaRegolaUtente(core::UtenteCorrente)));
         AggiungiTraccia(u"Dopo TThreadIdoneitaSospese.Create : "_qs);
     }
-    PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));
+    PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCaricate()));
     L_Stato->setText(u"Utente: "_qs + core::UtenteCorrente);
     return true;
 }

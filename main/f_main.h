@@ -51,6 +51,9 @@ public:
     // The start-up sequence: settings file, login, global state, schema upgrade, the
     // window adapted to the settings and the user. ProgrammaAvviato tells the outcome.
     void FormCreate();
+    // The same sequence with the login's answer given instead of asked for (the user, the
+    // database, already made current, and the doctor).
+    void AvviaDopoLogin(const shell::RisultatoLogin &login);
 
     // The timing list, while it exists (from the login to the first company-list load).
     const std::optional<QStringList> &TracciaAvvio() const { return m_traccia; }
@@ -323,8 +326,12 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    // The state of a new start and the settings file; false (with the message shown) ends it.
+    bool preparaAvvio();
+    // The steps after the login, a failure or an exception ending the start.
+    void concludiAvvio(const shell::RisultatoLogin &login);
     // The steps after the login; false (with the message shown) ends the start.
-    bool avviaDopoLogin(const shell::RisultatoLogin &login);
+    bool passiDopoLogin(const shell::RisultatoLogin &login);
     // The button shows the count when above 0 and keeps its caption otherwise.
     void mostraIdoneitaSospese(int conta);
     // The settings were saved: the commands they decide follow them.

@@ -186,7 +186,7 @@ bool TF_Main::visitaAccessibile(TR_Visita &visita) const
 
 void TF_Main::NuovaAzienda()
 {
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     if ((p && p->GetOFFLINE()) || core::ModalitaSlave) {
         Informa(u"Non è possibile inserire nuove aziende quando si è in modalità PORTATILE o SLAVE."_qs);
         return;
@@ -425,7 +425,7 @@ void TF_Main::CancellaAzienda()
     if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloAziende, u"Impossibile caricare l'azienda."_qs))
         return;
     TR_Azienda *azienda = lista.GetCorrente();
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
     if (cancellaCaricato(kLivelloAziende, *azienda, u"AZIENDE"_qs, codice, codice, [&] {
             return conReparti && azienda->HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
@@ -458,7 +458,7 @@ void TF_Main::CancellaReparto()
     if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloReparti, u"Impossibile caricare il reparto."_qs))
         return;
     TR_Reparto *reparto = lista.GetCorrente();
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
     (void)cancellaCaricato(kLivelloReparti, *reparto, u"REPARTI"_qs, codice, reparto->GetCOD_AZI(), [&] {
         return conDipendenti && reparto->HaDipendenti()
@@ -487,7 +487,7 @@ void TF_Main::CancellaDipendente()
     if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloDipendenti, u"Impossibile caricare il dipendente."_qs))
         return;
     TR_Dipendente *dipendente = lista.GetCorrente();
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
     (void)cancellaCaricato(kLivelloDipendenti, *dipendente, u"DIPENDENTI"_qs, codice,
                            dipendente->GetCOD_AZI(), [&] {

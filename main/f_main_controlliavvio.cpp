@@ -52,7 +52,8 @@ void TF_Main::Timer1Timer()
     if (!m_controlliAvvio) {
         m_controlliAvvio = true;
         // Asked for at every start.
-        if (const int modo = records::PersonalizzazioniCorrenti->GetAPER_SCADENZE(); modo >= 0)
+        if (const int modo = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetAPER_SCADENZE);
+            modo >= 0)
             (void)reports::ApriCalendarioScadenze(this, modo);
         core::Avanzamento &avanzamento = core::GetAvanzamento();
         Passo(avanzamento, u"Controllo esami integrativi"_qs, [this] {

@@ -134,7 +134,7 @@ void TF_Main::creaComandiEsportazione()
 // the master/slave package. A slave has no portable copy: it gets the package entries alone.
 void TF_Main::PSB_PortatileClick()
 {
-    if (const auto *p = records::PersonalizzazioniCorrenti.get(); p && p->GetOFFLINE()) {
+    if (const auto *p = records::PersonalizzazioniCaricate(); p && p->GetOFFLINE()) {
         core::Informa(u"Funzionalità non disponibile in modalità PORTATILE."_qs);
         return;
     }
@@ -188,7 +188,7 @@ void TF_Main::PSB_ModulisticaClick()
 
 void TF_Main::PSB_Allegato3BClick()
 {
-    if (const auto *p = records::PersonalizzazioniCorrenti.get(); p && p->GetOFFLINE()) {
+    if (const auto *p = records::PersonalizzazioniCaricate(); p && p->GetOFFLINE()) {
         core::Informa(u"Funzionalità non disponibile in modalità PORTATILE."_qs);
         return;
     }
@@ -249,7 +249,7 @@ void TF_Main::PSB_ImpAbbottDrugTestClick()
     const int dipendente = GetCodiceDipendenteSelezionato();
     if (dipendente <= 0)
         return;
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     const QString cartella = core::AggiungiBackslash(
         core::PercorsoDaImpostazione(p ? p->GetPATH_ALL_SURESTEP() : QString()));
     const QDate oggi = core::Oggi();

@@ -32,7 +32,7 @@ QString TF_Main::scegliFileImportazione(const QString &filtro)
 
 void TF_Main::ImportaAziende()
 {
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     if ((p && p->GetOFFLINE()) || core::ModalitaSlave) {
         core::Informa(u"Non è possibile importare le aziende quando si è in modalità Offline o Slave."_qs);
         return;

@@ -121,7 +121,7 @@ void TF_Main::creaListe(QWidget *centro)
         services::DelegatoGriglia::ColoreCella colore;
         if (livello == kLivelloAziende)
             colore = [this, modello](int r, int c) {
-                const auto *p = records::PersonalizzazioniCorrenti.get();
+                const auto *p = records::PersonalizzazioniCaricate();
                 return services::ColoreCellaAzienda(*modello, r, c, m_varianti,
                                                     p ? p->GetGG_PROX_VIS() : 30);
             };
@@ -256,7 +256,7 @@ void TF_Main::AggiornaContaAziendeAttive()
         testo = core::FormattaData(u"dd/mm/yyyy"_qs, true, services::DataUltimaVisita().value_or(QDate())) + u" data ultima vis."_qs;
     else
         testo = QString::number(services::ContaAziendeAttive().value_or(0)) + u" aziende attive"_qs;
-    if (const auto *p = records::PersonalizzazioniCorrenti.get(); p && p->GetOFFLINE())
+    if (const auto *p = records::PersonalizzazioniCaricate(); p && p->GetOFFLINE())
         testo += u" [ O F F L I N E ]"_qs;
     L_AziAtt->setText(testo);
 }
@@ -265,7 +265,7 @@ bool TF_Main::CaricaAziende(bool primaRiga)
 {
     AggiornaContaAziendeAttive();
     services::OpzioniGrigliaAziende o;
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     o.soloAttive = p && p->GetCAR_AZI_ATT();
     o.utente = core::UtenteCorrente;
     o.tipoUtente = core::GetTipoUtente(core::UtenteCorrente);
@@ -483,7 +483,7 @@ void TF_Main::ImpostaComandiLivello()
     StatoComandiLivello stato;
     stato.livello = m_livello;
     stato.studioPiuDottori = StudioPiuDottori;
-    if (const auto *p = records::PersonalizzazioniCorrenti.get()) {
+    if (const auto *p = records::PersonalizzazioniCaricate()) {
         stato.installazioneRete = p->GetINST_RETE();
         stato.terminalServer = p->GetTER_SER();
     }

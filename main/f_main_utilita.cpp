@@ -98,7 +98,7 @@ QMenu *TF_Main::CreaMenuUtilita()
     Voce(menu, "Referenti1", u"Referenti (per fatturazione)"_qs,
          [this] { (void)forms::ApriGestioneReferenti(nullptr, this); });
     Voce(menu, "Dottori1", u"Dottori"_qs, amm([this] {
-             const bool rsm = records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetIS_RSM();
+             const bool rsm = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetIS_RSM);
              (void)forms::ApriGestioneDottori(rsm, nullptr, this);
          }));
     QMenu *enti = menu->addMenu(u"Enti"_qs);

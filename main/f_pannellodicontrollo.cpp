@@ -157,7 +157,7 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
     griglia << comando(u"PSB_Referenti"_qs, u"Referenti per fatturazione"_qs,
                        [this] { (void)forms::ApriGestioneReferenti(nullptr, this); });
     QPushButton *dottori = comando(u"PSB_Dottori"_qs, u"Dottori"_qs, [this] {
-        const bool rsm = records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetIS_RSM();
+        const bool rsm = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetIS_RSM);
         (void)forms::ApriGestioneDottori(rsm, nullptr, this);
     });
     dottori->setEnabled(core::InstallazionePiuDottori());

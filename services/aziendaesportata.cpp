@@ -14,7 +14,7 @@ EsportazioneAzienda AziendaEsportata(int codiceAzienda, core::Database *db)
     if (codiceAzienda == 0)
         return esito;
     // On the portable copy itself every company is open.
-    if (records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetOFFLINE())
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetOFFLINE))
         return esito;
     records::TRL_Azienda lista(db);
     core::TFiltroAzienda filtro;

@@ -18,8 +18,8 @@ struct EsportazioneAzienda {
     bool Aperta() const { return stato == StatoEsportazioneAzienda::Aperta; }
 };
 
-// On the portable copy itself (the practice setting OFFLINE of
-// records::PersonalizzazioniCorrenti) every company is open; so is a code 0 and a company
+// On the portable copy itself (the practice setting OFFLINE of the loaded
+// settings row) every company is open; so is a code 0 and a company
 // that is not there (the window that opens it tells that). nullptr is the data module's
 // database.
 EsportazioneAzienda AziendaEsportata(int codiceAzienda, core::Database *db = nullptr);

@@ -41,7 +41,7 @@ bool UnisciDocumentiPdf(QStringList &file, QString &errore)
 {
     // An empty list is refused by the join itself.
     QStringList ordinati = file;
-    if (records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetNOM_FIL_DAT())
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetNOM_FIL_DAT))
         OrdinaDocumentiPdf(ordinati);
     const QString cartella = core::GetCartellaTempWindows();
     if (cartella.isEmpty()) {

@@ -48,7 +48,6 @@
 #include "reports/widgets/graficorelazionefinestra.h"
 #include "reports/widgets/passirelazionesanitaria.h"
 #include "reports/widgets/stampadeterminantisalute.h"
-#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QCoreApplication>
@@ -126,8 +125,6 @@ void InstallaComponenti()
     core::RegistraFornitoreInterruttori(&interruttori);
     static core::RichiestaPasswordDocumentiDialogo richiestaPasswordDocumenti;
     core::RegistraRichiestaPasswordDocumenti(&richiestaPasswordDocumenti);
-    static shell::PassiAvvioProgramma passiAvvio;
-    shell::RegistraPassiAvvio(&passiAvvio);
     static RichiestaPasswordServerDialogo richiestaPassword;
     shell::RegistraRichiestaPasswordServer(&richiestaPassword);
     static documents::UfficioFileLocali ufficio;

@@ -13,6 +13,7 @@
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/strumentipdf.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ void VisitaFirmataDalDottore(const QTemporaryDir &casa)
     const auto ripristina = qScopeGuard([&] {
         qputenv("XDG_CONFIG_HOME", configurazione);
         qputenv("XDG_DATA_HOME", datiUtente);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     });
     qputenv("XDG_CONFIG_HOME", casa.filePath(u".config"_qs).toUtf8());
     qputenv("XDG_DATA_HOME", casa.filePath(u".local/share"_qs).toUtf8());
@@ -90,7 +91,7 @@ void VisitaFirmataDalDottore(const QTemporaryDir &casa)
         + u".fdb"_qs;
     db.SetParametri(p);
     ASSERT_TRUE(db.Open());
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(&db));
     const auto riga = db.Seleziona(u"SELECT FIRST 1 V.COD_AZI, V.COD_DIP, V.COD_ESA, V.COD_SCA FROM VISITE V "
                                    "JOIN AZIENDE A ON A.COD_AZI = V.COD_AZI WHERE A.MED_LAV = 'Laura Ferri' "
                                    "AND V.IDONEIT IS NOT NULL"_qs);

@@ -141,7 +141,7 @@ void TF_GestioneControlloFatture::PSB_ElaboraClick()
 QString TF_GestioneControlloFatture::PSB_ApriInWordClick()
 {
     core::CursoreAttesa attesa;
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     const bool openOffice = p && p->GetTIPO_OFFICE() != 1;
     QString file = core::GetCartellaTemp() + kTitolo + (openOffice ? u".odt"_qs : u".docx"_qs);
     const core::Esito e = openOffice ? documents::EsportaGrigliaOpenOffice(*ASG_Fatture->model(), file, 1)

@@ -449,7 +449,7 @@ bool TF_GestionePreventivo::Stampa(core::TipoFormatoDoc tipo)
     QString errore;
     (void)leggiRighe(righe, errore);
     const core::ListaValori segnalibri
-        = SegnalibriPreventivo(*m_preventivo, righe, records::PersonalizzazioniCorrenti.get());
+        = SegnalibriPreventivo(*m_preventivo, righe, records::PersonalizzazioniCaricate());
     documents::StampaPreventivo(m_preventivo->GetNUMERO(), m_preventivo->GetANNO(), segnalibri, true, tipo,
                                 m_preventivo->GetDatabase());
     return true;

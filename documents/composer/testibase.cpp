@@ -12,7 +12,7 @@ QString ValoreOPuntini(const QString &valore)
 {
     if (!valore.isEmpty())
         return valore;
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     return p && p->GetNO_PUNTINI() ? QString() : u"..."_qs;
 }
 

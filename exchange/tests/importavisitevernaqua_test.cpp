@@ -4,6 +4,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,9 +63,9 @@ protected:
         t.Esegui(kArchivioVernaqua);
         m_inst.ImpostaRoot(m_inst.Cartella());
         // The settings row the start loads for the run.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
-    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
     QString Righe(const QString &sql) { return test::Righe(t, sql); }
 
     test::InstallazioneDiProva m_inst;

@@ -8,6 +8,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -91,9 +92,9 @@ protected:
         t.Esegui(kArchivioVisiteExcel);
         m_inst.ImpostaRoot(m_cartella.path() + u"/root/"_qs);
         // The settings row the start loads for the run.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
-    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
 
     // The sheet with a header row as wide as the rows, every value entered as text;
     // `date` are cells written as dates instead.
@@ -341,7 +342,7 @@ TEST_F(ImportazioneVisiteExcel, UnaRigaCheNonSiScriveTornaIndietroIntera)
 {
     // Without the practice settings no visit can be created.
     t.Esegui(u"DELETE FROM PERSONALIZZAZIONI"_qs);
-    records::PersonalizzazioniCorrenti.reset();
+    test::SvuotaPersonalizzazioni();
     const QList<QStringList> righe = {
         RigaVisiteExcel({{cdCognome, u"ROSSI"_qs},
                          {cdNome, u"MARIO"_qs},

@@ -170,7 +170,7 @@ void TF_Gestione_Invio_File_FTP::costruisciElenco()
     if (!dipendenti.Carica(filtro, {}, false))
         return;
     const QString anno = parteAnno();
-    if (const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get())
+    if (const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate())
         m_cartellaUtente = p->GetPOR_CARInChiaro();
     m_cartellaAzienda = core::CartellaAzienda(core::GetNomeAzienda(m_azienda->GetCOD_AZI(), m_db));
     const core::PersonalizzazioniStudio *studio = core::GetPersonalizzazioniStudio();
@@ -307,7 +307,7 @@ void TF_Gestione_Invio_File_FTP::PSB_UploadClick()
     // The progress reports let events through: no second upload meanwhile.
     PSB_Upload->setEnabled(false);
     const auto riattiva = qScopeGuard([this] { PSB_Upload->setEnabled(true); });
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     const ConnessionePortale connessione = p ? LeggiConnessionePortale(*p) : ConnessionePortale();
     QFile registro;
     // The status log also goes to the private log folder; PASS is masked by the client.

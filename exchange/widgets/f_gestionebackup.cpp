@@ -98,7 +98,7 @@ bool TF_GestioneBackup::Esegui()
     o.fileDatabase = m_fileDatabase;
     o.archivio = QDir(MLE_Destinazione->text().trimmed()).filePath(MLE_NomeFile->text().trimmed());
     o.copiaDocumenti = MLChB_CopiaDocumenti->isChecked();
-    if (const auto &p = records::PersonalizzazioniCorrenti) {
+    if (const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate()) {
         o.soloDocumentiAziende = p->GetBACK_SOLO_DOC_AZI();
         o.blocchi = p->GetBCK_BLOCKS();
     }

@@ -95,7 +95,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, QWidget *parent)
     setWindowTitle(u"Dipendente"_qs);
     core::Database *db = dipendente.GetDatabase();
     const bool nuovo = m_statoApertura == core::tstrInsert;
-    const bool sanMarino = PersonalizzazioniCorrenti && PersonalizzazioniCorrenti->GetIS_RSM();
+    const bool sanMarino = PersonalizzazioneCorrente(&TR_Personalizzazioni::GetIS_RSM);
 
     auto edit = [](QWidget *p, const QString &nome) { return core::CreaControllo<core::TML_Edit>(p, nome); };
     auto combo = [](QWidget *p, const QString &nome) { return core::CreaControllo<core::TML_ComboBox>(p, nome); };
@@ -336,7 +336,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, QWidget *parent)
     L_Codice->setVisible(!nuovo);
     E_Codice->setVisible(!nuovo);
     Identita->SB_CodFis->setVisible(!sanMarino);
-    const bool tessera = PersonalizzazioniCorrenti && PersonalizzazioniCorrenti->GetGEST_TESSAN();
+    const bool tessera = PersonalizzazioneCorrente(&TR_Personalizzazioni::GetGEST_TESSAN);
     Identita->PSB_TesseraSanitaria->setVisible(tessera);
     Identita->PSB_TesSanBanda->setVisible(tessera);
     if (tessera)

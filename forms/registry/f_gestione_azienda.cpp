@@ -130,6 +130,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     auto *panel2 = new QWidget(this);
     panel2->setObjectName(u"Panel2"_qs);
     L_Codice = new QLabel(u"Codice"_qs, panel2);
+    L_Codice->setObjectName(u"L_Codice"_qs);
     E_Codice = CreaCampo(panel2, u"E_Codice"_qs, 0);
     E_Codice->setReadOnly(true);
     MLE_Nome = CreaCampo(panel2, u"MLE_Nome"_qs, 60, true);
@@ -562,7 +563,7 @@ void TF_Azienda::impostaControlli()
         MLE_Telefono->setFocus();
     }
     MLDTE_DtProsVisita[3]->setVisible(core::IsClienteTarvessi());
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     const bool portale = p && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty();
     // The account is created once, through the installed portal client.
     const bool crea = portale && m_azienda.GetPOR_NOM().isEmpty() && GetCreazioneUtentePortale();
@@ -612,7 +613,7 @@ bool TF_Azienda::IsTabVisibile(QWidget *tab) const { return PC_Azienda->isTabVis
 
 void TF_Azienda::limitaSchede()
 {
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     const bool portale = p && !p->GetPOR_PSW().isEmpty() && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty()
         && !p->GetPOR_PAT().isEmpty();
     for (int i = 0; i < PC_Azienda->count(); ++i) {

@@ -72,7 +72,7 @@ void TF_Azienda::creaDocumenti()
     });
     connect(PSB_InviaEmail, &QPushButton::clicked, this, &TF_Azienda::PSB_InviaEmailClick);
     connect(PSB_FirmaDocumento, &QPushButton::clicked, this, [this] {
-        FirmaDocumentoGriglia(*ASG_Az_Documenti, records::PersonalizzazioniCorrenti.get(),
+        FirmaDocumentoGriglia(*ASG_Az_Documenti, records::PersonalizzazioniCaricate(),
                               core::CertificatiFirmaCerta::Singoli);
     });
 }

@@ -27,7 +27,7 @@ constexpr int kVdt = 15;
 
 bool impostazione(bool (records::TR_Personalizzazioni::*leggi)() const)
 {
-    return records::PersonalizzazioniCorrenti && (records::PersonalizzazioniCorrenti.get()->*leggi)();
+    return records::PersonalizzazioneCorrente(leggi);
 }
 
 bool firmaIniziale(int indice)

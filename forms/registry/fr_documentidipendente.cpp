@@ -90,7 +90,7 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     connect(SB_Scansiona, &QPushButton::clicked, this, [this, g] { ScansionaInGriglia(window(), *g); });
     connect(PSB_EliminaPiu, &QPushButton::clicked, this, [g] { EliminaPiuDocumenti(*g); });
     connect(PSB_FirmaDocumento, &QPushButton::clicked, this, [g] {
-        FirmaDocumentoGriglia(*g, records::PersonalizzazioniCorrenti.get(),
+        FirmaDocumentoGriglia(*g, records::PersonalizzazioniCaricate(),
                               core::CertificatiFirmaCerta::ConCertificato);
     });
     connect(PSB_InvioSMS, &QPushButton::clicked, this, &TFR_DocumentiDipendente::PSB_InvioSMSClick);

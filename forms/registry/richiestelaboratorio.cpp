@@ -52,8 +52,7 @@ bool CodiceFiscaleValido(const QString &codice)
 
 QString CartellaRichiesteLaboratorio()
 {
-    const QString radice = records::PersonalizzazioniCorrenti ? records::PersonalizzazioniCorrenti->GetPAT_LAB_ANA()
-                                                              : QString();
+    const QString radice = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetPAT_LAB_ANA);
     return QDir(core::PercorsoDaImpostazione(radice)).filePath(u"01_DA_ESEGUIRE"_qs);
 }
 

@@ -150,7 +150,7 @@ TF_VisitaLavoroPrecedente::TF_VisitaLavoroPrecedente(records::TR_Vis_Lav_Prec &l
     setWindowTitle(u"Lavoro precedente del dipendente"_qs);
     MLM_Descrizione->setObjectName(u"MLM_Descrizione"_qs);
     const bool impostazione =
-        records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetLAV_PREC_DESCRIZ();
+        records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetLAV_PREC_DESCRIZ);
     m_descrizione = impostazione && (lavoro.GetStato() == core::tstrInsert || !lavoro.GetDESCRIZ().isEmpty());
 
     // Shared with the visibility handlers, which live as long as the dialog.

@@ -328,8 +328,7 @@ TF_VisitaCancerogeni::TF_VisitaCancerogeni(records::TR_Vis_Cancerogeni &esposizi
     resize(560, 290);
 
     // Substances are added only where the practice's own lists are kept: not on the portable copy.
-    SB_AddSostanza->setVisible(!records::PersonalizzazioniCorrenti
-                               || !records::PersonalizzazioniCorrenti->GetOFFLINE());
+    SB_AddSostanza->setVisible(!records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetOFFLINE));
     connect(SB_RicercaSostanza, &QToolButton::clicked, this, &TF_VisitaCancerogeni::SB_RicercaSostanzaClick);
     connect(SB_AddSostanza, &QToolButton::clicked, this, &TF_VisitaCancerogeni::SB_AddSostanzaClick);
     connect(MLCB_Sostanza, &QComboBox::currentIndexChanged, this, &TF_VisitaCancerogeni::mostraCas);

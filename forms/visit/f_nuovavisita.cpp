@@ -293,7 +293,7 @@ void TF_NuovaVisita::I_ConfermaClick()
 
 bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisita &avvio, Database *db)
 {
-    const records::TR_Personalizzazioni *impostazioni = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *impostazioni = records::PersonalizzazioniCaricate();
     if (!impostazioni) {
         Informa(u"Impostazioni dello studio non leggibili."_qs);
         return false;

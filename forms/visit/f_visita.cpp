@@ -162,7 +162,7 @@ TF_Visita::~TF_Visita() = default;
 
 const records::TR_Personalizzazioni &TF_Visita::Impostazioni() const
 {
-    return records::PersonalizzazioniCorrenti ? *records::PersonalizzazioniCorrenti : *m_impostazioniVuote;
+    return records::PersonalizzazioniCaricate() ? *records::PersonalizzazioniCaricate() : *m_impostazioniVuote;
 }
 
 void TF_Visita::dispostaPerImpostazioni()

@@ -123,7 +123,7 @@ void TF_ModuloVisita::EseguiStampa(int tipoDocumento, core::TMyRecord &record, c
 
 bool RisultatoDaConclusioni()
 {
-    return records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetDEF_RIS_CON();
+    return records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetDEF_RIS_CON);
 }
 
 int ValoreGruppo(const QList<QCheckBox *> &gruppo)

@@ -25,6 +25,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,10 +242,10 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.strumento);
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
+        test::ImpostaPersonalizzazioniVuote();
         auto v = Visita(NuovaVisita(c.esame));
         auto f = Apri(*v);
-        c.prepara(*records::PersonalizzazioniCorrenti, *f);
+        c.prepara(*test::Personalizzazioni(), *f);
         const QStringList fileStrumento = QDir(strumento.path()).entryList(QDir::Files);
         messaggi.Pulisci();
         const QString prima = QDir::currentPath();

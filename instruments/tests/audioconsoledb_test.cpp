@@ -12,6 +12,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -44,7 +45,7 @@ protected:
         pdf = inst.Cartella() + u"pdf/"_qs;
         QDir().mkpath(pdf);
         EXPECT_TRUE(Esegui(test::TabelleAudioConsole()));
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_AUDIOCONSOLE(true);
         p.SetPATH_AUDIOCONSOLE_DB(file);
         p.SetAUDIOCONSOLE_PDF(pdf);
@@ -176,7 +177,7 @@ TEST_F(AudioConsoleDatabase, MissingSettingsOrEmployeeDataStopTheImport)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
-        records::PersonalizzazioniCorrenti->SetPATH_AUDIOCONSOLE_DB(c.database);
+        test::Personalizzazioni()->SetPATH_AUDIOCONSOLE_DB(c.database);
         if (!c.sql.isEmpty())
             t.Esegui(c.sql);
         f = Apri(*v);
@@ -236,7 +237,7 @@ TEST_F(AudioConsoleDatabase, ThePdfPickUpTakesOnlyARecentLowerCasePdfOfThePatien
     messaggi.Pulisci();
     instruments::ImportaPdfAudioConsole(*f);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato trovato il file pdf da importare."_qs});
-    records::PersonalizzazioniCorrenti->SetAUDIOCONSOLE_PDF(QString());
+    test::Personalizzazioni()->SetAUDIOCONSOLE_PDF(QString());
     messaggi.Pulisci();
     instruments::ImportaPdfAudioConsole(*f);
     EXPECT_TRUE(messaggi.Testi().isEmpty());

@@ -9,6 +9,7 @@
 #include "tests/support/attesafile.h"
 #include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -45,7 +46,7 @@ protected:
         EXPECT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), programma + u"AudioConsole.exe"_qs));
         QSettings ini(programma + u"AudioConsole.ini"_qs, QSettings::IniFormat);
         ini.setValue(u"Scambio/Cartella"_qs, scambio);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetPATH_AUDIOCONSOLE_APPL(programma);
         p.SetPATH_AUDIOCONSOLE_XML(scambio);
         v = Visita(NuovaVisita(108));
@@ -140,7 +141,7 @@ TEST_F(AudioConsoleVisita, ReopenReplacesTheRequestWithTheResult)
     test::InstallazioneDiProva::ScriviFile(scambio + u"Patient_Data.xml"_qs, "vecchia");
     test::InstallazioneDiProva::ScriviFile(scambio + u"Data.xml"_qs, "<DATA><PATIENT/></DATA>");
     // Without the program nothing answers: the renamed file stays as it was.
-    records::PersonalizzazioniCorrenti->SetPATH_AUDIOCONSOLE_APPL(inst.Cartella() + u"nessuno/"_qs);
+    test::Personalizzazioni()->SetPATH_AUDIOCONSOLE_APPL(inst.Cartella() + u"nessuno/"_qs);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"I_RiapriAudioConsole"_qs)->click();
     EXPECT_FALSE(QFileInfo::exists(scambio + u"Data.xml"_qs));

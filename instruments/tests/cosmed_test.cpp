@@ -10,6 +10,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ protected:
         forms::RegistraStrumentiVisita(&strumenti);
         t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, SESSO, STATO, DAT_NAS) "
                  u"VALUES (42, 1, 'VERDINI ANNA', 'VERDINI', 'ANNA', 2, 1, '04/01/1980');"_qs);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_COSMED(true);
         p.SetPATH_COSMED(scambio.path() + u'/');
         p.SetPDF_COSMED(true);
@@ -180,12 +181,12 @@ TEST_F(CosmedVisita, OnlyAReportInsideTheExchangeFolderIsFiled)
     EXPECT_FALSE(QFileInfo::exists(Copia()));
 
     // Without PDF_COSMED the report is not looked for.
-    records::PersonalizzazioniCorrenti->SetPDF_COSMED(false);
+    test::Personalizzazioni()->SetPDF_COSMED(false);
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"I_ImpPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata correttamente."_qs});
 
-    records::PersonalizzazioniCorrenti->SetPATH_COSMED({});
+    test::Personalizzazioni()->SetPATH_COSMED({});
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"I_EspPTFSuite"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il percorso della cartella per i file GDT non è stata trovata."_qs});

@@ -10,6 +10,7 @@
 #include "tests/support/attesafile.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ protected:
         forms::RegistraStrumentiVisita(&strumenti);
         t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'ROSSI', NOME = 'ANNA', COD_FIS = 'RSSNNA80A41B354X', "
                  u"DAT_NAS = '01/01/1980' WHERE COD_DIP = 10;"_qs);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_DIANA(true);
         p.SetDIANA_PATH_INSTALL(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
         const int codice = NuovaVisita(105);
@@ -144,8 +145,8 @@ TEST_F(DianaVisita, AReportThatCannotBeFiledKeepsDianasFilesAndSaysWhereTheyAre)
         {"a copy that cannot be written", [&] { QDir().mkpath(copia); }, [&] { QDir(copia).removeRecursively(); },
          u"Errori occorsi durante la copia del file pdf : "_qs},
         // No documents password: the protection fails, and no plain copy is left.
-        {"a copy that cannot be protected", [&] { records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true); },
-         [&] { records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(false); },
+        {"a copy that cannot be protected", [&] { test::Personalizzazioni()->SetGEST_DOC_CRY(true); },
+         [&] { test::Personalizzazioni()->SetGEST_DOC_CRY(false); },
          u"Errori occorsi durante la copia del file pdf : "_qs},
     };
     for (const Caso &c : casi) {

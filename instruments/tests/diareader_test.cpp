@@ -11,6 +11,7 @@
 #include "tests/support/attese.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/personalizzazionidiprova.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ protected:
                            .arg(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), dati, kStampa)
                            .toUtf8());
         QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_DIA_READER(true);
         p.SetDIA_PATH_INSTALL(programma);
         p.SetDIA_PATH_EXPORT(dati);
@@ -148,7 +149,7 @@ TEST_F(DIAReaderVisita, ThePdfOutOfTimeTheProtectedCopyAndTheDateFirstName)
     EXPECT_TRUE(QFileInfo::exists(Copia(u".xml"_qs)));
 
     // Protected, the PDF becomes its archive, which opens again; the XML stays plain.
-    records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true);
+    test::Personalizzazioni()->SetGEST_DOC_CRY(true);
     studio.NOM_FIL_DAT = true;
     core::ImpostaOrologio(kMomento.addSecs(-600));
     messaggi.Pulisci();

@@ -9,6 +9,7 @@
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QTableWidget>
@@ -35,7 +36,7 @@ protected:
         archivio = dir.filePath(u"Scans.db"_qs);
         EXPECT_EQ(sqlite3_open(archivio.toUtf8().constData(), &db), SQLITE_OK);
         Sql(test::kSchemaDxLink);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_DXL(true);
         p.SetPATH_REF_DXL(referti.path());
         p.SetPATH_DB_DXL(archivio);
@@ -145,14 +146,14 @@ TEST_F(DxLinkVisita, TwoScansOrAFileThatIsNotDxLinksChangeNothing)
     for (const QByteArray &guasto : {QByteArray("non un database"), QByteArray()}) {
         const QString file = dir.filePath(u"Guasto.db"_qs);
         test::InstallazioneDiProva::ScriviFile(file, guasto);
-        records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(file);
+        test::Personalizzazioni()->SetPATH_DB_DXL(file);
         messaggi.Pulisci();
         test::Controllo<QToolButton>(*f, u"I_DxLinkImp"_qs)->click();
         ASSERT_EQ(messaggi.Testi().size(), 1);
         EXPECT_TRUE(messaggi.Testi().first().contains(file)) << messaggi.Testi().first().toStdString();
         EXPECT_EQ(Segni(), u"-------"_qs);
     }
-    records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(dir.filePath(u"manca.db"_qs));
+    test::Personalizzazioni()->SetPATH_DB_DXL(dir.filePath(u"manca.db"_qs));
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"I_DxLinkImp"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso database non impostato correttamente : \n"_qs + dir.filePath(u"manca.db"_qs)});

@@ -12,6 +12,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -52,7 +53,7 @@ protected:
         forms::RegistraStrumentiVisita(&strumenti);
         t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, SESSO, STATO, DAT_NAS) "
                  u"VALUES (42, 1, 'MORANDI ANNA', 'MORANDI', 'ANNA', 2, 1, '04/01/1980');"_qs);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_EDANECG(true);
         p.SetPATH_EDANECG_FILE_GDT_DIP(edan.filePath(u"paziente.gdt"_qs));
         p.SetPATH_EDANECG_PATH_PDF(edan.path());
@@ -111,7 +112,7 @@ TEST_F(EcgVisita, TheEdanPatientFileIsARecord6302AndItsReportIsPickedByTheExpres
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), test::PdfUnaPagina("Edan"));
 
-    records::PersonalizzazioniCorrenti->SetPATH_EDANECG_FILE_GDT_DIP(edan.filePath(u"manca/paziente.gdt"_qs));
+    test::Personalizzazioni()->SetPATH_EDANECG_FILE_GDT_DIP(edan.filePath(u"manca/paziente.gdt"_qs));
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"PSB_EdanEcgPatientGdt"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso del file GDT del paziente non creato."_qs});
@@ -162,7 +163,7 @@ TEST_F(EcgVisita, TouchEcgTakesTheOneReportNamedAfterTheEmployeeInWholeWords)
 TEST_F(EcgVisita, AReportThatCannotBeProtectedIsNotFiledAndTheInstrumentsFileStays)
 {
     // No documents password: the protection fails.
-    records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true);
+    test::Personalizzazioni()->SetGEST_DOC_CRY(true);
     const QString referto =
         edan.filePath(u"ECG_000042_"_qs + adesso.date().toString(u"ddMMyyyy"_qs) + u"_0930.pdf"_qs);
     test::InstallazioneDiProva::ScriviFile(referto, test::PdfUnaPagina("Edan"));
@@ -258,7 +259,7 @@ TEST_F(EcgVisita, AnEdanPatientFileOnTheClientDriveIsLeftToTheCompanionProgram)
 {
     // On this platform the client drive's path is a name like any other: the file is written.
     const QString file = edan.path() + u"/\\\\TSCLIENT\\C\\paziente.gdt"_qs;
-    records::PersonalizzazioniCorrenti->SetPATH_EDANECG_FILE_GDT_DIP(file);
+    test::Personalizzazioni()->SetPATH_EDANECG_FILE_GDT_DIP(file);
     test::Controllo<QToolButton>(*f, u"PSB_EdanEcgPatientGdt"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"Edan\" dal programma \"Vorkan - Dispositivi TS\""_qs});
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(file).startsWith("01380006302\r\n"));

@@ -10,6 +10,7 @@
 #include "instruments/accessotesserepcsc.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/tesseraditest.h"
 
 #include <QCoreApplication>
@@ -450,8 +451,8 @@ protected:
         t.Esegui(uR"SQL(DELETE FROM TABELLE WHERE TABELLA = 'SESSO';
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9101, 'SESSO', 1, 'MASCHIO', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'SESSO', 2, 'FEMMINA', 'S');)SQL"_qs);
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        records::PersonalizzazioniCorrenti->SetGEST_TESSAN(true);
+        test::ImpostaPersonalizzazioniVuote();
+        test::Personalizzazioni()->SetGEST_TESSAN(true);
         forms::RegistraFabbricaAccessoTessere(&fabbrica);
         dipendente = std::make_unique<records::TR_Dipendente>(core::tstrInsert, db());
         dipendente->SetCOD_AZI(1);
@@ -464,7 +465,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'SESS
         // The window's readers go before the daemon does.
         finestra.reset();
         forms::RegistraFabbricaAccessoTessere(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     QPushButton *Chip() const { return finestra->Identita->PSB_TesseraSanitaria; }
     instruments::FabbricaAccessoTesserePcsc fabbrica;

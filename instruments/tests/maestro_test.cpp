@@ -10,6 +10,7 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/xmlrigoroso.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ protected:
         forms::RegistraStrumentiVisita(&strumenti);
         t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'ROSSI', NOME = 'Anna', COD_FIS = 'RSSNNA75D42B354X', "
                  u"DAT_NAS = '04/02/1975' WHERE COD_DIP = 10"_qs);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_MAESTRO(true);
         p.SetMAESTRO_EXE(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
         p.SetMAESTRO_TYPE(u"P"_qs);
@@ -152,7 +153,7 @@ TEST_F(MaestroVisita, TheRequestCarriesTheVersionOfTheSettingsOrOfTheOption)
     const Caso casi[] = {{0, 0, false, "<MII versionMajor=\"1\" versionMinor=\"1\">"},
                          {0, 0, true, "<MII versionMajor=\"1\" versionMinor=\"4\">"},
                          {2, 0, true, "<MII versionMajor=\"2\" versionMinor=\"0\">"}};
-    records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+    records::TR_Personalizzazioni &p = *test::Personalizzazioni();
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.attesa);
         if (c.opzione)
@@ -208,7 +209,7 @@ TEST_F(MaestroVisita, AResultListThatCannotBeTakenCopiesNothing)
 
 TEST_F(MaestroVisita, XmlModeFillsTheAirEditsByTheTracesSides)
 {
-    records::PersonalizzazioniCorrenti->SetMAESTRO_TYPE(u"X"_qs);
+    test::Personalizzazioni()->SetMAESTRO_TYPE(u"X"_qs);
     ASSERT_TRUE(Richiedi(u".xml"_qs));
     const QString report = QDir(uscita).filePath(QFileInfo(f->property("NomeFileRisultatoMaestro").toString())
                                                      .completeBaseName() + u".xml"_qs);
@@ -236,7 +237,7 @@ TEST_F(MaestroVisita, XmlModeFillsTheAirEditsByTheTracesSides)
 
 TEST_F(MaestroVisita, AReportThatCannotBeTakenChangesNoEdit)
 {
-    records::PersonalizzazioniCorrenti->SetMAESTRO_TYPE(u"X"_qs);
+    test::Personalizzazioni()->SetMAESTRO_TYPE(u"X"_qs);
     const QString file = QDir(uscita).filePath(u"zz.xml"_qs);
     const auto traccia = [](const QByteArray &parametri) {
         return "<PuretoneAudiometryExam_Trace><Parameters>" + parametri

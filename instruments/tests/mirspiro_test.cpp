@@ -15,6 +15,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QLabel>
@@ -109,7 +110,7 @@ protected:
         t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, SESSO, STATO, DAT_NAS) "
                  u"VALUES (42, 1, 'VERDINI NICOLÒ', 'VERDINI', 'NICOLÒ', 2, 1, '04/01/1980');"_qs);
         core::ApriRegistro()->setValue(u"Strumenti/PercorsoMirSpiro"_qs, mir.path() + u'/');
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_MIRSPIRO(true);
         p.SetMIRSPIRO_PDF(true);
         v = Visita(NuovaVisita(109, 42));
@@ -277,7 +278,7 @@ TEST_F(MirSpiroVisita, ResultsOfAnotherRequestOrOlderThanItChangeNothing)
 
 TEST_F(MirSpiroVisita, OnTheTerminalServerTheProgramIsLeftToTheCompanion)
 {
-    records::PersonalizzazioniCorrenti->SetTER_SER(true);
+    test::Personalizzazioni()->SetTER_SER(true);
     core::ApriRegistro()->setValue(u"Strumenti/PercorsoMirSpiro"_qs, mir.path() + u'/');
     test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs});
@@ -309,7 +310,7 @@ protected:
     WinSpiroProVisita()
     {
         core::ApriRegistro()->setValue(u"Strumenti/PercorsoWinspiro"_qs, mir.path() + u'/');
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_WINSPIROPRO(true);
         p.SetWINSPIROPRO_PDF(pdf.path());
         f = Apri(*v);

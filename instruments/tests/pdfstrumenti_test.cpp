@@ -9,6 +9,7 @@
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -110,7 +111,7 @@ protected:
         QDir().mkpath(core::GetCartellaDocumenti());
         forms::RegistraStrumentiVisita(&strumenti);
         t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'BETA', NOME = 'ALFA' WHERE COD_DIP = 10;"_qs);
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_MDS(true);
         p.SetPATH_MDS(pdf.path());
         p.SetREP_STX(u"cognome_nome_aaaammgg_report"_qs);
@@ -140,7 +141,7 @@ TEST_F(MiniDrugScanVisita, TheReportIsCopiedAndTheMissingVerbaleTold)
                           u"Non è stato individuato il file Verbale di MinidrugScan : \r\nBETA_ALFA_20240305_verbale"_qs});
     EXPECT_TRUE(QFileInfo::exists(f->CartellaDocumentiDipendente().percorso + u"REPORT DRUG TEST05032024.pdf"_qs));
 
-    records::PersonalizzazioniCorrenti->SetPATH_MDS(pdf.filePath(u"manca"_qs));
+    test::Personalizzazioni()->SetPATH_MDS(pdf.filePath(u"manca"_qs));
     messaggi.Pulisci();
     test::Controllo<QToolButton>(*f, u"I_ImpMds"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"La cartella per i file Pdf di MiniDrugScan non è stata impostata "

@@ -14,6 +14,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ protected:
                            + u"INSERT INTO Person (PersonId, FirstName, LastName, BirthDate) VALUES "
                              u"(7, 'ANNA', 'D''ARCO', '1980-04-01 00:00:00'), (8, 'ANNA', 'D''ARCO', "
                              u"'1981-04-01 00:00:00');"_qs));
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_SPIRO2000(true);
         p.SetPATH_SPIRO2000(file);
         p.SetSPIRO2000_PDF(pdf);
@@ -154,7 +155,7 @@ TEST_F(Spiro2000Visita, OnlyTheLatestTestOfTheDayIsReadAndItsOutcomeCreated)
 TEST_F(Spiro2000Visita, AReportThatCannotBeProtectedIsNotFiledAndItsFileStays)
 {
     // No documents password: the protection fails.
-    records::PersonalizzazioniCorrenti->SetGEST_DOC_CRY(true);
+    test::Personalizzazioni()->SetGEST_DOC_CRY(true);
     Prova(7, 1, "2024-03-15 09:00:00", 1, 4.10);
     const QString nome = pdf + u"D'ARCO ANNA_"_qs + core::Adesso().date().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
     test::InstallazioneDiProva::ScriviFile(nome, test::PdfUnaPagina("Spiro2000"));

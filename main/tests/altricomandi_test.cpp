@@ -6,6 +6,7 @@
 #include "billing/widgets/f_gestionepreventivi.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "forms/visit/f_visitanuovamultipla.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/sceltaditest.h"
 
@@ -26,10 +27,10 @@ TEST_F(Comandi, TabButtonsForwardToTheRecordCommands)
     VaiAlleVisite();
     SelezionaVisita(11);
     finestre.conferma = false;
-    finestra->PSB_DocDipVis->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_DocDipVis"_qs)->click();
     finestra->VaiAllaScheda(3);
-    finestra->PSB_DocDip->click();
-    finestra->PSB_ModificaDipendente->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_DocDip"_qs)->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ModificaDipendente"_qs)->click();
     EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5 documenti"_qs, u"DIPENDENTI 1 documenti"_qs,
                                             u"DIPENDENTI 1"_qs}));
 
@@ -39,7 +40,7 @@ TEST_F(Comandi, TabButtonsForwardToTheRecordCommands)
         pannello = true;
         d->reject();
     });
-    finestra->PSB_Utilita->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Utilita"_qs)->click();
     EXPECT_TRUE(pannello);
 }
 
@@ -55,15 +56,15 @@ TEST_F(Comandi, QuotesAreForAdministrators)
             p->reject();
         }
     });
-    finestra->PSB_ImportExport->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportExport"_qs)->click();
     EXPECT_TRUE(aperte.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs});
     Avvia(kAdmin);
     a.Messaggi().Pulisci();
-    EXPECT_TRUE(finestra->PSB_ImportExport->isEnabled());
-    EXPECT_TRUE(finestra->PSB_ImportExport->toolTip().isEmpty());
-    finestra->PSB_ImportExport->click();
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_ImportExport"_qs)->isEnabled());
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_ImportExport"_qs)->toolTip().isEmpty());
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportExport"_qs)->click();
     EXPECT_EQ(aperte.size(), 1);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
 }
@@ -95,12 +96,12 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
         EXPECT_EQ(scelte.size(), 3);
         return scelta;
     });
-    finestra->PSB_VisitaMultiplaVisite->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_VisitaMultiplaVisite"_qs)->click();
     scelta = core::PrimaScelta + 2; // Annulla
     finestra->VisitaMultiplaVisite();
 
     finestra->VaiAllaScheda(3);
-    QItemSelectionModel *s = finestra->ASG_DatiDipendenti->selectionModel();
+    QItemSelectionModel *s = test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->selectionModel();
     const auto seleziona = [&](const QList<int> &codici) {
         s->clearSelection();
         for (int c : codici)
@@ -109,7 +110,7 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
     };
     seleziona({1, 2});
     a.Messaggi().Pulisci();
-    finestra->PSB_VisiteMultipleDipendenti->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_VisiteMultipleDipendenti"_qs)->click();
     EXPECT_EQ(aperti, (QStringList{u"Esami importati da Utilità -> Default Visite Multiple"_qs,
                                    u"Esami importati dal Protocollo del Reparto"_qs}));
     // Each employee selected got his own visits in the company of the list (Rossi's told of

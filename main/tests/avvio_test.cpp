@@ -13,7 +13,9 @@
 #include "core/files/impostazioni.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QApplication>
@@ -28,6 +30,21 @@ using namespace vorkan;
 using namespace vorkan::test;
 
 namespace {
+
+// The progress the schema upgrade opens: how often it ran, and a look at the start's state then.
+struct AllAggiornamento final : RegistratoreAvanzamento {
+    void Apri(int totale, const QString &testo) override
+    {
+        if (testo == u"Aggiornamento \"Vorkan\" in corso"_qs) {
+            ++aperti;
+            if (azione)
+                azione();
+        }
+        RegistratoreAvanzamento::Apri(totale, testo);
+    }
+    int aperti = 0;
+    std::function<void()> azione;
+};
 
 QString UltimaUscita(AmbienteAvvio &a)
 {
@@ -51,20 +68,26 @@ TEST(Avvio, FirstStartCreatesTheSettingsFileAndTheSecondReadAddsRemote)
     QFile::remove(a.Installazione().FileConfigurazione());
     {
         auto registro = core::ApriRegistro();
-        registro->setValue(u"Dir_DB"_qs, a.Root() + u"archivi"_qs);
+        registro->setValue(u"Dir_DB"_qs, a.CartellaDatabase());
         registro->setValue(u"Dir_Root"_qs, a.Root());
     }
-    AccediCon([&](shell::RisultatoLogin &) {
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
+    bool login = false;
+    const auto annulla = QuandoModale([&](QWidget *w) {
+        if (!qobject_cast<shell::TF_Login *>(w))
+            return;
+        login = true;
         // The first read made the file with Database and Root only.
         core::TXMLImpostazioniType t;
         EXPECT_TRUE(core::CaricaImpostazioniXml(a.Installazione().FileConfigurazione(), t));
         EXPECT_EQ(t.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs}));
-        EXPECT_EQ(t.GetDatabase(), a.Root() + u"archivi/"_qs);
+        EXPECT_EQ(t.GetDatabase(), a.CartellaDatabase());
         EXPECT_EQ(t.GetRoot(), a.Root());
-        return false;
+        qobject_cast<QDialog *>(w)->reject();
     });
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
+    EXPECT_TRUE(login);
     core::TXMLImpostazioniType t;
     ASSERT_TRUE(core::CaricaImpostazioniXml(a.Installazione().FileConfigurazione(), t));
     EXPECT_EQ(t.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs}));
@@ -80,7 +103,10 @@ TEST(Avvio, AMalformedSettingsFileEndsTheProgramWithoutAWindow)
     const QByteArray rotto = "<?xml version=\"1.0\"?>\n<Impostazioni><Database>x</Impostazioni>";
     InstallazioneDiProva::ScriviFile(a.Installazione().FileConfigurazione(), rotto);
     bool login = false;
-    AccediCon([&](shell::RisultatoLogin &) { return login = true; });
+    const auto annulla = QuandoModale([&](QWidget *w) {
+        login = login || qobject_cast<shell::TF_Login *>(w);
+        w->close();
+    });
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
     EXPECT_FALSE(login);
@@ -121,8 +147,7 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
             db.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Alfa Spa')"_qs);
         }
         a.ScriviImpostazioni({{u"Slave"_qs, c.slave}, {u"Remote"_qs, c.remote}});
-        AccediCome(kAmministratore.nome);
-        SenzaAggiornamenti();
+        const auto login = AccediAlLogin(kAmministratore);
         main::Programma programma;
         ASSERT_TRUE(programma.Avvia());
         EXPECT_EQ(core::ModalitaSlave, c.modalitaSlave);
@@ -166,47 +191,52 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     AmbienteAvvio a;
     a.ScriviImpostazioni({}, u"<Titolare><Nome>Studio Medico Rossi</Nome></Titolare>"_qs);
     a.CreaArchivio(u"Studio.fdb"_qs, {{u"dott"_qs, u"pw"_qs, core::tuDottore, true, 0, 365, u"Dr. Bianchi"_qs}});
-    AccediCome(u"dott"_qs, u"Studio"_qs, u"Dr. Bianchi"_qs);
     QStringList statoAllAggiornamento;
     bool impostazioni = false;
-    main::TF_Main *main = nullptr;
-    AggiornaCon([&](QStringList &tempi, const QDateTime &inizio) {
+    main::TF_Main finestra;
+    AllAggiornamento aggiornamento;
+    aggiornamento.azione = [&] {
         statoAllAggiornamento = {core::UtenteCorrente, shell::DottoreCorrente, shell::DatabaseCorrente,
                                  core::NomeTitolare()};
-        impostazioni = records::PersonalizzazioniCorrenti != nullptr;
+        impostazioni = records::PersonalizzazioniCaricate() != nullptr;
         EXPECT_TRUE(shell::ProgrammaAvviato);
-        EXPECT_FALSE(main->DatiSensibiliAbilitati());
-        EXPECT_EQ(&tempi, &*main->TracciaAvvio());
-        EXPECT_EQ(inizio, main->InizioAvvio());
-        tempi.append(shell::RigaTraccia(u"Aggiornamento : "_qs, inizio));
-    });
-    main::TF_Main finestra;
-    main = &finestra;
-    finestra.FormCreate();
+        EXPECT_FALSE(finestra.DatiSensibiliAbilitati());
+        EXPECT_TRUE(finestra.TracciaAvvio().has_value());
+    };
+    AvviaCome(finestra, u"dott"_qs, u"Studio"_qs, u"Dr. Bianchi"_qs);
+    EXPECT_EQ(aggiornamento.aperti, 1);
     ASSERT_TRUE(shell::ProgrammaAvviato);
     EXPECT_EQ(statoAllAggiornamento,
               (QStringList{u"dott"_qs, u"Dr. Bianchi"_qs, u"Studio"_qs, u"Studio Medico Rossi"_qs}));
     EXPECT_TRUE(impostazioni);
     EXPECT_TRUE(finestra.DatiSensibiliAbilitati());
     EXPECT_EQ(finestra.windowTitle(), u"Vorkan (Studio)"_qs);
-    EXPECT_TRUE(finestra.PSB_Portatile->isVisibleTo(&finestra));
-    EXPECT_FALSE(finestra.PSB_UploadPortale->isEnabled());
+    EXPECT_TRUE(test::Controllo<QPushButton>(finestra, u"PSB_Portatile"_qs)->isVisibleTo(&finestra));
+    EXPECT_FALSE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
     EXPECT_EQ(finestra.DataUltimaNuovaVisita(), QDate::currentDate());
 
     ASSERT_TRUE(finestra.TracciaAvvio().has_value());
     const QStringList righe = *finestra.TracciaAvvio();
     EXPECT_TRUE(QRegularExpression(u"^Inizio : \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(righe.first()).hasMatch())
         << righe.first().toStdString();
+    // The upgrade's own lines, in the list between the two lines around it, end with its exit.
+    const qsizetype primaAggiornamenti = righe.indexOf(QRegularExpression(u"Prima di Aggiornamenti : .*"_qs));
+    const qsizetype dopoAggiornamenti = righe.indexOf(QRegularExpression(u"Prima di Utente Slave : .*"_qs));
+    ASSERT_GT(primaAggiornamenti, 0);
+    ASSERT_GT(dopoAggiornamenti, primaAggiornamenti + 1);
+    EXPECT_TRUE(righe[dopoAggiornamenti - 1].startsWith(u"Uscita effettiva Aggiornamenti : "_qs));
     QStringList etichette;
     const QRegularExpression tempo(u"^(.*)\\d\\d:\\d\\d:\\d\\d\\d$"_qs);
-    for (const QString &r : righe.mid(1)) {
-        const auto m = tempo.match(r);
-        EXPECT_TRUE(m.hasMatch()) << r.toStdString();
+    for (qsizetype i = 1; i < righe.size(); ++i) {
+        if (i > primaAggiornamenti && i < dopoAggiornamenti)
+            continue;
+        const auto m = tempo.match(righe[i]);
+        EXPECT_TRUE(m.hasMatch()) << righe[i].toStdString();
         etichette.append(m.captured(1));
     }
     EXPECT_EQ(
         etichette,
-        (QStringList{u"Prima di Aggiornamenti : "_qs, u"Aggiornamento : "_qs, u"Prima di Utente Slave : "_qs,
+        (QStringList{u"Prima di Aggiornamenti : "_qs, u"Prima di Utente Slave : "_qs,
                      u"Prima di GetOfficeVersione : "_qs, u"Dopo di GetOfficeVersione : "_qs,
                      u"Prima di set CreaPDFCreator : "_qs, u"Prima di set TabVisible : "_qs,
                      u"Prima di set Relazione Sanitaria Rsm : "_qs, u"Prima di TThreadIdoneitaSospese.Create : "_qs,
@@ -237,29 +267,25 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
         SCOPED_TRACE(c.impostazioni.toStdString());
         AmbienteAvvio a;
         a.CreaArchivio(u"Studio.fdb"_qs, {{u"utente"_qs, u"pw"_qs, c.tipo}}, c.impostazioni);
-        AccediCome(u"utente"_qs);
-        SenzaAggiornamenti();
         main::TF_Main finestra;
-        finestra.FormCreate();
+        AvviaCome(finestra, u"utente"_qs);
         ASSERT_TRUE(shell::ProgrammaAvviato);
         EXPECT_EQ(finestra.DatiSensibiliAbilitati(), c.datiSensibili);
         EXPECT_EQ(finestra.windowTitle(), c.titolo);
-        EXPECT_EQ(finestra.PSB_Portatile->isVisibleTo(&finestra), c.portatile);
-        EXPECT_EQ(finestra.PSB_UploadPortale->isEnabled(), c.portale);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_Portatile"_qs)->isVisibleTo(&finestra), c.portatile);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled(), c.portale);
     }
 
     // The four portal settings together enable the upload.
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
-    AccediCome(kAmministratore.nome);
-    SenzaAggiornamenti();
     {
         auto db = a.Apri(u"Studio.fdb"_qs);
         db->Esegui(u"UPDATE PERSONALIZZAZIONI SET POR_URL = 'u', POR_PAT = 'p', POR_USR = 'x', POR_PSW = 'k'"_qs);
     }
     main::TF_Main finestra;
-    finestra.FormCreate();
-    EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+    AvviaCome(finestra, kAmministratore.nome);
+    EXPECT_TRUE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
 }
 
 // The settings window saves a new row: the main window hears it and its upload follows and opens.
@@ -269,20 +295,18 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
     core::RegistraPersonalizzazioniStudio(&studio);
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
-    AccediCome(kAmministratore.nome);
-    SenzaAggiornamenti();
     {
         main::TF_Main finestra;
-        finestra.FormCreate();
-        ASSERT_FALSE(finestra.PSB_UploadPortale->isEnabled());
+        AvviaCome(finestra, kAmministratore.nome);
+        ASSERT_FALSE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
         auto nuove = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        nuove->CreaCopia(*records::PersonalizzazioniCorrenti);
+        nuove->CreaCopia(*test::Personalizzazioni());
         nuove->SetPOR_URLInChiaro(u"u"_qs);
         nuove->SetPOR_PATInChiaro(u"p"_qs);
         nuove->SetPOR_USR(u"x"_qs);
         nuove->SetPOR_PSW(u"k"_qs);
         records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
-        EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+        EXPECT_TRUE(test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->isEnabled());
         // It opens the portal upload window.
         QString aperta;
         const auto chiudi = QuandoModale([&](QWidget *w) {
@@ -290,7 +314,7 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->reject();
         });
-        finestra.PSB_UploadPortale->click();
+        test::Controllo<QPushButton>(finestra, u"PSB_UploadPortale"_qs)->click();
         EXPECT_EQ(aperta, u"F_Gestione_Invio_File_FTP"_qs);
     }
     core::RegistraPersonalizzazioniStudio(nullptr);
@@ -319,13 +343,11 @@ TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)
                     u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, IDONEIT) VALUES (?, ?, 1, '2025-01-10', 901)"_qs,
                     {v, v}));
         }
-        AccediCome(kAmministratore.nome);
-        SenzaAggiornamenti();
         main::TF_Main finestra;
-        finestra.FormCreate();
+        AvviaCome(finestra, kAmministratore.nome);
         ASSERT_TRUE(shell::ProgrammaAvviato);
-        EXPECT_EQ(finestra.PSB_IdoSos->isEnabled(), c.abilitato);
-        EXPECT_EQ(finestra.PSB_IdoSos->text(), c.testo);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_IdoSos"_qs)->isEnabled(), c.abilitato);
+        EXPECT_EQ(test::Controllo<QPushButton>(finestra, u"PSB_IdoSos"_qs)->text(), c.testo);
     }
 }
 
@@ -334,12 +356,11 @@ TEST(Avvio, TwoPracticeSettingsRowsEndTheStart)
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
     a.Apri(u"Studio.fdb"_qs)->Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs);
-    AccediCome(kAmministratore.nome);
-    bool aggiornato = false;
-    AggiornaCon([&](QStringList &, const QDateTime &) { aggiornato = true; });
+    const auto login = AccediAlLogin(kAmministratore);
+    AllAggiornamento aggiornamento;
     main::Programma programma;
     EXPECT_FALSE(programma.Avvia());
-    EXPECT_FALSE(aggiornato);
+    EXPECT_EQ(aggiornamento.aperti, 0);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{records::MessaggioPersonalizzazioniNonUnivoche});
     a.Messaggi().Pulisci();
     EXPECT_TRUE(programma.Main()->close());
@@ -356,11 +377,9 @@ TEST(Avvio, ShutDownProtectsDocumentsAsksTwiceAndStampsTheExit)
     core::DocumentiDaProteggere = {documento};
     core::SalvaDocumentiDaProteggere();
 
-    AccediCome(kAmministratore.nome);
-    SenzaAggiornamenti();
     RegistratoreAvanzamento avanzamento;
     main::TF_Main finestra;
-    finestra.FormCreate();
+    AvviaCome(finestra, kAmministratore.nome);
     ASSERT_TRUE(shell::ProgrammaAvviato);
     a.Messaggi().Pulisci();
 

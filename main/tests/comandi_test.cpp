@@ -13,6 +13,7 @@
 #include "services/griglieelenchi.h"
 #include "services/lock.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -121,7 +122,8 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
         Crea();
         Avvia(kAdmin);
         core::ModalitaSlave = true;
-        Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                  Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
         finestra->NuovaAzienda();
         finestra->CancellaAzienda();
         finestra->NuovoReparto();
@@ -132,11 +134,12 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
     }
     // On the office installation company 2 is closed; its department too.
     a.Messaggi().Pulisci();
-    Seleziona(finestra->ASG_Dati, Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
     finestra->ModificaAzienda();
     finestra->VaiAllaScheda(2);
     finestra->NuovoReparto();
-    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"7"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"7"_qs));
     finestra->ModificaReparto();
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kEsportato, kEsportata, kEsportata}));
     EXPECT_TRUE(finestre.aperte.isEmpty());
@@ -150,7 +153,8 @@ TEST_F(Comandi, OnThePortableCopyExportedCompaniesOpen)
     finestra->NuovaAzienda();
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Non è possibile inserire nuove aziende quando si è in modalità PORTATILE o SLAVE."_qs});
-    Seleziona(finestra->ASG_Dati, Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
     finestra->ModificaAzienda();
     EXPECT_EQ(finestre.aperte, QStringList{u"AZIENDE 2"_qs});
 }
@@ -161,8 +165,8 @@ TEST_F(Comandi, NewRecordsAreSelectedInTheirReloadedList)
     Avvia(kAdmin);
     finestra->NuovaAzienda();
     ASSERT_EQ(finestre.aperte, QStringList{u"AZIENDE 0"_qs});
-    EXPECT_EQ(finestra->L_Azienda->text(), u"NUOVA SRL"_qs);
-    EXPECT_EQ(finestra->L_AziAtt->text(), u"4 aziende attive"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_Azienda"_qs)->text(), u"NUOVA SRL"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziAtt"_qs)->text(), u"4 aziende attive"_qs);
 
     VaiAlleVisite();
     finestre.aperte.clear();
@@ -172,11 +176,13 @@ TEST_F(Comandi, NewRecordsAreSelectedInTheirReloadedList)
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
     ASSERT_EQ(finestre.aperte, QStringList{u"REPARTI 0"_qs});
     // The window writes names in capitals.
-    EXPECT_EQ(finestra->Modello(2).Testo(finestra->ASG_DatiReparti->currentIndex().row(), 1), u"NUOVO"_qs);
+    EXPECT_EQ(finestra->Modello(2).Testo(
+                  test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs)->currentIndex().row(), 1),
+              u"NUOVO"_qs);
 
     // A cancelled window adds nothing.
     finestre.conferma = false;
-    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"5"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs));
     finestra->VaiAllaScheda(3);
     finestra->NuovoDipendente();
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), 4);
@@ -184,7 +190,9 @@ TEST_F(Comandi, NewRecordsAreSelectedInTheirReloadedList)
     a.Messaggi().Pulisci();
     finestra->NuovoDipendente();
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
-    EXPECT_EQ(finestra->Modello(3).Testo(finestra->ASG_DatiDipendenti->currentIndex().row(), 1), u"ZETA PIO"_qs);
+    EXPECT_EQ(finestra->Modello(3).Testo(
+                  test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->currentIndex().row(), 1),
+              u"ZETA PIO"_qs);
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = 1 AND COD_REP = 5"_qs), 5);
 }
 
@@ -192,11 +200,12 @@ TEST_F(Comandi, ANewVisitWarnsForALeftEmployeeAndOpensTheVisitWindow)
 {
     Crea();
     Avvia(kAdmin);
-    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
     finestra->VaiAllaScheda(2);
-    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"5"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs));
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"3"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"3"_qs));
     a.Messaggi().Pulisci();
     // A cancelled dialog creates nothing and opens nothing more.
     finestre.conferma = false;
@@ -221,13 +230,14 @@ TEST_F(Comandi, ANewOrDeletedVisitRewritesTheEmployeesLatestVisit)
 {
     Crea();
     Avvia(kAdmin);
-    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
     finestra->VaiAllaScheda(2);
-    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"5"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs));
     finestra->VaiAllaScheda(3);
     const int verdi = Riga(3, u"2"_qs);
     ASSERT_GE(verdi, 0);
-    Seleziona(finestra->ASG_DatiDipendenti, verdi);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), verdi);
     EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QString());
     finestra->NuovaVisita();
     EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
@@ -265,7 +275,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
 
     // The employee goes with his history.
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"1"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs));
     a.Messaggi().Pulisci();
     finestra->CancellaDipendente();
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroDipendente, u"Cancellazione effettuata"_qs}));
@@ -274,18 +284,19 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
 
     // A department with its employees; then the company with its departments.
     finestra->VaiAllaScheda(2);
-    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"5"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs));
     finestra->CancellaReparto();
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), 0);
     EXPECT_EQ(Riga(2, u"5"_qs), -1);
     finestra->VaiAllaScheda(1);
-    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
     a.Messaggi().Pulisci();
     finestra->CancellaAzienda();
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroAzienda, u"Cancellazione effettuata"_qs}));
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM REPARTI WHERE COD_AZI = 1"_qs), 0);
     EXPECT_EQ(Riga(1, u"1"_qs, services::kColonnaCodiceAzienda), -1);
-    EXPECT_EQ(finestra->L_AziAtt->text(), u"2 aziende attive"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziAtt"_qs)->text(), u"2 aziende attive"_qs);
 }
 
 TEST_F(Comandi, SettingsRefuseDeletingRecordsWithChildren)
@@ -314,7 +325,9 @@ TEST_F(Comandi, SettingsRefuseDeletingRecordsWithChildren)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.livello);
         finestra->VaiAllaScheda(c.livello);
-        QTableView *viste[] = {finestra->ASG_Dati, finestra->ASG_DatiReparti, finestra->ASG_DatiDipendenti};
+        QTableView *viste[] = {test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                               test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs),
+                               test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)};
         Seleziona(viste[c.livello - 1], Riga(c.livello, c.codice, c.livello == 1 ? services::kColonnaCodiceAzienda : 0));
         a.Messaggi().Pulisci();
         (finestra.get()->*c.comando)();
@@ -324,7 +337,7 @@ TEST_F(Comandi, SettingsRefuseDeletingRecordsWithChildren)
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), 4);
     // Without children the same settings let the delete through.
     finestra->VaiAllaScheda(2);
-    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"6"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"6"_qs));
     a.Messaggi().Pulisci();
     finestra->CancellaReparto();
     EXPECT_EQ(a.Messaggi().Testi().value(1), u"Cancellazione effettuata"_qs);
@@ -382,7 +395,7 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     altra->Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK, POSTAZIONE) "
                   "VALUES ('DIPENDENTI', 2, 'bruno', '%1', 'altro 1')"_qs.arg(QDate::currentDate().toString(Qt::ISODate)));
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"2"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"2"_qs));
     finestre.aperte.clear();
     a.Messaggi().Pulisci();
     a.Messaggi().ImpostaRisposta(core::mbSi);
@@ -392,14 +405,14 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{bloccato, kSicuroDipendente, bloccato}));
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_DIP = 2"_qs), 1);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"4"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"4"_qs));
     finestra->CancellaDipendente();
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs), 1);
 
     // A lock of this user and host left by a dead process is taken over.
     altra->Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK, POSTAZIONE) "
                   "VALUES ('DIPENDENTI', 3, 'admin', '%1', '%2 4194305')"_qs.arg(QDate::currentDate().toString(Qt::ISODate), core::GetNomeComputer()));
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"3"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"3"_qs));
     finestre.aperte.clear();
     finestra->ModificaDipendente(true);
     EXPECT_EQ(finestre.aperte, QStringList{u"DIPENDENTI 3 documenti"_qs});
@@ -430,13 +443,14 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     EXPECT_EQ(Riga(4, u"13"_qs, services::kColonnaCodiceVisita), -1);
     finestra->VaiAllaScheda(2);
     altra->Esegui(u"DELETE FROM REPARTI WHERE COD_REP = 6"_qs);
-    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"6"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"6"_qs));
     a.Messaggi().ImpostaRisposta(core::mbSi);
     finestra->CancellaReparto();
     EXPECT_EQ(Riga(2, u"6"_qs), -1);
     finestra->VaiAllaScheda(1);
     altra->Esegui(u"DELETE FROM AZIENDE WHERE COD_AZI = 3"_qs);
-    Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
     finestra->ModificaAzienda();
     EXPECT_EQ(Riga(1, u"3"_qs, services::kColonnaCodiceAzienda), -1);
     EXPECT_TRUE(finestre.aperte.isEmpty());
@@ -450,7 +464,7 @@ TEST_F(Comandi, ARowWithoutACodeIsNoSelection)
     // The code travels in its role: the cell's text is not read back.
     const int riga = Riga(1, u"3"_qs, services::kColonnaCodiceAzienda);
     finestra->Modello(1).ImpostaDato(riga, services::kColonnaCodiceAzienda, services::RuoloCodice, {});
-    Seleziona(finestra->ASG_Dati, riga);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), riga);
     a.Messaggi().Pulisci();
     finestra->ModificaAzienda();
     finestra->CancellaAzienda();
@@ -464,10 +478,11 @@ TEST_F(Comandi, DoubleClickAndEnterEditTheLoadedList)
     Avvia(kAdmin);
     VaiAlleVisite();
     SelezionaVisita(11);
-    QTest::keyClick(finestra->ASG_DatiVisiteEsami, Qt::Key_Return);
+    QTest::keyClick(test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs), Qt::Key_Return);
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"2"_qs));
-    emit finestra->ASG_DatiDipendenti->doubleClicked(finestra->ASG_DatiDipendenti->currentIndex());
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"2"_qs));
+    emit test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)
+        ->doubleClicked(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->currentIndex());
     EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 2"_qs}));
 }
 
@@ -495,10 +510,12 @@ TEST_F(Comandi, ChangeOfJobRoleNeedsOneSharedJobRole)
     VaiAlleVisite();
     finestra->VaiAllaScheda(3);
     const auto selezionaDipendenti = [&](const QStringList &codici) {
-        finestra->ASG_DatiDipendenti->clearSelection();
+        test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->clearSelection();
         for (const QString &c : codici)
-            finestra->ASG_DatiDipendenti->selectionModel()->select(
-                finestra->Modello(3).index(Riga(3, c), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)
+                ->selectionModel()
+                ->select(finestra->Modello(3).index(Riga(3, c), 0),
+                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
     finestre.mansione = u"CARRELLISTA"_qs;
     // Two welders; a welder and one without history (a single line agrees with itself).
@@ -533,13 +550,13 @@ TEST_F(Comandi, PrintsAreHandedOver)
     Avvia(kAdmin);
     VaiAlleVisite();
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"2"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"2"_qs));
     finestra->ImpostaStampaSelezionata(7);
     finestra->StampaDaLista({1, 3}, u"testo"_qs, 2);
     ASSERT_EQ(finestre.stampe.stampe.size(), 1);
     const documents::RichiestaStampaDocumento &r = finestre.stampe.stampe[0].richiesta;
     EXPECT_EQ(finestre.stampe.stampe[0].stampa, u"TF_StampaAutocertificazioneTitoli"_qs);
-    EXPECT_EQ(r.griglia, finestra->ASG_DatiDipendenti);
+    EXPECT_EQ(r.griglia, test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs));
     EXPECT_EQ(r.proprietario, finestra.get());
     EXPECT_EQ(std::tuple(r.tipo, r.azienda, r.reparto, r.dipendente, r.visita, r.cartella, r.comePdf),
               std::tuple(7, 1, 5, 2, 0, u"testo"_qs, true));
@@ -547,7 +564,7 @@ TEST_F(Comandi, PrintsAreHandedOver)
 
     // A visit kind reaches its print with the visit loaded; the dispatcher tells a kind
     // whose print is still to come.
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"1"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs));
     finestra->VaiAllaScheda(4);
     SelezionaVisita(11);
     finestra->ImpostaStampaSelezionata(8);

@@ -5,6 +5,7 @@
 #include "core/files/cartelle.h"
 #include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
 
     Avvia(kAdmin);
     EXPECT_TRUE(finestra->Timer1->isActive());
-    EXPECT_FALSE(finestra->PSB_EsaInt->isEnabled());
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"PSB_EsaInt"_qs)->isEnabled());
     // A template the backup lacks, and one whose backup copy is older.
     QDir().mkpath(core::GetCartellaPrototipi());
     QDir().mkpath(core::GetCartellaPrototipiBackup());
@@ -72,9 +73,9 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     finestra->Timer1Timer();
     EXPECT_FALSE(finestra->Timer1->isActive());
     EXPECT_EQ(Calendari(*finestra), QList<int>{1});
-    EXPECT_EQ(finestra->PSB_EsaInt->text(), u"Esa.Int.scad. (1)"_qs);
-    EXPECT_TRUE(finestra->PSB_EsamiLaboratorio->isVisible());
-    EXPECT_EQ(finestra->PSB_EsamiLaboratorio->text(), u"Esami aperti(1)"_qs);
+    EXPECT_EQ(test::Controllo<QPushButton>(*finestra, u"PSB_EsaInt"_qs)->text(), u"Esa.Int.scad. (1)"_qs);
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_EsamiLaboratorio"_qs)->isVisible());
+    EXPECT_EQ(test::Controllo<QPushButton>(*finestra, u"PSB_EsamiLaboratorio"_qs)->text(), u"Esami aperti(1)"_qs);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString(); // 100 files
     QFile nuovo(core::GetCartellaPrototipiBackup() + u"nuovo.docx"_qs), vecchio(core::GetCartellaPrototipiBackup() + u"vecchio.docx"_qs);
     ASSERT_TRUE(nuovo.open(QIODevice::ReadOnly));
@@ -85,7 +86,8 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     const struct {
         QPushButton *pulsante;
         bool inCorso;
-    } pulsanti[] = {{finestra->PSB_EsaInt, false}, {finestra->PSB_EsamiLaboratorio, true}};
+    } pulsanti[] = {{test::Controllo<QPushButton>(*finestra, u"PSB_EsaInt"_qs), false},
+                    {test::Controllo<QPushButton>(*finestra, u"PSB_EsamiLaboratorio"_qs), true}};
     for (const auto &p : pulsanti) {
         int righe = -1;
         bool inCorso = false;
@@ -122,7 +124,7 @@ TEST_F(Comandi, StartChecksWarnAboutTemporaryFilesAndSkipTheCalendar)
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Nella cartella dei file temporanei sono presenti più di 100 file."
                                                 "\r\nSarebbe preferibile elimanare il contenuto."_qs});
     // The open-visit count waits for the list that is being shown.
-    EXPECT_FALSE(finestra->PSB_EsamiLaboratorio->isEnabled());
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"PSB_EsamiLaboratorio"_qs)->isEnabled());
 }
 
 } // namespace

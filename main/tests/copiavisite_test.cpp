@@ -8,6 +8,7 @@
 #include "services/grigliaaziende.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QPushButton>
@@ -59,18 +60,18 @@ TEST_F(CopiaVisite, TwoVisitsPastedIntoAnotherArchiveAreNewUninvoicedVisitsOfTod
     QFile::remove(File());
     Avvia(kAdmin);
     VaiAlleVisite();
-    ASSERT_TRUE(finestra->PSB_CopiaVisita->isVisible());
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_CopiaVisita"_qs)->isVisible());
     finestra->IncollaVisita();
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Il file con i dati della visita da cui copiare non è stato trovato."_qs});
 
     a.Messaggi().Pulisci();
-    QItemSelectionModel *s = finestra->ASG_DatiVisiteEsami->selectionModel();
+    QItemSelectionModel *s = test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs)->selectionModel();
     s->clearSelection();
     for (const int codice : {11, 12})
         s->select(finestra->Modello(4).index(Riga(4, QString::number(codice), services::kColonnaCodiceVisita), 0),
                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    finestra->PSB_CopiaVisita->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_CopiaVisita"_qs)->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Copia terminata."_qs});
     EXPECT_EQ(QFile::permissions(File()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
@@ -78,7 +79,7 @@ TEST_F(CopiaVisite, TwoVisitsPastedIntoAnotherArchiveAreNewUninvoicedVisitsOfTod
     Avvia(kAdmin, u"Altro"_qs);
     VaiAlleVisite(1, 8, 50);
     ASSERT_EQ(finestra->LivelloCaricato(), 4);
-    finestra->PSB_IncollaVisita->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_IncollaVisita"_qs)->click();
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'\n').toStdString();
 
     const auto altro = a.Apri(u"Altro.fdb"_qs);

@@ -4,6 +4,7 @@
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -51,12 +52,12 @@ TEST_F(DatiSensibili, DisablingHidesTheVisitsAndEnablingAsksTheLoginAgain)
     ASSERT_TRUE(finestra->DatiSensibiliAbilitati());
     VaiAlleVisite();
     ASSERT_EQ(finestra->LivelloCaricato(), 4);
-    EXPECT_EQ(finestra->PSB_DatiSensibili->text(), u"Disabilita"_qs);
+    EXPECT_EQ(test::Controllo<QPushButton>(*finestra, u"PSB_DatiSensibili"_qs)->text(), u"Disabilita"_qs);
 
-    finestra->PSB_DatiSensibili->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_DatiSensibili"_qs)->click();
     EXPECT_FALSE(finestra->DatiSensibiliAbilitati());
-    EXPECT_EQ(finestra->PSB_DatiSensibili->text(), u"Abilita"_qs);
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 2);
+    EXPECT_EQ(test::Controllo<QPushButton>(*finestra, u"PSB_DatiSensibili"_qs)->text(), u"Abilita"_qs);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 2);
     EXPECT_TRUE(finestra->Modello(4).RigaVuota(0));
     finestra->VaiAllaScheda(4);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{kDisabilitati});
@@ -76,7 +77,7 @@ TEST_F(DatiSensibili, DisablingHidesTheVisitsAndEnablingAsksTheLoginAgain)
     EXPECT_TRUE(finestra->DatiSensibiliAbilitati());
     EXPECT_EQ(core::UtenteCorrente, kDottore.nome);
     EXPECT_EQ(shell::DottoreCorrente, kDottore.dottore);
-    EXPECT_EQ(finestra->PSB_DatiSensibili->text(), u"Disabilita"_qs);
+    EXPECT_EQ(test::Controllo<QPushButton>(*finestra, u"PSB_DatiSensibili"_qs)->text(), u"Disabilita"_qs);
     EXPECT_EQ(a.Db().DatabaseName(), database);
 }
 

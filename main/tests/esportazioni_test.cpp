@@ -9,6 +9,7 @@
 #include "exchange/widgets/f_cruscottoinvii.h"
 #include "exchange/widgets/f_gestionebackup.h"
 #include "shell/start/statoapplicazione.h"
+#include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QAction>
@@ -43,9 +44,10 @@ protected:
     }
     void VaiAiDipendenti(int reparto)
     {
-        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                  Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
         finestra->VaiAllaScheda(2);
-        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, QString::number(reparto)));
         finestra->VaiAllaScheda(3);
         a.Messaggi().Pulisci();
     }
@@ -60,7 +62,7 @@ protected:
                 menu->close();
             }
         });
-        finestra->PSB_Portatile->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_Portatile"_qs)->click();
         return voci;
     }
     QStringList Dipendenti(int reparto)
@@ -89,11 +91,11 @@ TEST_F(Esportazioni, EmployeesGoToTheExchangeDocumentAndComeBackIntoAnotherDepar
     Crea();
     Avvia(kAdmin);
     VaiAiDipendenti(5);
-    EXPECT_TRUE(finestra->PSB_EsportaDipendentiXml->isVisibleTo(finestra.get()));
-    EXPECT_TRUE(finestra->PSB_ImportaDipendentiXml->isVisibleTo(finestra.get()));
-    EXPECT_FALSE(finestra->PSB_ExpAziXML->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_EsportaDipendentiXml"_qs)->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_ImportaDipendentiXml"_qs)->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"PSB_ExpAziXML"_qs)->isVisibleTo(finestra.get()));
 
-    finestra->PSB_EsportaDipendentiXml->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_EsportaDipendentiXml"_qs)->click();
     const QString esportato = exchange::NomeFileEsportazioneDipendenti(1, 5);
     ASSERT_TRUE(QFile::exists(esportato)) << esportato.toStdString();
     const QString daImportare = core::GetCartellaTemp() + u"dipendenti.xml"_qs;
@@ -103,7 +105,7 @@ TEST_F(Esportazioni, EmployeesGoToTheExchangeDocumentAndComeBackIntoAnotherDepar
     finestra->VaiAllaScheda(1);
     VaiAiDipendenti(6);
     a.Messaggi().ImpostaRisposta(core::mbSi);
-    finestra->PSB_ImportaDipendentiXml->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportaDipendentiXml"_qs)->click();
     a.Messaggi().ImpostaRisposta(0);
     // The active ones, as new employees of the department the list shows.
     EXPECT_EQ(Dipendenti(6), (QStringList{u"GIALLI EVA"_qs, u"ROSSI MARIO"_qs, u"VERDI ANNA"_qs}));
@@ -134,7 +136,7 @@ TEST_F(Esportazioni, EmployeeImportAsksFirstAndNeedsItsFile)
     for (const Caso &c : casi) {
         a.Messaggi().Pulisci();
         a.Messaggi().ImpostaRisposta(c.risposta);
-        finestra->PSB_ImportaDipendentiXml->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_ImportaDipendentiXml"_qs)->click();
         a.Messaggi().ImpostaRisposta(0);
         EXPECT_EQ(a.Messaggi().Testi(), c.messaggi) << c.risposta;
         EXPECT_TRUE(Dipendenti(6).isEmpty());
@@ -149,11 +151,12 @@ TEST_F(Esportazioni, CompanyXmlGoesToTheDesktopWithoutTheDismissedDepartments)
     altra->Esegui(u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (8, 'LICENZIATI 2020', 1)"_qs);
     altra->Esegui(u"UPDATE REPARTI SET COD_STA = 1 WHERE COD_AZI = 1"_qs);
     Avvia(kAdmin);
-    EXPECT_TRUE(finestra->PSB_ExpAziXML->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_ExpAziXML"_qs)->isVisibleTo(finestra.get()));
     const QString file = core::GetCartellaDesktop() + u"/1_ALFA SRL.xml"_qs;
     QFile::remove(file);
-    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
-    finestra->PSB_ExpAziXML->click();
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    test::Controllo<QPushButton>(*finestra, u"PSB_ExpAziXML"_qs)->click();
     QFile letto(file);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly)) << file.toStdString();
     const QByteArray testo = letto.readAll();
@@ -163,8 +166,9 @@ TEST_F(Esportazioni, CompanyXmlGoesToTheDesktopWithoutTheDismissedDepartments)
 
     // A company without departments has nothing to hand over.
     a.Messaggi().Pulisci();
-    Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
-    finestra->PSB_ExpAziXML->click();
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+    test::Controllo<QPushButton>(*finestra, u"PSB_ExpAziXML"_qs)->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Reparti non trovati in archivio"_qs});
     EXPECT_FALSE(QFile::exists(core::GetCartellaDesktop() + u"/3_GAMMA SRL.xml"_qs));
 }
@@ -175,10 +179,11 @@ TEST_F(Esportazioni, CompanyXmlOfTheDesktopComesInWithNewKeys)
     Crea();
     altra->Esegui(u"UPDATE REPARTI SET COD_STA = 1 WHERE COD_AZI = 1"_qs);
     Avvia(kAdmin);
-    EXPECT_TRUE(finestra->PSB_ImpAziXml->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_ImpAziXml"_qs)->isVisibleTo(finestra.get()));
     const QString documento = core::GetCartellaDesktop() + u"/1_ALFA SRL.xml"_qs;
     QFile::remove(documento);
-    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
     finestra->PSB_ExpAziXMLClick();
     ASSERT_TRUE(QFile::exists(documento));
     const QString rotto = core::GetCartellaDesktop() + u"/rotto.xml"_qs;
@@ -201,7 +206,7 @@ TEST_F(Esportazioni, CompanyXmlOfTheDesktopComesInWithNewKeys)
             return c.file;
         });
         a.Messaggi().Pulisci();
-        finestra->PSB_ImpAziXml->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_ImpAziXml"_qs)->click();
         EXPECT_EQ(filtri, QStringList{u"XML File (*.xml)"_qs});
         EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM AZIENDE WHERE NOM_AZI = 'ALFA SRL'"_qs), c.alfa) << c.file.toStdString();
         if (c.messaggio.isEmpty())
@@ -223,10 +228,12 @@ TEST_F(Esportazioni, ButtonsOpenTheirWindows)
     Crea();
     Avvia(kAdmin);
     const std::pair<QPushButton *, QString> casi[] = {
-        {finestra->PSB_ImportaDocs, u"vorkan::exchange::TF_ImportaDocumenti"_qs},
-        {finestra->PSB_Backup, u"vorkan::exchange::TF_GestioneBackup"_qs},
-        {finestra->PSB_All3BInail, u"vorkan::statutory::TF_Gestione_Allegato3B_Inail"_qs},
-        {finestra->PSB_ImportaVisiteVernaqua, u"vorkan::exchange::TF_ImportaVisiteVernaqua"_qs},
+        {test::Controllo<QPushButton>(*finestra, u"PSB_ImportaDocs"_qs), u"vorkan::exchange::TF_ImportaDocumenti"_qs},
+        {test::Controllo<QPushButton>(*finestra, u"PSB_Backup"_qs), u"vorkan::exchange::TF_GestioneBackup"_qs},
+        {test::Controllo<QPushButton>(*finestra, u"PSB_All3BInail"_qs),
+         u"vorkan::statutory::TF_Gestione_Allegato3B_Inail"_qs},
+        {test::Controllo<QPushButton>(*finestra, u"PSB_ImportaVisiteVernaqua"_qs),
+         u"vorkan::exchange::TF_ImportaVisiteVernaqua"_qs},
     };
     for (const auto &[pulsante, attesa] : casi) {
         QString aperta;
@@ -257,7 +264,7 @@ TEST_F(Esportazioni, BackupIsOfTheCurrentDatabase)
         fatto = d->Esegui();
         d->reject();
     });
-    finestra->PSB_Backup->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Backup"_qs)->click();
     EXPECT_FALSE(shell::DatabaseCorrente.isEmpty());
     EXPECT_EQ(nome, exchange::NomeArchivioBackup(shell::DatabaseCorrente, 0, QDate::currentDate()));
     EXPECT_TRUE(fatto) << a.Messaggi().Testi().join(u'\n').toStdString();
@@ -308,7 +315,7 @@ TEST_F(Esportazioni, TheSlavePackageEntriesOpenItsWindowInTheirMode)
             if (voce)
                 voce->trigger();
         });
-        finestra->PSB_Portatile->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_Portatile"_qs)->click();
         EXPECT_EQ(aperta, u"vorkan::exchange::TF_ImportazioneAziendeSlave "_qs + titolo);
     }
 }
@@ -334,7 +341,7 @@ TEST_F(Esportazioni, ImportaAziendeOpensTheImportWindow)
         if (importa)
             importa->trigger();
     });
-    finestra->PSB_Portatile->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Portatile"_qs)->click();
     EXPECT_EQ(aperta, u"vorkan::exchange::TF_Gestione_Importa_Database_Offline"_qs);
 }
 
@@ -342,9 +349,10 @@ TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
 {
     Crea();
     Avvia(kAdmin);
-    EXPECT_TRUE(finestra->PSB_UploadAziende->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_UploadAziende"_qs)->isVisibleTo(finestra.get()));
     // Nothing left in the shared folder: the upload names what it looked for.
-    for (QPushButton *p : {finestra->PSB_UploadAziende, finestra->PSB_UploadVisite}) {
+    for (QPushButton *p : {test::Controllo<QPushButton>(*finestra, u"PSB_UploadAziende"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_UploadVisite"_qs)}) {
         a.Messaggi().Pulisci();
         p->click();
         ASSERT_EQ(a.Messaggi().Testi().size(), 1) << p->objectName().toStdString();
@@ -362,12 +370,12 @@ TEST_F(Esportazioni, CompanyListIsOneUnquotedLineEachInWindows1252)
                   "COM_LEG = 'CANTÙ', IND_LEG = 'VIA ROMA 1', CAP_LEG = '22063', PAR_IVA = '01234567890', "
                   "EMAIL = 'a@b.it', TEL_AZI = '031 1', COD_DES = 'ABC1234' WHERE COD_AZI = 1"_qs);
     Avvia(kAdmin);
-    ASSERT_TRUE(finestra->PSB_ExpAzi->isVisibleTo(finestra.get()));
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_ExpAzi"_qs)->isVisibleTo(finestra.get()));
     QDir desktop(core::GetCartellaDesktop());
     for (const QString &vecchio : desktop.entryList({u"Elenco aziende*.csv"_qs}))
         desktop.remove(vecchio);
     a.Messaggi().Pulisci();
-    finestra->PSB_ExpAzi->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ExpAzi"_qs)->click();
     const QStringList file = desktop.entryList({u"Elenco aziende aggiornato al *.csv"_qs});
     ASSERT_EQ(file.size(), 1);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"File "_qs + file[0] + u" creato sul Desktop"_qs});
@@ -422,16 +430,16 @@ TEST_F(Esportazioni, SendingsDashboardIsForItsCustomer)
 {
     Crea();
     Avvia(kAdmin);
-    EXPECT_FALSE(finestra->PSB_CruscottoInviiVeltra->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"PSB_CruscottoInviiVeltra"_qs)->isVisibleTo(finestra.get()));
     Accendi(core::Interruttore::ClienteClavernoBorveda);
     Avvia(kAdmin);
-    ASSERT_TRUE(finestra->PSB_CruscottoInviiVeltra->isVisibleTo(finestra.get()));
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_CruscottoInviiVeltra"_qs)->isVisibleTo(finestra.get()));
     bool aperto = false;
     AlProssimoDialogo<exchange::TF_CruscottoInvii>([&](exchange::TF_CruscottoInvii *d) {
         aperto = true;
         d->reject();
     });
-    finestra->PSB_CruscottoInviiVeltra->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_CruscottoInviiVeltra"_qs)->click();
     EXPECT_TRUE(aperto);
 }
 
@@ -449,16 +457,18 @@ TEST_F(Esportazioni, DocumentExportsPickInTheSelectorAndWaitForIt)
     Crea();
     Avvia(kAdmin);
     // Without a selector there is nothing to choose with.
-    for (QPushButton *p : {finestra->PSB_Esporta, finestra->PSB_EspotaDocDipAzienda}) {
+    for (QPushButton *p : {test::Controllo<QPushButton>(*finestra, u"PSB_Esporta"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_EspotaDocDipAzienda"_qs)}) {
         EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
         EXPECT_EQ(p->toolTip(), main::MessaggioFunzioneNonDisponibile);
     }
     SelettoreDiProva selettore;
     core::RegistraSelettoreDocumenti(&selettore);
     finestra->ImpostaComandiLivello();
-    Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
-    finestra->PSB_EspotaDocDipAzienda->click();
-    finestra->PSB_Esporta->click();
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+    test::Controllo<QPushButton>(*finestra, u"PSB_EspotaDocDipAzienda"_qs)->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Esporta"_qs)->click();
     core::RegistraSelettoreDocumenti(nullptr);
     // The selected company's documents, then those of any company.
     EXPECT_EQ(selettore.aziende, (QList<qint64>{3, 0}));

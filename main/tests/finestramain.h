@@ -26,6 +26,7 @@
 #include "services/grigliaaziende.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QComboBox>
@@ -265,11 +266,9 @@ protected:
     void Avvia(const Utente &utente, const QString &database = u"Studio"_qs)
     {
         Chiudi();
-        AccediCome(utente.nome, database, utente.dottore);
-        SenzaAggiornamenti();
         finestre.Registra();
         finestra = std::make_unique<main::TF_Main>();
-        finestra->FormCreate();
+        AvviaCome(*finestra, utente.nome, database, utente.dottore);
         ASSERT_TRUE(shell::ProgrammaAvviato);
         finestra->show();
     }
@@ -301,11 +300,13 @@ protected:
     // secretary stops at the employees.
     void VaiAlleVisite(int azienda = 1, int reparto = 5, int dipendente = 1)
     {
-        Seleziona(finestra->ASG_Dati, Riga(1, QString::number(azienda), services::kColonnaCodiceAzienda));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                  Riga(1, QString::number(azienda), services::kColonnaCodiceAzienda));
         finestra->VaiAllaScheda(2);
-        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, QString::number(reparto)));
         finestra->VaiAllaScheda(3);
-        Seleziona(finestra->ASG_DatiDipendenti, Riga(3, QString::number(dipendente)));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs),
+                  Riga(3, QString::number(dipendente)));
         finestra->VaiAllaScheda(4);
         a.Messaggi().Pulisci();
     }
@@ -313,7 +314,7 @@ protected:
     {
         const int r = Riga(4, QString::number(codice), services::kColonnaCodiceVisita);
         ASSERT_GE(r, 0) << codice;
-        Seleziona(finestra->ASG_DatiVisiteEsami, r);
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs), r);
     }
     qint64 Conta(const QString &sql) { return altra->Seleziona(sql).valore(0, 0).toInt64(); }
 

@@ -8,8 +8,10 @@
 #include "core/files/cartelle.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/ml_dtedit.h"
 #include "documents/output/office/excel.h"
 #include "shell/start/f_login.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -50,9 +52,10 @@ protected:
     }
     void VaiAiDipendenti(int reparto)
     {
-        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                  Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
         finestra->VaiAllaScheda(2);
-        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, QString::number(reparto)));
         finestra->VaiAllaScheda(3);
         a.Messaggi().Pulisci();
     }
@@ -116,7 +119,7 @@ TEST_F(Importazioni, CompaniesAreRefusedOnThePortableCopyAndTheSlave)
     Avvia(kAdmin);
     Scegli(u"/non/chiamato.xlsx"_qs);
     a.Messaggi().Pulisci();
-    finestra->PSB_ImportaAzi->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportaAzi"_qs)->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{rifiuto});
 
     altra->Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N'"_qs);
@@ -137,7 +140,7 @@ TEST_F(Importazioni, CompaniesComeFromTheSpreadsheetAndTheListIsReloaded)
     altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (4, 'DELTA SRL', 'S')"_qs);
     Scegli(QString());
     a.Messaggi().Pulisci();
-    finestra->PSB_ImportaAzi->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportaAzi"_qs)->click();
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kAvvisoAziende, u"File non selezionato"_qs}));
     EXPECT_EQ(filtri, QStringList{u"Excel File (*.xls *.xlsx)"_qs});
     EXPECT_GE(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
@@ -147,7 +150,7 @@ TEST_F(Importazioni, CompaniesComeFromTheSpreadsheetAndTheListIsReloaded)
     InstallazioneDiProva::ScriviFile(rotto, "non un foglio");
     Scegli(rotto);
     a.Messaggi().Pulisci();
-    finestra->PSB_ImportaAzi->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportaAzi"_qs)->click();
     ASSERT_EQ(a.Messaggi().Testi().size(), 2);
     EXPECT_TRUE(a.Messaggi().Testi()[1].startsWith(u"Il file aziende.xlsx non è un foglio nel formato atteso: "_qs))
         << a.Messaggi().Testi()[1].toStdString();
@@ -170,7 +173,7 @@ TEST_F(Importazioni, CompaniesComeFromTheSpreadsheetAndTheListIsReloaded)
     RegistratoreAperture aperture;
     Scegli(file);
     a.Messaggi().Pulisci();
-    finestra->PSB_ImportaAzi->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportaAzi"_qs)->click();
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM AZIENDE WHERE NOM_AZI = 'OMEGA SPA'"_qs), 1);
     EXPECT_TRUE(a.Messaggi().Testi().contains(u"Procedura di caricamento aziende ultimata\n\n"
                                               u"Aziende inserite......:1\nAziende non inserite..:0"_qs))
@@ -191,7 +194,8 @@ TEST_F(Importazioni, EmployeesAreRefusedOnTheSlaveAndForAnExportedCompany)
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzionalità non attiva in modalità Slave."_qs});
     core::ModalitaSlave = false;
 
-    Seleziona(finestra->ASG_Dati, Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
     finestra->VaiAllaScheda(2);
     a.Messaggi().Pulisci();
     finestra->ImportaDipendenti();
@@ -216,7 +220,7 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
                                            ";;;;;01/02/2001;SALDATORE;italiana;;\r\n");
     RegistratoreAperture aperture;
     Scegli(file);
-    finestra->PSB_ImportaDipendenti->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImportaDipendenti"_qs)->click();
     EXPECT_EQ(domande, QStringList{u"Tipo di importazione? &CSV/&Excel"_qs});
     EXPECT_EQ(filtri, QStringList{u"CSV File (*.csv)"_qs});
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_REP = 6 AND COD_AZI = 1"_qs), 1);
@@ -246,7 +250,7 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
         filtri.clear();
         Scegli(c.file);
         a.Messaggi().Pulisci();
-        finestra->PSB_ImportaDipendenti->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_ImportaDipendenti"_qs)->click();
         EXPECT_EQ(filtri, QStringList{c.filtro});
         ASSERT_EQ(a.Messaggi().Testi().size(), 2) << c.filtro.toStdString();
         EXPECT_EQ(a.Messaggi().Testi()[0], kAvvisoDipendenti);
@@ -297,7 +301,7 @@ TEST_F(Importazioni, EmployeesComeFromTheSpreadsheetInTheInstallationsLayout)
         const qint64 prima = Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs);
         RegistratoreAperture aperture;
         Scegli(c.file);
-        finestra->PSB_ImportaDipendenti->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_ImportaDipendenti"_qs)->click();
         const QString nome = QFileInfo(c.file).fileName();
         ASSERT_EQ(a.Messaggi().Testi().size(), 2) << nome.toStdString();
         if (c.inserito.isEmpty()) {
@@ -342,8 +346,9 @@ TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
     QString nome;
     QStringList disabilitate;
     a.Messaggi().Pulisci();
-    EXPECT_EQ(Menu(finestra->PSB_Modulistica, u"Standard"_qs, &nome, &disabilitate),
-              (QStringList{u"Standard"_qs, u"Personale"_qs}));
+    EXPECT_EQ(
+        Menu(test::Controllo<QPushButton>(*finestra, u"PSB_Modulistica"_qs), u"Standard"_qs, &nome, &disabilitate),
+        (QStringList{u"Standard"_qs, u"Personale"_qs}));
     EXPECT_EQ(nome, u"PUP_Modulistica"_qs);
     EXPECT_TRUE(disabilitate.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"La cartella "_qs + cartella
@@ -352,7 +357,7 @@ TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
 
     ASSERT_TRUE(QDir().mkpath(cartella));
     a.Messaggi().Pulisci();
-    (void)Menu(finestra->PSB_Modulistica, u"Standard"_qs);
+    (void)Menu(test::Controllo<QPushButton>(*finestra, u"PSB_Modulistica"_qs), u"Standard"_qs);
     EXPECT_EQ(consegna.mostrati, QStringList{cartella + u"testomodulistica.htm"_qs});
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     QString aperta;
@@ -361,7 +366,7 @@ TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
             aperta = w->objectName();
             w->close();
         });
-        (void)Menu(finestra->PSB_Modulistica, u"Personale"_qs);
+        (void)Menu(test::Controllo<QPushButton>(*finestra, u"PSB_Modulistica"_qs), u"Personale"_qs);
     }
     EXPECT_EQ(aperta, u"TF_ModulisticaPersonale"_qs);
     core::RegistraConsegnaDocumenti(prima);
@@ -371,8 +376,9 @@ TEST_F(Importazioni, Allegato3BMenuOpensTheSingleOrTheMultipleWindowButNotOnTheP
 {
     Crea();
     Avvia(kAdmin);
-    ASSERT_TRUE(finestra->PSB_Allegato3B->isVisibleTo(finestra.get()));
-    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_Allegato3B"_qs)->isVisibleTo(finestra.get()));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+              Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
     const std::pair<QString, QString> casi[] = {
         {u"Singola"_qs, u"F_Allegato3B"_qs},
         {u"Multipla"_qs, u"F_Allegato3BMassivo"_qs},
@@ -386,7 +392,8 @@ TEST_F(Importazioni, Allegato3BMenuOpensTheSingleOrTheMultipleWindowButNotOnTheP
             }
         });
         QString nome;
-        EXPECT_EQ(Menu(finestra->PSB_Allegato3B, voce, &nome), (QStringList{u"Singola"_qs, u"Multipla"_qs}));
+        EXPECT_EQ(Menu(test::Controllo<QPushButton>(*finestra, u"PSB_Allegato3B"_qs), voce, &nome),
+                  (QStringList{u"Singola"_qs, u"Multipla"_qs}));
         EXPECT_EQ(nome, u"POM_Allegato3B"_qs);
         EXPECT_EQ(aperta, attesa) << voce.toStdString();
     }
@@ -394,7 +401,8 @@ TEST_F(Importazioni, Allegato3BMenuOpensTheSingleOrTheMultipleWindowButNotOnTheP
     // The portable copy has neither this menu nor the portable copy's own.
     altra->Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
     Avvia(kAdmin);
-    for (QPushButton *p : {finestra->PSB_Allegato3B, finestra->PSB_Portatile}) {
+    for (QPushButton *p : {test::Controllo<QPushButton>(*finestra, u"PSB_Allegato3B"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_Portatile"_qs)}) {
         a.Messaggi().Pulisci();
         EXPECT_TRUE(Menu(p).isEmpty()) << p->objectName().toStdString();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzionalità non disponibile in modalità PORTATILE."_qs})
@@ -423,7 +431,7 @@ TEST_F(Importazioni, DepartmentSpreadsheetAsksThePeriodOnlyWithTheVisitsVariant)
                 aperte << d->windowTitle();
             d->reject();
         });
-        finestra->PSB_EsportaDipReparto->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_EsportaDipReparto"_qs)->click();
         const QStringList attese = conVisita ? QStringList{u"Periodo visite"_qs}
                                              : QStringList{u"file ALFA SRL Officina.xlsx"_qs};
         EXPECT_EQ(aperte, attese) << conVisita;
@@ -437,12 +445,12 @@ TEST_F(Importazioni, DrugTestReportGoesIntoTheEmployeeFolderWithItsJournalRow)
     AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteBortavia; });
     Avvia(kAdmin);
     VaiAiDipendenti(5);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"1"_qs));
-    ASSERT_TRUE(finestra->PSB_ImpAbbottDrugTest->isVisibleTo(finestra.get()));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs));
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_ImpAbbottDrugTest"_qs)->isVisibleTo(finestra.get()));
     const QString report = sorgenti + u"1-tox-"_qs + QDate::currentDate().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
 
     a.Messaggi().Pulisci();
-    finestra->PSB_ImpAbbottDrugTest->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImpAbbottDrugTest"_qs)->click();
     ASSERT_EQ(a.Messaggi().Messaggi().size(), 1);
     EXPECT_EQ(a.Messaggi().Messaggi()[0].testo, u"Il file pdf del drug test non è stato trovato : \r\n"_qs);
     EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, report);
@@ -452,12 +460,12 @@ TEST_F(Importazioni, DrugTestReportGoesIntoTheEmployeeFolderWithItsJournalRow)
     const QString documenti = core::GetCartellaDocumenti();
     QDir(documenti).removeRecursively();
     a.Messaggi().Pulisci();
-    finestra->PSB_ImpAbbottDrugTest->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImpAbbottDrugTest"_qs)->click();
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Il file NON è stato caricato: NON è stato trovato il percorso dove copiarlo"_qs});
     ASSERT_TRUE(QDir().mkpath(documenti));
     a.Messaggi().Pulisci();
-    finestra->PSB_ImpAbbottDrugTest->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_ImpAbbottDrugTest"_qs)->click();
     ASSERT_EQ(a.Messaggi().Testi().size(), 1);
     const QString messaggio = a.Messaggi().Testi()[0];
     ASSERT_TRUE(messaggio.startsWith(u"File caricato CORRETTAMENTE: \r\n\r\n"_qs)) << messaggio.toStdString();
@@ -520,8 +528,8 @@ TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
     FoglioRegistrato foglio;
     Avvia(kAdmin);
     VaiAiDipendenti(5);
-    ASSERT_TRUE(finestra->PSB_EsportaDipendentiXls->isVisibleTo(finestra.get()));
-    finestra->PSB_EsportaDipendentiXls->click();
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_EsportaDipendentiXls"_qs)->isVisibleTo(finestra.get()));
+    test::Controllo<QPushButton>(*finestra, u"PSB_EsportaDipendentiXls"_qs)->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Estrazione dati ultimata correttamente."_qs});
     EXPECT_EQ(foglio.file, core::GetCartellaDesktop() + u"/ALFA SRL_dipendenti.xlsx"_qs);
     EXPECT_EQ(foglio.colonneTesto, (QList<int>{5, 16}));
@@ -575,7 +583,7 @@ TEST_F(Importazioni, PortableCopyWindowsReloadTheCompanyList)
                 d->reject();
             }
         });
-        (void)Menu(finestra->PSB_Portatile, voce);
+        (void)Menu(test::Controllo<QPushButton>(*finestra, u"PSB_Portatile"_qs), voce);
         EXPECT_EQ(aperta, finestraAttesa);
         EXPECT_GE(Riga(1, QString::number(codice), services::kColonnaCodiceAzienda), 0) << voce.toStdString();
         ++codice;
@@ -609,13 +617,13 @@ TEST_F(Importazioni, VisitsSpreadsheetTakesThePeriodAndTheHealthBodyOfQuarzi)
         AccendiInterruttori([&c](core::Interruttore i) { return i == c.interruttore; });
         FoglioRegistrato foglio;
         Avvia(kAdmin);
-        ASSERT_TRUE(finestra->PSB_EsportaVisite->isVisibleTo(finestra.get()));
+        ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_EsportaVisite"_qs)->isVisibleTo(finestra.get()));
         AlProssimoDialogo<core::TF_Filtro_Da_Data_A_Data>([&c](core::TF_Filtro_Da_Data_A_Data *f) {
-            f->ui.MLDTE_DaDataVis->ImpostaData(QDate(c.anno, 1, 1));
-            f->ui.MLDTE_ADataVis->ImpostaData(QDate(c.anno, 12, 31));
-            f->ui.PSB_Salva->click();
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(c.anno, 1, 1));
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(c.anno, 12, 31));
+            test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
         });
-        finestra->PSB_EsportaVisite->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_EsportaVisite"_qs)->click();
         QStringList righe;
         for (const QStringList &riga : foglio.righe)
             righe << riga.value(16) + u' ' + riga.value(0);

@@ -6,6 +6,7 @@
 #include "core/identity/interruttori_installazione.h"
 #include "services/modellogriglia.h"
 #include "services/widgets/delegatogriglia.h"
+#include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QFile>
@@ -73,10 +74,8 @@ protected:
             for (const char *sql : kDati)
                 db->Esegui(QString::fromUtf8(sql));
         }
-        AccediCome(utente.nome, u"Studio"_qs, dottore);
-        SenzaAggiornamenti();
         finestra = std::make_unique<main::TF_Main>();
-        finestra->FormCreate();
+        AvviaCome(*finestra, utente.nome, u"Studio"_qs, dottore);
         ASSERT_TRUE(shell::ProgrammaAvviato);
         finestra->show();
     }
@@ -133,7 +132,7 @@ TEST_F(ListePrincipali, FirstShowingLoadsTheCompaniesAndWritesTheStartUpLog)
     EXPECT_EQ(m.Titolo(), u"Aziende"_qs);
     EXPECT_EQ(m.columnCount(), 16);
     EXPECT_EQ(m.rowCount(), 1);
-    EXPECT_EQ(finestra->L_AziAtt->text(), u"0 aziende attive"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziAtt"_qs)->text(), u"0 aziende attive"_qs);
     EXPECT_FALSE(finestra->TracciaAvvio().has_value());
     const QByteArray log = InstallazioneDiProva::LeggiFile(core::GetCartellaTemp() + u"Avvio.log"_qs);
     EXPECT_TRUE(log.startsWith("Inizio : "));
@@ -144,41 +143,41 @@ TEST_F(ListePrincipali, FirstShowingLoadsTheCompaniesAndWritesTheStartUpLog)
 TEST_F(ListePrincipali, TabsLoadTheirListsAndRefuseWithoutASelection)
 {
     Avvia(kAmministratore);
-    EXPECT_EQ(finestra->L_AziAtt->text(), u"1 aziende attive"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziAtt"_qs)->text(), u"1 aziende attive"_qs);
     ASSERT_EQ(finestra->Modello(1).rowCount(), 2);
     // The keyboard search takes the upper-case name, not the mixed-case one.
-    Seleziona(finestra->ASG_Dati, 1);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), 1);
     EXPECT_EQ(finestra->GetCodiceAziendaSelezionata(), 2);
     finestra->TastoGriglia(1, u'a', 0);
     finestra->TastoGriglia(1, u'l', 10);
     finestra->TastoGriglia(1, u'f', 20);
     EXPECT_EQ(finestra->GetCodiceAziendaSelezionata(), 1);
-    EXPECT_EQ(finestra->L_Azienda->text(), u"ALFA SRL"_qs);
-    EXPECT_EQ(finestra->L_AziDipAtt->text(), u"   2 dipendenti attivi"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_Azienda"_qs)->text(), u"ALFA SRL"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziDipAtt"_qs)->text(), u"   2 dipendenti attivi"_qs);
 
     // No department chosen: the employees tab refuses from the companies tab.
     finestra->VaiAllaScheda(3);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"E' necessario selezionare prima un Reparto."_qs});
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 0);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 0);
     a.Messaggi().Pulisci();
 
     finestra->VaiAllaScheda(2);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(finestra->LivelloCaricato(), 2);
     ASSERT_EQ(finestra->Modello(2).Testo(0, 1), u"Officina"_qs);
-    Seleziona(finestra->ASG_DatiReparti, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), 0);
     finestra->VaiAllaScheda(3);
     EXPECT_EQ(finestra->LivelloCaricato(), 3);
     EXPECT_EQ(finestra->Modello(3).rowCount(), 2);
 
     // Two employees selected: no visits.
-    finestra->ASG_DatiDipendenti->selectAll();
+    test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->selectAll();
     finestra->VaiAllaScheda(4);
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"E' necessario selezionare SOLO 1 DIPENDENTE per poter visualizzare le visite."_qs});
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 2);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 2);
     a.Messaggi().Pulisci();
-    Seleziona(finestra->ASG_DatiDipendenti, 1);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), 1);
     finestra->VaiAllaScheda(4);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(finestra->LivelloCaricato(), 4);
@@ -189,7 +188,7 @@ TEST_F(ListePrincipali, TabsLoadTheirListsAndRefuseWithoutASelection)
 TEST_F(ListePrincipali, TheTabGuardSendsTheUserBackToTheListLeft)
 {
     Avvia(kAmministratore);
-    Seleziona(finestra->ASG_Dati, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), 0);
     const struct {
         int da, verso;
         QString messaggio;
@@ -201,42 +200,42 @@ TEST_F(ListePrincipali, TheTabGuardSendsTheUserBackToTheListLeft)
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.da * 10 + caso.verso);
         finestra->VaiAllaScheda(caso.da);
-        ASSERT_EQ(finestra->PC_Tabs->currentIndex(), caso.da - 1);
+        ASSERT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), caso.da - 1);
         const int livello = finestra->LivelloCaricato();
         a.Messaggi().Pulisci();
         finestra->VaiAllaScheda(caso.verso);
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{caso.messaggio});
-        EXPECT_EQ(finestra->PC_Tabs->currentIndex(), caso.da - 1);
+        EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), caso.da - 1);
         // The tab returned to keeps its list; nothing further was loaded.
         EXPECT_FALSE(finestra->Modello(caso.da).RigaVuota(0));
         EXPECT_EQ(finestra->LivelloCaricato(), livello);
-        EXPECT_TRUE(finestra->PC_Tabs->isEnabled());
+        EXPECT_TRUE(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->isEnabled());
     }
     // Through the departments and the employees the visits open.
     a.Messaggi().Pulisci();
-    Seleziona(finestra->ASG_DatiReparti, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), 0);
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), 0);
     finestra->VaiAllaScheda(4);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 3);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 3);
     EXPECT_EQ(finestra->LivelloCaricato(), 4);
 }
 
 TEST_F(ListePrincipali, ASecretaryGetsTheSensitiveDataRefusal)
 {
     Avvia(Utente{u"segr"_qs, u"pw"_qs, core::tuSegretaria});
-    Seleziona(finestra->ASG_Dati, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), 0);
     finestra->VaiAllaScheda(2);
-    Seleziona(finestra->ASG_DatiReparti, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), 0);
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), 0);
     a.Messaggi().Pulisci();
     finestra->VaiAllaScheda(4);
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Gestione non consentita ad un utente che non ha diritti amministrativi, perchè sono "
                           "contenuti dati sensibili."_qs});
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 2);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 2);
 }
 
 TEST_F(ListePrincipali, EachListsArrowShowsTheOrderItsLoadGave)
@@ -247,26 +246,28 @@ TEST_F(ListePrincipali, EachListsArrowShowsTheOrderItsLoadGave)
         return std::pair{h->sortIndicatorSection(), h->sortIndicatorOrder()};
     };
     // Companies come in name order.
-    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(3, Qt::AscendingOrder));
+    EXPECT_EQ(freccia(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)), std::pair(3, Qt::AscendingOrder));
     // The user's sort moves the arrow; the next load puts it back where the rows are.
-    finestra->ASG_Dati->horizontalHeader()->sectionClicked(2);
-    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(2, Qt::AscendingOrder));
-    finestra->ASG_Dati->horizontalHeader()->sectionClicked(2);
-    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(2, Qt::DescendingOrder));
+    test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(freccia(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)), std::pair(2, Qt::AscendingOrder));
+    test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(freccia(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)), std::pair(2, Qt::DescendingOrder));
     EXPECT_EQ(finestra->Modello(1).Testo(0, 3), u"Alfa Bis"_qs);
     finestra->CaricaAziende(false);
-    EXPECT_EQ(freccia(finestra->ASG_Dati), std::pair(3, Qt::AscendingOrder));
+    EXPECT_EQ(freccia(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)), std::pair(3, Qt::AscendingOrder));
 
-    Seleziona(finestra->ASG_Dati, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), 0);
     finestra->VaiAllaScheda(2);
-    EXPECT_EQ(freccia(finestra->ASG_DatiReparti), std::pair(1, Qt::AscendingOrder));
-    Seleziona(finestra->ASG_DatiReparti, 0);
+    EXPECT_EQ(freccia(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs)), std::pair(1, Qt::AscendingOrder));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), 0);
     finestra->VaiAllaScheda(3);
-    EXPECT_EQ(freccia(finestra->ASG_DatiDipendenti), std::pair(1, Qt::AscendingOrder));
-    Seleziona(finestra->ASG_DatiDipendenti, 0);
+    EXPECT_EQ(freccia(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)),
+              std::pair(1, Qt::AscendingOrder));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), 0);
     finestra->VaiAllaScheda(4);
     // Visits, the latest first.
-    EXPECT_EQ(freccia(finestra->ASG_DatiVisiteEsami), std::pair(0, Qt::DescendingOrder));
+    EXPECT_EQ(freccia(test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs)),
+              std::pair(0, Qt::DescendingOrder));
 }
 
 TEST_F(ListePrincipali, NoCompanyNoDepartments)
@@ -274,29 +275,31 @@ TEST_F(ListePrincipali, NoCompanyNoDepartments)
     Avvia(kAmministratore, false);
     finestra->VaiAllaScheda(2);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"E' necessario selezionare prima l'Azienda."_qs});
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 0);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 0);
 }
 
 TEST_F(ListePrincipali, RefreshButtonsOfANetworkInstallationReloadTheirList)
 {
     Avvia(kAmministratore, true, {}, u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S'"_qs);
-    EXPECT_TRUE(finestra->PSB_AggiornaAzienda->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_AggiornaAzienda"_qs)->isVisibleTo(finestra.get()));
     ASSERT_EQ(finestra->Modello(1).rowCount(), 2);
-    Seleziona(finestra->ASG_Dati, 1);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), 1);
     // Another workstation adds a company in front of the selected one.
     a.Apri(u"Studio.fdb"_qs)->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (3, 'AAA SPA', 'S')"_qs);
     EXPECT_EQ(finestra->Modello(1).rowCount(), 2);
-    finestra->PSB_AggiornaAzienda->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_AggiornaAzienda"_qs)->click();
     EXPECT_EQ(finestra->Modello(1).rowCount(), 3);
-    EXPECT_EQ(finestra->ASG_Dati->currentIndex().row(), 1) << "the same row number";
-    EXPECT_EQ(finestra->L_AziAtt->text(), u"2 aziende attive"_qs);
+    EXPECT_EQ(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)->currentIndex().row(), 1) << "the same row number";
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziAtt"_qs)->text(), u"2 aziende attive"_qs);
 }
 
 TEST_F(ListePrincipali, RefreshButtonsAreHiddenOnASingleWorkstation)
 {
     Avvia(kAmministratore, false);
-    for (QPushButton *p : {finestra->PSB_AggiornaAzienda, finestra->PSB_AggiornaReparto,
-                           finestra->PSB_AggiornaDipendente, finestra->PSB_AggiornaVisita})
+    for (QPushButton *p : {test::Controllo<QPushButton>(*finestra, u"PSB_AggiornaAzienda"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_AggiornaReparto"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_AggiornaDipendente"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_AggiornaVisita"_qs)})
         EXPECT_FALSE(p->isVisibleTo(finestra.get())) << p->objectName().toStdString();
 }
 
@@ -306,12 +309,12 @@ TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount
                              "<Confronti><IsClienteMorvedi>Morvedi</IsClienteMorvedi></Confronti>"_qs);
     core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     Avvia(kAmministratore);
-    EXPECT_EQ(finestra->L_AziAtt->text(), u" data ultima vis."_qs) << "no visits yet";
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziAtt"_qs)->text(), u" data ultima vis."_qs) << "no visits yet";
     auto db = a.Apri(u"Studio.fdb"_qs);
     db->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS) VALUES (1, 1, 1, '2026-03-04')"_qs);
     db->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS) VALUES (2, 1, 2, '2025-11-20')"_qs);
     finestra->AggiornaContaAziendeAttive();
-    EXPECT_EQ(finestra->L_AziAtt->text(), u"04/03/2026 data ultima vis."_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*finestra, u"L_AziAtt"_qs)->text(), u"04/03/2026 data ultima vis."_qs);
     test::SpegniInterruttori();
 }
 
@@ -324,36 +327,37 @@ TEST_F(ListePrincipali, WithoutASavedLayoutEveryListShowsItsRowsOnOneLineUncut)
             db->Esegui(QString::fromUtf8(sql));
     }
     ASSERT_TRUE(finestra->CaricaAziende(false));
-    ControllaSuUnaRiga(finestra->ASG_Dati);
-    EXPECT_GE(finestra->ASG_Dati->columnWidth(3), 275) << "the company name keeps its set width";
+    ControllaSuUnaRiga(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs));
+    EXPECT_GE(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)->columnWidth(3), 275)
+        << "the company name keeps its set width";
     EXPECT_EQ(TitoloSopra("ASG_Dati"), u"Aziende"_qs);
 
-    Seleziona(finestra->ASG_Dati, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), 0);
     ASSERT_EQ(finestra->GetCodiceAziendaSelezionata(), 1);
     finestra->VaiAllaScheda(2);
-    ControllaSuUnaRiga(finestra->ASG_DatiReparti);
+    ControllaSuUnaRiga(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs));
     EXPECT_EQ(TitoloSopra("ASG_DatiReparti"), u"Reparti"_qs);
 
-    Seleziona(finestra->ASG_DatiReparti, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), 0);
     finestra->VaiAllaScheda(3);
     ASSERT_EQ(finestra->Modello(3).Testo(0, 1), u"ROSSI MARIO"_qs);
-    ControllaSuUnaRiga(finestra->ASG_DatiDipendenti);
+    ControllaSuUnaRiga(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs));
     EXPECT_EQ(TitoloSopra("ASG_DatiDipendenti"), u"Dipendenti -     (*) Dati ultima visita medica"_qs);
 
-    Seleziona(finestra->ASG_DatiDipendenti, 0);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), 0);
     finestra->VaiAllaScheda(4);
     ASSERT_EQ(finestra->LivelloCaricato(), 4);
     EXPECT_EQ(finestra->GetCodiceVisitaSelezionata(), 11);
-    ControllaSuUnaRiga(finestra->ASG_DatiVisiteEsami);
-    EXPECT_TRUE(finestra->ASG_DatiVisiteEsami->isColumnHidden(13));
+    ControllaSuUnaRiga(test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs));
+    EXPECT_TRUE(test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs)->isColumnHidden(13));
     EXPECT_EQ(TitoloSopra("ASG_DatiVisiteEsami"), u"Visite"_qs);
 }
 
 TEST_F(ListePrincipali, SavedColumnWidthsComeBackWithTheList)
 {
     Avvia(kAmministratore);
-    QHeaderView *aziende = finestra->ASG_Dati->horizontalHeader();
-    EXPECT_EQ(finestra->ASG_Dati->contextMenuPolicy(), Qt::CustomContextMenu);
+    QHeaderView *aziende = test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)->horizontalHeader();
+    EXPECT_EQ(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs)->contextMenuPolicy(), Qt::CustomContextMenu);
     aziende->resizeSection(1, 333);
     finestra->SalvaLarghezzeGriglia();
     EXPECT_TRUE(QFile::exists(core::GetCartellaUtenteApplicazione() + u"GrigliaAziende.ini"_qs));

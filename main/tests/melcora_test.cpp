@@ -7,6 +7,8 @@
 
 #include "core/files/cartelle.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/ml_dtedit.h"
+#include "tests/support/controlli.h"
 #include "tests/support/documentiufficio.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -96,14 +98,14 @@ protected:
     {
         a.Messaggi().Pulisci();
         AlProssimoDialogo<core::TF_Filtro_Da_Data_A_Data>([conferma](core::TF_Filtro_Da_Data_A_Data *f) {
-            f->ui.MLDTE_DaDataVis->ImpostaData(QDate(kAnno.toInt(), 1, 1));
-            f->ui.MLDTE_ADataVis->ImpostaData(QDate(kAnno.toInt(), 12, 31));
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(kAnno.toInt(), 1, 1));
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(kAnno.toInt(), 12, 31));
             if (conferma)
-                f->ui.PSB_Salva->click();
+                test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
             else
                 f->reject();
         });
-        finestra->PSB_PervinaMelcora->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_PervinaMelcora"_qs)->click();
     }
     QStringList Foglio()
     {
@@ -119,7 +121,7 @@ protected:
 
 TEST_F(Melcora, TheCopiedTemplateGetsARowPerPricedLineAndTheirTotal)
 {
-    EXPECT_TRUE(finestra->PSB_PervinaMelcora->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_PervinaMelcora"_qs)->isVisibleTo(finestra.get()));
     SvuotaDesktop();
     ScriviModello();
     Esegui();
@@ -188,15 +190,15 @@ protected:
 
 TEST_F(FoglioVisite, TheWrittenSheetReadsBackAsItsGridWithDatesAndCodesAsText)
 {
-    ASSERT_TRUE(finestra->PSB_EsportaVisite->isVisibleTo(finestra.get()));
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_EsportaVisite"_qs)->isVisibleTo(finestra.get()));
     const QDate da(kAnno.toInt(), 1, 1), al(kAnno.toInt(), 12, 31);
     AlProssimoDialogo<core::TF_Filtro_Da_Data_A_Data>([&](core::TF_Filtro_Da_Data_A_Data *f) {
-        f->ui.MLDTE_DaDataVis->ImpostaData(da);
-        f->ui.MLDTE_ADataVis->ImpostaData(al);
-        f->ui.PSB_Salva->click();
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(da);
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(al);
+        test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
     });
     a.Messaggi().Pulisci();
-    finestra->PSB_EsportaVisite->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_EsportaVisite"_qs)->click();
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'\n').toStdString();
     ASSERT_EQ(aperture.Percorsi().size(), 1);
     const QString file = aperture.Percorsi().first();

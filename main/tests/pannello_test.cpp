@@ -13,6 +13,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/tabellabloccata.h"
 
@@ -47,7 +48,7 @@ INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('segreter
     ~Pannello() override
     {
         core::UtenteCorrente.clear();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         core::DocumentiDaProteggere.clear();
     }
     // Runs the command (a button, or a menu entry) as the user and gives the messages shown;
@@ -274,8 +275,8 @@ TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
     }
     EXPECT_TRUE(QFileInfo::exists(inst.Cartella() + u"documenti/aziende/ALFA/ROSSI/referto.PDFZS"_qs));
     EXPECT_EQ(Flag(), u"S"_qs);
-    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-    EXPECT_TRUE(records::PersonalizzazioniCorrenti->GetGEST_DOC_CRY());
+    ASSERT_TRUE(records::PersonalizzazioniCaricate());
+    EXPECT_TRUE(test::Personalizzazioni()->GetGEST_DOC_CRY());
     EXPECT_TRUE(ascolto.studio.GetGEST_DOC_CRY());
     EXPECT_EQ(ascolto.cambi, 1);
 
@@ -296,8 +297,8 @@ TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
     }
     EXPECT_TRUE(QFileInfo::exists(inst.Cartella() + u"documenti/aziende/ALFA/ROSSI/referto.PDF"_qs));
     EXPECT_EQ(Flag(), u"N"_qs);
-    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-    EXPECT_FALSE(records::PersonalizzazioniCorrenti->GetGEST_DOC_CRY());
+    ASSERT_TRUE(records::PersonalizzazioniCaricate());
+    EXPECT_FALSE(test::Personalizzazioni()->GetGEST_DOC_CRY());
     EXPECT_EQ(ascolto.cambi, 2);
 }
 
@@ -325,7 +326,7 @@ TEST_F(Pannello, ARefusedSwitchIsShownAndChangesNothing)
     EXPECT_TRUE(messaggi.Messaggi().last().dettagli.contains(u"riga bloccata"_qs))
         << messaggi.Messaggi().last().dettagli.toStdString();
     EXPECT_EQ(Flag(), u"N"_qs);
-    EXPECT_FALSE(records::PersonalizzazioniCorrenti);
+    EXPECT_FALSE(records::PersonalizzazioniCaricate());
     EXPECT_EQ(ascolto.cambi, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/start/accesso.h"
 #include "shell/start/f_login.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "tests/support/controlli.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/sceltaditest.h"
 
@@ -201,8 +202,8 @@ TEST_F(Ricerca, GoingToAResultBringsTheMainWindowThere)
         Cerca(*d, u"VERDI"_qs);
         d->PSB_Vai->click();
     });
-    finestra->PSB_RicercaDipendente->click();
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 2);
+    test::Controllo<QPushButton>(*finestra, u"PSB_RicercaDipendente"_qs)->click();
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 2);
     EXPECT_EQ(finestra->LivelloCaricato(), 3);
     EXPECT_EQ(finestra->GetCodiceDipendenteSelezionato(), 2);
     EXPECT_EQ(finestra->CodiceAziendaSelezionata(), 1);
@@ -219,7 +220,7 @@ TEST_F(Ricerca, GoingToAResultBringsTheMainWindowThere)
                   QStringList{u"Vuoi andare al'azienda correntemente selezionata \"GAMMA SRL\" ?"_qs});
     });
     finestra->Ricerca();
-    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 0);
+    EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 0);
     EXPECT_EQ(finestra->GetCodiceAziendaSelezionata(), 3);
 }
 

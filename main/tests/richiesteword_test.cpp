@@ -5,11 +5,12 @@
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/ui/f_seleziona.h"
-#include "tests/support/ufficioinstallato.h"
+#include "tests/support/controlli.h"
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
+#include "tests/support/ufficioinstallato.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -98,7 +99,7 @@ TEST_F(RichiesteWord, ADocumentStillInUseIsNamedInsteadOfFilled)
 TEST_F(RichiesteWord, RequestLetterIntoTheEmployeesFolder)
 {
     finestra->VaiAllaScheda(3);
-    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"1"_qs));
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs));
     const QString modello = u"richiesta impegnativa 427.doc"_qs;
     int scelte = 0;
     const auto t = QuandoModale([&](QWidget *w) {
@@ -107,11 +108,11 @@ TEST_F(RichiesteWord, RequestLetterIntoTheEmployeesFolder)
             return;
         w->setProperty("rispostoRichiesta", true);
         ++scelte;
-        QListWidget *elenco = scelta->ui.ChLB_Elenco;
+        QListWidget *elenco = test::Controllo<QListWidget>(*scelta, u"ChLB_Elenco"_qs);
         for (int i = 0; i < elenco->count(); ++i)
             if (elenco->item(i)->text() == modello)
                 elenco->item(i)->setCheckState(Qt::Checked);
-        scelta->ui.PSB_Salva->click();
+        test::Controllo<QAbstractButton>(*scelta, u"PSB_Salva"_qs)->click();
     });
     finestra->PSB_StampaDipZolteraClick();
     EXPECT_EQ(Messaggi(), QStringList{u"Non è stato trovato il prototipo."_qs});

@@ -10,8 +10,9 @@
 #include "reports/widgets/f_statisticaidonei.h"
 #include "reports/widgets/f_statistichegenerale.h"
 #include "reports/widgets/f_statistichevisitemansione.h"
-#include "tests/support/dialoghimodali.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "tests/support/controlli.h"
+#include "tests/support/dialoghimodali.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -28,12 +29,12 @@ namespace {
 void ScegliTipo(const QString &tipo, std::function<void()> dopo = {})
 {
     AlProssimoDialogo<core::TF_Seleziona>([tipo, dopo](core::TF_Seleziona *d) {
-        const auto voci = d->ui.LB_Elenco->findItems(tipo, Qt::MatchExactly);
+        const auto voci = test::Controllo<QListWidget>(*d, u"LB_Elenco"_qs)->findItems(tipo, Qt::MatchExactly);
         ASSERT_EQ(voci.size(), 1) << tipo.toStdString();
-        d->ui.LB_Elenco->setCurrentItem(voci.front());
+        test::Controllo<QListWidget>(*d, u"LB_Elenco"_qs)->setCurrentItem(voci.front());
         if (dopo)
             QTimer::singleShot(0, dopo);
-        d->ui.PSB_Salva->click();
+        test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
     });
 }
 
@@ -48,7 +49,7 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
             f->findChild<QToolButton *>(u"PSB_Esci"_qs)->click();
         });
     });
-    finestra->PSB_Scadenze->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Scadenze"_qs)->click();
     EXPECT_TRUE(aperta);
 
     aperta = false;
@@ -59,7 +60,7 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
                 f->findChild<QToolButton *>(u"PSB_Esci"_qs)->click();
             });
     });
-    finestra->PSB_Scadenze->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Scadenze"_qs)->click();
     EXPECT_TRUE(aperta);
 
     bool pagamenti = false;
@@ -69,7 +70,7 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
             f->reject();
         });
     });
-    finestra->PSB_Scadenze->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Scadenze"_qs)->click();
     EXPECT_TRUE(pagamenti);
 
     bool attivita = false;
@@ -79,7 +80,7 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
             f->reject();
         });
     });
-    finestra->PSB_Scadenze->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Scadenze"_qs)->click();
     EXPECT_TRUE(attivita);
 }
 
@@ -112,7 +113,7 @@ TEST_F(Comandi, TheDeadlineKindsOpenTheirWindows)
                 qobject_cast<QDialog *>(w)->accept();
             }
         });
-        finestra->PSB_Scadenze->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_Scadenze"_qs)->click();
         EXPECT_EQ(aperta, c.didascalia) << c.tipo.toStdString();
     }
 }
@@ -129,8 +130,8 @@ TEST_F(Comandi, TheSuspendedFitnessButtonOpensItsList)
             f->accept();
         }
     });
-    finestra->PSB_IdoSos->setEnabled(true);
-    finestra->PSB_IdoSos->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_IdoSos"_qs)->setEnabled(true);
+    test::Controllo<QPushButton>(*finestra, u"PSB_IdoSos"_qs)->click();
     EXPECT_TRUE(senzaElabora);
 }
 
@@ -152,7 +153,7 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
                 f->reject();
             });
         });
-        finestra->PSB_Statistiche->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_Statistiche"_qs)->click();
         EXPECT_EQ(aperta, c.tipo) << c.tipo;
     }
 
@@ -163,7 +164,7 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
             f->reject();
         });
     });
-    finestra->PSB_Statistiche->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Statistiche"_qs)->click();
     EXPECT_TRUE(idonei);
 
     bool mese = false;
@@ -173,7 +174,7 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
             f->reject();
         });
     });
-    finestra->PSB_Statistiche->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Statistiche"_qs)->click();
     EXPECT_TRUE(mese);
 
     bool mansioni = false;
@@ -183,7 +184,7 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
             f->reject();
         });
     });
-    finestra->PSB_Statistiche->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Statistiche"_qs)->click();
     EXPECT_TRUE(mansioni);
 }
 

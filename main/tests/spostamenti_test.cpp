@@ -2,9 +2,10 @@
 #include "main/tests/finestramain.h"
 #include "shell/start/tests/ambienteavvio.h"
 
+#include "forms/visit/f_cambiarepartoazienda.h"
 #include "services/grigliaaziende.h"
 #include "services/modellogriglia.h"
-#include "forms/visit/f_cambiarepartoazienda.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QComboBox>
@@ -29,15 +30,16 @@ protected:
     // Down to the employees of company 1, department 5.
     void VaiAiDipendenti(int azienda = 1, int reparto = 5)
     {
-        Seleziona(finestra->ASG_Dati, Riga(1, QString::number(azienda), services::kColonnaCodiceAzienda));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                  Riga(1, QString::number(azienda), services::kColonnaCodiceAzienda));
         finestra->VaiAllaScheda(2);
-        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, QString::number(reparto)));
         finestra->VaiAllaScheda(3);
         a.Messaggi().Pulisci();
     }
     void SelezionaDipendenti(const QList<int> &codici)
     {
-        QItemSelectionModel *s = finestra->ASG_DatiDipendenti->selectionModel();
+        QItemSelectionModel *s = test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->selectionModel();
         s->clearSelection();
         for (int codice : codici)
             s->select(finestra->Modello(3).index(Riga(3, QString::number(codice)), 0),
@@ -95,20 +97,20 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
         if (conferma)
             d.PSB_Salva->click();
     });
-    finestra->ASG_DatiDipendenti->selectionModel()->clearSelection();
+    test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->selectionModel()->clearSelection();
     finestra->CambiaRepartoDipendente();
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_TRUE(dialoghi.isEmpty());
 
     // One: the dialog offers the company's other departments; cancelled, it moves nobody.
     SelezionaDipendenti({2});
-    finestra->PSB_CambiaRepartoDipendente->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_CambiaRepartoDipendente"_qs)->click();
     EXPECT_EQ(offerti, QStringList{u"|Vuoto"_qs});
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(Codici().size(), 4);
     EXPECT_EQ(Reparto(2), 5);
     conferma = true;
-    finestra->PSB_CambiaRepartoDipendente->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_CambiaRepartoDipendente"_qs)->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Cambio reparto ultimato."_qs});
     EXPECT_EQ(Codici(), (QStringList{u"4"_qs, u"3"_qs, u"1"_qs}));
     EXPECT_EQ(Reparto(2), 6);
@@ -162,7 +164,7 @@ TEST_F(Spostamenti, CompanyMovesRewriteTheRows)
         d.PSB_Salva->click();
     });
     SelezionaDipendenti({2});
-    finestra->PSB_CambiaAziendaDipendente->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_CambiaAziendaDipendente"_qs)->click();
     EXPECT_EQ(offerti, QStringList{u"|BETA SRL|GAMMA SRL"_qs}) << "every other company";
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Cambio azienda ultimato."_qs});
     const int verdi = Riga(3, u"2"_qs);

@@ -3,19 +3,20 @@
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
 
-#include "core/files/cartelle.h"
 #include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
 #include "core/identity/catalogodocumenti.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/f_seleziona.h"
 #include "core/ui/ml_dtedit.h"
 #include "documents/output/rapporti/tests/pdfdocumenti.h"
 #include "forms/registry/f_selezionastampe.h"
-#include "tests/support/installazionediprova.h"
-#include "tests/support/strumentipdf.h"
-#include "core/ui/f_seleziona.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
+#include "tests/support/strumentipdf.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -56,7 +57,7 @@ protected:
                 return;
             w->setProperty("rispostoStampe", true);
             if (auto *scelta = qobject_cast<core::TF_Seleziona *>(w)) {
-                QListWidget *elenco = scelta->ui.LB_Elenco;
+                QListWidget *elenco = test::Controllo<QListWidget>(*scelta, u"LB_Elenco"_qs);
                 QSet<int> tipi;
                 for (int i = 0; i < elenco->count(); ++i) {
                     tipi.insert(elenco->item(i)->data(Qt::UserRole).toInt());
@@ -64,7 +65,7 @@ protected:
                         elenco->setCurrentRow(i);
                 }
                 offerti.append(tipi);
-                scelta->ui.PSB_Salva->click();
+                test::Controllo<QAbstractButton>(*scelta, u"PSB_Salva"_qs)->click();
             } else if (auto *cartella = qobject_cast<QFileDialog *>(w)) {
                 dialoghi << u"cartella "_qs + cartella->windowTitle();
                 cartella->reject();
@@ -120,10 +121,12 @@ protected:
                 aperteSpuntate.append(spuntate);
                 d->I_Conferma->click();
             } else if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
-                f->ui.MLDTE_DaDataVis->ImpostaData(QDate(QDate::currentDate().year(), 1, 1));
-                f->ui.MLDTE_ADataVis->ImpostaData(QDate(QDate::currentDate().year(), 12, 31));
-                f->ui.MLCHB_DocDip->setChecked(false);
-                f->ui.PSB_Salva->click();
+                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)
+                    ->ImpostaData(QDate(QDate::currentDate().year(), 1, 1));
+                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)
+                    ->ImpostaData(QDate(QDate::currentDate().year(), 12, 31));
+                test::Controllo<QAbstractButton>(*f, u"MLCHB_DocDip"_qs)->setChecked(false);
+                test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
             } else if (auto *p = qobject_cast<QPrintPreviewDialog *>(w)) {
                 ++anteprime;
                 p->reject();
@@ -154,8 +157,9 @@ TEST_F(Stampe, QuickPrintsRunTheChooserAndWriteTheirPdfs)
     // The company's certificates of this year: Rossi's medical visit, merged and shown.
     {
         const auto t = RispondiVeloci({3});
-        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
-        finestra->PSB_StampaFlashAzienda->click();
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                  Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashAzienda"_qs)->click();
     }
     ASSERT_EQ(consegna.mostrati.size(), 1) << a.Messaggi().Testi().join(u'\n').toStdString();
     EXPECT_TRUE(consegna.mostrati[0].contains(u" MULTIPLA - PERIODO DAL 0101"_qs + kAnno)) << consegna.mostrati[0].toStdString();
@@ -168,7 +172,7 @@ TEST_F(Stampe, QuickPrintsRunTheChooserAndWriteTheirPdfs)
     QStringList prima = Pdf();
     {
         const auto t = RispondiVeloci({6});
-        finestra->PSB_StampaVeloceDip->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaVeloceDip"_qs)->click();
     }
     QStringList nuovi = Pdf();
     for (const QString &f : std::as_const(prima))
@@ -180,13 +184,13 @@ TEST_F(Stampe, QuickPrintsRunTheChooserAndWriteTheirPdfs)
 
     // Back on the selected visit the visit's quick print is enabled, and on a row change.
     finestra->VaiAllaScheda(4);
-    EXPECT_TRUE(finestra->PSB_StampaFlashVisita->isEnabled());
-    finestra->PSB_StampaFlashVisita->setEnabled(false);
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashVisita"_qs)->isEnabled());
+    test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashVisita"_qs)->setEnabled(false);
     SelezionaVisita(12);
-    EXPECT_TRUE(finestra->PSB_StampaFlashVisita->isEnabled());
-    finestra->PSB_StampaFlashVisita->setEnabled(false);
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashVisita"_qs)->isEnabled());
+    test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashVisita"_qs)->setEnabled(false);
     finestra->AggiornaLista(4);
-    EXPECT_TRUE(finestra->PSB_StampaFlashVisita->isEnabled());
+    EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashVisita"_qs)->isEnabled());
 
     // The medical visit's chooser opens on its certificate and record; the certificate goes
     // to the visit's folder.
@@ -194,7 +198,7 @@ TEST_F(Stampe, QuickPrintsRunTheChooserAndWriteTheirPdfs)
     prima = Pdf();
     {
         const auto t = RispondiVeloci({1});
-        finestra->PSB_StampaFlashVisita->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashVisita"_qs)->click();
     }
     nuovi = Pdf();
     for (const QString &f : std::as_const(prima))
@@ -210,7 +214,7 @@ TEST_F(Stampe, QuickPrintsRunTheChooserAndWriteTheirPdfs)
     a.Messaggi().Pulisci();
     {
         const auto t = RispondiVeloci({});
-        finestra->PSB_StampaFlashVisita->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaFlashVisita"_qs)->click();
     }
     EXPECT_EQ(aperteSpuntate.size(), 3);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Non sono presenti stampe veloci per questo tipo di visita / esame."_qs});
@@ -226,12 +230,13 @@ TEST_F(Stampe, CatalogPrintsOfTheTabsGoToTheDispatcher)
     const QList<RegistratoreStampe::Chiamata> &stampe = finestre.stampe.stampe;
     {
         const auto t = Rispondi(tipoAzienda);
-        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
-        finestra->PSB_StampaAzienda->click();
+        Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                  Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaAzienda"_qs)->click();
     }
     ASSERT_EQ(stampe.size(), 1);
     EXPECT_EQ(std::tuple(stampe[0].tipo, stampe[0].azienda), std::tuple(tipoAzienda, 1)) << "the company loaded";
-    EXPECT_EQ(stampe[0].richiesta.griglia, finestra->ASG_Dati);
+    EXPECT_EQ(stampe[0].richiesta.griglia, test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs));
     ASSERT_EQ(offerti.size(), 1);
     EXPECT_EQ(offerti[0], aziende);
 
@@ -244,14 +249,14 @@ TEST_F(Stampe, CatalogPrintsOfTheTabsGoToTheDispatcher)
     {
         const auto t = Rispondi(tipoVisita);
         SelezionaVisita(11);
-        finestra->PSB_StampaVisita->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaVisita"_qs)->click();
         ASSERT_EQ(stampe.size(), 2);
         EXPECT_EQ(std::tuple(stampe[1].tipo, stampe[1].visita), std::tuple(tipoVisita, 11)) << "the visit loaded";
         ASSERT_EQ(offerti.size(), 2);
         EXPECT_EQ(offerti[1], visita);
-        finestra->ASG_DatiVisiteEsami->setCurrentIndex({});
+        test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs)->setCurrentIndex({});
         a.Messaggi().Pulisci();
-        finestra->PSB_StampaVisita->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaVisita"_qs)->click();
     }
     EXPECT_EQ(stampe.size(), 2);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
@@ -266,21 +271,22 @@ TEST_F(Stampe, EmployeeTemplatePrintForSeveralEmployees)
     finestra->VaiAllaScheda(3);
     ASSERT_TRUE(Categoria(Bit(4)).contains(112));
     for (const char *codice : {"1", "2", "4"})
-        finestra->ASG_DatiDipendenti->selectionModel()->select(
-            finestra->Modello(3).index(Riga(3, QString::fromLatin1(codice)), 0),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)
+            ->selectionModel()
+            ->select(finestra->Modello(3).index(Riga(3, QString::fromLatin1(codice)), 0),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     // Renamed elsewhere meanwhile: the printed rows are read again, the others not.
     altra->Esegui(u"UPDATE DIPENDENTI SET NOM_DIP = NOM_DIP || ' BIS'"_qs);
     RegistratoreAperture aperture;
     {
         const auto t = Rispondi(112);
-        finestra->PSB_StampaDipendente->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_StampaDipendente"_qs)->click();
     }
     EXPECT_EQ(dialoghi, (QStringList{u"cartella Selezionare la cartella dove salvare i documenti"_qs, u"tipo stampa"_qs}));
     ASSERT_EQ(finestre.stampe.stampe.size(), 1);
     const documents::RichiestaStampaDocumento &r = finestre.stampe.stampe[0].richiesta;
     EXPECT_EQ(std::tuple(r.tipo, r.cartella, r.comePdf), std::tuple(112, core::GetCartellaDesktop(), true));
-    EXPECT_EQ(r.griglia, finestra->ASG_DatiDipendenti);
+    EXPECT_EQ(r.griglia, test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs));
     // Top to bottom, as the list shows them.
     EXPECT_EQ(r.dipendentiSelezionati, (QList<int>{4, 1, 2}));
     const services::TModelloGriglia &m = finestra->Modello(3);

@@ -6,6 +6,7 @@
 
 #include "core/files/cartelle.h"
 #include "core/ui/dialogocaricamentoincorso.h"
+#include "tests/support/controlli.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,7 +155,7 @@ TEST_F(Utilita, ARightClickOnUtilitaPopsTheMenuUpAndAClickOpensThePanel)
     Crea();
     Avvia(kAdmin);
     // The menu shows at once, without waiting for its choice.
-    emit finestra->PSB_Utilita->customContextMenuRequested(QPoint(2, 2));
+    emit test::Controllo<QPushButton>(*finestra, u"PSB_Utilita"_qs)->customContextMenuRequested(QPoint(2, 2));
     QWidget *menu = QApplication::activePopupWidget();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->objectName(), u"PUP_Utilita"_qs);
@@ -166,7 +167,7 @@ TEST_F(Utilita, ARightClickOnUtilitaPopsTheMenuUpAndAClickOpensThePanel)
             d->reject();
         }
     });
-    finestra->PSB_Utilita->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_Utilita"_qs)->click();
     EXPECT_EQ(aperte, QStringList{u"F_PannelloDiControllo"_qs});
 }
 
@@ -174,7 +175,7 @@ TEST_F(Utilita, TheMenuOutlivesTheCommandItsClickChose)
 {
     Crea();
     Avvia(kAdmin);
-    emit finestra->PSB_Utilita->customContextMenuRequested(QPoint(2, 2));
+    emit test::Controllo<QPushButton>(*finestra, u"PSB_Utilita"_qs)->customContextMenuRequested(QPoint(2, 2));
     const QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);
     // The tables window shows the program's progress dialog while it loads, which lets
@@ -207,7 +208,7 @@ TEST_F(Utilita, TheMenuOutlivesTheCommandItsClickChose)
     EXPECT_TRUE(menu && menu->isHidden());
 
     // The next showing replaces it.
-    emit finestra->PSB_Utilita->customContextMenuRequested(QPoint(2, 2));
+    emit test::Controllo<QPushButton>(*finestra, u"PSB_Utilita"_qs)->customContextMenuRequested(QPoint(2, 2));
     EXPECT_TRUE(menu.isNull());
     ASSERT_TRUE(QApplication::activePopupWidget());
     QApplication::activePopupWidget()->close();

@@ -95,7 +95,8 @@ private:
 class Creazione
 {
 public:
-    Creazione(const ParametriNuovaVisita &p, Database *db, TR_Personalizzazioni &impostazioni, bool duplicaScadenza)
+    Creazione(const ParametriNuovaVisita &p, Database *db, const TR_Personalizzazioni &impostazioni,
+              bool duplicaScadenza)
         : m_p(p)
         , m_db(db)
         , m_impostazioni(impostazioni)
@@ -119,7 +120,7 @@ private:
     QDate scadenza() const { return m_mesi > 0 ? CalcolaDataScadenza(m_p.dataVisita, m_mesi) : QDate(); }
     TipoEsame tipoEsame(const TR_Visita &v) const { return TipoEsame(m_contesto.Esame(v.GetCOD_ESA())); }
     // The description of the settings' result entry of the code.
-    QString risultatoImpostato(int codice, TR_Risultati *(TR_Personalizzazioni::*voce)())
+    QString risultatoImpostato(int codice, TR_Risultati *(TR_Personalizzazioni::*voce)() const)
     {
         const std::optional<QString> letta = m_contesto.DescrizioneRisultato(codice);
         return letta ? *letta : (m_impostazioni.*voce)()->GetDESCRIZ();
@@ -143,7 +144,7 @@ private:
 
     const ParametriNuovaVisita &m_p;
     Database *m_db;
-    TR_Personalizzazioni &m_impostazioni;
+    const TR_Personalizzazioni &m_impostazioni;
     bool m_duplicaScadenza;
     ContestoNuoveVisite &m_contesto;
     int m_mesi;
@@ -381,14 +382,14 @@ Esito CreaNuovaVisitaConEsito(const ParametriNuovaVisita &parametri, int &codice
     QString errore;
     try {
         db = DatabaseOPredefinito(db);
-        TR_Personalizzazioni *impostazioni = parametri.impostazioni ? parametri.impostazioni
-                                                                    : PersonalizzazioniCorrenti.get();
+        const TR_Personalizzazioni *impostazioni = parametri.impostazioni ? parametri.impostazioni
+                                                                    : PersonalizzazioniCaricate();
         if (!impostazioni) {
             errore = u"Impostazioni dello studio non leggibili."_qs;
         } else {
             // The deadline of a copy follows the settings of the start.
-            const bool duplicaScadenza = PersonalizzazioniCorrenti ? PersonalizzazioniCorrenti->GetDUP_DAT_VIS_1T()
-                                                                   : impostazioni->GetDUP_DAT_VIS_1T();
+            const TR_Personalizzazioni *avvio = PersonalizzazioniCaricate();
+            const bool duplicaScadenza = (avvio ? avvio : impostazioni)->GetDUP_DAT_VIS_1T();
             UnitOfWork lavoro(db);
             // A lone creation reads through a run of its own: one way of reading for both.
             ParametriNuovaVisita p = parametri;

@@ -47,7 +47,7 @@ struct ParametriNuovaVisita {
     QString anamnesiIntercorrente; // ANA_INT when not empty (new visit only)
     // The practice settings to follow (the caller's, which the creation may fill lazily);
     // nullptr takes the row loaded for the run.
-    TR_Personalizzazioni *impostazioni = nullptr;
+    const TR_Personalizzazioni *impostazioni = nullptr;
     // The deadline months of codiceScadenza when a batch has them for its run; nullopt reads
     // them for this visit.
     std::optional<int> mesiScadenza;

@@ -19,7 +19,14 @@ const QString MessaggioPersonalizzazioniCreate =
     u"Le impostazioni dello studio non erano presenti: sono state create quelle predefinite. "
     u"Controllarle in Utilità -> Personalizzazioni."_qs;
 
+namespace {
 std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;
+} // namespace
+
+const TR_Personalizzazioni *PersonalizzazioniCaricate()
+{
+    return PersonalizzazioniCorrenti.get();
+}
 
 void SostituisciPersonalizzazioniCorrenti(std::unique_ptr<TR_Personalizzazioni> nuove)
 {
@@ -258,7 +265,7 @@ void TR_Personalizzazioni::CreaCopia(const TMyRecord &sorgente)
 VORKAN_PORTALE_IN_CHIARO(VORKAN_ACCESSO_IN_CHIARO)
 #undef VORKAN_ACCESSO_IN_CHIARO
 
-TR_Risultati *TR_Personalizzazioni::cercaRisultato(std::unique_ptr<TR_Risultati> &voce, int codice)
+TR_Risultati *TR_Personalizzazioni::cercaRisultato(std::unique_ptr<TR_Risultati> &voce, int codice) const
 {
     if (!voce) {
         Database *db = nullptr;
@@ -279,9 +286,12 @@ TR_Risultati *TR_Personalizzazioni::cercaRisultato(std::unique_ptr<TR_Risultati>
     return voce.get();
 }
 
-TR_Risultati *TR_Personalizzazioni::GetRisultatoDefault() { return cercaRisultato(m_risultatoDefault, m_RIS_DEFAULT); }
+TR_Risultati *TR_Personalizzazioni::GetRisultatoDefault() const
+{
+    return cercaRisultato(m_risultatoDefault, m_RIS_DEFAULT);
+}
 
-TR_Risultati *TR_Personalizzazioni::GetRisultatoDefaultAudioSpiro()
+TR_Risultati *TR_Personalizzazioni::GetRisultatoDefaultAudioSpiro() const
 {
     return cercaRisultato(m_risultatoDefaultAudioSpiro, m_RIS_DEFAULT_AUSP);
 }

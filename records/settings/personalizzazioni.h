@@ -228,9 +228,9 @@ public:
     // The owned RISULTATI entries for RIS_DEFAULT and RIS_DEFAULT_AUSP, reloaded by the
     // current code on every call; when no entry has the code, or the search fails (logged),
     // the object keeps what it held (empty at first). The same object every time; the
-    // record frees it.
-    core::TR_Risultati *GetRisultatoDefault();
-    core::TR_Risultati *GetRisultatoDefaultAudioSpiro();
+    // record frees it. A cache, so the loaded row, which is read-only, can fill it.
+    core::TR_Risultati *GetRisultatoDefault() const;
+    core::TR_Risultati *GetRisultatoDefaultAudioSpiro() const;
 
     // Every column but the portal passwords, by name, as the statements write it: flags
     // "S"/"N", numbers in decimal, decimals as 1 or 0,5, letter codes, texts as they are.
@@ -280,7 +280,7 @@ private:
     void segretiSalvati();
     // Runs a write in its own transaction; it must touch exactly the one row.
     std::optional<core::RisultatoComando> scriviRigaUnica(const core::ComandoSql &comando);
-    core::TR_Risultati *cercaRisultato(std::unique_ptr<core::TR_Risultati> &voce, int codice);
+    core::TR_Risultati *cercaRisultato(std::unique_ptr<core::TR_Risultati> &voce, int codice) const;
     // The failure as last error, logged under what failed.
     void fallito(const char *cosa, const QString &errore);
 
@@ -295,8 +295,8 @@ private:
     QHash<QString, core::Segreto> m_segretiInScrittura;
     // The values as loaded or last saved by SalvaModifiche; empty on a new record.
     std::vector<core::Valore> m_letti;
-    std::unique_ptr<core::TR_Risultati> m_risultatoDefault;
-    std::unique_ptr<core::TR_Risultati> m_risultatoDefaultAudioSpiro;
+    mutable std::unique_ptr<core::TR_Risultati> m_risultatoDefault;
+    mutable std::unique_ptr<core::TR_Risultati> m_risultatoDefaultAudioSpiro;
 };
 
 class TRL_Personalizzazioni : public core::TMyRecordListOf<TR_Personalizzazioni>
@@ -325,19 +325,21 @@ private:
 // database's message in `errore` (logged), when the table cannot be read.
 [[nodiscard]] std::optional<bool> CaricaInstallazioneOffline(core::Database *db, QString &errore);
 
-// The settings row loaded at start-up, kept for the whole run; nullptr before that.
-extern std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;
-// Makes the row given PersonalizzazioniCorrenti and tells the installed settings
+// The settings row loaded at start-up, kept for the whole run; nullptr before that. For the
+// routines that take the row whole; one column is read through PersonalizzazioneCorrente.
+[[nodiscard]] const TR_Personalizzazioni *PersonalizzazioniCaricate();
+// Makes the row given the loaded one (nullptr: none) and tells the installed settings
 // interface's listeners.
 void SostituisciPersonalizzazioniCorrenti(std::unique_ptr<TR_Personalizzazioni> nuove);
-// That column of PersonalizzazioniCorrenti as it is now: off, 0 or empty while it holds no
-// row. The folders above the settings record read the practice settings this way.
+// That column of the loaded row as it is now: off, 0 or empty while no row is loaded. The
+// folders above the settings record read the practice settings this way.
 template<typename T> T PersonalizzazioneCorrente(T (TR_Personalizzazioni::*leggi)() const)
 {
-    return PersonalizzazioniCorrenti ? (PersonalizzazioniCorrenti.get()->*leggi)() : T();
+    const TR_Personalizzazioni *p = PersonalizzazioniCaricate();
+    return p ? (p->*leggi)() : T();
 }
 
-// The settings the folders below read, over PersonalizzazioniCorrenti as it is at each
+// The settings the folders below read, over the loaded row as it is at each
 // call: off and empty while it holds no row.
 class PersonalizzazioniCorrentiStudio final : public core::PersonalizzazioniStudio
 {
@@ -370,7 +372,7 @@ private:
 // Inserts the settings row with the initial values of its columns.
 core::Esito InserisciPersonalizzazioniPredefinite(core::Database *db = nullptr);
 
-// The start's load of PersonalizzazioniCorrenti. With no row the default row is
+// The start's load of the settings row. With no row the default row is
 // inserted and `avviso` gets the message for the administrator (empty otherwise); with
 // two or more rows, or when the row cannot be read, it fails and the start must end.
 core::Esito AvviaPersonalizzazioni(core::Database *db, QString *avviso);

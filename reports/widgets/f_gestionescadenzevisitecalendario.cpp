@@ -200,7 +200,7 @@ void TF_GestioneScadenzeVisiteCalendario::SelezionaGiorno(const QDate &giorno)
 
 void TF_GestioneScadenzeVisiteCalendario::ApriInWord()
 {
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     if (!p || p->GetTIPO_OFFICE() != 1)
         return;
     QString file = core::GetCartellaTemp() + u"Elenco visite in scadenza.docx"_qs;

@@ -368,7 +368,7 @@ void TF_ScadenzeVisite::mostraRisultato()
 
 void TF_ScadenzeVisite::ApriInWord()
 {
-    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const auto *p = records::PersonalizzazioniCaricate();
     const int tipo = p ? p->GetTIPO_OFFICE() : 0;
     if (tipo != 1 && tipo != 2)
         return;

@@ -2,6 +2,7 @@
 #include "services/cambiorepartoazienda.h"
 #include "services/lock.h"
 #include "services/tests/spostamentiditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/visibilitaditest.h"
 
 #include <QDirIterator>
@@ -185,11 +186,11 @@ TEST_F(Spostamenti, ExportedTargetAndLockedEmployeeAreRefused)
     EXPECT_FALSE(e.esito.ok);
     EXPECT_EQ(e.esito.messaggio, services::MessaggioAziendaEsportata);
     // On the portable copy itself every company is open.
-    records::PersonalizzazioniCorrenti->SetOFFLINE(true);
+    test::Personalizzazioni()->SetOFFLINE(true);
     e = EseguiCambioRepartoAzienda(10, InAzienda({}), db());
     EXPECT_TRUE(e.esito.ok) << e.esito.messaggio.toStdString();
-    records::PersonalizzazioniCorrenti->SetOFFLINE(false);
-    records::PersonalizzazioniCorrenti->SetINST_RETE(true);
+    test::Personalizzazioni()->SetOFFLINE(false);
+    test::Personalizzazioni()->SetINST_RETE(true);
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'N' WHERE COD_AZI = 2;\n"
              "INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK, POSTAZIONE) VALUES ('DIPENDENTI', 10, "
              "'bruno', '2026-01-10', 'altro 1');\n"_qs);

@@ -4,6 +4,7 @@
 #include "records/employee_visit/nuovavisita.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/tabellabloccata.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (1, 'Alfa', 'S');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (10, 1, 'ROSSI MARIO');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9301, 'ESAMI', 25, 'ECG', 'S');
 )SQL"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
-    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
 
     static records::ParametriNuovaVisita Parametri()
     {

@@ -3,6 +3,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/dxlink.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QRegularExpression>
@@ -103,13 +104,13 @@ protected:
         ImpostaCartella(m_referti.path());
         m_messaggi.ImpostaRisposta(mbSi);
     }
-    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
     // The setting stored and the start's copy read again, as the settings window does.
     static void ImpostaCartella(const QString &cartella)
     {
         (void)s_db->db().Esegui(
             ComandoSql::ConParametri(u"UPDATE PERSONALIZZAZIONI SET PATH_REF_DXL = ?"_qs, {Valore(cartella)}));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&s_db->db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(&s_db->db()));
     }
     QString Referto(const char16_t *nome) const { return m_referti.filePath(QString::fromUtf16(nome)); }
     EsitoRefertoDxLink Preleva() { return PrelevaRefertoDxLink(m_destinazione); }

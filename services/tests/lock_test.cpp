@@ -6,6 +6,7 @@
 #include "services/lock.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,13 @@ protected:
     void TearDown() override
     {
         UtenteCorrente.clear();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     // INST_RETE stored and the start's copy read again, as the settings window does.
     void Rete(bool attiva)
     {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET INST_RETE = '%1'"_qs.arg(attiva ? u"S"_qs : u"N"_qs));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
 
     void Riga(const QString &utente, const QString &postazione, int codice = 7,

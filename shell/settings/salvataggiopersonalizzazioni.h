@@ -21,7 +21,7 @@ extern const QString MessaggioErroreMemorizzazioneEmail;
 // of the window through applica and is saved without a journal entry, then the e-mail row
 // is replaced. Both rows are committed, or neither: a failure of either rolls both back
 // and gives its error, with the record's or the statement's text as details. After the
-// commit PersonalizzazioniCorrenti is loaded afresh from the database. nullptr is the data
+// commit the loaded settings row is read afresh from the database. nullptr is the data
 // module's database.
 core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personalizzazioni &)> &applica,
                                    const ImpostazioniEmail &email, core::Database *db = nullptr);

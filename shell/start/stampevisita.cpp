@@ -59,7 +59,7 @@ bool StampaPrevista(int stampa)
     if (stampa == 20 && core::IsClienteTolsati())
         return false;
     if (stampa == 14 || stampa == 15) {
-        const auto *p = records::PersonalizzazioniCorrenti.get();
+        const auto *p = records::PersonalizzazioniCaricate();
         return (stampa == 14) == (p && p->GetVAL_ERG());
     }
     return true;

@@ -55,7 +55,7 @@ int main(int argc, char **argv)
         return 2;
     }
     core::UtenteCorrente = argomenti.at(1);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
+    records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni());
 
     records::TRL_Visita visite;
     core::TFiltroVisita filtro;

@@ -11,6 +11,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QString>
 
@@ -57,12 +58,12 @@ protected:
     {
         t.Esegui(kDatiVisita);
         records::RegistraModuliEsami();
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
+        test::ImpostaPersonalizzazioniVuote();
         SpegniInterruttori();
     }
     ~ProvaSuVisite() override
     {
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         SpegniInterruttori();
     }
 

@@ -63,6 +63,7 @@
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
@@ -521,7 +522,7 @@ protected:
     ~CatalogoVisibilita() override
     {
         records::RegistraScritturaDipendentiReparto(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         core::UtenteCorrente.clear();
         core::SetVisibilitaUtenteCorrente(core::VisibilitaVisite::Tutte());
     }
@@ -587,7 +588,7 @@ TEST_F(CatalogoVisibilita, TheOfficeListsShowADoctorHisOwnVisitsAlone)
             test::InstallazioneDiProva::LeggiFile(
                 test::PercorsoSorgente(u"documents/output/office/tests/data/"_qs + QString::fromLatin1(base))));
     // The certificates read the practice's settings.
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     // The batch's base and a certificate that names the employee.
     for (const QString &nome : {u"documento_base_multiple"_qs, u"certificato_idoneita"_qs}) {
         documents::TDocumentoWord modello;
@@ -938,7 +939,7 @@ TEST_F(CatalogoVisibilita, TheCertificateReadsTheWholeRecord)
     t.Esegui(u"UPDATE VISITE SET COD_SCA = 0 WHERE COD_VIS = 104 AND COD_AZI = 1;"
              "UPDATE VISITE SET DAT_SCAD = '01/10/2026' WHERE COD_VIS = 103 AND COD_AZI = 1;"
              "UPDATE TABELLE SET DESCRIZ = 'MKDAMICO ANTITETANICA' WHERE ID = 99005"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     const auto segnalibro = [this](int codice, const QString &chiave) {
         records::TRL_Visita lista(db());
         core::TFiltroVisita f;

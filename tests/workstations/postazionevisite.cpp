@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     }
     core::UtenteCorrente = argomenti[2];
     // The start's settings row: the network installation's record locking.
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
+    records::SostituisciPersonalizzazioniCorrenti(records::CaricaPersonalizzazioni(&db));
     const std::vector<int> proprie = codici(argomenti[3]);
     const std::vector<int> altrui = codici(argomenti[4]);
 

@@ -9,6 +9,7 @@
 #include "core/base/globali.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/lock.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/workstations/archiviosulserver.h"
 
 #include <QProcess>
@@ -87,7 +88,7 @@ private:
 class PostazioniVisite : public ::testing::Test
 {
 protected:
-    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
 
     // The practice set as a network installation, one company with an exam type and the
     // employees and visits of every workstation.
@@ -252,7 +253,7 @@ TEST_F(PostazioniVisite, AKilledWorkstationsLockStaysUntilTheCleanUp)
     EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs), 1);
 
     // Another user on this workstation is refused, the dead holder named.
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&archivio.db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(&archivio.db()));
     const QString altro = Utente(2);
     {
         const services::BloccoRecord apertura(u"VISITE"_qs, visita, altro, &archivio.db());

@@ -46,7 +46,6 @@
 #include "services/griglieelenchi.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "shell/settings/servizipersonalizzazioni.h"
-#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
 #include "shell/start/tests/ambienteavvio.h"
 #include "core/ui/f_dlgerrmsg.h"
@@ -67,6 +66,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -156,7 +156,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
-        {u"PassiAvvio"_qs, [] { return shell::GetPassiAvvio() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"UfficioDocumenti"_qs, [] { return core::GetUfficioDocumenti() != nullptr; }},
@@ -285,10 +284,8 @@ TEST_F(Cablaggio, EveryWindowTheMainWindowsCommandsOpenHasAnObjectName)
              })
             db->Esegui(QString::fromUtf16(sql));
     }
-    test::AccediCome(admin.nome);
-    test::SenzaAggiornamenti();
     main::TF_Main finestra;
-    finestra.FormCreate();
+    test::AvviaCome(finestra, admin.nome);
     ASSERT_TRUE(shell::ProgrammaAvviato);
     finestra.show();
     // Down to the visit, so that every level's commands have their record.
@@ -344,7 +341,7 @@ protected:
         t.Esegui(test::ArchivioRelazione());
         t.Esegui(test::ArchivioFattura());
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M'"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         dialogo.cartella = uscita.path() + u'/';
         // The schemas the installation's data folder holds, which the electronic invoice is checked on.
         const QString dati = core::GetCartellaRoot() + u"data/"_qs;
@@ -357,7 +354,7 @@ protected:
     void TearDown() override
     {
         documents::RegistraDialogoSalvaDocumento(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     test::InstallazioneDiProva inst;
     QTemporaryDir uscita;

@@ -12,20 +12,23 @@
 #include "core/ui/ml_controlli.h"
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoodt.h"
-#include "tests/support/ufficioinstallato.h"
-#include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
+#include "documents/output/stampe/stampeprogramma.h"
 #include "forms/visit/f_stampaidoneita.h"
 #include "forms/visit/f_visita.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
+#include "tests/support/ufficioinstallato.h"
 
 #include <QDir>
 #include <QListWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +44,7 @@ protected:
         altreImpostazioni = u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs;
         ArchivioComposizione::SetUp();
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O'"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         core::RegistraPersonalizzazioniStudio(&studio);
         records::RegistraModuliEsami();
         ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
@@ -79,7 +82,7 @@ TEST_F(StampaDallaVisita, TheCertificateEndsAsAPdfInTheEmployeesFolder)
     ASSERT_TRUE(caricata.ok) << caricata.messaggio.toStdString();
     finestra.FineCaricamento();
     finestra.show();
-    ASSERT_TRUE(finestra.ui.PSB_Stampa->isEnabled());
+    ASSERT_TRUE(test::Controllo<QToolButton>(finestra, u"PSB_Stampa"_qs)->isEnabled());
 
     // The user picks the certificate in "Seleziona stampa", then in the options window
     // ticks "Salva documento", composes and asks for the PDF, and closes the window.
@@ -91,19 +94,19 @@ TEST_F(StampaDallaVisita, TheCertificateEndsAsAPdfInTheEmployeesFolder)
             return;
         }
         if (auto *scelta = qobject_cast<core::TF_Seleziona *>(w)) {
-            QListWidget *elenco = scelta->ui.LB_Elenco;
+            QListWidget *elenco = test::Controllo<QListWidget>(*scelta, u"LB_Elenco"_qs);
             for (int i = 0; i < elenco->count(); ++i)
                 if (elenco->item(i)->data(Qt::UserRole).toInt() == 8)
                     elenco->setCurrentRow(i);
             passi << u"scelta "_qs + (elenco->currentItem() ? elenco->currentItem()->text() : QString());
-            scelta->ui.PSB_Salva->click();
+            test::Controllo<QToolButton>(*scelta, u"PSB_Salva"_qs)->click();
         } else if (auto *certificato = qobject_cast<forms::TF_StampaIdoneita *>(w)) {
             if (passi.contains(u"pdf"_qs))
                 return;
             passi << u"pdf"_qs;
-            certificato->ui.MLChB_SalvaDocumento->setChecked(true);
-            certificato->ui.PSB_Genera->click();
-            certificato->ui.PSB_PDF->click();
+            test::Controllo<QAbstractButton>(*certificato, u"MLChB_SalvaDocumento"_qs)->setChecked(true);
+            test::Controllo<QToolButton>(*certificato, u"PSB_Genera"_qs)->click();
+            test::Controllo<QToolButton>(*certificato, u"PSB_PDF"_qs)->click();
             // Closed from its title bar: the window keeps "Esci" disabled.
             certificato->close();
         } else {
@@ -111,7 +114,7 @@ TEST_F(StampaDallaVisita, TheCertificateEndsAsAPdfInTheEmployeesFolder)
             w->close();
         }
     });
-    finestra.ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(finestra, u"PSB_Stampa"_qs)->click();
     EXPECT_EQ(passi, (QStringList{u"scelta Idoneità (T.U. 81/2008)"_qs, u"pdf"_qs}));
     // The composer's one warning of this visit: a programmed exam never done.
     ASSERT_EQ(messaggi.Messaggi().size(), 1) << messaggi.Testi().join(u'|').toStdString();

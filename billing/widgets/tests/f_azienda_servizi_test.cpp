@@ -6,11 +6,16 @@
 #include "core/ui/ml_dtedit.h"
 #include "records/company/servizi.h"
 #include "services/reports_data/tests/tabelleditest.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/localediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -40,13 +45,18 @@ INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (2, 2, 'S'
     void Compila(QString data, int codice, const QString &numero, const QString &ore, const QString &importo,
                  const QString &iva)
     {
-        f->MLDTE_Data->setText(data);
-        f->MLCB_Servizio->setCurrentIndex(f->MLCB_Servizio->findData(codice));
-        f->MLE_Numero->setText(numero);
-        f->MLE_Ore->setText(ore);
-        f->MLE_Importo->setText(importo);
-        f->MLE_Iva->setText(iva);
+        test::Controllo<QLineEdit>(*f, u"MLDTE_Data"_qs)->setText(data);
+        ScegliServizio(codice);
+        test::Controllo<QLineEdit>(*f, u"MLE_Numero"_qs)->setText(numero);
+        test::Controllo<QLineEdit>(*f, u"MLE_Ore"_qs)->setText(ore);
+        test::Controllo<QLineEdit>(*f, u"MLE_Importo"_qs)->setText(importo);
+        test::Controllo<QLineEdit>(*f, u"MLE_Iva"_qs)->setText(iva);
         f->AggiornaTotale();
+    }
+    void ScegliServizio(int codice) const
+    {
+        auto *servizi = test::Controllo<QComboBox>(*f, u"MLCB_Servizio"_qs);
+        servizi->setCurrentIndex(servizi->findData(codice));
     }
     test::LocaleDiProva locale;
     records::TR_Azi_Servizi servizio{core::tstrInsert};
@@ -56,14 +66,14 @@ INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (2, 2, 'S'
 TEST_F(ServiziAzienda, ChoosingAServiceProposesTheCompanysPriceOnly)
 {
     f = std::make_unique<TF_Azienda_Servizi>(servizio);
-    f->MLCB_Servizio->setCurrentIndex(f->MLCB_Servizio->findData(1));
-    EXPECT_EQ(f->MLE_Importo->text(), u"80,00"_qs);
-    EXPECT_EQ(f->MLE_Iva->text(), u"10"_qs);
+    ScegliServizio(1);
+    EXPECT_EQ(test::Controllo<QLineEdit>(*f, u"MLE_Importo"_qs)->text(), u"80,00"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(*f, u"MLE_Iva"_qs)->text(), u"10"_qs);
     // Service 2 has no entry in this company's list of services: the fields stay.
-    f->MLCB_Servizio->setCurrentIndex(f->MLCB_Servizio->findData(2));
-    EXPECT_EQ(f->MLE_Importo->text(), u"80,00"_qs);
-    EXPECT_EQ(f->MLE_Iva->text(), u"10"_qs);
-    EXPECT_TRUE(f->L_Fattura->isHidden());
+    ScegliServizio(2);
+    EXPECT_EQ(test::Controllo<QLineEdit>(*f, u"MLE_Importo"_qs)->text(), u"80,00"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(*f, u"MLE_Iva"_qs)->text(), u"10"_qs);
+    EXPECT_TRUE(test::Controllo<QLabel>(*f, u"L_Fattura"_qs)->isHidden());
 }
 
 TEST_F(ServiziAzienda, TotalCountsEmptyOrZeroAsOne)
@@ -78,7 +88,8 @@ TEST_F(ServiziAzienda, TotalCountsEmptyOrZeroAsOne)
     };
     for (const Caso &c : casi) {
         Compila(u"01/02/2025"_qs, 1, c.numero, c.ore, c.importo, u"22"_qs);
-        EXPECT_EQ(f->L_Totale->text(), u"Importo complessivo: "_qs + c.totale + u" €"_qs)
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale"_qs)->text(),
+                  u"Importo complessivo: "_qs + c.totale + u" €"_qs)
             << c.numero.toStdString() << " " << c.ore.toStdString();
     }
 }
@@ -108,7 +119,7 @@ TEST_F(ServiziAzienda, BadInputsAreCollected)
     // A refusal shows the lines and keeps the window open.
     test::RegistratoreMessaggi messaggi;
     Compila(u""_qs, 1, u"1"_qs, u""_qs, u"10"_qs, u"22"_qs);
-    f->I_Conferma->click();
+    test::Controllo<QAbstractButton>(*f, u"I_Conferma"_qs)->click();
     EXPECT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(f->result(), 0);
 }
@@ -125,15 +136,15 @@ TEST_F(ServiziAzienda, InvoicedServiceKeepsItsInvoiceOnConfirmation)
     servizio.SetANN_FAT(2025);
     servizio.SetFIRMA(u"Dott. Pisu"_qs);
     f = std::make_unique<TF_Azienda_Servizi>(servizio);
-    EXPECT_FALSE(f->L_Fattura->isHidden());
-    EXPECT_EQ(f->L_Fattura->text(), u"Numero fattura 7 anno 2025"_qs);
-    EXPECT_EQ(f->MLE_Importo->text(), u"80,25"_qs);
-    EXPECT_EQ(f->MLE_Ore->text(), u"1,50"_qs);
-    EXPECT_EQ(f->L_Totale->text(), u"Importo complessivo: 240,75 €"_qs);
+    EXPECT_FALSE(test::Controllo<QLabel>(*f, u"L_Fattura"_qs)->isHidden());
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Fattura"_qs)->text(), u"Numero fattura 7 anno 2025"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(*f, u"MLE_Importo"_qs)->text(), u"80,25"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(*f, u"MLE_Ore"_qs)->text(), u"1,50"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Totale"_qs)->text(), u"Importo complessivo: 240,75 €"_qs);
     // The proposal follows a choice, not the opening: the stored amount stays.
-    EXPECT_EQ(f->MLE_Iva->text(), u"22"_qs);
-    f->MLE_Ore->setText(u"3"_qs);
-    f->MLM_Note->setPlainText(u"Corso antincendio"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(*f, u"MLE_Iva"_qs)->text(), u"22"_qs);
+    test::Controllo<QLineEdit>(*f, u"MLE_Ore"_qs)->setText(u"3"_qs);
+    test::Controllo<QPlainTextEdit>(*f, u"MLM_Note"_qs)->setPlainText(u"Corso antincendio"_qs);
     records::TR_Azi_Servizi letto(core::tstrInsert);
     letto.SetNUM_FAT(u"7"_qs);
     letto.SetANN_FAT(2025);

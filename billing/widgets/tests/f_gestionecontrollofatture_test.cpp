@@ -6,6 +6,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QFileInfo>
@@ -31,7 +32,7 @@ INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT, IMP_FAT, STATO) VALUES 
 INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT, IMP_FAT, STATO) VALUES (7, '4', 2024, '2024-01-15', 10, 'P')
 )SQL"_qs);
     }
-    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
     test::InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
 };
@@ -74,8 +75,8 @@ TEST_F(ControlloPagamenti, ListsTheInvoicesAndOpensThemAsADocument)
     test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"documento_base.odt"_qs,
                                            test::InstallazioneDiProva::LeggiFile(dati + u"giudizio.odt"_qs));
     for (const auto &[tipo, estensione] : {std::pair{1, u".docx"_qs}, std::pair{2, u".odt"_qs}}) {
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        records::PersonalizzazioniCorrenti->SetTIPO_OFFICE(tipo);
+        test::ImpostaPersonalizzazioniVuote();
+        test::Personalizzazioni()->SetTIPO_OFFICE(tipo);
         const QString file = f.PSB_ApriInWordClick();
         EXPECT_EQ(QFileInfo(file).fileName(), u"Controllo pagamenti fatture"_qs + estensione)
             << messaggi.Testi().join(u'\n').toStdString();

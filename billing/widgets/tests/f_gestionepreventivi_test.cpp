@@ -13,6 +13,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -234,12 +235,12 @@ TEST_F(FinestrePreventivi, WordSavesTheQuoteAndWritesItsDocumentWithTheRowsIntoI
 {
     t.Esegui(kPreventivi);
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M'"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     records::PersonalizzazioniCorrentiStudio studio;
     core::RegistraPersonalizzazioniStudio(&studio);
     const auto ripristina = qScopeGuard([] {
         core::RegistraPersonalizzazioniStudio(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     });
     QDir().mkpath(core::GetCartellaDocumenti());
     QDir().mkpath(core::GetCartellaPrototipi());

@@ -131,7 +131,7 @@ void ScriviProtezioni(Editor &editor, records::TR_Visita &visita, bool titoloGeo
         titoloGeorgia ? u"Dispositivi  di  protezione  individuali"_qs : u"Dispositivi di protezione individuali"_qs;
     records::TRL_Vis_Protezione *protezioni = visita.GetProtezioni();
     if (!protezioni || protezioni->Conta() == 0) {
-        const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+        const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
         if (!p || !p->GetSTAMPA_PROTEZIONI_VUOTE())
             return;
         RigaVuotaSezione(editor, s.StileNormale, 2);

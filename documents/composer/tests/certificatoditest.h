@@ -17,6 +17,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,11 +106,11 @@ protected:
         ScriviTitolare();
         QDir().mkpath(core::GetCartellaImmagini());
         core::ImpostaOrologio(QDateTime(QDate(2025, 6, 2), QTime(9, 0)));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     void TearDown() override
     {
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         core::ImpostaOrologio({});
     }
     // The settings file with the owner and these options (name, "true"/"false") and texts.
@@ -136,7 +137,7 @@ protected:
     void Imposta(const QString &colonna, bool valore)
     {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET %1 = '%2'"_qs.arg(colonna, valore ? u"S"_qs : u"N"_qs));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     std::unique_ptr<records::TR_Visita> Visita(int codice = 120)
     {

@@ -7,6 +7,7 @@
 #include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "tests/support/attese.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         t.Esegui(test::ArchivioRelazioneCompleta());
         ScriviTitolare();
         core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         azienda = CaricaAzienda(db(), 1);
         ASSERT_TRUE(azienda);
     }

@@ -113,7 +113,7 @@ void AnteprimaDocumento(const QString &percorsoDocumento, core::TipoFormatoDoc t
         || tipo == TipoFormatoDoc::PdfFirmaCerta;
     if (firma) {
         // The settings row of the whole run; none before the start has loaded it.
-        const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+        const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
         core::FirmaPdf f;
         switch (tipo) {
         case TipoFormatoDoc::PdfFea:

@@ -68,7 +68,7 @@ void UnisciPdfGriglia(QWidget *finestra, core::TGrigliaDocumenti &griglia, int a
     if (!cartella.ok || cartella.percorso.isEmpty())
         return;
     QStringList file = PdfGriglia(griglia, cartella.percorso);
-    if (records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetNOM_FIL_DAT())
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetNOM_FIL_DAT))
         services::OrdinaDocumentiPdf(file);
     QString salvato;
     if (!file.isEmpty()

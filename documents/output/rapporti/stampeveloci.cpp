@@ -42,7 +42,7 @@ namespace {
 // The signing program of the practice settings that applies, if any.
 std::optional<core::FirmaPdf> FirmaImpostata()
 {
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     if (!p)
         return std::nullopt;
     core::FirmaPdf f;
@@ -68,7 +68,7 @@ std::optional<core::FirmaPdf> FirmaImpostata()
 
 bool FirmaPrevista()
 {
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     return p && (p->GetGES_FIRMACERTA() || p->GetGEST_FEA_SIGNPRO());
 }
 

@@ -227,8 +227,7 @@ void TF_GestioneSelezioneDocumenti::CaricaAlbero()
             core::Errore(lista.GetUltimoErrore());
         return;
     }
-    const bool senzaLicenziati = records::PersonalizzazioniCorrenti
-        && records::PersonalizzazioniCorrenti->GetNOT_DIP_LIC();
+    const bool senzaLicenziati = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetNOT_DIP_LIC);
     const bool perData = core::Personalizzazione(&core::PersonalizzazioniStudio::GetNOM_FIL_DAT);
     const QDate oggi = core::Oggi();
     const QString documenti = core::GetCartellaDocumenti();

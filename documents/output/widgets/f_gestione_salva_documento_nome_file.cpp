@@ -285,7 +285,7 @@ void TF_Gestione_Salva_Documento_Nome_File::Prepara(const RichiestaSalvaDocument
     ui.MLE_Descrizione->setText(r.descrizione);
     MLChB_SalvaDocClick();
 
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     ui.MLChB_ComuneEmissioneDottoreStudio->setChecked(p && p->GetDEF_STP_COM_STU());
     ui.MLChB_ComuneEmissioneDottoreStudio->setVisible(HaComuneEmissione(t));
     const bool firmaDipendente = p && (p->GetFIR_WAC() || p->GetFIR_WAW()) && HaFirmaDipendente(t);

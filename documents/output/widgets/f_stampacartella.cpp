@@ -194,7 +194,7 @@ OpzioniCartella TF_StampaCartella::Opzioni() const
 core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
                                        records::TR_Azienda *)
 {
-    const records::TR_Personalizzazioni *personalizzazioni = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *personalizzazioni = records::PersonalizzazioniCaricate();
     OpzioniCartella o = Opzioni();
     o.normativaSanMarino = personalizzazioni && personalizzazioni->GetIS_RSM();
     // Each composition starts with no warnings, so that an earlier run's do not come back.

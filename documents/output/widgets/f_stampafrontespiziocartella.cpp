@@ -69,7 +69,7 @@ QString TF_StampaFrontespizioCartella::TestoIstituzione() const
 void TF_StampaFrontespizioCartella::CaricaOpzioni()
 {
     TF_StampaOpzioniDi::CaricaOpzioni();
-    const records::TR_Personalizzazioni *personalizzazioni = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *personalizzazioni = records::PersonalizzazioniCaricate();
     MLChB_DipSogRisAmianto->setVisible(personalizzazioni && personalizzazioni->GetIS_RSM());
 }
 

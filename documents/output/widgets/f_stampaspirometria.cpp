@@ -15,7 +15,7 @@ TF_StampaSpirometria::TF_StampaSpirometria(QWidget *owner, int tipoDocumento, co
 
 void TF_StampaSpirometria::MostraProprie(const records::TR_Stampe_Spirometria_Opzioni &o)
 {
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
     MLGB_StampaImmagine->setVisible(p && p->GetGEST_WINSPIROPRO());
     if (!MLGB_StampaImmagine->isHidden())
         MLChB_StampaImmagine->setChecked(o.GetStampaImmagineWsp());

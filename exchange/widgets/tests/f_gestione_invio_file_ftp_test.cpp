@@ -9,6 +9,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/serverftpditest.h"
@@ -65,7 +66,7 @@ protected:
         m_portale.ImpostaRisposta(200, QCryptographicHash::hash(kGiudizio, QCryptographicHash::Md5).toHex().toUpper());
         messaggi.Pulisci();
     }
-    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
     void Impostazioni(const QString &ftp, const QString &porNom)
     {
         std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db());
@@ -79,7 +80,7 @@ protected:
         p->SetPOR_CFTInChiaro(u"/docs/"_qs);
         ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
         // The window reads the row loaded for the run, as the settings window leaves it.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         t.Esegui(u"UPDATE AZIENDE SET POR_NOM = '%1'"_qs.arg(porNom));
     }
     void Scrivi(int dipendente, const QString &nome, const QByteArray &dati)

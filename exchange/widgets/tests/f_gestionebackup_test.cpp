@@ -10,6 +10,7 @@
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/vociarchivio.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -57,7 +58,7 @@ protected:
     void TearDown() override
     {
         core::ImpostaOrologio({});
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         modulo.reset();
         qputenv("XDG_CACHE_HOME", m_cache);
     }
@@ -150,9 +151,9 @@ TEST_F(GestioneBackup, IlBackupHaUnaCopiaValidaDelDatabaseEIlSuoInsieme)
 
 TEST_F(GestioneBackup, ABlocchiScriveLePartiCheRiunisconoLArchivio)
 {
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&modulo->db());
-    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-    records::PersonalizzazioniCorrenti->SetBCK_BLOCKS(true);
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(&modulo->db()));
+    ASSERT_TRUE(records::PersonalizzazioniCaricate());
+    test::Personalizzazioni()->SetBCK_BLOCKS(true);
     TF_GestioneBackup f;
     f.DimensioneBlocco = 256 * 1024;
     f.ImpostaGestioneBackup(u"SANITA"_qs, m_file, {}, 0);
@@ -263,11 +264,11 @@ TEST_F(GestioneBackup, LeCartelleDelleAziendeSeguonoLePersonalizzazioniDelDataba
     records::PersonalizzazioniCorrentiStudio studio;
     core::PersonalizzazioniStudio *prima = core::GetPersonalizzazioniStudio();
     core::RegistraPersonalizzazioniStudio(&studio);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&modulo->db());
-    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-    records::PersonalizzazioniCorrenti->SetCAR_MUL_AZI(u"ALTRO"_qs);
-    records::PersonalizzazioniCorrenti->SetBACK_SOLO_DOC_AZI(true);
-    records::PersonalizzazioniCorrenti->SetLETTERA_BACKUP(m_uscita.path() + u'/');
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(&modulo->db()));
+    ASSERT_TRUE(records::PersonalizzazioniCaricate());
+    test::Personalizzazioni()->SetCAR_MUL_AZI(u"ALTRO"_qs);
+    test::Personalizzazioni()->SetBACK_SOLO_DOC_AZI(true);
+    test::Personalizzazioni()->SetLETTERA_BACKUP(m_uscita.path() + u'/');
     InstallazioneDiProva::ScriviFile(inst.Cartella() + u"STUDIO/documenti/aziende/BETA/relazione.doc"_qs, "beta");
 
     TF_GestioneBackup f;
@@ -277,7 +278,7 @@ TEST_F(GestioneBackup, LeCartelleDelleAziendeSeguonoLePersonalizzazioniDelDataba
     ASSERT_TRUE(fatto) << messaggi.Testi().join(u'\n').toStdString();
     const QStringList voci = Voci(QDir(m_uscita.path()).filePath(u"SANITA_05062024.zip"_qs));
     EXPECT_TRUE(voci.contains(u"STUDIO/documenti/aziende/BETA/relazione.doc"_qs)) << voci.join(u' ').toStdString();
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetCAR_MUL_AZI(), u"STUDIO"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetCAR_MUL_AZI(), u"STUDIO"_qs);
     // The office connection is open again after the backup.
     EXPECT_TRUE(modulo->db().IsOpen());
     EXPECT_EQ(Giornale(), u"Backup : eseguito correttamente"_qs);

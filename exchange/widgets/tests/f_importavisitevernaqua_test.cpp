@@ -7,6 +7,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -36,9 +37,9 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (900, 1, 11, 
 INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Bianchi');
 )SQL"_qs);
         // The settings row the start loads for the run.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
-    ~FinestraImportaVisiteVernaqua() override { records::PersonalizzazioniCorrenti.reset(); }
+    ~FinestraImportaVisiteVernaqua() override { test::SvuotaPersonalizzazioni(); }
 
     // The other program's sheet: a header of 27 columns, then the rows.
     QString Foglio(const QList<QStringList> &righe)

@@ -1,8 +1,8 @@
 #include "core/base/interruttori.h"
+#include "core/documents/widgets/grigliadocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
 #include "core/ui/ml_controlli.h"
-#include "core/documents/widgets/grigliadocumenti.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
@@ -10,26 +10,31 @@
 #include "forms/registry/tests/righe.h"
 #include "forms/registry/tests/scansioneregistrata.h"
 #include "forms/registry/utenteportale.h"
-#include "records/settings/personalizzazioni.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/company/servizi.h"
 #include "records/company/stabilimento.h"
+#include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
-#include <QItemSelectionModel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -55,7 +60,7 @@ protected:
     void TearDown() override
     {
         test::SpegniInterruttori();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
 
     QString Tabella(const QString &sql) { return test::Righe(t, sql); }
@@ -81,12 +86,12 @@ protected:
     // A new company named ACME with its registered office.
     static void Compila(TF_Azienda &f)
     {
-        f.MLE_Nome->setText(u"ACME"_qs);
-        f.MLE_SedeComune->setText(u"TORINO"_qs);
-        f.MLE_SedeProvincia->setText(u"TO"_qs);
-        f.MLE_SedeCAP->setText(u"10100"_qs);
-        f.MLE_SedeIndirizzo->setText(u"Via Roma 1"_qs);
-        f.MLE_Telefono->setText(u"011 123"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_Nome"_qs)->setText(u"ACME"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_SedeComune"_qs)->setText(u"TORINO"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_SedeProvincia"_qs)->setText(u"TO"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_SedeCAP"_qs)->setText(u"10100"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_SedeIndirizzo"_qs)->setText(u"Via Roma 1"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_Telefono"_qs)->setText(u"011 123"_qs);
     }
     static void AggiungiServizio(TF_Azienda &f, int codice)
     {
@@ -117,9 +122,9 @@ TEST_F(FinestraAzienda, NewCompanyGetsItsOfficeAsMainSiteWithOneDepartment)
         TR_Azienda a(tstrInsert, db());
         TF_Azienda f(a, u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
-        EXPECT_FALSE(f.L_Codice->isVisibleTo(&f));
+        EXPECT_FALSE(test::Controllo<QLabel>(f, u"L_Codice"_qs)->isVisibleTo(&f));
         Compila(f);
-        f.PSB_Salva->click();
+        test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
         ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
         ASSERT_GT(a.GetCOD_AZI(), 0);
         EXPECT_EQ(f.CodiceAzienda(), a.GetCOD_AZI());
@@ -148,7 +153,7 @@ TEST_F(FinestraAzienda, TwoSitesBeforeTheFirstSaveGetNoDepartmentAndSalvaThenCon
             s->SetPRO_STA(u"AT"_qs);
             f.Stabilimenti().Aggiungi(std::move(s));
         }
-        f.PSB_Salva->click();
+        test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
         ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
         EXPECT_EQ(Tabella(u"SELECT DES_STA FROM AZ_STABILIMENTI ORDER BY DES_STA"_qs), u"Nord;Sud"_qs);
         EXPECT_EQ(t.Conta(u"REPARTI"_qs), 0);
@@ -158,12 +163,12 @@ TEST_F(FinestraAzienda, TwoSitesBeforeTheFirstSaveGetNoDepartmentAndSalvaThenCon
     TF_Azienda f(a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
     Compila(f);
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_NE(f.result(), QDialog::Accepted);
-    EXPECT_EQ(f.ASG_Stabilimenti->rowCount(), 1);
-    f.MLE_Fax->setText(u"011 999"_qs);
-    f.PSB_Salva->click();
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->rowCount(), 1);
+    test::Controllo<QLineEdit>(f, u"MLE_Fax"_qs)->setText(u"011 999"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
     ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
     EXPECT_EQ(Tabella(u"SELECT NOM_AZI, FAX_AZI FROM AZIENDE"_qs), u"ACME,011 999"_qs);
     EXPECT_EQ(t.Conta(u"AZ_STABILIMENTI"_qs), 1);
@@ -178,7 +183,7 @@ TEST_F(FinestraAzienda, FailedServiceInsertUndoesTheWholeSaveAndTheRetryStoresOn
     ASSERT_TRUE(f.Carica());
     Compila(f);
     AggiungiServizio(f, 1);
-    f.PSB_Salva->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
     EXPECT_NE(f.result(), QDialog::Accepted);
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(messaggi.Messaggi().at(0).tipo, core::TipoMessaggio::Errore);
@@ -194,7 +199,7 @@ TEST_F(FinestraAzienda, FailedServiceInsertUndoesTheWholeSaveAndTheRetryStoresOn
 
     // Dropped on the window's own connection, which has the trigger in its metadata.
     (void)db()->Esegui(core::ComandoSql(u"DROP TRIGGER AZ_SERVIZI_BLOCCATI"_qs));
-    f.PSB_Salva->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
     ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
     for (const char *tabella : {"AZIENDE", "GIORNALE", "AZ_STABILIMENTI", "REPARTI", "AZ_SERVIZI"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
@@ -218,10 +223,10 @@ TEST_F(FinestraAzienda, FailedSaveOfAStoredCompanyKeepsItsRowsAndCancellingRetur
             return;
         aperta = true;
         if (passo++ == 0) {
-            f->MLE_Nome->setText(u"FORNACE NUOVA"_qs);
-            f->PSB_Salva->click();
+            test::Controllo<QLineEdit>(*f, u"MLE_Nome"_qs)->setText(u"FORNACE NUOVA"_qs);
+            test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
         } else {
-            f->PSB_Annulla->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
         }
     });
     EXPECT_FALSE(ApriAzienda(*a, u"capo"_qs, false));
@@ -290,7 +295,7 @@ TEST_F(FinestraAzienda, SaveRewritesTheSubTablesAndRecomputesTheInspectionDates)
     nuovo->SetPRO_STA(u"AT"_qs);
     f.Stabilimenti().Aggiungi(std::move(nuovo));
     AggiungiServizio(f, 5);
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI ORDER BY COD_SER"_qs), u"4;5"_qs);
     EXPECT_EQ(t.Conta(u"AZ_SOPRALLUOGHI"_qs), 2);
@@ -302,7 +307,7 @@ TEST_F(FinestraAzienda, SaveRewritesTheSubTablesAndRecomputesTheInspectionDates)
     EXPECT_EQ(Tabella(u"SELECT DAT_ULT_SOP, DAT_ULT_SCA_SOP FROM AZIENDE"_qs), u"01/06/2024,01/06/2026"_qs);
     EXPECT_EQ(a->GetDAT_ULT_SOP(), QDate(2024, 6, 1));
     // A second save rewrites the same rows again, the new site now by update.
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(t.Conta(u"AZ_STABILIMENTI"_qs), 2);
     EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 2);
     EXPECT_EQ(t.Conta(u"REPARTI"_qs), 0);
@@ -336,7 +341,9 @@ TEST_F(FinestraAzienda, TabsAndRewritesFollowTheUserKind)
             }
         }
         // The data tabs the user may see are shown.
-        for (QWidget *w : {f.TS_Dati1, f.TS_Dati2, f.TS_Stabilimenti, f.TS_PrezziarioAzienda})
+        for (QWidget *w : {test::Controllo<QWidget>(f, u"TS_Dati1"_qs), test::Controllo<QWidget>(f, u"TS_Dati2"_qs),
+                           test::Controllo<QWidget>(f, u"TS_Stabilimenti"_qs),
+                           test::Controllo<QWidget>(f, u"TS_PrezziarioAzienda"_qs)})
             EXPECT_EQ(f.IsTabVisibile(w), c.consentite.contains(w->objectName())) << w->objectName().toStdString();
     }
 
@@ -346,7 +353,7 @@ TEST_F(FinestraAzienda, TabsAndRewritesFollowTheUserKind)
     TF_Azienda f(*a, u"medico"_qs, false);
     ASSERT_TRUE(f.Carica());
     f.Servizi().Svuota();
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 1);
 }
 
@@ -363,32 +370,32 @@ TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
     a->SetDVR(0);
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    EXPECT_FALSE(f.MLE_MedicoLavoro->isVisibleTo(&f));
-    EXPECT_TRUE(f.MLCB_Dottori[4]->isVisibleTo(&f));
-    EXPECT_EQ(f.MLCB_Dottori[0]->currentText(), u"Dott. Uno"_qs);
-    EXPECT_EQ(f.MLCB_Dottori[2]->currentText(), u"Dott. Tre"_qs);
-    EXPECT_EQ(f.MLCB_TipoOstrel[0]->currentText(), u"M.Coordinatore"_qs);
-    EXPECT_TRUE(f.ChB_FirmaDot[2]->isChecked());
-    EXPECT_EQ(f.MLChB_DVR->checkState(), Qt::PartiallyChecked);
-    f.ChB_FirmaDot[0]->setChecked(true);
-    EXPECT_FALSE(f.ChB_FirmaDot[2]->isChecked());
+    EXPECT_FALSE(test::Controllo<QLineEdit>(f, u"MLE_MedicoLavoro"_qs)->isVisibleTo(&f));
+    EXPECT_TRUE(test::Controllo<QComboBox>(f, u"MLCB_Dottori5"_qs)->isVisibleTo(&f));
+    EXPECT_EQ(test::Controllo<QComboBox>(f, u"MLCB_Dottori"_qs)->currentText(), u"Dott. Uno"_qs);
+    EXPECT_EQ(test::Controllo<QComboBox>(f, u"MLCB_Dottori3"_qs)->currentText(), u"Dott. Tre"_qs);
+    EXPECT_EQ(test::Controllo<QComboBox>(f, u"MLCB_TipoOstrel1"_qs)->currentText(), u"M.Coordinatore"_qs);
+    EXPECT_TRUE(test::Controllo<QAbstractButton>(f, u"ChB_FirmaDot3"_qs)->isChecked());
+    EXPECT_EQ(test::Controllo<QCheckBox>(f, u"MLChB_DVR"_qs)->checkState(), Qt::PartiallyChecked);
+    test::Controllo<QAbstractButton>(f, u"ChB_FirmaDot1"_qs)->setChecked(true);
+    EXPECT_FALSE(test::Controllo<QAbstractButton>(f, u"ChB_FirmaDot3"_qs)->isChecked());
 
     for (const auto &[stato, dvr] :
          {std::pair{Qt::Checked, u"S"_qs}, std::pair{Qt::Unchecked, u"N"_qs}, std::pair{Qt::PartiallyChecked, u""_qs}}) {
-        f.MLChB_DVR->setCheckState(stato);
-        f.PSB_SalvaAzienda->click();
+        test::Controllo<QCheckBox>(f, u"MLChB_DVR"_qs)->setCheckState(stato);
+        test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
         EXPECT_EQ(Tabella(u"SELECT COALESCE(DVR, '') FROM AZIENDE"_qs), dvr);
     }
     EXPECT_EQ(Tabella(u"SELECT MED_LAV, FR_MDL1, MED_LA3, FR_MDL3 FROM AZIENDE"_qs), u"Dott. Uno,S,Dott. Tre,N"_qs);
 
     // Without a first doctor only the plain save goes through.
     messaggi.Pulisci();
-    f.MLCB_Dottori[0]->setCurrentIndex(-1);
-    f.PSB_Salva->click();
+    test::Controllo<QComboBox>(f, u"MLCB_Dottori"_qs)->setCurrentIndex(-1);
+    test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
     EXPECT_NE(f.result(), QDialog::Accepted);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nome Dottore non impostato.\r\n"_qs});
     messaggi.Pulisci();
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     EXPECT_EQ(Tabella(u"SELECT COALESCE(MED_LAV, '') FROM AZIENDE"_qs), u""_qs);
 }
@@ -402,7 +409,9 @@ TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
     f.show();
-    for (const core::TML_Edit *e : {f.MLE_PartitaIVA, f.MLE_CodFis, f.MLE_Email}) {
+    for (const QLineEdit *e :
+         {test::Controllo<QLineEdit>(f, u"MLE_PartitaIVA"_qs), test::Controllo<QLineEdit>(f, u"MLE_CodFis"_qs),
+          test::Controllo<QLineEdit>(f, u"MLE_Email"_qs)}) {
         // The text against the box's inside, less the frame and the cursor's margins.
         const int interno = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
         EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), interno) << e->objectName().toStdString();
@@ -418,16 +427,16 @@ TEST_F(FinestraAzienda, RenameMovesTheDocumentsFolderAndNeverOverwritesOne)
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
 
-    f.MLE_Nome->setText(u"OCCUPATA"_qs);
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QLineEdit>(f, u"MLE_Nome"_qs)->setText(u"OCCUPATA"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Esiste già la cartella documenti "_qs + aziende
                                             + u"OCCUPATA/. Impossibile rinominare l'azienda."_qs});
     EXPECT_EQ(Tabella(u"SELECT NOM_AZI FROM AZIENDE"_qs), u"FORNACE"_qs);
     EXPECT_TRUE(QDir(aziende + u"FORNACE/sub"_qs).exists());
 
     messaggi.Pulisci();
-    f.MLE_Nome->setText(u"FORNACE: DUE?"_qs);
-    f.PSB_Salva->click();
+    test::Controllo<QLineEdit>(f, u"MLE_Nome"_qs)->setText(u"FORNACE: DUE?"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
     ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Il nome dell'azienda è stato cambiato e pertanto verrà cambiato anche il nome della "
@@ -447,16 +456,16 @@ TEST_F(FinestraAzienda, SiteDeleteAsksTwiceForTheMainSiteAndRefusesReferencedSit
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
     auto riga = [&](const QString &descrizione) {
-        for (int r = 0; r < f.ASG_Stabilimenti->rowCount(); ++r)
-            if (f.ASG_Stabilimenti->item(r, 1)->text() == descrizione)
+        for (int r = 0; r < test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->rowCount(); ++r)
+            if (test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->item(r, 1)->text() == descrizione)
                 return r;
         return -1;
     };
-    ASSERT_EQ(f.ASG_Stabilimenti->rowCount(), 2);
+    ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->rowCount(), 2);
 
-    f.ASG_Stabilimenti->selectRow(riga(u"Deposito"_qs));
+    test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->selectRow(riga(u"Deposito"_qs));
     messaggi.ImpostaRisposta(core::mbSi);
-    f.SB_DelStab->click();
+    test::Controllo<QToolButton>(f, u"SB_DelStab"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 2);
     EXPECT_EQ(messaggi.Messaggi().at(1).testo,
               u"Non è possibile cancellare lo stabilimento corrente perchè referenziato."_qs);
@@ -465,20 +474,20 @@ TEST_F(FinestraAzienda, SiteDeleteAsksTwiceForTheMainSiteAndRefusesReferencedSit
 
     // The main site goes only after a second Yes.
     messaggi.Pulisci();
-    f.ASG_Stabilimenti->selectRow(riga(u"Stabilimento principale"_qs));
+    test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->selectRow(riga(u"Stabilimento principale"_qs));
     messaggi.ImpostaRisposta(core::mbNo);
-    f.SB_DelStab->click();
+    test::Controllo<QToolButton>(f, u"SB_DelStab"_qs)->click();
     EXPECT_EQ(messaggi.Messaggi().size(), 1);
     messaggi.Pulisci();
     messaggi.ImpostaRisposta(core::mbSi);
-    f.SB_DelStab->click();
+    test::Controllo<QToolButton>(f, u"SB_DelStab"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 2);
     EXPECT_EQ(messaggi.Messaggi().at(1).testo,
               u"Lo STABILIMENTO PRINCIPALE non andrebbe mai cancellato. Sei sicuro di voler proseguire nella "
               u"cancellazione?"_qs);
     EXPECT_EQ(Tabella(u"SELECT COD_STA FROM AZ_STABILIMENTI ORDER BY COD_STA"_qs), u"8"_qs);
     EXPECT_EQ(f.Stabilimenti().Conta(), 1);
-    EXPECT_EQ(f.ASG_Stabilimenti->rowCount(), 1);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->rowCount(), 1);
 }
 
 TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIsShownMasked)
@@ -491,18 +500,18 @@ TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIs
     ASSERT_TRUE(lista.Carica(filtro, true));
     TF_Azienda f(*lista.Elemento(0), u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    EXPECT_EQ(f.MLE_PortalePasswordAzienda->text(), u"vecchia"_qs);
-    EXPECT_EQ(f.MLE_PortalePasswordAzienda->echoMode(), QLineEdit::Password);
-    EXPECT_FALSE(f.MLE_PortalePasswordAzienda->isEnabled());
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->text(), u"vecchia"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->isEnabled());
     f.PSB_MostraClick();
-    EXPECT_EQ(f.MLE_PortalePasswordAzienda->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(f.PSB_Mostra->text(), u"Nascondi"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(test::Controllo<QAbstractButton>(f, u"PSB_Mostra"_qs)->text(), u"Nascondi"_qs);
 
     const QString alfabeto = u"abcdefghijklmnopqrstuxyz0123456789"_qs;
     QSet<QString> estratte;
     for (int i = 0; i < 5; ++i) {
         f.PSB_GeneraClick();
-        const QString password = f.MLE_PortalePasswordAzienda->text();
+        const QString password = test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->text();
         EXPECT_EQ(password.size(), 8);
         for (QChar c : password)
             EXPECT_TRUE(alfabeto.contains(c)) << password.toStdString();
@@ -531,13 +540,14 @@ TEST_F(FinestraAzienda, DeletingAnInvoiceFreesWhatItBilledAtOnceAndForGood)
     {
         TF_Azienda f(*a, u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
-        ASSERT_EQ(f.ASG_Fatture->rowCount(), 2);
-        f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
+        ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->rowCount(), 2);
+        test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)
+            ->selectRow(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->item(0, 1)->text() == u"7" ? 0 : 1);
         messaggi.ImpostaRisposta(core::mbSi);
-        f.SB_DelFattura->click();
+        test::Controllo<QToolButton>(f, u"SB_DelFattura"_qs)->click();
         EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs) << Mostrati();
-        EXPECT_EQ(f.ASG_Fatture->rowCount(), 1);
-        f.PSB_Annulla->click();
+        EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->rowCount(), 1);
+        test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs)->click();
     }
     EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs);
     // The window's own rows lost the marks too: its save writes none back.
@@ -546,10 +556,11 @@ TEST_F(FinestraAzienda, DeletingAnInvoiceFreesWhatItBilledAtOnceAndForGood)
              u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '7', 2024, '05/02/2024')"_qs.arg(codice));
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
+    test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)
+        ->selectRow(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->item(0, 1)->text() == u"7" ? 0 : 1);
     messaggi.ImpostaRisposta(core::mbSi);
-    f.SB_DelFattura->click();
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QToolButton>(f, u"SB_DelFattura"_qs)->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs) << Mostrati();
 }
 
@@ -562,23 +573,27 @@ TEST_F(FinestraAzienda, SelectedServicesLeaveTheListAndTheNextSave)
              u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 6, '01/03/2024')"_qs.arg(codice));
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    EXPECT_TRUE(f.ASG_Servizi->isColumnHidden(8)); // one doctor: no "Dottore"
-    f.SB_DelServizio->click();
+    EXPECT_TRUE(test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)->isColumnHidden(8)); // one doctor: no "Dottore"
+    test::Controllo<QToolButton>(f, u"SB_DelServizio"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna riga selezionata"_qs});
-    ASSERT_EQ(f.ASG_Servizi->rowCount(), 3);
-    f.ASG_Servizi->selectionModel()->select(f.ASG_Servizi->model()->index(0, 0),
-                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    f.ASG_Servizi->selectionModel()->select(f.ASG_Servizi->model()->index(2, 0),
-                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)->rowCount(), 3);
+    test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)
+        ->selectionModel()
+        ->select(test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)->model()->index(0, 0),
+                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)
+        ->selectionModel()
+        ->select(test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)->model()->index(2, 0),
+                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     messaggi.Pulisci();
     messaggi.ImpostaRisposta(core::mbSi);
-    f.SB_DelServizio->click();
+    test::Controllo<QToolButton>(f, u"SB_DelServizio"_qs)->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_TRUE(messaggi.Messaggi().at(0).testo.startsWith(u"ATTENZIONE!!!"_qs));
     ASSERT_EQ(f.Servizi().Conta(), 1);
     const int rimasto = f.Servizi().Elemento(0)->GetCOD_SER();
     EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 3);
-    f.PSB_SalvaAzienda->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI"_qs), QString::number(rimasto));
 }
 
@@ -619,39 +634,45 @@ TEST_F(FinestraAzienda, ServicesAndPriceListsThroughTheInstalledBilling)
         // Without billing the commands are not offered.
         TF_Azienda f(*a, u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
-        for (QToolButton *b : {f.SB_AddServizio, f.SB_EditServizio, f.SB_TariffarioEsami, f.SB_TariffarioServizi,
-                               f.SB_TariffarioVaccinazioni, f.SB_EditFattura})
+        for (QToolButton *b : {test::Controllo<QToolButton>(f, u"SB_AddServizio"_qs),
+                               test::Controllo<QToolButton>(f, u"SB_EditServizio"_qs),
+                               test::Controllo<QToolButton>(f, u"SB_TariffarioEsami"_qs),
+                               test::Controllo<QToolButton>(f, u"SB_TariffarioServizi"_qs),
+                               test::Controllo<QToolButton>(f, u"SB_TariffarioVaccinazioni"_qs),
+                               test::Controllo<QToolButton>(f, u"SB_EditFattura"_qs)})
             EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-        f.PSB_Annulla->click();
+        test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs)->click();
     }
     FatturazioneRegistrata fatturazione;
     RegistraFatturazioneAzienda(&fatturazione);
     {
         TF_Azienda f(*a, u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
-        for (QToolButton *b : {f.SB_TariffarioEsami, f.SB_TariffarioServizi, f.SB_TariffarioVaccinazioni}) {
+        for (QToolButton *b : {test::Controllo<QToolButton>(f, u"SB_TariffarioEsami"_qs),
+                               test::Controllo<QToolButton>(f, u"SB_TariffarioServizi"_qs),
+                               test::Controllo<QToolButton>(f, u"SB_TariffarioVaccinazioni"_qs)}) {
             EXPECT_FALSE(b->isHidden());
             b->click();
         }
         EXPECT_EQ(fatturazione.tariffari,
                   (QStringList{u"%1/24"_qs.arg(codice), u"%1/49"_qs.arg(codice), u"%1/69"_qs.arg(codice)}));
-        f.SB_AddServizio->click();
+        test::Controllo<QToolButton>(f, u"SB_AddServizio"_qs)->click();
         ASSERT_EQ(f.Servizi().Conta(), 2);
         // A second service of the same code and date would undo the save: refused.
-        f.SB_AddServizio->click();
+        test::Controllo<QToolButton>(f, u"SB_AddServizio"_qs)->click();
         EXPECT_EQ(f.Servizi().Conta(), 2);
         // A cancelled edit leaves the row.
         fatturazione.conferma = false;
-        for (int r = 0; r < f.ASG_Servizi->rowCount(); ++r) {
-            if (f.ASG_Servizi->item(r, 1)->data(Qt::UserRole).toInt() == 4)
-                f.ASG_Servizi->selectRow(r);
+        for (int r = 0; r < test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)->rowCount(); ++r) {
+            if (test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)->item(r, 1)->data(Qt::UserRole).toInt() == 4)
+                test::Controllo<QTableWidget>(f, u"ASG_Servizi"_qs)->selectRow(r);
         }
-        f.SB_EditServizio->click();
+        test::Controllo<QToolButton>(f, u"SB_EditServizio"_qs)->click();
         EXPECT_EQ(fatturazione.aperti, (QList<int>{0, 0, 4}));
-        ASSERT_FALSE(f.SB_EditFattura->isHidden());
-        f.ASG_Fatture->selectRow(0);
-        f.SB_EditFattura->click();
-        f.PSB_SalvaAzienda->click();
+        ASSERT_FALSE(test::Controllo<QToolButton>(f, u"SB_EditFattura"_qs)->isHidden());
+        test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->selectRow(0);
+        test::Controllo<QToolButton>(f, u"SB_EditFattura"_qs)->click();
+        test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     }
     RegistraFatturazioneAzienda(nullptr);
     EXPECT_EQ(Tabella(u"SELECT COD_SER || ' ' || COALESCE(NUM_SER, 0) FROM AZ_SERVIZI ORDER BY COD_SER"_qs),
@@ -692,31 +713,31 @@ TEST_F(FinestraAzienda, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumen
     {
         TF_Azienda f(*a, u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
-        EXPECT_FALSE(f.PSB_InviaEmail->isVisibleTo(&f));
+        EXPECT_FALSE(test::Controllo<QAbstractButton>(f, u"PSB_InviaEmail"_qs)->isVisibleTo(&f));
     }
     InvioRegistrato operazioni;
     RegistraOperazioniDocumenti(&operazioni);
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    operazioni.barra = f.G_Email;
-    f.PC_Azienda->setCurrentWidget(f.TS_Documenti);
-    EXPECT_TRUE(f.PSB_InviaEmail->isVisibleTo(&f));
+    operazioni.barra = test::Controllo<QProgressBar>(f, u"G_Email"_qs);
+    test::Controllo<QTabWidget>(f, u"PC_Azienda"_qs)->setCurrentWidget(test::Controllo<QWidget>(f, u"TS_Documenti"_qs));
+    EXPECT_TRUE(test::Controllo<QAbstractButton>(f, u"PSB_InviaEmail"_qs)->isVisibleTo(&f));
     int riga = -1;
-    for (int r = 0; r < f.ASG_Az_Documenti->rowCount(); ++r)
-        if (f.ASG_Az_Documenti->GetRiga(r).nome == u"DVR"_qs)
+    for (int r = 0; r < test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Az_Documenti"_qs)->rowCount(); ++r)
+        if (test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Az_Documenti"_qs)->GetRiga(r).nome == u"DVR"_qs)
             riga = r;
     ASSERT_GE(riga, 0);
-    f.ASG_Az_Documenti->setCurrentCell(riga, 0);
-    f.MLE_Email->clear();
-    f.PSB_InviaEmail->click();
+    test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Az_Documenti"_qs)->setCurrentCell(riga, 0);
+    test::Controllo<QLineEdit>(f, u"MLE_Email"_qs)->clear();
+    test::Controllo<QAbstractButton>(f, u"PSB_InviaEmail"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Email non impostata."_qs});
-    f.MLE_Email->setText(u" fornace@example.it "_qs);
-    f.PSB_InviaEmail->click();
+    test::Controllo<QLineEdit>(f, u"MLE_Email"_qs)->setText(u" fornace@example.it "_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_InviaEmail"_qs)->click();
     RegistraOperazioniDocumenti(nullptr);
     EXPECT_EQ(operazioni.chiamate, QStringList{u"invia %1 0 fornace@example.it DVR.pdf"_qs.arg(a->GetCOD_AZI())});
     EXPECT_TRUE(operazioni.gauge);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(f.G_Email->isVisibleTo(&f));
+    EXPECT_FALSE(test::Controllo<QProgressBar>(f, u"G_Email"_qs)->isVisibleTo(&f));
 }
 
 } // namespace
@@ -756,7 +777,7 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
         ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
     }
     // The window reads the row loaded for the run, as the settings window leaves it.
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     auto a = Memorizzata(u"FORNACE"_qs);
     t.Esegui(u"UPDATE AZIENDE SET EMAIL = 'info@fornace.it'"_qs);
     core::TFiltroAzienda filtro;
@@ -772,23 +793,23 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
     {
         TF_Azienda f(*azienda->Elemento(0), u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
-        EXPECT_TRUE(f.PSB_CreaAziendaPortale->isEnabled());
-        EXPECT_FALSE(f.PSB_Genera->isHidden());
-        f.MLE_PortaleNomeAzienda->setText(u"fornace"_qs);
-        f.MLE_PortalePasswordAzienda->setText(u"k3y\"à"_qs);
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(f, u"PSB_CreaAziendaPortale"_qs)->isEnabled());
+        EXPECT_FALSE(test::Controllo<QAbstractButton>(f, u"PSB_Genera"_qs)->isHidden());
+        test::Controllo<QLineEdit>(f, u"MLE_PortaleNomeAzienda"_qs)->setText(u"fornace"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->setText(u"k3y\"à"_qs);
         portale.erroreRisposta = u"utente già presente"_qs;
-        f.PSB_CreaAziendaPortale->click();
+        test::Controllo<QAbstractButton>(f, u"PSB_CreaAziendaPortale"_qs)->click();
         ASSERT_EQ(messaggi.Messaggi().size(), 1);
         EXPECT_EQ(messaggi.Messaggi().at(0).testo, u"Errore occorso in creazione utente :\nutente già presente"_qs);
-        EXPECT_EQ(f.MLE_PortaleIdAzienda->text(), u"0"_qs);
+        EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortaleIdAzienda"_qs)->text(), u"0"_qs);
 
         messaggi.Pulisci();
         portale.id = 42;
         portale.erroreRisposta.clear();
-        f.PSB_CreaAziendaPortale->click();
+        test::Controllo<QAbstractButton>(f, u"PSB_CreaAziendaPortale"_qs)->click();
         EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << Mostrati();
-        EXPECT_EQ(f.MLE_PortaleIdAzienda->text(), u"42"_qs);
-        EXPECT_EQ(f.MLE_PortalePasswordAzienda->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortaleIdAzienda"_qs)->text(), u"42"_qs);
+        EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Password);
         ASSERT_EQ(portale.chiamate.size(), 2);
         EXPECT_EQ(portale.chiamate.at(1),
                   (QStringList{u"fornace"_qs, u"k3y\"à"_qs, u"AZ"_qs, u"info@fornace.it"_qs, u"1234567"_qs}));
@@ -800,13 +821,13 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
     auto creata = apri();
     TF_Azienda f(*creata->Elemento(0), u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    EXPECT_FALSE(f.PSB_CreaAziendaPortale->isEnabled());
-    EXPECT_TRUE(f.PSB_Genera->isHidden());
+    EXPECT_FALSE(test::Controllo<QAbstractButton>(f, u"PSB_CreaAziendaPortale"_qs)->isEnabled());
+    EXPECT_TRUE(test::Controllo<QAbstractButton>(f, u"PSB_Genera"_qs)->isHidden());
     RegistraCreazioneUtentePortale(nullptr);
     auto altra = Memorizzata(u"ALTRA"_qs);
     TF_Azienda g(*altra, u"capo"_qs, false);
     ASSERT_TRUE(g.Carica());
-    EXPECT_FALSE(g.PSB_CreaAziendaPortale->isEnabled());
+    EXPECT_FALSE(test::Controllo<QAbstractButton>(g, u"PSB_CreaAziendaPortale"_qs)->isEnabled());
 }
 
 } // namespace
@@ -815,31 +836,31 @@ namespace {
 
 TEST_F(FinestraAzienda, ScansionaIsShownOnceRegisteredAndScansIntoTheCompanysFolder)
 {
-    records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(tstrUpdate);
+    test::ImpostaPersonalizzazioniVuote();
     auto a = Memorizzata(u"FORNACE"_qs);
     QDir().mkpath(core::GetCartellaDocumenti());
     {
         TF_Azienda f(*a, u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
-        EXPECT_FALSE(f.SB_Scansiona->isVisibleTo(&f));
+        EXPECT_FALSE(test::Controllo<QPushButton>(f, u"SB_Scansiona"_qs)->isVisibleTo(&f));
     }
     test::ScansioneRegistrata scansione;
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    f.PC_Azienda->setCurrentWidget(f.TS_Documenti);
-    ASSERT_TRUE(f.SB_Scansiona->isVisibleTo(&f));
-    f.SB_Scansiona->click();
+    test::Controllo<QTabWidget>(f, u"PC_Azienda"_qs)->setCurrentWidget(test::Controllo<QWidget>(f, u"TS_Documenti"_qs));
+    ASSERT_TRUE(test::Controllo<QPushButton>(f, u"SB_Scansiona"_qs)->isVisibleTo(&f));
+    test::Controllo<QPushButton>(f, u"SB_Scansiona"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare lo scanner in Utilità -> Personalizzazioni."_qs});
     EXPECT_TRUE(scansione.chiamate.isEmpty());
 
     messaggi.Pulisci();
-    records::PersonalizzazioniCorrenti->SetSCANNER_NAME(u"test:1"_qs);
-    records::PersonalizzazioniCorrenti->SetSCANNER_DPIX(150);
-    records::PersonalizzazioniCorrenti->SetSCANNER_DIALOG(true);
-    f.SB_Scansiona->click();
+    test::Personalizzazioni()->SetSCANNER_NAME(u"test:1"_qs);
+    test::Personalizzazioni()->SetSCANNER_DPIX(150);
+    test::Personalizzazioni()->SetSCANNER_DIALOG(true);
+    test::Controllo<QPushButton>(f, u"SB_Scansiona"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << Mostrati();
     EXPECT_EQ(scansione.chiamate, QStringList{core::GetCartellaDocumenti() + u"aziende/FORNACE/|test:1|150|S|0"_qs});
-    EXPECT_EQ(f.ASG_Az_Documenti->GetRiga(0).nome, u"SCANSIONE"_qs);
+    EXPECT_EQ(test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Az_Documenti"_qs)->GetRiga(0).nome, u"SCANSIONE"_qs);
 }
 
 // With the template print chosen, "Stampa" hands the dispatcher the inspection of the row;
@@ -851,22 +872,22 @@ TEST_F(FinestraAzienda, TheInspectionPrintOnItsTemplateGoesToTheDispatcher)
         void Stampa(const RichiestaStampaSopralluogo &r) override { richieste.append(r); }
     } stampa;
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET STM_SOPR_PROTOTIPO = 'S'"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     auto a = Memorizzata(u"FORNACE"_qs);
     t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT');\n"
              u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '03/01/2024', 7)"_qs.arg(
                  a->GetCOD_AZI()));
     {
         TF_Azienda f(*a, u"capo"_qs, false);
-        EXPECT_FALSE(f.SB_StampaSchedaInformativaAziendale->isEnabled());
+        EXPECT_FALSE(test::Controllo<QToolButton>(f, u"SB_StampaSchedaInformativaAziendale"_qs)->isEnabled());
     }
     RegistraStampaSopralluogoModello(&stampa);
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    EXPECT_TRUE(f.SB_StampaSchedaInformativaAziendale->isEnabled());
-    f.ASG_Sopralluoghi->selectRow(0);
+    EXPECT_TRUE(test::Controllo<QToolButton>(f, u"SB_StampaSchedaInformativaAziendale"_qs)->isEnabled());
+    test::Controllo<QTableWidget>(f, u"ASG_Sopralluoghi"_qs)->selectRow(0);
     messaggi.ImpostaRisposta(core::mbSi);
-    f.SB_StampaSchedaInformativaAziendale->click();
+    test::Controllo<QToolButton>(f, u"SB_StampaSchedaInformativaAziendale"_qs)->click();
     RegistraStampaSopralluogoModello(nullptr);
     for (const auto &m : messaggi.Messaggi())
         EXPECT_NE(m.testo, core::MessaggioFunzioneNonDisponibile) << Mostrati();

@@ -5,6 +5,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/admin/ambienteadmin.h"
 #include "tests/support/documentiufficio.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 
@@ -47,8 +48,8 @@ protected:
     ProvaLaboratorio()
     {
         t.Esegui(kDatiLaboratorio);
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        records::PersonalizzazioniCorrenti->SetPAT_LAB_ANA(File(u"laboratorio"_qs) + u'/');
+        test::ImpostaPersonalizzazioniVuote();
+        test::Personalizzazioni()->SetPAT_LAB_ANA(File(u"laboratorio"_qs) + u'/');
         QDir().mkpath(File(u"laboratorio/01_DA_ESEGUIRE"_qs));
         m_dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_qs;
         InstallazioneDiProva::ScriviFile(m_dirs, "XDG_DESKTOP_DIR=\"" + QFile::encodeName(File(u"Scrivania"_qs))
@@ -56,7 +57,7 @@ protected:
     }
     ~ProvaLaboratorio() override
     {
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         QFile::remove(m_dirs);
     }
     QString Tabella(const QString &sql) { return Righe(t, sql); }

@@ -14,11 +14,16 @@
 #include "records/company/persone.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stabilimento.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -65,11 +70,11 @@ TEST_F(DialoghiAzienda, SiteChecksItsFieldsAndTheNameAmongTheStoredSites)
         sito.SetCOD_STA(c.codice);
         TF_Gestione_Stabilimenti d(nullptr, c.nuovaAzienda);
         d.Mostra(sito);
-        d.MLE_Descrizione->setText(c.descrizione);
-        d.MLE_Comune->setText(c.comune);
-        d.MLE_Provincia->setText(c.provincia);
+        test::Controllo<QLineEdit>(d, u"MLE_Descrizione"_qs)->setText(c.descrizione);
+        test::Controllo<QLineEdit>(d, u"MLE_Comune"_qs)->setText(c.comune);
+        test::Controllo<QLineEdit>(d, u"MLE_Provincia"_qs)->setText(c.provincia);
         messaggi.Pulisci();
-        d.I_Conferma->click();
+        test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
         EXPECT_EQ(d.result() == QDialog::Accepted, c.errori.isEmpty());
         EXPECT_EQ(messaggi.Testi(), c.errori.isEmpty() ? QStringList() : QStringList{c.errori});
     }
@@ -81,11 +86,11 @@ TEST_F(DialoghiAzienda, SiteChecksItsFieldsAndTheNameAmongTheStoredSites)
         auto *d = qobject_cast<TF_Gestione_Stabilimenti *>(w);
         if (!d)
             return;
-        d->MLE_Descrizione->setText(u"Uffici"_qs);
-        d->MLE_Comune->setText(u"ASTI"_qs);
-        d->MLE_Provincia->setText(u"AT"_qs);
-        d->MLE_Telefono->setText(u"0141"_qs);
-        d->I_Conferma->click();
+        test::Controllo<QLineEdit>(*d, u"MLE_Descrizione"_qs)->setText(u"Uffici"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Comune"_qs)->setText(u"ASTI"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Provincia"_qs)->setText(u"AT"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Telefono"_qs)->setText(u"0141"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
     });
     ASSERT_TRUE(ApriStabilimento(sito, false));
     EXPECT_EQ(sito.GetDES_STA() + u'|' + sito.GetCOM_STA() + u'|' + sito.GetTEL_STA(), u"Uffici|ASTI|0141"_qs);
@@ -99,8 +104,8 @@ TEST_F(DialoghiAzienda, PublicBodyNameIsFreeAcrossKindsAndConfirmingSavesIt)
     records::TR_Enti asl(tstrInsert, 1, db());
     {
         TF_Ente_Singolo d(nullptr, asl);
-        d.MLE_Descrizione->setText(u"SERT ASTI"_qs);
-        d.I_Conferma->click();
+        test::Controllo<QLineEdit>(d, u"MLE_Descrizione"_qs)->setText(u"SERT ASTI"_qs);
+        test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(messaggi.Testi(),
                   QStringList{u"Comune non impostato.\r\nProvincia non impostata.\r\nIndirizzo non impostato.\r\n"
@@ -110,11 +115,11 @@ TEST_F(DialoghiAzienda, PublicBodyNameIsFreeAcrossKindsAndConfirmingSavesIt)
         auto *d = qobject_cast<TF_Ente_Singolo *>(w);
         if (!d)
             return;
-        d->MLE_Descrizione->setText(u"ASL TO1"_qs);
-        d->MLE_Comune->setText(u"TORINO"_qs);
-        d->MLE_Provincia->setText(u"TO"_qs);
-        d->MLE_Indirizzo->setText(u"Via Po 3"_qs);
-        d->I_Conferma->click();
+        test::Controllo<QLineEdit>(*d, u"MLE_Descrizione"_qs)->setText(u"ASL TO1"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Comune"_qs)->setText(u"TORINO"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Provincia"_qs)->setText(u"TO"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Indirizzo"_qs)->setText(u"Via Po 3"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
     });
     ASSERT_TRUE(ApriEnte(asl));
     EXPECT_GT(asl.GetCOD_ENT(), 0);
@@ -127,7 +132,7 @@ TEST_F(DialoghiAzienda, PublicBodyNameIsFreeAcrossKindsAndConfirmingSavesIt)
     records::TR_Enti memorizzato(tstrUpdate, db());
     memorizzato.CreaCopia(asl);
     TF_Ente_Singolo d(nullptr, memorizzato);
-    EXPECT_TRUE(d.MLE_Descrizione->isReadOnly());
+    EXPECT_TRUE(test::Controllo<QLineEdit>(d, u"MLE_Descrizione"_qs)->isReadOnly());
 }
 
 TEST_F(DialoghiAzienda, FailedPublicBodySaveIsShownAndReturnsFalse)
@@ -141,11 +146,11 @@ TEST_F(DialoghiAzienda, FailedPublicBodySaveIsShownAndReturnsFalse)
         auto *d = qobject_cast<TF_Ente_Singolo *>(w);
         if (!d)
             return;
-        d->MLE_Descrizione->setText(u"SERT NUOVO"_qs);
-        d->MLE_Comune->setText(u"ASTI"_qs);
-        d->MLE_Provincia->setText(u"AT"_qs);
-        d->MLE_Indirizzo->setText(u"Via Roma"_qs);
-        d->I_Conferma->click();
+        test::Controllo<QLineEdit>(*d, u"MLE_Descrizione"_qs)->setText(u"SERT NUOVO"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Comune"_qs)->setText(u"ASTI"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Provincia"_qs)->setText(u"AT"_qs);
+        test::Controllo<QLineEdit>(*d, u"MLE_Indirizzo"_qs)->setText(u"Via Roma"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
     });
     EXPECT_FALSE(ApriEnte(sert));
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
@@ -170,15 +175,15 @@ TEST_F(DialoghiAzienda, PersonDatesAreLabelledByKind)
         SCOPED_TRACE(c.tipo);
         records::TR_Azi_Persone persona(tstrInsert, c.tipo, db());
         TF_Gestione_Azienda_Persone d(nullptr, persona);
-        EXPECT_EQ(d.L_DataInit->text(), c.prima);
-        EXPECT_EQ(d.MLDTE_DataAggto->isVisibleTo(&d), !c.seconda.isEmpty());
+        EXPECT_EQ(test::Controllo<QLabel>(d, u"L_DataInit"_qs)->text(), c.prima);
+        EXPECT_EQ(test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DataAggto"_qs)->isVisibleTo(&d), !c.seconda.isEmpty());
         if (!c.seconda.isEmpty()) {
-            EXPECT_EQ(d.L_DataAggto->text(), c.seconda);
+            EXPECT_EQ(test::Controllo<QLabel>(d, u"L_DataAggto"_qs)->text(), c.seconda);
         }
     }
     records::TR_Azi_Persone persona(tstrInsert, 2, db());
     TF_Gestione_Azienda_Persone d(nullptr, persona);
-    d.I_Conferma->click();
+    test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nominativo non impostato.\r\n"_qs});
 }
@@ -190,30 +195,30 @@ TEST_F(DialoghiAzienda, HeadCountNeedsAYearAndAsksForTheSite)
     numero.SetCOD_AZI(1);
     {
         TF_Gestione_Azienda_Nr_Dip d(nullptr, numero);
-        EXPECT_EQ(d.MLE_Anno->text(), u"0"_qs);
-        ASSERT_EQ(d.MLCB_Stabilimento->count(), 1);
-        EXPECT_EQ(d.MLCB_Stabilimento->itemText(0), u"Sede - ASTI (AT) "_qs);
-        d.I_Conferma->click();
+        EXPECT_EQ(test::Controllo<QLineEdit>(d, u"MLE_Anno"_qs)->text(), u"0"_qs);
+        ASSERT_EQ(test::Controllo<QComboBox>(d, u"MLCB_Stabilimento"_qs)->count(), 1);
+        EXPECT_EQ(test::Controllo<QComboBox>(d, u"MLCB_Stabilimento"_qs)->itemText(0), u"Sede - ASTI (AT) "_qs);
+        test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno non impostato.\r\n"_qs});
         // Without a site only Yes confirms.
-        d.MLE_Anno->setText(u"2024"_qs);
+        test::Controllo<QLineEdit>(d, u"MLE_Anno"_qs)->setText(u"2024"_qs);
         messaggi.Pulisci();
         messaggi.ImpostaRisposta(core::mbNo);
-        d.I_Conferma->click();
+        test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Stabilimento non impostato.\r\nVuoi continuare ugualmente?"_qs});
         EXPECT_NE(d.result(), QDialog::Accepted);
         messaggi.ImpostaRisposta(core::mbSi);
-        d.I_Conferma->click();
+        test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
     TF_Gestione_Azienda_Nr_Dip d(nullptr, numero);
-    d.MLE_Anno->setText(u"2024"_qs);
-    d.MLCB_Stabilimento->setCurrentIndex(0);
-    d.ASG_Dati->item(0, 0)->setText(u"12"_qs);
-    d.ASG_Dati->item(0, 1)->setText(u"tre"_qs);
-    d.ASG_Dati->item(1, 1)->setText(u"4"_qs);
-    EXPECT_TRUE(d.ASG_Dati->item(0, 0)->font().bold());
-    EXPECT_FALSE(d.ASG_Dati->item(0, 1)->font().bold());
+    test::Controllo<QLineEdit>(d, u"MLE_Anno"_qs)->setText(u"2024"_qs);
+    test::Controllo<QComboBox>(d, u"MLCB_Stabilimento"_qs)->setCurrentIndex(0);
+    test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->item(0, 0)->setText(u"12"_qs);
+    test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->item(0, 1)->setText(u"tre"_qs);
+    test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->item(1, 1)->setText(u"4"_qs);
+    EXPECT_TRUE(test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->item(0, 0)->font().bold());
+    EXPECT_FALSE(test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->item(0, 1)->font().bold());
     d.Leggi(numero);
     EXPECT_EQ(QList<int>({numero.GetANNO(), numero.GetCOD_STAB(), numero.GetM_30_06(), numero.GetF_30_06(),
                           numero.GetM_31_12(), numero.GetF_31_12()}),
@@ -235,12 +240,13 @@ TEST_F(DialoghiAzienda, InspectionDatesPlaceholdersAndChecks)
     records::TR_Azi_Sopralluogo nuovo(tstrInsert, db());
     nuovo.SetCOD_AZI(1);
     TF_Azienda_Sopralluoghi d(nullptr, nuovo, &elenco);
-    EXPECT_EQ(d.MLDTE_DataSop->LeggiData(), QDate::currentDate());
-    EXPECT_EQ(d.MLDT_DataScadenza->LeggiData(), QDate::currentDate().addYears(1));
-    EXPECT_FALSE(d.L_EstremiFattura->isVisibleTo(&d));
-    d.MLDTE_DataSop->ImpostaData(QDate(2024, 3, 1));
-    emit d.MLDTE_DataSop->Uscita();
-    EXPECT_EQ(d.MLDT_DataScadenza->LeggiData(), QDate(2025, 3, 1));
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DataSop"_qs)->LeggiData(), QDate::currentDate());
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(d, u"MLDT_DataScadenza"_qs)->LeggiData(),
+              QDate::currentDate().addYears(1));
+    EXPECT_FALSE(test::Controllo<QLabel>(d, u"L_EstremiFattura"_qs)->isVisibleTo(&d));
+    test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DataSop"_qs)->ImpostaData(QDate(2024, 3, 1));
+    emit test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DataSop"_qs)->Uscita();
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(d, u"MLDT_DataScadenza"_qs)->LeggiData(), QDate(2025, 3, 1));
 
     const QString modello = u"Il sopralluogo viene effettuato presso la sede aziendale in ______________ alla via "
                             u"__________ della Ditta __________; viene effettuato in data __________. Data __________"_qs;
@@ -248,22 +254,22 @@ TEST_F(DialoghiAzienda, InspectionDatesPlaceholdersAndChecks)
     EXPECT_EQ(d.CompilaTestoStandard(modello),
               u"Il sopralluogo viene effettuato presso la sede aziendale in ______________ alla via __________ della "
               u"Ditta ACME; viene effettuato in data 01/03/2024. Data 01/03/2024"_qs);
-    d.MLCB_Stabilimento->setCurrentIndex(1);
+    test::Controllo<QComboBox>(d, u"MLCB_Stabilimento"_qs)->setCurrentIndex(1);
     EXPECT_EQ(d.CompilaTestoStandard(modello),
               u"Il sopralluogo viene effettuato presso la sede aziendale in ASTI (AT) Via Roma 2 della Ditta ACME; "
               u"viene effettuato in data 01/03/2024. Data 01/03/2024"_qs);
 
-    d.MLM_NoteSop->setPlainText(u"Visita"_qs);
-    d.MLE_Importo->setText(u"12,5x"_qs);
-    d.MLE_IVa->setText(u"22"_qs);
-    d.I_Conferma->click();
+    test::Controllo<QPlainTextEdit>(d, u"MLM_NoteSop"_qs)->setPlainText(u"Visita"_qs);
+    test::Controllo<QLineEdit>(d, u"MLE_Importo"_qs)->setText(u"12,5x"_qs);
+    test::Controllo<QLineEdit>(d, u"MLE_IVa"_qs)->setText(u"22"_qs);
+    test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Importo non valido.\r\nSopralluogo già presente per questa data e questo stabilimento.\r\n"_qs});
     messaggi.Pulisci();
-    d.MLE_Importo->setText(u"12,50"_qs);
-    d.MLDTE_DataSop->ImpostaData(QDate(2024, 3, 2));
-    d.I_Conferma->click();
+    test::Controllo<QLineEdit>(d, u"MLE_Importo"_qs)->setText(u"12,50"_qs);
+    test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DataSop"_qs)->ImpostaData(QDate(2024, 3, 2));
+    test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted) << messaggi.Testi().join(u'|').toStdString();
     d.Leggi(nuovo);
     EXPECT_EQ(nuovo.GetPRZ_SOP(), core::Money::FromUnits(125000));
@@ -274,8 +280,8 @@ TEST_F(DialoghiAzienda, InspectionDatesPlaceholdersAndChecks)
     fatturato.SetNUM_FAT(u"12"_qs);
     fatturato.SetANN_FAT(2023);
     TF_Azienda_Sopralluoghi f(nullptr, fatturato, nullptr);
-    EXPECT_TRUE(f.L_EstremiFattura->isVisibleTo(&f));
-    EXPECT_EQ(f.L_EstremiFattura->text(), u"Numero fattura 12 anno 2023"_qs);
+    EXPECT_TRUE(test::Controllo<QLabel>(f, u"L_EstremiFattura"_qs)->isVisibleTo(&f));
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_EstremiFattura"_qs)->text(), u"Numero fattura 12 anno 2023"_qs);
 }
 
 TEST_F(DialoghiAzienda, AtecoSearchListsTheMatchesOfBothTexts)
@@ -285,25 +291,25 @@ TEST_F(DialoghiAzienda, AtecoSearchListsTheMatchesOfBothTexts)
              u"INSERT INTO ATECO_2007 (COD_ATE, DESCRIZ) VALUES ('25.11.00', 'Strutture METALLICHE');\n"
              u"INSERT INTO ATECO_2007 (COD_ATE, DESCRIZ) VALUES ('10.11.00', 'Carni')"_qs);
     TF_RicercaCodiceATECO d;
-    d.PSB_Ricerca->click();
+    test::Controllo<QAbstractButton>(d, u"PSB_Ricerca"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare il codice o la descrizione da ricercare."_qs});
-    d.MLE_Descrizione->setText(u"METALL"_qs);
-    d.PSB_Ricerca->click();
-    ASSERT_EQ(d.ASG_Dati->rowCount(), 2);
-    d.MLE_Codice->setText(u"25."_qs);
-    d.PSB_Ricerca->click();
-    ASSERT_EQ(d.ASG_Dati->rowCount(), 1);
-    EXPECT_EQ(d.ASG_Dati->item(0, 1)->text(), u"Strutture METALLICHE"_qs);
+    test::Controllo<QLineEdit>(d, u"MLE_Descrizione"_qs)->setText(u"METALL"_qs);
+    test::Controllo<QAbstractButton>(d, u"PSB_Ricerca"_qs)->click();
+    ASSERT_EQ(test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->rowCount(), 2);
+    test::Controllo<QLineEdit>(d, u"MLE_Codice"_qs)->setText(u"25."_qs);
+    test::Controllo<QAbstractButton>(d, u"PSB_Ricerca"_qs)->click();
+    ASSERT_EQ(test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->rowCount(), 1);
+    EXPECT_EQ(test::Controllo<QTableWidget>(d, u"ASG_Dati"_qs)->item(0, 1)->text(), u"Strutture METALLICHE"_qs);
     // The texts are values of the search, not part of its statement.
     messaggi.Pulisci();
-    d.MLE_Codice->clear();
-    d.MLE_Descrizione->setText(u"O'METALL"_qs);
-    d.PSB_Ricerca->click();
+    test::Controllo<QLineEdit>(d, u"MLE_Codice"_qs)->clear();
+    test::Controllo<QLineEdit>(d, u"MLE_Descrizione"_qs)->setText(u"O'METALL"_qs);
+    test::Controllo<QAbstractButton>(d, u"PSB_Ricerca"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun codice ATECO trovato con i parametri di ricerca impostati."_qs});
 
     auto azione = test::QuandoModale([](QWidget *w) {
         if (auto *r = qobject_cast<TF_RicercaCodiceATECO *>(w))
-            r->I_Conferma->click();
+            test::Controllo<QAbstractButton>(*r, u"PSB_Conferma"_qs)->click();
     });
     QString codice = u"01"_qs, descrizione = u"prima"_qs;
     EXPECT_TRUE(RicercaCodiceATECO(codice, descrizione));
@@ -316,13 +322,13 @@ TEST_F(DialoghiAzienda, CarcinogenNamesAreUniqueAndAFailedSaveIsShown)
     {
         records::TR_Cancerogeni sostanza(tstrInsert, db());
         TF_Cancerogeni d(nullptr, sostanza);
-        d.MLE_Descrizione->setText(u"Benzene"_qs);
-        d.I_Conferma->click();
+        test::Controllo<QLineEdit>(d, u"MLE_Descrizione"_qs)->setText(u"Benzene"_qs);
+        test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Informazione già presente in archivio.\r\n"_qs});
-        d.MLE_Descrizione->setText(u"Benzenex"_qs);
-        d.MLE_CAS->setText(u"1-2-3"_qs);
-        d.I_Conferma->click();
+        test::Controllo<QLineEdit>(d, u"MLE_Descrizione"_qs)->setText(u"Benzenex"_qs);
+        test::Controllo<QLineEdit>(d, u"MLE_CAS"_qs)->setText(u"1-2-3"_qs);
+        test::Controllo<QAbstractButton>(d, u"SB_Conferma"_qs)->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_EQ(Tabella(u"SELECT COD_SOS, DESCRIZ, CAS FROM CANCEROGENI ORDER BY COD_SOS"_qs),
                   u"4,Benzene,71-43-2;5,Benzenex,1-2-3"_qs);
@@ -337,8 +343,8 @@ TEST_F(DialoghiAzienda, CarcinogenNamesAreUniqueAndAFailedSaveIsShown)
         auto *d = qobject_cast<TF_Cancerogeni *>(w);
         if (!d)
             return;
-        d->MLE_Descrizione->setText(u"Amianto"_qs);
-        d->I_Conferma->click();
+        test::Controllo<QLineEdit>(*d, u"MLE_Descrizione"_qs)->setText(u"Amianto"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
     });
     EXPECT_FALSE(ApriNuovoCancerogeno(sostanza));
     ASSERT_EQ(messaggi.Messaggi().size(), 1);

@@ -14,9 +14,11 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
+#include "tests/support/controlli.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/serverhttpsditest.h"
 #include "tests/support/strumentipdf.h"
 
@@ -59,11 +61,11 @@ protected:
         const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(false, true, 1, 7, db());
         EXPECT_TRUE(p.ok) << qPrintable(p.errore);
         cartella = p.percorso;
-        PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate);
+        test::ImpostaPersonalizzazioniVuote();
     }
     ~DocumentiDipendente() override
     {
-        PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         test::SpegniInterruttori();
         RegistraVisualizzatoreEmail(nullptr);
         RegistraOperazioniDocumenti(nullptr);
@@ -87,7 +89,7 @@ protected:
     // Selects the grid rows of those names (without extension); the first becomes current.
     void Seleziona(const QStringList &nomi)
     {
-        core::TGrigliaDocumenti *g = finestra->TS_Documenti->ASG_Dip_Documenti;
+        core::TGrigliaDocumenti *g = test::Controllo<core::TGrigliaDocumenti>(*finestra, u"ASG_Dip_Documenti"_qs);
         finestra->TS_Documenti->Carica();
         g->clearSelection();
         bool primo = true;
@@ -196,7 +198,7 @@ TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
         {true, firma, {}, {}, false, {}, u"LETTERA"_qs, {}, u"Possono essere firmati solo documenti PDF."_qs},
     };
     for (const Caso &c : casi) {
-        TR_Personalizzazioni &p = *PersonalizzazioniCorrenti;
+        TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_FIRMACERTA(c.firmaCerta);
         p.SetPAT_FIRMACERTA(c.firmaCerta ? c.programma : QString());
         p.SetFIRMACERTA_CERT(c.cert);
@@ -206,7 +208,7 @@ TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
         p.SetPATH_WACOM_TER_SER(c.terminal);
         messaggi.Pulisci();
         Seleziona({c.riga});
-        finestra->TS_Documenti->PSB_FirmaDocumento->click();
+        test::Controllo<QPushButton>(*finestra, u"PSB_FirmaDocumento"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), c.messaggio.isEmpty() ? QStringList{} : QStringList{c.messaggio});
         const QStringList ricevuti = Argomenti(firma, c.argomenti.isEmpty() ? 300 : 10000);
         ASSERT_EQ(ricevuti.size(), c.argomenti.size()) << qPrintable(ricevuti.join(u'\n'));
@@ -222,12 +224,12 @@ TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
         }
     }
     // A row whose file went away.
-    PersonalizzazioniCorrenti->SetGES_FIRMACERTA(true);
-    PersonalizzazioniCorrenti->SetPAT_FIRMACERTA(firma);
+    test::Personalizzazioni()->SetGES_FIRMACERTA(true);
+    test::Personalizzazioni()->SetPAT_FIRMACERTA(firma);
     Seleziona({u"Referto"_qs});
     ASSERT_TRUE(QFile::remove(pdf));
     messaggi.Pulisci();
-    finestra->TS_Documenti->PSB_FirmaDocumento->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_FirmaDocumento"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Documento non trovato."_qs});
 }
 
@@ -245,12 +247,11 @@ TEST_F(DocumentiDipendente, SmsUploadsOneJoinedPdf)
     Copia(kDati + u"due.pdf"_qs, u"DUE.PDF"_qs);
     Scrivi(u"LETTERA.DOC"_qs, "doc");
     Apri();
-    TFR_DocumentiDipendente &d = *finestra->TS_Documenti;
-    ASSERT_TRUE(d.PSB_InvioSMS->isVisibleTo(finestra.get()));
-    finestra->L_Telefono_Dati->setText(u"3331234567"_qs);
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_InvioSMS"_qs)->isVisibleTo(finestra.get()));
+    test::Controllo<QLabel>(*finestra, u"L_Telefono_Dati"_qs)->setText(u"3331234567"_qs);
 
     Seleziona({u"UNO"_qs, u"DUE"_qs});
-    d.PSB_InvioSMS->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_InvioSMS"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Invio SMS avvenuto con SUCCESSO."_qs});
     const QList<test::RichiestaRicevuta> richieste = server.Richieste();
     ASSERT_EQ(richieste.size(), 1);
@@ -270,30 +271,30 @@ TEST_F(DocumentiDipendente, SmsUploadsOneJoinedPdf)
     // A PDF and a Word file, then a fiscal code one short: told, nothing sent.
     messaggi.Pulisci();
     Seleziona({u"UNO"_qs, u"LETTERA"_qs});
-    d.PSB_InvioSMS->click();
-    finestra->MLE_CodFis->setText(u"PSINNA80E60F979"_qs);
-    d.PSB_InvioSMS->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_InvioSMS"_qs)->click();
+    test::Controllo<QLineEdit>(*finestra, u"MLE_CodFis"_qs)->setText(u"PSINNA80E60F979"_qs);
+    test::Controllo<QPushButton>(*finestra, u"PSB_InvioSMS"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Per l'invio SMS è necessario selezionare solo file pdf."_qs,
                            u"E' necessario impostare il numero di telefono ed il codice fiscale del dipendente."_qs}));
     EXPECT_EQ(server.Richieste().size(), 1);
 
     // Any other reply is a failure.
-    finestra->MLE_CodFis->setText(u"PSINNA80E60F979X"_qs);
+    test::Controllo<QLineEdit>(*finestra, u"MLE_CodFis"_qs)->setText(u"PSINNA80E60F979X"_qs);
     server.ImpostaRisposta(200, "uploaded");
     messaggi.Pulisci();
     Seleziona({u"UNO"_qs});
-    d.PSB_InvioSMS->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_InvioSMS"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs});
     EXPECT_EQ(server.Richieste().size(), 2);
 
     // The cursor on another row than the one selected: the selected row's document goes.
     Seleziona({u"UNO"_qs});
-    core::TGrigliaDocumenti *g = d.ASG_Dip_Documenti;
+    core::TGrigliaDocumenti *g = test::Controllo<core::TGrigliaDocumenti>(*finestra, u"ASG_Dip_Documenti"_qs);
     for (int r = 0; r < g->rowCount(); ++r)
         if (g->item(r, 0) && g->item(r, 0)->text() == u"DUE"_qs)
             g->selectionModel()->setCurrentIndex(g->model()->index(r, 0), QItemSelectionModel::NoUpdate);
-    d.PSB_InvioSMS->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_InvioSMS"_qs)->click();
     ASSERT_EQ(server.Richieste().size(), 3);
     const QList<test::ParteModulo> ultima = test::PartiModulo(server.Richieste().last());
     ASSERT_EQ(ultima.size(), 4);
@@ -325,7 +326,8 @@ public:
         indicatore->InizioInvioEmail(10);
         indicatore->AvanzamentoInvioEmail(5);
         QCoreApplication::processEvents();
-        gauge = indicatore == finestra->TS_Documenti && finestra->TS_Documenti->G_Email->value() == 50;
+        gauge = indicatore == finestra->TS_Documenti
+            && test::Controllo<QProgressBar>(*finestra, u"G_Email"_qs)->value() == 50;
         indicatore->FineInvioEmail();
     }
     bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *) override
@@ -354,29 +356,33 @@ TEST_F(DocumentiDipendente, TheJoinExportHealthRecordAndDownloadButtonsShowOnceR
 {
     Copia(kDati + u"uno.pdf"_qs, u"UNO.PDF"_qs);
     Apri();
-    TFR_DocumentiDipendente *d = finestra->TS_Documenti;
-    for (QPushButton *p :
-         {d->SB_MergePdf, d->SB_MergeDocPdf, d->SB_CopiaDocDip, d->PSB_DowloadFile, d->PSB_GeneraInviaCartella})
+    for (QPushButton *p : {test::Controllo<QPushButton>(*finestra, u"SB_MergePdf"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"SB_MergeDocPdf"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"SB_CopiaDocDip"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_DowloadFile"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_GeneraInviaCartella"_qs)})
         EXPECT_FALSE(p->isVisibleTo(finestra.get())) << qPrintable(p->objectName());
 
     OperazioniRegistrate operazioni;
     RegistraOperazioniDocumenti(&operazioni);
     Apri();
-    d = finestra->TS_Documenti;
-    for (QPushButton *p :
-         {d->SB_MergePdf, d->SB_MergeDocPdf, d->SB_CopiaDocDip, d->PSB_DowloadFile, d->PSB_GeneraInviaCartella})
+    for (QPushButton *p : {test::Controllo<QPushButton>(*finestra, u"SB_MergePdf"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"SB_MergeDocPdf"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"SB_CopiaDocDip"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_DowloadFile"_qs),
+                           test::Controllo<QPushButton>(*finestra, u"PSB_GeneraInviaCartella"_qs)})
         ASSERT_TRUE(p->isVisibleTo(finestra.get())) << qPrintable(p->objectName());
     // "Esporta 2" is the visit's.
-    EXPECT_FALSE(d->SB_CopiaDocDip2->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"SB_CopiaDocDip2"_qs)->isVisibleTo(finestra.get()));
     // Download without a document row does nothing.
-    d->ASG_Dip_Documenti->setCurrentCell(-1, -1);
-    d->PSB_DowloadFile->click();
+    test::Controllo<core::TGrigliaDocumenti>(*finestra, u"ASG_Dip_Documenti"_qs)->setCurrentCell(-1, -1);
+    test::Controllo<QPushButton>(*finestra, u"PSB_DowloadFile"_qs)->click();
     Seleziona({u"UNO"_qs});
-    d->PSB_DowloadFile->click();
-    d->SB_MergePdf->click();
-    d->SB_MergeDocPdf->click();
-    d->SB_CopiaDocDip->click();
-    d->PSB_GeneraInviaCartella->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_DowloadFile"_qs)->click();
+    test::Controllo<QPushButton>(*finestra, u"SB_MergePdf"_qs)->click();
+    test::Controllo<QPushButton>(*finestra, u"SB_MergeDocPdf"_qs)->click();
+    test::Controllo<QPushButton>(*finestra, u"SB_CopiaDocDip"_qs)->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_GeneraInviaCartella"_qs)->click();
     EXPECT_EQ(operazioni.chiamate, (QStringList{u"copia 0 1 1 UNO.PDF 7"_qs, u"unisci 1 7 ASG_Dip_Documenti"_qs,
                                                 u"unisci word 1 7"_qs, u"esporta 1 7"_qs, u"cartella 1 7"_qs}));
 }
@@ -386,24 +392,24 @@ TEST_F(DocumentiDipendente, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDoc
     Copia(kDati + u"uno.pdf"_qs, u"UNO.PDF"_qs);
     Copia(kDati + u"due.pdf"_qs, u"DUE.PDF"_qs);
     Apri();
-    EXPECT_FALSE(finestra->TS_Documenti->PSB_InviaEmail->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"PSB_InviaEmail"_qs)->isVisibleTo(finestra.get()));
 
     OperazioniRegistrate operazioni;
     RegistraOperazioniDocumenti(&operazioni);
     Apri();
     operazioni.finestra = finestra.get();
-    TFR_DocumentiDipendente &d = *finestra->TS_Documenti;
-    ASSERT_TRUE(d.PSB_InviaEmail->isVisibleTo(finestra.get()));
-    finestra->L_Email_Dati->clear();
+    ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_InviaEmail"_qs)->isVisibleTo(finestra.get()));
+    test::Controllo<QLabel>(*finestra, u"L_Email_Dati"_qs)->clear();
     Seleziona({u"UNO"_qs});
-    d.PSB_InviaEmail->click();
+    test::Controllo<QPushButton>(*finestra, u"PSB_InviaEmail"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Email non impostata."_qs});
     EXPECT_TRUE(operazioni.chiamate.isEmpty());
 
-    finestra->L_Email_Dati->setText(u" anna@example.it "_qs);
+    test::Controllo<QLabel>(*finestra, u"L_Email_Dati"_qs)->setText(u" anna@example.it "_qs);
     Seleziona({u"UNO"_qs, u"DUE"_qs});
-    d.PSB_InviaEmail->click();
-    const QString nomi = finestra->MLE_Cognome->text().trimmed() + u'|' + finestra->MLE_Nome->text().trimmed();
+    test::Controllo<QPushButton>(*finestra, u"PSB_InviaEmail"_qs)->click();
+    const QString nomi = test::Controllo<QLineEdit>(*finestra, u"MLE_Cognome"_qs)->text().trimmed() + u'|'
+        + test::Controllo<QLineEdit>(*finestra, u"MLE_Nome"_qs)->text().trimmed();
     ASSERT_EQ(operazioni.chiamate.size(), 1);
     EXPECT_TRUE(operazioni.chiamate.first().startsWith(u"invia 1 7 "_qs + nomi + u"|anna@example.it "_qs))
         << qPrintable(operazioni.chiamate.first());
@@ -412,7 +418,7 @@ TEST_F(DocumentiDipendente, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDoc
     EXPECT_EQ(inviati, (QStringList{u"DUE.PDF"_qs, u"UNO.PDF"_qs}));
     EXPECT_TRUE(operazioni.gauge);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(d.G_Email->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(test::Controllo<QProgressBar>(*finestra, u"G_Email"_qs)->isVisibleTo(finestra.get()));
 }
 
 TEST_F(DocumentiDipendente, EmailIsOpenedAndDeletedOnlyOnOneMatch)
@@ -433,32 +439,32 @@ INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SR
     } visualizzatore;
     RegistraVisualizzatoreEmail(&visualizzatore);
     Apri();
-    EXPECT_FALSE(finestra->TS_Documenti->PSB_InvioSMS->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"PSB_InvioSMS"_qs)->isVisibleTo(finestra.get()));
     TFR_EmailInviate &e = *finestra->TS_Email;
-    finestra->PC_Dipendente->setCurrentWidget(&e);
+    test::Controllo<QTabWidget>(*finestra, u"PC_Dipendente"_qs)->setCurrentWidget(&e);
     ASSERT_EQ(e.Modello().rowCount(), 3);
     finestra->show();
     QCoreApplication::processEvents();
     // Each heading whole, not cut on both sides by a column narrower than its caption.
-    QHeaderView *intestazione = e.ASG_Email->horizontalHeader();
+    QHeaderView *intestazione = test::Controllo<QTableView>(e, u"ASG_Email"_qs)->horizontalHeader();
     for (int c = 0; c < e.Modello().columnCount(); ++c)
         EXPECT_GE(intestazione->sectionSize(c), intestazione->sectionSizeHint(c))
             << qPrintable(e.Modello().headerData(c, Qt::Horizontal).toString());
-    EXPECT_EQ(test::CelleTagliate(e.ASG_Email), QStringList{});
+    EXPECT_EQ(test::CelleTagliate(test::Controllo<QTableView>(e, u"ASG_Email"_qs)), QStringList{});
     const auto seleziona = [&](const QString &ora) {
         for (int r = 0; r < e.Modello().rowCount(); ++r)
             if (e.Modello().Testo(r, 1) == ora) {
-                e.ASG_Email->selectRow(r);
+                test::Controllo<QTableView>(e, u"ASG_Email"_qs)->selectRow(r);
                 return;
             }
     };
     seleziona(u"10:15:30"_qs);
-    e.SpeedButton1->click();
-    e.SB_Del_Email->click();
+    test::Controllo<QToolButton>(e, u"SpeedButton1"_qs)->click();
+    test::Controllo<QToolButton>(e, u"SB_Del_Email"_qs)->click();
     seleziona(u"11:00:00"_qs);
-    e.SpeedButton1->click();
+    test::Controllo<QToolButton>(e, u"SpeedButton1"_qs)->click();
     EXPECT_EQ(visualizzatore.aperte, QStringList{u"Unico"_qs});
-    e.SB_Del_Email->click();
+    test::Controllo<QToolButton>(e, u"SB_Del_Email"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Email non trovata in archivio."_qs, u"Email non trovata in archivio."_qs,
                            u"Email eliminata con successo."_qs}));
@@ -473,7 +479,7 @@ namespace {
 TEST(GaugeEmail, ASendingThreadMovesTheGaugeAndHidesItAtTheEnd)
 {
     TFR_DocumentiDipendente documenti({});
-    QProgressBar *g = documenti.G_Email;
+    QProgressBar *g = test::Controllo<QProgressBar>(documenti, u"G_Email"_qs);
     QList<int> valori;
     QObject::connect(g, &QProgressBar::valueChanged, g, [&](int v) { valori << v; });
     std::unique_ptr<QThread> invio(QThread::create([&] {
@@ -508,10 +514,10 @@ namespace {
 TEST_F(DocumentiDipendente, ScansionaIsShownOnceRegisteredAndScansIntoTheEmployeesFolder)
 {
     Apri();
-    EXPECT_FALSE(finestra->TS_Documenti->SB_Scansiona->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"SB_Scansiona"_qs)->isVisibleTo(finestra.get()));
     test::ScansioneRegistrata scansione;
     Apri();
-    QPushButton *scansiona = finestra->TS_Documenti->SB_Scansiona;
+    QPushButton *scansiona = test::Controllo<QPushButton>(*finestra, u"SB_Scansiona"_qs);
     ASSERT_TRUE(scansiona->isVisibleTo(finestra.get()));
     messaggi.Pulisci();
     scansiona->click();
@@ -519,14 +525,14 @@ TEST_F(DocumentiDipendente, ScansionaIsShownOnceRegisteredAndScansIntoTheEmploye
     EXPECT_TRUE(scansione.chiamate.isEmpty());
 
     messaggi.Pulisci();
-    PersonalizzazioniCorrenti->SetSCANNER_NAME(u"test:0"_qs);
-    PersonalizzazioniCorrenti->SetSCANNER_DPIX(300);
-    PersonalizzazioniCorrenti->SetSCANNER_DPIY(200);
-    PersonalizzazioniCorrenti->SetSCANNER_DIALOG(false);
+    test::Personalizzazioni()->SetSCANNER_NAME(u"test:0"_qs);
+    test::Personalizzazioni()->SetSCANNER_DPIX(300);
+    test::Personalizzazioni()->SetSCANNER_DPIY(200);
+    test::Personalizzazioni()->SetSCANNER_DIALOG(false);
     scansiona->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
     EXPECT_EQ(scansione.chiamate, QStringList{cartella + u"|test:0|300|N|200"_qs});
-    const core::TGrigliaDocumenti *g = finestra->TS_Documenti->ASG_Dip_Documenti;
+    const core::TGrigliaDocumenti *g = test::Controllo<core::TGrigliaDocumenti>(*finestra, u"ASG_Dip_Documenti"_qs);
     EXPECT_EQ(g->GetRiga(0).nome, u"SCANSIONE"_qs);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QAbstractItemModelTester>
@@ -52,7 +53,7 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('anna', 'N', 'S');
     {
         test::SpegniInterruttori();
         core::UtenteCorrente.clear();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     std::unique_ptr<TF_Gestione_Tabelle_Lista> Finestra()
     {
@@ -132,7 +133,7 @@ TEST_F(GestioneTabelle, ListsEveryEntryByKindWithExamFlagsOnlyForExams)
     EXPECT_TRUE(f->B_Rinomina->isHidden());
 
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S'"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     verdesca = true;
     auto g = Finestra();
     EXPECT_FALSE(g->ASG_Tabelle->isColumnHidden(4));

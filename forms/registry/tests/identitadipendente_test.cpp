@@ -10,6 +10,7 @@
 #include "forms/registry/tests/dipendente_dati.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/tesseraditest.h"
 
 #include <QLineEdit>
@@ -201,8 +202,8 @@ class ChipTessera : public IdentitaDipendente
 protected:
     void SetUp() override
     {
-        PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate);
-        PersonalizzazioniCorrenti->SetGEST_TESSAN(true);
+        test::ImpostaPersonalizzazioniVuote();
+        test::Personalizzazioni()->SetGEST_TESSAN(true);
         RegistraFabbricaAccessoTessere(&fabbrica);
         finestra = std::make_unique<TF_Dipendente>(*dipendente);
         ASSERT_TRUE(finestra->Carica());
@@ -212,7 +213,7 @@ protected:
     {
         finestra.reset();
         RegistraFabbricaAccessoTessere(nullptr);
-        PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     QPushButton *Chip() const { return finestra->Identita->PSB_TesseraSanitaria; }
     QString Letti() const

@@ -5,6 +5,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QButtonGroup>
@@ -27,7 +28,7 @@ protected:
     void TearDown() override
     {
         test::SpegniInterruttori();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         core::SceltaDataStampa = core::TSceltaDataStampa::DataOdierna;
     }
     static quint32 Tipi(std::initializer_list<int> tipi)
@@ -54,8 +55,8 @@ protected:
     }
     static void Impostazioni(bool ergoftalmologico)
     {
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        records::PersonalizzazioniCorrenti->SetVAL_ERG(ergoftalmologico);
+        test::ImpostaPersonalizzazioniVuote();
+        test::Personalizzazioni()->SetVAL_ERG(ergoftalmologico);
     }
     test::RegistratoreMessaggi messaggi;
 };

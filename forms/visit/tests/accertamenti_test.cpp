@@ -6,6 +6,7 @@
 #include "services/lock.h"
 #include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -265,7 +266,7 @@ TEST_F(AccertamentiVisita, ALinkedVisitHeldByAnotherUserIsNeitherOpenedNorDelete
     const int esame = NuovaVisita(101);
     Collega(medica, esame);
     core::UtenteCorrente = u"anna"_qs;
-    records::PersonalizzazioniCorrenti->SetINST_RETE(true);
+    test::Personalizzazioni()->SetINST_RETE(true);
     t.Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK) VALUES ('VISITE', %1, 'mario', '%2')"_qs
                  .arg(esame)
                  .arg(QDate::currentDate().toString(u"MM/dd/yyyy"_qs)));

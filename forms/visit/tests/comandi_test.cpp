@@ -8,6 +8,7 @@
 #include "services/aziendaesportata.h"
 #include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -244,7 +245,7 @@ TEST_F(ComandiVisita, LocksAndThePortableCopyAreCheckedBeforeAnyWindow)
     const int codice = NuovaVisita(101);
     auto v = Visita(codice);
     core::UtenteCorrente = u"anna"_qs;
-    records::PersonalizzazioniCorrenti->SetINST_RETE(true);
+    test::Personalizzazioni()->SetINST_RETE(true);
     // Held by another user: refused, naming him.
     t.Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK) VALUES ('VISITE', %1, 'mario', "
              u"'%2')"_qs.arg(codice).arg(QDate::currentDate().toString(u"MM/dd/yyyy"_qs)));
@@ -263,7 +264,7 @@ TEST_F(ComandiVisita, LocksAndThePortableCopyAreCheckedBeforeAnyWindow)
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     }
     // A company on the portable copy: refused whatever the lock setting.
-    records::PersonalizzazioniCorrenti->SetINST_RETE(false);
+    test::Personalizzazioni()->SetINST_RETE(false);
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'S' WHERE COD_AZI = 1;"_qs);
     messaggi.Pulisci();
     EXPECT_EQ(PreparaAperturaVisita(*v, 0, false, false).finestra, nullptr);

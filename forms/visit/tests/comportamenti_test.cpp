@@ -12,6 +12,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "services/modellogriglia.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -204,7 +205,7 @@ TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageSh
     };
     for (const Caso &c : {Caso{"frame", false, u"MLM_Respiratorio"}, Caso{"new page", true, u"MLM_RespiratorioNew"}}) {
         SCOPED_TRACE(c.caso);
-        records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(c.nuovo);
+        test::Personalizzazioni()->SetNEW_ESA_OBB(c.nuovo);
         auto f = ApriVisitaMedica();
         QWidget *pagina = c.nuovo ? test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs)
                                   : static_cast<QWidget *>(test::Controllo<QWidget>(*f, u"TS_EsameObiettivo"_qs));
@@ -226,7 +227,7 @@ TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageSh
         EXPECT_EQ(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->currentWidget(), pagina);
         EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::red);
     }
-    records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(false);
+    test::Personalizzazioni()->SetNEW_ESA_OBB(false);
 }
 
 TEST_F(ComportamentiVisita, AltShortcutsSaveConfirmAndCancelFromAnyInputAndOtherKeysDoNothing)
@@ -714,7 +715,7 @@ TEST_F(ComportamentiVisita, MemoTextModesAndTheDxLinkPath)
     EXPECT_EQ(
         f->PercorsoDatabaseDxLink(),
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs));
-    records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(u"/srv/dxlink/Scans.db"_qs);
+    test::Personalizzazioni()->SetPATH_DB_DXL(u"/srv/dxlink/Scans.db"_qs);
     EXPECT_EQ(f->PercorsoDatabaseDxLink(), u"/srv/dxlink/Scans.db"_qs);
 }
 

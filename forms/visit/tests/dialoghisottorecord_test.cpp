@@ -8,6 +8,7 @@
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QComboBox>
@@ -106,7 +107,7 @@ TEST_F(DialoghiVisita, APreviousJobPeriodAlreadyUsedIsRefusedOnlyWhenAdding)
     }
 
     // With the setting a new job is one description.
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(true);
+    test::Personalizzazioni()->SetLAV_PREC_DESCRIZ(true);
     records::TR_Vis_Lav_Prec r(core::tstrInsert, db());
     TF_VisitaLavoroPrecedente d(r, true, usati);
     ASSERT_TRUE(d.IsLayoutDescrizione());

@@ -11,6 +11,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -209,7 +210,7 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
 
     // A substance is added only off the portable copy.
     for (const bool portatile : {false, true}) {
-        records::PersonalizzazioniCorrenti->SetOFFLINE(portatile);
+        test::Personalizzazioni()->SetOFFLINE(portatile);
         records::TR_Vis_Cancerogeni nuova(core::tstrInsert, db());
         TF_VisitaCancerogeni dialogo(nuova);
         EXPECT_EQ(dialogo.SB_AddSostanza->isVisibleTo(&dialogo), !portatile) << portatile;

@@ -6,6 +6,7 @@
 #include "records/exams/vis_rachide.h"
 #include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -310,7 +311,7 @@ TEST_F(Rachide, ConclusionTextAndResultText)
         {false, true, u" uno "_qs, u"due"_qs, u" uno "_qs},
     };
     for (const auto &caso : casi) {
-        records::PersonalizzazioniCorrenti->SetDEF_RIS_CON(caso.impostazione);
+        test::Personalizzazioni()->SetDEF_RIS_CON(caso.impostazione);
         TR_Vis_Rachide rec(core::tstrInsert);
         QString risultato = u"caller"_qs;
         auto timer = test::QuandoModale([&caso](QWidget *w) {

@@ -2,6 +2,7 @@
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -75,7 +76,7 @@ TEST_F(MenuImmagini, APictureOrItsLabelShowsItsSubPageAndMarksOnlyItsPair)
         EXPECT_EQ(PaioScelto(*f), i);
     }
     // The new objective exam takes the last picture's place.
-    records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(true);
+    test::Personalizzazioni()->SetNEW_ESA_OBB(true);
     f->findChild<QToolButton *>(u"I_VM_EsaObi"_qs)->click();
     EXPECT_EQ(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->currentWidget(),
               test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs));

@@ -6,6 +6,7 @@
 #include "records/employee_visit/nuovavisita.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,7 @@ protected:
     void Impostazioni(const QString &assegnazioni)
     {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     test::InstallazioneDiProva inst;
 };

@@ -4,6 +4,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -33,7 +34,7 @@ protected:
     {
         t.Esegui(kProgramma);
         // The settings row of the archive, as the start loads it.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     std::unique_ptr<TF_NuovaVisitaNew> Dialogo(int dipendente)
     {

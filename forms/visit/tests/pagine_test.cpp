@@ -5,6 +5,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_audio.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -52,7 +53,7 @@ TEST_F(PagineVisita, ThePagesFollowTheExamsModules)
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 
     // The ergophthalmological assessment with its setting; the documents flag opens there.
-    records::PersonalizzazioniCorrenti->SetVAL_ERG(true);
+    test::Personalizzazioni()->SetVAL_ERG(true);
     auto v = Visita(NuovaVisita(103));
     auto f = Apri(*v, true);
     EXPECT_TRUE(PagineVisibili(*f).contains(u"Valutazione Ergoftalmologica"_qs));
@@ -80,7 +81,7 @@ TEST_F(PagineVisita, DrugTestRowsAndTheAuditQuestions)
         EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs)->item(1, 2)->text(), u"negativo"_qs);
         EXPECT_TRUE(test::Controllo<QTableWidget>(*f, u"ASG_SostanzeTestDroghe"_qs)->item(1, 5)->text().isEmpty());
     }
-    records::PersonalizzazioniCorrenti->SetBUPRENORFINA(true);
+    test::Personalizzazioni()->SetBUPRENORFINA(true);
     {
         auto v = Visita(NuovaVisita(105));
         auto f = Apri(*v);
@@ -165,17 +166,17 @@ TEST_F(PagineVisita, InstrumentButtonsShowByTheirSettingAndRoutine)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        c.imposta(*records::PersonalizzazioniCorrenti);
+        test::ImpostaPersonalizzazioniVuote();
+        c.imposta(*test::Personalizzazioni());
         auto v = Visita(NuovaVisita(kVisitaMedica));
         auto f = Apri(*v);
         EXPECT_EQ(visibili(*f), c.visibili);
     }
     // The ECG buttons on an ECG exam; a button whose routine is missing stays hidden.
-    records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-    records::PersonalizzazioniCorrenti->SetGEST_TOUCHECG(true);
-    records::PersonalizzazioniCorrenti->SetPATH_TOUCHECG_APPLICATION(u"/ecg"_qs);
-    records::PersonalizzazioniCorrenti->SetGES_DIANA(true);
+    test::ImpostaPersonalizzazioniVuote();
+    test::Personalizzazioni()->SetGEST_TOUCHECG(true);
+    test::Personalizzazioni()->SetPATH_TOUCHECG_APPLICATION(u"/ecg"_qs);
+    test::Personalizzazioni()->SetGES_DIANA(true);
     strumenti.mancanti = {u"I_ImpDiana"_qs};
     auto v = Visita(NuovaVisita(110));
     auto f = Apri(*v);

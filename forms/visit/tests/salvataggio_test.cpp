@@ -8,6 +8,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/tabellabloccata.h"
 
 #include <QCheckBox>
@@ -337,7 +338,7 @@ TEST_F(SalvataggioVisitaTest, TheDueDateAndTheCompany)
         t.Esegui(u"UPDATE VISITE SET COD_SCA = %1, DAT_SCAD = '01/31/2023', COD_AZI = 0 WHERE COD_VIS = %2"_qs
                      .arg(c.periodicita)
                      .arg(codice));
-        records::PersonalizzazioniCorrenti->SetDUP_DAT_VIS_1T(c.duplica);
+        test::Personalizzazioni()->SetDUP_DAT_VIS_1T(c.duplica);
         records::TRL_Visita lista(db());
         core::TFiltroVisita filtro;
         filtro.SetCodice(codice);
@@ -772,7 +773,7 @@ TEST_F(SalvataggioVisitaTest, TheSpirometryCurveOfTheEmployeesFolder)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("non una jpeg");
         }
-        records::PersonalizzazioniCorrenti->SetGEST_WINSPIROPRO(c.impostazione);
+        test::Personalizzazioni()->SetGEST_WINSPIROPRO(c.impostazione);
         messaggi.Pulisci();
         auto f = Apri(*v);
         const QLabel *immagine = Controllo<QLabel>(*f, u"I_FVC_WinSpiroPro"_qs);

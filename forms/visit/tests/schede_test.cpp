@@ -14,6 +14,7 @@
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/serverhttpsditest.h"
@@ -372,7 +373,7 @@ TEST_F(DocumentiVisita, ScansionaScansIntoTheVisitsEmployeeFolderAndReloadsTheGr
     test::ScansioneRegistrata scansione;
     Apri();
     ASSERT_TRUE(d->SB_Scansiona->isVisibleTo(f.get()));
-    auto &impostazioni = records::PersonalizzazioniCorrenti;
+    records::TR_Personalizzazioni *impostazioni = test::Personalizzazioni();
     impostazioni->SetSCANNER_NAME({});
     d->SB_Scansiona->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare lo scanner in Utilità -> Personalizzazioni."_qs});

@@ -13,6 +13,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -344,14 +345,14 @@ TEST_F(SezioniSottorecord, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)
     SezioneSottorecord *s = Mostra(Sezione<SezioneAnamnesiLavorativa>());
     m_dialogo.risposta = [](core::TMyRecord &, bool) { return false; };
 
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(true);
+    test::Personalizzazioni()->SetLAV_PREC_DESCRIZ(true);
     Clic(*s, u"SB_AddLavoroPrecedente"_qs);
     EXPECT_EQ(m_dialogo.aperture, 0);
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Con gestione anamnesi lavorativa con solo campo descrizione è "
                           u"possibile gestire 1 solo record."_qs});
 
-    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(false);
+    test::Personalizzazioni()->SetLAV_PREC_DESCRIZ(false);
     Clic(*s, u"SB_AddLavoroPrecedente"_qs);
     EXPECT_EQ(m_dialogo.aperture, 1);
 }

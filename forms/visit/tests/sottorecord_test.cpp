@@ -6,6 +6,7 @@
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -7,6 +7,7 @@
 #include "core/db/myrecord.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
@@ -43,9 +44,9 @@ public:
 class ProvaModulo : public ::testing::Test
 {
 protected:
-    ProvaModulo() { records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate); }
-    ~ProvaModulo() override { records::PersonalizzazioniCorrenti.reset(); }
-    static void ImpostaRisultatoDaConclusioni(bool acceso) { records::PersonalizzazioniCorrenti->SetDEF_RIS_CON(acceso); }
+    ProvaModulo() { test::ImpostaPersonalizzazioniVuote(); }
+    ~ProvaModulo() override { test::SvuotaPersonalizzazioni(); }
+    static void ImpostaRisultatoDaConclusioni(bool acceso) { test::Personalizzazioni()->SetDEF_RIS_CON(acceso); }
 
     RegistratoreMessaggi messaggi;
 };

@@ -5,6 +5,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -76,9 +77,9 @@ TEST_F(ProvaTabulazione, LeVariantiDelloStudioSpostanoLeFermate)
         QStringList prime; // the stops after the side menu
     };
     const Caso casi[] = {
-        {"measures in the objective exam", [] { records::PersonalizzazioniCorrenti->SetAP_IN_ESO(true); }, 10,
+        {"measures in the objective exam", [] { test::Personalizzazioni()->SetAP_IN_ESO(true); }, 10,
          {u"MLE_Altezza"_qs, u"MLE_Peso"_qs}},
-        {"current pathologies second", [] { records::PersonalizzazioniCorrenti->SetAIVC_IN_APAF(true); }, 6,
+        {"current pathologies second", [] { test::Personalizzazioni()->SetAIVC_IN_APAF(true); }, 6,
          {u"MLM_AnaPat"_qs, u"MLM_AnaFam"_qs, u"MLM_PatAtt"_qs, u"MLM_AnaInt"_qs}},
         {"measures, then the conditions", [] { Accendi({core::Interruttore::ClienteOttavioBrenzi}); }, 10,
          {u"MLE_Altezza"_qs, u"MLE_Peso"_qs, u"MLE_PrMax"_qs, u"MLE_PrMin"_qs, u"MLE_Freq"_qs,
@@ -98,7 +99,7 @@ TEST_F(ProvaTabulazione, LeVariantiDelloStudioSpostanoLeFermate)
         const QStringList giro = Giro(*f, test::Controllo<QListWidget>(*f, u"ALV_MenuVisMed"_qs));
         EXPECT_EQ(giro.mid(1, c.prime.size()), c.prime);
         f.reset();
-        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
+        test::ImpostaPersonalizzazioniVuote();
         test::SpegniInterruttori();
     }
 }

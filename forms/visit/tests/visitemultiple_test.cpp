@@ -4,6 +4,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "services/visitemultiple.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QPushButton>
@@ -40,7 +41,7 @@ protected:
         core::ImpostaOrologio(QDateTime(kOggi, QTime(9, 0)));
         t.Esegui(kProtocollo);
         // The settings row of the archive, as the start loads it.
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     ~VisiteMultiple() override { core::ImpostaOrologio({}); }
     // A stored visit of the employee on the date.

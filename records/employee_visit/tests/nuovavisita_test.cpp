@@ -8,6 +8,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -113,19 +114,19 @@ protected:
         Traccia<ModuloEsame::Spiro>(ordine);
         Traccia<ModuloEsame::Audit>(ordine);
         Traccia<ModuloEsame::Covid>(ordine);
-        PersonalizzazioniCorrenti = CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(CaricaPersonalizzazioni(db()));
     }
     ~NuovaVisita() override
     {
         RimuoviModuloEsame(ModuloEsame::Audit);
         test::SpegniInterruttori();
-        PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     // The settings stored and the start's copy read again, as the settings window does.
     void Personalizza(const QString &assegnazioni)
     {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni);
-        PersonalizzazioniCorrenti = CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(CaricaPersonalizzazioni(db()));
     }
 
     static ParametriNuovaVisita Parametri(int esame, const QDate &data = QDate(2024, 3, 15))

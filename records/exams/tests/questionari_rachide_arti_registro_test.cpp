@@ -10,6 +10,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,9 @@ protected:
                  "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 1, 'ROSSI MARIO');"
                  "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (2, 2, 'VERDI ANNA');"_qs);
         // A new visit follows the practice settings loaded for the run.
-        PersonalizzazioniCorrenti = CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(CaricaPersonalizzazioni(db()));
     }
-    void TearDown() override { PersonalizzazioniCorrenti.reset(); }
+    void TearDown() override { test::SvuotaPersonalizzazioni(); }
     QString Valore(const char *tabella, const char *colonna, int visita)
     {
         return t

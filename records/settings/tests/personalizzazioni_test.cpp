@@ -5,6 +5,7 @@
 #include "core/identity/password.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <gtest/gtest.h>
 
@@ -508,8 +509,8 @@ TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
     QString avviso;
     VORKAN_ASSERT_OK(records::AvviaPersonalizzazioni(&db.db(), &avviso));
     EXPECT_EQ(avviso, records::MessaggioPersonalizzazioniCreate);
-    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetGG_PROX_VIS(), 30);
+    ASSERT_TRUE(records::PersonalizzazioniCaricate());
+    EXPECT_EQ(test::Personalizzazioni()->GetGG_PROX_VIS(), 30);
     EXPECT_EQ(db.Scalare(u"SELECT TIPO_OFFICE || PDF_MODE || PDFCREATOR || MARG_SUP || '/' || DIS_BOR_INT"
                          u" || OFFLINE || FILE_USE || RIS_DEFAULT_AUSP FROM PERSONALIZZAZIONI"_qs)
                   .toString(),
@@ -523,7 +524,7 @@ TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
     const core::Esito e = records::AvviaPersonalizzazioni(&db.db(), &avviso);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.messaggio, u"Impostazioni dello studio non univoche: contattare l'amministratore."_qs);
-    EXPECT_FALSE(records::PersonalizzazioniCorrenti);
+    EXPECT_FALSE(records::PersonalizzazioniCaricate());
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/documentiufficio.h"
 #include "reports/widgets/tests/wordditest.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
@@ -189,8 +190,8 @@ INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA) VALUES (1, 1, 3
 UPDATE VISITE SET COD_MAN = 2 WHERE COD_VIS IN (1, 2);
 )SQL"_qs);
     test::WordDiProva word;
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-    records::PersonalizzazioniCorrenti->SetTIPO_OFFICE(1);
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
+    test::Personalizzazioni()->SetTIPO_OFFICE(1);
 
     c<QCheckBox>("MLCHB_Mansione")->setChecked(true);
     Periodo(u"01/03/2026"_qs, u"31/03/2026"_qs);
@@ -219,15 +220,15 @@ UPDATE VISITE SET COD_MAN = 2 WHERE COD_VIS IN (1, 2);
     EXPECT_EQ(celle, kScadEsame + 1);
     EXPECT_EQ(ultima.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), larghezza);
     EXPECT_TRUE(ultima.select_node(".//w:rPr/w:b"));
-    records::PersonalizzazioniCorrenti.reset();
+    test::SvuotaPersonalizzazioni();
 }
 
 // Alt+L searches, Alt+N and Alt+W open the list in Word only once there is one, Alt+E closes;
 // from a filter, the grid and a check box alike.
 TEST_F(FinestraScadenze, TheAltKeysSearchOpenTheListAndClose)
 {
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-    records::PersonalizzazioniCorrenti->SetTIPO_OFFICE(1);
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
+    test::Personalizzazioni()->SetTIPO_OFFICE(1);
     const auto tasto = [](QWidget *w, Qt::Key k) {
         QKeyEvent evento(QEvent::KeyRelease, k, Qt::AltModifier);
         QApplication::sendEvent(w, &evento);
@@ -255,7 +256,7 @@ TEST_F(FinestraScadenze, TheAltKeysSearchOpenTheListAndClose)
         tasto(w, Qt::Key_E);
         EXPECT_EQ(finestra.result(), QDialog::Accepted);
     }
-    records::PersonalizzazioniCorrenti.reset();
+    test::SvuotaPersonalizzazioni();
     EXPECT_EQ(c<QToolButton>("PSB_Elabora")->text(), u"E&labora"_qs);
     EXPECT_EQ(c<QToolButton>("PSB_Word")->text(), u"Apri in &Word"_qs);
     EXPECT_EQ(c<QToolButton>("PSB_Esci")->text(), u"&Esci"_qs);

@@ -16,6 +16,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -63,7 +64,7 @@ protected:
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M'"_qs);
         inst.ImpostaRoot(inst.Cartella() + u"root/"_qs);
         core::RegistraPersonalizzazioniStudio(&studio);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         QDir().mkpath(core::GetCartellaPrototipi());
         dialogo.cartella = uscita.path();
         azienda = documents::CaricaAzienda(db(), 1);
@@ -72,7 +73,7 @@ protected:
     void TearDown() override
     {
         core::RegistraPersonalizzazioniStudio(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         core::ImpostaOrologio({});
     }
     static void ModelloDeterminanti()

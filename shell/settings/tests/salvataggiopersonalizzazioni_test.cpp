@@ -3,6 +3,7 @@
 #include "shell/settings/salvataggiopersonalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,13 @@ protected:
     void SetUp() override
     {
         RegistraServiziEmail(&email);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-        ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
+        ASSERT_TRUE(records::PersonalizzazioniCaricate());
     }
     void TearDown() override
     {
         RegistraServiziEmail(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     static ImpostazioniEmail Email(const QString &mittente)
     {
@@ -70,16 +71,16 @@ protected:
 
 TEST_F(SalvataggioPersonalizzazioni, BothRowsAreSavedInOneUnitAndTheGlobalSettingsFollow)
 {
-    const TR_Personalizzazioni *prima = records::PersonalizzazioniCorrenti.get();
+    const TR_Personalizzazioni *prima = records::PersonalizzazioniCaricate();
     VORKAN_ASSERT_OK(SalvaPersonalizzazioni([](TR_Personalizzazioni &p) { p.SetTIT_SOPR(u"Nuovo titolo"_qs); },
                                             Email(u"Studio D'Amico"_qs), db()));
     EXPECT_TRUE(email.visto);
     EXPECT_EQ(Titolo(), u"Nuovo titolo"_qs);
     EXPECT_EQ(Mittente(), u"Studio D'Amico"_qs);
     EXPECT_EQ(t.Conta(u"PERSONALIZZAZIONI"_qs), 1);
-    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-    EXPECT_NE(records::PersonalizzazioniCorrenti.get(), prima);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), u"Nuovo titolo"_qs);
+    ASSERT_TRUE(records::PersonalizzazioniCaricate());
+    EXPECT_NE(records::PersonalizzazioniCaricate(), prima);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), u"Nuovo titolo"_qs);
 }
 
 TEST_F(SalvataggioPersonalizzazioni, AFailedEmailSaveRollsBothBackAndTheNextConfirmationStoresBoth)
@@ -94,14 +95,14 @@ TEST_F(SalvataggioPersonalizzazioni, AFailedEmailSaveRollsBothBackAndTheNextConf
     EXPECT_EQ(e.dettagli, u"violazione di prova"_qs);
     EXPECT_EQ(Titolo(), titolo);
     EXPECT_EQ(Mittente(), mittente);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), titolo);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), titolo);
 
     // A fresh record each time: the second confirmation writes the title again.
     email.fallisci = false;
     VORKAN_ASSERT_OK(SalvaPersonalizzazioni(applica, Email(u"Nuovo mittente"_qs), db()));
     EXPECT_EQ(Titolo(), u"Nuovo titolo"_qs);
     EXPECT_EQ(Mittente(), u"Nuovo mittente"_qs);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), u"Nuovo titolo"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), u"Nuovo titolo"_qs);
 }
 
 TEST_F(SalvataggioPersonalizzazioni, AFailedSettingsSaveWritesNoEmailRow)
@@ -124,7 +125,7 @@ TEST_F(SalvataggioPersonalizzazioni, WithoutARowTheFirstIsInsertedAndWithTwoNoth
                                             Email(u"Primo mittente"_qs), db()));
     EXPECT_EQ(t.Conta(u"PERSONALIZZAZIONI"_qs), 1);
     EXPECT_EQ(Titolo(), u"Primo"_qs);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), u"Primo"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), u"Primo"_qs);
 
     t.Esegui(u"INSERT INTO PERSONALIZZAZIONI (GESTISCI_IMC, DEFAULT_IDONEITA, STAMPA_PROTEZIONI_VUOTE, GES_AUDIOMETRIA,"
              " GES_RITENUTA_ACCONTO, DEF_FIN_IDONEITA, PATH_DIP_IN_AZI, DES_VAL_CON, DEFAULT_MEZ_TRA_IDO, IS_RSM)"

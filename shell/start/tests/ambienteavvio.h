@@ -10,21 +10,23 @@
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
 #include "shell/start/f_login.h"
-#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -53,27 +55,11 @@ struct Utente {
 // The administrator of the start-up, login and list tests.
 inline const Utente kAmministratore{u"admin"_qs, u"segreta1"_qs};
 
-// The start-up's steps: the login dialog and the upgrade chain unless a test sets its own.
-struct PassiAvvioDiProva final : shell::PassiAvvio {
-    std::function<bool(shell::RisultatoLogin &)> login;
-    std::function<void(QStringList &, const QDateTime &)> aggiornamenti;
-    bool ChiediLogin(shell::RisultatoLogin &r) override { return login ? login(r) : programma.ChiediLogin(r); }
-    void EseguiAggiornamenti(QStringList &tempi, const QDateTime &inizio) override
-    {
-        if (aggiornamenti)
-            aggiornamenti(tempi, inizio);
-        else
-            programma.EseguiAggiornamenti(tempi, inizio);
-    }
-    shell::PassiAvvioProgramma programma;
-};
-
 class AmbienteAvvio
 {
 public:
     AmbienteAvvio()
     {
-        shell::RegistraPassiAvvio(&m_passi);
         QDir().mkpath(Root() + u"database"_qs);
         ScriviImpostazioni();
         m_dm = std::make_unique<core::TDM_Ostrel>();
@@ -81,14 +67,13 @@ public:
     }
     ~AmbienteAvvio()
     {
-        shell::RegistraPassiAvvio(nullptr);
         m_dm.reset();
         Azzera();
     }
 
     static void Azzera()
     {
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
         shell::ProgrammaAvviato = false;
         shell::DatabaseCorrente.clear();
         shell::DottoreCorrente.clear();
@@ -153,7 +138,6 @@ public:
     }
 
 private:
-    PassiAvvioDiProva m_passi;
     InstallazioneDiProva m_inst;
     RegistratoreMessaggi m_messaggi;
     std::unique_ptr<core::TDM_Ostrel> m_dm;
@@ -171,37 +155,31 @@ template<class T> void AlProssimoDialogo(std::function<void(T *)> azione, int te
     });
 }
 
-// The start-up's steps of the AmbienteAvvio alive.
-inline PassiAvvioDiProva &PassiDiProva()
+// The main window's start-up as after a login of `utente` into `database` of the database
+// folder: the login's answer given, not asked for. The schema upgrade runs as in the program.
+template<class FinestraPrincipale>
+void AvviaCome(FinestraPrincipale &finestra, const QString &utente, const QString &database = u"Studio"_qs,
+               const QString &dottore = {})
 {
-    auto *passi = dynamic_cast<PassiAvvioDiProva *>(shell::GetPassiAvvio());
-    if (!passi)
-        throw std::logic_error("no AmbienteAvvio");
-    return *passi;
-}
-// The login answered by the test, without the dialog.
-inline void AccediCon(std::function<bool(shell::RisultatoLogin &)> login) { PassiDiProva().login = std::move(login); }
-// The schema upgrade run by the test.
-inline void AggiornaCon(std::function<void(QStringList &, const QDateTime &)> aggiornamenti)
-{
-    PassiDiProva().aggiornamenti = std::move(aggiornamenti);
+    shell::ImpostaDatabaseCorrente(database + u".fdb"_qs);
+    finestra.AvviaDopoLogin(shell::RisultatoLogin{utente, database, dottore});
 }
 
-// The login answers as the user would have, without the dialog.
-inline void AccediCome(const QString &utente, const QString &database = u"Studio"_qs, const QString &dottore = {})
+// Answers the login dialog as the user would, each time it shows: `database` chosen, name and
+// password typed, "Accedi". A dialog that stays open (refused credentials) is closed.
+[[nodiscard]] inline std::unique_ptr<QTimer> AccediAlLogin(const Utente &utente, const QString &database = u"Studio"_qs)
 {
-    AccediCon([=](shell::RisultatoLogin &r) {
-        shell::ImpostaDatabaseCorrente(database + u".fdb"_qs);
-        r = {utente, database, dottore};
-        return true;
-    });
-}
-
-// The schema upgrade left out, its timing line kept.
-inline void SenzaAggiornamenti()
-{
-    AggiornaCon([](QStringList &tempi, const QDateTime &inizio) {
-        tempi.append(shell::RigaTraccia(u"Aggiornamento : "_qs, inizio));
+    return QuandoModale([=](QWidget *w) {
+        auto *login = qobject_cast<shell::TF_Login *>(w);
+        if (!login)
+            return;
+        login->CB_Database->setCurrentIndex(login->CB_Database->findText(database));
+        login->SelezionaDatabase();
+        login->E_User->setText(utente.nome);
+        login->E_Password->setText(utente.password);
+        login->Accedi();
+        if (login->isVisible())
+            login->reject();
     });
 }
 

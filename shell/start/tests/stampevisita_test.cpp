@@ -6,6 +6,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,12 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, VISMED_DROGHE, QUES
   VALUES (910, 'ESAMI', 10, 'DROGHE MEDICO', 'S', 'S', 'S');
 INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA) VALUES (100, 501, 1, '2024-06-15', 1);
 )SQL"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     void TearDown() override
     {
         test::SpegniInterruttori();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     void Visita(int codice, const char *data, int esame, int dipendente = 501)
     {
@@ -92,7 +93,7 @@ TEST_F(StampeVisita, ModulesOfTheThreeMonthsUpToTheVisit)
         test::SpegniInterruttori();
         if (c.cliente)
             test::AccendiInterruttori([i = *c.cliente](Interruttore x) { return x == i; });
-        records::PersonalizzazioniCorrenti->SetVAL_ERG(c.valutazioneErgoftalmologica);
+        test::Personalizzazioni()->SetVAL_ERG(c.valutazioneErgoftalmologica);
         EXPECT_EQ(CaricaStampeVisita(100, db()), c.attese) << c.nome;
     }
     // A visit that is not there still ticks the record and the certificate.

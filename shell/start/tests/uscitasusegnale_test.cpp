@@ -2,6 +2,7 @@
 #include "services/lock.h"
 #include "shell/start/uscitasusegnale.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -29,7 +30,7 @@ TEST(UscitaSuSegnale, Figlio)
         GTEST_SKIP() << "the child of UscitaSuSegnale.TermEndsTheProgramAndReleasesItsLocks";
     test::ModuloDatiDiTest modulo(archivio);
     // The start's settings row, with locking on.
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni());
     bool uscitaRegistrata = false;
     ASSERT_TRUE(shell::InstallaUscitaSuSegnale([&] { uscitaRegistrata = true; }));
     QTimer::singleShot(0, [] {

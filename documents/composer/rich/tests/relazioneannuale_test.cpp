@@ -6,6 +6,7 @@
 #include "documents/composer/tests/relazioneditest.h"
 #include "records/company/azienda.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreavanzamento.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -32,7 +33,7 @@ protected:
         t.Esegui(test::ArchivioRelazione());
         t.Esegui(test::ArchivioRelazioneCompleta());
         core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         azienda = CaricaAzienda(db(), 1);
         ASSERT_TRUE(azienda);
     }

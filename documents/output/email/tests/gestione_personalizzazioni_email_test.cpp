@@ -9,6 +9,7 @@
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/serverpostaditest.h"
 
@@ -34,14 +35,14 @@ protected:
         VORKAN_ASSERT_OK(core::CreaFileChiave());
         inst.ImpostaRoot(inst.Cartella());
         shell::RegistraServiziEmail(&servizi);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-        ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
+        ASSERT_TRUE(records::PersonalizzazioniCaricate());
     }
     void TearDown() override
     {
         shell::RegistraServiziEmail(nullptr);
         shell::ImpostaReindirizzamentiPosta({});
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     documents::ServiziEmailDocumenti servizi;
     std::unique_ptr<TF_Gestione_Personalizzazioni> Apri()
@@ -133,13 +134,13 @@ TEST_F(FinestraEmail, AHeldEmailRowLeavesBothRowsUnchangedUntilItIsReleased)
     }
     EXPECT_EQ(Scalare(u"SELECT TIT_SOPR FROM PERSONALIZZAZIONI"_qs), titolo);
     EXPECT_EQ(Scalare(u"SELECT LIST(NOM_MIT) FROM SETTING_EMAIL"_qs), mittente);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), titolo);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), titolo);
 
     f->I_Conferma->click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(Scalare(u"SELECT TIT_SOPR FROM PERSONALIZZAZIONI"_qs), u"Nuovo titolo"_qs);
     EXPECT_EQ(Scalare(u"SELECT LIST(NOM_MIT) FROM SETTING_EMAIL"_qs), u"Studio D'Amico"_qs);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), u"Nuovo titolo"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), u"Nuovo titolo"_qs);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -44,14 +45,14 @@ protected:
     ~Anteprima() override
     {
         core::DocumentiDaProteggere.clear();
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
 
     // The settings stored and loaded again, as the settings window does.
     void Imposta(const QString &assegnazioni)
     {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni + u';');
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     // The arguments the stand-in got; empty when it did not run within a few seconds.
     QStringList Argomenti() const

@@ -9,6 +9,7 @@
 #include "documents/output/office/xmlword.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella(), {}, test::kTempoLibreOffice);
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET MARG_SUP = 2.5, DIS_BOR_INT = 1, GEST_DOC_CRY = 'N';"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
                                          InstallazioneDiProva::LeggiFile(kDatiOffice + u"lettera.docx"_qs));
         QTextCursor c(&documento);
@@ -115,7 +116,7 @@ TEST_F(DocumentiEditor, ABlankDocumentAClearedFooterAPdfAndProtection)
     EXPECT_TRUE(word::TestoNodo(nuovo.Corpo()).trimmed().startsWith(u"Referto del medico"_qs));
 
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S';"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     DocumentoEditor r = Richiesta(u"Referto PDF"_qs);
     r.svuotaPiePagina = true;
     r.pdf = true;

@@ -6,6 +6,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
 
@@ -28,9 +29,9 @@ struct ModoPdf {
     {
         db.Esegui(u"UPDATE PERSONALIZZAZIONI SET PDF_MODE = '"_qs + modo + u"', PDFCREATOR = 'PDFCreator';"_qs);
         modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni());
     }
-    ~ModoPdf() { records::PersonalizzazioniCorrenti.reset(); }
+    ~ModoPdf() { test::SvuotaPersonalizzazioni(); }
     test::ArchivioDiTest db;
     std::unique_ptr<test::ModuloDatiDiTest> modulo;
 };

@@ -2,6 +2,7 @@
 #include "documents/output/office/tests/controllodocx.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QScopeGuard>
@@ -38,8 +39,8 @@ TEST(PaginaWord, LetterheadMarginsOfEverySection)
     test::ArchivioDiTest db;
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET MARG_SUP = 2.5, DIS_BOR_INT = 1;"_qs);
     test::ModuloDatiDiTest modulo(db.Percorso());
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
-    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni());
+    const auto scarica = qScopeGuard([] { test::SvuotaPersonalizzazioni(); });
     Compilato c([](TDocumentoWord &d) {
         d.InserisciInterruzioneSezione();
         ImpostaIntestazione(d);
@@ -50,7 +51,7 @@ TEST(PaginaWord, LetterheadMarginsOfEverySection)
         EXPECT_STREQ(s.child("w:pgMar").attribute("w:top").value(), "1400");
         EXPECT_STREQ(s.child("w:pgMar").attribute("w:header").value(), "560");
     }
-    records::PersonalizzazioniCorrenti.reset();
+    test::SvuotaPersonalizzazioni();
     Compilato zero([](TDocumentoWord &d) { ImpostaIntestazione(d); });
     EXPECT_STREQ(zero.letto.Sezioni().first().child("w:pgMar").attribute("w:top").value(), "0");
 }

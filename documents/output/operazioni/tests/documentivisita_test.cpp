@@ -18,6 +18,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "shell/settings/connessioneposta.h"
 #include "tests/support/attese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/nodimodello.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -67,17 +69,22 @@ protected:
     {
         v = Visita(NuovaVisita(test::kVisitaMedica));
         f = ProvaVisita::Apri(*v);
-        f->ui.PageControl1->setCurrentWidget(f->ui.TS_Documenti);
-        d = f->SchedaDocumenti();
+        test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
+            ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
     }
+    core::TGrigliaDocumenti *Griglia() const
+    {
+        return test::Controllo<core::TGrigliaDocumenti>(*f, u"ASG_Dip_Documenti"_qs);
+    }
+    QPushButton *Pulsante(const QString &nome) const { return test::Controllo<QPushButton>(*f, nome); }
     void Seleziona(const QStringList &nomi)
     {
-        ASSERT_TRUE(test::SelezionaDocumenti(*d->ASG_Dip_Documenti, nomi)) << qPrintable(nomi.join(u','));
+        ASSERT_TRUE(test::SelezionaDocumenti(*Griglia(), nomi)) << qPrintable(nomi.join(u','));
     }
     QStringList Documenti() const
     {
         QStringList nomi;
-        const core::TGrigliaDocumenti *g = d->ASG_Dip_Documenti;
+        const core::TGrigliaDocumenti *g = Griglia();
         for (int r = 0; r < g->rowCount(); ++r)
             if (const QTableWidgetItem *c = g->item(r, 0); c && !c->text().isEmpty())
                 nomi << c->text() + u'.' + g->item(r, 1)->text();
@@ -91,7 +98,6 @@ protected:
     QString cartella;
     std::unique_ptr<records::TR_Visita> v;
     std::unique_ptr<forms::TF_Visita> f;
-    forms::TFR_DocumentiDipendente *d = nullptr;
 };
 
 TEST_F(DocumentiVisitaOutput, WordAndPdfAreJoinedUnderTodaysProposedNameWithAllTheirPages)
@@ -121,7 +127,7 @@ TEST_F(DocumentiVisitaOutput, WordAndPdfAreJoinedUnderTodaysProposedNameWithAllT
                     albero.setData(i, Qt::Checked, Qt::CheckStateRole);
             s->PSB_Conferma->click();
         });
-        d->SB_MergeDocPdf->click();
+        Pulsante(u"SB_MergeDocPdf"_qs)->click();
     }
     const QString nome = core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTE.pdf"_qs;
     EXPECT_EQ(cartellaProposta + nomeProposto, cartella + nome);
@@ -155,7 +161,7 @@ TEST_F(DocumentiVisitaOutput, ExportOfTheCurrentDocumentCopiesItAloneIntoTheChos
             if (dialogo->selectedFiles() == QStringList{uscita})
                 static_cast<QDialog *>(dialogo)->accept();
         });
-        d->SB_CopiaDocDip2->click();
+        Pulsante(u"SB_CopiaDocDip2"_qs)->click();
     }
     const QString prefisso = core::PulisciNomeFile(core::GetNomeDipendenteDataNascita(10, db())).trimmed();
     EXPECT_EQ(QDir(uscita).entryList(QDir::Files), QStringList{prefisso + u" DUE.pdf"_qs});
@@ -189,7 +195,7 @@ TEST_F(DocumentiVisitaOutput, EmailTakesTheSelectedDocumentsToTheEmployeeWhileTh
     Copia(kDati + u"uno.pdf"_qs, u"UNO.pdf"_qs);
     Copia(kDati + u"due.pdf"_qs, u"DUE.pdf"_qs);
     Apri();
-    QProgressBar *g = d->G_Email;
+    QProgressBar *g = test::Controllo<QProgressBar>(*f, u"G_Email"_qs);
     QList<int> valori;
     bool visibileA100 = false;
     QObject::connect(g, &QProgressBar::valueChanged, g, [&](int valore) {
@@ -198,7 +204,7 @@ TEST_F(DocumentiVisitaOutput, EmailTakesTheSelectedDocumentsToTheEmployeeWhileTh
             visibileA100 = g->isVisibleTo(f.get());
     });
     Seleziona({u"UNO"_qs, u"DUE"_qs});
-    d->PSB_InviaEmail->click();
+    Pulsante(u"PSB_InviaEmail"_qs)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!server.Messaggi().isEmpty() && !g->isVisibleTo(f.get()), 60000);
 
     const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();

@@ -10,6 +10,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,14 +46,14 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ACME');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
   VALUES (501, 1, 'ROSSI MARIO', 'ROSSI', 'MARIO', '1980-01-01');
 )SQL"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-        ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
+        ASSERT_TRUE(records::PersonalizzazioniCaricate());
         core::RegistraConsegnaDocumenti(&consegna);
     }
     void TearDown() override
     {
         core::RegistraConsegnaDocumenti(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
 
     // While the timer lives: the chooser is confirmed with the prints spunta takes ticked (and

@@ -6,6 +6,7 @@
 #include "core/documents/percorsidocumenti.h"
 #include "documents/output/rapporti/tests/archiviostampe.h"
 #include "records/exams/registrazione.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
 
@@ -161,7 +162,7 @@ TEST_F(StampaVisita, SignedByTheProgramOfTheSettings)
             QFile::remove(f);
         consegna.aperti.clear();
         anteprime = 0;
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_FIRMACERTA(c.firmaCerta);
         p.SetPAT_FIRMACERTA(programma);
         p.SetFIRMACERTA_CERT(u"/c/firma.cer"_qs);
@@ -205,7 +206,7 @@ TEST_F(StampaVisita, ASigningProgramThatCannotStartLeavesTheDocumentUnsigned)
         messaggi.Pulisci();
         consegna.aperti.clear();
         anteprime = 0;
-        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_FIRMACERTA(firmaCerta);
         p.SetPAT_FIRMACERTA(programma);
         p.SetGEST_FEA_SIGNPRO(!firmaCerta);

@@ -11,6 +11,7 @@
 #include "forms/registry/f_selezionastampe.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
 
@@ -110,7 +111,7 @@ TEST_F(NoteDipendente, FirmaCertaIsWaitedForAndItsPdfsOpenedAtTheEnd)
     test::InstallazioneDiProva::ScriviFile(
         programma, "#!/bin/sh\nsleep 0.2\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$0.txt\"\n");
     QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
-    records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+    records::TR_Personalizzazioni &p = *test::Personalizzazioni();
     p.SetGES_FIRMACERTA(true);
     p.SetPAT_FIRMACERTA(programma);
     p.SetFIRMACERTA_PEM(u"/c/firma.pem"_qs);

@@ -20,6 +20,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/nodimodello.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/strumentipdf.h"
 #include "tests/support/dialoghimodali.h"
@@ -314,7 +315,7 @@ TEST_F(StampeProgramma, TheEmployeesDocumentsAreJoinedIntoTheCompanysPdfProtecte
     for (const bool protezione : {false, true}) {
         SCOPED_TRACE(protezione);
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = '%1'"_qs.arg(protezione ? u"S"_qs : u"N"_qs));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         QString proposto, salvaIn;
         test::RegistratoreAperture aperture;
         {
@@ -343,7 +344,7 @@ TEST_F(StampeProgramma, TheEmployeesDocumentsAreJoinedIntoTheCompanysPdfProtecte
         QFile::remove(unito);
         QFile::remove(archivio);
     }
-    records::PersonalizzazioniCorrenti.reset();
+    test::SvuotaPersonalizzazioni();
 }
 
 // Kind 76 where documents are kept protected and no password is stored: the joined PDF,
@@ -362,8 +363,8 @@ TEST_F(StampeProgramma, TheJoinedPdfThatCannotBeProtectedIsRemovedAndNotShown)
     ASSERT_TRUE(suo.ok) << suo.errore.toStdString();
     ASSERT_TRUE(QFile::copy(dati + u"uno.pdf"_qs, suo.percorso + u"2021_01_05 UNO.pdf"_qs));
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S'"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
+    const auto scarica = qScopeGuard([] { test::SvuotaPersonalizzazioni(); });
     test::RegistratoreAperture aperture;
     QString nome;
     {

@@ -11,6 +11,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
 
@@ -223,8 +224,8 @@ TEST_F(Motore, OptionsOfTheWordingAndTheMarkers)
 TEST_F(Motore, PdfHoldsTheValuesAndProtectionNamesTheArchive)
 {
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S';"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
-    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni());
+    const auto scarica = qScopeGuard([] { test::SvuotaPersonalizzazioni(); });
     ASSERT_TRUE(core::ImpostaPasswordDocumentiProtetti(u"Pr0va-documenti!"_qs));
     // One conversion only: the PDF's text is read from the protected copy.
     const struct {
@@ -257,8 +258,8 @@ TEST_F(Motore, PdfHoldsTheValuesAndProtectionNamesTheArchive)
 TEST_F(Motore, WithoutAPasswordTheProtectedPracticeGetsNoPlainDocument)
 {
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S';"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
-    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni());
+    const auto scarica = qScopeGuard([] { test::SvuotaPersonalizzazioni(); });
     core::RegistraRichiestaPasswordDocumenti(nullptr);
     ASSERT_FALSE(core::GetPasswordDocumentiProtetti());
     for (const char16_t *file : {u"documento.docx", u"documento.pdf"}) {

@@ -13,6 +13,7 @@
 #include "documents/output/office/xmlword.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
 
@@ -151,7 +152,7 @@ protected:
     void Personalizza(const QString &assegnazioni)
     {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     }
     void Office(int tipo) // 1 Word, 2 OpenOffice
     {

@@ -11,6 +11,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -50,7 +51,7 @@ UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M', PATH_DIP_IN_AZI = 'N', DEF_STP_C
     ~SalvaDocumento() override
     {
         shell::VersioneOffice = 0;
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
 
     RichiestaSalvaDocumento Richiesta(int tipoDocumento, int tipoVisita = 0) const
@@ -145,7 +146,7 @@ TEST_F(SalvaDocumento, TownAndSignatureBoxesFollowKindAndSettings)
     };
     for (const Caso &c : casi) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + QString::fromLatin1(c.impostazioni) + u';');
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         TF_Gestione_Salva_Documento_Nome_File f;
         f.Prepara(Richiesta(c.tipo));
         EXPECT_EQ(!f.ui.MLChB_ComuneEmissioneDottoreStudio->isHidden(), c.comuneVisibile) << c.tipo;
@@ -187,7 +188,7 @@ TEST_F(SalvaDocumento, SigningButtonsChooseTheirKind)
     };
     for (const Caso &c : casi) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + c.impostazioni + u';');
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         TF_Gestione_Salva_Documento_Nome_File f;
         RichiestaSalvaDocumento r = Richiesta(38);
         r.disabilitaFirma = c.disabilita;
@@ -219,7 +220,7 @@ TEST_F(SalvaDocumento, WithoutLibreOfficeThePdfButtonsTellAndStay)
     shell::VersioneOffice = 0;
     inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Programma>/manca/soffice</Programma></LibreOffice>"_qs);
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_FEA_SMART = 'S', PDF_MODE = 'P', PDFCREATOR = 'PDFCreator';"_qs);
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     TF_Gestione_Salva_Documento_Nome_File f;
     f.Prepara(Richiesta(38));
     f.ui.PSB_Pdf->click();

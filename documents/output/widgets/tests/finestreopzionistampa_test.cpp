@@ -32,6 +32,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
@@ -289,7 +290,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 3, 5
     ~FinestreOpzioniStampa() override
     {
         RegistraComposizioneStampe(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
 
     std::unique_ptr<TF_StampaOpzioniDocumento> Apri(const Caso &c, int codice)
@@ -455,7 +456,7 @@ TEST_F(FinestreOpzioniStampa, TheSpirometryPictureNeedsTheSpirometerProgramOnceA
          {Apertura{false, true, false}, Apertura{true, true, true}, Apertura{false, false, false}}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_WINSPIROPRO = '"_qs + (a.integrazione ? u"S"_qs : u"N"_qs)
                  + u"'"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         TF_StampaSpirometria f(nullptr, 11, db());
         f.show();
         EXPECT_EQ(f.MLGB_StampaImmagine->isVisible(), a.visibile);
@@ -1090,7 +1091,7 @@ TEST_F(StampaCartella, TheValuesReachTheComposerInOrderWithThePracticesRules)
 {
     for (const bool rsm : {false, true}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         composizione.chiamate.clear();
         auto f = Apri();
         f->MLE_AnnoCartella->setText(u"2026"_qs);
@@ -1219,7 +1220,7 @@ TEST_F(StampaFrontespizioCartella, TheAsbestosBoxOnlyUnderSanMarinoRulesAndThePr
 {
     for (const bool rsm : {false, true}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         auto f = Apri();
         EXPECT_EQ(f->MLChB_DipSogRisAmianto->isVisible(), rsm);
         f->close();

@@ -12,6 +12,7 @@
 #include "tests/support/dialoghimodali.h"
 #include "shell/settings/connessioneposta.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/serverpostaditest.h"
 #include "tests/support/strumentipdf.h"
@@ -66,15 +67,15 @@ protected:
     {
         RegistraServiziEmail(nullptr);
         RegistraElencoScanner(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
+        test::SvuotaPersonalizzazioni();
     }
     struct ScannerDiProva final : ElencoScanner {
         QStringList Elenca() override { return {u"test:0"_qs, u"test:1"_qs}; }
     } scannerDiProva;
     void Ricarica()
     {
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-        ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+        test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
+        ASSERT_TRUE(records::PersonalizzazioniCaricate());
     }
     std::unique_ptr<TF_Gestione_Personalizzazioni> Apri()
     {
@@ -144,7 +145,7 @@ TEST_F(GestionePersonalizzazioni, ConfirmingStoresTheControlsInTheirStoredForms)
         EXPECT_EQ(Colonna(u"PDF_MODE"_qs), c.pdf_);
         EXPECT_EQ(Colonna(u"APER_SCADENZE"_qs), c.scadenze_);
         EXPECT_EQ(Colonna(u"PERC_CASSA_PREV"_qs), c.perc_);
-        EXPECT_DOUBLE_EQ(records::PersonalizzazioniCorrenti->GetMARG_SUP(), c.margineLetto);
+        EXPECT_DOUBLE_EQ(test::Personalizzazioni()->GetMARG_SUP(), c.margineLetto);
         // The next opening shows what was stored.
         auto g = Apri();
         EXPECT_EQ(g->Controllo<QCheckBox>(u"GESTISCI_IMC"_qs)->isChecked(), c.imc);
@@ -177,13 +178,13 @@ TEST_F(GestionePersonalizzazioni, WithoutARowTheDesignValuesShowAndConfirmingIns
     f->I_Conferma->click();
     EXPECT_EQ(t.Conta(u"PERSONALIZZAZIONI"_qs), 1);
     EXPECT_EQ(Colonna(u"ANN_FAT"_qs), u"2014"_qs);
-    EXPECT_DOUBLE_EQ(records::PersonalizzazioniCorrenti->GetDIS_BOR_INT(), 0.5);
+    EXPECT_DOUBLE_EQ(test::Personalizzazioni()->GetDIS_BOR_INT(), 0.5);
 }
 
 TEST_F(GestionePersonalizzazioni, CancellingOrAFailedSaveLeavesBothCopiesUnchanged)
 {
     const QString titolo = Colonna(u"TIT_SOPR"_qs);
-    const records::TR_Personalizzazioni *prima = records::PersonalizzazioniCorrenti.get();
+    const records::TR_Personalizzazioni *prima = records::PersonalizzazioniCaricate();
     {
         auto f = Apri();
         f->Controllo<QLineEdit>(u"TIT_SOPR"_qs)->setText(u"Annullato"_qs);
@@ -191,7 +192,7 @@ TEST_F(GestionePersonalizzazioni, CancellingOrAFailedSaveLeavesBothCopiesUnchang
         EXPECT_EQ(f->result(), QDialog::Rejected);
     }
     EXPECT_EQ(Colonna(u"TIT_SOPR"_qs), titolo);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti.get(), prima);
+    EXPECT_EQ(records::PersonalizzazioniCaricate(), prima);
     EXPECT_EQ(prima->GetTIT_SOPR(), titolo);
 
     email.fallisci = true;
@@ -202,13 +203,13 @@ TEST_F(GestionePersonalizzazioni, CancellingOrAFailedSaveLeavesBothCopiesUnchang
     ASSERT_FALSE(messaggi.Messaggi().isEmpty());
     EXPECT_EQ(messaggi.Messaggi().last().testo, MessaggioErroreMemorizzazioneEmail);
     EXPECT_EQ(Colonna(u"TIT_SOPR"_qs), titolo);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), titolo);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), titolo);
     // Once the row is free, the same window stores both.
     email.fallisci = false;
     f->I_Conferma->click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(Colonna(u"TIT_SOPR"_qs), u"Nuovo"_qs);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetTIT_SOPR(), u"Nuovo"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetTIT_SOPR(), u"Nuovo"_qs);
 }
 
 TEST_F(GestionePersonalizzazioni, DeviceSwitchesEnableOnlyTheirGroupAndOffGroupsSaveEmpty)
@@ -364,9 +365,9 @@ TEST_F(GestionePersonalizzazioni, CaricaDatiFillsThePortalFieldsAndOnlyConfirmin
     EXPECT_EQ(Colonna(u"POR_URL"_qs), primaUrl);
     f->I_Conferma->click();
     ASSERT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u'\n').toStdString();
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetPOR_URLInChiaro(), u"https://portale.example.it"_qs);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetPOR_PSW(), u"Segreta#1"_qs);
-    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetPOR_IDUInChiaro(), u"1234567"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetPOR_URLInChiaro(), u"https://portale.example.it"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetPOR_PSW(), u"Segreta#1"_qs);
+    EXPECT_EQ(test::Personalizzazioni()->GetPOR_IDUInChiaro(), u"1234567"_qs);
     // Neither the complemented nor the encrypted values are stored in the clear.
     EXPECT_NE(Colonna(u"POR_URL"_qs), u"https://portale.example.it"_qs);
     EXPECT_FALSE(Colonna(u"POR_PSW"_qs).contains(u"Segreta"_qs));
