@@ -1,7 +1,4 @@
-#include "core/documents/catalogoprototipi.h"
 #include "core/files/cartelle.h"
-#include "documents/output/office/documentoword.h"
-#include "documents/output/templates/prototipipredefiniti.h"
 #include "forms/registry/calcoloniosh.h"
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/f_gestionedipendenteniosh.h"
@@ -11,15 +8,14 @@
 #include "tests/admin/ambienteadmin.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "records/employee_visit/dipendente.h"
-#include "tests/support/attese.h"
 #include "tests/support/personalizzazionidiprova.h"
+#include "tests/support/segnalibriniosh.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -183,13 +179,6 @@ public:
     RichiestaNiosh richiesta;
 };
 
-const QStringList kSegnalibri = {
-    u"nomeDottore"_qs, u"specializzazione"_qs, u"secondaRiga"_qs, u"firmaDottore"_qs, u"dataStampa"_qs,
-    u"nomeAzienda"_qs, u"mansioneDipendente"_qs, u"datiDipendente"_qs, u"cpValore"_qs, u"cpIndice"_qs,
-    u"faValore"_qs, u"faIndice"_qs, u"fbValore"_qs, u"fbIndice"_qs, u"fcValore"_qs, u"fcIndice"_qs,
-    u"fdValore"_qs, u"fdIndice"_qs, u"feValore"_qs, u"feIndice"_qs, u"ffValore"_qs, u"ffIndice"_qs,
-    u"ps1"_qs, u"ps2"_qs, u"plr"_qs, u"is"_qs};
-
 TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
 {
     // The newer history row is the current one; the list's last row is the oldest.
@@ -225,16 +214,7 @@ TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
         nomi.append(riga.left(uguale));
         valori.insert(riga.left(uguale), riga.mid(uguale + 1));
     }
-    EXPECT_EQ(nomi, kSegnalibri);
-    // The shipped default has a place for each.
-    const QTemporaryDir cartella;
-    const core::VocePrototipo *voce = core::VoceCatalogo(u"niosh"_qs);
-    ASSERT_NE(voce, nullptr);
-    VORKAN_ASSERT_OK(documents::ScriviPrototipoPredefinito(*voce, cartella.path()));
-    documents::TDocumentoWord predefinito;
-    VORKAN_ASSERT_OK(predefinito.Apri(cartella.filePath(voce->File())));
-    for (const QString &nome : nomi)
-        EXPECT_TRUE(predefinito.EsisteSegnalibro(nome)) << nome.toStdString();
+    EXPECT_EQ(nomi, test::SegnalibriNiosh());
     EXPECT_EQ(valori[u"mansioneDipendente"_qs], u"AUTISTA"_qs);
     EXPECT_EQ(valori[u"nomeAzienda"_qs], u"Officine: Sarde"_qs);
     EXPECT_EQ(valori[u"datiDipendente"_qs], u"ROSSI MARIO nato a CAGLIARI (CA) il 01/01/1980"_qs);

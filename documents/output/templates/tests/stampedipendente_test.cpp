@@ -1,11 +1,17 @@
 // The employee documents on their templates, for employee 50 of company 7, department 4.
 
+#include "core/documents/catalogoprototipi.h"
 #include "documents/composer/recordvisita.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "documents/output/templates/stampedipendente.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "records/employee_visit/dipendente.h"
+#include "tests/support/attese.h"
+#include "tests/support/segnalibriniosh.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -200,3 +206,16 @@ TEST_F(PrivacyDipendente, AMarkThatCannotBeWrittenIsReported)
 }
 
 } // namespace
+
+// The shipped lifting-index default has a place for every bookmark its print writes.
+TEST(PredefinitoNiosh, HasAPlaceForEveryBookmarkOfThePrint)
+{
+    const QTemporaryDir cartella;
+    const core::VocePrototipo *voce = core::VoceCatalogo(u"niosh"_qs);
+    ASSERT_NE(voce, nullptr);
+    VORKAN_ASSERT_OK(documents::ScriviPrototipoPredefinito(*voce, cartella.path()));
+    documents::TDocumentoWord predefinito;
+    VORKAN_ASSERT_OK(predefinito.Apri(cartella.filePath(voce->File())));
+    for (const QString &nome : test::SegnalibriNiosh())
+        EXPECT_TRUE(predefinito.EsisteSegnalibro(nome)) << nome.toStdString();
+}
