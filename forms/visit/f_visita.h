@@ -197,9 +197,6 @@ public:
     // ---- Page behaviours: grid refreshes, findings memos, computed labels.
     // Each grid rebuild clears the data rows and writes one row per record of its list, at
     // least one data row.
-    // ASG_Allergie (allergy with its code, notes); the three allergy-kind boxes are enabled
-    // only with at least one allergy, and unchecked with none.
-    void AggiornaGrigliaAllergie();
     // L_IMC: "I.M.C. :  " and the index with two decimals in the colour of its class, or
     // the caption alone when the index is 0.
     void AggiornaIMC(int peso, int altezza);
@@ -504,7 +501,6 @@ public:
         Rischi,
         Protezioni,
         Cancerogeni,
-        Allergie,
     };
     // The add buttons (SB_AddRischio and the others): a new record of the visit through the
     // list's dialog, listed when confirmed. A previous job is refused with LAV_PREC_DESCRIZ
@@ -519,9 +515,7 @@ public:
     // The risks chosen in a check list: after the warning when risks are listed, every ticked
     // risk becomes a row with its code alone.
     void SB_GesRischiClick();
-    // The allergies and the protective equipment chosen in their check lists, the list made
-    // again from the ticks.
-    void SB_GesAllergieClick();
+    // The protective equipment chosen in its check list, the list made again from the ticks.
     void SB_GesProtezioniClick();
     // The first record of the visit's risks with the code, removed; the grid is not rebuilt.
     void RimuoviRischioVisita(int rischio);

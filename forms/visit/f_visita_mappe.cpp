@@ -306,7 +306,6 @@ void TF_Visita::mostraCurvaSpirometria()
 // values just shown.
 void TF_Visita::aggiornaGriglieDellePagine()
 {
-    AggiornaGrigliaAllergie();
     AggiornaGrigliaProtezioni();
     for (SezioneSottorecord *s : ui.SezioniSottorecord())
         s->Mostra();

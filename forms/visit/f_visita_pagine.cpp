@@ -39,21 +39,6 @@ namespace {
 const QString kCaptionImc = u"I.M.C. :  "_qs;
 const QString kSegno = u"X"_qs;
 
-// A grid's data rows emptied, then n of them (at least one).
-void SvuotaGriglia(QTableWidget *griglia, int righe)
-{
-    griglia->clearContents();
-    griglia->setRowCount(std::max(1, righe));
-}
-
-// A cell of a sub-record grid; the grid is painted once it is filled.
-QTableWidgetItem *Cella(QTableWidget *griglia, int riga, int colonna, const QString &testo)
-{
-    auto *item = new QTableWidgetItem(testo);
-    griglia->setItem(riga, colonna, item);
-    return item;
-}
-
 // The space bar on a symptom grid marks or clears its current cell as a click does.
 class SpazioComeClic final : public QObject
 {
@@ -121,27 +106,6 @@ void SpuntaGemella(QWidget *finestra, QCheckBox *casella, const QString &si, con
 } // namespace
 
 // ---------------------------------------------------------------- grids
-
-void TF_Visita::AggiornaGrigliaAllergie()
-{
-    records::TRL_Vis_Allergie &allergie = m_liste->Allergie();
-    QTableWidget *g = ui.ASG_Allergie;
-    SvuotaGriglia(g, allergie.Conta());
-    for (int i = 0; i < allergie.Conta(); ++i) {
-        records::TR_Vis_Allergia *a = allergie.Elemento(i);
-        core::TR_Allergia *voce = a->GetAllergia();
-        QTableWidgetItem *c = Cella(g, i, 0, voce ? voce->GetDESCRIZ() : QString());
-        c->setData(services::RuoloCodice, qint64(a->GetCOD_ALL()));
-        Cella(g, i, 1, a->GetNOT_ALL());
-    }
-    ColoraGrigliaVisita(g);
-    const bool conAllergie = allergie.Conta() > 0;
-    for (QCheckBox *b : {ui.MLChB_Asmigene, ui.MLChB_Rinocongiuntiviti, ui.MLChB_Dermatologiche}) {
-        b->setEnabled(conAllergie);
-        if (!conAllergie)
-            b->setChecked(false);
-    }
-}
 
 // ---------------------------------------------------------------- computed labels
 

@@ -12,7 +12,6 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
-#include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "services/modellogriglia.h"
 
@@ -48,9 +47,6 @@ constexpr VoceSottorecord kVociSottorecord[] = {
     {Lista::Cancerogeni, u"ASG_Cancerogeni", u"SB_AddCancerogeno", u"SB_EditCancerogeno", u"SB_DelCancerogeno", nullptr,
      u"Nessuna sostanza selezionata.", u"Nessuna sostanza selezionata.",
      u"Sei sicuro di voler cancellare la sostanza selezionata?"},
-    {Lista::Allergie, u"ASG_Allergie", u"SB_AddAllergia", u"SB_EditAllergia", u"SB_DelAllergia", u"SB_GesAllergie",
-     u"Nessuna allergia selezionata.", u"Nessuna allergia selezionata.",
-     u"Sei sicuro di voler cancellare l'allergia selezionata?"},
 };
 
 const VoceSottorecord &VoceDi(Lista lista)
@@ -150,8 +146,6 @@ void TF_Visita::creaListeSottorecord()
                 connect(b, &QToolButton::clicked, this, [this, lista] { CancellaSottorecordClick(lista); });
             else if (lista == Lista::Rischi)
                 connect(b, &QToolButton::clicked, this, &TF_Visita::SB_GesRischiClick);
-            else if (lista == Lista::Allergie)
-                connect(b, &QToolButton::clicked, this, &TF_Visita::SB_GesAllergieClick);
             else
                 connect(b, &QToolButton::clicked, this, &TF_Visita::SB_GesProtezioniClick);
         }
@@ -177,8 +171,6 @@ bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &reco
         return ApriProtezioneVisita(static_cast<records::TR_Vis_Protezione &>(record), this);
     case Lista::Cancerogeni:
         return ApriCancerogenoVisita(static_cast<records::TR_Vis_Cancerogeni &>(record), this);
-    case Lista::Allergie:
-        return ApriAllergiaVisita(static_cast<records::TR_Vis_Allergia &>(record), this);
     }
     return false;
 }
@@ -231,10 +223,6 @@ void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
         aggiunto = AggiungiAllaLista(m_liste->Cancerogeni(), NuovoSottorecord<records::TR_Vis_Cancerogeni>(db, v, a),
                                      dialogo);
         break;
-    case Lista::Allergie:
-        aggiunto = AggiungiAllaLista(m_liste->Allergie(), NuovoSottorecord<records::TR_Vis_Allergia>(db, v, a),
-                                     dialogo);
-        break;
     }
     if (aggiunto)
         AggiornaGrigliaSottorecord(lista);
@@ -277,14 +265,6 @@ core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bo
         f.SetCOD_SOS(codice);
         return m_liste->Cancerogeni().Trova(f);
     }
-    case Lista::Allergie: {
-        if (codice <= 0)
-            return nullptr;
-        core::TFiltroVisitaAllergia f;
-        chiave(f);
-        f.SetCOD_ALL(codice);
-        return m_liste->Allergie().Trova(f);
-    }
     }
     return nullptr;
 }
@@ -297,11 +277,9 @@ core::TMyRecordList &TF_Visita::ListaDi(ListaSottorecord lista)
     case Lista::Protezioni:
         return m_liste->Protezioni();
     case Lista::Cancerogeni:
-        return m_liste->Cancerogeni();
-    case Lista::Allergie:
         break;
     }
-    return m_liste->Allergie();
+    return m_liste->Cancerogeni();
 }
 
 void TF_Visita::ModificaSottorecordClick(ListaSottorecord lista)
@@ -376,12 +354,6 @@ void TF_Visita::SB_GesRischiClick()
     AggiornaGrigliaRischi();
 }
 
-void TF_Visita::SB_GesAllergieClick()
-{
-    if (ApriAllergieMultipleVisita(m_liste->Allergie(), m_codiceAzienda, m_codiceVisita, this))
-        AggiornaGrigliaAllergie();
-}
-
 void TF_Visita::SB_GesProtezioniClick()
 {
     if (ApriProtezioniMultipleVisita(m_liste->Protezioni(), m_codiceAzienda, m_codiceVisita, this))
@@ -401,9 +373,6 @@ void TF_Visita::AggiornaGrigliaSottorecord(ListaSottorecord lista)
         break;
     case Lista::Cancerogeni:
         AggiornaGrigliaCancerogeni();
-        break;
-    case Lista::Allergie:
-        AggiornaGrigliaAllergie();
         break;
     }
 }

@@ -41,6 +41,7 @@ class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
 class PaginaSpirometria;
 class PaginaTestDroghe;
+class SezioneAllergie;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
 class SezioneInfortuni;
@@ -94,6 +95,7 @@ struct Ui_F_Visita {
     SezioneAnamnesiLavorativa *AnamnesiLavorativa;
     SezioneProgrammaSorveglianza *ProgrammaSorveglianza;
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
+    SezioneAllergie *Allergie;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
@@ -202,8 +204,6 @@ struct Ui_F_Visita {
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
     // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
-    QTableWidget *ASG_Allergie;
-    core::TML_CheckBox *MLChB_Asmigene, *MLChB_Rinocongiuntiviti, *MLChB_Dermatologiche;
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;

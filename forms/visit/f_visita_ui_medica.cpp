@@ -5,6 +5,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
+#include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
@@ -86,7 +87,7 @@ void Ui_F_Visita::creaVisitaMedica()
 
 QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
 {
-    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali, Infortuni, AnamnesiLavorativa};
+    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali, Infortuni, AnamnesiLavorativa, Allergie};
 }
 
 void Ui_F_Visita::creaMenuImmagini()

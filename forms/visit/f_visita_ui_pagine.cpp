@@ -2,6 +2,7 @@
 
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/sezioneallergie.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -36,21 +37,8 @@ void Ui_F_Visita::creaControlliPagine()
     // Allergies, on the personal anamnesis, with the three kinds they can take.
     QWidget *p = TS_VisAnamnesiPersonale;
     QBoxLayout *l = LayoutPagina(p);
-    ASG_Allergie = GrigliaSottorecord(p, u"ASG_Allergie"_qs, {u"Allergia"_qs, u"Note"_qs});
-    ASG_Allergie->setMinimumHeight(90);
-    l->insertWidget(PosizioneFinale(l), ASG_Allergie, 1);
-    auto *tipi = new QHBoxLayout;
-    const std::pair<core::TML_CheckBox **, const char16_t *> tipiAllergia[] = {
-        {&MLChB_Asmigene, u"Asmigene"},
-        {&MLChB_Rinocongiuntiviti, u"Rinocongiuntiviti"},
-        {&MLChB_Dermatologiche, u"Dermatologiche"}};
-    for (const auto &[casella, testo] : tipiAllergia) {
-        *casella = Crea<core::TML_CheckBox>(p, u"MLChB_"_qs + QString::fromUtf16(testo));
-        (*casella)->setText(QString::fromUtf16(testo));
-        tipi->addWidget(*casella);
-    }
-    tipi->addStretch();
-    l->insertLayout(PosizioneFinale(l), tipi);
+    Allergie = new SezioneAllergie(p);
+    l->insertWidget(PosizioneFinale(l), Allergie, 1);
 
 
     // The smoking matrix's verdicts.

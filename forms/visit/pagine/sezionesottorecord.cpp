@@ -22,7 +22,7 @@ SezioneSottorecord::SezioneSottorecord(QWidget *parent, const Testi &testi)
     if (testi.altezzaMinima > 0)
         m_griglia->setMinimumHeight(testi.altezzaMinima);
     auto *v = new QVBoxLayout(this);
-    auto *pulsanti = new QHBoxLayout;
+    auto *pulsanti = m_pulsanti = new QHBoxLayout;
     const std::pair<const char16_t *, QString> voci[] = {
         {testi.aggiungi, u"Nuovo"_qs}, {testi.modifica, u"Modifica"_qs}, {testi.cancella, u"Cancella"_qs}};
     for (const auto &[nome, testo] : voci)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QHBoxLayout;
 class QTableWidget;
 
 namespace vorkan::core {
@@ -69,6 +70,10 @@ protected:
     virtual bool DialogoSottorecord(core::TMyRecord &record, bool nuovo) = 0;
 
     QTableWidget *Griglia() const { return m_griglia; }
+    // The row of the buttons above the grid, ending in its stretch.
+    QHBoxLayout *RigaPulsanti() const { return m_pulsanti; }
+    // The lists set by Imposta; nullptr before.
+    ListeVisita *Liste() const { return m_liste; }
     int CodiceVisita() const;
     int CodiceAzienda() const;
 
@@ -80,6 +85,7 @@ private:
 
     Testi m_testi;
     QTableWidget *m_griglia;
+    QHBoxLayout *m_pulsanti;
     ListeVisita *m_liste = nullptr;
     records::TR_Visita *m_visita = nullptr;
 };

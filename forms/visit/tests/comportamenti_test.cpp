@@ -4,6 +4,7 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
@@ -386,7 +387,7 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     auto f = ApriVisitaMedica();
     // Without allergies the kinds are off.
     test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Asmigene"_qs)->setChecked(true);
-    f->AggiornaGrigliaAllergie();
+    f->findChild<SezioneAllergie *>()->Mostra();
     EXPECT_EQ(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs)->rowCount(), 1);
     EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Asmigene"_qs)->isEnabled());
     EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Asmigene"_qs)->isChecked());
@@ -394,7 +395,7 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     allergia->SetCOD_ALL(3);
     allergia->SetNOT_ALL(u"primaverile"_qs);
     f->Liste().Allergie().Aggiungi(std::move(allergia));
-    f->AggiornaGrigliaAllergie();
+    f->findChild<SezioneAllergie *>()->Mostra();
     EXPECT_EQ(Colonna(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs), 0), QStringList{u"Pollini"_qs});
     EXPECT_EQ(
         test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs)->item(0, 0)->data(services::RuoloCodice).toLongLong(), 3);

@@ -1,6 +1,7 @@
 // The medical visit's sections over one sub-record list each: on the lists of an opened
 // visit window, their dialogs replaced, and the window's own sections as it shows them.
 
+#include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
@@ -9,6 +10,7 @@
 #include "forms/visit/pagine/sezionevaccinazioni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/vocisottorecord.h"
+#include "core/ui/ml_controlli.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/settings/personalizzazioni.h"
@@ -142,6 +144,15 @@ const QList<Caso> &Casi()
          },
          [](core::TMyRecord &r) { static_cast<records::TR_Vis_Infortunio &>(r).SetDES_INF(u"Caduta dalla scala"_qs); },
          u"Caduta,03/02/2019,"_qs, u"Caduta dalla scala,03/02/2019,"_qs},
+        {"allergy", Sezione<SezioneAllergie>(), u"ASG_Allergie"_qs, u"SB_AddAllergia"_qs, u"SB_EditAllergia"_qs,
+         u"SB_DelAllergia"_qs, u"VIS_ALLERGIE"_qs,
+         [](core::TMyRecord &r) {
+             auto &a = static_cast<records::TR_Vis_Allergia &>(r);
+             a.SetCOD_ALL(1);
+             a.SetNOT_ALL(u"forte"_qs);
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Allergia &>(r).SetNOT_ALL(u"lieve"_qs); },
+         u"Nichel,forte"_qs, u"Nichel,lieve"_qs, true},
         {"previous job", Sezione<SezioneAnamnesiLavorativa>(), u"ASG_AnamnesiLavorativa"_qs,
          u"SB_AddLavoroPrecedente"_qs, u"SB_EditLavoroPrecedente"_qs, u"SB_DelLavoroPrecedente"_qs, u"VIS_LAV_PREC"_qs,
          [](core::TMyRecord &r) {
@@ -313,7 +324,7 @@ TEST_F(SezioniSottorecord, ARowFindsItsRecordByTheShownValues)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
 }
 
-TEST_F(SezioniSottorecord, ADoubleClickOpensTheRowsDialogOnlyInThePreviousJobsAndTheProgramme)
+TEST_F(SezioniSottorecord, ADoubleClickOpensTheRowsDialogOnlyInAllergiesPreviousJobsAndTheProgramme)
 {
     ApriMedica();
     for (const Caso &c : Casi()) {
@@ -332,6 +343,56 @@ TEST_F(SezioniSottorecord, ADoubleClickOpensTheRowsDialogOnlyInThePreviousJobsAn
         EXPECT_EQ(m_dialogo.aperture, c.doppioClic ? 1 : 0);
         EXPECT_TRUE(messaggi.Testi().isEmpty());
     }
+}
+
+// The check list replaced: it makes the list again, and the kinds follow whether any allergy is listed.
+class AllergieConScelta final : public SezioneAllergie
+{
+public:
+    using SezioneAllergie::SezioneAllergie;
+    std::function<bool(records::TRL_Vis_Allergie &)> scelta;
+
+protected:
+    bool SceltaAllergieMultiple(records::TRL_Vis_Allergie &lista) override { return scelta(lista); }
+};
+
+TEST_F(SezioniSottorecord, TheAllergyCheckListRemakesTheListAndTheKindsFollowIt)
+{
+    ApriMedica();
+    AllergieConScelta s(&m_contenitore);
+    s.Imposta(m_finestra->Liste(), m_finestra->Visita());
+    s.Mostra();
+    QSignalSpy modificata(&s, &SezioneSottorecord::Modificata);
+    auto *asmigene = test::Controllo<core::TML_CheckBox>(s, u"MLChB_Asmigene"_qs);
+    EXPECT_FALSE(asmigene->isEnabled());
+
+    s.scelta = [](records::TRL_Vis_Allergie &) { return false; };
+    Clic(s, u"SB_GesAllergie"_qs);
+    EXPECT_EQ(modificata.count(), 0);
+
+    s.scelta = [&](records::TRL_Vis_Allergie &lista) {
+        auto a = std::make_unique<records::TR_Vis_Allergia>(core::tstrInsert, db());
+        a->SetCOD_VIS(m_codice);
+        a->SetCOD_AZI(1);
+        a->SetCOD_ALL(1);
+        lista.Aggiungi(std::move(a));
+        return true;
+    };
+    Clic(s, u"SB_GesAllergie"_qs);
+    EXPECT_EQ(Griglia(s, u"ASG_Allergie"_qs), u"Nichel,"_qs);
+    EXPECT_EQ(modificata.count(), 1);
+    EXPECT_TRUE(asmigene->isEnabled());
+    asmigene->setChecked(true);
+
+    // Emptied, the kinds are off and cleared.
+    s.scelta = [](records::TRL_Vis_Allergie &lista) {
+        (void)lista.Rilascia();
+        return true;
+    };
+    Clic(s, u"SB_GesAllergie"_qs);
+    EXPECT_EQ(Griglia(s, u"ASG_Allergie"_qs), u","_qs);
+    EXPECT_FALSE(asmigene->isEnabled());
+    EXPECT_FALSE(asmigene->isChecked());
 }
 
 TEST_F(SezioniSottorecord, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)

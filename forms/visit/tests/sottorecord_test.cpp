@@ -225,7 +225,6 @@ TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOn
         {Lista::Rischi, true, {}},
         {Lista::Protezioni, true, {}},
         {Lista::Cancerogeni, false, u"Nessuna sostanza selezionata."_qs},
-        {Lista::Allergie, false, u"Nessuna allergia selezionata."_qs},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(c.lista));
@@ -391,7 +390,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
         });
         f->findChild<QToolButton *>(pulsante)->click();
     }
-    EXPECT_EQ(test::TestiGriglia(f->GrigliaSottorecord(Lista::Allergie)), u"Nichel,;Pollini,"_qs);
+    EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs)), u"Nichel,;Pollini,"_qs);
     EXPECT_EQ(test::TestiGriglia(f->GrigliaSottorecord(Lista::Protezioni)), u"Guanti;Otoprotettori"_qs);
     // Nothing is written before the visit is saved.
     for (const QString &tabella :
