@@ -474,14 +474,55 @@ core::Esito ScriviFoglio(const VocePrototipo &voce, const QString &file)
     return excel.SalvaConNome(file);
 }
 
+// The quick-print layouts are all the employee's; their data are the visit's or the exam's.
+SoggettoPrototipo SoggettoLayout(const QString &layout)
+{
+    if (layout.startsWith(u"certificato"_qs))
+        return SoggettoPrototipo::Idoneita;
+    if (layout.startsWith(u"cartella"_qs))
+        return SoggettoPrototipo::Cartella;
+    if (layout.startsWith(u"informativa"_qs))
+        return SoggettoPrototipo::Dipendente;
+    return SoggettoPrototipo::Esame;
+}
+
+// The HTML of the laid-out components, each group a table of captions and places: a component
+// is the element whose id is its name, a picture an <img> the print gives its file.
+QString ComponentiImpaginati(const QList<CopiaCampi> &copie)
+{
+    QString html;
+    for (qsizetype i = 0; i < copie.size(); ++i) {
+        if (i > 0)
+            html += u"<div style=\"page-break-before: always\"></div>\n"_qs;
+        if (!copie[i].titolo.isEmpty())
+            html += u"<h3>"_qs + copie[i].titolo.toHtmlEscaped() + u"</h3>\n"_qs;
+        for (const GruppoCampi &g : copie[i].gruppi) {
+            html += u"<h4>"_qs + g.titolo.toHtmlEscaped() + u"</h4>\n<table width=\"100%\" cellspacing=\"0\""_qs
+                + (g.minore ? u" style=\"font-size:7pt\""_qs : QString()) + u">\n"_qs;
+            for (const auto &[didascalia, nome] : g.campi) {
+                const bool immagine = nome.startsWith(u"immagine"_qs) || nome.startsWith(u"I_"_qs);
+                html += u"<tr><td width=\"35%\">"_qs + didascalia.toHtmlEscaped() + u"</td><td>"_qs
+                    + (immagine ? u"<img id=\""_qs + nome + u"\"/>"_qs : u"<span id=\""_qs + nome + u"\"></span>"_qs)
+                    + u"</td></tr>\n"_qs;
+            }
+            html += u"</table>\n"_qs;
+        }
+    }
+    return html;
+}
+
 QString Html(const VocePrototipo &voce)
 {
     QString righe;
     if (voce.formato == FormatoPrototipo::Layout) {
-        // A component is the element whose id is its name.
-        for (const auto &[etichetta, segnalibro] : Campi(voce.soggetto))
-            righe += u"<p>"_qs + QString::fromUtf16(etichetta).toHtmlEscaped() + u": <span id=\""_qs
-                + QString::fromUtf16(segnalibro) + u"\"></span></p>\n"_qs;
+        if (const QStringList componenti = ComponentiStampaVeloce(voce.nome); !componenti.isEmpty())
+            righe = ComponentiImpaginati(ImpaginaCampi(componenti, TitoloDati(SoggettoLayout(voce.nome)),
+                                                       voce.nome.startsWith(u"certificato"_qs)));
+        else
+            // A component is the element whose id is its name.
+            for (const auto &[etichetta, segnalibro] : Campi(voce.soggetto))
+                righe += u"<p>"_qs + QString::fromUtf16(etichetta).toHtmlEscaped() + u": <span id=\""_qs
+                    + QString::fromUtf16(segnalibro) + u"\"></span></p>\n"_qs;
     } else if (voce.formato == FormatoPrototipo::Html) {
         righe = voce.soggetto == SoggettoPrototipo::Dipendente
             ? u"<p>Gentile @NomeDipendente @CognomeDipendente,</p>\n<p>in allegato i documenti della sorveglianza "
