@@ -474,6 +474,33 @@ core::Esito ScriviFoglio(const VocePrototipo &voce, const QString &file)
     return excel.SalvaConNome(file);
 }
 
+// The paragraphs of a shipped e-mail: the greeting, the text, the closing and, last, the
+// message's reference that the sending writes in place of "@IdMail" (the planning request
+// and the settings' test message have none).
+QStringList TestoEmail(const VocePrototipo &voce)
+{
+    if (voce.nome.endsWith(u"-Copia"_qs))
+        return {u"Messaggio di prova delle impostazioni email dello studio."_qs};
+    if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
+        return {u"Spettabile @@NomeAzienda,"_qs,
+                u"si chiede di pianificare le visite in scadenza nel mese di @@MeseAnnoScadenza:"_qs,
+                u"@@ElencoDipendentiVisite"_qs, u"Cordiali saluti."_qs};
+    const QString riferimento = u"Riferimento: @IdMail"_qs;
+    if (voce.nome == u"InvioEmailDipendenteIstruzioniCartella"_qs)
+        return {u"Gentile @NomeDipendente @CognomeDipendente,"_qs,
+                u"con un messaggio a parte le è stata inviata la sua cartella sanitaria."_qs, u"Cordiali saluti."_qs,
+                riferimento};
+    if (voce.nome == u"InvioEmailDipendenteCartella"_qs)
+        return {u"Gentile @NomeDipendente @CognomeDipendente,"_qs, u"in allegato la sua cartella sanitaria."_qs,
+                u"Cordiali saluti."_qs, riferimento};
+    // The employee's message fills only the employee's names.
+    if (voce.soggetto == SoggettoPrototipo::Dipendente)
+        return {u"Gentile @NomeDipendente @CognomeDipendente,"_qs,
+                u"in allegato i documenti della sorveglianza sanitaria."_qs, u"Cordiali saluti."_qs, riferimento};
+    return {u"Spettabile @NomeAzienda,"_qs, u"in allegato i documenti della sorveglianza sanitaria."_qs,
+            u"Cordiali saluti."_qs, riferimento};
+}
+
 // The quick-print layouts are all the employee's; their data are the visit's or the exam's.
 SoggettoPrototipo SoggettoLayout(const QString &layout)
 {
@@ -524,33 +551,33 @@ QString Html(const VocePrototipo &voce)
                 righe += u"<p>"_qs + QString::fromUtf16(etichetta).toHtmlEscaped() + u": <span id=\""_qs
                     + QString::fromUtf16(segnalibro) + u"\"></span></p>\n"_qs;
     } else if (voce.formato == FormatoPrototipo::Html) {
-        righe = voce.soggetto == SoggettoPrototipo::Dipendente
-            ? u"<p>Gentile @NomeDipendente @CognomeDipendente,</p>\n<p>in allegato i documenti della sorveglianza "
-              "sanitaria.</p>\n"_qs
-            : u"<p>Spettabile @NomeAzienda,</p>\n<p>in allegato i documenti della sorveglianza sanitaria.</p>\n"_qs;
+        const QStringList testo = TestoEmail(voce);
+        for (qsizetype i = 0; i < testo.size(); ++i)
+            righe += (i + 1 == testo.size() ? u"<p style=\"font-size:8pt\">"_qs : u"<p>"_qs) + testo[i].toHtmlEscaped()
+                + u"</p>\n"_qs;
     } else {
         righe = u"<p>I moduli dello studio si aggiungono nella cartella \"modulistica\" dei documenti, "
                 "con un collegamento a ciascuno in questa pagina.</p>\n"_qs;
     }
+    // An e-mail's body is what its reader sees: its heading is only the page's title.
+    const QString intestazione = voce.formato == FormatoPrototipo::Html
+        ? QString()
+        : u"<h2>"_qs + voce.Titolo().toHtmlEscaped() + u"</h2>\n"_qs;
     return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"_qs + voce.Titolo().toHtmlEscaped()
-        + u"</title></head>\n<body>\n<h2>"_qs + voce.Titolo().toHtmlEscaped() + u"</h2>\n"_qs + righe
-        + u"</body></html>\n"_qs;
+        + u"</title></head>\n<body>\n"_qs + intestazione + righe + u"</body></html>\n"_qs;
 }
 
 QByteArray Email(const VocePrototipo &voce)
 {
-    QString corpo;
-    if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
-        corpo = u"Spettabile @@NomeAzienda,\r\nsi chiede di pianificare le visite in scadenza nel mese di "
-                "@@MeseAnnoScadenza:\r\n@@ElencoDipendentiVisite\r\n"_qs;
-    else if (voce.soggetto == SoggettoPrototipo::Dipendente)
-        // The employee's body fills only the employee's names.
-        corpo = u"Gentile @NomeDipendente @CognomeDipendente,\r\nin allegato i documenti della sorveglianza "
-                "sanitaria.\r\n"_qs;
-    else
-        corpo = u"Spettabile @NomeAzienda,\r\nin allegato i documenti della sorveglianza sanitaria.\r\n"_qs;
-    return (u"MIME-Version: 1.0\r\nSubject: "_qs + voce.Titolo()
-            + u"\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"_qs + corpo)
+    // The planning request goes out under its template's subject, the settings' test as it is.
+    QString oggetto = voce.Titolo();
+    if (voce.nome.endsWith(u"-Copia"_qs))
+        oggetto = u"Prova delle impostazioni email"_qs;
+    else if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
+        oggetto = u"Richiesta di pianificazione della sorveglianza sanitaria - @@MeseAnnoScadenza"_qs;
+    return (u"MIME-Version: 1.0\r\nSubject: "_qs + oggetto
+            + u"\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"_qs
+            + TestoEmail(voce).join(u"\r\n\r\n"_qs) + u"\r\n"_qs)
         .toUtf8();
 }
 
