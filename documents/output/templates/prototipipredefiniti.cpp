@@ -551,10 +551,14 @@ QString Html(const VocePrototipo &voce)
                 righe += u"<p>"_qs + QString::fromUtf16(etichetta).toHtmlEscaped() + u": <span id=\""_qs
                     + QString::fromUtf16(segnalibro) + u"\"></span></p>\n"_qs;
     } else if (voce.formato == FormatoPrototipo::Html) {
-        const QStringList testo = TestoEmail(voce);
-        for (qsizetype i = 0; i < testo.size(); ++i)
-            righe += (i + 1 == testo.size() ? u"<p style=\"font-size:8pt\">"_qs : u"<p>"_qs) + testo[i].toHtmlEscaped()
-                + u"</p>\n"_qs;
+        // The preview edits the text in "CorpoTesto"; the reference stays below it.
+        QStringList testo = TestoEmail(voce);
+        const QString riferimento = testo.takeLast();
+        for (QString &riga : testo)
+            riga = riga.toHtmlEscaped();
+        righe = u"<p id=\"CorpoTesto\" style=\"font-family: Arial, sans-serif; font-size: 11pt\">"_qs
+            + testo.join(u"<br>\n"_qs) + u"</p>\n<p style=\"font-size: 8pt\">"_qs + riferimento.toHtmlEscaped()
+            + u"</p>\n"_qs;
     } else {
         righe = u"<p>I moduli dello studio si aggiungono nella cartella \"modulistica\" dei documenti, "
                 "con un collegamento a ciascuno in questa pagina.</p>\n"_qs;
