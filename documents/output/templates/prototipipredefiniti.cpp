@@ -563,23 +563,14 @@ QString Html(const VocePrototipo &voce)
         righe = u"<p>I moduli dello studio si aggiungono nella cartella \"modulistica\" dei documenti, "
                 "con un collegamento a ciascuno in questa pagina.</p>\n"_qs;
     }
-    // An e-mail's body is what its reader sees: its heading is only the page's title.
-    const QString intestazione = voce.formato == FormatoPrototipo::Html
-        ? QString()
-        : u"<h2>"_qs + voce.Titolo().toHtmlEscaped() + u"</h2>\n"_qs;
     return u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"_qs + voce.Titolo().toHtmlEscaped()
-        + u"</title></head>\n<body>\n"_qs + intestazione + righe + u"</body></html>\n"_qs;
+        + u"</title></head>\n<body>\n<h2>"_qs + voce.Titolo().toHtmlEscaped() + u"</h2>\n"_qs + righe
+        + u"</body></html>\n"_qs;
 }
 
 QByteArray Email(const VocePrototipo &voce)
 {
-    // The planning request goes out under its template's subject, the settings' test as it is.
-    QString oggetto = voce.Titolo();
-    if (voce.nome.endsWith(u"-Copia"_qs))
-        oggetto = u"Prova delle impostazioni email"_qs;
-    else if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
-        oggetto = u"Richiesta di pianificazione della sorveglianza sanitaria - @@MeseAnnoScadenza"_qs;
-    return (u"MIME-Version: 1.0\r\nSubject: "_qs + oggetto
+    return (u"MIME-Version: 1.0\r\nSubject: "_qs + voce.Titolo()
             + u"\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"_qs
             + TestoEmail(voce).join(u"\r\n\r\n"_qs) + u"\r\n"_qs)
         .toUtf8();

@@ -375,7 +375,6 @@ TEST_F(CreazioneEmail, TheShippedTemplatesGiveMessagesWithTheirFieldsFilled)
     EXPECT_TRUE(corpo.contains(u"Spettabile Acme"_qs)) << corpo.toStdString();
     EXPECT_TRUE(corpo.contains(u"03/2024"_qs) && corpo.contains(u"Rossi Mario - visita periodica"_qs)) << corpo.toStdString();
     EXPECT_FALSE(corpo.contains(u'@')) << corpo.toStdString();
-    EXPECT_EQ(e->oggetto, u"Richiesta di pianificazione della sorveglianza sanitaria - 03/2024"_qs);
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(u'\n').toStdString();
 }
 
