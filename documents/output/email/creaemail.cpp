@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <utility>
+
 namespace vorkan::documents {
 
 namespace {
@@ -184,6 +186,24 @@ std::optional<EmailCreata> Salva(const MessaggioMime &m, const QString &copia, c
 } // namespace
 
 void RegistraAnteprimaEmail(AnteprimaEmail *implementazione) { g_anteprima = implementazione; }
+
+namespace {
+
+OsservatoreSegnaposti &Osservatore()
+{
+    static OsservatoreSegnaposti osservatore;
+    return osservatore;
+}
+
+void OsservaSeManca(const QString &modello, const QString &testo, const QString &segnaposto)
+{
+    if (Osservatore() && !testo.contains(segnaposto))
+        Osservatore()(modello, segnaposto);
+}
+
+} // namespace
+
+void OsservaSegnapostiMancanti(OsservatoreSegnaposti osservatore) { Osservatore() = std::move(osservatore); }
 AnteprimaEmail *GetAnteprimaEmail() { return g_anteprima; }
 
 FormatoEmail GetFormatoEmail(bool dipendente, bool azienda, const QString &modello, core::Database *db)
@@ -315,11 +335,18 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
     QString corpo;
     if (html) {
         corpo = QString::fromUtf8(*testo);
-        sostituisci([&corpo](const QString &s, const QString &con) { corpo.replace(s, con); });
+        sostituisci([&](const QString &s, const QString &con) {
+            OsservaSeManca(prototipo, corpo, s);
+            corpo.replace(s, con);
+        });
         m.ImpostaCorpo(corpo, "text/html");
     } else {
         m = MessaggioMime::Leggi(*testo);
-        sostituisci([&m](const QString &s, const QString &con) { m.SostituisciNelCorpo(s, con); });
+        const QString originale = QString::fromUtf8(*testo);
+        sostituisci([&](const QString &s, const QString &con) {
+            OsservaSeManca(prototipo, originale, s);
+            m.SostituisciNelCorpo(s, con);
+        });
         corpo = m.Corpo();
     }
     for (const QString &a : r.allegati)
@@ -361,15 +388,16 @@ std::optional<EmailCreata> InviaRichiestaPianificazione(const QString &destinata
     if (!testo)
         return std::nullopt;
     MessaggioMime m = MessaggioMime::Leggi(*testo);
-    m.SostituisciNelCorpo(u"@@MeseAnnoScadenza"_qs, meseAnno);
-    m.SostituisciNelCorpo(u"@@ElencoDipendentiVisite"_qs, elencoDipendentiVisite);
-    m.SostituisciNelCorpo(u"@@NomeAzienda"_qs, nomeAzienda);
-    // The template's subject may name the company too.
-    m.ImpostaIntestazione("Subject",
-                          m.Intestazione("Subject")
-                              .replace(u"@@MeseAnnoScadenza"_qs, meseAnno)
-                              .replace(u"@@ElencoDipendentiVisite"_qs, elencoDipendentiVisite)
-                              .replace(u"@@NomeAzienda"_qs, nomeAzienda));
+    // The template's subject may name them too.
+    QString oggetto = m.Intestazione("Subject");
+    for (const auto &[segnaposto, valore] : {std::pair{u"@@MeseAnnoScadenza"_qs, meseAnno},
+                                             std::pair{u"@@ElencoDipendentiVisite"_qs, elencoDipendentiVisite},
+                                             std::pair{u"@@NomeAzienda"_qs, nomeAzienda}}) {
+        OsservaSeManca(prototipo, QString::fromUtf8(*testo), segnaposto);
+        m.SostituisciNelCorpo(segnaposto, valore);
+        oggetto.replace(segnaposto, valore);
+    }
+    m.ImpostaIntestazione("Subject", oggetto);
     if (!ImpostaBuste(m, impostazioni.Valori(), destinatario, adesso.toString(u"yyyyMMddhhmmsszzz"_qs), esito)) {
         QFile::remove(*copia);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace vorkan::core {
@@ -48,6 +49,11 @@ void RegistraAnteprimaEmail(AnteprimaEmail *implementazione);
 // The installed implementation, or nullptr when none is: the message is then built
 // without the preview.
 AnteprimaEmail *GetAnteprimaEmail();
+
+// Told of each placeholder a message's filling writes and its template lacks, with the
+// template's path: the checks that a template has a place for every value. Empty: none.
+using OsservatoreSegnaposti = std::function<void(const QString &modello, const QString &segnaposto)>;
+void OsservaSegnapostiMancanti(OsservatoreSegnaposti osservatore);
 
 // What CreaEmail builds one message from.
 struct RichiestaEmail {

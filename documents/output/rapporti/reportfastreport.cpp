@@ -158,14 +158,32 @@ void StampaHtml(const QString &html, QPagedPaintDevice &dispositivo)
 
 } // namespace
 
+namespace {
+
+TReportFastReport::OsservatoreComponenti &Osservatore()
+{
+    static TReportFastReport::OsservatoreComponenti osservatore;
+    return osservatore;
+}
+
+} // namespace
+
+void TReportFastReport::OsservaComponentiMancanti(OsservatoreComponenti osservatore)
+{
+    Osservatore() = std::move(osservatore);
+}
+
 QString TReportFastReport::ApplicaInformazioni(const QString &modello, const QString &percorso,
                                                const QStringList &valori, const OpzioniReport &o)
 {
     QString html = modello;
     for (const auto &[nome, valore] : core::ListaValori::DaRighe(valori)) {
         const auto e = nome.isEmpty() ? std::nullopt : TrovaElemento(html, nome);
-        if (!e)
+        if (!e) {
+            if (!nome.isEmpty() && Osservatore())
+                Osservatore()(percorso, nome);
             continue;
+        }
         if (e->tag.compare(u"img"_qs, Qt::CaseInsensitive) == 0) {
             if (!IsImmagineValore(nome))
                 continue;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -55,6 +56,10 @@ public:
     // the layout's path.
     static QString ApplicaInformazioni(const QString &html, const QString &percorso, const QStringList &valori,
                                        const OpzioniReport &opzioni);
+    // Told of each name a fill gives and the layout has no component for, with the layout's
+    // path: the checks that a layout has a place for every value its print writes. Empty: none.
+    using OsservatoreComponenti = std::function<void(const QString &layout, const QString &nome)>;
+    static void OsservaComponentiMancanti(OsservatoreComponenti osservatore);
 
 private:
     TReportFastReport(QStringList valori, const OpzioniReport &opzioni);

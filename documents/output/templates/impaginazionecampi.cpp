@@ -245,11 +245,6 @@ int Rango(const QString &nome)
     return i < 0 ? int(ordine.size()) : int(i);
 }
 
-const QRegularExpression &SuffissoCopia()
-{
-    static const QRegularExpression r(u"(_CI\\d?|_AC|_ASA)$"_qs);
-    return r;
-}
 
 // The name without a trailing copy number ("cognomeDipendente2") or a form of writing it
 // ("esitoVisitaMedicaUpper").
@@ -417,6 +412,12 @@ QList<CopiaCampi> ImpaginaCampi(const QStringList &segnalibri, const QString &ti
              Raggruppa(nomi[i], i > 0 ? u"Visita e giudizio di idoneità"_qs : titoloDati, certificato || i > 0)});
     }
     return copie;
+}
+
+const QRegularExpression &SuffissoCopia()
+{
+    static const QRegularExpression r(u"(_CI\\d?|_AC|_ASA)$"_qs);
+    return r;
 }
 
 } // namespace vorkan::documents

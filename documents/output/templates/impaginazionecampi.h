@@ -6,6 +6,8 @@
 
 #include <utility>
 
+class QRegularExpression;
+
 // How a shipped default lays out the bookmarks its print writes: each in a paragraph behind
 // an Italian caption, the paragraphs grouped as the page is read (the doctor, the company,
 // the worker, the document's own data, the transmission, place, date and signature, then
@@ -22,6 +24,9 @@ struct CopiaCampi {
     QString titolo; // empty for a print that fills one copy
     QList<GruppoCampi> gruppi;
 };
+
+// The end of a name that belongs to one of a print's copies.
+const QRegularExpression &SuffissoCopia();
 
 // The caption of a bookmark: its own, else its name's words; with nomeCompleto the
 // employee's "nomeDipendente" is the whole name.

@@ -474,19 +474,91 @@ core::Esito ScriviFoglio(const VocePrototipo &voce, const QString &file)
     return excel.SalvaConNome(file);
 }
 
+// The paragraphs of a shipped e-mail: the greeting, the text, the closing and, last, the
+// message's reference that the sending writes in place of "@IdMail" (the planning request
+// and the settings' test message have none).
+QStringList TestoEmail(const VocePrototipo &voce)
+{
+    if (voce.nome.endsWith(u"-Copia"_qs))
+        return {u"Messaggio di prova delle impostazioni email dello studio."_qs};
+    if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
+        return {u"Spettabile @@NomeAzienda,"_qs,
+                u"si chiede di pianificare le visite in scadenza nel mese di @@MeseAnnoScadenza:"_qs,
+                u"@@ElencoDipendentiVisite"_qs, u"Cordiali saluti."_qs};
+    const QString riferimento = u"Riferimento: @IdMail"_qs;
+    if (voce.nome == u"InvioEmailDipendenteIstruzioniCartella"_qs)
+        return {u"Gentile @NomeDipendente @CognomeDipendente,"_qs,
+                u"con un messaggio a parte le è stata inviata la sua cartella sanitaria."_qs, u"Cordiali saluti."_qs,
+                riferimento};
+    if (voce.nome == u"InvioEmailDipendenteCartella"_qs)
+        return {u"Gentile @NomeDipendente @CognomeDipendente,"_qs, u"in allegato la sua cartella sanitaria."_qs,
+                u"Cordiali saluti."_qs, riferimento};
+    // The employee's message fills only the employee's names.
+    if (voce.soggetto == SoggettoPrototipo::Dipendente)
+        return {u"Gentile @NomeDipendente @CognomeDipendente,"_qs,
+                u"in allegato i documenti della sorveglianza sanitaria."_qs, u"Cordiali saluti."_qs, riferimento};
+    return {u"Spettabile @NomeAzienda,"_qs, u"in allegato i documenti della sorveglianza sanitaria."_qs,
+            u"Cordiali saluti."_qs, riferimento};
+}
+
+// The quick-print layouts are all the employee's; their data are the visit's or the exam's.
+SoggettoPrototipo SoggettoLayout(const QString &layout)
+{
+    if (layout.startsWith(u"certificato"_qs))
+        return SoggettoPrototipo::Idoneita;
+    if (layout.startsWith(u"cartella"_qs))
+        return SoggettoPrototipo::Cartella;
+    if (layout.startsWith(u"informativa"_qs))
+        return SoggettoPrototipo::Dipendente;
+    return SoggettoPrototipo::Esame;
+}
+
+// The HTML of the laid-out components, each group a table of captions and places: a component
+// is the element whose id is its name, a picture an <img> the print gives its file.
+QString ComponentiImpaginati(const QList<CopiaCampi> &copie)
+{
+    QString html;
+    for (qsizetype i = 0; i < copie.size(); ++i) {
+        if (i > 0)
+            html += u"<div style=\"page-break-before: always\"></div>\n"_qs;
+        if (!copie[i].titolo.isEmpty())
+            html += u"<h3>"_qs + copie[i].titolo.toHtmlEscaped() + u"</h3>\n"_qs;
+        for (const GruppoCampi &g : copie[i].gruppi) {
+            html += u"<h4>"_qs + g.titolo.toHtmlEscaped() + u"</h4>\n<table width=\"100%\" cellspacing=\"0\""_qs
+                + (g.minore ? u" style=\"font-size:7pt\""_qs : QString()) + u">\n"_qs;
+            for (const auto &[didascalia, nome] : g.campi) {
+                const bool immagine = nome.startsWith(u"immagine"_qs) || nome.startsWith(u"I_"_qs);
+                html += u"<tr><td width=\"35%\">"_qs + didascalia.toHtmlEscaped() + u"</td><td>"_qs
+                    + (immagine ? u"<img id=\""_qs + nome + u"\"/>"_qs : u"<span id=\""_qs + nome + u"\"></span>"_qs)
+                    + u"</td></tr>\n"_qs;
+            }
+            html += u"</table>\n"_qs;
+        }
+    }
+    return html;
+}
+
 QString Html(const VocePrototipo &voce)
 {
     QString righe;
     if (voce.formato == FormatoPrototipo::Layout) {
-        // A component is the element whose id is its name.
-        for (const auto &[etichetta, segnalibro] : Campi(voce.soggetto))
-            righe += u"<p>"_qs + QString::fromUtf16(etichetta).toHtmlEscaped() + u": <span id=\""_qs
-                + QString::fromUtf16(segnalibro) + u"\"></span></p>\n"_qs;
+        if (const QStringList componenti = ComponentiStampaVeloce(voce.nome); !componenti.isEmpty())
+            righe = ComponentiImpaginati(ImpaginaCampi(componenti, TitoloDati(SoggettoLayout(voce.nome)),
+                                                       voce.nome.startsWith(u"certificato"_qs)));
+        else
+            // A component is the element whose id is its name.
+            for (const auto &[etichetta, segnalibro] : Campi(voce.soggetto))
+                righe += u"<p>"_qs + QString::fromUtf16(etichetta).toHtmlEscaped() + u": <span id=\""_qs
+                    + QString::fromUtf16(segnalibro) + u"\"></span></p>\n"_qs;
     } else if (voce.formato == FormatoPrototipo::Html) {
-        righe = voce.soggetto == SoggettoPrototipo::Dipendente
-            ? u"<p>Gentile @NomeDipendente @CognomeDipendente,</p>\n<p>in allegato i documenti della sorveglianza "
-              "sanitaria.</p>\n"_qs
-            : u"<p>Spettabile @NomeAzienda,</p>\n<p>in allegato i documenti della sorveglianza sanitaria.</p>\n"_qs;
+        // The preview edits the text in "CorpoTesto"; the reference stays below it.
+        QStringList testo = TestoEmail(voce);
+        const QString riferimento = testo.takeLast();
+        for (QString &riga : testo)
+            riga = riga.toHtmlEscaped();
+        righe = u"<p id=\"CorpoTesto\" style=\"font-family: Arial, sans-serif; font-size: 11pt\">"_qs
+            + testo.join(u"<br>\n"_qs) + u"</p>\n<p style=\"font-size: 8pt\">"_qs + riferimento.toHtmlEscaped()
+            + u"</p>\n"_qs;
     } else {
         righe = u"<p>I moduli dello studio si aggiungono nella cartella \"modulistica\" dei documenti, "
                 "con un collegamento a ciascuno in questa pagina.</p>\n"_qs;
@@ -498,18 +570,9 @@ QString Html(const VocePrototipo &voce)
 
 QByteArray Email(const VocePrototipo &voce)
 {
-    QString corpo;
-    if (voce.nome.startsWith(u"RichiestaPianificazione"_qs))
-        corpo = u"Spettabile @@NomeAzienda,\r\nsi chiede di pianificare le visite in scadenza nel mese di "
-                "@@MeseAnnoScadenza:\r\n@@ElencoDipendentiVisite\r\n"_qs;
-    else if (voce.soggetto == SoggettoPrototipo::Dipendente)
-        // The employee's body fills only the employee's names.
-        corpo = u"Gentile @NomeDipendente @CognomeDipendente,\r\nin allegato i documenti della sorveglianza "
-                "sanitaria.\r\n"_qs;
-    else
-        corpo = u"Spettabile @NomeAzienda,\r\nin allegato i documenti della sorveglianza sanitaria.\r\n"_qs;
     return (u"MIME-Version: 1.0\r\nSubject: "_qs + voce.Titolo()
-            + u"\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"_qs + corpo)
+            + u"\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"_qs
+            + TestoEmail(voce).join(u"\r\n\r\n"_qs) + u"\r\n"_qs)
         .toUtf8();
 }
 

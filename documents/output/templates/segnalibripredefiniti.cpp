@@ -1,5 +1,9 @@
 #include "documents/output/templates/segnalibripredefiniti.h"
 
+#include "documents/output/templates/impaginazionecampi.h"
+
+#include <QRegularExpression>
+
 namespace vorkan::documents {
 
 namespace {
@@ -548,7 +552,78 @@ constexpr Voce kVoci[] = {
      u"firmaDottore3 dataTrasmissioneDipendente dataTrasmissioneDatoreLavoro"},
 };
 
+// The quick prints fill their layouts from the lists of the Word prints of the same documents
+// (StampaVisitaInstallazione in documents/output/rapporti/tests fails when a list gives a name
+// its layout lacks); the names only the quick print's list gives follow the Word print's.
+struct VoceVeloce {
+    const char16_t *layout; // separated by '|'
+    const char16_t *modello;
+    const char16_t *altri; // separated by blanks
+};
+
+constexpr VoceVeloce kVeloci[] = {
+    {u"certificato idoneita|certificato idoneita 2", u"certificato_idoneita", u""},
+    {u"cartella sanitaria|cartella sanitaria 2|cartella sanitaria 3|cartella sanitaria periodica",
+     u"cartella_sanitaria_visita_periodica", u""},
+    {u"cartella sanitaria preventiva", u"cartella_sanitaria_visita_preventiva", u""},
+    {u"informativa GDPR 2016 679 per dipendenti", u"informativa GDPR 2016 679 per dipendenti", u"intestazione"},
+    {u"informativa firma elettronica avanzata", u"informativa firma elettronica avanzata", u"intestazione"},
+    {u"audit c", u"audit_c", u""},
+    {u"verbale prelievo consenso informato", u"verbale prelievo consenso informato",
+     u"immagineFirmaDottore intestazione"},
+    {u"test droghe primo livello|test droghe primo livello con buprenorfina", u"test_droghe_primo_livello",
+     u"mdma_descrizione opi_descrizione mtd_descrizione met_descrizione "
+     u"amp_descrizione coc_descrizione thc_descrizione bup_descrizione farmaci "
+     u"dichiarazioni ora_visita immagineFirmaDottore intestazione"},
+    {u"questionario ceca", u"questionario ceca", u"immagineFirmaDottore datiDipendente intestazione"},
+    {u"questionario disturbi nasali", u"questionario_disturbi_nasali",
+     u"utilizzafarmaciTempo perditenasoTempo respirabeneTempo sentiremenoodoriTempo "
+     u"sentireformicoliiTempo tumefazionegengiveTempo malditestafrontaleTempo noteQDN "
+     u"immagineFirmaDottore mansioneDipendente dataLuogoVisita intestazione"},
+    {u"questionario lavoro notturno", u"questionario lavoro notturno", u""},
+    {u"questionario apparato muscolo scheletrico", u"questionario apparato muscolo scheletrico", u""},
+    {u"questionario vdt valutazione ergoftalmologica", u"questionario_vdt_val_ergoftalmologica",
+     u"datiDipendente nomeAzienda datiMansione dataLuogoVisita immagineFirmaDottore "
+     u"intestazione"},
+    {u"questionario vdt", u"questionario_vdt",
+     u"datiDipendente nomeAzienda datiMansione dataLuogoVisita immagineFirmaDottore "
+     u"intestazione"},
+    {u"visiotest", u"visiotest",
+     u"datiDipendente nomeAzienda datiMansione dataLuogoVisita immagineFirmaDottore "
+     u"intestazione"},
+    {u"rachide", u"rachide",
+     u"obesitaNo sportNo traumiNo esitiFrattureNo lombalgieAcuteNo sciatalgieNo "
+     u"erniaDiscaleNo erniaAccertamentiEffettuatiNo sintomatologia12MesiNo "
+     u"rachideCervicaleNo rachideDorsaleNo rachideLombareNo scoliosiAssente "
+     u"pregressoUsoBustoNo dismetriaArtiInferioriNo lordosiCervicaleNormale "
+     u"lordosiLombareNormale pressoPalpazioneDolenteNo MotilitaRidottaNo "
+     u"retrazioniMSpinaliAssente retrazioniIleoPsoasAssente lasegueNegativo "
+     u"wassermanNegativo dorsoCurvoNegativo ritmoLomboPelvicoNormale "
+     u"valutazioneConclusivaNegativa datiDipendente datiMansione dataLuogoVisita "
+     u"immagineFirmaDottore intestazione"},
+    {u"spirometria", u"spirometria", u"intestazione datiDipendente dataLuogoVisita immagineFirmaDottore"},
+    {u"audiometria e scheda audiologica|audiometria", u"audiometria e scheda audiologica", u""},
+    {u"vestibolare", u"vestibolare",
+     u"immagineFirmaDottore intestazione datiDipendente nome_ditta mansioneDipendente "
+     u"dataLuogoVisita"},
+};
+
 } // namespace
+
+QStringList ComponentiStampaVeloce(const QString &layout)
+{
+    for (const VoceVeloce &v : kVeloci)
+        if (QString::fromUtf16(v.layout).split(u'|').contains(layout, Qt::CaseInsensitive)) {
+            // A quick print fills one copy: the Word print's other copies are left out.
+            QStringList nomi = SegnalibriPredefiniti(QString::fromUtf16(v.modello));
+            nomi.removeIf([](const QString &n) { return SuffissoCopia().match(n).hasMatch(); });
+            for (const QString &n : QString::fromUtf16(v.altri).split(u' ', Qt::SkipEmptyParts))
+                if (!nomi.contains(n))
+                    nomi.append(n);
+            return nomi;
+        }
+    return {};
+}
 
 QStringList SegnalibriPredefiniti(const QString &modello)
 {

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 using namespace vorkan;
 using namespace vorkan::documents;
@@ -330,6 +332,12 @@ TEST_F(CreazioneEmail, TheShippedTemplatesGiveMessagesWithTheirFieldsFilled)
         if (v.formato == core::FormatoPrototipo::Email || v.formato == core::FormatoPrototipo::Html) {
             ASSERT_TRUE(documents::ScriviPrototipoPredefinito(v, core::GetCartellaPrototipi()).ok) << v.nome.toStdString();
         }
+    // Each value the filling writes has its place in the template.
+    QStringList mancanti;
+    OsservaSegnapostiMancanti([&mancanti](const QString &modello, const QString &segnaposto) {
+        mancanti << QFileInfo(modello).fileName() + u": "_qs + segnaposto;
+    });
+    const auto fine = qScopeGuard([] { OsservaSegnapostiMancanti({}); });
     struct Caso {
         const char *nome;
         bool dipendente;
@@ -337,6 +345,10 @@ TEST_F(CreazioneEmail, TheShippedTemplatesGiveMessagesWithTheirFieldsFilled)
     };
     for (const Caso &caso : {Caso{"employee", true, {}, u"Gentile Niccolò Pinna"_qs},
                              Caso{"company", false, {}, u"Spettabile Acme"_qs},
+                             Caso{"employee eml", true, u"InvioEmailDipendente.eml"_qs, u"Gentile Niccolò Pinna"_qs},
+                             Caso{"employee html", true, u"InvioEmailDipendente.html"_qs, u"Gentile Niccolò Pinna"_qs},
+                             Caso{"company eml", false, u"InvioEmailAzienda.eml"_qs, u"Spettabile Acme"_qs},
+                             Caso{"company html", false, u"InvioEmailAzienda.html"_qs, u"Spettabile Acme"_qs},
                              Caso{"record", true, u"InvioEmailDipendenteCartella.html"_qs, u"Gentile Niccolò Pinna"_qs},
                              Caso{"instructions", true, u"invioemaildipendenteistruzionicartella.html"_qs,
                                   u"Gentile Niccolò Pinna"_qs}}) {
@@ -363,6 +375,7 @@ TEST_F(CreazioneEmail, TheShippedTemplatesGiveMessagesWithTheirFieldsFilled)
     EXPECT_TRUE(corpo.contains(u"Spettabile Acme"_qs)) << corpo.toStdString();
     EXPECT_TRUE(corpo.contains(u"03/2024"_qs) && corpo.contains(u"Rossi Mario - visita periodica"_qs)) << corpo.toStdString();
     EXPECT_FALSE(corpo.contains(u'@')) << corpo.toStdString();
+    EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(u'\n').toStdString();
 }
 
 } // namespace

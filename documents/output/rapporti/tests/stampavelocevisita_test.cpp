@@ -4,13 +4,18 @@
 
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
 #include "documents/output/rapporti/tests/archiviostampe.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "records/exams/registrazione.h"
 #include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace vorkan;
@@ -243,6 +248,69 @@ TEST_F(StampaVisita, AVisitNotFoundIsTold)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"La visita non è stata trovata in archivio."_qs});
     EXPECT_TRUE(Pdf().isEmpty());
     EXPECT_EQ(anteprime, 0);
+}
+
+// A fresh installation's own layouts, with an audiometry of the window beside the spirometry:
+// each quick print of the visit has a place for every value its list gives.
+class StampaVisitaInstallazione : public StampaVisita
+{
+protected:
+    void SetUp() override
+    {
+        StampaVisita::SetUp();
+        for (const QString &f : QDir(core::GetCartellaPrototipi()).entryList({u"*.html"_qs}, QDir::Files))
+            QFile::remove(core::GetCartellaPrototipi() + f);
+        t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (902, 'ESAMI', 2, 'AUDIOMETRIA', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) VALUES (703, 501, 1, '2024-06-01', 2, 2);
+INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1) VALUES (703, 1, '20');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) VALUES (704, 501, 1, '2024-06-02', 4, 2);
+)SQL"_qs);
+        // One exam of each other module in the window.
+        const char *moduli[] = {"TEST_DROGHE", "CECA",      "QUEST_DIST_NASALI", "QUELAVNOT",  "QUEMUSSCH",
+                                "VISIOTEST",   "QUEST_VDT", "RACHIDE",           "VESTIBOLARE"};
+        for (int i = 0; i < int(std::size(moduli)); ++i) {
+            const QString flag = QString::fromLatin1(moduli[i]);
+            t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, %1) "
+                     "VALUES (%2, 'ESAMI', %3, '%1', 'S', 'S')"_qs.arg(flag)
+                         .arg(910 + i)
+                         .arg(10 + i));
+            t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) "
+                     "VALUES (%1, 501, 1, '2024-06-03', %2, 2)"_qs.arg(710 + i)
+                         .arg(10 + i));
+        }
+        ASSERT_TRUE(ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
+        TReportFastReport::OsservaComponentiMancanti([this](const QString &layout, const QString &nome) {
+            // The working copy is named by its print's prefix and a time.
+            static const QRegularExpression tempo(u"[0-9_]+\\.html$"_qs);
+            if (const QString m = QFileInfo(layout).fileName().remove(tempo) + u": "_qs + nome; !mancanti.contains(m))
+                mancanti.append(m);
+        });
+    }
+    void TearDown() override
+    {
+        TReportFastReport::OsservaComponentiMancanti({});
+        StampaVisita::TearDown();
+    }
+
+    QStringList mancanti; // layout: name, in the lists' order
+};
+
+TEST_F(StampaVisitaInstallazione, EveryValueOfEachPrintHasItsPlace)
+{
+    // The certificate's and record's other layouts share their lists.
+    Stampa({1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, {});
+    EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(u'\n').toStdString();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    const QStringList pdf = Pdf();
+    // All but one of the VDT questionnaire's two layouts, which the practice's setting picks.
+    EXPECT_EQ(pdf.size(), 21) << pdf.join(u'\n').toStdString();
+    const QString certificato = PdfAtteso(38);
+    ASSERT_TRUE(pdf.contains(certificato));
+    // Laid out for reading: the worker under a caption.
+    const QString testo = test::TestoPdf(certificato);
+    EXPECT_TRUE(testo.contains(u"Lavoratore"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"ROSSI"_qs));
 }
 
 } // namespace

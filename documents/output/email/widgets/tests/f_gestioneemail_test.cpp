@@ -1,6 +1,8 @@
+#include "core/documents/catalogoprototipi.h"
 #include "documents/output/email/paginahtml.h"
 #include "documents/output/email/widgets/f_gestioneemail.h"
 #include "documents/output/email/widgets/f_gestionemodificaanteprimaemail.h"
+#include "documents/output/templates/prototipipredefiniti.h"
 #include "records/company/email.h"
 #include "tests/support/installazionediprova.h"
 
@@ -117,6 +119,24 @@ TEST_F(FinestreEmail, TheSentEmailShowsItsRowAndLoadsNothingItRefersTo)
     EXPECT_TRUE(browser->toPlainText().contains(u"in allegato i documenti."_qs));
     for (const QString &u : {u"http://192.0.2.1/traccia.png"_qs, u"file:///etc/passwd"_qs, u"traccia.png"_qs})
         EXPECT_FALSE(browser->loadResource(QTextDocument::ImageResource, QUrl(u)).isValid()) << u.toStdString();
+}
+
+// The shipped HTML messages open in the preview with their text to edit.
+TEST_F(FinestreEmail, TheShippedHtmlMessagesHaveTheirTextToEdit)
+{
+    for (const core::VocePrototipo &v : core::CatalogoPrototipi()) {
+        if (v.formato != core::FormatoPrototipo::Html)
+            continue;
+        SCOPED_TRACE(v.nome.toStdString());
+        ASSERT_TRUE(ScriviPrototipoPredefinito(v, dir.path()).ok);
+        TF_GestioneModificaAnteprimaEmail f(dir.filePath(v.File()), u"studio@example.it"_qs, u"ufficio@acme.it"_qs,
+                                            u"Oggetto"_qs);
+        auto *testo = f.findChild<QPlainTextEdit *>(u"RE_TestoEmail"_qs);
+        ASSERT_TRUE(testo);
+        EXPECT_TRUE(testo->toPlainText().contains(u"in allegato"_qs) || testo->toPlainText().contains(u"a parte"_qs))
+            << testo->toPlainText().toStdString();
+        EXPECT_TRUE(f.findChild<QPushButton *>(u"PSB_Conferma"_qs)->isEnabled());
+    }
 }
 
 } // namespace
