@@ -7,6 +7,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/exams/vis_audit.h"
+#include "records/exams/vis_sonno_osas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -75,27 +76,12 @@ const DomandaMatrice kDomandeMatrice[] = {
 };
 constexpr int kDomandeDipendenza = 2;
 
-struct SituazioneSonno {
-    const char16_t *prefisso;
-    const char16_t *situazione;
-    const char16_t *punti;
-};
-
-const SituazioneSonno kSituazioniSonno[] = {
-    {u"MLChB_SedLeg", u"- Seduto mentre leggo", u"L_SedLeg_Punteggio"},
-    {u"MLChB_GuaTv", u"- Guardando la TV", u"L_GuaTv_Punteggio"},
-    {u"MLChB_SedIna", u"- Seduto, inattivo in un luogo pubblico (cinema, teatro, conferenza)", u"L_SedIna_Punteggio"},
-    {u"MLChB_AutPas", u"- In automobile, come passeggero, per un'ora o più", u"L_AutPas_Punteggio"},
-    {u"MLChB_PomSdr", u"- Nel pomeriggio, sdraiato, per un riposo", u"L_PomSdr_Punteggio"},
-    {u"MLChB_SedPar", u"- Seduto, mentre parlo con qualcuno", u"L_SedPar_Punteggio"},
-    {u"MLChB_SedPranzo", u"- Seduto tranquillamento dopo pranzo (niente alcolici)", u"L_SedPranzo_Punteggio"},
-    {u"MLChB_AutTra", u"- In automobile, fermo per pochi minuti nel traffico", u"L_AutTra_Punteggio"},
-};
-const std::pair<const char16_t *, const char16_t *> kRisposteSonno[] = {
-    {u"_Mai", u"Non mi appis./addormento mai"},
-    {u"_QP", u"Ho qualche possibilità di appis./addorm."},
-    {u"_MP", u"Ho una moderata probabilità di appis./addorm."},
-    {u"_AP", u"Ho un'alta probabilità di appis./addorm."},
+// The texts of the sleepiness answers, in the boxes' order of the module's table.
+const char16_t *const kRisposteSonno[] = {
+    u"Non mi appis./addormento mai",
+    u"Ho qualche possibilità di appis./addorm.",
+    u"Ho una moderata probabilità di appis./addorm.",
+    u"Ho un'alta probabilità di appis./addorm.",
 };
 
 // A score label's number; a text that is not a whole number counts as 0.
@@ -182,21 +168,22 @@ void TF_Visita::creaPunteggi()
     v->addLayout(predefiniti);
     g = new QGridLayout;
     riga = 0;
-    for (int s = 0; s < int(std::size(kSituazioniSonno)); ++s) {
-        const SituazioneSonno &q = kSituazioniSonno[s];
-        const QString prefisso = QString::fromUtf16(q.prefisso);
-        g->addWidget(Etichetta(p, u"L_"_qs + prefisso.mid(6), QString::fromUtf16(q.situazione)), riga++, 0, 1, 5);
+    int s = 0;
+    for (const records::CampoModulo<records::TR_Vis_Sonno_Osas> &campo : records::TR_Vis_Sonno_Osas::Campi()) {
+        // "MLChB_SedLeg_Mai" names the row "SedLeg": its caption "L_SedLeg", its score "L_SedLeg_Punteggio".
+        const QString prima = QString::fromUtf16(campo.controllo.caselle[0]);
+        const QString radice = prima.mid(6, prima.lastIndexOf(u'_') - 6);
+        g->addWidget(Etichetta(p, u"L_"_qs + radice, QString::fromUtf16(campo.controllo.didascalia)), riga++, 0, 1, 5);
         GruppoRisposte gruppo;
-        int colonna = 0;
-        for (const auto &[suffisso, testo] : kRisposteSonno) {
-            auto *b = Crea<QCheckBox>(p, prefisso + QString::fromUtf16(suffisso));
-            b->setText(QString::fromUtf16(testo));
-            g->addWidget(b, riga, colonna++);
+        for (int colonna = 0; colonna < int(std::size(kRisposteSonno)); ++colonna) {
+            auto *b = Crea<QCheckBox>(p, QString::fromUtf16(campo.controllo.caselle[size_t(colonna)]));
+            b->setText(QString::fromUtf16(kRisposteSonno[colonna]));
+            g->addWidget(b, riga, colonna);
             gruppo.caselle << b;
         }
-        gruppo.punti = Etichetta(p, QString::fromUtf16(q.punti), u"0"_qs);
+        gruppo.punti = Etichetta(p, u"L_"_qs + radice + u"_Punteggio"_qs, u"0"_qs);
         g->addWidget(gruppo.punti, riga++, 4);
-        gruppo.sonno = s;
+        gruppo.sonno = s++;
         m_gruppiRisposte.push_back(gruppo);
     }
     v->addLayout(g);

@@ -5,6 +5,7 @@
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_sonno_osas.h"
 
 #include <deque>
 #include <string>
@@ -20,7 +21,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
     constexpr const char16_t *MWE = u"VIS_MAT_WEST";
-    constexpr const char16_t *OSA = u"VIS_SON_OSAS";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
 
     // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
@@ -227,15 +227,7 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     });
 
     // Sleepiness: never, slight, moderate, high chance, values 0 to 3.
-    for (const auto &[prefisso, colonna] :
-         {std::pair{u"SedLeg", u"SED_LEG"}, {u"GuaTv", u"GUAR_TV"}, {u"SedIna", u"SED_IPU"}, {u"AutPas", u"AUT_PAS"},
-          {u"PomSdr", u"POM_RIP"}, {u"SedPar", u"SED_PAR"}, {u"SedPranzo", u"SED_DPR"}, {u"AutTra", u"AUT_TRA"}}) {
-        std::array<const char16_t *, 4> caselle{};
-        int i = 0;
-        for (const char16_t *risposta : {u"_Mai", u"_QP", u"_MP", u"_AP"})
-            caselle[size_t(i++)] = nome(u"MLChB_" + std::u16string(prefisso) + risposta);
-        c.push_back(B(G::SonnoOsas, OSA, colonna, R::SceltaMantenuta, caselle, {0, 1, 2, 3}));
-    }
+    AggiungiCampiTabella<records::TR_Vis_Sonno_Osas>(c, G::SonnoOsas, {records::VideoCampo::Scelta});
 
     c.insert(c.end(), {
         // Return from abroad.
