@@ -7,6 +7,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/exams/vis_audit.h"
+#include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_sonno_osas.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -27,52 +29,19 @@ const QString kInizialeVerdetti = u"BASSA / ALTA"_qs;
 
 struct DomandaMatrice {
     const char16_t *etichetta;
-    const char16_t *domanda;
-    std::pair<const char16_t *, const char16_t *> risposte[4]; // null past the last
+    const char16_t *risposte[4]; // the boxes' texts, null past the last
     const char16_t *punti;
 };
 
-// The six questions of the smoking matrix: the first two form the dependence grade.
+// The six questions of the smoking matrix in the order of the module's table: the first
+// two form the dependence grade.
 const DomandaMatrice kDomandeMatrice[] = {
-    {u"L_MW_MinRis",
-     u"- Quanto minuti dopo il risveglio fumi la prima sigaretta?",
-     {{u"L_MW_MinRis_5", u"Nei primi 5"},
-      {u"L_MW_MinRis_6_30", u"Da 6 a 30"},
-      {u"L_MW_MinRis_31_60", u"Da 31 a 60"},
-      {u"L_MW_MinRis_60", u"Più di 60"}},
-     u"L_MW_MinRisValue"},
-    {u"L_MW_SigGio",
-     u"- Quante sigarette fumi al giorno?",
-     {{u"ML_MW_SigGio_31", u"31 e più"},
-      {u"ML_MW_SigGio_21_30", u"Da 21 a 30"},
-      {u"ML_MW_SigGio_11_20", u"Da 11 a 20"},
-      {u"ML_MW_SigGio_10", u"Meno di 10"}},
-     u"L_MW_SigGioValue"},
-    {u"L_MW_PiaSme",
-     u"- Ti piacerebbe smettere di fumare se potessi riuscirci facilmente?",
-     {{u"L_MW_PiaSme_No", u"No"}, {u"L_MW_PiaSme_Si", u"Sì"}},
-     u"L_MW_PiaSmeValue"},
-    {u"L_MW_IntSme",
-     u"- Quanto ti interessa smettere di fumare?",
-     {{u"L_MW_IntSme_PerNiente", u"Per niente"},
-      {u"L_MW_IntSme_UnPo", u"Un pò"},
-      {u"L_MW_IntSme_Abbastanza", u"Abbastanza"},
-      {u"L_MW_IntSme_Molto", u"Molto"}},
-     u"L_MW_IntSme_Value"},
-    {u"L_MW_ProSme",
-     u"- Intendi provare a smettere di fumare nelle prossime due settimane?",
-     {{u"L_MW_ProSme_SicuramenteNo", u"Sicuramente no"},
-      {u"L_MW_ProSme_ForseSi", u"Forse sì"},
-      {u"L_MW_ProSme_Si", u"Sì"},
-      {u"L_MW_ProSme_SicuramenteSi", u"Sicuramente sì"}},
-     u"L_MW_ProSmeValue"},
-    {u"L_MW_6MeSme",
-     u"- Esiste la possibilità che, nei prossimi mesi tu non sia più un fumatore?",
-     {{u"L_MW_6MeSme_SicuramenteNo", u"Sicuramente no"},
-      {u"L_MW_6MeSme_ForseSi", u"Forse sì"},
-      {u"L_MW_6MeSme_Si", u"Sì"},
-      {u"L_MW_6MeSme_SicuramenteSi", u"Sicuramente sì"}},
-     u"L_MW_6MeSmeValue"},
+    {u"L_MW_MinRis", {u"Nei primi 5", u"Da 6 a 30", u"Da 31 a 60", u"Più di 60"}, u"L_MW_MinRisValue"},
+    {u"L_MW_SigGio", {u"31 e più", u"Da 21 a 30", u"Da 11 a 20", u"Meno di 10"}, u"L_MW_SigGioValue"},
+    {u"L_MW_PiaSme", {u"No", u"Sì"}, u"L_MW_PiaSmeValue"},
+    {u"L_MW_IntSme", {u"Per niente", u"Un pò", u"Abbastanza", u"Molto"}, u"L_MW_IntSme_Value"},
+    {u"L_MW_ProSme", {u"Sicuramente no", u"Forse sì", u"Sì", u"Sicuramente sì"}, u"L_MW_ProSmeValue"},
+    {u"L_MW_6MeSme", {u"Sicuramente no", u"Forse sì", u"Sì", u"Sicuramente sì"}, u"L_MW_6MeSmeValue"},
 };
 constexpr int kDomandeDipendenza = 2;
 
@@ -132,17 +101,17 @@ void TF_Visita::creaPunteggi()
     QWidget *p = ui.TS_MatriceWest;
     auto *g = new QGridLayout;
     int riga = 0;
-    for (int d = 0; d < int(std::size(kDomandeMatrice)); ++d) {
+    const auto &campiMatrice = records::TR_Vis_MatriceWest::Campi();
+    for (int d = 0; d < int(std::min(std::size(kDomandeMatrice), campiMatrice.size())); ++d) {
         const DomandaMatrice &q = kDomandeMatrice[d];
-        g->addWidget(Etichetta(p, QString::fromUtf16(q.etichetta), QString::fromUtf16(q.domanda)), riga++, 0, 1, 6);
+        const records::ControlloCampo &campo = campiMatrice[size_t(d)].controllo;
+        g->addWidget(Etichetta(p, QString::fromUtf16(q.etichetta), QString::fromUtf16(campo.didascalia)), riga++, 0, 1,
+                     6);
         GruppoRisposte gruppo;
-        int colonna = 0;
-        for (const auto &[nome, testo] : q.risposte) {
-            if (!nome)
-                break;
-            auto *b = Crea<QCheckBox>(p, QString::fromUtf16(nome));
-            b->setText(QString::fromUtf16(testo));
-            g->addWidget(b, riga, colonna++);
+        for (int colonna = 0; colonna < 4 && campo.caselle[size_t(colonna)]; ++colonna) {
+            auto *b = Crea<QCheckBox>(p, QString::fromUtf16(campo.caselle[size_t(colonna)]));
+            b->setText(QString::fromUtf16(q.risposte[colonna]));
+            g->addWidget(b, riga, colonna);
             gruppo.caselle << b;
         }
         gruppo.punti = Etichetta(p, QString::fromUtf16(q.punti), u"0"_qs);

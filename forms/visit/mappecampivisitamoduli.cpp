@@ -4,6 +4,7 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_sonno_osas.h"
 
@@ -20,7 +21,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
-    constexpr const char16_t *MWE = u"VIS_MAT_WEST";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
 
     // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
@@ -207,24 +207,8 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
                                                     {records::VideoCampo::CoppiaNoPrima, records::VideoCampo::Testo,
                                                      records::VideoCampo::TestoTrim, records::VideoCampo::NotaTrim});
 
-    c.insert(c.end(), {
-        // The smoking questionnaire: the boxes in value order from 1.
-        B(G::MatriceWest, MWE, u"MIN_RIS", R::SceltaMantenuta,
-          {u"L_MW_MinRis_5", u"L_MW_MinRis_6_30", u"L_MW_MinRis_31_60", u"L_MW_MinRis_60"}, {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"SIG_GIO", R::SceltaMantenuta,
-          {u"ML_MW_SigGio_31", u"ML_MW_SigGio_21_30", u"ML_MW_SigGio_11_20", u"ML_MW_SigGio_10"}, {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"PIA_SME", R::SceltaMantenuta, {u"L_MW_PiaSme_No", u"L_MW_PiaSme_Si", nullptr, nullptr},
-          {1, 2, 0, 0}),
-        B(G::MatriceWest, MWE, u"INT_SME", R::SceltaMantenuta,
-          {u"L_MW_IntSme_PerNiente", u"L_MW_IntSme_UnPo", u"L_MW_IntSme_Abbastanza", u"L_MW_IntSme_Molto"},
-          {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"PRO_SME", R::SceltaMantenuta,
-          {u"L_MW_ProSme_SicuramenteNo", u"L_MW_ProSme_ForseSi", u"L_MW_ProSme_Si", u"L_MW_ProSme_SicuramenteSi"},
-          {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"SME_NFU", R::SceltaMantenuta,
-          {u"L_MW_6MeSme_SicuramenteNo", u"L_MW_6MeSme_ForseSi", u"L_MW_6MeSme_Si", u"L_MW_6MeSme_SicuramenteSi"},
-          {1, 2, 3, 4}),
-    });
+    // The smoking questionnaire: the boxes in value order from 1.
+    AggiungiCampiTabella<records::TR_Vis_MatriceWest>(c, G::MatriceWest, {records::VideoCampo::Scelta});
 
     // Sleepiness: never, slight, moderate, high chance, values 0 to 3.
     AggiungiCampiTabella<records::TR_Vis_Sonno_Osas>(c, G::SonnoOsas, {records::VideoCampo::Scelta});
