@@ -7,12 +7,15 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/exams/vis_audit.h"
+#include "records/exams/vis_matricewest.h"
+#include "records/exams/vis_sonno_osas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -26,76 +29,28 @@ const QString kInizialeVerdetti = u"BASSA / ALTA"_qs;
 
 struct DomandaMatrice {
     const char16_t *etichetta;
-    const char16_t *domanda;
-    std::pair<const char16_t *, const char16_t *> risposte[4]; // null past the last
+    const char16_t *risposte[4]; // the boxes' texts, null past the last
     const char16_t *punti;
 };
 
-// The six questions of the smoking matrix: the first two form the dependence grade.
+// The six questions of the smoking matrix in the order of the module's table: the first
+// two form the dependence grade.
 const DomandaMatrice kDomandeMatrice[] = {
-    {u"L_MW_MinRis",
-     u"- Quanto minuti dopo il risveglio fumi la prima sigaretta?",
-     {{u"L_MW_MinRis_5", u"Nei primi 5"},
-      {u"L_MW_MinRis_6_30", u"Da 6 a 30"},
-      {u"L_MW_MinRis_31_60", u"Da 31 a 60"},
-      {u"L_MW_MinRis_60", u"Più di 60"}},
-     u"L_MW_MinRisValue"},
-    {u"L_MW_SigGio",
-     u"- Quante sigarette fumi al giorno?",
-     {{u"ML_MW_SigGio_31", u"31 e più"},
-      {u"ML_MW_SigGio_21_30", u"Da 21 a 30"},
-      {u"ML_MW_SigGio_11_20", u"Da 11 a 20"},
-      {u"ML_MW_SigGio_10", u"Meno di 10"}},
-     u"L_MW_SigGioValue"},
-    {u"L_MW_PiaSme",
-     u"- Ti piacerebbe smettere di fumare se potessi riuscirci facilmente?",
-     {{u"L_MW_PiaSme_No", u"No"}, {u"L_MW_PiaSme_Si", u"Sì"}},
-     u"L_MW_PiaSmeValue"},
-    {u"L_MW_IntSme",
-     u"- Quanto ti interessa smettere di fumare?",
-     {{u"L_MW_IntSme_PerNiente", u"Per niente"},
-      {u"L_MW_IntSme_UnPo", u"Un pò"},
-      {u"L_MW_IntSme_Abbastanza", u"Abbastanza"},
-      {u"L_MW_IntSme_Molto", u"Molto"}},
-     u"L_MW_IntSme_Value"},
-    {u"L_MW_ProSme",
-     u"- Intendi provare a smettere di fumare nelle prossime due settimane?",
-     {{u"L_MW_ProSme_SicuramenteNo", u"Sicuramente no"},
-      {u"L_MW_ProSme_ForseSi", u"Forse sì"},
-      {u"L_MW_ProSme_Si", u"Sì"},
-      {u"L_MW_ProSme_SicuramenteSi", u"Sicuramente sì"}},
-     u"L_MW_ProSmeValue"},
-    {u"L_MW_6MeSme",
-     u"- Esiste la possibilità che, nei prossimi mesi tu non sia più un fumatore?",
-     {{u"L_MW_6MeSme_SicuramenteNo", u"Sicuramente no"},
-      {u"L_MW_6MeSme_ForseSi", u"Forse sì"},
-      {u"L_MW_6MeSme_Si", u"Sì"},
-      {u"L_MW_6MeSme_SicuramenteSi", u"Sicuramente sì"}},
-     u"L_MW_6MeSmeValue"},
+    {u"L_MW_MinRis", {u"Nei primi 5", u"Da 6 a 30", u"Da 31 a 60", u"Più di 60"}, u"L_MW_MinRisValue"},
+    {u"L_MW_SigGio", {u"31 e più", u"Da 21 a 30", u"Da 11 a 20", u"Meno di 10"}, u"L_MW_SigGioValue"},
+    {u"L_MW_PiaSme", {u"No", u"Sì"}, u"L_MW_PiaSmeValue"},
+    {u"L_MW_IntSme", {u"Per niente", u"Un pò", u"Abbastanza", u"Molto"}, u"L_MW_IntSme_Value"},
+    {u"L_MW_ProSme", {u"Sicuramente no", u"Forse sì", u"Sì", u"Sicuramente sì"}, u"L_MW_ProSmeValue"},
+    {u"L_MW_6MeSme", {u"Sicuramente no", u"Forse sì", u"Sì", u"Sicuramente sì"}, u"L_MW_6MeSmeValue"},
 };
 constexpr int kDomandeDipendenza = 2;
 
-struct SituazioneSonno {
-    const char16_t *prefisso;
-    const char16_t *situazione;
-    const char16_t *punti;
-};
-
-const SituazioneSonno kSituazioniSonno[] = {
-    {u"MLChB_SedLeg", u"- Seduto mentre leggo", u"L_SedLeg_Punteggio"},
-    {u"MLChB_GuaTv", u"- Guardando la TV", u"L_GuaTv_Punteggio"},
-    {u"MLChB_SedIna", u"- Seduto, inattivo in un luogo pubblico (cinema, teatro, conferenza)", u"L_SedIna_Punteggio"},
-    {u"MLChB_AutPas", u"- In automobile, come passeggero, per un'ora o più", u"L_AutPas_Punteggio"},
-    {u"MLChB_PomSdr", u"- Nel pomeriggio, sdraiato, per un riposo", u"L_PomSdr_Punteggio"},
-    {u"MLChB_SedPar", u"- Seduto, mentre parlo con qualcuno", u"L_SedPar_Punteggio"},
-    {u"MLChB_SedPranzo", u"- Seduto tranquillamento dopo pranzo (niente alcolici)", u"L_SedPranzo_Punteggio"},
-    {u"MLChB_AutTra", u"- In automobile, fermo per pochi minuti nel traffico", u"L_AutTra_Punteggio"},
-};
-const std::pair<const char16_t *, const char16_t *> kRisposteSonno[] = {
-    {u"_Mai", u"Non mi appis./addormento mai"},
-    {u"_QP", u"Ho qualche possibilità di appis./addorm."},
-    {u"_MP", u"Ho una moderata probabilità di appis./addorm."},
-    {u"_AP", u"Ho un'alta probabilità di appis./addorm."},
+// The texts of the sleepiness answers, in the boxes' order of the module's table.
+const char16_t *const kRisposteSonno[] = {
+    u"Non mi appis./addormento mai",
+    u"Ho qualche possibilità di appis./addorm.",
+    u"Ho una moderata probabilità di appis./addorm.",
+    u"Ho un'alta probabilità di appis./addorm.",
 };
 
 // A score label's number; a text that is not a whole number counts as 0.
@@ -146,17 +101,17 @@ void TF_Visita::creaPunteggi()
     QWidget *p = ui.TS_MatriceWest;
     auto *g = new QGridLayout;
     int riga = 0;
-    for (int d = 0; d < int(std::size(kDomandeMatrice)); ++d) {
+    const auto &campiMatrice = records::TR_Vis_MatriceWest::Campi();
+    for (int d = 0; d < int(std::min(std::size(kDomandeMatrice), campiMatrice.size())); ++d) {
         const DomandaMatrice &q = kDomandeMatrice[d];
-        g->addWidget(Etichetta(p, QString::fromUtf16(q.etichetta), QString::fromUtf16(q.domanda)), riga++, 0, 1, 6);
+        const records::ControlloCampo &campo = campiMatrice[size_t(d)].controllo;
+        g->addWidget(Etichetta(p, QString::fromUtf16(q.etichetta), QString::fromUtf16(campo.didascalia)), riga++, 0, 1,
+                     6);
         GruppoRisposte gruppo;
-        int colonna = 0;
-        for (const auto &[nome, testo] : q.risposte) {
-            if (!nome)
-                break;
-            auto *b = Crea<QCheckBox>(p, QString::fromUtf16(nome));
-            b->setText(QString::fromUtf16(testo));
-            g->addWidget(b, riga, colonna++);
+        for (int colonna = 0; colonna < 4 && campo.caselle[size_t(colonna)]; ++colonna) {
+            auto *b = Crea<QCheckBox>(p, QString::fromUtf16(campo.caselle[size_t(colonna)]));
+            b->setText(QString::fromUtf16(q.risposte[colonna]));
+            g->addWidget(b, riga, colonna);
             gruppo.caselle << b;
         }
         gruppo.punti = Etichetta(p, QString::fromUtf16(q.punti), u"0"_qs);
@@ -182,21 +137,22 @@ void TF_Visita::creaPunteggi()
     v->addLayout(predefiniti);
     g = new QGridLayout;
     riga = 0;
-    for (int s = 0; s < int(std::size(kSituazioniSonno)); ++s) {
-        const SituazioneSonno &q = kSituazioniSonno[s];
-        const QString prefisso = QString::fromUtf16(q.prefisso);
-        g->addWidget(Etichetta(p, u"L_"_qs + prefisso.mid(6), QString::fromUtf16(q.situazione)), riga++, 0, 1, 5);
+    int s = 0;
+    for (const records::CampoModulo<records::TR_Vis_Sonno_Osas> &campo : records::TR_Vis_Sonno_Osas::Campi()) {
+        // "MLChB_SedLeg_Mai" names the row "SedLeg": its caption "L_SedLeg", its score "L_SedLeg_Punteggio".
+        const QString prima = QString::fromUtf16(campo.controllo.caselle[0]);
+        const QString radice = prima.mid(6, prima.lastIndexOf(u'_') - 6);
+        g->addWidget(Etichetta(p, u"L_"_qs + radice, QString::fromUtf16(campo.controllo.didascalia)), riga++, 0, 1, 5);
         GruppoRisposte gruppo;
-        int colonna = 0;
-        for (const auto &[suffisso, testo] : kRisposteSonno) {
-            auto *b = Crea<QCheckBox>(p, prefisso + QString::fromUtf16(suffisso));
-            b->setText(QString::fromUtf16(testo));
-            g->addWidget(b, riga, colonna++);
+        for (int colonna = 0; colonna < int(std::size(kRisposteSonno)); ++colonna) {
+            auto *b = Crea<QCheckBox>(p, QString::fromUtf16(campo.controllo.caselle[size_t(colonna)]));
+            b->setText(QString::fromUtf16(kRisposteSonno[colonna]));
+            g->addWidget(b, riga, colonna);
             gruppo.caselle << b;
         }
-        gruppo.punti = Etichetta(p, QString::fromUtf16(q.punti), u"0"_qs);
+        gruppo.punti = Etichetta(p, u"L_"_qs + radice + u"_Punteggio"_qs, u"0"_qs);
         g->addWidget(gruppo.punti, riga++, 4);
-        gruppo.sonno = s;
+        gruppo.sonno = s++;
         m_gruppiRisposte.push_back(gruppo);
     }
     v->addLayout(g);

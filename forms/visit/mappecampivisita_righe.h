@@ -70,6 +70,8 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
         return R::Coppia;
     case records::VideoCampo::CoppiaNoPrima:
         return R::CoppiaNoPrimaMantenuta;
+    case records::VideoCampo::Scelta:
+        return R::SceltaMantenuta;
     default:
         return std::nullopt;
     }
@@ -87,9 +89,12 @@ void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initia
         {
             // The table's names live as long as the program.
             const char16_t *colonna = QStringView(c.colonna.def.nome).utf16();
-            campi.push_back(c.controllo.nome2
-                                ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
-                                : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
+            if (c.controllo.tipo == records::VideoCampo::Scelta)
+                campi.push_back(B(gruppo, Record::Tabella, colonna, *regola, c.controllo.caselle, c.controllo.valori));
+            else
+                campi.push_back(c.controllo.nome2
+                                    ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
+                                    : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
         }
 }
 

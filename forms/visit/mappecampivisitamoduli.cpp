@@ -4,7 +4,9 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_sonno_osas.h"
 
 #include <deque>
 #include <string>
@@ -19,8 +21,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
-    constexpr const char16_t *MWE = u"VIS_MAT_WEST";
-    constexpr const char16_t *OSA = u"VIS_SON_OSAS";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
 
     // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
@@ -207,35 +207,11 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
                                                     {records::VideoCampo::CoppiaNoPrima, records::VideoCampo::Testo,
                                                      records::VideoCampo::TestoTrim, records::VideoCampo::NotaTrim});
 
-    c.insert(c.end(), {
-        // The smoking questionnaire: the boxes in value order from 1.
-        B(G::MatriceWest, MWE, u"MIN_RIS", R::SceltaMantenuta,
-          {u"L_MW_MinRis_5", u"L_MW_MinRis_6_30", u"L_MW_MinRis_31_60", u"L_MW_MinRis_60"}, {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"SIG_GIO", R::SceltaMantenuta,
-          {u"ML_MW_SigGio_31", u"ML_MW_SigGio_21_30", u"ML_MW_SigGio_11_20", u"ML_MW_SigGio_10"}, {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"PIA_SME", R::SceltaMantenuta, {u"L_MW_PiaSme_No", u"L_MW_PiaSme_Si", nullptr, nullptr},
-          {1, 2, 0, 0}),
-        B(G::MatriceWest, MWE, u"INT_SME", R::SceltaMantenuta,
-          {u"L_MW_IntSme_PerNiente", u"L_MW_IntSme_UnPo", u"L_MW_IntSme_Abbastanza", u"L_MW_IntSme_Molto"},
-          {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"PRO_SME", R::SceltaMantenuta,
-          {u"L_MW_ProSme_SicuramenteNo", u"L_MW_ProSme_ForseSi", u"L_MW_ProSme_Si", u"L_MW_ProSme_SicuramenteSi"},
-          {1, 2, 3, 4}),
-        B(G::MatriceWest, MWE, u"SME_NFU", R::SceltaMantenuta,
-          {u"L_MW_6MeSme_SicuramenteNo", u"L_MW_6MeSme_ForseSi", u"L_MW_6MeSme_Si", u"L_MW_6MeSme_SicuramenteSi"},
-          {1, 2, 3, 4}),
-    });
+    // The smoking questionnaire: the boxes in value order from 1.
+    AggiungiCampiTabella<records::TR_Vis_MatriceWest>(c, G::MatriceWest, {records::VideoCampo::Scelta});
 
     // Sleepiness: never, slight, moderate, high chance, values 0 to 3.
-    for (const auto &[prefisso, colonna] :
-         {std::pair{u"SedLeg", u"SED_LEG"}, {u"GuaTv", u"GUAR_TV"}, {u"SedIna", u"SED_IPU"}, {u"AutPas", u"AUT_PAS"},
-          {u"PomSdr", u"POM_RIP"}, {u"SedPar", u"SED_PAR"}, {u"SedPranzo", u"SED_DPR"}, {u"AutTra", u"AUT_TRA"}}) {
-        std::array<const char16_t *, 4> caselle{};
-        int i = 0;
-        for (const char16_t *risposta : {u"_Mai", u"_QP", u"_MP", u"_AP"})
-            caselle[size_t(i++)] = nome(u"MLChB_" + std::u16string(prefisso) + risposta);
-        c.push_back(B(G::SonnoOsas, OSA, colonna, R::SceltaMantenuta, caselle, {0, 1, 2, 3}));
-    }
+    AggiungiCampiTabella<records::TR_Vis_Sonno_Osas>(c, G::SonnoOsas, {records::VideoCampo::Scelta});
 
     c.insert(c.end(), {
         // Return from abroad.

@@ -23,6 +23,13 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Coppia:
     case VideoCampo::CoppiaNoPrima:
         return {nome, A16(c.nome2)};
+    case VideoCampo::Scelta: {
+        QStringList caselle;
+        for (const char16_t *casella : c.caselle)
+            if (casella)
+                caselle << A16(casella);
+        return caselle;
+    }
     case VideoCampo::Anno:
     case VideoCampo::Spunta:
     case VideoCampo::Testo:

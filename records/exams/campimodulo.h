@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace vorkan::records {
@@ -31,6 +32,7 @@ enum class VideoCampo : quint8 {
     TestoTrim,     // an edit, without the blanks at its ends both ways
     Nota,          // a memo, as it stands both ways
     NotaTrim,      // a memo, without the blanks at its ends both ways
+    Scelta,        // up to four boxes, the ticked one's value stored; none ticked keeps the stored answer
 };
 
 // The fixed answers of a list of the visit window.
@@ -54,6 +56,9 @@ struct ControlloCampo {
     ListaCampo lista = ListaCampo::Nessuna;
     // The no box of a pair.
     const char16_t *nome2 = nullptr;
+    // The boxes of a choice (unused ones null) and the value each stores.
+    std::array<const char16_t *, 4> caselle{};
+    std::array<int, 4> valori{};
 };
 
 // Which bookmark lines a field gives.
@@ -138,6 +143,12 @@ constexpr ControlloCampo CoppiaNoPrima(const char16_t *si, const char16_t *no, c
 constexpr ControlloCampo TestoMemorizzatoTrim(const char16_t *nome) { return {VideoCampo::Testo, 0, 0, nome, nullptr}; }
 constexpr ControlloCampo TestoTrim(const char16_t *nome) { return {VideoCampo::TestoTrim, 0, 0, nome, nullptr}; }
 constexpr ControlloCampo NotaTrim(const char16_t *nome) { return {VideoCampo::NotaTrim, 0, 0, nome, nullptr}; }
+// Laid out by the page's own code, with the scores the answers give.
+constexpr ControlloCampo Scelta(const char16_t *didascalia, std::array<const char16_t *, 4> caselle,
+                                std::array<int, 4> valori)
+{
+    return {VideoCampo::Scelta, 0, 0, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
 } // namespace video
 
 namespace stampa {

@@ -5,11 +5,13 @@
 // cigarette, cigarettes a day, and four on the motivation to quit. Its printed form takes
 // its values from the visit's bookmark list.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/questionario.h"
 
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace vorkan::records {
 
@@ -19,6 +21,9 @@ public:
     static constexpr const char16_t *Tabella = u"VIS_MAT_WEST";
     // COD_VIS, COD_AZI, the six answers; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_MatriceWest> &Colonne();
+    // The six answers with their boxes on the visit's page, in table order; the columns
+    // are made from them.
+    static const std::vector<CampoModulo<TR_Vis_MatriceWest>> &Campi();
 
     // nullptr is the data module's database. Every answer starts at 0.
     explicit TR_Vis_MatriceWest(core::TStatoRecord stato, core::Database *db = nullptr);

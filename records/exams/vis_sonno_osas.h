@@ -5,7 +5,10 @@
 // (distinct from 0, never dozes). No XML, no import merge; its printed form takes its
 // values from the visit's bookmark list.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/questionario.h"
+
+#include <vector>
 
 namespace vorkan::records {
 
@@ -15,6 +18,9 @@ public:
     static constexpr const char16_t *Tabella = u"VIS_SON_OSAS";
     // COD_VIS, COD_AZI, the eight items; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Sonno_Osas> &Colonne();
+    // The eight items with their answer boxes on the visit's page, in table order; the
+    // columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Sonno_Osas>> &Campi();
 
     // nullptr is the data module's database. Every item starts at -1, not answered.
     explicit TR_Vis_Sonno_Osas(core::TStatoRecord stato, core::Database *db = nullptr);

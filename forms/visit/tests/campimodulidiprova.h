@@ -25,6 +25,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Lato:
             case VideoCampo::Coppia:
             case VideoCampo::CoppiaNoPrima:
+            case VideoCampo::Scelta:
                 Controllo<QCheckBox>(finestra, nome);
                 break;
             case VideoCampo::Lista:

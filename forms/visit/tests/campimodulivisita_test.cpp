@@ -4,7 +4,9 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_sonno_osas.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -57,7 +59,9 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
     forms::TF_Visita f(nullptr, db());
     for (const PaginaModulo &m : {Pagina<records::TR_Vis_Dis_Nasali>(u"TS_QuestDistNasali"),
                                   Pagina<records::TR_Vis_Ceca>(u"TS_CECA"), Pagina<records::TR_Vis_Covid>(u"TS_Covid"),
-                                  Pagina<records::TR_Vis_QueLavNot>(u"TS_QueLavNot")}) {
+                                  Pagina<records::TR_Vis_QueLavNot>(u"TS_QueLavNot"),
+                                  Pagina<records::TR_Vis_Sonno_Osas>(u"TS_Sonno_Osas"),
+                                  Pagina<records::TR_Vis_MatriceWest>(u"TS_MatriceWest")}) {
         SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
         const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
         m.controlla(pagina);

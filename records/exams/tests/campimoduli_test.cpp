@@ -3,7 +3,9 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_sonno_osas.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,8 @@ template<class R> Modulo Descrivi()
 std::vector<Modulo> Moduli()
 {
     return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
-            Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>()};
+            Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
+            Descrivi<TR_Vis_MatriceWest>()};
 }
 
 QStringList Ripetuti(const QStringList &nomi)
