@@ -82,6 +82,12 @@ QString FormattaPercentuale(double valore)
     return testo.replace(u'.', u',');
 }
 
+QString TestoPercentuale(const QString &numeratore, const QString &denominatore)
+{
+    double valore = 0;
+    return CalcolaPercentuale(numeratore, denominatore, valore) ? FormattaPercentuale(valore) : QString();
+}
+
 int ConvertiEsitoEsame(const QString &esito)
 {
     const QString t = esito.toUpper();

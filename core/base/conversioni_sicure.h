@@ -22,6 +22,8 @@ double ConvertiStringaInFloat(const QString &testo);
 // trailing ",0" (84 gives "84", 84.6 "84,6"), no zero before the comma (",4") and an
 // empty text for zero.
 QString FormattaPercentuale(double valore);
+// The two above together: the percentage's text, empty when it cannot be computed.
+QString TestoPercentuale(const QString &numeratore, const QString &denominatore);
 // 3 when the upper-cased text contains "EX", else 2 when it contains "NO", else 1 when
 // it is not blank, else 0.
 int ConvertiEsitoEsame(const QString &esito);

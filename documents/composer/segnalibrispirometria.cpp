@@ -58,12 +58,6 @@ QString CurvaSpirometria(ContestoComposizione &c, records::TR_Visita &visita)
 
 } // namespace
 
-QString PercentualeSpirometria(const QString &misurato, const QString &teorico)
-{
-    double valore = 0;
-    return core::CalcolaPercentuale(misurato, teorico, valore) ? core::FormattaPercentuale(valore) : QString();
-}
-
 void PopolaSegnalibriSpirometria(records::TR_Visita &visita, bool comuneDottore, core::ListaValori &segnalibri,
                                  bool stampaVeloce)
 {
@@ -95,7 +89,7 @@ void PopolaSegnalibriSpirometria(records::TR_Visita &visita, bool comuneDottore,
         const QString teorico = (spiro.*i.teorico)();
         l.Aggiungi(chiave + u"Misurato"_qs, misurato);
         l.Aggiungi(chiave + u"Teorico"_qs, teorico);
-        l.Aggiungi(chiave + u"Percentuale"_qs, PercentualeSpirometria(misurato, teorico));
+        l.Aggiungi(chiave + u"Percentuale"_qs, core::TestoPercentuale(misurato, teorico));
     }
     l.Aggiungi(u"esitoSpiro"_qs, DescrizioneVoce(spiro.GetEsitoSpirometria()));
     l.Aggiungi(u"noteSpiro"_qs, visita.GetNOTE());

@@ -13,11 +13,6 @@ namespace vorkan::documents {
 
 class ContestoComposizione;
 
-// The measured value as a percentage of the predicted one in the picture "###.#"; empty
-// when either is empty or not a number, and (the picture writes no digit for zero) when
-// the predicted one is 0.
-QString PercentualeSpirometria(const QString &misurato, const QString &teorico);
-
 // The bookmark values of the visit's spirometry report, appended to segnalibri in the
 // template's fixed order: the visit's common keys, height, weight and smoking class (from
 // the employee's latest medical visit where the spirometry has none), the nine indices

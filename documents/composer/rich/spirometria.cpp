@@ -1,5 +1,6 @@
 #include "documents/composer/rich/spirometria.h"
 
+#include "core/base/conversioni_sicure.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
 #include "core/documents/nomiesami.h"
@@ -152,7 +153,7 @@ core::Esito ScriviSpirometria(Editor &e, records::TR_Visita &visita, int tipoDoc
         const QString misurato = (spiro.*r.misurato)();
         const QString teorico = (spiro.*r.teorico)();
         courier(PrefissoRigaSpirometria(nome, r.unita) + CellaSpirometria(misurato) + u" | "_qs
-                + CellaSpirometria(teorico) + u" | "_qs + CellaSpirometria(PercentualeSpirometria(misurato, teorico))
+                + CellaSpirometria(teorico) + u" | "_qs + CellaSpirometria(core::TestoPercentuale(misurato, teorico))
                 + u" |"_qs);
         courier(kSeparatoreSpirometria);
     }

@@ -204,14 +204,8 @@ void PaginaSpirometria::RicalcolaPercentuali()
 {
     for (const RigaSpirometria &r : kRighe) {
         const QString radice = QString::fromUtf16(r.radice);
-        ImpostaValore(radice + u"_SC"_qs, Percentuale(Valore(radice + u"_M"_qs), Valore(radice + u"_T"_qs)));
+        ImpostaValore(radice + u"_SC"_qs, core::TestoPercentuale(Valore(radice + u"_M"_qs), Valore(radice + u"_T"_qs)));
     }
-}
-
-QString PaginaSpirometria::Percentuale(const QString &misurato, const QString &predetto)
-{
-    double valore = 0;
-    return core::CalcolaPercentuale(misurato, predetto, valore) ? core::FormattaPercentuale(valore) : QString();
 }
 
 } // namespace vorkan::forms

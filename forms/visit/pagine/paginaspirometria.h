@@ -56,7 +56,6 @@ public:
 
     // Each percentage from its measured and predicted values.
     void RicalcolaPercentuali();
-    static QString Percentuale(const QString &misurato, const QString &predetto);
 
     [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
 

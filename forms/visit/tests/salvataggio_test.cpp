@@ -1,3 +1,4 @@
+#include "core/base/conversioni_sicure.h"
 #include "core/base/orologio.h"
 #include "core/documents/nomiesami.h"
 #include "core/files/cartelle.h"
@@ -251,7 +252,7 @@ TEST(PercentualeSpirometria, MeasuredOverPredicted)
                           {u"4,2"_qs, QString(), QString()}, {u","_qs, u"5"_qs, QString()},
                           {u"3"_qs, u"0"_qs, QString()}, {u"0,02"_qs, u"5"_qs, u",4"_qs},
                           {u"0"_qs, u"5"_qs, QString()}})
-        EXPECT_EQ(PaginaSpirometria::Percentuale(c.misurato, c.predetto), c.atteso)
+        EXPECT_EQ(core::TestoPercentuale(c.misurato, c.predetto), c.atteso)
             << c.misurato.toStdString() << "/" << c.predetto.toStdString();
 }
 
