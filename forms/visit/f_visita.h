@@ -235,10 +235,8 @@ public:
     [[nodiscard]] static bool GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
-    // The paired boxes: checking one unchecks its twin, found by name (emergency staff
-    // "_Si"/"_No" at the end, SCA "_SI"/"_NO"); a twin that does not exist is skipped.
-    // Unchecking does nothing.
-    void CtrlAGE(QCheckBox *casella);
+    // The audiological card's paired boxes: checking one unchecks its twin, found by name
+    // ("_SI"/"_NO" at the end); a twin that does not exist is skipped. Unchecking does nothing.
     void CtrlSCA(QCheckBox *casella);
     // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
     void ControllaCheckTappoCerume(QCheckBox *casella);

@@ -69,16 +69,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_NonIdoneoAge"_qs, u"Non idoneo"_qs},
         {u"MLE_AltezzaAudio"_qs, u"Altezza"_qs},
         {u"MLE_PesoAudio"_qs, u"Peso"_qs},
-        {u"MLE_AltezzaAge"_qs, u"Altezza (cm.)"_qs},
-        // The emergency staff's measurements, worded as the certificates print them.
-        {u"MLE_PesoAge"_qs, u"Peso (Kg)"_qs},
-        {u"MLE_PreMinAge"_qs, u"Press. Minima (mmHg)"_qs},
-        {u"MLE_PreMaxAge"_qs, u"Press. Massima (mmHg)"_qs},
-        {u"MLE_FrequenzaAge"_qs, u"Freq. cardiaca (bpm)"_qs},
-        {u"MLE_GlicemiaAge"_qs, u"Glicemia (mg/dl)"_qs},
-        {u"MLM_NoteGlicemia"_qs, u"Note glicemia"_qs},
-        {u"MLM_NotAnaAge"_qs, u"Notizie anamnestiche"_qs},
-        {u"MLM_EcgAge"_qs, u"Elettrocardiogramma"_qs},
     };
     return d;
 }
@@ -109,12 +99,6 @@ const QHash<QString, QString> &DomandeRighe()
         {u"CAL_INS"_qs, u"Il calo dell'udito è insorto"_qs},
         {u"RON_SIB"_qs, u"Ronzii o sibili"_qs},
         {u"RON_QUA"_qs, u"Quando"_qs},
-        // Emergency staff.
-        {u"MAI_SVE"_qs, u"E' mai svenuto?"_qs},
-        {u"PRO_VSA"_qs, u"In passato ha mai auto problemi alla vista del sangue?"_qs},
-        {u"PRE_EMA"_qs, u"Le è mai capitato di essere presente durante una emergenza in azienda?"_qs},
-        {u"PRO_EMA"_qs, u"Se ha risposto SI' alla precedente domanda, ha avuto problematiche?"_qs},
-        {u"DES_PEA"_qs, u"Quali?"_qs},
     };
     return d;
 }
@@ -253,9 +237,13 @@ std::vector<CampoPagina> CampiDaControlli(std::vector<records::ControlloCampo> c
         if (!regola)
             continue;
         const QStringList nomi = records::NomiControlli(c);
-        campi.push_back({nomi, *regola,
-                         c.didascalia ? QString::fromUtf16(c.didascalia) : Didascalia(nomi.value(0)),
-                         ListaDi(c.lista)});
+        // Without a caption of its own a row of boxes is worded from their stem (none for a
+        // bare prefix: the boxes carry the captions), any other from its control's name.
+        const QString &primo = nomi.value(0);
+        const QString parlata = RegolaDiCaselle(*regola) && nomi.size() > 1
+            ? Didascalia(primo.left(primo.lastIndexOf(u'_')))
+            : Didascalia(primo);
+        campi.push_back({nomi, *regola, c.didascalia ? QString::fromUtf16(c.didascalia) : parlata, ListaDi(c.lista)});
     }
     return campi;
 }

@@ -86,6 +86,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Spirometria: return ui.Spirometria;
     case GruppoCampi::Ceca: return ui.Ceca;
     case GruppoCampi::Covid: return ui.Covid;
+    case GruppoCampi::QuestionarioAGE: return ui.QuestionarioAGE;
     default: return nullptr;
     }
 }

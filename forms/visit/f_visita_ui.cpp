@@ -13,6 +13,7 @@
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "records/exams/vis_covid.h"
+#include "records/exams/vis_questionario_age.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -225,6 +226,10 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         else if (p.pagina == &TS_Covid)
             *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
                                                 CampiDellaTabella<records::TR_Vis_Covid>());
+        else if (p.pagina == &TS_Quest_AGE)
+            *p.pagina = QuestionarioAGE = new PaginaCampi(PageControl1, u"TS_Quest_AGE"_qs,
+                                                          GruppoCampi::QuestionarioAGE,
+                                                          CampiDellaTabella<records::TR_Vis_Questionario_AGE>());
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -240,7 +245,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
-            Covid};
+            Covid,
+            QuestionarioAGE};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -73,6 +73,7 @@ struct Ui_F_Visita {
     PaginaSpirometria *Spirometria;
     PaginaCeca *Ceca;
     PaginaCampi *Covid;
+    PaginaCampi *QuestionarioAGE;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.

@@ -40,7 +40,6 @@ void TF_Visita::creaControlliMappe()
             return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
                                                                                  : ui.TS_TD_VisitaMedica;
         case GruppoCampi::QuestionarioVDT: return ui.TS_Quest_VDT;
-        case GruppoCampi::QuestionarioAGE: return ui.TS_Quest_AGE;
         case GruppoCampi::Vestibolare:
             // The examination on the first tab, the questions on the second.
             return c.regola == RegolaCampo::TestoMemorizzatoTrim ? ui.TS_Vestibolare1 : ui.TS_Vestibolare2;

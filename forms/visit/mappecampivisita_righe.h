@@ -77,13 +77,23 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
     }
 }
 
-// The rows of a module whose fields stand in one table, of those kinds, in the table's
-// order: the showing and the storing walk the map in its order (the page lays them out
-// by their place).
+// Which order a module's rows take in the map: the showing and the storing walk the map in
+// its order, the page lays them out by their place.
+enum class OrdineRighe : quint8 {
+    Tabella, // the table's
+    Posto,   // their place on the page, where the map always walked them so
+};
+
+// The rows of a module whose fields stand in one table, of those kinds.
 template<class Record>
-void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initializer_list<records::VideoCampo> tipi)
+void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initializer_list<records::VideoCampo> tipi,
+                          OrdineRighe ordine = OrdineRighe::Tabella)
 {
-    for (const records::CampoModulo<Record> &c : Record::Campi())
+    const auto posto = [ordine](const records::CampoModulo<Record> &c) {
+        return ordine == OrdineRighe::Posto ? c.controllo.ordine : 0;
+    };
+    for (const records::CampoModulo<Record> *p : records::InOrdine(Record::Campi(), posto)) {
+        const records::CampoModulo<Record> &c = *p;
         if (const std::optional<R> regola = RegolaDelCampo(c.controllo.tipo);
             regola && std::find(tipi.begin(), tipi.end(), c.controllo.tipo) != tipi.end())
         {
@@ -96,6 +106,7 @@ void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initia
                                     ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
                                     : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
         }
+    }
 }
 
 inline constexpr const char16_t *VIS = u"VISITE";

@@ -6,6 +6,7 @@
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_sonno_osas.h"
 
 #include <deque>
@@ -19,7 +20,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *SPI = u"VIS_SPIRO";
     constexpr const char16_t *TDR = u"VIS_TEST_DROGHE";
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
-    constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
 
@@ -164,23 +164,14 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
         C(G::QuestionarioVDT, VDT, u"ASTIG", R::Testo, u"MLE_Astigmatismo"),
         C(G::QuestionarioVDT, VDT, u"AMSLER", R::Testo, u"MLE_Amsler"),
 
-        // Emergency management.
-        C(G::QuestionarioAGE, AGE, u"ALTEZZA", R::Intero, u"MLE_AltezzaAge"),
-        C(G::QuestionarioAGE, AGE, u"PESO", R::Intero, u"MLE_PesoAge"),
-        C(G::QuestionarioAGE, AGE, u"PRE_MIN", R::Intero, u"MLE_PreMinAge"),
-        C(G::QuestionarioAGE, AGE, u"PRE_MAX", R::Intero, u"MLE_PreMaxAge"),
-        C(G::QuestionarioAGE, AGE, u"FREQUENZA", R::Intero, u"MLE_FrequenzaAge"),
-        C(G::QuestionarioAGE, AGE, u"ANAMNESI", R::Testo, u"MLM_NotAnaAge"),
-        C(G::QuestionarioAGE, AGE, u"ECG", R::Testo, u"MLM_EcgAge"),
-        C(G::QuestionarioAGE, AGE, u"GLICEMIA", R::Intero, u"MLE_GlicemiaAge"),
-        C(G::QuestionarioAGE, AGE, u"NOT_GLICE", R::Testo, u"MLM_NoteGlicemia"),
-        P(G::QuestionarioAGE, AGE, u"MAI_SVE", R::Coppia, u"MLChB_MaiSve_Si", u"MLChB_MaiSve_No"),
-        P(G::QuestionarioAGE, AGE, u"PRO_VSA", R::Coppia, u"MLChB_ProVsa_Si", u"MLChB_ProVsa_No"),
-        P(G::QuestionarioAGE, AGE, u"PRE_EMA", R::Coppia, u"MLChB_PreEma_Si", u"MLChB_PreEma_No"),
-        P(G::QuestionarioAGE, AGE, u"PRO_EMA", R::Coppia, u"MLChB_ProEma_Si", u"MLChB_ProEma_No"),
-        C(G::QuestionarioAGE, AGE, u"DES_PEA", R::Testo, u"M_DesPea"),
-        P(G::QuestionarioAGE, AGE, u"IDONEO", R::Coppia, u"MLChB_IdoneoAge", u"MLChB_NonIdoneoAge"),
+    });
 
+    // Emergency management.
+    AggiungiCampiTabella<records::TR_Vis_Questionario_AGE>(
+        c, G::QuestionarioAGE, {records::VideoCampo::Coppia, records::VideoCampo::Intero, records::VideoCampo::Nota},
+        OrdineRighe::Posto);
+
+    c.insert(c.end(), {
         // Vestibular examination.
         C(G::Vestibolare, VES, u"ANA_VES", R::TestoMemorizzatoTrim, u"MLE_AnaVes"),
         C(G::Vestibolare, VES, u"NIS_SPO", R::TestoMemorizzatoTrim, u"MLE_NisSpo"),

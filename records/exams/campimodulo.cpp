@@ -99,6 +99,10 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         Riga(righe, s.chiave, n == 1 ? u"X"_qs : QString());
         Riga(righe, s.chiave2, n == 2 ? u"X"_qs : QString());
         break;
+    case RegolaStampa::TriSempreNoPrima:
+        Riga(righe, s.chiave2, n == 2 ? u"X"_qs : QString());
+        Riga(righe, s.chiave, n == 1 ? u"X"_qs : QString());
+        break;
     case RegolaStampa::NumeroOVuoto:
         Riga(righe, s.chiave, n > 0 ? QString::number(n) : QString());
         break;

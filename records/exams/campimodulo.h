@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace vorkan::records {
@@ -73,6 +74,7 @@ enum class RegolaStampa : quint8 {
     NumeroSeMaggiore, // with the number when above 0
     SiNoLati,         // under the key as prefix: "NO" for 3; "SI" and "Monolaterale" for 1, "Bilaterale" for 2
     TriSempre,        // both keys always: "X" under the first for 1, under the second for 2
+    TriSempreNoPrima, // the same, the second key's line first
     NumeroOVuoto,     // always, with the number when above 0, else empty
     Altrove,          // printed by code of its own
 };
@@ -180,6 +182,10 @@ constexpr StampaCampo TriSempre(int ordine, const char16_t *si, const char16_t *
 {
     return {RegolaStampa::TriSempre, ordine, si, no};
 }
+constexpr StampaCampo TriSempreNoPrima(int ordine, const char16_t *si, const char16_t *no)
+{
+    return {RegolaStampa::TriSempreNoPrima, ordine, si, no};
+}
 constexpr StampaCampo NumeroOVuoto(int ordine, const char16_t *k) { return {RegolaStampa::NumeroOVuoto, ordine, k}; }
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa
@@ -225,11 +231,15 @@ std::vector<const CampoModulo<R> *> InOrdine(const std::vector<CampoModulo<R>> &
     return in;
 }
 
-// The printed lines of every field of the record, in the print's order.
-template<class R> void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi)
+// The printed lines of every field of the record, in the print's order; of those whose place
+// is from `da` up to before `a` only, for a print that puts lines of its own between them.
+template<class R>
+void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi, int da = 0,
+                int a = std::numeric_limits<int>::max())
 {
     for (const CampoModulo<R> *c : InOrdine(campi, [](const CampoModulo<R> &x) { return x.stampa.ordine; }))
-        RigheCampo(righe, r, *c);
+        if (c->stampa.ordine >= da && c->stampa.ordine < a)
+            RigheCampo(righe, r, *c);
 }
 
 } // namespace vorkan::records

@@ -6,6 +6,7 @@
 // judgement IDONEO (1 fit, 2 not fit, 0 not judged). Printed as document 81 "Visita e
 // questionario addetti gestione emergenze".
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/questionario.h"
 
 #include <QString>
@@ -21,6 +22,11 @@ public:
     static constexpr const char16_t *Tabella = u"VIS_QUE_AGE";
     // COD_VIS, COD_AZI, the fifteen columns; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Questionario_AGE> &Colonne();
+    // The fifteen fields with their controls on the visit's page and their bookmarks, in
+    // table order; the columns and the printed fields are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Questionario_AGE>> &Campi();
+    // The questions' place among the printed fields: they print after the first signature.
+    static constexpr int PrimaDomandaStampata = 10;
 
     // nullptr is the data module's database. Every column starts at 0 or empty.
     explicit TR_Vis_Questionario_AGE(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -1,5 +1,6 @@
 // The bookmark values of the emergency-staff visit and questionnaire (document 81), whose
-// template carries the doctor, town, date and signature three times.
+// template carries the doctor, town, date and signature three times; the fields print from
+// the module's field table.
 #include "records/exams/vis_questionario_age.h"
 
 #include "core/base/date.h"
@@ -14,13 +15,6 @@ namespace vorkan::records {
 using namespace core;
 
 namespace {
-
-// Both keys of a tick box, the ticked one with "X".
-void Coppia(QStringList &righe, const QString &no, const QString &si, int risposta)
-{
-    RigaStampa(righe, no, risposta == 2 ? u"X"_qs : QString());
-    RigaStampa(righe, si, risposta == 1 ? u"X"_qs : QString());
-}
 
 // Street, then the postcode, the town and the province in parentheses, each when set.
 QString IndirizzoStabilimento(const TR_Azi_Stabilimento &s)
@@ -76,25 +70,11 @@ void TR_Vis_Questionario_AGE::ValoriStampa(bool comuneDottore, QStringList &righ
     RigaStampa(righe, u"nomeAzienda2"_qs, nomeAzienda);
     RigaStampa(righe, u"nominativoDipendente1"_qs, nominativo);
     RigaStampa(righe, u"nominativoDipendente2"_qs, nominativo);
-    RigaStampa(righe, u"altezza"_qs, QString::number(m_ALTEZZA));
-    RigaStampa(righe, u"peso"_qs, QString::number(m_PESO));
-    RigaStampa(righe, u"preMin"_qs, QString::number(m_PRE_MIN));
-    RigaStampa(righe, u"preMax"_qs, QString::number(m_PRE_MAX));
-    RigaStampa(righe, u"frequenza"_qs, QString::number(m_FREQUENZA));
-    RigaStampa(righe, u"anamnesi"_qs, m_ANAMNESI);
-    RigaStampa(righe, u"ecg"_qs, m_ECG);
-    RigaStampa(righe, u"glicemia"_qs, QString::number(m_GLICEMIA));
-    RigaStampa(righe, u"noteGlicemia"_qs, m_NOT_GLICE);
-    RigaStampa(righe, u"idoneo"_qs, m_IDONEO == 1 ? u"X"_qs : QString());
-    RigaStampa(righe, u"nonIdoneo"_qs, m_IDONEO == 2 ? u"X"_qs : QString());
+    RigheCampi(righe, *this, Campi(), 0, PrimaDomandaStampata);
     RigaStampa(righe, u"comuneVisita1"_qs, comune);
     RigaStampa(righe, u"dataVisita1"_qs, dataVisita);
     RigaStampa(righe, u"firmaDottore1"_qs, firma);
-    Coppia(righe, u"maiSveNo"_qs, u"maiSveSi"_qs, m_MAI_SVE);
-    Coppia(righe, u"proSanNo"_qs, u"proSanSi"_qs, m_PRO_VSA);
-    Coppia(righe, u"preEmeNo"_qs, u"preEmeSi"_qs, m_PRE_EMA);
-    Coppia(righe, u"avuProNo"_qs, u"avuProSi"_qs, m_PRO_EMA);
-    RigaStampa(righe, u"qualiPro"_qs, m_DES_PEA);
+    RigheCampi(righe, *this, Campi(), PrimaDomandaStampata);
     RigaStampa(righe, u"comuneVisita2"_qs, comune);
     RigaStampa(righe, u"dataVisita2"_qs, dataVisita);
     RigaStampa(righe, u"firmaDottore2"_qs, firma);

@@ -6,6 +6,7 @@
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_sonno_osas.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,8 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
                                   Pagina<records::TR_Vis_Ceca>(u"TS_CECA"), Pagina<records::TR_Vis_Covid>(u"TS_Covid"),
                                   Pagina<records::TR_Vis_QueLavNot>(u"TS_QueLavNot"),
                                   Pagina<records::TR_Vis_Sonno_Osas>(u"TS_Sonno_Osas"),
-                                  Pagina<records::TR_Vis_MatriceWest>(u"TS_MatriceWest")}) {
+                                  Pagina<records::TR_Vis_MatriceWest>(u"TS_MatriceWest"),
+                                  Pagina<records::TR_Vis_Questionario_AGE>(u"TS_Quest_AGE")}) {
         SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
         const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
         m.controlla(pagina);

@@ -546,9 +546,6 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         void (TF_Visita::*gestore)(QCheckBox *);
     };
     const Caso casi[] = {
-        {"emergency staff, last three characters",
-         casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_No_Sve_No"),
-         casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
         {"SCA", casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_SI"),
          casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_NO"), &TF_Visita::CtrlSCA},
     };
@@ -565,9 +562,9 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         EXPECT_FALSE(c.gemella->isChecked());
     }
     // A box without a twin is skipped.
-    QCheckBox *sola = casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Sola_Si");
+    QCheckBox *sola = casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_Sola_SI");
     sola->setChecked(true);
-    f->CtrlAGE(sola);
+    f->CtrlSCA(sola);
     EXPECT_TRUE(sola->isChecked());
 
     // Ear wax: "No" against both "Sì", which may both be checked.

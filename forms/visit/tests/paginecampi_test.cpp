@@ -1,5 +1,5 @@
 // The field pages that are classes of their own (nasal disorders, night work, CECA, COVID,
-// return from abroad): what they show of their module's record, what they store back into
+// emergency staff, return from abroad): what they show of their module's record, what they store back into
 // it, and when they tell of a change.
 
 #include "core/base/conversioni.h"
@@ -34,8 +34,8 @@ protected:
     PagineCampiTest()
     {
         t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI, QUELAVNOT, "
-                 u"RIE_TRA, CECA, COVID) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', 'S', 'S', 'S', 'S', "
-                 u"'S', 'S');"_qs);
+                 u"RIE_TRA, CECA, COVID, QUEST_AGE) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', 'S', 'S', "
+                 u"'S', 'S', 'S', 'S', 'S');"_qs);
     }
     // The visit with its module's row as given.
     std::unique_ptr<TF_Visita> ApriConModulo(const QString &colonne, const QString &valori,
@@ -123,6 +123,7 @@ TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
     auto f = ApriConModulo(u"TOS_ALZ, TOS_ETA, NOT_CEC"_qs, u"'N', 40, 'tosse'"_qs, u"VIS_CECA"_qs);
     auto *ceca = Controllo<PaginaCeca>(*f, u"TS_CECA"_qs);
     auto *covid = Controllo<PaginaCampi>(*f, u"TS_Covid"_qs);
+    auto *age = Controllo<PaginaCampi>(*f, u"TS_Quest_AGE"_qs);
     EXPECT_TRUE(Controllo<QCheckBox>(*ceca, u"MLChB_TOS_ALZ_No"_qs)->isChecked());
     EXPECT_EQ(Controllo<QLineEdit>(*ceca, u"MLE_TOS_ETA"_qs)->text(), u"40"_qs);
     EXPECT_EQ(Controllo<QPlainTextEdit>(*ceca, u"MLM_NOT_CEC"_qs)->toPlainText(), u"tosse"_qs);
@@ -132,7 +133,10 @@ TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
     };
     for (const Coppia &c : {Coppia{ceca, u"MLChB_TOS_ALZ_Si", u"MLChB_TOS_ALZ_No"},
                             Coppia{ceca, u"MlChB_ASM_MED_Si", u"MlChB_ASM_MED_No"},
-                            Coppia{covid, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"}}) {
+                            Coppia{covid, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"},
+                            Coppia{age, u"MLChB_MaiSve_Si", u"MLChB_MaiSve_No"},
+                            // Fit and not fit, whose names share no "_Si"/"_No", are one answer too.
+                            Coppia{age, u"MLChB_IdoneoAge", u"MLChB_NonIdoneoAge"}}) {
         SCOPED_TRACE(QString::fromUtf16(c.si).toStdString());
         auto *si = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.si));
         auto *no = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.no));
@@ -149,6 +153,11 @@ TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
     }
     EXPECT_EQ(covid->Memorizza(f->Liste(), f->Visita()), QString());
     EXPECT_EQ(Modulo(*f, records::ModuloEsame::Covid).ValoreColonna(u"IGG"_qs).toInt(), 1);
+    EXPECT_EQ(age->Memorizza(f->Liste(), f->Visita()), QString());
+    for (const char16_t *colonna : {u"MAI_SVE", u"IDONEO"})
+        EXPECT_EQ(Modulo(*f, records::ModuloEsame::QuestionarioAGE).ValoreColonna(QString::fromUtf16(colonna)).toInt(),
+                  1)
+            << QString::fromUtf16(colonna).toStdString();
 
     Controllo<QToolButton>(*ceca, u"I_CecaTuttoNo"_qs)->click();
     EXPECT_EQ(ceca->Memorizza(f->Liste(), f->Visita()), QString());

@@ -5,6 +5,7 @@
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_sonno_osas.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ std::vector<Modulo> Moduli()
 {
     return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
             Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
-            Descrivi<TR_Vis_MatriceWest>()};
+            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Questionario_AGE>()};
 }
 
 QStringList Ripetuti(const QStringList &nomi)
@@ -112,6 +113,10 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::TriSempre(0, u"si", u"no"), 1, false, {}, {u"si=X"_qs, u"no="_qs}},
         {stampa::TriSempre(0, u"si", u"no"), 2, false, {}, {u"si="_qs, u"no=X"_qs}},
         {stampa::TriSempre(0, u"si", u"no"), 0, false, {}, {u"si="_qs, u"no="_qs}},
+        // The same with the no key's line first, as the emergency-staff form lists them.
+        {stampa::TriSempreNoPrima(0, u"si", u"no"), 1, false, {}, {u"no="_qs, u"si=X"_qs}},
+        {stampa::TriSempreNoPrima(0, u"si", u"no"), 2, false, {}, {u"no=X"_qs, u"si="_qs}},
+        {stampa::TriSempreNoPrima(0, u"si", u"no"), 0, false, {}, {u"no="_qs, u"si="_qs}},
         {stampa::NumeroOVuoto(0, u"n"), 7, false, {}, {u"n=7"_qs}},
         {stampa::NumeroOVuoto(0, u"n"), 0, false, {}, {u"n="_qs}},
         {stampa::NumeroOVuoto(0, u"n"), -2, false, {}, {u"n="_qs}},
