@@ -246,7 +246,6 @@ public:
     // The default buttons.
     void I_SetDefAuditClick();
     void I_SetDefAuditClinicoClick();
-    void I_SetDefVestibolareClick();
     // The AUDIT total and verdict in L_Totale_T_P, from the items shown (the points labels
     // rewritten); the AUDIT-C verdict by the sex read with the employee.
     virtual void AggiornaTotaleTitmus();

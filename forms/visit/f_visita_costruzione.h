@@ -172,6 +172,15 @@ template<class R> std::vector<CampoPagina> CampiDellaTabella()
         controlli.push_back(c.controllo);
     return CampiDaControlli(std::move(controlli));
 }
+// Those of one group of the page (a tab of a page that has two).
+template<class R> std::vector<CampoPagina> CampiDellaTabella(int sezione)
+{
+    std::vector<records::ControlloCampo> controlli;
+    for (const records::CampoModulo<R> &c : R::Campi())
+        if (c.controllo.sezione == sezione)
+            controlli.push_back(c.controllo);
+    return CampiDaControlli(std::move(controlli));
+}
 // The map rows of a group, in the map's order, captioned as the map captions them: the
 // page of a module without a field table.
 std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo);

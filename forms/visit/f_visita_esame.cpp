@@ -5,6 +5,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/pagine/paginavestibolare.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -74,10 +75,7 @@ void TF_Visita::ImpostaEsame()
     mostraPagina(ui.TS_Covid, m.Ha(F::COVID));
     mostraPagina(ui.TS_EsamiUrineSangue, m.Ha(F::ESAUS));
     const bool santaLivora = core::IsClienteMorvella();
-    ui.PageControl2->setTabVisible(ui.PageControl2->indexOf(ui.TS_Vestibolare1), !santaLivora);
-    ui.PageControl2->setTabVisible(ui.PageControl2->indexOf(ui.TS_Vestibolare2), santaLivora);
-    ui.I_SetDefVestibolare->setVisible(!santaLivora);
-    ui.L_SetDefVestibolare->setVisible(!santaLivora);
+    ui.Vestibolare->MostraScheda(santaLivora);
     if (m.Ha(F::VISIOTEST)) {
         ui.PageControl1->setTabText(ui.PageControl1->indexOf(ui.TS_Titmus), u"Visiotest"_qs);
         ui.L_Titmus->setText(u"Gestione Visiotest"_qs);

@@ -14,6 +14,7 @@
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
@@ -87,6 +88,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Ceca: return ui.Ceca;
     case GruppoCampi::Covid: return ui.Covid;
     case GruppoCampi::QuestionarioAGE: return ui.QuestionarioAGE;
+    case GruppoCampi::Vestibolare: return ui.Vestibolare;
     default: return nullptr;
     }
 }

@@ -384,33 +384,6 @@ void TF_Visita::I_SetDefAuditClinicoClick()
         c->setCurrentIndex(c->findData(1));
 }
 
-void TF_Visita::I_SetDefVestibolareClick()
-{
-    struct Valore {
-        const char16_t *controllo;
-        const char16_t *testo;
-    };
-    static constexpr Valore kValori[] = {
-        {u"MLE_AnaVes", u"Silente"},
-        {u"MLE_NisSpo", u"Assente"},
-        {u"MLE_NisPos", u"Assente"},
-        {u"MLE_DevInn", u"Corretta"},
-        {u"MLE_RombergEV", u"Assenza di prevalenza di lato"},
-        {u"MLE_MarciaEV", u"Rettilinea"},
-        {u"MLE_ManHal", u"Assenza di nistagmo"},
-        {u"MLE_TesFuk", u"Senza prevalenza di lato"},
-        {u"MLM_ConclusioniVestibolare", u"Nulla da segnalare al controllo odierno"},
-    };
-    // The vestibular page's controls belong to its field map; each one present is set.
-    for (const Valore &v : kValori) {
-        const QString nome = QString::fromUtf16(v.controllo);
-        if (auto *e = findChild<QLineEdit *>(nome))
-            e->setText(QString::fromUtf16(v.testo));
-        else if (auto *m = findChild<QPlainTextEdit *>(nome))
-            m->setPlainText(QString::fromUtf16(v.testo));
-    }
-}
-
 // ---------------------------------------------------------------- connections
 
 namespace {
@@ -451,7 +424,6 @@ void TF_Visita::collegaComportamentiPagine()
         }
     connect(ui.I_SetDefAudit, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClick);
     connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
-    connect(ui.I_SetDefVestibolare, &QToolButton::clicked, this, &TF_Visita::I_SetDefVestibolareClick);
     collegaAudiometria();
     collegaEsameObiettivoNuovo();
     collegaDocumentiLaboratorio();

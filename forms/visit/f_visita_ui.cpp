@@ -12,6 +12,7 @@
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
+#include "forms/visit/pagine/paginavestibolare.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_questionario_age.h"
 
@@ -230,6 +231,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = QuestionarioAGE = new PaginaCampi(PageControl1, u"TS_Quest_AGE"_qs,
                                                           GruppoCampi::QuestionarioAGE,
                                                           CampiDellaTabella<records::TR_Vis_Questionario_AGE>());
+        else if (p.pagina == &TS_Vestibolare)
+            *p.pagina = Vestibolare = new PaginaVestibolare(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -246,7 +249,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
             Covid,
-            QuestionarioAGE};
+            QuestionarioAGE, Vestibolare};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -41,6 +41,7 @@ class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
 class PaginaSpirometria;
 class PaginaTestDroghe;
+class PaginaVestibolare;
 class SezioneAllergie;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
@@ -74,6 +75,7 @@ struct Ui_F_Visita {
     PaginaCeca *Ceca;
     PaginaCampi *Covid;
     PaginaCampi *QuestionarioAGE;
+    PaginaVestibolare *Vestibolare;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
@@ -182,10 +184,6 @@ struct Ui_F_Visita {
     QToolButton *I_Rachide, *I_GesArtiSuperiori, *I_QueAppMusSch;
     QLabel *L_Rachide, *L_GesArtiSuperiori, *L_QueAppMusSch;
     // Vestibular exam.
-    QTabWidget *PageControl2;
-    QWidget *TS_Vestibolare1, *TS_Vestibolare2;
-    QToolButton *I_SetDefVestibolare;
-    QLabel *L_SetDefVestibolare;
     // Blood and urine exams.
     QTableWidget *ASG_Esaus;
     QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;

@@ -161,25 +161,6 @@ void Ui_F_Visita::creaQuestionari()
            u"Questionario  Apparato Muscolo-Scheletrico"_qs);
     I_QueAppMusSch->setToolTip(u"Apri questionario apparato muscolo scheletrico"_qs);
 
-    // Vestibular exam.
-    v = new QVBoxLayout(TS_Vestibolare);
-    PageControl2 = Crea<QTabWidget>(TS_Vestibolare, u"PageControl2"_qs);
-    v->addWidget(PageControl2);
-    TS_Vestibolare1 = Crea<QWidget>(PageControl2, u"TS_Vestibolare1"_qs);
-    TS_Vestibolare2 = Crea<QWidget>(PageControl2, u"TS_Vestibolare2"_qs);
-    PageControl2->addTab(TS_Vestibolare1, u"Esame vestibolare"_qs);
-    PageControl2->addTab(TS_Vestibolare2, u"Esame vestibolare"_qs);
-    auto *vest = new QVBoxLayout(TS_Vestibolare1);
-    auto *def = new QHBoxLayout;
-    I_SetDefVestibolare = Pulsante(TS_Vestibolare1, u"I_SetDefVestibolare"_qs, u"Valori di default"_qs);
-    L_SetDefVestibolare = Etichetta(TS_Vestibolare1, u"L_SetDefVestibolare"_qs, u"Imposta i valori di default"_qs);
-    def->addWidget(I_SetDefVestibolare);
-    def->addWidget(L_SetDefVestibolare);
-    def->addStretch();
-    vest->addLayout(def);
-    vest->addStretch(1);
-    new QVBoxLayout(TS_Vestibolare2);
-
     // Blood and urine exams: row number, exam (its code in the cell), result, notes.
     v = new QVBoxLayout(TS_EsamiUrineSangue);
     ASG_Esaus = Crea<QTableWidget>(TS_EsamiUrineSangue, u"ASG_Esaus"_qs);

@@ -40,9 +40,6 @@ void TF_Visita::creaControlliMappe()
             return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
                                                                                  : ui.TS_TD_VisitaMedica;
         case GruppoCampi::QuestionarioVDT: return ui.TS_Quest_VDT;
-        case GruppoCampi::Vestibolare:
-            // The examination on the first tab, the questions on the second.
-            return c.regola == RegolaCampo::TestoMemorizzatoTrim ? ui.TS_Vestibolare1 : ui.TS_Vestibolare2;
         case GruppoCampi::Ceca: return ui.TS_CECA;
         case GruppoCampi::Covid: return ui.TS_Covid;
         default: break;

@@ -62,6 +62,7 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
     case records::VideoCampo::Nota:
         return R::Testo;
     case records::VideoCampo::Testo:
+    case records::VideoCampo::NotaMemorizzataTrim:
         return R::TestoMemorizzatoTrim;
     case records::VideoCampo::TestoTrim:
     case records::VideoCampo::NotaTrim:

@@ -8,6 +8,7 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_vestibolare.h"
 
 #include <deque>
 #include <string>
@@ -20,7 +21,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *SPI = u"VIS_SPIRO";
     constexpr const char16_t *TDR = u"VIS_TEST_DROGHE";
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
-    constexpr const char16_t *VES = u"VIS_VEST";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
 
     // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
@@ -163,7 +163,6 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
         C(G::QuestionarioVDT, VDT, u"SEN_CRO", R::Testo, u"MLE_SensoCromatico"),
         C(G::QuestionarioVDT, VDT, u"ASTIG", R::Testo, u"MLE_Astigmatismo"),
         C(G::QuestionarioVDT, VDT, u"AMSLER", R::Testo, u"MLE_Amsler"),
-
     });
 
     // Emergency management.
@@ -171,27 +170,10 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
         c, G::QuestionarioAGE, {records::VideoCampo::Coppia, records::VideoCampo::Intero, records::VideoCampo::Nota},
         OrdineRighe::Posto);
 
-    c.insert(c.end(), {
-        // Vestibular examination.
-        C(G::Vestibolare, VES, u"ANA_VES", R::TestoMemorizzatoTrim, u"MLE_AnaVes"),
-        C(G::Vestibolare, VES, u"NIS_SPO", R::TestoMemorizzatoTrim, u"MLE_NisSpo"),
-        C(G::Vestibolare, VES, u"NIS_POS", R::TestoMemorizzatoTrim, u"MLE_NisPos"),
-        C(G::Vestibolare, VES, u"DEV_INN", R::TestoMemorizzatoTrim, u"MLE_DevInn"),
-        C(G::Vestibolare, VES, u"ROMBERG", R::TestoMemorizzatoTrim, u"MLE_RombergEV"),
-        C(G::Vestibolare, VES, u"MARCIA", R::TestoMemorizzatoTrim, u"MLE_MarciaEV"),
-        C(G::Vestibolare, VES, u"MAN_HAL", R::TestoMemorizzatoTrim, u"MLE_ManHal"),
-        C(G::Vestibolare, VES, u"TES_FUK", R::TestoMemorizzatoTrim, u"MLE_TesFuk"),
-        C(G::Vestibolare, VES, u"CONCLUS", R::TestoMemorizzatoTrim, u"MLM_ConclusioniVestibolare"),
-        C(G::Vestibolare, VES, u"PER_EQUI", R::Testo, u"MLE_SoffertoSoffreVertigini"),
-        C(G::Vestibolare, VES, u"PE_IN_CA", R::Testo, u"MLE_SeSiIndividuataCausa"),
-        C(G::Vestibolare, VES, u"PC_SC_SO", R::Testo, u"MLE_SeNoPerditaCoscienza"),
-        C(G::Vestibolare, VES, u"DIS_UDIT", R::Testo, u"MLE_HaDisturbiUdito"),
-        C(G::Vestibolare, VES, u"VE_SO_OG", R::Testo, u"MLE_LaVertgineEraE"),
-        C(G::Vestibolare, VES, u"MO_CA_MP", R::Testo, u"MLE_MovimentiCapoPeggiorano"),
-        C(G::Vestibolare, VES, u"DUR_VERT", R::Testo, u"MLE_DurataVertigine"),
-        C(G::Vestibolare, VES, u"MAN_ROMB", R::Testo, u"MLE_ManovraRomberg"),
-        C(G::Vestibolare, VES, u"PR_IN_NA", R::Testo, u"MLE_ProvaIndiceNaso2"),
-    });
+    // Vestibular examination: the findings, then the vertigo history's answers.
+    AggiungiCampiTabella<records::TR_Vis_Vestibolare>(c, G::Vestibolare,
+                                                      {records::VideoCampo::Testo, records::VideoCampo::NotaMemorizzataTrim,
+                                                       records::VideoCampo::TestoTalQuale});
 
     // Night work: each question, no box first, then its text.
     AggiungiCampiTabella<records::TR_Vis_QueLavNot>(c, G::QueLavNot,

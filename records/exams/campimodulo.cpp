@@ -39,6 +39,7 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Nota:
     case VideoCampo::TestoTrim:
     case VideoCampo::NotaTrim:
+    case VideoCampo::NotaMemorizzataTrim:
         break;
     }
     return {nome};
@@ -105,6 +106,11 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         break;
     case RegolaStampa::NumeroOVuoto:
         Riga(righe, s.chiave, n > 0 ? QString::number(n) : QString());
+        break;
+    case RegolaStampa::Risposta:
+        for (size_t i = 0; i < s.risposte.size(); ++i)
+            if (s.risposte[i] && testo == QStringView(s.risposte[i]))
+                Riga(righe, i == 0 ? s.chiave : s.chiave2, u"X"_qs);
         break;
     case RegolaStampa::Altrove:
         break;

@@ -34,6 +34,7 @@ enum class VideoCampo : quint8 {
     Nota,          // a memo, as it stands both ways
     NotaTrim,      // a memo, without the blanks at its ends both ways
     Scelta,        // up to four boxes, the ticked one's value stored; none ticked keeps the stored answer
+    NotaMemorizzataTrim, // a memo, shown as it stands, stored without the blanks at its ends
 };
 
 // The fixed answers of a list of the visit window.
@@ -76,6 +77,7 @@ enum class RegolaStampa : quint8 {
     TriSempre,        // both keys always: "X" under the first for 1, under the second for 2
     TriSempreNoPrima, // the same, the second key's line first
     NumeroOVuoto,     // always, with the number when above 0, else empty
+    Risposta,         // the first key when the text is exactly the first answer, the second for the second
     Altrove,          // printed by code of its own
 };
 
@@ -85,6 +87,8 @@ struct StampaCampo {
     int ordine = 0;
     const char16_t *chiave = nullptr;
     const char16_t *chiave2 = nullptr;
+    // The two answers of a free text that the print recognises.
+    std::array<const char16_t *, 2> risposte{};
 };
 
 template<class R> struct CampoModulo {
@@ -187,6 +191,11 @@ constexpr StampaCampo TriSempreNoPrima(int ordine, const char16_t *si, const cha
     return {RegolaStampa::TriSempreNoPrima, ordine, si, no};
 }
 constexpr StampaCampo NumeroOVuoto(int ordine, const char16_t *k) { return {RegolaStampa::NumeroOVuoto, ordine, k}; }
+constexpr StampaCampo Risposta(int ordine, const char16_t *prima, const char16_t *seconda,
+                               std::array<const char16_t *, 2> risposte)
+{
+    return {RegolaStampa::Risposta, ordine, prima, seconda, risposte};
+}
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa
 

@@ -5,6 +5,7 @@
 // nine short answers of the vertigo history and of two manoeuvres, free texts of which the
 // print recognises only the exact answers. Printed as document 83 "Vestibolare".
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QString>
@@ -25,6 +26,15 @@ public:
     static constexpr int LunghezzaRisposta = 50;
     // COD_VIS, COD_AZI, the ten findings, the nine answers; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Vestibolare> &Colonne();
+    // The nineteen fields with their controls on the visit's page and their bookmarks, in
+    // table order; the columns and the printed fields are made from them. The indication
+    // has no control and no bookmark.
+    static const std::vector<CampoModulo<TR_Vis_Vestibolare>> &Campi();
+    // The page's two tabs, as the controls' group: the examination and the vertigo history.
+    static constexpr int SchedaEsame = 1;
+    static constexpr int SchedaAnamnesi = 2;
+    // The answers' place among the printed fields: after the date of issue.
+    static constexpr int PrimaRispostaStampata = 9;
 
     // nullptr is the data module's database.
     explicit TR_Vis_Vestibolare(core::TStatoRecord stato, core::Database *db = nullptr);

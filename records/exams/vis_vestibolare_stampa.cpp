@@ -1,4 +1,5 @@
-// The bookmark values of the vestibular document (83).
+// The bookmark values of the vestibular document (83); the fields print from the
+// module's field table.
 #include "records/exams/vis_vestibolare.h"
 
 #include "core/base/orologio.h"
@@ -12,40 +13,8 @@ namespace vorkan::records {
 
 using namespace core;
 
-namespace {
-
-using RVestibolare = TR_Vis_Vestibolare;
-
-// An answer column, its two answers and their markers.
-struct RispostaVestibolare {
-    QString RVestibolare::*campo;
-    const char16_t *testi[2];
-    const char *righe[2];
-};
-
-} // namespace
-
 void TR_Vis_Vestibolare::ValoriStampa(bool comuneDottore, QStringList &righe, bool esteso)
 {
-    static const RispostaVestibolare kRisposte[] = {
-        {&RVestibolare::m_PER_EQUI, {u"Sì", u"No"}, {"SoffertoSoffreVertiginiSi=X", "SoffertoSoffreVertiginiNo=X"}},
-        {&RVestibolare::m_PE_IN_CA, {u"Sì", u"No"}, {"SeSiIndividuataCausaSi=X", "SeSiIndividuataCausaNo=X"}},
-        {&RVestibolare::m_PC_SC_SO, {u"Sì", u"No"}, {"SeNoPerditaCoscienzaSi=X", "SeNoPerditaCoscienzaNo=X"}},
-        {&RVestibolare::m_DIS_UDIT, {u"Sì", u"No"}, {"HaDisturbiUditoSi=X", "HaDisturbiUditoNo=X"}},
-        {&RVestibolare::m_VE_SO_OG,
-         {u"Soggettiva", u"Oggettiva"},
-         {"LaVertgineEraESoggettiva=X", "LaVertgineEraEOggettiva=X"}},
-        {&RVestibolare::m_MO_CA_MP, {u"Sì", u"No"}, {"MovimentiCapoPeggioranoSi=X", "MovimentiCapoPeggioranoNo=X"}},
-        {&RVestibolare::m_DUR_VERT,
-         {u"Minuti", u"Ore/Giorni"},
-         {"DurataVertigineMinuti=X", "DurataVertigineOreGiorni=X"}},
-        {&RVestibolare::m_MAN_ROMB,
-         {u"Positiva", u"Negativa"},
-         {"ManovraRombergPositiva=X", "ManovraRombergNegativa=X"}},
-        {&RVestibolare::m_PR_IN_NA,
-         {u"Positiva", u"Negativa"},
-         {"PrivaIndiceNasoPositiva=X", "PrivaIndiceNasoNegativa=X"}},
-    };
     Database *db = GetDatabase();
     TR_Visita *visita = GetVisita();
     const bool conVisita = visita->GetCOD_VIS() != 0;
@@ -62,18 +31,10 @@ void TR_Vis_Vestibolare::ValoriStampa(bool comuneDottore, QStringList &righe, bo
     righe << u"nomeDottore="_qs + intestatario.nome << u"specializzazione="_qs + intestatario.qualifica
           << u"secondaRiga="_qs + intestatario.secondaRiga << u"nomeAzienda="_qs + nomeAzienda
           << u"nomeDipendente="_qs + (d ? d->GetCOGNOME() + u' ' + d->GetNOME() : QString())
-          << u"dataVisita="_qs + dataVisita << u"anamnesiVestibolare="_qs + m_ANA_VES
-          << u"nistagmoSpontaneo="_qs + m_NIS_SPO << u"nistagmoDiPosizione="_qs + m_NIS_POS
-          << u"deviazioneIndiceNaso="_qs + m_DEV_INN << u"romberg="_qs + m_ROMBERG << u"marcia="_qs + m_MARCIA
-          << u"manovraDiHallPike="_qs + m_MAN_HAL << u"testDiFukuda="_qs + m_TES_FUK
-          << u"conclusioniVestibolare="_qs + m_CONCLUS << u"comuneStampa="_qs + comune
-          << u"dataStampa="_qs + DataDocumento(Oggi());
-    for (const RispostaVestibolare &r : kRisposte) {
-        const QString &testo = this->*r.campo;
-        for (int i = 0; i < 2; ++i)
-            if (testo == QString::fromUtf16(r.testi[i]))
-                righe << QString::fromLatin1(r.righe[i]);
-    }
+          << u"dataVisita="_qs + dataVisita;
+    RigheCampi(righe, *this, Campi(), 0, PrimaRispostaStampata);
+    righe << u"comuneStampa="_qs + comune << u"dataStampa="_qs + DataDocumento(Oggi());
+    RigheCampi(righe, *this, Campi(), PrimaRispostaStampata);
     righe << u"firma="_qs
             + CorreggiTitoloDottore(conVisita ? FirmaTitolata(*visita, firmatario) : u"Dr. "_qs + firmatario);
     if (!esteso)

@@ -43,8 +43,26 @@ PaginaCampi::PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi grupp
 {
     setObjectName(nome);
     m_controlli = costruzionevisita::CostruisciCampi(this, m_campi);
-    // A yes/no pair holds one answer: ticking a box unticks its twin.
-    for (const costruzionevisita::CampoPagina &campo : m_campi) {
+    collegaCoppie(m_campi);
+}
+
+PaginaCampi::PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo, CampiNelleSchede)
+    : QWidget(parent)
+    , m_gruppo(gruppo)
+{
+    setObjectName(nome);
+}
+
+void PaginaCampi::CostruisciCampiIn(QWidget *scheda, const std::vector<costruzionevisita::CampoPagina> &campi)
+{
+    m_controlli.insert(costruzionevisita::CostruisciCampi(scheda, campi));
+    m_campi.insert(m_campi.end(), campi.begin(), campi.end());
+    collegaCoppie(campi);
+}
+
+void PaginaCampi::collegaCoppie(const std::vector<costruzionevisita::CampoPagina> &campi)
+{
+    for (const costruzionevisita::CampoPagina &campo : campi) {
         if (campo.regola != RegolaCampo::Coppia || campo.controlli.size() != 2)
             continue;
         auto *si = Campo<QAbstractButton>(campo.controlli[0]);

@@ -62,6 +62,11 @@ protected:
     // it, and the page finds its fields by name among its children.
     struct CampiDellaFinestra { };
     PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo, CampiDellaFinestra);
+    // A page whose fields stand on tabs of its own: it lays the tabs out, then has each
+    // tab's fields built there (`CostruisciCampiIn`).
+    struct CampiNelleSchede { };
+    PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo, CampiNelleSchede);
+    void CostruisciCampiIn(QWidget *scheda, const std::vector<costruzionevisita::CampoPagina> &campi);
 
     const std::vector<costruzionevisita::CampoPagina> &Campi() const { return m_campi; }
     // A field's control of the page; null when the page has none of that name and class.
@@ -78,6 +83,8 @@ protected:
 
 private:
     QWidget *controlloDiNome(const QString &nome) const;
+    // A yes/no pair holds one answer: ticking a box unticks its twin.
+    void collegaCoppie(const std::vector<costruzionevisita::CampoPagina> &campi);
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     // A list that the settings or the exam hide keeps the stored code.
     static bool ListaNascosta(const CampoVisita &campo, const QWidget *controllo);

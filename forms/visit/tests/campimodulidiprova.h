@@ -40,6 +40,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
                 break;
             case VideoCampo::Nota:
             case VideoCampo::NotaTrim:
+            case VideoCampo::NotaMemorizzataTrim:
                 Controllo<QPlainTextEdit>(finestra, nome);
                 break;
             case VideoCampo::Altrove:

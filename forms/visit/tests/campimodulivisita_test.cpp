@@ -8,6 +8,7 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_vestibolare.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -63,7 +64,8 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
                                   Pagina<records::TR_Vis_QueLavNot>(u"TS_QueLavNot"),
                                   Pagina<records::TR_Vis_Sonno_Osas>(u"TS_Sonno_Osas"),
                                   Pagina<records::TR_Vis_MatriceWest>(u"TS_MatriceWest"),
-                                  Pagina<records::TR_Vis_Questionario_AGE>(u"TS_Quest_AGE")}) {
+                                  Pagina<records::TR_Vis_Questionario_AGE>(u"TS_Quest_AGE"),
+                                  Pagina<records::TR_Vis_Vestibolare>(u"TS_Vestibolare")}) {
         SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
         const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
         m.controlla(pagina);

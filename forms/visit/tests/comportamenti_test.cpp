@@ -678,15 +678,6 @@ TEST_F(ComportamentiVisita, DefaultButtons)
                       && test::Controllo<core::TML_ComboBox>(*f, u"MLCB_TreLin"_qs)->currentData().toInt() == 1,
                   c.treLin);
     }
-
-    // The vestibular defaults reach the page's controls that exist.
-    auto *anamnesi = new core::TML_Edit(test::Controllo<QWidget>(*f, u"TS_Vestibolare1"_qs));
-    anamnesi->setObjectName(u"MLE_AnaVes"_qs);
-    auto *conclusioni = new core::TML_Memo(test::Controllo<QWidget>(*f, u"TS_Vestibolare1"_qs));
-    conclusioni->setObjectName(u"MLM_ConclusioniVestibolare"_qs);
-    test::Controllo<QToolButton>(*f, u"I_SetDefVestibolare"_qs)->click();
-    EXPECT_EQ(anamnesi->text(), u"Silente"_qs);
-    EXPECT_EQ(conclusioni->toPlainText(), u"Nulla da segnalare al controllo odierno"_qs);
 }
 
 TEST_F(ComportamentiVisita, MemoTextModesAndTheDxLinkPath)

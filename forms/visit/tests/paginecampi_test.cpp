@@ -1,5 +1,5 @@
 // The field pages that are classes of their own (nasal disorders, night work, CECA, COVID,
-// emergency staff, return from abroad): what they show of their module's record, what they store back into
+// emergency staff, vestibular, return from abroad): what they show of their module's record, what they store back into
 // it, and when they tell of a change.
 
 #include "core/base/conversioni.h"
@@ -8,6 +8,7 @@
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/moduliesame.h"
 #include "tests/support/controlli.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -34,8 +36,8 @@ protected:
     PagineCampiTest()
     {
         t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, QUEST_DIST_NASALI, QUELAVNOT, "
-                 u"RIE_TRA, CECA, COVID, QUEST_AGE) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', 'S', 'S', "
-                 u"'S', 'S', 'S', 'S', 'S');"_qs);
+                 u"RIE_TRA, CECA, COVID, QUEST_AGE, VESTIBOLARE) VALUES (9041, 'ESAMI', 121, 'NASO NOTTE TRASFERTA', "
+                 u"'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S');"_qs);
     }
     // The visit with its module's row as given.
     std::unique_ptr<TF_Visita> ApriConModulo(const QString &colonne, const QString &valori,
@@ -180,6 +182,40 @@ TEST_F(PagineCampiTest, TheReturnFromAbroadIsShownAndStoredByTheFieldPage)
     EXPECT_EQ(r.ValoreColonna(u"NAZIONE"_qs).toString(), u"Spagna"_qs);
     EXPECT_EQ(r.ValoreColonna(u"DT_INIZ"_qs).toDate(), QDate(2024, 2, 1));
     EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
+}
+
+// The vestibular page keeps its fields on two tabs: the findings, trimmed when stored, with
+// the button of their usual values, and the history's answers, stored as they stand.
+TEST_F(PagineCampiTest, VestibularFindingsAndAnswersStandOnTheirTabs)
+{
+    auto f = ApriConModulo(u"ANA_VES, PER_EQUI, INDICAZ"_qs, u"' silente ', 'Sì', 'indicata'"_qs, u"VIS_VEST"_qs);
+    auto *pagina = Controllo<PaginaVestibolare>(*f, u"TS_Vestibolare"_qs);
+    const QWidget &esame = *Controllo<QWidget>(*pagina, u"TS_Vestibolare1"_qs);
+    const QWidget &anamnesi = *Controllo<QWidget>(*pagina, u"TS_Vestibolare2"_qs);
+    EXPECT_EQ(Controllo<QLineEdit>(esame, u"MLE_AnaVes"_qs)->text(), u" silente "_qs);
+    EXPECT_EQ(Controllo<QLineEdit>(anamnesi, u"MLE_SoffertoSoffreVertigini"_qs)->text(), u"Sì"_qs);
+    Controllo<QPlainTextEdit>(esame, u"MLM_ConclusioniVestibolare"_qs);
+
+    Controllo<QToolButton>(esame, u"I_SetDefVestibolare"_qs)->click();
+    EXPECT_EQ(Controllo<QLineEdit>(esame, u"MLE_TesFuk"_qs)->text(), u"Senza prevalenza di lato"_qs);
+    Controllo<QLineEdit>(esame, u"MLE_AnaVes"_qs)->setText(u"  mossa  "_qs);
+    Controllo<QLineEdit>(anamnesi, u"MLE_DurataVertigine"_qs)->setText(u" Minuti "_qs);
+    EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+    const core::TMyRecord &r = Modulo(*f, records::ModuloEsame::Vestibolare);
+    EXPECT_EQ(r.ValoreColonna(u"ANA_VES"_qs).toString(), u"mossa"_qs);
+    EXPECT_EQ(r.ValoreColonna(u"CONCLUS"_qs).toString(), u"Nulla da segnalare al controllo odierno"_qs);
+    EXPECT_EQ(r.ValoreColonna(u"DUR_VERT"_qs).toString(), u" Minuti "_qs);
+    // The indication has no field: the page leaves it as stored.
+    EXPECT_EQ(r.ValoreColonna(u"INDICAZ"_qs).toString(), u"indicata"_qs);
+
+    // One installation shows the history, the others the examination with its button.
+    const auto *schede = Controllo<QTabWidget>(*pagina, u"PageControl2"_qs);
+    for (const bool conAnamnesi : {true, false}) {
+        pagina->MostraScheda(conAnamnesi);
+        EXPECT_EQ(schede->isTabVisible(0), !conAnamnesi);
+        EXPECT_EQ(schede->isTabVisible(1), conAnamnesi);
+        EXPECT_EQ(Controllo<QToolButton>(esame, u"I_SetDefVestibolare"_qs)->isVisibleTo(&esame), !conAnamnesi);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_vestibolare.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ std::vector<Modulo> Moduli()
 {
     return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
             Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
-            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Questionario_AGE>()};
+            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Questionario_AGE>(),
+            Descrivi<TR_Vis_Vestibolare>()};
 }
 
 QStringList Ripetuti(const QStringList &nomi)
@@ -120,6 +122,11 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::NumeroOVuoto(0, u"n"), 7, false, {}, {u"n=7"_qs}},
         {stampa::NumeroOVuoto(0, u"n"), 0, false, {}, {u"n="_qs}},
         {stampa::NumeroOVuoto(0, u"n"), -2, false, {}, {u"n="_qs}},
+        // A free text printed only when it is exactly one of its two answers.
+        {stampa::Risposta(0, u"si", u"no", {u"Sì", u"No"}), 0, false, u"Sì"_qs, {u"si=X"_qs}},
+        {stampa::Risposta(0, u"si", u"no", {u"Sì", u"No"}), 0, false, u"No"_qs, {u"no=X"_qs}},
+        {stampa::Risposta(0, u"si", u"no", {u"Sì", u"No"}), 0, false, u"no"_qs, {}},
+        {stampa::Risposta(0, u"si", u"no", {u"Sì", u"No"}), 0, false, u"Sì "_qs, {}},
         {stampa::Altrove(), 1, true, u"x"_qs, {}},
     };
     for (const Caso &c : casi) {
