@@ -41,9 +41,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_IdoAlcol"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoAlcol"_qs, u"Non idoneo"_qs},
         {u"MLM_NoteAudit"_qs, u"Note"_qs},
-        {u"MLDTE_DatDroLab"_qs, u"Data laboratorio"_qs},
-        {u"MLE_DroLab"_qs, u"Laboratorio"_qs},
-        {u"MLE_AlcNonIdoMan"_qs, u"NON Idoneo alla mansione specifica"_qs},
         {u"MLChB_IrradiazioneEsterna"_qs, u"Irradiazione esterna"_qs},
         {u"RB_IrradiazioneEsternaCorpoIntero"_qs, u"Corpo intero"_qs},
         {u"RB_IrradiazioneEsternaPartiDelCorpo"_qs, u"Parti del corpo"_qs},
@@ -235,6 +232,8 @@ QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre,
 
 QString DidascaliaRiga(const CampoVisita &c, const QString &nome)
 {
+    if (c.didascalia)
+        return QString::fromUtf16(c.didascalia);
     const QString domanda = DomandeRighe().value(QString::fromUtf16(c.colonna));
     if (!domanda.isEmpty())
         return domanda;

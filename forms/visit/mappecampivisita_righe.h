@@ -72,6 +72,10 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
         return R::CoppiaNoPrimaMantenuta;
     case records::VideoCampo::Scelta:
         return R::SceltaMantenuta;
+    case records::VideoCampo::Data:
+        return R::Data;
+    case records::VideoCampo::Casella12:
+        return R::Casella12;
     default:
         return std::nullopt;
     }
@@ -95,6 +99,7 @@ void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initia
                 campi.push_back(c.controllo.nome2
                                     ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
                                     : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
+            campi.back().didascalia = c.controllo.didascalia;
         }
 }
 

@@ -39,6 +39,8 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Nota:
     case VideoCampo::TestoTrim:
     case VideoCampo::NotaTrim:
+    case VideoCampo::Data:
+    case VideoCampo::Casella12:
         break;
     }
     return {nome};
@@ -51,6 +53,12 @@ QStringList ChiaviStampa(const StampaCampo &s)
     if (s.regola == RegolaStampa::SiNoLati) {
         const QString prefisso = A16(s.chiave);
         return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
+    }
+    if (s.regola == RegolaStampa::Codici) {
+        QStringList chiavi;
+        for (const char16_t *const *k = s.codici; *k; ++k)
+            chiavi << A16(*k);
+        return chiavi;
     }
     QStringList chiavi{A16(s.chiave)};
     if (s.chiave2)
@@ -101,6 +109,14 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         break;
     case RegolaStampa::NumeroOVuoto:
         Riga(righe, s.chiave, n > 0 ? QString::number(n) : QString());
+        break;
+    case RegolaStampa::SiNoTesto:
+        Riga(righe, s.chiave, n == 1 ? u"Sì"_qs : n == 2 ? u"No"_qs : QString());
+        break;
+    case RegolaStampa::Codici:
+        for (int i = 1; s.codici[i - 1]; ++i)
+            if (i == n)
+                Riga(righe, s.codici[i - 1], u"X"_qs);
         break;
     case RegolaStampa::Altrove:
         break;

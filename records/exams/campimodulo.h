@@ -33,6 +33,8 @@ enum class VideoCampo : quint8 {
     Nota,          // a memo, as it stands both ways
     NotaTrim,      // a memo, without the blanks at its ends both ways
     Scelta,        // up to four boxes, the ticked one's value stored; none ticked keeps the stored answer
+    Data,          // a date edit: an empty or wrong date stores none
+    Casella12,     // one box: 1 ticked, 2 not
 };
 
 // The fixed answers of a list of the visit window.
@@ -74,6 +76,8 @@ enum class RegolaStampa : quint8 {
     SiNoLati,         // under the key as prefix: "NO" for 3; "SI" and "Monolaterale" for 1, "Bilaterale" for 2
     TriSempre,        // both keys always: "X" under the first for 1, under the second for 2
     NumeroOVuoto,     // always, with the number when above 0, else empty
+    SiNoTesto,        // always, with "Sì" for 1, "No" for 2, else empty
+    Codici,           // the key of the code (1 the first of the list), when the list has one
     Altrove,          // printed by code of its own
 };
 
@@ -83,6 +87,8 @@ struct StampaCampo {
     int ordine = 0;
     const char16_t *chiave = nullptr;
     const char16_t *chiave2 = nullptr;
+    // The keys of the codes from 1, ended by a null.
+    const char16_t *const *codici = nullptr;
 };
 
 template<class R> struct CampoModulo {
@@ -135,6 +141,14 @@ constexpr ControlloCampo Nota(int ordine, const char16_t *nome, const char16_t *
 {
     return {VideoCampo::Nota, 0, ordine, nome, didascalia};
 }
+constexpr ControlloCampo Data(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Data, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo Casella12(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Casella12, 0, ordine, nome, didascalia};
+}
 // The rows below keep the table's order on the page.
 constexpr ControlloCampo CoppiaNoPrima(const char16_t *si, const char16_t *no, const char16_t *didascalia)
 {
@@ -181,6 +195,11 @@ constexpr StampaCampo TriSempre(int ordine, const char16_t *si, const char16_t *
     return {RegolaStampa::TriSempre, ordine, si, no};
 }
 constexpr StampaCampo NumeroOVuoto(int ordine, const char16_t *k) { return {RegolaStampa::NumeroOVuoto, ordine, k}; }
+constexpr StampaCampo SiNoTesto(int ordine, const char16_t *k) { return {RegolaStampa::SiNoTesto, ordine, k}; }
+constexpr StampaCampo Codici(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::Codici, ordine, nullptr, nullptr, codici};
+}
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa
 
