@@ -23,7 +23,8 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Coppia:
     case VideoCampo::CoppiaNoPrima:
         return {nome, A16(c.nome2)};
-    case VideoCampo::Scelta: {
+    case VideoCampo::Scelta:
+    case VideoCampo::SceltaOZero: {
         QStringList caselle;
         for (const char16_t *casella : c.caselle)
             if (casella)
@@ -54,7 +55,7 @@ QStringList ChiaviStampa(const StampaCampo &s)
         const QString prefisso = A16(s.chiave);
         return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
     }
-    if (s.regola == RegolaStampa::Codici) {
+    if (s.regola == RegolaStampa::Codici || s.regola == RegolaStampa::CodiciDaZero) {
         QStringList chiavi;
         for (const char16_t *const *k = s.codici; *k; ++k)
             chiavi << A16(*k);
@@ -117,6 +118,11 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         for (int i = 1; s.codici[i - 1]; ++i)
             if (i == n)
                 Riga(righe, s.codici[i - 1], u"X"_qs);
+        break;
+    case RegolaStampa::CodiciDaZero:
+        for (int i = 0; s.codici[i]; ++i)
+            if (i == n)
+                Riga(righe, s.codici[i], u"X"_qs);
         break;
     case RegolaStampa::Altrove:
         break;

@@ -33,6 +33,7 @@ enum class VideoCampo : quint8 {
     Nota,          // a memo, as it stands both ways
     NotaTrim,      // a memo, without the blanks at its ends both ways
     Scelta,        // up to four boxes, the ticked one's value stored; none ticked keeps the stored answer
+    SceltaOZero,   // as Scelta; none ticked stores 0
     Data,          // a date edit: an empty or wrong date stores none
     Casella12,     // one box: 1 ticked, 2 not
 };
@@ -78,6 +79,7 @@ enum class RegolaStampa : quint8 {
     NumeroOVuoto,     // always, with the number when above 0, else empty
     SiNoTesto,        // always, with "Sì" for 1, "No" for 2, else empty
     Codici,           // the key of the code (1 the first of the list), when the list has one
+    CodiciDaZero,     // the same, 0 the first of the list
     Altrove,          // printed by code of its own
 };
 
@@ -163,6 +165,17 @@ constexpr ControlloCampo Scelta(const char16_t *didascalia, std::array<const cha
 {
     return {VideoCampo::Scelta, 0, 0, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
 }
+// A choice in a module window's grid: its place the question's column.
+constexpr ControlloCampo SceltaOZero(int ordine, const char16_t *didascalia,
+                                     std::array<const char16_t *, 4> caselle, std::array<int, 4> valori)
+{
+    return {VideoCampo::SceltaOZero, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
+constexpr ControlloCampo SceltaMantenuta(int ordine, const char16_t *didascalia,
+                                         std::array<const char16_t *, 4> caselle, std::array<int, 4> valori)
+{
+    return {VideoCampo::Scelta, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
 } // namespace video
 
 namespace stampa {
@@ -199,6 +212,10 @@ constexpr StampaCampo SiNoTesto(int ordine, const char16_t *k) { return {RegolaS
 constexpr StampaCampo Codici(int ordine, const char16_t *const *codici)
 {
     return {RegolaStampa::Codici, ordine, nullptr, nullptr, codici};
+}
+constexpr StampaCampo CodiciDaZero(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::CodiciDaZero, ordine, nullptr, nullptr, codici};
 }
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa

@@ -27,6 +27,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Coppia:
             case VideoCampo::CoppiaNoPrima:
             case VideoCampo::Scelta:
+            case VideoCampo::SceltaOZero:
             case VideoCampo::Casella12:
                 Controllo<QCheckBox>(finestra, nome);
                 break;

@@ -6,6 +6,7 @@
 #include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_vismed_droghe.h"
 
@@ -46,7 +47,8 @@ std::vector<Modulo> Moduli()
 {
     return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
             Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
-            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Esiti_All3b>(), Descrivi<TR_Vis_VisMed_Droghe>()};
+            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Esiti_All3b>(), Descrivi<TR_Vis_VisMed_Droghe>(),
+            Descrivi<TR_Vis_QueMusSch>()};
 }
 
 QStringList Ripetuti(const QStringList &nomi)
@@ -127,6 +129,9 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::Codici(0, kCodici), 3, false, {}, {}},
         {stampa::Codici(0, kCodici), 0, false, {}, {}},
         {stampa::Codici(0, kCodici), -1, false, {}, {}},
+        {stampa::CodiciDaZero(0, kCodici), 0, false, {}, {u"a=X"_qs}},
+        {stampa::CodiciDaZero(0, kCodici), 1, false, {}, {u"b=X"_qs}},
+        {stampa::CodiciDaZero(0, kCodici), 2, false, {}, {}},
         {stampa::Altrove(), 1, true, u"x"_qs, {}},
     };
     for (const Caso &c : casi) {
