@@ -64,8 +64,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_AttualePienoBenessere"_qs, u"Attuale pieno benessere"_qs},
         {u"MLChB_IdoneoAge"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoneoAge"_qs, u"Non idoneo"_qs},
-        {u"MLE_AltezzaAudio"_qs, u"Altezza"_qs},
-        {u"MLE_PesoAudio"_qs, u"Peso"_qs},
         {u"MLE_AltezzaAge"_qs, u"Altezza (cm.)"_qs},
         // The emergency staff's measurements, worded as the certificates print them.
         {u"MLE_PesoAge"_qs, u"Peso (Kg)"_qs},

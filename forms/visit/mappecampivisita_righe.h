@@ -78,6 +78,8 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
         return R::Data;
     case records::VideoCampo::Casella12:
         return R::Casella12;
+    case records::VideoCampo::InteroAParte:
+        return R::InteroMostratoAParte;
     default:
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_spiro.h"
 #include "records/exams/vis_vismed_droghe.h"
 
 #include <deque>
@@ -17,7 +18,6 @@ namespace vorkan::forms {
 void AggiungiCampiModuli(std::vector<CampoVisita> &c)
 {
     using namespace righecampi;
-    constexpr const char16_t *SPI = u"VIS_SPIRO";
     constexpr const char16_t *TDR = u"VIS_TEST_DROGHE";
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
@@ -90,17 +90,10 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     });
 
     // Spirometry: the measured and predicted values, the outcome, height and weight.
-    for (const char16_t *colonna :
-         {u"M_FVC_M", u"M_FVC_T", u"M_FEV1_M", u"M_FEV1_T", u"FVC_M", u"FVC_T", u"FEV1_FVC_M", u"FEV1_FVC_T", u"PEF_M",
-          u"PEF_T", u"PEF_2575_M", u"PEF_2575_T", u"FEF_25_M", u"FEF_25_T", u"FEF_50_M", u"FEF_50_T", u"FEF_75_M",
-          u"FEF_75_T"}) {
-        c.push_back(C(G::Spirometria, SPI, colonna, R::Testo, nome(u"MLE_" + std::u16string(colonna))));
-    }
+    AggiungiCampiTabella<records::TR_Vis_Spiro>(
+        c, G::Spirometria,
+        {records::VideoCampo::TestoTalQuale, records::VideoCampo::Lista, records::VideoCampo::InteroAParte});
     c.insert(c.end(), {
-        C(G::Spirometria, SPI, u"ESITO", R::Codice, u"MLCB_EsitoSpiro"),
-        C(G::Spirometria, SPI, u"ALTEZZA", R::InteroMostratoAParte, u"MLE_AltezzaAudio"),
-        C(G::Spirometria, SPI, u"PESO", R::InteroMostratoAParte, u"MLE_PesoAudio"),
-
         // The urine drug test (its substance grid is the window's own) and the visit's hour.
         C(G::TestDroghe, TDR, u"QT_URINA", R::Intero, u"MLE_QtUrina"),
         C(G::TestDroghe, VIS, u"ORA_VIS", R::SoloMostrato, u"L_Ora"),

@@ -42,6 +42,7 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::NotaTrim:
     case VideoCampo::Data:
     case VideoCampo::Casella12:
+    case VideoCampo::InteroAParte:
         break;
     }
     return {nome};

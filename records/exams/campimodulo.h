@@ -36,6 +36,7 @@ enum class VideoCampo : quint8 {
     SceltaOZero,   // as Scelta; none ticked stores 0
     Data,          // a date edit: an empty or wrong date stores none
     Casella12,     // one box: 1 ticked, 2 not
+    InteroAParte,  // an edit the window shows by a rule of its own; stored as a whole number
 };
 
 // The fixed answers of a list of the visit window.
@@ -146,6 +147,10 @@ constexpr ControlloCampo Nota(int ordine, const char16_t *nome, const char16_t *
 constexpr ControlloCampo Data(int ordine, const char16_t *nome, const char16_t *didascalia)
 {
     return {VideoCampo::Data, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo InteroAParte(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::InteroAParte, 0, ordine, nome, didascalia};
 }
 constexpr ControlloCampo Casella12(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
 {

@@ -39,6 +39,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Intero:
             case VideoCampo::TestoTalQuale:
             case VideoCampo::TestoTrim:
+            case VideoCampo::InteroAParte:
                 Controllo<QLineEdit>(finestra, nome);
                 break;
             case VideoCampo::Nota:

@@ -8,6 +8,7 @@
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_spiro.h"
 #include "records/exams/vis_vismed_droghe.h"
 
 #include <QAbstractButton>
@@ -87,7 +88,7 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
     }
 }
 
-// The modules the window lays out over pages it shares with others: each row names a
+// The modules whose pages the window lays out with controls of its own: each row names a
 // control of the module's page (the second-level results spread over the general page
 // and the toxicology tabs), and a list is captioned as its table says.
 TEST_F(CampiModuliPagine, ModulesOnSharedPagesNameTheirControls)
@@ -96,6 +97,7 @@ TEST_F(CampiModuliPagine, ModulesOnSharedPagesNameTheirControls)
     test::ControllaCampi<records::TR_Vis_Esiti_All3b>(f);
     const QWidget &droghe = *test::Controllo<QWidget>(f, u"TS_VisMed_Droghe"_qs);
     test::ControllaCampi<records::TR_Vis_VisMed_Droghe>(droghe);
+    test::ControllaCampi<records::TR_Vis_Spiro>(*test::Controllo<QWidget>(f, u"TS_Spirometria"_qs));
     for (const char16_t *lista : {u"MLCB_TipAcc", u"MLCB_Sensorio", u"MLCB_DroEsiLab", u"MLCB_InvSert"}) {
         const QString nome = QString::fromUtf16(lista);
         const QString testo = nome == u"MLCB_DroEsiLab"_qs || nome == u"MLCB_InvSert"_qs
