@@ -8,6 +8,7 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
+#include "records/exams/vis_test_droghe.h"
 #include "records/exams/vis_vismed_droghe.h"
 
 #include <deque>
@@ -18,7 +19,6 @@ namespace vorkan::forms {
 void AggiungiCampiModuli(std::vector<CampoVisita> &c)
 {
     using namespace righecampi;
-    constexpr const char16_t *TDR = u"VIS_TEST_DROGHE";
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
@@ -93,14 +93,12 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     AggiungiCampiTabella<records::TR_Vis_Spiro>(
         c, G::Spirometria,
         {records::VideoCampo::TestoTalQuale, records::VideoCampo::Lista, records::VideoCampo::InteroAParte});
-    c.insert(c.end(), {
-        // The urine drug test (its substance grid is the window's own) and the visit's hour.
-        C(G::TestDroghe, TDR, u"QT_URINA", R::Intero, u"MLE_QtUrina"),
-        C(G::TestDroghe, VIS, u"ORA_VIS", R::SoloMostrato, u"L_Ora"),
-        C(G::TestDroghe, TDR, u"FARMACI", R::Testo, u"MLM_FarmaciSettPrec"),
-        C(G::TestDroghe, TDR, u"DICHIAR", R::Testo, u"MLM_Dichiarazioni"),
-        C(G::TestDroghe, TDR, u"MAN_DRO", R::Codice, u"MLCB_MansioneDroghe"),
-    });
+    // The urine drug test (its substance grid is the page's own), the visit's hour after the
+    // quantity.
+    AggiungiCampiTabella<records::TR_Vis_Test_Droghe>(c, G::TestDroghe, {records::VideoCampo::Intero});
+    c.push_back(C(G::TestDroghe, VIS, u"ORA_VIS", R::SoloMostrato, u"L_Ora"));
+    AggiungiCampiTabella<records::TR_Vis_Test_Droghe>(c, G::TestDroghe,
+                                                      {records::VideoCampo::Nota, records::VideoCampo::Lista});
     // The toxicology visit: what the worker reports, the symptoms, notes and therapy, then
     // the signs.
     AggiungiCampiTabella<records::TR_Vis_VisMed_Droghe>(c, G::VisMedDroghe,

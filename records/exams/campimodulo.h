@@ -273,4 +273,14 @@ template<class R> void RigheCampi(QStringList &righe, const R &r, const std::vec
         RigheCampo(righe, r, *c);
 }
 
+// The printed lines of the fields at one place of the print, in table order: for a print
+// whose own code writes lines between the fields'.
+template<class R>
+void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi, int ordine)
+{
+    for (const CampoModulo<R> &c : campi)
+        if (c.stampa.ordine == ordine)
+            RigheCampo(righe, r, c);
+}
+
 } // namespace vorkan::records

@@ -9,6 +9,7 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
+#include "records/exams/vis_test_droghe.h"
 #include "records/exams/vis_vismed_droghe.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,7 @@ TEST_F(CampiModuliPagine, ModulesOnSharedPagesNameTheirControls)
     const QWidget &droghe = *test::Controllo<QWidget>(f, u"TS_VisMed_Droghe"_qs);
     test::ControllaCampi<records::TR_Vis_VisMed_Droghe>(droghe);
     test::ControllaCampi<records::TR_Vis_Spiro>(*test::Controllo<QWidget>(f, u"TS_Spirometria"_qs));
+    test::ControllaCampi<records::TR_Vis_Test_Droghe>(*test::Controllo<QWidget>(f, u"TS_TestDroghe"_qs));
     for (const char16_t *lista : {u"MLCB_TipAcc", u"MLCB_Sensorio", u"MLCB_DroEsiLab", u"MLCB_InvSert"}) {
         const QString nome = QString::fromUtf16(lista);
         const QString testo = nome == u"MLCB_DroEsiLab"_qs || nome == u"MLCB_InvSert"_qs

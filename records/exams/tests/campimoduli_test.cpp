@@ -9,6 +9,7 @@
 #include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
+#include "records/exams/vis_test_droghe.h"
 #include "records/exams/vis_vismed_droghe.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ std::vector<Modulo> Moduli()
     return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
             Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
             Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Esiti_All3b>(), Descrivi<TR_Vis_VisMed_Droghe>(),
-            Descrivi<TR_Vis_QueMusSch>(), Descrivi<TR_Vis_Spiro>()};
+            Descrivi<TR_Vis_QueMusSch>(), Descrivi<TR_Vis_Spiro>(),
+            Descrivi<TR_Vis_Test_Droghe>()};
 }
 
 QStringList Ripetuti(const QStringList &nomi)
