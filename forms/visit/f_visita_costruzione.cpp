@@ -41,9 +41,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_IdoAlcol"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoAlcol"_qs, u"Non idoneo"_qs},
         {u"MLM_NoteAudit"_qs, u"Note"_qs},
-        {u"MLDTE_DatDroLab"_qs, u"Data laboratorio"_qs},
-        {u"MLE_DroLab"_qs, u"Laboratorio"_qs},
-        {u"MLE_AlcNonIdoMan"_qs, u"NON Idoneo alla mansione specifica"_qs},
         {u"MLChB_IrradiazioneEsterna"_qs, u"Irradiazione esterna"_qs},
         {u"RB_IrradiazioneEsternaCorpoIntero"_qs, u"Corpo intero"_qs},
         {u"RB_IrradiazioneEsternaPartiDelCorpo"_qs, u"Parti del corpo"_qs},
@@ -60,15 +57,10 @@ const QHash<QString, QString> &Didascalie()
         {u"MLM_AudioDiagnosi"_qs, u"Diagnosi"_qs},
         {u"MLE_OreRipAcu"_qs, u"Ore di riposo acustico"_qs},
         {u"MLCHB_VaVo"_qs, u"Via area = Via ossea"_qs},
-        {u"MLE_QtUrina"_qs, u"Quantità urina"_qs},
-        {u"MLM_FarmaciSettPrec"_qs, u"Farmaci assunti nella settimana precedente"_qs},
-        {u"MLM_Dichiarazioni"_qs, u"Dichiarazioni"_qs},
         {u"MLChB_AccessiPS"_qs, u"Accessi Pronto Soccorso"_qs},
         {u"MLChB_AttualePienoBenessere"_qs, u"Attuale pieno benessere"_qs},
         {u"MLChB_IdoneoAge"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoneoAge"_qs, u"Non idoneo"_qs},
-        {u"MLE_AltezzaAudio"_qs, u"Altezza"_qs},
-        {u"MLE_PesoAudio"_qs, u"Peso"_qs},
         {u"MLE_AltezzaAge"_qs, u"Altezza (cm.)"_qs},
         // The emergency staff's measurements, worded as the certificates print them.
         {u"MLE_PesoAge"_qs, u"Peso (Kg)"_qs},
@@ -235,6 +227,8 @@ QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre,
 
 QString DidascaliaRiga(const CampoVisita &c, const QString &nome)
 {
+    if (c.didascalia)
+        return QString::fromUtf16(c.didascalia);
     const QString domanda = DomandeRighe().value(QString::fromUtf16(c.colonna));
     if (!domanda.isEmpty())
         return domanda;
