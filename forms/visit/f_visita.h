@@ -59,8 +59,6 @@ class TRL_Normopatologie;
 namespace vorkan::forms {
 
 class PaginaCampi;
-class TFR_DocumentiDipendente;
-class TFR_EmailInviate;
 
 // A findings memo's text with the line togli removed and the line aggiungi added last
 // (when not empty and absent): whole lines compared trimmed, blank lines dropped, the
@@ -593,19 +591,10 @@ protected:
     // The module's window on the record (the entry of its window); true when confirmed.
     virtual bool FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato);
 
-public:
-    // "Upload": the document named by the terminal-server exchange's "ultimofile.xml" moved
-    // into its owner's folder (CaricaUltimoFile, with its checks), the grid listed again.
-    void PSB_UploadFileClick();
-    // The documents and e-mail pages: the employee window's frames on the visit's employee.
-    TFR_DocumentiDipendente *SchedaDocumenti() const { return m_schedaDocumenti; }
-    TFR_EmailInviate *SchedaEmail() const { return m_schedaEmail; }
-
 private:
     void collegaModuliVisita();
+    // The documents and e-mail pages on the visit's employee.
     void creaSchedeDocumenti();
-    TFR_DocumentiDipendente *m_schedaDocumenti = nullptr;
-    TFR_EmailInviate *m_schedaEmail = nullptr;
 
 public:
 

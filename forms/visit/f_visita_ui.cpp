@@ -9,6 +9,8 @@
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginadocumenti.h"
+#include "forms/visit/pagine/paginaemail.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
@@ -225,13 +227,14 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         else if (p.pagina == &TS_Covid)
             *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
                                                 CampiDellaTabella<records::TR_Vis_Covid>());
+        else if (p.pagina == &TS_Documenti)
+            *p.pagina = Documenti = new PaginaDocumenti(PageControl1);
+        else if (p.pagina == &TS_Email)
+            *p.pagina = Email = new PaginaEmail(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
     }
-    // The documents' page and the others are filled by the parts that own them.
-    new QVBoxLayout(TS_Documenti);
-    new QVBoxLayout(TS_Email);
     creaVisitaMedica();
     creaAudiometriaSpirometria();
     creaDrogheAudit();

@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -38,6 +37,8 @@ class PaginaCampi;
 class PaginaCeca;
 class PaginaDatiVisita;
 class PaginaDisturbiNasali;
+class PaginaDocumenti;
+class PaginaEmail;
 class PaginaLavoroNotturno;
 class PaginaSpirometria;
 class PaginaTestDroghe;
@@ -73,6 +74,8 @@ struct Ui_F_Visita {
     PaginaSpirometria *Spirometria;
     PaginaCeca *Ceca;
     PaginaCampi *Covid;
+    PaginaDocumenti *Documenti;
+    PaginaEmail *Email;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
@@ -188,8 +191,6 @@ struct Ui_F_Visita {
     // Blood and urine exams.
     QTableWidget *ASG_Esaus;
     QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
-    // Documents: the SMS button of the documents frame (f_visita_schede.cpp).
-    QPushButton *PSB_InvioSMS = nullptr;
 
     // Command panel.
     QWidget *P_Gestione;
