@@ -14,6 +14,7 @@
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
@@ -86,6 +87,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Spirometria: return ui.Spirometria;
     case GruppoCampi::Ceca: return ui.Ceca;
     case GruppoCampi::Covid: return ui.Covid;
+    case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
     default: return nullptr;
     }
 }

@@ -40,6 +40,7 @@ class PaginaDisturbiNasali;
 class PaginaDocumenti;
 class PaginaEmail;
 class PaginaLavoroNotturno;
+class PaginaRadiazioniIonizzanti;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class SezioneAllergie;
@@ -76,6 +77,7 @@ struct Ui_F_Visita {
     PaginaCampi *Covid;
     PaginaDocumenti *Documenti;
     PaginaEmail *Email;
+    PaginaRadiazioniIonizzanti *RadiazioniIonizzanti;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.

@@ -31,7 +31,6 @@ void TF_Visita::creaControlliMappe()
         case GruppoCampi::EsameObiettivoNuovo: return ui.TS_EsameObiettivoNew;
         case GruppoCampi::Audit: return ui.TS_Audit;
         case GruppoCampi::EsitiAll3b: return ui.TS_DatiVisita;
-        case GruppoCampi::RadiazioniIonizzanti: return ui.TS_RadiazioniIonizzanti;
         case GruppoCampi::Audio: return ui.TS_Audiometria;
         case GruppoCampi::SchedaAudiologica: return ui.TS_SchedaAudiologica;
         case GruppoCampi::Spirometria: return ui.TS_Spirometria;
@@ -123,13 +122,6 @@ void TF_Visita::creaControlliMappe()
         fattura->hide();
         if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_DatiVisita->layout()))
             v->insertWidget(std::max(0, v->count() - 1), fattura);
-    }
-    if (auto *idoneita = findChild<QComboBox *>(u"MLCB_IdoneitaRI"_qs); idoneita && idoneita->count() == 0) {
-        idoneita->addItem(QString(), 0);
-        idoneita->addItem(u"Idoneo"_qs, 1);
-        idoneita->addItem(u"Idoneo con le seguenti condizioni"_qs, 2);
-        idoneita->addItem(u"Non idoneo"_qs, 3);
-        idoneita->setCurrentIndex(-1);
     }
 }
 

@@ -1,5 +1,5 @@
 // The field pages that are classes of their own (nasal disorders, night work, CECA, COVID,
-// return from abroad): what they show of their module's record, what they store back into
+// return from abroad, ionising radiation): what they show of their module's record, what they store back into
 // it, and when they tell of a change.
 
 #include "core/base/conversioni.h"
@@ -8,11 +8,13 @@
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/moduliesame.h"
 #include "tests/support/controlli.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -171,6 +173,37 @@ TEST_F(PagineCampiTest, TheReturnFromAbroadIsShownAndStoredByTheFieldPage)
     EXPECT_EQ(r.ValoreColonna(u"NAZIONE"_qs).toString(), u"Spagna"_qs);
     EXPECT_EQ(r.ValoreColonna(u"DT_INIZ"_qs).toDate(), QDate(2024, 2, 1));
     EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
+}
+
+// The radiation worker's judgement is a list over the stored letters: each letter shows as its
+// answer and goes back as it came; an unknown letter shows no answer and stores none.
+TEST_F(PagineCampiTest, TheRadiationJudgementShowsAndStoresItsLetter)
+{
+    const struct {
+        const char *lettera;
+        QString testo, memorizzata;
+    } casi[] = {
+        {"I", u"Idoneo"_qs, u"I"_qs},
+        {"C", u"Idoneo con le seguenti condizioni"_qs, u"C"_qs},
+        {"N", u"Non idoneo"_qs, u"N"_qs},
+        {"X", QString(), QString()},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.lettera);
+        auto f = ApriConModulo(u"IDONEITA, IRR_EXT_TIP, PER_RIF"_qs, u"'%1', 'P', '2023'"_qs.arg(QLatin1String(c.lettera)),
+                               u"VIS_RAD_ION"_qs);
+        auto *pagina = Controllo<PaginaRadiazioniIonizzanti>(*f, u"TS_RadiazioniIonizzanti"_qs);
+        pagina->Mostra(f->Liste(), f->Visita());
+        auto *idoneita = Controllo<QComboBox>(*pagina, u"MLCB_IdoneitaRI"_qs);
+        EXPECT_EQ(idoneita->count(), 4);
+        EXPECT_EQ(idoneita->currentText(), c.testo);
+        EXPECT_TRUE(Controllo<QAbstractButton>(*pagina, u"RB_IrradiazioneEsternaPartiDelCorpo"_qs)->isChecked());
+        EXPECT_EQ(Controllo<QLineEdit>(*pagina, u"MLE_Periodo"_qs)->text(), u"2023"_qs);
+        EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+        const core::TMyRecord &r = *f->Liste().RadIon();
+        EXPECT_EQ(r.ValoreColonna(u"IDONEITA"_qs).toString(), c.memorizzata);
+        EXPECT_EQ(r.ValoreColonna(u"IRR_EXT_TIP"_qs).toString(), u"P"_qs);
+    }
 }
 
 } // namespace
