@@ -234,10 +234,8 @@ public:
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
     // The paired boxes: checking one unchecks its twin, found by name (emergency staff
-    // "_Si"/"_No" at the end, SCA "_SI"/"_NO"); a twin that does not exist is skipped.
-    // Unchecking does nothing.
+    // "_Si"/"_No" at the end); a twin that does not exist is skipped. Unchecking does nothing.
     void CtrlAGE(QCheckBox *casella);
-    void CtrlSCA(QCheckBox *casella);
     // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
     void ControllaCheckTappoCerume(QCheckBox *casella);
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
@@ -346,8 +344,6 @@ public:
     void MLE_PesoExit();
     // The review date: the visit date plus the days, when above 0.
     void MLE_GGIdoExit();
-    // A ticked box of the audiological card unticks the answers it excludes.
-    void SchedaAudiologicaClick(QCheckBox *casella);
     // The legend of the body-mass-index classes beside its button.
     void SB_IMCClick();
 

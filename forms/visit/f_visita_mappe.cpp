@@ -15,6 +15,7 @@
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
@@ -88,6 +89,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Ceca: return ui.Ceca;
     case GruppoCampi::Covid: return ui.Covid;
     case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
+    case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
     default: return nullptr;
     }
 }

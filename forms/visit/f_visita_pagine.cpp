@@ -319,8 +319,6 @@ QString TF_Visita::PercorsoDatabaseDxLink() const
 
 void TF_Visita::CtrlAGE(QCheckBox *casella) { SpuntaGemella(this, casella, u"_Si"_qs, u"_No"_qs, true, true); }
 
-void TF_Visita::CtrlSCA(QCheckBox *casella) { SpuntaGemella(this, casella, u"_SI"_qs, u"_NO"_qs, true, true); }
-
 void TF_Visita::ControllaCheckTappoCerume(QCheckBox *casella)
 {
     if (!casella || !casella->isChecked())
@@ -465,12 +463,8 @@ void TF_Visita::collegaComportamentiPagine()
         void (TF_Visita::*gestore)(QCheckBox *) = nullptr;
         if (nome.startsWith(u"MLChB_TappoCerume"_qs))
             gestore = &TF_Visita::ControllaCheckTappoCerume;
-        else if (ui.TS_CECA->isAncestorOf(b) || ui.TS_Covid->isAncestorOf(b))
-            continue; // the page's own pairs
         else if (ui.TS_Quest_AGE->isAncestorOf(b))
             gestore = &TF_Visita::CtrlAGE;
-        else if (nome.endsWith(u"_SI"_qs) || nome.endsWith(u"_NO"_qs))
-            gestore = &TF_Visita::CtrlSCA;
         if (gestore)
             connect(b, &QCheckBox::clicked, this, [this, b, gestore] { (this->*gestore)(b); });
     }

@@ -13,6 +13,7 @@
 #include "forms/visit/pagine/paginaemail.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "records/exams/vis_covid.h"
@@ -228,6 +229,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         else if (p.pagina == &TS_Covid)
             *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
                                                 CampiDellaTabella<records::TR_Vis_Covid>());
+        else if (p.pagina == &TS_SchedaAudiologica)
+            *p.pagina = SchedaAudiologica = new PaginaSchedaAudiologica(PageControl1);
         else if (p.pagina == &TS_RadiazioniIonizzanti)
             *p.pagina = RadiazioniIonizzanti = new PaginaRadiazioniIonizzanti(PageControl1);
         else if (p.pagina == &TS_Documenti)
@@ -247,7 +250,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
             Covid,
-            RadiazioniIonizzanti};
+            RadiazioniIonizzanti,
+            SchedaAudiologica};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

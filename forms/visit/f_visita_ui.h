@@ -41,6 +41,7 @@ class PaginaDocumenti;
 class PaginaEmail;
 class PaginaLavoroNotturno;
 class PaginaRadiazioniIonizzanti;
+class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class SezioneAllergie;
@@ -78,6 +79,7 @@ struct Ui_F_Visita {
     PaginaDocumenti *Documenti;
     PaginaEmail *Email;
     PaginaRadiazioniIonizzanti *RadiazioniIonizzanti;
+    PaginaSchedaAudiologica *SchedaAudiologica;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.

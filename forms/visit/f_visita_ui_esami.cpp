@@ -20,8 +20,6 @@ using namespace costruzionevisita;
 
 void Ui_F_Visita::creaAudiometriaSpirometria()
 {
-    new QVBoxLayout(TS_SchedaAudiologica);
-
     // Titmus or Visiotest.
     auto *v = new QVBoxLayout(TS_Titmus);
     L_Titmus = Etichetta(TS_Titmus, u"L_Titmus"_qs, u"Gestione Titmus"_qs);

@@ -32,7 +32,6 @@ void TF_Visita::creaControlliMappe()
         case GruppoCampi::Audit: return ui.TS_Audit;
         case GruppoCampi::EsitiAll3b: return ui.TS_DatiVisita;
         case GruppoCampi::Audio: return ui.TS_Audiometria;
-        case GruppoCampi::SchedaAudiologica: return ui.TS_SchedaAudiologica;
         case GruppoCampi::Spirometria: return ui.TS_Spirometria;
         case GruppoCampi::TestDroghe: return ui.TestDroghe->RiquadroCampi();
         case GruppoCampi::VisMedDroghe:

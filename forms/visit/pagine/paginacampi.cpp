@@ -78,6 +78,8 @@ QToolButton *PaginaCampi::TuttiNoInCima(const QString &nome)
     return b;
 }
 
+void PaginaCampi::AggiungiControllo(QWidget *controllo) { m_controlli.insert(controllo->objectName(), controllo); }
+
 void PaginaCampi::Prepara()
 {
     for (const costruzionevisita::CampoPagina &campo : m_campi)

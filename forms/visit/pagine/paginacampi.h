@@ -68,6 +68,8 @@ protected:
     template<class W> W *Campo(const QString &nome) const { return qobject_cast<W *>(controlloDiNome(nome)); }
     // A "Tutti No" button above the fields.
     QToolButton *TuttiNoInCima(const QString &nome);
+    // A field's control that the page lays out itself, shown and stored with the others.
+    void AggiungiControllo(QWidget *controllo);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
     // After the fields were shown, still within the showing: what follows from them and what

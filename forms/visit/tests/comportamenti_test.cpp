@@ -549,8 +549,6 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         {"emergency staff, last three characters",
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_No_Sve_No"),
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
-        {"SCA", casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_SI"),
-         casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_NO"), &TF_Visita::CtrlSCA},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);

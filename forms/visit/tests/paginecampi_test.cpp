@@ -118,13 +118,14 @@ TEST_F(PagineCampiTest, NightWorkAnsweredAllNoIsStoredAsNo)
         EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
 }
 
-// A yes/no pair holds one answer: a click on one box unticks its twin, on CECA's page and
-// COVID's alike, and the pair stores as the user left it; CECA's "Tutti No" answers all.
+// A yes/no pair holds one answer: a click on one box unticks its twin, on CECA's page,
+// COVID's and the audiological card's alike, and the pair stores as the user left it; CECA's "Tutti No" answers all.
 TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
 {
     auto f = ApriConModulo(u"TOS_ALZ, TOS_ETA, NOT_CEC"_qs, u"'N', 40, 'tosse'"_qs, u"VIS_CECA"_qs);
     auto *ceca = Controllo<PaginaCeca>(*f, u"TS_CECA"_qs);
     auto *covid = Controllo<PaginaCampi>(*f, u"TS_Covid"_qs);
+    auto *scheda = Controllo<PaginaCampi>(*f, u"TS_SchedaAudiologica"_qs);
     EXPECT_TRUE(Controllo<QCheckBox>(*ceca, u"MLChB_TOS_ALZ_No"_qs)->isChecked());
     EXPECT_EQ(Controllo<QLineEdit>(*ceca, u"MLE_TOS_ETA"_qs)->text(), u"40"_qs);
     EXPECT_EQ(Controllo<QPlainTextEdit>(*ceca, u"MLM_NOT_CEC"_qs)->toPlainText(), u"tosse"_qs);
@@ -134,7 +135,9 @@ TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
     };
     for (const Coppia &c : {Coppia{ceca, u"MLChB_TOS_ALZ_Si", u"MLChB_TOS_ALZ_No"},
                             Coppia{ceca, u"MlChB_ASM_MED_Si", u"MlChB_ASM_MED_No"},
-                            Coppia{covid, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"}}) {
+                            Coppia{covid, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"},
+                            Coppia{scheda, u"MLChB_EspFru_SI", u"MLChB_EspFru_NO"},
+                            Coppia{scheda, u"MlChB_EspAgo_SI", u"MlChB_EspAgo_NO"}}) {
         SCOPED_TRACE(QString::fromUtf16(c.si).toStdString());
         auto *si = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.si));
         auto *no = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.no));
