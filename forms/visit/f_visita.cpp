@@ -182,9 +182,6 @@ void TF_Visita::dispostaPerImpostazioni()
         ui.MLM_AnaPat->setMinimumHeight(350);
         ui.MLM_AnaFam->setMinimumHeight(350);
     }
-    const bool santaLivora = core::IsClienteMorvella();
-    for (QWidget *w : {ui.PSB_GeneraRefertoSantaLivora, ui.PSB_FdLSantaLivora, ui.PSB_ServiceAltriEsami})
-        w->setVisible(santaLivora);
     ui.Audiometria->Disponi(p);
 }
 

@@ -482,7 +482,6 @@ private:
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
     void assicuraRecordModuli();
-    void aggiornaGrigliaEsamiUrineSangue();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
     void RB_StatoVisitaChiusaClick();

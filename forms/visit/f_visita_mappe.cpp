@@ -13,6 +13,7 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
@@ -283,7 +284,7 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
     AggiornaGrigliaCancerogeni();
     aggiornaGriglieDellePagine();
-    aggiornaGrigliaEsamiUrineSangue();
+    ui.EsamiUrineSangue->Mostra(*m_liste);
 }
 
 void TF_Visita::mostraCurvaSpirometria()
@@ -317,29 +318,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
     ui.DiagnosiPrincipali->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
-}
-
-void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
-{
-    QTableWidget *g = ui.ASG_Esaus;
-    g->clearContents();
-    records::TRL_Vis_Esaus &esami = m_liste->EsamiUrineSangue();
-    std::vector<records::TR_Vis_Esaus *> righe;
-    for (int i = 0; i < esami.Conta(); ++i)
-        righe.push_back(esami.Elemento(i));
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const records::TR_Vis_Esaus *a, const records::TR_Vis_Esaus *b) { return a->GetPROG() < b->GetPROG(); });
-    g->setRowCount(std::max<int>(1, int(righe.size())));
-    for (int r = 0; r < int(righe.size()); ++r) {
-        records::TR_Vis_Esaus *e = righe[size_t(r)];
-        g->setItem(r, 0, new QTableWidgetItem(QString::number(e->GetPROG())));
-        core::TR_Esami_UrineSangue *voce = e->GetEsame();
-        auto *esame = new QTableWidgetItem(voce ? voce->GetDESCRIZ() : QString());
-        esame->setData(Qt::UserRole, e->GetCOD_ESAUS());
-        g->setItem(r, 1, esame);
-        g->setItem(r, 2, new QTableWidgetItem(e->GetRISULTATO()));
-        g->setItem(r, 3, new QTableWidgetItem(e->GetNOTE()));
-    }
 }
 
 void TF_Visita::AggiornaGrigliaCancerogeni()

@@ -455,7 +455,6 @@ void TF_Visita::collegaComportamentiPagine()
     collegaAudiometria();
     collegaEsameObiettivoNuovo();
     collegaDocumentiLaboratorio();
-    PreparaGrigliaVisita(ui.ASG_Esaus);
 
     // The paired boxes, by the page and the name they carry.
     for (QCheckBox *b : findChildren<QCheckBox *>()) {

@@ -11,6 +11,7 @@
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginaemail.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
@@ -233,6 +234,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = SchedaAudiologica = new PaginaSchedaAudiologica(PageControl1);
         else if (p.pagina == &TS_RadiazioniIonizzanti)
             *p.pagina = RadiazioniIonizzanti = new PaginaRadiazioniIonizzanti(PageControl1);
+        else if (p.pagina == &TS_EsamiUrineSangue)
+            *p.pagina = EsamiUrineSangue = new PaginaEsamiUrineSangue(PageControl1);
         else if (p.pagina == &TS_Documenti)
             *p.pagina = Documenti = new PaginaDocumenti(PageControl1);
         else if (p.pagina == &TS_Email)

@@ -39,6 +39,7 @@ class PaginaDatiVisita;
 class PaginaDisturbiNasali;
 class PaginaDocumenti;
 class PaginaEmail;
+class PaginaEsamiUrineSangue;
 class PaginaLavoroNotturno;
 class PaginaRadiazioniIonizzanti;
 class PaginaSchedaAudiologica;
@@ -80,6 +81,7 @@ struct Ui_F_Visita {
     PaginaEmail *Email;
     PaginaRadiazioniIonizzanti *RadiazioniIonizzanti;
     PaginaSchedaAudiologica *SchedaAudiologica;
+    PaginaEsamiUrineSangue *EsamiUrineSangue;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
@@ -192,9 +194,6 @@ struct Ui_F_Visita {
     QWidget *TS_Vestibolare1, *TS_Vestibolare2;
     QToolButton *I_SetDefVestibolare;
     QLabel *L_SetDefVestibolare;
-    // Blood and urine exams.
-    QTableWidget *ASG_Esaus;
-    QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
 
     // Command panel.
     QWidget *P_Gestione;
