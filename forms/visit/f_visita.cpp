@@ -112,7 +112,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaPunteggi();
     collegaVincoli();
     collegaScelte();
-    collegaAccertamentiIntegrativi();
     connect(ui.PageControl1, &QTabWidget::currentChanged, this, &TF_Visita::PageControl1Change);
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);

@@ -595,16 +595,8 @@ public:
 
     // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
     // one, written at once, not with the visit's save.
-    // ASG_AccInt from the stored links, at least one row; column 3 the exam visit's code.
+    // The page's grid from the stored links, as choosing the page does.
     void CaricaGrigliaAccertamentiIntegrativi();
-    // A new exam visit through the new-visit dialog, linked as it is created and opened in a
-    // window of its own; given up there with nothing stored, it is deleted with its link.
-    void SB_AddAccIntClick();
-    // The selected exam visit opened, unless another user holds it.
-    void SB_ModAccIntClick();
-    // After the question, the selected exam visit deleted with its link, unless another
-    // user holds it.
-    void SB_DelAccIntClick();
 
 protected:
     // The new-visit dialog on the visit's employee with the doctor and no preset date; true
@@ -616,14 +608,8 @@ protected:
     virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata);
 
 private:
-    // The further-exams page's grid and buttons.
+    // The further-exams page, on the windows above.
     void creaAccertamentiIntegrativi();
-    void collegaAccertamentiIntegrativi();
-    // The stored visit of the code in the visit's company (state 2); nullptr, a failed read
-    // told, when not found.
-    std::unique_ptr<records::TR_Visita> caricaVisitaAccertamento(int codice);
-    // Column 3 of the current row of ASG_AccInt as a number, 0 when none.
-    int codiceAccertamentoSelezionato() const;
 
 protected:
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which

@@ -5,6 +5,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginaaccertamentiintegrativi.h"
 #include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadativisita.h"
@@ -236,6 +237,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = RadiazioniIonizzanti = new PaginaRadiazioniIonizzanti(PageControl1);
         else if (p.pagina == &TS_EsamiUrineSangue)
             *p.pagina = EsamiUrineSangue = new PaginaEsamiUrineSangue(PageControl1);
+        else if (p.pagina == &TS_AccInt)
+            *p.pagina = AccertamentiIntegrativi = new PaginaAccertamentiIntegrativi(PageControl1);
         else if (p.pagina == &TS_Documenti)
             *p.pagina = Documenti = new PaginaDocumenti(PageControl1);
         else if (p.pagina == &TS_Email)

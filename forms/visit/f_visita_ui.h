@@ -32,6 +32,7 @@ class TML_RadioButton;
 namespace vorkan::forms {
 
 class IntestazioneVisita;
+class PaginaAccertamentiIntegrativi;
 class PaginaAudiometria;
 class PaginaCampi;
 class PaginaCeca;
@@ -82,6 +83,7 @@ struct Ui_F_Visita {
     PaginaRadiazioniIonizzanti *RadiazioniIonizzanti;
     PaginaSchedaAudiologica *SchedaAudiologica;
     PaginaEsamiUrineSangue *EsamiUrineSangue;
+    PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
@@ -211,9 +213,6 @@ struct Ui_F_Visita {
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
-    // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
-    QTableWidget *ASG_AccInt;
-    QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
     QTableWidget *ASG_Rischi, *ASG_Protezioni;
 
