@@ -236,8 +236,6 @@ public:
     // The paired boxes: checking one unchecks its twin, found by name (emergency staff
     // "_Si"/"_No" at the end); a twin that does not exist is skipped. Unchecking does nothing.
     void CtrlAGE(QCheckBox *casella);
-    // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
-    void ControllaCheckTappoCerume(QCheckBox *casella);
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);

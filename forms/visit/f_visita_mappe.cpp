@@ -217,11 +217,6 @@ void TF_Visita::mostraDatiVisita()
         dopoCampo(campo);
     }
     ui.DatiVisita->Mostra(*m_liste, v);
-    if (auto *fattura = controllo<QLabel>(u"L_EstremiFattura"_qs)) {
-        fattura->setVisible(!v.GetNUM_FAT().isEmpty());
-        if (fattura->isVisibleTo(fattura->parentWidget()))
-            fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
-    }
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
         mostraGruppo(GruppoCampi::Audio);

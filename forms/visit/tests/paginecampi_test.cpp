@@ -5,16 +5,20 @@
 #include "core/base/conversioni.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginaceca.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/moduliesame.h"
 #include "tests/support/controlli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -207,6 +211,46 @@ TEST_F(PagineCampiTest, TheRadiationJudgementShowsAndStoresItsLetter)
         EXPECT_EQ(r.ValoreColonna(u"IDONEITA"_qs).toString(), c.memorizzata);
         EXPECT_EQ(r.ValoreColonna(u"IRR_EXT_TIP"_qs).toString(), u"P"_qs);
     }
+}
+
+// The pages that lay their own controls out build the map fields they lack themselves, out of
+// any window: each field into the page's own box, the ear wax's boxes answering together on
+// the audiometry page.
+TEST(PagineConCampiMancanti, EachPageBuildsTheMapFieldsItLacks)
+{
+    QList<QToolButton *> pulsanti;
+    PaginaDatiVisita generale(nullptr, pulsanti);
+    PaginaAudiometria audiometria(nullptr);
+    PaginaTestDroghe droghe(nullptr);
+    const struct {
+        PaginaCampi *pagina;
+        const char *riquadro;
+        std::vector<const char16_t *> campi;
+    } casi[] = {
+        {&generale, "TS_DatiVisita_Campi", {u"MLChB_Fatturabile", u"MLCHB_NoScadenziario", u"MLE_DroLab"}},
+        {&audiometria, "TS_Audiometria_Campi", {u"MLRB_RaffreddoreSi", u"MLChB_TappoCerumeNo", u"MLM_AudioDiagnosi"}},
+        {&droghe, "TS_TD_TestRapido_Campi", {u"MLE_QtUrina", u"MLM_Dichiarazioni"}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.riquadro);
+        c.pagina->CostruisciCampiMancanti(*c.pagina);
+        auto *riquadro = Controllo<QWidget>(*c.pagina, QString::fromLatin1(c.riquadro));
+        for (const char16_t *nome : c.campi)
+            EXPECT_TRUE(riquadro->isAncestorOf(Controllo<QWidget>(*c.pagina, QString::fromUtf16(nome))))
+                << QString::fromUtf16(nome).toStdString();
+    }
+    // The invoice label, hidden until a billed visit shows.
+    EXPECT_TRUE(Controllo<QLabel>(generale, u"L_EstremiFattura"_qs)->isHidden());
+
+    auto *no = Controllo<QCheckBox>(audiometria, u"MLChB_TappoCerumeNo"_qs);
+    auto *dx = Controllo<QCheckBox>(audiometria, u"MLChB_TappoCerumeSiDx"_qs);
+    auto *sx = Controllo<QCheckBox>(audiometria, u"MLChB_TappoCerumeSiSx"_qs);
+    dx->click();
+    sx->click();
+    no->click();
+    EXPECT_FALSE(dx->isChecked() || sx->isChecked());
+    sx->click();
+    EXPECT_FALSE(no->isChecked());
 }
 
 } // namespace
