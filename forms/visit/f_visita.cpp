@@ -112,7 +112,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaPunteggi();
     collegaVincoli();
     collegaScelte();
-    collegaAccertamentiIntegrativi();
     connect(ui.PageControl1, &QTabWidget::currentChanged, this, &TF_Visita::PageControl1Change);
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);
@@ -182,9 +181,6 @@ void TF_Visita::dispostaPerImpostazioni()
         ui.MLM_AnaPat->setMinimumHeight(350);
         ui.MLM_AnaFam->setMinimumHeight(350);
     }
-    const bool santaLivora = core::IsClienteMorvella();
-    for (QWidget *w : {ui.PSB_GeneraRefertoSantaLivora, ui.PSB_FdLSantaLivora, ui.PSB_ServiceAltriEsami})
-        w->setVisible(santaLivora);
     ui.Audiometria->Disponi(p);
 }
 

@@ -163,9 +163,12 @@ QString Didascalia(const QString &nome)
 std::optional<ValoriFissi> ListaDi(records::ListaCampo lista)
 {
     switch (lista) {
-    case records::ListaCampo::SiNo: return ValoriFissi::SiNo;
-    case records::ListaCampo::Lati: return ValoriFissi::DisturbiNasali;
-    case records::ListaCampo::Nessuna: break;
+    case records::ListaCampo::SiNo:
+        return ValoriFissi::SiNo;
+    case records::ListaCampo::Lati:
+        return ValoriFissi::DisturbiNasali;
+    case records::ListaCampo::Nessuna:
+        break;
     }
     return std::nullopt;
 }
@@ -191,8 +194,10 @@ bool RegolaDiCaselle(RegolaCampo r)
     case RegolaCampo::CaselleLettere:
     case RegolaCampo::RadioSiNo:
     case RegolaCampo::Lato:
-    case RegolaCampo::UditoRiferito: return true;
-    default: return false;
+    case RegolaCampo::UditoRiferito:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -247,8 +252,7 @@ std::vector<CampoPagina> CampiDaControlli(std::vector<records::ControlloCampo> c
         if (!regola)
             continue;
         const QStringList nomi = records::NomiControlli(c);
-        campi.push_back({nomi, *regola,
-                         c.didascalia ? QString::fromUtf16(c.didascalia) : Didascalia(nomi.value(0)),
+        campi.push_back({nomi, *regola, c.didascalia ? QString::fromUtf16(c.didascalia) : Didascalia(nomi.value(0)),
                          ListaDi(c.lista)});
     }
     return campi;
@@ -311,6 +315,47 @@ QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<Cam
         form->addRow(etichetta, riga);
     }
     return fatti;
+}
+
+void CampiMancanti::Aggiungi(QWidget *pagina, const CampoVisita &campo)
+{
+    const bool daSola = !campo.controlli[1];
+    QHBoxLayout *riga = nullptr;
+    QWidget *contenitore = nullptr;
+    for (const char16_t *n : campo.controlli) {
+        if (!n)
+            continue;
+        const QString nome = QString::fromUtf16(n);
+        if (m_finestra.findChild<QWidget *>(nome))
+            continue;
+        if (!m_moduli.contains(pagina)) {
+            auto *box = new QWidget(pagina);
+            box->setObjectName(pagina->objectName() + u"_Campi"_qs);
+            auto *form = new QFormLayout(box);
+            if (auto *v = qobject_cast<QBoxLayout *>(pagina->layout()))
+                v->insertWidget(v->count() > 0 ? v->count() - 1 : 0, box);
+            else if (pagina->layout())
+                pagina->layout()->addWidget(box);
+            else
+                (new QVBoxLayout(pagina))->addWidget(box);
+            m_moduli.insert(pagina, form);
+        }
+        QFormLayout *form = m_moduli.value(pagina);
+        // The boxes of one row share a line, radio buttons one exclusive group.
+        if (!contenitore) {
+            contenitore = new QWidget(form->parentWidget());
+            // A row never grows past its controls: the page's free space stays below.
+            contenitore->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+            riga = new QHBoxLayout(contenitore);
+            riga->setContentsMargins(0, 0, 0, 0);
+            form->addRow(DidascaliaRiga(campo, nome), contenitore);
+        }
+        QWidget *w = NuovoControllo(nome, campo.regola, contenitore, daSola);
+        w->setObjectName(nome);
+        riga->addWidget(w);
+    }
+    if (riga)
+        riga->addStretch(1);
 }
 
 } // namespace vorkan::forms::costruzionevisita

@@ -12,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -180,6 +181,22 @@ std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo);
 // page's free space: a list takes the row's width, the other controls their own. The made
 // controls by name.
 QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<CampoPagina> &campi);
+
+// The controls of map rows that nothing in the window holds yet (some rows name a control of
+// another part: the header's, another page's), each row a labelled line of a form box of its
+// page ("<page>_Campi", put above the page's last item), the boxes of one row on one line.
+class CampiMancanti
+{
+public:
+    explicit CampiMancanti(const QWidget &finestra)
+        : m_finestra(finestra)
+    { }
+    void Aggiungi(QWidget *pagina, const CampoVisita &campo);
+
+private:
+    const QWidget &m_finestra;
+    QHash<QWidget *, QFormLayout *> m_moduli;
+};
 
 // The control of a map row's name and rule; `daSola`: the row's only box, which carries
 // the row's caption.

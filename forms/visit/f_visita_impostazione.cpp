@@ -10,6 +10,7 @@
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/menuvisitamedica.h"
+#include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -143,7 +144,7 @@ void TF_Visita::impostaVarianti()
         familiare->addWidget(ui.MLM_AnaFam, 1);
         m_tabulazioneDaRifare = true;
     }
-    ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
+    ui.Documenti->Imposta();
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
     for (QToolButton *b :
          {ui.SB_AddDesNoteIdo,

@@ -13,7 +13,10 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
@@ -86,6 +89,8 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Spirometria: return ui.Spirometria;
     case GruppoCampi::Ceca: return ui.Ceca;
     case GruppoCampi::Covid: return ui.Covid;
+    case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
+    case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
     default: return nullptr;
     }
 }
@@ -212,11 +217,6 @@ void TF_Visita::mostraDatiVisita()
         dopoCampo(campo);
     }
     ui.DatiVisita->Mostra(*m_liste, v);
-    if (auto *fattura = controllo<QLabel>(u"L_EstremiFattura"_qs)) {
-        fattura->setVisible(!v.GetNUM_FAT().isEmpty());
-        if (fattura->isVisibleTo(fattura->parentWidget()))
-            fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
-    }
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
         mostraGruppo(GruppoCampi::Audio);
@@ -279,7 +279,7 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
     AggiornaGrigliaCancerogeni();
     aggiornaGriglieDellePagine();
-    aggiornaGrigliaEsamiUrineSangue();
+    ui.EsamiUrineSangue->Mostra(*m_liste);
 }
 
 void TF_Visita::mostraCurvaSpirometria()
@@ -313,29 +313,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
     ui.DiagnosiPrincipali->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
-}
-
-void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
-{
-    QTableWidget *g = ui.ASG_Esaus;
-    g->clearContents();
-    records::TRL_Vis_Esaus &esami = m_liste->EsamiUrineSangue();
-    std::vector<records::TR_Vis_Esaus *> righe;
-    for (int i = 0; i < esami.Conta(); ++i)
-        righe.push_back(esami.Elemento(i));
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const records::TR_Vis_Esaus *a, const records::TR_Vis_Esaus *b) { return a->GetPROG() < b->GetPROG(); });
-    g->setRowCount(std::max<int>(1, int(righe.size())));
-    for (int r = 0; r < int(righe.size()); ++r) {
-        records::TR_Vis_Esaus *e = righe[size_t(r)];
-        g->setItem(r, 0, new QTableWidgetItem(QString::number(e->GetPROG())));
-        core::TR_Esami_UrineSangue *voce = e->GetEsame();
-        auto *esame = new QTableWidgetItem(voce ? voce->GetDESCRIZ() : QString());
-        esame->setData(Qt::UserRole, e->GetCOD_ESAUS());
-        g->setItem(r, 1, esame);
-        g->setItem(r, 2, new QTableWidgetItem(e->GetRISULTATO()));
-        g->setItem(r, 3, new QTableWidgetItem(e->GetNOTE()));
-    }
 }
 
 void TF_Visita::AggiornaGrigliaCancerogeni()

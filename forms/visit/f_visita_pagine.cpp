@@ -319,22 +319,6 @@ QString TF_Visita::PercorsoDatabaseDxLink() const
 
 void TF_Visita::CtrlAGE(QCheckBox *casella) { SpuntaGemella(this, casella, u"_Si"_qs, u"_No"_qs, true, true); }
 
-void TF_Visita::CtrlSCA(QCheckBox *casella) { SpuntaGemella(this, casella, u"_SI"_qs, u"_NO"_qs, true, true); }
-
-void TF_Visita::ControllaCheckTappoCerume(QCheckBox *casella)
-{
-    if (!casella || !casella->isChecked())
-        return;
-    const auto casellaDi = [this](const char16_t *nome) { return findChild<QCheckBox *>(QString::fromUtf16(nome)); };
-    if (casella->objectName() == u"MLChB_TappoCerumeNo"_qs) {
-        for (const char16_t *si : {u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
-            if (QCheckBox *b = casellaDi(si))
-                b->setChecked(false);
-    } else if (QCheckBox *no = casellaDi(u"MLChB_TappoCerumeNo")) {
-        no->setChecked(false);
-    }
-}
-
 void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
 {
     const bool muscolo = griglia == ui.ASG_SinMusSch;
@@ -457,23 +441,10 @@ void TF_Visita::collegaComportamentiPagine()
     collegaAudiometria();
     collegaEsameObiettivoNuovo();
     collegaDocumentiLaboratorio();
-    PreparaGrigliaVisita(ui.ASG_Esaus);
 
-    // The paired boxes, by the page and the name they carry.
-    for (QCheckBox *b : findChildren<QCheckBox *>()) {
-        const QString nome = b->objectName();
-        void (TF_Visita::*gestore)(QCheckBox *) = nullptr;
-        if (nome.startsWith(u"MLChB_TappoCerume"_qs))
-            gestore = &TF_Visita::ControllaCheckTappoCerume;
-        else if (ui.TS_CECA->isAncestorOf(b) || ui.TS_Covid->isAncestorOf(b))
-            continue; // the page's own pairs
-        else if (ui.TS_Quest_AGE->isAncestorOf(b))
-            gestore = &TF_Visita::CtrlAGE;
-        else if (nome.endsWith(u"_SI"_qs) || nome.endsWith(u"_NO"_qs))
-            gestore = &TF_Visita::CtrlSCA;
-        if (gestore)
-            connect(b, &QCheckBox::clicked, this, [this, b, gestore] { (this->*gestore)(b); });
-    }
+    // The emergency staff's paired boxes.
+    for (QCheckBox *b : ui.TS_Quest_AGE->findChildren<QCheckBox *>())
+        connect(b, &QCheckBox::clicked, this, [this, b] { CtrlAGE(b); });
 }
 
 } // namespace vorkan::forms

@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -33,12 +32,18 @@ class TML_RadioButton;
 namespace vorkan::forms {
 
 class IntestazioneVisita;
+class PaginaAccertamentiIntegrativi;
 class PaginaAudiometria;
 class PaginaCampi;
 class PaginaCeca;
 class PaginaDatiVisita;
 class PaginaDisturbiNasali;
+class PaginaDocumenti;
+class PaginaEmail;
+class PaginaEsamiUrineSangue;
 class PaginaLavoroNotturno;
+class PaginaRadiazioniIonizzanti;
+class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class SezioneAllergie;
@@ -73,6 +78,12 @@ struct Ui_F_Visita {
     PaginaSpirometria *Spirometria;
     PaginaCeca *Ceca;
     PaginaCampi *Covid;
+    PaginaDocumenti *Documenti;
+    PaginaEmail *Email;
+    PaginaRadiazioniIonizzanti *RadiazioniIonizzanti;
+    PaginaSchedaAudiologica *SchedaAudiologica;
+    PaginaEsamiUrineSangue *EsamiUrineSangue;
+    PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
@@ -185,11 +196,6 @@ struct Ui_F_Visita {
     QWidget *TS_Vestibolare1, *TS_Vestibolare2;
     QToolButton *I_SetDefVestibolare;
     QLabel *L_SetDefVestibolare;
-    // Blood and urine exams.
-    QTableWidget *ASG_Esaus;
-    QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
-    // Documents: the SMS button of the documents frame (f_visita_schede.cpp).
-    QPushButton *PSB_InvioSMS = nullptr;
 
     // Command panel.
     QWidget *P_Gestione;
@@ -207,9 +213,6 @@ struct Ui_F_Visita {
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
-    // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
-    QTableWidget *ASG_AccInt;
-    QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
     QTableWidget *ASG_Rischi, *ASG_Protezioni;
 

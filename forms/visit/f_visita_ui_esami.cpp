@@ -22,8 +22,6 @@ using namespace costruzionevisita;
 
 void Ui_F_Visita::creaAudiometriaSpirometria()
 {
-    new QVBoxLayout(TS_SchedaAudiologica);
-
     // Titmus or Visiotest.
     auto *v = new QVBoxLayout(TS_Titmus);
     L_Titmus = Etichetta(TS_Titmus, u"L_Titmus"_qs, u"Gestione Titmus"_qs);
@@ -188,24 +186,6 @@ void Ui_F_Visita::creaQuestionari()
     vest->addLayout(def);
     vest->addStretch(1);
     new QVBoxLayout(TS_Vestibolare2);
-
-    // Blood and urine exams: row number, exam (its code in the cell), result, notes.
-    v = new QVBoxLayout(TS_EsamiUrineSangue);
-    ASG_Esaus = Crea<QTableWidget>(TS_EsamiUrineSangue, u"ASG_Esaus"_qs);
-    ASG_Esaus->setColumnCount(4);
-    ASG_Esaus->setHorizontalHeaderLabels({u"N."_qs, u"Esame"_qs, u"Risultato"_qs, u"Note"_qs});
-    ASG_Esaus->horizontalHeader()->setStretchLastSection(true);
-    ASG_Esaus->verticalHeader()->hide();
-    v->addWidget(ASG_Esaus, 1);
-    auto *laboratorio = new QHBoxLayout;
-    PSB_FdLSantaLivora = Pulsante(TS_EsamiUrineSangue, u"PSB_FdLSantaLivora"_qs, u"Foglio di lavoro"_qs);
-    PSB_GeneraRefertoSantaLivora =
-        Pulsante(TS_EsamiUrineSangue, u"PSB_GeneraRefertoSantaLivora"_qs, u"Referto"_qs);
-    PSB_ServiceAltriEsami = Pulsante(TS_EsamiUrineSangue, u"PSB_ServiceAltriEsami"_qs, u"&Service/Altri Esami"_qs);
-    for (QToolButton *b : {PSB_FdLSantaLivora, PSB_GeneraRefertoSantaLivora, PSB_ServiceAltriEsami})
-        laboratorio->addWidget(b);
-    laboratorio->addStretch();
-    v->addLayout(laboratorio);
 }
 
 } // namespace vorkan::forms

@@ -549,8 +549,6 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         {"emergency staff, last three characters",
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_No_Sve_No"),
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
-        {"SCA", casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_SI"),
-         casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_NO"), &TF_Visita::CtrlSCA},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -570,21 +568,24 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
     f->CtrlAGE(sola);
     EXPECT_TRUE(sola->isChecked());
 
-    // Ear wax: "No" against both "Sì", which may both be checked.
-    QCheckBox *no = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeNo");
-    QCheckBox *dx = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeSiDx");
-    QCheckBox *sx = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeSiSx");
-    dx->setChecked(true);
-    sx->setChecked(true);
-    f->ControllaCheckTappoCerume(sx);
+    // Ear wax, on the audiometry page: "No" against both "Sì", which may both be ticked; a
+    // stored answer shown is left as it is.
+    auto *no = test::Controllo<QCheckBox>(*f, u"MLChB_TappoCerumeNo"_qs);
+    auto *dx = test::Controllo<QCheckBox>(*f, u"MLChB_TappoCerumeSiDx"_qs);
+    auto *sx = test::Controllo<QCheckBox>(*f, u"MLChB_TappoCerumeSiSx"_qs);
+    dx->click();
+    sx->click();
     EXPECT_TRUE(dx->isChecked());
-    no->setChecked(true);
-    f->ControllaCheckTappoCerume(no);
+    no->click();
     EXPECT_FALSE(dx->isChecked());
     EXPECT_FALSE(sx->isChecked());
-    dx->setChecked(true);
-    f->ControllaCheckTappoCerume(dx);
+    dx->click();
     EXPECT_FALSE(no->isChecked());
+    no->setChecked(true);
+    EXPECT_TRUE(dx->isChecked());
+    // Unticking changes nothing else.
+    no->click();
+    EXPECT_TRUE(dx->isChecked());
 }
 
 TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)
