@@ -14,6 +14,7 @@
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginacampi.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/percorsivisita.h"
@@ -169,10 +170,12 @@ void TF_Visita::dispostaPerImpostazioni()
 {
     const records::TR_Personalizzazioni &p = Impostazioni();
     if (p.GetAP_IN_ESO()) {
-        QWidget *pagina = p.GetNEW_ESA_OBB() ? ui.TS_EsameObiettivoNew : ui.TS_EsameObiettivo;
-        SpostaInPagina(ui.P_AltezzaPeso, pagina, 0);
-        if (p.GetNEW_ESA_OBB())
+        if (p.GetNEW_ESA_OBB()) {
+            SpostaInPagina(ui.P_AltezzaPeso, ui.TS_EsameObiettivoNew, 0);
             ui.P_AltezzaPeso->setMinimumHeight(40);
+        } else {
+            ui.EsameObiettivo->MettiMisureInAlto(ui.P_AltezzaPeso, false);
+        }
     }
     ui.SB_CheckListPatologieAP->setVisible(p.GetNEW_ESA_OBB());
     ui.SB_CheckListPatologiePA->setVisible(p.GetNEW_ESA_OBB());

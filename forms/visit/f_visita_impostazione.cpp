@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/percorsivisita.h"
@@ -120,13 +121,7 @@ void TF_Visita::impostaVarianti()
 {
     if (core::IsClienteOttavioBrenzi()) {
         // The measures head the objective exam, the pre-existing conditions right below them.
-        auto *layout = qobject_cast<QBoxLayout *>(ui.TS_EsameObiettivo->layout());
-        if (QLayout *vecchio = ui.P_AltezzaPeso->parentWidget()->layout())
-            vecchio->removeWidget(ui.P_AltezzaPeso);
-        ui.P_AltezzaPeso->setParent(ui.TS_EsameObiettivo);
-        layout->insertWidget(0, ui.P_AltezzaPeso);
-        layout->removeWidget(ui.FR_Normopatologie);
-        layout->insertWidget(1, ui.FR_Normopatologie, 1);
+        ui.EsameObiettivo->MettiMisureInAlto(ui.P_AltezzaPeso, true);
         // The family anamnesis has its own page.
         auto *familiare = qobject_cast<QBoxLayout *>(ui.TS_AnamnesiFamiliare->layout());
         auto *riga = new QHBoxLayout;
@@ -149,7 +144,7 @@ void TF_Visita::impostaVarianti()
          {ui.SB_AddDesNoteIdo,
           ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
           ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
-          ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
+          ui.SB_AddParto,     ui.SB_AddSviPsi,
           ui.SB_AddAttFis,        ui.SB_AddMangiatore,    ui.SB_AddDigestione, ui.SB_AddCaffe,     ui.SB_AddBevitore,
           ui.SB_AddFumatore,      ui.SB_AddAlvo,          ui.SB_AddGruppoSang, ui.SB_AddRH,        ui.SB_AddDiuresi,
           ui.SB_AddSonno,         ui.SB_AddUsoFarmaci,    ui.SB_AddAutonomia,  ui.SB_AddMenarca,   ui.SB_AddMenopausa,
@@ -158,12 +153,10 @@ void TF_Visita::impostaVarianti()
         b->setVisible(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
+    ui.EsameObiettivo->MostraNuoveVoci(nuoveVoci);
     ui.Spirometria->Imposta(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
-    for (QWidget *w : {static_cast<QWidget *>(ui.MLChB_InvariatoRispettoPrecedente),
-                       static_cast<QWidget *>(ui.MLChB_NullaDaSegnalare),
-                       static_cast<QWidget *>(ui.MLChB_ControlliPressoriMedicoCurante)})
-        w->setVisible(esaminiPeriodici);
+    ui.EsameObiettivo->MostraEsamiPeriodici(esaminiPeriodici);
     const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
     const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
     ui.DatiVisita->MostraEsitiAllegato3B(droghe, alcol);
@@ -281,11 +274,10 @@ core::Esito TF_Visita::riempiTabelle()
         {T::Gravidanza, {ui.MLCB_Gravidanza}},
         {T::UsoContraccettivi, {ui.MLCB_UsoContraccettivi}},
         {T::Autonomia, {ui.MLCB_Autonomia}},
-        {T::CondizioniGenerali, {ui.MLCB_CondizioniGenerali}},
-        {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
         {T::MansioneDroghe, {}},
     };
-    QList<int> tipi = IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella();
+    QList<int> tipi =
+        IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella() + SezioneEsameObiettivo::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
         tipi << int(l.tipo);
@@ -296,6 +288,7 @@ core::Esito TF_Visita::riempiTabelle()
     core::TRL_Tabelle voci(0, m_db);
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
+    ui.EsameObiettivo->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
@@ -317,6 +310,7 @@ core::Esito TF_Visita::riempiTabelle()
             c->setCurrentIndex(-1);
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
+    ui.EsameObiettivo->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
 
@@ -327,12 +321,8 @@ void TF_Visita::riempiValoriFissi()
         V lista;
         QList<QComboBox *> combo;
     };
-    TFR_Normopatologie *n = ui.FR_Normopatologie;
     const Fissi fissi[] = {
         {V::Donatore, {ui.MLCB_Donatore}},
-        {V::LatoNormopatologia,
-         {n->MLCB_Sindrome_Tunnel_Carpale, n->MLCB_Meniscectomia, n->MLCB_Lesioni_Cuffia_Rotatori, n->MLCB_Epicondilite,
-          n->MLCB_ParestesieAS, n->MLCB_ParestesieAI}},
         {V::IdoneitaLavoroNotturno, {ui.MLCB_IdoLavNot}},
         {V::AuditConsumo, {ui.MLCB_FrqCon}},
         {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},
