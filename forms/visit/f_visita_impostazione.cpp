@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/menuvisitamedica.h"
@@ -123,26 +124,14 @@ void TF_Visita::impostaVarianti()
         // The measures head the objective exam, the pre-existing conditions right below them.
         ui.EsameObiettivo->MettiMisureInAlto(ui.P_AltezzaPeso, true);
         // The family anamnesis has its own page.
-        auto *familiare = qobject_cast<QBoxLayout *>(ui.TS_AnamnesiFamiliare->layout());
-        auto *riga = new QHBoxLayout;
-        for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaFam), static_cast<QWidget *>(ui.SB_DefMsgAnamFam),
-                           static_cast<QWidget *>(ui.SB_AddAnaFam)}) {
-            w->parentWidget()->layout()->removeWidget(w);
-            w->setParent(ui.TS_AnamnesiFamiliare);
-            riga->addWidget(w);
-        }
-        riga->addStretch();
-        familiare->addLayout(riga);
-        ui.MLM_AnaFam->parentWidget()->layout()->removeWidget(ui.MLM_AnaFam);
-        ui.MLM_AnaFam->setParent(ui.TS_AnamnesiFamiliare);
-        familiare->addWidget(ui.MLM_AnaFam, 1);
+        ui.AnamnesiFamiliare->SuPaginaPropria();
         m_tabulazioneDaRifare = true;
     }
     ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
     for (QToolButton *b :
          {ui.SB_AddDesNoteIdo,
-          ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
+          ui.SpeedButton1,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
           ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
           ui.SB_AddParto,     ui.SB_AddSviPsi,
           ui.SB_AddAttFis,        ui.SB_AddMangiatore,    ui.SB_AddDigestione, ui.SB_AddCaffe,     ui.SB_AddBevitore,
@@ -154,6 +143,7 @@ void TF_Visita::impostaVarianti()
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
     ui.EsameObiettivo->MostraNuoveVoci(nuoveVoci);
+    ui.AnamnesiFamiliare->MostraNuoveVoci(nuoveVoci);
     ui.Spirometria->Imposta(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
     ui.EsameObiettivo->MostraEsamiPeriodici(esaminiPeriodici);

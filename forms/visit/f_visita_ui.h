@@ -42,6 +42,8 @@ class PaginaLavoroNotturno;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class SezioneAllergie;
+class SezioneAnamnesiFamiliare;
+class SezioneAnamnesiPatologica;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
@@ -97,6 +99,8 @@ struct Ui_F_Visita {
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     SezioneAllergie *Allergie;
     SezioneEsameObiettivo *EsameObiettivo;
+    SezioneAnamnesiFamiliare *AnamnesiFamiliare;
+    SezioneAnamnesiPatologica *AnamnesiPatologica;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
@@ -143,11 +147,8 @@ struct Ui_F_Visita {
     // Invalidity.
     QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
     core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
-    // Pathological and family anamnesis.
-    QLabel *L_AnaPat, *L_AnaFam;
-    core::TML_Memo *MLM_AnaPat, *MLM_AnaFam;
-    QToolButton *SB_DefMsgAnamPat, *SB_DefMsgAnamFam, *SB_AddAnaFam, *SB_CheckListPatologieAP,
-        *SB_CheckListPatologiePA;
+    // The current pathologies' check list.
+    QToolButton *SB_CheckListPatologiePA;
 
     // Titmus or Visiotest.
     QLabel *L_Titmus;

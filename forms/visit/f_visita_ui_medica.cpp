@@ -5,6 +5,8 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/pagine/sezioneallergie.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
+#include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
@@ -84,6 +86,10 @@ void Ui_F_Visita::creaVisitaMedica()
     ProgrammaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
     DiagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
     EsameObiettivo = sezione(TS_EsameObiettivo, new SezioneEsameObiettivo(TS_EsameObiettivo));
+    // The family anamnesis sits beside the pathological one unless the practice gives it its page.
+    AnamnesiFamiliare = sezione(TS_AnamnesiFamiliare, new SezioneAnamnesiFamiliare(TS_AnamnesiFamiliare));
+    AnamnesiPatologica =
+        sezione(TS_AnaPat_AnaFam, new SezioneAnamnesiPatologica(TS_AnaPat_AnaFam, AnamnesiFamiliare));
 }
 
 QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
@@ -210,31 +216,6 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     v->addWidget(P_ParAttAnamInt, 1);
 
     new QVBoxLayout(TS_EsameObiettivoNew);
-
-    // Pathological and family anamnesis.
-    p = TS_AnaPat_AnaFam;
-    v = new QVBoxLayout(p);
-    g = new QGridLayout;
-    v->addLayout(g, 1);
-    L_AnaPat = Etichetta(p, u"L_AnaPat"_qs, u"Anamnesi patologica remota"_qs);
-    MLM_AnaPat = Crea<core::TML_Memo>(p, u"MLM_AnaPat"_qs);
-    SB_DefMsgAnamPat = Pulsante(p, u"SB_DefMsgAnamPat"_qs, u"..."_qs);
-    SB_CheckListPatologieAP = Pulsante(p, u"SB_CheckListPatologieAP"_qs, u"Patologie"_qs);
-    L_AnaFam = Etichetta(p, u"L_AnaFam"_qs, u"Anamnesi familiare"_qs);
-    MLM_AnaFam = Crea<core::TML_Memo>(p, u"MLM_AnaFam"_qs);
-    SB_DefMsgAnamFam = Pulsante(p, u"SB_DefMsgAnamFam"_qs, u"..."_qs);
-    SB_AddAnaFam = PulsanteNuovaVoce(p, u"SB_AddAnaFam"_qs);
-    g->addWidget(L_AnaPat, 0, 0);
-    g->addWidget(SB_DefMsgAnamPat, 0, 1);
-    g->addWidget(SB_CheckListPatologieAP, 0, 2);
-    g->addWidget(MLM_AnaPat, 1, 0, 1, 3);
-    g->addWidget(L_AnaFam, 0, 3);
-    g->addWidget(SB_DefMsgAnamFam, 0, 4);
-    g->addWidget(SB_AddAnaFam, 0, 5);
-    g->addWidget(MLM_AnaFam, 1, 3, 1, 3);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(3, 1);
-    new QVBoxLayout(TS_AnamnesiFamiliare);
 }
 
 void Ui_F_Visita::creaAnamnesiPersonale()

@@ -177,14 +177,9 @@ void SezioneEsameObiettivo::ImpostaPredefiniti(int condizioniGenerali, int strut
 void SezioneEsameObiettivo::MettiMisureInAlto(QWidget *misure, bool normopatologieSubito)
 {
     auto *v = static_cast<QBoxLayout *>(layout());
-    if (QLayout *vecchio = misure->parentWidget() ? misure->parentWidget()->layout() : nullptr)
-        vecchio->removeWidget(misure);
-    misure->setParent(this);
-    v->insertWidget(0, misure);
-    if (normopatologieSubito) {
-        v->removeWidget(FR_Normopatologie);
-        v->insertWidget(1, FR_Normopatologie, 1);
-    }
+    SpostaInLayout(misure, v, 0);
+    if (normopatologieSubito)
+        SpostaInLayout(FR_Normopatologie, v, 1, 1);
 }
 
 void SezioneEsameObiettivo::Controlla()
