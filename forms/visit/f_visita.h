@@ -60,11 +60,6 @@ namespace vorkan::forms {
 
 class PaginaCampi;
 
-// A findings memo's text with the line togli removed and the line aggiungi added last
-// (when not empty and absent): whole lines compared trimmed, blank lines dropped, the
-// memo's own line end kept.
-QString RigheMemoApparato(const QString &testo, const QString &togli, const QString &aggiungi);
-
 class TF_Visita : public FinestraRecord
 {
     Q_OBJECT
@@ -203,22 +198,14 @@ public:
     // The smoking-matrix verdicts of PunteggioDipendenzaMW and PunteggioMotivazioneMW.
     void AggiornaGradoDipendenza();
     void AggiornaMotivazioneSmettere();
-    // Each findings memo of the frame red when its trimmed text is not empty and differs
-    // from the trimmed normal finding of its apparatus, white otherwise.
+    // Each findings memo of the objective exam red when its trimmed text is not empty and
+    // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
     // The same for the memos of the new objective-exam page (MLM_CardiovascolareNew ...).
     void ControllaEsameObiettivoNew();
     // "Imp.default Normo" of the new page: after the question, each memo takes its body
     // system's normal finding, painted white.
     void I_SetDefNormoNewClick();
-    // The memo line of a side combo: its hint, a blank and its text; empty without a text.
-    static QString ComponiValoreMembro(const QComboBox *lista);
-    // For a medical visit only: in the memo the line vecchio is removed (whole lines, never
-    // part of one) and nuovo added as the last line when not empty and absent; blank lines
-    // are dropped and the objective exam recoloured. The check-box form adds or removes the
-    // box's hint.
-    void AggiornaMemoApparato(core::TML_Memo *memo, const QString &nuovo, const QString &vecchio);
-    void AggiornaMemoApparato(const QCheckBox *casella, core::TML_Memo *memo);
     // An empty memo takes the text; otherwise modo 1 replaces it, modo 2 appends a line
     // break and the text, any other mode leaves it.
     static void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
@@ -635,19 +622,15 @@ private:
     // The sub-page of a menu code (the objective exam by NEW_ESA_OBB).
     QWidget *sottopaginaMenu(int codice) const;
     void mostraErrore(const core::Esito &esito);
-    // The page behaviours' connections, and the line each side combo last wrote.
+    // The page behaviours' connections.
     void collegaComportamentiPagine();
     void collegaEsameObiettivoNuovo();
     // The memo of the new objective-exam page of a body system; nullptr when the page has none.
     QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
     // The practice's normal finding of the body system; empty when none is stored.
     QString RepertoNormale(int gruppo) const;
-    // Red when the memo holds other than the body system's normal finding, else white.
-    void ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo);
-    void listaNormopatologiaCambiata(QComboBox *lista);
     void collegaAudiometria();
     void collegaDocumentiLaboratorio();
-    QHash<const QComboBox *, QString> m_righeNormopatologie;
     // The classification values last written into the result value.
     ClassiAudiometria m_memoriaAudio;
 

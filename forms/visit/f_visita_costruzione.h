@@ -122,6 +122,16 @@ inline void MostraCombo(QComboBox *combo, bool visibile)
         combo->setCurrentIndex(-1);
 }
 
+// Moves a panel out of the layout holding it into the box layout of another widget, at that
+// place and with that stretch.
+inline void SpostaInLayout(QWidget *pannello, QBoxLayout *layout, int posizione, int stretch = 0)
+{
+    if (QLayout *vecchio = pannello->parentWidget() ? pannello->parentWidget()->layout() : nullptr)
+        vecchio->removeWidget(pannello);
+    pannello->setParent(layout->parentWidget());
+    layout->insertWidget(posizione, pannello, stretch);
+}
+
 // Puts the new control right after its neighbour, in the box or grid row holding it.
 inline void AccantoA(QWidget *vicino, QWidget *nuovo)
 {

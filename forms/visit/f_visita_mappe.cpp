@@ -18,6 +18,7 @@
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -243,9 +244,7 @@ void TF_Visita::mostraDatiVisita()
             descrizione->setVisible(ui.MLCB_DisEle->currentData().toInt() == 1);
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
-            ui.MLChB_InvariatoRispettoPrecedente->setChecked(true);
-            ui.MLChB_NullaDaSegnalare->setChecked(true);
-            ui.MLChB_ControlliPressoriMedicoCurante->setChecked(false);
+            ui.EsameObiettivo->RisposteUsuali();
             for (const char16_t *nome : {u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLChB_AccSanAlcol",
                                          u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", u"MLChB_EsaIntEseguiti"})
                 if (auto *b = controllo<QAbstractButton>(QString::fromUtf16(nome)))

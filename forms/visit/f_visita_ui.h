@@ -47,15 +47,17 @@ class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class SezioneAllergie;
+class SezioneAnamnesiFamiliare;
+class SezioneAnamnesiPatologica;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
+class SezioneEsameObiettivo;
 class SezioneInfortuni;
 class SezioneProgrammaSorveglianza;
 class SezioneMalattieProfessionali;
 class SezioneSostanzeStupefacenti;
 class SezioneSottorecord;
 class SezioneVaccinazioni;
-class TFR_Normopatologie;
 
 struct Ui_F_Visita {
     // The header, a frame of its own that keeps its controls.
@@ -107,6 +109,9 @@ struct Ui_F_Visita {
     SezioneProgrammaSorveglianza *ProgrammaSorveglianza;
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     SezioneAllergie *Allergie;
+    SezioneEsameObiettivo *EsameObiettivo;
+    SezioneAnamnesiFamiliare *AnamnesiFamiliare;
+    SezioneAnamnesiPatologica *AnamnesiPatologica;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
@@ -153,17 +158,8 @@ struct Ui_F_Visita {
     // Invalidity.
     QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
     core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
-    // Objective exam.
-    core::TML_ComboBox *MLCB_CondizioniGenerali, *MLCB_StrutturaScheletrica;
-    QToolButton *SB_AddCondGen, *SB_AddStrSch;
-    core::TML_CheckBox *MLChB_InvariatoRispettoPrecedente, *MLChB_NullaDaSegnalare,
-        *MLChB_ControlliPressoriMedicoCurante;
-    TFR_Normopatologie *FR_Normopatologie;
-    // Pathological and family anamnesis.
-    QLabel *L_AnaPat, *L_AnaFam;
-    core::TML_Memo *MLM_AnaPat, *MLM_AnaFam;
-    QToolButton *SB_DefMsgAnamPat, *SB_DefMsgAnamFam, *SB_AddAnaFam, *SB_CheckListPatologieAP,
-        *SB_CheckListPatologiePA;
+    // The current pathologies' check list.
+    QToolButton *SB_CheckListPatologiePA;
 
     // Titmus or Visiotest.
     QLabel *L_Titmus;
