@@ -179,8 +179,6 @@ void InstallaComponenti()
     instruments::RegistraStampaTitmus(&stampaTitmus);
     static documents::SelettoreDocumentiFinestra selettoreDocumenti;
     core::RegistraSelettoreDocumenti(&selettoreDocumenti);
-    static documents::StampeDocumentoProgramma stampe;
-    documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
     static documents::StampaSopralluogoDispatcher stampaSopralluogo;

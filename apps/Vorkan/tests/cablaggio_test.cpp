@@ -156,7 +156,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
-        {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"UfficioDocumenti"_qs, [] { return core::GetUfficioDocumenti() != nullptr; }},
         {u"GriglieUfficio"_qs, [] { return core::GetGriglieUfficio() != nullptr; }},
