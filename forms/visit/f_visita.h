@@ -308,14 +308,6 @@ public:
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
-    // The assessment boxes enable their fitness boxes (and the days); unticked, these are
-    // unticked and the days "0". Each fitness box, ticked, unticks its opposite.
-    void MLChB_AccSanToxClick();
-    void MLChB_AccSanAlcolClick();
-    void MLChB_IdoToxClick();
-    void MLChB_NonIdoToxClick();
-    void MLChB_IdoAlcolClick();
-    void MLChB_NonIdoAlcolClick();
     // The detail field shown only for "Sì", emptied whenever hidden.
     void MLCB_DisEleChange();
     void MLCB_UsoDrogheChange();
@@ -403,10 +395,6 @@ private:
     QPointer<QLineEdit> m_campoScelta;
     QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
-    // The fitness boxes (and the days, when given) enabled by their assessment box.
-    void abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
-                         const char16_t *giorni);
-    void escludiCasella(const char16_t *casella, const char16_t *altra);
     void mostraDettaglioSi(const QComboBox *lista, const char16_t *dettaglio);
     void aggiornaIndiceMassa();
     QString m_risultatoRicordato;

@@ -185,6 +185,8 @@ template<class R> std::vector<CampoPagina> CampiDellaTabella()
 // The map rows of a group, in the map's order, captioned as the map captions them: the
 // page of a module without a field table.
 std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo);
+// The same for the map rows of one table of the visit, whatever their group.
+std::vector<CampoPagina> CampiDellaTabellaVisita(std::u16string_view tabella);
 
 // The fields in their order, one labelled row each of a form ("<page>_Campi") above the
 // page's free space: a list takes the row's width, the other controls their own. The made

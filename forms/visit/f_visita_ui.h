@@ -47,6 +47,7 @@ class SezioneAnamnesiPatologica;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
+class SezioneIdoneitaAlcolDroghe;
 class SezioneInfortuni;
 class SezioneProgrammaSorveglianza;
 class SezioneMalattieProfessionali;
@@ -101,6 +102,7 @@ struct Ui_F_Visita {
     SezioneEsameObiettivo *EsameObiettivo;
     SezioneAnamnesiFamiliare *AnamnesiFamiliare;
     SezioneAnamnesiPatologica *AnamnesiPatologica;
+    SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;

@@ -50,8 +50,6 @@ void TF_Visita::creaControlliMappe()
         }
         if (tabella == u"VIS_ANAM_PER")
             return ui.TS_VisAnamnesiPersonale;
-        if (tabella == u"VIS_TOX_ALC")
-            return ui.TS_IdoAlcolDroghe;
         return ui.TS_VisMedGenerale;
     };
     QHash<QWidget *, QFormLayout *> moduli;
