@@ -203,11 +203,6 @@ public:
     // Each findings memo of the objective exam red when its trimmed text is not empty and
     // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
-    // The same for the memos of the new objective-exam page (MLM_CardiovascolareNew ...).
-    void ControllaEsameObiettivoNew();
-    // "Imp.default Normo" of the new page: after the question, each memo takes its body
-    // system's normal finding, painted white.
-    void I_SetDefNormoNewClick();
     // An empty memo takes the text; otherwise modo 1 replaces it, modo 2 appends a line
     // break and the text, any other mode leaves it.
     static void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
@@ -343,8 +338,6 @@ public:
     void I_DefAnaPerClick();
     // The usual findings of the toxicology visit.
     void I_ImpDefVisTocsClick();
-    // Empties the eleven memos of the new examination page.
-    void I_DelNormoClick();
     // An add button: a new entry of its field's code table through the editor, stored at
     // once; confirmed, it reaches the field by the button's way (the combo refilled with the
     // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
@@ -644,9 +637,6 @@ private:
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections.
     void collegaComportamentiPagine();
-    void collegaEsameObiettivoNuovo();
-    // The memo of the new objective-exam page of a body system; nullptr when the page has none.
-    QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
     // The practice's normal finding of the body system; empty when none is stored.
     QString RepertoNormale(int gruppo) const;
     void collegaAudiometria();

@@ -47,6 +47,7 @@ class SezioneAnamnesiPatologica;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
+class SezioneEsameObiettivoNuovo;
 class SezioneIdoneitaAlcolDroghe;
 class SezioneInfortuni;
 class SezioneProgrammaSorveglianza;
@@ -100,6 +101,7 @@ struct Ui_F_Visita {
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     SezioneAllergie *Allergie;
     SezioneEsameObiettivo *EsameObiettivo;
+    SezioneEsameObiettivoNuovo *EsameObiettivoNuovo;
     SezioneAnamnesiFamiliare *AnamnesiFamiliare;
     SezioneAnamnesiPatologica *AnamnesiPatologica;
     SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe;

@@ -28,7 +28,6 @@ void TF_Visita::creaControlliMappe()
         const std::u16string_view tabella(c.tabella);
         switch (c.gruppo) {
         case GruppoCampi::Generale: return ui.TS_DatiVisita;
-        case GruppoCampi::EsameObiettivoNuovo: return ui.TS_EsameObiettivoNew;
         case GruppoCampi::Audit: return ui.TS_Audit;
         case GruppoCampi::EsitiAll3b: return ui.TS_DatiVisita;
         case GruppoCampi::RadiazioniIonizzanti: return ui.TS_RadiazioniIonizzanti;

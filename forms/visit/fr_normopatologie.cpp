@@ -129,6 +129,14 @@ void ColoraReperto(QPlainTextEdit *memo, const QString &normale)
     memo->setPalette(p);
 }
 
+bool ConfermaRepertiPredefiniti()
+{
+    return core::MostraMessaggio(u"Continuando verranno impostate le descrizione di default della Normopatologie.\r\n"
+                                 u"Sei sicuro di voler continuare?"_qs,
+                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+        == core::mbSi;
+}
+
 std::span<const GruppoNormopatologie> GruppiNormopatologie() { return kGruppiNormo; }
 
 std::span<const CondizioneNormopatologia> CondizioniNormopatologie() { return kCondizioniNormo; }
@@ -231,10 +239,7 @@ void TFR_Normopatologie::I_DelNormoClick()
 
 void TFR_Normopatologie::I_SetDefNormoClick()
 {
-    if (core::MostraMessaggio(u"Continuando verranno impostate le descrizione di default della Normopatologie.\r\n"
-                              u"Sei sicuro di voler continuare?"_qs,
-                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-        != core::mbSi)
+    if (!ConfermaRepertiPredefiniti())
         return;
     records::TRL_Normopatologie predefiniti(m_db);
     const bool letti = predefiniti.CaricaTutti({}, false);

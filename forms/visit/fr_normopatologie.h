@@ -57,6 +57,8 @@ QString PredefinitoNormopatologia(const records::TR_Normopatologie &predefiniti,
 // A findings memo red when it holds something other than its normal finding, white otherwise
 // (blanks around either do not count).
 void ColoraReperto(QPlainTextEdit *memo, const QString &normale);
+// The question before the normal findings replace the memos; true for "Sì".
+bool ConfermaRepertiPredefiniti();
 
 class TFR_Normopatologie : public QWidget
 {

@@ -12,9 +12,7 @@ SezioneIdoneitaAlcolDroghe::SezioneIdoneitaAlcolDroghe(QWidget *parent)
 {
     const QHash<QString, QWidget *> campi = costruzionevisita::CostruisciCampi(
         this, costruzionevisita::CampiDellaTabellaVisita(u"VIS_TOX_ALC"));
-    // The form keeps the page's name, as the window's other map-built forms.
-    if (auto *modulo = findChild<QWidget *>(u"_Campi"_qs, Qt::FindDirectChildrenOnly))
-        modulo->setObjectName(parent->objectName() + u"_Campi"_qs);
+    costruzionevisita::NominaModuloCampi(this, parent);
     const auto casella = [&campi](const char16_t *nome) {
         return qobject_cast<QAbstractButton *>(campi.value(QString::fromUtf16(nome)));
     };
