@@ -221,8 +221,6 @@ core::TML_Memo *TFR_Normopatologie::Memo(int indice) const { return m_memo.value
 
 QWidget *TFR_Normopatologie::Condizione(int indice) const { return m_condizioni.value(indice); }
 
-QList<QWidget *> TFR_Normopatologie::Controlli() const { return m_condizioni; }
-
 void TFR_Normopatologie::SoloCondizioni()
 {
     I_SetDefNormo->hide();

@@ -72,8 +72,6 @@ public:
     core::TML_GroupBox *Gruppo(int indice) const;
     core::TML_Memo *Memo(int indice) const;
     QWidget *Condizione(int indice) const;
-    // Every check box and combo of the conditions, in the table's order.
-    QList<QWidget *> Controlli() const;
     // The conditions alone, as a filter shows them: no memos, no defaults, no "Altro".
     void SoloCondizioni();
 
