@@ -52,6 +52,8 @@ class SezioneAnamnesiPatologica;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
+class SezioneEsameObiettivoNuovo;
+class SezioneIdoneitaAlcolDroghe;
 class SezioneInfortuni;
 class SezioneProgrammaSorveglianza;
 class SezioneMalattieProfessionali;
@@ -110,8 +112,10 @@ struct Ui_F_Visita {
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     SezioneAllergie *Allergie;
     SezioneEsameObiettivo *EsameObiettivo;
+    SezioneEsameObiettivoNuovo *EsameObiettivoNuovo;
     SezioneAnamnesiFamiliare *AnamnesiFamiliare;
     SezioneAnamnesiPatologica *AnamnesiPatologica;
+    SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;

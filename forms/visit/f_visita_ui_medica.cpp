@@ -10,6 +10,8 @@
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
+#include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
@@ -86,10 +88,12 @@ void Ui_F_Visita::creaVisitaMedica()
     ProgrammaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
     DiagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
     EsameObiettivo = sezione(TS_EsameObiettivo, new SezioneEsameObiettivo(TS_EsameObiettivo));
+    EsameObiettivoNuovo = sezione(TS_EsameObiettivoNew, new SezioneEsameObiettivoNuovo(TS_EsameObiettivoNew));
     // The family anamnesis sits beside the pathological one unless the practice gives it its page.
     AnamnesiFamiliare = sezione(TS_AnamnesiFamiliare, new SezioneAnamnesiFamiliare(TS_AnamnesiFamiliare));
     AnamnesiPatologica =
         sezione(TS_AnaPat_AnaFam, new SezioneAnamnesiPatologica(TS_AnaPat_AnaFam, AnamnesiFamiliare));
+    IdoneitaAlcolDroghe = sezione(TS_IdoAlcolDroghe, new SezioneIdoneitaAlcolDroghe(TS_IdoAlcolDroghe));
 }
 
 QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
@@ -215,7 +219,6 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     pa->addWidget(MLM_AnaInt, 1, 4, 1, 4);
     v->addWidget(P_ParAttAnamInt, 1);
 
-    new QVBoxLayout(TS_EsameObiettivoNew);
 }
 
 void Ui_F_Visita::creaAnamnesiPersonale()

@@ -87,25 +87,6 @@ template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
 
 void TF_Visita::collegaVincoli()
 {
-    const auto clic = [this](const char16_t *nome, void (TF_Visita::*gestore)(), bool allaSpunta) {
-        if (auto *b = controlloVincolo<QAbstractButton>(nome))
-            connect(b, allaSpunta ? &QAbstractButton::toggled : &QAbstractButton::clicked, this,
-                    [this, gestore] { (this->*gestore)(); });
-    };
-    // The assessment boxes follow their value, shown or clicked; the fitness boxes the user.
-    clic(u"MLChB_AccSanTox", &TF_Visita::MLChB_AccSanToxClick, true);
-    clic(u"MLChB_AccSanAlcol", &TF_Visita::MLChB_AccSanAlcolClick, true);
-    clic(u"MLChB_IdoTox", &TF_Visita::MLChB_IdoToxClick, false);
-    clic(u"MLChB_NonIdoTox", &TF_Visita::MLChB_NonIdoToxClick, false);
-    clic(u"MLChB_IdoAlcol", &TF_Visita::MLChB_IdoAlcolClick, false);
-    clic(u"MLChB_NonIdoAlcol", &TF_Visita::MLChB_NonIdoAlcolClick, false);
-    for (const char16_t *nome :
-         {u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"})
-        if (auto *w = controlloVincolo<QWidget>(nome))
-            w->setEnabled(false);
-    if (auto *giorni = controlloVincolo<QWidget>(u"MLE_GgNonIdoTox"))
-        giorni->hide();
-
     // The user's choices; the showing calls the handlers it needs itself.
     connect(ui.MLCB_DisEle, &QComboBox::activated, this, &TF_Visita::MLCB_DisEleChange);
     connect(ui.MLCB_UsoDroghe, &QComboBox::activated, this, &TF_Visita::MLCB_UsoDrogheChange);
@@ -143,59 +124,6 @@ void TF_Visita::collegaVincoli()
     if (auto *e = controlloVincolo<QLineEdit>(CampoVirgola))
         core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
 }
-
-// ---------------------------------------------------------------- alcohol and drugs
-
-void TF_Visita::abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
-                                const char16_t *giorni)
-{
-    auto *casella = controlloVincolo<QAbstractButton>(accertamento);
-    if (!casella)
-        return;
-    const bool attivo = casella->isChecked();
-    for (const char16_t *nome : {idoneo, nonIdoneo})
-        if (auto *b = controlloVincolo<QAbstractButton>(nome)) {
-            b->setEnabled(attivo);
-            if (!attivo)
-                b->setChecked(false);
-        }
-    if (auto *campo = giorni ? controlloVincolo<QLineEdit>(giorni) : nullptr) {
-        campo->setEnabled(attivo);
-        if (!attivo)
-            campo->setText(u"0"_qs);
-    }
-}
-
-void TF_Visita::MLChB_AccSanToxClick()
-{
-    abilitaIdoneita(u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox");
-}
-
-void TF_Visita::MLChB_AccSanAlcolClick()
-{
-    abilitaIdoneita(u"MLChB_AccSanAlcol", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", nullptr);
-}
-
-void TF_Visita::escludiCasella(const char16_t *casella, const char16_t *altra)
-{
-    auto *b = controlloVincolo<QAbstractButton>(casella);
-    if (!b || !b->isChecked())
-        return;
-    if (auto *a = controlloVincolo<QAbstractButton>(altra))
-        a->setChecked(false);
-}
-
-void TF_Visita::MLChB_IdoToxClick()
-{
-    escludiCasella(u"MLChB_IdoTox", u"MLChB_NonIdoTox");
-    auto *b = controlloVincolo<QAbstractButton>(u"MLChB_IdoTox");
-    if (auto *giorni = controlloVincolo<QLineEdit>(u"MLE_GgNonIdoTox"); giorni && b && b->isChecked())
-        giorni->setText(u"0"_qs);
-}
-
-void TF_Visita::MLChB_NonIdoToxClick() { escludiCasella(u"MLChB_NonIdoTox", u"MLChB_IdoTox"); }
-void TF_Visita::MLChB_IdoAlcolClick() { escludiCasella(u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"); }
-void TF_Visita::MLChB_NonIdoAlcolClick() { escludiCasella(u"MLChB_NonIdoAlcol", u"MLChB_IdoAlcol"); }
 
 // ---------------------------------------------------------------- dependent fields
 
