@@ -10,6 +10,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
 #include <QAbstractButton>
@@ -146,20 +147,15 @@ void TF_Visita::MLCB_UsoDrogheChange() { mostraDettaglioSi(ui.MLCB_UsoDroghe, u"
 void TF_Visita::MLCB_TipoVisitaChange()
 {
     const int tipo = ui.Panel3->TipoVisita();
-    const bool preventiva = tipo == 1;
     const bool periodica = tipo == 2;
     const bool straordinaria = tipo == 3;
     ui.Panel3->AggiornaMotivi(m_moduli.visitaMedica);
     const bool intercorrente = periodica || straordinaria;
     for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaInt), static_cast<QWidget *>(ui.MLM_AnaInt),
                        static_cast<QWidget *>(ui.SB_CopiaAnaIntInAnaPat), static_cast<QWidget *>(ui.SB_AnaInt),
-                       static_cast<QWidget *>(ui.SB_AddAnaInt), controlloVincolo<QWidget>(u"L_Periodo"),
-                       controlloVincolo<QWidget>(u"MLE_Periodo")})
-        if (w)
-            w->setVisible(intercorrente);
-    for (const char16_t *nome : {u"MLChB_EsposizioniPrecedentiRI", u"MLM_EsposizioniPrecedenti"})
-        if (auto *w = controlloVincolo<QWidget>(nome))
-            w->setVisible(preventiva);
+                       static_cast<QWidget *>(ui.SB_AddAnaInt)})
+        w->setVisible(intercorrente);
+    ui.RadiazioniIonizzanti->MostraPerTipoVisita(tipo);
     MLCB_MotivoVisitaChange();
 }
 
