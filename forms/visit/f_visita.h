@@ -59,13 +59,6 @@ class TRL_Normopatologie;
 namespace vorkan::forms {
 
 class PaginaCampi;
-class TFR_DocumentiDipendente;
-class TFR_EmailInviate;
-
-// A findings memo's text with the line togli removed and the line aggiungi added last
-// (when not empty and absent): whole lines compared trimmed, blank lines dropped, the
-// memo's own line end kept.
-QString RigheMemoApparato(const QString &testo, const QString &togli, const QString &aggiungi);
 
 class TF_Visita : public FinestraRecord
 {
@@ -205,22 +198,9 @@ public:
     // The smoking-matrix verdicts of PunteggioDipendenzaMW and PunteggioMotivazioneMW.
     void AggiornaGradoDipendenza();
     void AggiornaMotivazioneSmettere();
-    // Each findings memo of the frame red when its trimmed text is not empty and differs
-    // from the trimmed normal finding of its apparatus, white otherwise.
+    // Each findings memo of the objective exam red when its trimmed text is not empty and
+    // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
-    // The same for the memos of the new objective-exam page (MLM_CardiovascolareNew ...).
-    void ControllaEsameObiettivoNew();
-    // "Imp.default Normo" of the new page: after the question, each memo takes its body
-    // system's normal finding, painted white.
-    void I_SetDefNormoNewClick();
-    // The memo line of a side combo: its hint, a blank and its text; empty without a text.
-    static QString ComponiValoreMembro(const QComboBox *lista);
-    // For a medical visit only: in the memo the line vecchio is removed (whole lines, never
-    // part of one) and nuovo added as the last line when not empty and absent; blank lines
-    // are dropped and the objective exam recoloured. The check-box form adds or removes the
-    // box's hint.
-    void AggiornaMemoApparato(core::TML_Memo *memo, const QString &nuovo, const QString &vecchio);
-    void AggiornaMemoApparato(const QCheckBox *casella, core::TML_Memo *memo);
     // An empty memo takes the text; otherwise modo 1 replaces it, modo 2 appends a line
     // break and the text, any other mode leaves it.
     static void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
@@ -235,11 +215,6 @@ public:
     [[nodiscard]] static bool GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
-    // The audiological card's paired boxes: checking one unchecks its twin, found by name
-    // ("_SI"/"_NO" at the end); a twin that does not exist is skipped. Unchecking does nothing.
-    void CtrlSCA(QCheckBox *casella);
-    // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
-    void ControllaCheckTappoCerume(QCheckBox *casella);
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
@@ -318,14 +293,6 @@ public:
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
-    // The assessment boxes enable their fitness boxes (and the days); unticked, these are
-    // unticked and the days "0". Each fitness box, ticked, unticks its opposite.
-    void MLChB_AccSanToxClick();
-    void MLChB_AccSanAlcolClick();
-    void MLChB_IdoToxClick();
-    void MLChB_NonIdoToxClick();
-    void MLChB_IdoAlcolClick();
-    void MLChB_NonIdoAlcolClick();
     // The detail field shown only for "Sì", emptied whenever hidden.
     void MLCB_DisEleChange();
     void MLCB_UsoDrogheChange();
@@ -345,8 +312,6 @@ public:
     void MLE_PesoExit();
     // The review date: the visit date plus the days, when above 0.
     void MLE_GGIdoExit();
-    // A ticked box of the audiological card unticks the answers it excludes.
-    void SchedaAudiologicaClick(QCheckBox *casella);
     // The legend of the body-mass-index classes beside its button.
     void SB_IMCClick();
 
@@ -361,8 +326,6 @@ public:
     void I_DefAnaPerClick();
     // The usual findings of the toxicology visit.
     void I_ImpDefVisTocsClick();
-    // Empties the eleven memos of the new examination page.
-    void I_DelNormoClick();
     // An add button: a new entry of its field's code table through the editor, stored at
     // once; confirmed, it reaches the field by the button's way (the combo refilled with the
     // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
@@ -413,10 +376,6 @@ private:
     QPointer<QLineEdit> m_campoScelta;
     QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
-    // The fitness boxes (and the days, when given) enabled by their assessment box.
-    void abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
-                         const char16_t *giorni);
-    void escludiCasella(const char16_t *casella, const char16_t *altra);
     void mostraDettaglioSi(const QComboBox *lista, const char16_t *dettaglio);
     void aggiornaIndiceMassa();
     QString m_risultatoRicordato;
@@ -485,7 +444,6 @@ private:
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
     void assicuraRecordModuli();
-    void aggiornaGrigliaEsamiUrineSangue();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
     void RB_StatoVisitaChiusaClick();
@@ -590,34 +548,17 @@ protected:
     // The module's window on the record (the entry of its window); true when confirmed.
     virtual bool FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato);
 
-public:
-    // "Upload": the document named by the terminal-server exchange's "ultimofile.xml" moved
-    // into its owner's folder (CaricaUltimoFile, with its checks), the grid listed again.
-    void PSB_UploadFileClick();
-    // The documents and e-mail pages: the employee window's frames on the visit's employee.
-    TFR_DocumentiDipendente *SchedaDocumenti() const { return m_schedaDocumenti; }
-    TFR_EmailInviate *SchedaEmail() const { return m_schedaEmail; }
-
 private:
     void collegaModuliVisita();
+    // The documents and e-mail pages on the visit's employee.
     void creaSchedeDocumenti();
-    TFR_DocumentiDipendente *m_schedaDocumenti = nullptr;
-    TFR_EmailInviate *m_schedaEmail = nullptr;
 
 public:
 
     // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
     // one, written at once, not with the visit's save.
-    // ASG_AccInt from the stored links, at least one row; column 3 the exam visit's code.
+    // The page's grid from the stored links, as choosing the page does.
     void CaricaGrigliaAccertamentiIntegrativi();
-    // A new exam visit through the new-visit dialog, linked as it is created and opened in a
-    // window of its own; given up there with nothing stored, it is deleted with its link.
-    void SB_AddAccIntClick();
-    // The selected exam visit opened, unless another user holds it.
-    void SB_ModAccIntClick();
-    // After the question, the selected exam visit deleted with its link, unless another
-    // user holds it.
-    void SB_DelAccIntClick();
 
 protected:
     // The new-visit dialog on the visit's employee with the doctor and no preset date; true
@@ -629,14 +570,8 @@ protected:
     virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata);
 
 private:
-    // The further-exams page's grid and buttons.
+    // The further-exams page, on the windows above.
     void creaAccertamentiIntegrativi();
-    void collegaAccertamentiIntegrativi();
-    // The stored visit of the code in the visit's company (state 2); nullptr, a failed read
-    // told, when not found.
-    std::unique_ptr<records::TR_Visita> caricaVisitaAccertamento(int codice);
-    // Column 3 of the current row of ASG_AccInt as a number, 0 when none.
-    int codiceAccertamentoSelezionato() const;
 
 protected:
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which
@@ -664,19 +599,12 @@ private:
     // The sub-page of a menu code (the objective exam by NEW_ESA_OBB).
     QWidget *sottopaginaMenu(int codice) const;
     void mostraErrore(const core::Esito &esito);
-    // The page behaviours' connections, and the line each side combo last wrote.
+    // The page behaviours' connections.
     void collegaComportamentiPagine();
-    void collegaEsameObiettivoNuovo();
-    // The memo of the new objective-exam page of a body system; nullptr when the page has none.
-    QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
     // The practice's normal finding of the body system; empty when none is stored.
     QString RepertoNormale(int gruppo) const;
-    // Red when the memo holds other than the body system's normal finding, else white.
-    void ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo);
-    void listaNormopatologiaCambiata(QComboBox *lista);
     void collegaAudiometria();
     void collegaDocumentiLaboratorio();
-    QHash<const QComboBox *, QString> m_righeNormopatologie;
     // The classification values last written into the result value.
     ClassiAudiometria m_memoriaAudio;
 

@@ -6,6 +6,7 @@
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -185,7 +186,7 @@ void TF_Visita::ALV_MenuVisMedLeftClickCell()
     // The objective exam is checked as it comes into view.
     if (codice == 10) {
         if (pagina == ui.TS_EsameObiettivoNew)
-            ControllaEsameObiettivoNew();
+            ui.EsameObiettivoNuovo->Controlla();
         else
             ControllaEsameObiettivo();
     }

@@ -13,9 +13,14 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -89,6 +94,8 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Covid: return ui.Covid;
     case GruppoCampi::QuestionarioAGE: return ui.QuestionarioAGE;
     case GruppoCampi::Vestibolare: return ui.Vestibolare;
+    case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
+    case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
     default: return nullptr;
     }
 }
@@ -215,11 +222,6 @@ void TF_Visita::mostraDatiVisita()
         dopoCampo(campo);
     }
     ui.DatiVisita->Mostra(*m_liste, v);
-    if (auto *fattura = controllo<QLabel>(u"L_EstremiFattura"_qs)) {
-        fattura->setVisible(!v.GetNUM_FAT().isEmpty());
-        if (fattura->isVisibleTo(fattura->parentWidget()))
-            fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
-    }
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
         mostraGruppo(GruppoCampi::Audio);
@@ -246,15 +248,10 @@ void TF_Visita::mostraDatiVisita()
             descrizione->setVisible(ui.MLCB_DisEle->currentData().toInt() == 1);
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
-            ui.MLChB_InvariatoRispettoPrecedente->setChecked(true);
-            ui.MLChB_NullaDaSegnalare->setChecked(true);
-            ui.MLChB_ControlliPressoriMedicoCurante->setChecked(false);
-            for (const char16_t *nome : {u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLChB_AccSanAlcol",
-                                         u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", u"MLChB_EsaIntEseguiti"})
-                if (auto *b = controllo<QAbstractButton>(QString::fromUtf16(nome)))
-                    b->setChecked(false);
-            if (auto *giorni = controllo<QLineEdit>(u"MLE_GgNonIdoTox"_qs))
-                giorni->setText(u"0"_qs);
+            ui.EsameObiettivo->RisposteUsuali();
+            ui.IdoneitaAlcolDroghe->RisposteUsuali();
+            if (auto *eseguiti = controllo<QAbstractButton>(u"MLChB_EsaIntEseguiti"_qs))
+                eseguiti->setChecked(false);
             if (auto *esami = controllo<core::TML_Memo>(u"M_EsaIntRic"_qs))
                 esami->clear();
             if (auto *scadenza = controllo<core::TML_DTEdit>(u"MLDT_DataEsaIntScad"_qs))
@@ -282,7 +279,7 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
     AggiornaGrigliaCancerogeni();
     aggiornaGriglieDellePagine();
-    aggiornaGrigliaEsamiUrineSangue();
+    ui.EsamiUrineSangue->Mostra(*m_liste);
 }
 
 void TF_Visita::mostraCurvaSpirometria()
@@ -316,29 +313,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
     ui.DiagnosiPrincipali->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
-}
-
-void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
-{
-    QTableWidget *g = ui.ASG_Esaus;
-    g->clearContents();
-    records::TRL_Vis_Esaus &esami = m_liste->EsamiUrineSangue();
-    std::vector<records::TR_Vis_Esaus *> righe;
-    for (int i = 0; i < esami.Conta(); ++i)
-        righe.push_back(esami.Elemento(i));
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const records::TR_Vis_Esaus *a, const records::TR_Vis_Esaus *b) { return a->GetPROG() < b->GetPROG(); });
-    g->setRowCount(std::max<int>(1, int(righe.size())));
-    for (int r = 0; r < int(righe.size()); ++r) {
-        records::TR_Vis_Esaus *e = righe[size_t(r)];
-        g->setItem(r, 0, new QTableWidgetItem(QString::number(e->GetPROG())));
-        core::TR_Esami_UrineSangue *voce = e->GetEsame();
-        auto *esame = new QTableWidgetItem(voce ? voce->GetDESCRIZ() : QString());
-        esame->setData(Qt::UserRole, e->GetCOD_ESAUS());
-        g->setItem(r, 1, esame);
-        g->setItem(r, 2, new QTableWidgetItem(e->GetRISULTATO()));
-        g->setItem(r, 3, new QTableWidgetItem(e->GetNOTE()));
-    }
 }
 
 void TF_Visita::AggiornaGrigliaCancerogeni()

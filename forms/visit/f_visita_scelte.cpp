@@ -7,6 +7,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
 #include "records/company/predefiniti.h"
@@ -69,34 +70,14 @@ const SceltaCampo SceltePulsanti[] = {
 };
 static_assert(std::size(SceltePulsanti) == 30);
 
-// The boxes that carry no pathology but recolour the examination memos when clicked.
+// The boxes of other pages that carry no pathology but recolour the examination memos when
+// clicked (the objective exam's own do so by themselves).
 constexpr const char16_t *CaselleRicolorazione[] = {
-    u"MLChB_InvariatoRispettoPrecedente", u"MLChB_NullaDaSegnalare", u"MLChB_ControlliPressoriMedicoCurante",
-    u"MLChB_Fatturabile",                 u"MLCHB_NoScadenziario",   u"MLCHB_ConsideraAllegato3B",
+    u"MLChB_Fatturabile",
+    u"MLCHB_NoScadenziario",
+    u"MLCHB_ConsideraAllegato3B",
 };
 
-// The memos of the new examination page that "Pulisci Normo" empties, in order.
-constexpr const char16_t *MemoEsameNuovo[] = {
-    u"MLM_CardiovascolareNew", u"MLM_RespiratorioNew",   u"MLM_OsteoMuscolareNew",   u"MLM_UrogenitaleNew",
-    u"MLM_EndocrinoNew",       u"MLM_AltroNew",          u"MLM_VisivoNew",           u"MLM_UditivoNew",
-    u"MLM_CuteAnnessiNew",     u"MLM_SistemaNervosoNew", u"MLM_Organi_IpocondriaciNew",
-};
-
-// A small command of a page with its caption beside it, at the page's end.
-QToolButton *ComandoPagina(QWidget *pagina, const QString &nome, const QString &testo, const QString &didascalia)
-{
-    QToolButton *b = Pulsante(pagina, nome, testo);
-    b->setToolTip(didascalia);
-    auto *riga = new QHBoxLayout;
-    riga->addWidget(b);
-    riga->addWidget(new QLabel(didascalia, pagina));
-    riga->addStretch(1);
-    auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
-    if (!l)
-        l = new QVBoxLayout(pagina);
-    l->insertLayout(0, riga);
-    return b;
-}
 
 } // namespace
 
@@ -145,14 +126,6 @@ void TF_Visita::collegaScelte()
         connect(pulsante, &QToolButton::clicked, this, [this, pulsante] { SceltaValoreClick(pulsante); });
     }
 
-    // The pathology boxes of the examination frame write their hint into their memo.
-    TFR_Normopatologie *frame = ui.FR_Normopatologie;
-    const auto condizioni = CondizioniNormopatologie();
-    for (int i = 0; i < int(condizioni.size()); ++i)
-        if (auto *casella = qobject_cast<QCheckBox *>(frame->Condizione(i)))
-            if (core::TML_Memo *memo = frame->Memo(condizioni[i].gruppo))
-                connect(casella, &QCheckBox::clicked, this,
-                        [this, casella, memo] { AggiornaMemoApparato(casella, memo); });
     for (const char16_t *nome : CaselleRicolorazione)
         if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
             connect(casella, &QCheckBox::clicked, this, [this] {
@@ -167,9 +140,6 @@ void TF_Visita::collegaScelte()
     b = ComandoPagina(ui.TS_TD_VisitaMedica, u"I_ImpDefVisTocs"_qs, u"Default"_qs,
                       u"Imposta le voci di default della Visita Tossicologica"_qs);
     connect(b, &QToolButton::clicked, this, &TF_Visita::I_ImpDefVisTocsClick);
-    b = ComandoPagina(ui.TS_EsameObiettivoNew, u"I_DelNormo"_qs, u"Pulisci Normo"_qs,
-                      u"Pulisci i campi delle normopatologie"_qs);
-    connect(b, &QToolButton::clicked, this, &TF_Visita::I_DelNormoClick);
 
     collegaVociTabella();
     collegaPredefiniti();
@@ -236,7 +206,6 @@ void TF_Visita::I_DefAnaPerClick()
     }
     const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
     const std::pair<QComboBox *, int> codici[] = {
-        {ui.MLCB_CondizioniGenerali, d.GetCON_GEN()}, {ui.MLCB_StrutturaScheletrica, d.GetSTR_SCH()},
         {ui.MLCB_Parto, d.GetPARTO()},               {ui.MLCB_SvilPsicoFis, d.GetSVI_PSI()},
         {ui.MLCB_AttFis, d.GetATT_FIS()},            {ui.MLCB_Mangiatore, d.GetFOR_MAN()},
         {ui.MLCB_Digestione, d.GetDIGEST()},         {ui.MLCB_Caffe, d.GetCAFFE()},
@@ -252,6 +221,7 @@ void TF_Visita::I_DefAnaPerClick()
         {ui.MLCB_Donatore, d.GetAVIS() == 1 ? 1 : d.GetAVIS() == 2 ? 0 : 2},
         {ui.MLCB_UsoDroghe, d.GetUSO_DRO()},
     };
+    ui.EsameObiettivo->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
     for (const auto &[lista, codice] : codici)
         lista->setCurrentIndex(core::CercaOggettoCombo(lista, codice));
     core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
@@ -269,13 +239,6 @@ void TF_Visita::I_ImpDefVisTocsClick()
                              static_cast<QComboBox *>(ui.MLCB_OriSpazioTemporale),
                              static_cast<QComboBox *>(ui.MLCB_Sensorio)})
         lista->setCurrentIndex(core::CercaOggettoCombo(lista, 1));
-}
-
-void TF_Visita::I_DelNormoClick()
-{
-    for (const char16_t *nome : MemoEsameNuovo)
-        if (auto *memo = ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(nome)))
-            memo->clear();
 }
 
 } // namespace vorkan::forms

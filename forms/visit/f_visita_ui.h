@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -33,25 +32,35 @@ class TML_RadioButton;
 namespace vorkan::forms {
 
 class IntestazioneVisita;
+class PaginaAccertamentiIntegrativi;
 class PaginaAudiometria;
 class PaginaCampi;
 class PaginaCeca;
 class PaginaDatiVisita;
 class PaginaDisturbiNasali;
+class PaginaDocumenti;
+class PaginaEmail;
+class PaginaEsamiUrineSangue;
 class PaginaLavoroNotturno;
+class PaginaRadiazioniIonizzanti;
+class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaVestibolare;
 class SezioneAllergie;
+class SezioneAnamnesiFamiliare;
+class SezioneAnamnesiPatologica;
 class SezioneAnamnesiLavorativa;
 class SezioneDiagnosiPrincipali;
+class SezioneEsameObiettivo;
+class SezioneEsameObiettivoNuovo;
+class SezioneIdoneitaAlcolDroghe;
 class SezioneInfortuni;
 class SezioneProgrammaSorveglianza;
 class SezioneMalattieProfessionali;
 class SezioneSostanzeStupefacenti;
 class SezioneSottorecord;
 class SezioneVaccinazioni;
-class TFR_Normopatologie;
 
 struct Ui_F_Visita {
     // The header, a frame of its own that keeps its controls.
@@ -76,6 +85,12 @@ struct Ui_F_Visita {
     PaginaCampi *Covid;
     PaginaCampi *QuestionarioAGE;
     PaginaVestibolare *Vestibolare;
+    PaginaDocumenti *Documenti;
+    PaginaEmail *Email;
+    PaginaRadiazioniIonizzanti *RadiazioniIonizzanti;
+    PaginaSchedaAudiologica *SchedaAudiologica;
+    PaginaEsamiUrineSangue *EsamiUrineSangue;
+    PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
@@ -99,6 +114,11 @@ struct Ui_F_Visita {
     SezioneProgrammaSorveglianza *ProgrammaSorveglianza;
     SezioneDiagnosiPrincipali *DiagnosiPrincipali;
     SezioneAllergie *Allergie;
+    SezioneEsameObiettivo *EsameObiettivo;
+    SezioneEsameObiettivoNuovo *EsameObiettivoNuovo;
+    SezioneAnamnesiFamiliare *AnamnesiFamiliare;
+    SezioneAnamnesiPatologica *AnamnesiPatologica;
+    SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe;
     QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
@@ -145,17 +165,8 @@ struct Ui_F_Visita {
     // Invalidity.
     QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
     core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
-    // Objective exam.
-    core::TML_ComboBox *MLCB_CondizioniGenerali, *MLCB_StrutturaScheletrica;
-    QToolButton *SB_AddCondGen, *SB_AddStrSch;
-    core::TML_CheckBox *MLChB_InvariatoRispettoPrecedente, *MLChB_NullaDaSegnalare,
-        *MLChB_ControlliPressoriMedicoCurante;
-    TFR_Normopatologie *FR_Normopatologie;
-    // Pathological and family anamnesis.
-    QLabel *L_AnaPat, *L_AnaFam;
-    core::TML_Memo *MLM_AnaPat, *MLM_AnaFam;
-    QToolButton *SB_DefMsgAnamPat, *SB_DefMsgAnamFam, *SB_AddAnaFam, *SB_CheckListPatologieAP,
-        *SB_CheckListPatologiePA;
+    // The current pathologies' check list.
+    QToolButton *SB_CheckListPatologiePA;
 
     // Titmus or Visiotest.
     QLabel *L_Titmus;
@@ -183,12 +194,6 @@ struct Ui_F_Visita {
     // The module windows' buttons.
     QToolButton *I_Rachide, *I_GesArtiSuperiori, *I_QueAppMusSch;
     QLabel *L_Rachide, *L_GesArtiSuperiori, *L_QueAppMusSch;
-    // Vestibular exam.
-    // Blood and urine exams.
-    QTableWidget *ASG_Esaus;
-    QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
-    // Documents: the SMS button of the documents frame (f_visita_schede.cpp).
-    QPushButton *PSB_InvioSMS = nullptr;
 
     // Command panel.
     QWidget *P_Gestione;
@@ -206,9 +211,6 @@ struct Ui_F_Visita {
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
-    // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
-    QTableWidget *ASG_AccInt;
-    QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
     QTableWidget *ASG_Rischi, *ASG_Protezioni;
 

@@ -3,11 +3,15 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
-#include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/pagine/sezioneallergie.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
+#include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
+#include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
@@ -83,6 +87,13 @@ void Ui_F_Visita::creaVisitaMedica()
     AnamnesiLavorativa = sezione(TS_AnamnesiLavorativa, new SezioneAnamnesiLavorativa(TS_AnamnesiLavorativa));
     ProgrammaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
     DiagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
+    EsameObiettivo = sezione(TS_EsameObiettivo, new SezioneEsameObiettivo(TS_EsameObiettivo));
+    EsameObiettivoNuovo = sezione(TS_EsameObiettivoNew, new SezioneEsameObiettivoNuovo(TS_EsameObiettivoNew));
+    // The family anamnesis sits beside the pathological one unless the practice gives it its page.
+    AnamnesiFamiliare = sezione(TS_AnamnesiFamiliare, new SezioneAnamnesiFamiliare(TS_AnamnesiFamiliare));
+    AnamnesiPatologica =
+        sezione(TS_AnaPat_AnaFam, new SezioneAnamnesiPatologica(TS_AnaPat_AnaFam, AnamnesiFamiliare));
+    IdoneitaAlcolDroghe = sezione(TS_IdoAlcolDroghe, new SezioneIdoneitaAlcolDroghe(TS_IdoAlcolDroghe));
 }
 
 QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
@@ -208,62 +219,6 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     pa->addWidget(MLM_AnaInt, 1, 4, 1, 4);
     v->addWidget(P_ParAttAnamInt, 1);
 
-    // Objective exam: the general conditions, the three examination boxes and the
-    // pre-existing conditions.
-    p = TS_EsameObiettivo;
-    v = new QVBoxLayout(p);
-    g = new QGridLayout;
-    v->addLayout(g);
-    MLCB_CondizioniGenerali = Crea<core::TML_ComboBox>(p, u"MLCB_CondizioniGenerali"_qs);
-    SB_AddCondGen = PulsanteNuovaVoce(p, u"SB_AddCondGen"_qs);
-    Riga(g, Etichetta(p, u"L_CondizioniGenerali"_qs, u"Condizioni generali"_qs), MLCB_CondizioniGenerali,
-         SB_AddCondGen);
-    MLCB_StrutturaScheletrica = Crea<core::TML_ComboBox>(p, u"MLCB_StrutturaScheletrica"_qs);
-    SB_AddStrSch = PulsanteNuovaVoce(p, u"SB_AddStrSch"_qs);
-    Riga(g, Etichetta(p, u"L_StrutturaScheletrica"_qs, u"Struttura scheletrica"_qs), MLCB_StrutturaScheletrica,
-         SB_AddStrSch);
-    g->setColumnStretch(1, 1);
-    auto *controlli = new QHBoxLayout;
-    MLChB_InvariatoRispettoPrecedente = new core::TML_CheckBox(u"Invariato rispetto precedente"_qs, p);
-    MLChB_InvariatoRispettoPrecedente->setObjectName(u"MLChB_InvariatoRispettoPrecedente"_qs);
-    MLChB_NullaDaSegnalare = new core::TML_CheckBox(u"Nulla da segnalare al controllo odierno"_qs, p);
-    MLChB_NullaDaSegnalare->setObjectName(u"MLChB_NullaDaSegnalare"_qs);
-    MLChB_ControlliPressoriMedicoCurante = new core::TML_CheckBox(u"Controlli pressori dal Medico curante"_qs, p);
-    MLChB_ControlliPressoriMedicoCurante->setObjectName(u"MLChB_ControlliPressoriMedicoCurante"_qs);
-    for (QWidget *w : {static_cast<QWidget *>(MLChB_InvariatoRispettoPrecedente),
-                       static_cast<QWidget *>(MLChB_NullaDaSegnalare),
-                       static_cast<QWidget *>(MLChB_ControlliPressoriMedicoCurante)})
-        controlli->addWidget(w);
-    controlli->addStretch();
-    v->addLayout(controlli);
-    FR_Normopatologie = new TFR_Normopatologie(p);
-    v->addWidget(FR_Normopatologie, 1);
-    new QVBoxLayout(TS_EsameObiettivoNew);
-
-    // Pathological and family anamnesis.
-    p = TS_AnaPat_AnaFam;
-    v = new QVBoxLayout(p);
-    g = new QGridLayout;
-    v->addLayout(g, 1);
-    L_AnaPat = Etichetta(p, u"L_AnaPat"_qs, u"Anamnesi patologica remota"_qs);
-    MLM_AnaPat = Crea<core::TML_Memo>(p, u"MLM_AnaPat"_qs);
-    SB_DefMsgAnamPat = Pulsante(p, u"SB_DefMsgAnamPat"_qs, u"..."_qs);
-    SB_CheckListPatologieAP = Pulsante(p, u"SB_CheckListPatologieAP"_qs, u"Patologie"_qs);
-    L_AnaFam = Etichetta(p, u"L_AnaFam"_qs, u"Anamnesi familiare"_qs);
-    MLM_AnaFam = Crea<core::TML_Memo>(p, u"MLM_AnaFam"_qs);
-    SB_DefMsgAnamFam = Pulsante(p, u"SB_DefMsgAnamFam"_qs, u"..."_qs);
-    SB_AddAnaFam = PulsanteNuovaVoce(p, u"SB_AddAnaFam"_qs);
-    g->addWidget(L_AnaPat, 0, 0);
-    g->addWidget(SB_DefMsgAnamPat, 0, 1);
-    g->addWidget(SB_CheckListPatologieAP, 0, 2);
-    g->addWidget(MLM_AnaPat, 1, 0, 1, 3);
-    g->addWidget(L_AnaFam, 0, 3);
-    g->addWidget(SB_DefMsgAnamFam, 0, 4);
-    g->addWidget(SB_AddAnaFam, 0, 5);
-    g->addWidget(MLM_AnaFam, 1, 3, 1, 3);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(3, 1);
-    new QVBoxLayout(TS_AnamnesiFamiliare);
 }
 
 void Ui_F_Visita::creaAnamnesiPersonale()

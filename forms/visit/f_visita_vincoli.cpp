@@ -10,6 +10,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
 #include <QAbstractButton>
@@ -55,35 +56,6 @@ bool MotivoConAltroMotivo(const QString &testo)
     return false;
 }
 
-// The audiological card's boxes that a ticked box unticks; reduced hearing on the right and
-// on the left may go together, "normale" goes alone.
-struct EsclusioneScheda {
-    const char16_t *casella;
-    std::array<const char16_t *, 2> esclude;
-};
-const EsclusioneScheda EsclusioniSchedaAudiologica[] = {
-    {u"MLChB_SotDov_DX", {u"MLChB_SotDov_SX", u"MLChB_SotDov_NR"}},
-    {u"MLChB_SotDov_SX", {u"MLChB_SotDov_DX", u"MLChB_SotDov_NR"}},
-    {u"MLChB_SotDov_NR", {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX"}},
-    {u"MLChB_UsaIns_Mai", {u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem"}},
-    {u"MLChB_UsaIns_Sal", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sem"}},
-    {u"MLChB_UsaIns_Sem", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal"}},
-    {u"MLChB_UsaCuf_Mai", {u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem"}},
-    {u"MLChB_UsaCuf_Sal", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sem"}},
-    {u"MLChB_UsaCuf_Sem", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal"}},
-    {u"MLChB_SelUdi_Nor", {u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx"}},
-    {u"MLChB_SelUdi_RidDx", {u"MLChB_SelUdi_Nor", nullptr}},
-    {u"MLChB_SelUdi_RidSx", {u"MLChB_SelUdi_Nor", nullptr}},
-    {u"MlChB_CalIns_Len", {u"MlChB_CalIns_Bru", nullptr}},
-    {u"MlChB_CalIns_Bru", {u"MlChB_CalIns_Len", nullptr}},
-    {u"MLChB_RonSub_Mai", {u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem"}},
-    {u"MLChB_RonSub_Sal", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sem"}},
-    {u"MLChB_RonSub_Sem", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal"}},
-    {u"MLChB_RonQua_FinLav", {u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav"}},
-    {u"MLChB_RonQua_DurLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_SenLav"}},
-    {u"MLChB_RonQua_SenLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav"}},
-};
-
 // The fields that take whole numbers only, and the one that takes a comma too.
 constexpr const char16_t *CampiInteri[] = {
     u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno", u"MLE_UnitaAlcoliche", u"MLE_InvCiv", u"MLE_InvINAIL",
@@ -116,25 +88,6 @@ template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
 
 void TF_Visita::collegaVincoli()
 {
-    const auto clic = [this](const char16_t *nome, void (TF_Visita::*gestore)(), bool allaSpunta) {
-        if (auto *b = controlloVincolo<QAbstractButton>(nome))
-            connect(b, allaSpunta ? &QAbstractButton::toggled : &QAbstractButton::clicked, this,
-                    [this, gestore] { (this->*gestore)(); });
-    };
-    // The assessment boxes follow their value, shown or clicked; the fitness boxes the user.
-    clic(u"MLChB_AccSanTox", &TF_Visita::MLChB_AccSanToxClick, true);
-    clic(u"MLChB_AccSanAlcol", &TF_Visita::MLChB_AccSanAlcolClick, true);
-    clic(u"MLChB_IdoTox", &TF_Visita::MLChB_IdoToxClick, false);
-    clic(u"MLChB_NonIdoTox", &TF_Visita::MLChB_NonIdoToxClick, false);
-    clic(u"MLChB_IdoAlcol", &TF_Visita::MLChB_IdoAlcolClick, false);
-    clic(u"MLChB_NonIdoAlcol", &TF_Visita::MLChB_NonIdoAlcolClick, false);
-    for (const char16_t *nome :
-         {u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"})
-        if (auto *w = controlloVincolo<QWidget>(nome))
-            w->setEnabled(false);
-    if (auto *giorni = controlloVincolo<QWidget>(u"MLE_GgNonIdoTox"))
-        giorni->hide();
-
     // The user's choices; the showing calls the handlers it needs itself.
     connect(ui.MLCB_DisEle, &QComboBox::activated, this, &TF_Visita::MLCB_DisEleChange);
     connect(ui.MLCB_UsoDroghe, &QComboBox::activated, this, &TF_Visita::MLCB_UsoDrogheChange);
@@ -163,10 +116,6 @@ void TF_Visita::collegaVincoli()
         if (auto *e = controlloVincolo<core::TML_Edit>(nome))
             connect(e, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_PesoExit);
 
-    // The audiological card: the user's clicks only, so that a stored answer is shown as it is.
-    for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica)
-        if (auto *b = controlloVincolo<QCheckBox>(e.casella))
-            connect(b, &QCheckBox::clicked, this, [this, b] { SchedaAudiologicaClick(b); });
     if (auto *b = controlloVincolo<QToolButton>(u"SB_IMC"))
         connect(b, &QToolButton::clicked, this, &TF_Visita::SB_IMCClick);
 
@@ -176,72 +125,6 @@ void TF_Visita::collegaVincoli()
     if (auto *e = controlloVincolo<QLineEdit>(CampoVirgola))
         core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
 }
-
-// ---------------------------------------------------------------- audiological card
-
-void TF_Visita::SchedaAudiologicaClick(QCheckBox *casella)
-{
-    if (!casella->isChecked())
-        return;
-    for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica)
-        if (casella->objectName() == QString::fromUtf16(e.casella))
-            for (const char16_t *altra : e.esclude)
-                if (auto *b = altra ? controlloVincolo<QCheckBox>(altra) : nullptr)
-                    b->setChecked(false);
-}
-
-// ---------------------------------------------------------------- alcohol and drugs
-
-void TF_Visita::abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
-                                const char16_t *giorni)
-{
-    auto *casella = controlloVincolo<QAbstractButton>(accertamento);
-    if (!casella)
-        return;
-    const bool attivo = casella->isChecked();
-    for (const char16_t *nome : {idoneo, nonIdoneo})
-        if (auto *b = controlloVincolo<QAbstractButton>(nome)) {
-            b->setEnabled(attivo);
-            if (!attivo)
-                b->setChecked(false);
-        }
-    if (auto *campo = giorni ? controlloVincolo<QLineEdit>(giorni) : nullptr) {
-        campo->setEnabled(attivo);
-        if (!attivo)
-            campo->setText(u"0"_qs);
-    }
-}
-
-void TF_Visita::MLChB_AccSanToxClick()
-{
-    abilitaIdoneita(u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox");
-}
-
-void TF_Visita::MLChB_AccSanAlcolClick()
-{
-    abilitaIdoneita(u"MLChB_AccSanAlcol", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", nullptr);
-}
-
-void TF_Visita::escludiCasella(const char16_t *casella, const char16_t *altra)
-{
-    auto *b = controlloVincolo<QAbstractButton>(casella);
-    if (!b || !b->isChecked())
-        return;
-    if (auto *a = controlloVincolo<QAbstractButton>(altra))
-        a->setChecked(false);
-}
-
-void TF_Visita::MLChB_IdoToxClick()
-{
-    escludiCasella(u"MLChB_IdoTox", u"MLChB_NonIdoTox");
-    auto *b = controlloVincolo<QAbstractButton>(u"MLChB_IdoTox");
-    if (auto *giorni = controlloVincolo<QLineEdit>(u"MLE_GgNonIdoTox"); giorni && b && b->isChecked())
-        giorni->setText(u"0"_qs);
-}
-
-void TF_Visita::MLChB_NonIdoToxClick() { escludiCasella(u"MLChB_NonIdoTox", u"MLChB_IdoTox"); }
-void TF_Visita::MLChB_IdoAlcolClick() { escludiCasella(u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"); }
-void TF_Visita::MLChB_NonIdoAlcolClick() { escludiCasella(u"MLChB_NonIdoAlcol", u"MLChB_IdoAlcol"); }
 
 // ---------------------------------------------------------------- dependent fields
 
@@ -264,20 +147,15 @@ void TF_Visita::MLCB_UsoDrogheChange() { mostraDettaglioSi(ui.MLCB_UsoDroghe, u"
 void TF_Visita::MLCB_TipoVisitaChange()
 {
     const int tipo = ui.Panel3->TipoVisita();
-    const bool preventiva = tipo == 1;
     const bool periodica = tipo == 2;
     const bool straordinaria = tipo == 3;
     ui.Panel3->AggiornaMotivi(m_moduli.visitaMedica);
     const bool intercorrente = periodica || straordinaria;
     for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaInt), static_cast<QWidget *>(ui.MLM_AnaInt),
                        static_cast<QWidget *>(ui.SB_CopiaAnaIntInAnaPat), static_cast<QWidget *>(ui.SB_AnaInt),
-                       static_cast<QWidget *>(ui.SB_AddAnaInt), controlloVincolo<QWidget>(u"L_Periodo"),
-                       controlloVincolo<QWidget>(u"MLE_Periodo")})
-        if (w)
-            w->setVisible(intercorrente);
-    for (const char16_t *nome : {u"MLChB_EsposizioniPrecedentiRI", u"MLM_EsposizioniPrecedenti"})
-        if (auto *w = controlloVincolo<QWidget>(nome))
-            w->setVisible(preventiva);
+                       static_cast<QWidget *>(ui.SB_AddAnaInt)})
+        w->setVisible(intercorrente);
+    ui.RadiazioniIonizzanti->MostraPerTipoVisita(tipo);
     MLCB_MotivoVisitaChange();
 }
 

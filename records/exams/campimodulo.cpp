@@ -23,7 +23,8 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Coppia:
     case VideoCampo::CoppiaNoPrima:
         return {nome, A16(c.nome2)};
-    case VideoCampo::Scelta: {
+    case VideoCampo::Scelta:
+    case VideoCampo::SceltaOZero: {
         QStringList caselle;
         for (const char16_t *casella : c.caselle)
             if (casella)
@@ -40,6 +41,9 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::TestoTrim:
     case VideoCampo::NotaTrim:
     case VideoCampo::NotaMemorizzataTrim:
+    case VideoCampo::Data:
+    case VideoCampo::Casella12:
+    case VideoCampo::InteroAParte:
         break;
     }
     return {nome};
@@ -52,6 +56,12 @@ QStringList ChiaviStampa(const StampaCampo &s)
     if (s.regola == RegolaStampa::SiNoLati) {
         const QString prefisso = A16(s.chiave);
         return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
+    }
+    if (s.regola == RegolaStampa::Codici || s.regola == RegolaStampa::CodiciDaZero) {
+        QStringList chiavi;
+        for (const char16_t *const *k = s.codici; *k; ++k)
+            chiavi << A16(*k);
+        return chiavi;
     }
     QStringList chiavi{A16(s.chiave)};
     if (s.chiave2)
@@ -111,6 +121,19 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         for (size_t i = 0; i < s.risposte.size(); ++i)
             if (s.risposte[i] && testo == QStringView(s.risposte[i]))
                 Riga(righe, i == 0 ? s.chiave : s.chiave2, u"X"_qs);
+        break;
+    case RegolaStampa::SiNoTesto:
+        Riga(righe, s.chiave, n == 1 ? u"Sì"_qs : n == 2 ? u"No"_qs : QString());
+        break;
+    case RegolaStampa::Codici:
+        for (int i = 1; s.codici[i - 1]; ++i)
+            if (i == n)
+                Riga(righe, s.codici[i - 1], u"X"_qs);
+        break;
+    case RegolaStampa::CodiciDaZero:
+        for (int i = 0; s.codici[i]; ++i)
+            if (i == n)
+                Riga(righe, s.codici[i], u"X"_qs);
         break;
     case RegolaStampa::Altrove:
         break;

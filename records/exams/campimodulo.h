@@ -35,6 +35,10 @@ enum class VideoCampo : quint8 {
     NotaTrim,      // a memo, without the blanks at its ends both ways
     Scelta,        // up to four boxes, the ticked one's value stored; none ticked keeps the stored answer
     NotaMemorizzataTrim, // a memo, shown as it stands, stored without the blanks at its ends
+    SceltaOZero,   // as Scelta; none ticked stores 0
+    Data,          // a date edit: an empty or wrong date stores none
+    Casella12,     // one box: 1 ticked, 2 not
+    InteroAParte,  // an edit the window shows by a rule of its own; stored as a whole number
 };
 
 // The fixed answers of a list of the visit window.
@@ -78,6 +82,9 @@ enum class RegolaStampa : quint8 {
     TriSempreNoPrima, // the same, the second key's line first
     NumeroOVuoto,     // always, with the number when above 0, else empty
     Risposta,         // the first key when the text is exactly the first answer, the second for the second
+    SiNoTesto,        // always, with "Sì" for 1, "No" for 2, else empty
+    Codici,           // the key of the code (1 the first of the list), when the list has one
+    CodiciDaZero,     // the same, 0 the first of the list
     Altrove,          // printed by code of its own
 };
 
@@ -89,6 +96,8 @@ struct StampaCampo {
     const char16_t *chiave2 = nullptr;
     // The two answers of a free text that the print recognises.
     std::array<const char16_t *, 2> risposte{};
+    // The keys of the codes from 1, ended by a null.
+    const char16_t *const *codici = nullptr;
 };
 
 template<class R> struct CampoModulo {
@@ -141,6 +150,18 @@ constexpr ControlloCampo Nota(int ordine, const char16_t *nome, const char16_t *
 {
     return {VideoCampo::Nota, 0, ordine, nome, didascalia};
 }
+constexpr ControlloCampo Data(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Data, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo InteroAParte(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::InteroAParte, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo Casella12(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Casella12, 0, ordine, nome, didascalia};
+}
 // The rows below keep the table's order on the page.
 constexpr ControlloCampo CoppiaNoPrima(const char16_t *si, const char16_t *no, const char16_t *didascalia)
 {
@@ -154,6 +175,17 @@ constexpr ControlloCampo Scelta(const char16_t *didascalia, std::array<const cha
                                 std::array<int, 4> valori)
 {
     return {VideoCampo::Scelta, 0, 0, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
+// A choice in a module window's grid: its place the question's column.
+constexpr ControlloCampo SceltaOZero(int ordine, const char16_t *didascalia,
+                                     std::array<const char16_t *, 4> caselle, std::array<int, 4> valori)
+{
+    return {VideoCampo::SceltaOZero, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
+constexpr ControlloCampo SceltaMantenuta(int ordine, const char16_t *didascalia,
+                                         std::array<const char16_t *, 4> caselle, std::array<int, 4> valori)
+{
+    return {VideoCampo::Scelta, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
 }
 } // namespace video
 
@@ -195,6 +227,15 @@ constexpr StampaCampo Risposta(int ordine, const char16_t *prima, const char16_t
                                std::array<const char16_t *, 2> risposte)
 {
     return {RegolaStampa::Risposta, ordine, prima, seconda, risposte};
+}
+constexpr StampaCampo SiNoTesto(int ordine, const char16_t *k) { return {RegolaStampa::SiNoTesto, ordine, k}; }
+constexpr StampaCampo Codici(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::Codici, ordine, nullptr, nullptr, {}, codici};
+}
+constexpr StampaCampo CodiciDaZero(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::CodiciDaZero, ordine, nullptr, nullptr, {}, codici};
 }
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa

@@ -3,11 +3,16 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_spiro.h"
+#include "records/exams/vis_test_droghe.h"
 #include "records/exams/vis_vestibolare.h"
+#include "records/exams/vis_vismed_droghe.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +51,9 @@ std::vector<Modulo> Moduli()
 {
     return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
             Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
-            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Questionario_AGE>(),
-            Descrivi<TR_Vis_Vestibolare>()};
+            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Esiti_All3b>(), Descrivi<TR_Vis_VisMed_Droghe>(),
+            Descrivi<TR_Vis_QueMusSch>(), Descrivi<TR_Vis_Spiro>(), Descrivi<TR_Vis_Test_Droghe>(),
+            Descrivi<TR_Vis_Questionario_AGE>(), Descrivi<TR_Vis_Vestibolare>()};
 }
 
 QStringList Ripetuti(const QStringList &nomi)
@@ -84,6 +90,7 @@ TEST(CampiModuli, EveryColumnIsOneRowAndNoBookmarkOrControlRepeats)
 // stored side out of range and a zero or negative number give no line.
 TEST(CampiModuli, EachPrintRuleGivesItsLines)
 {
+    static constexpr const char16_t *const kCodici[] = {u"a", u"b", nullptr};
     struct Caso {
         StampaCampo regola;
         int numero;
@@ -127,6 +134,18 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::Risposta(0, u"si", u"no", {u"Sì", u"No"}), 0, false, u"No"_qs, {u"no=X"_qs}},
         {stampa::Risposta(0, u"si", u"no", {u"Sì", u"No"}), 0, false, u"no"_qs, {}},
         {stampa::Risposta(0, u"si", u"no", {u"Sì", u"No"}), 0, false, u"Sì "_qs, {}},
+        {stampa::SiNoTesto(0, u"k"), 1, false, {}, {u"k=Sì"_qs}},
+        {stampa::SiNoTesto(0, u"k"), 2, false, {}, {u"k=No"_qs}},
+        {stampa::SiNoTesto(0, u"k"), 3, false, {}, {u"k="_qs}},
+        // A code past the list, or 0, ticks nothing.
+        {stampa::Codici(0, kCodici), 1, false, {}, {u"a=X"_qs}},
+        {stampa::Codici(0, kCodici), 2, false, {}, {u"b=X"_qs}},
+        {stampa::Codici(0, kCodici), 3, false, {}, {}},
+        {stampa::Codici(0, kCodici), 0, false, {}, {}},
+        {stampa::Codici(0, kCodici), -1, false, {}, {}},
+        {stampa::CodiciDaZero(0, kCodici), 0, false, {}, {u"a=X"_qs}},
+        {stampa::CodiciDaZero(0, kCodici), 1, false, {}, {u"b=X"_qs}},
+        {stampa::CodiciDaZero(0, kCodici), 2, false, {}, {}},
         {stampa::Altrove(), 1, true, u"x"_qs, {}},
     };
     for (const Caso &c : casi) {
