@@ -29,6 +29,7 @@
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -328,16 +329,16 @@ TEST_F(FinestreOpzioniStampa, GenerateHandsTheWriterTheSubjectAndTheValuesInOrde
         composizione.chiamate.clear();
         auto f = Apri(c, c.azienda ? 3 : 7);
         EXPECT_EQ(f->objectName(), c.nome);
-        EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
-        EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Esci"_qs)->isEnabled());
+        EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled());
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         // The base template's own notice comes when the window is shown.
         messaggi.Pulisci();
         f->PSB_GeneraClick();
         EXPECT_EQ(composizione.chiamate, QStringList{c.chiamata});
-        EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composto"_qs);
-        EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled() && f->ui.PSB_Stampa->isEnabled());
-        EXPECT_TRUE(f->ui.JVRE_Doc->isVisible());
+        EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText(), u"composto"_qs);
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Word"_qs)->isEnabled() && test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled() && test::Controllo<QAbstractButton>(*f, u"PSB_Stampa"_qs)->isEnabled());
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->isVisible());
         f->close();
 
         // A subject that is not there: nothing composed and nothing said.
@@ -346,7 +347,7 @@ TEST_F(FinestreOpzioniStampa, GenerateHandsTheWriterTheSubjectAndTheValuesInOrde
         messaggi.Pulisci();
         g->PSB_GeneraClick();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
-        EXPECT_TRUE(g->ui.JVRE_Doc->toPlainText().isEmpty());
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*g, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
         EXPECT_TRUE(composizione.chiamate.isEmpty());
         g->close();
     }
@@ -369,7 +370,7 @@ TEST_F(FinestreOpzioniStampa, TheDesignDefaultsThenTheStoredValues)
             auto *casella = Controllo<QAbstractButton>(*f, c.casella);
             ASSERT_NE(casella, nullptr);
             EXPECT_EQ(casella->isChecked(), c.predefinita);
-            EXPECT_FALSE(f->ui.MLChB_StampaLogo->isChecked());
+            EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->isChecked());
             casella->setChecked(!c.predefinita);
             f->close();
         }
@@ -386,9 +387,9 @@ TEST_F(FinestreOpzioniStampa, WithoutTheComposerThereIsNothingToGenerate)
 {
     RegistraComposizioneStampe(nullptr);
     auto f = Apri(Casi().front(), 7);
-    EXPECT_FALSE(f->ui.PSB_Genera->isEnabled());
+    EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->isEnabled());
     f->PSB_GeneraClick();
-    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+    EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
     f->close();
 }
 
@@ -498,8 +499,8 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         f.show();
         messaggi.Pulisci();
         f.PSB_GeneraClick();
-        EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
-            << f.ui.JVRE_Doc->toPlainText().toStdString();
+        EXPECT_TRUE(test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+            << test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().toStdString();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         f.close();
     }
@@ -511,7 +512,7 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         f.MLChB_MedComp->click();
         messaggi.Pulisci();
         f.PSB_GeneraClick();
-        const QString testo = f.ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText();
         EXPECT_TRUE(testo.contains(u"Il sottoscritto Dott."_qs)) << testo.toStdString();
         EXPECT_TRUE(testo.contains(u"ex art. 55 D.Lgs 277/91"_qs)) << testo.toStdString();
         EXPECT_FALSE(testo.contains(u"ex art. 5 D.Lgs 277/91"_qs)) << testo.toStdString();
@@ -525,7 +526,7 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         f.MLChB_StampaIncarichiAttivita->setChecked(elenco);
         messaggi.Pulisci();
         f.PSB_GeneraClick();
-        const QString testo = f.ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText();
         EXPECT_TRUE(testo.contains(u"D.Lgs. 81/2008 e successive modifiche"_qs)) << testo.toStdString();
         EXPECT_EQ(testo.contains(QString::fromUtf16(kIncarichiMedico[0])), elenco) << testo.toStdString();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -574,10 +575,10 @@ INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS8, DIAGN) VALUES (9, 3, '15', '6
         f->show();
         messaggi.Pulisci();
         f->PSB_GeneraClick();
-        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
         for (const QString &atteso : c.attesi)
             EXPECT_TRUE(testo.contains(atteso, Qt::CaseInsensitive)) << atteso.toStdString() << testo.toStdString();
-        EXPECT_EQ(f->ui.JVRE_Doc->toHtml().contains(u"<img"_qs), c.immagine);
+        EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toHtml().contains(u"<img"_qs), c.immagine);
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         f->close();
     }
@@ -639,20 +640,20 @@ TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInO
         SCOPED_TRACE((c.anno + u' ' + c.da.toString() + u' ' + c.a.toString()).toStdString());
         composizione.chiamate.clear();
         auto f = Apri();
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         Periodo(*f, c.anno, c.da, c.a);
         f->PSB_GeneraClick();
         if (c.periodo.isEmpty()) {
             EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Relazione non impostati correttamente."_qs});
             EXPECT_TRUE(composizione.chiamate.isEmpty());
-            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
-            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+            EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled());
+            EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
         } else {
             // general data, seniority, fit/unfit, no morbid states, logo, risks, pathologies,
             // dismissed, injuries, active, no-bold, signature, vaccinations.
             EXPECT_EQ(composizione.chiamate, QStringList{u"Relazione|3|2|0010110110000|"_qs + c.periodo});
             EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
-            EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled());
+            EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Word"_qs)->isEnabled() && test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled());
         }
         f->close();
     }
@@ -699,7 +700,7 @@ TEST_F(StampaRelazione, TheWritersWarningsComeInOneMessageWithTheirDetails)
                 EXPECT_EQ(m.tipo, core::TipoMessaggio::Errore);
                 EXPECT_EQ(m.dettagli, avvisi.join(u'\n'));
             }
-            EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composto"_qs);
+            EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText(), u"composto"_qs);
             f->close();
         }
     }
@@ -770,8 +771,8 @@ TEST_F(StampaRelazione, TheComposerWritesTheReportOfTheCompany)
     Periodo(*f, u"2025"_qs, {}, {});
     f->MLChB_StampaDatiGeneraliAzienda->setChecked(true);
     f->PSB_GeneraClick();
-    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"Officine Sarde"_qs, Qt::CaseInsensitive))
-        << f->ui.JVRE_Doc->toPlainText().toStdString();
+    EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().contains(u"Officine Sarde"_qs, Qt::CaseInsensitive))
+        << test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().toStdString();
     for (const auto &m : messaggi.Messaggi())
         EXPECT_NE(m.tipo, core::TipoMessaggio::Errore) << m.testo.toStdString() << m.dettagli.toStdString();
     f->close();
@@ -839,7 +840,7 @@ TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYea
         if (c.chiamata.isEmpty()) {
             EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Protocollo non impostati correttamente."_qs});
             EXPECT_TRUE(composizione.chiamate.isEmpty());
-            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
+            EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled());
         } else {
             const QStringList parti = c.chiamata.split(u'|');
             // site, period, basis (last visit, visits, departments), comune, logo, premise,
@@ -847,7 +848,7 @@ TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYea
             // reminder, no dismissed department.
             EXPECT_EQ(composizione.chiamate, QStringList{u"Protocollo|3|3|0|"_qs + parti[0] + u'|' + parti[1] + u'|'
                                                          + parti[2] + u"0000000|"_qs + parti[3] + u"|000"_qs});
-            EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+            EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled());
         }
         f->close();
     }
@@ -884,7 +885,7 @@ INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (31, 83, 3);
     f->MLRB_ByPrgSrvSanReparti->click();
     f->MLE_AnnoProtocollo->setText(u"2026"_qs);
     f->PSB_GeneraClick();
-    const QString testo = f->ui.JVRE_Doc->toPlainText();
+    const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
     for (const QString &atteso : {u"Officine Sarde"_qs, u"REPARTO: Carpenteria"_qs, u"MANSIONE: SALDATORE"_qs,
                                   u"relativi  all'anno 2026"_qs})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << testo.toStdString();
@@ -1059,13 +1060,13 @@ TEST_F(StampaCartella, AnotherYearIsAskedAboutAndTheWarningsFollowTheComposer)
         composizione.cartellaFallisce = c.fallisce;
         auto f = Apri();
         f->MLE_AnnoCartella->setText(c.anno);
-        f->ui.JVRE_Doc->setPlainText(u"prima"_qs);
+        test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->setPlainText(u"prima"_qs);
         messaggi.ImpostaRisposta(c.risposta);
         f->PSB_GeneraClick();
         // The output commands come first, whatever the answer; a declined year leaves the
         // editor as it was.
-        EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
-        EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), c.composta ? u"composto"_qs : u"prima"_qs);
+        EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled());
+        EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText(), c.composta ? u"composto"_qs : u"prima"_qs);
         QStringList attesi;
         if (c.domanda)
             attesi << kDomandaAnno;
@@ -1095,7 +1096,7 @@ TEST_F(StampaCartella, TheValuesReachTheComposerInOrderWithThePracticesRules)
         composizione.chiamate.clear();
         auto f = Apri();
         f->MLE_AnnoCartella->setText(u"2026"_qs);
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         f->PSB_GeneraClick();
         // envelope, contract, notes, acknowledgement, fitness data, transmission, today,
         // San Marino, logo, no-bold, site data, signature, appeal, privacy, declarations,
@@ -1131,12 +1132,12 @@ TEST_F(StampaCartella, TheOptionDialogConfirmsAndTheHiddenKeysStay)
 void ControllaDialogoOpzioni(core::TF_NewEditorRTF &f)
 {
     EXPECT_EQ(f.width(), 354);
-    for (QWidget *w : {f.ui.P_Editor, f.ui.P_ToolBar, static_cast<QWidget *>(f.ui.PSB_Genera),
-                       static_cast<QWidget *>(f.ui.PSB_Word), static_cast<QWidget *>(f.ui.PSB_PDF),
-                       static_cast<QWidget *>(f.ui.PSB_Esci)})
+    for (QWidget *w : {test::Controllo<QWidget>(f, u"P_Editor"_qs), test::Controllo<QWidget>(f, u"P_ToolBar"_qs), static_cast<QWidget *>(test::Controllo<QToolButton>(f, u"PSB_Genera"_qs)),
+                       static_cast<QWidget *>(test::Controllo<QAbstractButton>(f, u"PSB_Word"_qs)), static_cast<QWidget *>(test::Controllo<QToolButton>(f, u"PSB_PDF"_qs)),
+                       static_cast<QWidget *>(test::Controllo<QAbstractButton>(f, u"PSB_Esci"_qs))})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f.findChild<QToolButton *>(u"PSB_Conferma"_qs)->isVisible());
-    EXPECT_TRUE(f.ui.P_Options->isVisible());
+    EXPECT_TRUE(test::Controllo<QWidget>(f, u"P_Options"_qs)->isVisible());
 }
 
 TEST_F(StampaCartella, AsACompanysOptionDialogItGivesItsValuesOnlyWhenConfirmedAndStoresThemEitherWay)
@@ -1207,7 +1208,7 @@ TEST_F(StampaFrontespizioCartella, TheInstitutionTextAndTheValuesReachTheCompose
         EXPECT_TRUE(f->RG_IstituzioneCartellaItems.front()->isChecked());
         f->RG_IstituzioneCartellaItems.at(c.voce)->click();
         f->E_AltriMotiviCartella->setText(c.altri);
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         f->RB_DataStampaOdierna->click();
         f->PSB_GeneraClick();
         // signature replaced, logo, visit date, today, no-bold, signature image, asbestos.
@@ -1329,7 +1330,7 @@ TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
         f->RG_IstituzioneCartellaItems.back()->click();
         f->E_AltriMotiviCartella->setText(u"smarrimento"_qs);
         f->PSB_GeneraClick();
-        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
         EXPECT_TRUE(testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive)) << testo.toStdString();
         EXPECT_TRUE(testo.contains(u"smarrimento"_qs)) << testo.toStdString();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -1344,8 +1345,8 @@ TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
     f.MLE_AnnoCartella->setText(u"2026"_qs);
     messaggi.Pulisci();
     f.PSB_GeneraClick();
-    EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
-        << f.ui.JVRE_Doc->toPlainText().toStdString() << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_TRUE(test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+        << test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().toStdString() << messaggi.Testi().join(u'|').toStdString();
     f.close();
 }
 
