@@ -46,6 +46,7 @@ class TR_Azi_Nr_Dip;
 namespace vorkan::forms {
 
 class GaugeInvioEmail;
+class TFR_AziendaDati2;
 class TFR_EmailInviate;
 
 // The company window ("Gestione Azienda"): the company record with its data tabs and the
@@ -108,12 +109,6 @@ public:
     QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
         *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
 
-    core::TML_Edit *MLE_NomeProntoSoccorso, *MLE_NomeAntincendio, *MLE_NomeRilRischi, *MLE_NomeRilRumore,
-        *MLE_NomeRilVibrazioni, *MLE_NomeRSPP, *MLE_NomeRSL;
-    core::TML_DTEdit *MLDTE_DTFormProntoSoccorso, *MLDTE_DTAggProntoSoccorso, *MLDTE_DTFormAntincendio,
-        *MLDTE_DTAggAntincendio, *MLDTE_DTRilRischi, *MLDTE_DTRilRumore, *MLDTE_DTRilVibrazioni, *MLDTE_DTFormRSPP,
-        *MLDTE_DTNominaRSL;
-
     core::TML_ComboBox *MLCB_Referente, *MLCB_TipoPagamento;
     core::TML_Edit *MLE_BancaNome, *MLE_BancaFiliale, *MLE_BancaIBAN, *MLE_ABI, *MLE_CAB;
 
@@ -159,7 +154,6 @@ protected:
 
 private:
     void creaDatiGenerali();
-    void creaDati2();
     void creaTariffario();
     void creaPortale();
     void creaStabilimenti();
@@ -230,6 +224,7 @@ private:
     std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
     std::array<QTableWidget *, 7> m_grigliePersone{};
+    TFR_AziendaDati2 *m_dati2 = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

@@ -83,6 +83,15 @@ protected:
         a->SetCOD_AZI(nuova.GetCOD_AZI());
         return a;
     }
+    // The company read again as stored, after its row was changed behind the record.
+    std::unique_ptr<records::TRL_Azienda> Riletta(int codice)
+    {
+        auto lista = std::make_unique<records::TRL_Azienda>(db());
+        core::TFiltroAzienda filtro;
+        filtro.SetCodice(codice);
+        EXPECT_TRUE(lista->Carica(filtro, true));
+        return lista;
+    }
     // A new company named ACME with its registered office.
     static void Compila(TF_Azienda &f)
     {
@@ -400,6 +409,59 @@ TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
     EXPECT_EQ(Tabella(u"SELECT COALESCE(MED_LAV, '') FROM AZIENDE"_qs), u""_qs);
 }
 
+TEST_F(FinestraAzienda, TheSafetyRolesTabShowsAndStoresEachNameAndDateInItsOwnColumn)
+{
+    // Each value distinct, so that two boxes swapped or a column missed shows.
+    const struct {
+        const char16_t *controllo;
+        const char16_t *colonna;
+        QString vecchio, nuovo;
+    } campi[] = {
+        {u"MLE_NomeProntoSoccorso", u"NOM_PRS", u"Primo"_qs, u"Primo bis"_qs},
+        {u"MLDTE_DTFormProntoSoccorso", u"DAT_PRS", u"01/02/2020"_qs, u"11/02/2021"_qs},
+        {u"MLDTE_DTAggProntoSoccorso", u"DAT_PRS_AGG", u"02/02/2020"_qs, u"12/02/2021"_qs},
+        {u"MLE_NomeAntincendio", u"NOM_ANT", u"Fuoco"_qs, u"Fuoco bis"_qs},
+        {u"MLDTE_DTFormAntincendio", u"DAT_ANT", u"03/02/2020"_qs, u"13/02/2021"_qs},
+        {u"MLDTE_DTAggAntincendio", u"DAT_ANT_AGG", u"04/02/2020"_qs, u"14/02/2021"_qs},
+        {u"MLE_NomeRilRischi", u"NOM_RIS", u"Rischi"_qs, u"Rischi bis"_qs},
+        {u"MLDTE_DTRilRischi", u"DAT_RIS", u"05/02/2020"_qs, u"15/02/2021"_qs},
+        {u"MLE_NomeRilRumore", u"NOM_RUM", u"Rumore"_qs, u"Rumore bis"_qs},
+        {u"MLDTE_DTRilRumore", u"DAT_RUM", u"06/02/2020"_qs, u"16/02/2021"_qs},
+        {u"MLE_NomeRilVibrazioni", u"NOM_VIB", u"Vibra"_qs, u"Vibra bis"_qs},
+        {u"MLDTE_DTRilVibrazioni", u"DAT_VIB", u"07/02/2020"_qs, u"17/02/2021"_qs},
+        {u"MLE_NomeRSPP", u"NOM_RSP", u"Rspp"_qs, u"Rspp bis"_qs},
+        {u"MLDTE_DTFormRSPP", u"DAT_RSP", u"08/02/2020"_qs, u"18/02/2021"_qs},
+        {u"MLE_NomeRSL", u"NOM_RSL", u"Rsl"_qs, u"Rsl bis"_qs},
+        {u"MLDTE_DTNominaRSL", u"DAT_RSL", u"09/02/2020"_qs, u"19/02/2021"_qs},
+    };
+    auto a = Memorizzata(u"FORNACE"_qs);
+    QStringList colonne, nuovi;
+    for (const auto &c : campi) {
+        colonne << QString::fromUtf16(c.colonna);
+        nuovi << c.nuovo;
+    }
+    const QString elenco = colonne.join(u", "_qs);
+    QStringList assegnazioni;
+    for (const auto &c : campi)
+        assegnazioni << u"%1 = '%2'"_qs.arg(QString::fromUtf16(c.colonna),
+                                             QString::fromUtf16(c.colonna).startsWith(u"DAT"_qs)
+                                                 ? QDate::fromString(c.vecchio, u"dd/MM/yyyy"_qs).toString(Qt::ISODate)
+                                                 : c.vecchio);
+    t.Esegui(u"UPDATE AZIENDE SET "_qs + assegnazioni.join(u", "_qs));
+    const auto lista = Riletta(a->GetCOD_AZI());
+    ASSERT_EQ(lista->Conta(), 1);
+
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    for (const auto &c : campi) {
+        auto *campo = test::Controllo<QLineEdit>(f, QString::fromUtf16(c.controllo));
+        EXPECT_EQ(campo->text(), c.vecchio) << campo->objectName().toStdString();
+        campo->setText(c.nuovo);
+    }
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT "_qs + elenco + u" FROM AZIENDE"_qs), nuovi.join(u','));
+}
+
 TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
 {
     auto a = Memorizzata(u"FORNACE"_qs);
@@ -494,11 +556,9 @@ TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIs
 {
     auto a = Memorizzata(u"FORNACE"_qs);
     t.Esegui(u"UPDATE AZIENDE SET POR_NOM = 'fornace', POR_PSW = 'vecchia'"_qs);
-    records::TRL_Azienda lista(db());
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(a->GetCOD_AZI());
-    ASSERT_TRUE(lista.Carica(filtro, true));
-    TF_Azienda f(*lista.Elemento(0), u"capo"_qs, false);
+    const auto lista = Riletta(a->GetCOD_AZI());
+    ASSERT_EQ(lista->Conta(), 1);
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->text(), u"vecchia"_qs);
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Password);
