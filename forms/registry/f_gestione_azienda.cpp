@@ -7,7 +7,6 @@
 #include "core/codes/tabelle.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/files/impostazioni.h"
-#include "core/identity/password.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/f_dlgerrmsg.h"
@@ -19,7 +18,7 @@
 #include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_ricercacodiceateco.h"
 #include "forms/registry/fr_aziendadati2.h"
-#include "forms/registry/utenteportale.h"
+#include "forms/registry/fr_aziendaportale.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
@@ -47,9 +46,6 @@ namespace vorkan::forms {
 using records::TR_Azienda;
 
 namespace {
-
-// The characters of a generated portal password.
-const QString kAlfabetoPassword = u"abcdefghijklmnopqrstuxyz0123456789"_qs;
 
 // The members of one doctor slot of the company.
 struct SlotDottore {
@@ -144,7 +140,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     TS_PrezziarioAzienda = creaScheda(PC_Azienda, u"TS_PrezziarioAzienda"_qs, u"Tariffario"_qs);
     TS_Fatture = creaScheda(PC_Azienda, u"TS_Fatture"_qs, u"Fatture emesse"_qs);
     TS_NrDip = creaScheda(PC_Azienda, u"TS_NrDip"_qs, u"Nr. Dip. (All. 3B)"_qs);
-    TS_Portale = creaScheda(PC_Azienda, u"TS_Portale"_qs, u"Portale"_qs);
+    m_portale = new TFR_AziendaPortale([this] { return MLE_Email->text(); }, PC_Azienda);
+    PC_Azienda->addTab(m_portale, u"Portale"_qs);
+    TS_Portale = m_portale;
     TS_Documenti = creaScheda(PC_Azienda, u"TS_Documenti"_qs, u"Documenti"_qs);
     TS_Email = creaScheda(PC_Azienda, u"TS_Email"_qs, u"Email"_qs);
     creaDatiGenerali();
@@ -155,7 +153,6 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaFatture();
     creaNumeroDipendenti();
     creaTariffario();
-    creaPortale();
     creaDocumenti();
     creaEmail();
 
@@ -399,39 +396,6 @@ void TF_Azienda::creaTariffario()
             [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
 }
 
-void TF_Azienda::creaPortale()
-{
-    QWidget *s = TS_Portale;
-    MLE_PortaleIdAzienda = CreaCampo(s, u"MLE_PortaleIdAzienda"_qs, 7);
-    MLE_PortaleIdAzienda->setReadOnly(true);
-    MLE_PortaleIdAzienda->setEnabled(false);
-    MLE_PortaleNomeAzienda = CreaCampo(s, u"MLE_PortaleNomeAzienda"_qs, 20);
-    connect(MLE_PortaleNomeAzienda, &QLineEdit::textEdited, this, [this](const QString &testo) {
-        if (testo != testo.toLower())
-            MLE_PortaleNomeAzienda->setText(testo.toLower());
-    });
-    MLE_PortalePasswordAzienda = CreaCampo(s, u"MLE_PortalePasswordAzienda"_qs, 50);
-    PSB_Genera = new QPushButton(u"Genera"_qs, s);
-    PSB_Genera->setObjectName(u"PSB_Genera"_qs);
-    PSB_Mostra = new QPushButton(u"Mostra"_qs, s);
-    PSB_Mostra->setObjectName(u"PSB_Mostra"_qs);
-    PSB_Mostra->setToolTip(u"Mostra"_qs);
-    PSB_CreaAziendaPortale = new QPushButton(u"Crea azienda sul portale"_qs, s);
-    PSB_CreaAziendaPortale->setObjectName(u"PSB_CreaAziendaPortale"_qs);
-    auto *g = new QGridLayout(s);
-    AggiungiRigaCampo(g, 0, 0, u"Id utente"_qs, MLE_PortaleIdAzienda);
-    AggiungiRigaCampo(g, 1, 0, u"Nome Azienda"_qs, MLE_PortaleNomeAzienda);
-    AggiungiRigaCampo(g, 2, 0, u"Password Azienda"_qs, MLE_PortalePasswordAzienda);
-    g->addWidget(PSB_Genera, 2, 2);
-    g->addWidget(PSB_Mostra, 2, 3);
-    g->addWidget(PSB_CreaAziendaPortale, 3, 1);
-    g->setRowStretch(4, 1);
-    g->setColumnStretch(4, 1);
-    connect(PSB_Genera, &QPushButton::clicked, this, &TF_Azienda::PSB_GeneraClick);
-    connect(PSB_Mostra, &QPushButton::clicked, this, &TF_Azienda::PSB_MostraClick);
-    connect(PSB_CreaAziendaPortale, &QPushButton::clicked, this, &TF_Azienda::PSB_CreaAziendaPortaleClick);
-}
-
 void TF_Azienda::impostaControlli()
 {
     if (core::IsClientePervina())
@@ -515,15 +479,7 @@ void TF_Azienda::impostaControlli()
         MLE_Telefono->setFocus();
     }
     MLDTE_DtProsVisita[3]->setVisible(core::IsClienteTarvessi());
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
-    const bool portale = p && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty();
-    // The account is created once, through the installed portal client.
-    const bool crea = portale && m_azienda.GetPOR_NOM().isEmpty() && GetCreazioneUtentePortale();
-    PSB_CreaAziendaPortale->setEnabled(crea);
-    PSB_Genera->setVisible(crea);
-    PSB_Mostra->setVisible(portale && !m_azienda.GetPOR_NOM().isEmpty() && !m_azienda.GetPOR_PSW().isEmpty());
-    if (auto *g = qobject_cast<QGridLayout *>(TS_Portale->layout()))
-        g->addWidget(PSB_Mostra, 2, crea ? 3 : 2);
+    m_portale->Prepara(m_azienda);
 }
 
 bool TF_Azienda::caricaListe()
@@ -660,14 +616,7 @@ void TF_Azienda::recordAControlli()
     selezionaCodice(MLCB_TipoPagamento, a.GetTIP_PAG());
     MLE_ABI->setText(a.GetABI());
     MLE_CAB->setText(a.GetCAB());
-    MLE_PortaleIdAzienda->setText(QString::number(a.GetPOR_ID()));
-    MLE_PortaleNomeAzienda->setText(a.GetPOR_NOM());
-    MLE_PortalePasswordAzienda->setText(a.GetPOR_PSW());
-    if (!a.GetPOR_NOM().isEmpty()) {
-        MLE_PortaleNomeAzienda->setEnabled(false);
-        MLE_PortalePasswordAzienda->setEnabled(false);
-        MLE_PortalePasswordAzienda->setEchoMode(QLineEdit::Password);
-    }
+    m_portale->RigaASchermo(a);
 }
 
 void TF_Azienda::controlliARecord()
@@ -727,11 +676,7 @@ void TF_Azienda::controlliARecord()
     a.SetTIP_PAG(CodiceScelto(MLCB_TipoPagamento));
     a.SetABI(MLE_ABI->text());
     a.SetCAB(MLE_CAB->text());
-    bool numero = false;
-    const int id = MLE_PortaleIdAzienda->text().toInt(&numero);
-    a.SetPOR_ID(numero ? id : 0);
-    a.SetPOR_NOM(MLE_PortaleNomeAzienda->text());
-    a.SetPOR_PSW(MLE_PortalePasswordAzienda->text());
+    m_portale->SchermoARiga(a);
 }
 
 void TF_Azienda::firmaCambiata(int slot)
@@ -832,42 +777,10 @@ void TF_Azienda::scegliLuogoNascita()
     MLE_ResponsabileComNas->setFocus();
 }
 
-void TF_Azienda::PSB_GeneraClick()
-{
-    const QString password = core::TestoCasuale(kAlfabetoPassword, 8);
-    if (!password.isEmpty())
-        MLE_PortalePasswordAzienda->setText(password);
-}
-
-void TF_Azienda::PSB_MostraClick()
-{
-    const bool mascherata = MLE_PortalePasswordAzienda->echoMode() == QLineEdit::Password;
-    MLE_PortalePasswordAzienda->setEchoMode(mascherata ? QLineEdit::Normal : QLineEdit::Password);
-    const QString testo = mascherata ? u"Nascondi"_qs : u"Mostra"_qs;
-    PSB_Mostra->setText(testo);
-    PSB_Mostra->setToolTip(testo);
-}
-
 bool ApriAzienda(TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent)
 {
     TF_Azienda finestra(azienda, utente, documenti, parent);
     return ApriFinestraRecord(finestra);
-}
-
-void TF_Azienda::PSB_CreaAziendaPortaleClick()
-{
-    CreazioneUtentePortale *portale = GetCreazioneUtentePortale();
-    if (!portale)
-        return;
-    QString errore;
-    const QString relazione = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetPOR_IDUInChiaro);
-    const int id = portale->CreaUtente(MLE_PortaleNomeAzienda->text(), MLE_PortalePasswordAzienda->text(), u"AZ"_qs,
-                                       MLE_Email->text(), relazione, errore);
-    if (id > 0) {
-        MLE_PortaleIdAzienda->setText(QString::number(id));
-        MLE_PortalePasswordAzienda->setEchoMode(QLineEdit::Password);
-    } else
-        core::Errore(u"Errore occorso in creazione utente :\n"_qs + errore);
 }
 
 } // namespace vorkan::forms

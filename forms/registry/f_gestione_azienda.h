@@ -47,6 +47,7 @@ namespace vorkan::forms {
 
 class GaugeInvioEmail;
 class TFR_AziendaDati2;
+class TFR_AziendaPortale;
 class TFR_EmailInviate;
 
 // The company window ("Gestione Azienda"): the company record with its data tabs and the
@@ -112,9 +113,6 @@ public:
     core::TML_ComboBox *MLCB_Referente, *MLCB_TipoPagamento;
     core::TML_Edit *MLE_BancaNome, *MLE_BancaFiliale, *MLE_BancaIBAN, *MLE_ABI, *MLE_CAB;
 
-    core::TML_Edit *MLE_PortaleIdAzienda, *MLE_PortaleNomeAzienda, *MLE_PortalePasswordAzienda;
-    QPushButton *PSB_Genera, *PSB_Mostra, *PSB_CreaAziendaPortale;
-
     QTableWidget *ASG_Stabilimenti;
     QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
     // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
@@ -145,9 +143,6 @@ public slots:
     void SB_AddStabClick();
     void SB_EditStabClick();
     void SB_DelStabClick();
-    void PSB_GeneraClick();
-    void PSB_MostraClick();
-    void PSB_CreaAziendaPortaleClick();
 
 protected:
     bool Controlla() override;
@@ -155,7 +150,6 @@ protected:
 private:
     void creaDatiGenerali();
     void creaTariffario();
-    void creaPortale();
     void creaStabilimenti();
     void creaPersone();
     void creaNumeroDipendenti();
@@ -225,6 +219,7 @@ private:
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
     std::array<QTableWidget *, 7> m_grigliePersone{};
     TFR_AziendaDati2 *m_dati2 = nullptr;
+    TFR_AziendaPortale *m_portale = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

@@ -563,14 +563,14 @@ TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIs
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->text(), u"vecchia"_qs);
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->isEnabled());
-    f.PSB_MostraClick();
+    test::Controllo<QAbstractButton>(f, u"PSB_Mostra"_qs)->click();
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(test::Controllo<QAbstractButton>(f, u"PSB_Mostra"_qs)->text(), u"Nascondi"_qs);
 
     const QString alfabeto = u"abcdefghijklmnopqrstuxyz0123456789"_qs;
     QSet<QString> estratte;
     for (int i = 0; i < 5; ++i) {
-        f.PSB_GeneraClick();
+        test::Controllo<QAbstractButton>(f, u"PSB_Genera"_qs)->click();
         const QString password = test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->text();
         EXPECT_EQ(password.size(), 8);
         for (QChar c : password)
