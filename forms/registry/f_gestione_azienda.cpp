@@ -19,12 +19,12 @@
 #include "forms/registry/f_ricercacodiceateco.h"
 #include "forms/registry/fr_aziendadati2.h"
 #include "forms/registry/fr_aziendaportale.h"
+#include "forms/registry/fr_aziendatariffario.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/company/numerodipendenti.h"
 #include "records/company/persone.h"
-#include "records/company/referenti.h"
 #include "records/company/servizi.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stabilimento.h"
@@ -137,7 +137,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     TS_Persone = creaScheda(PC_Azienda, u"TS_Persone"_qs, u"Personale resp."_qs);
     TS_Sopralluoghi = creaScheda(PC_Azienda, u"TS_Sopralluoghi"_qs, u"Sopralluoghi"_qs);
     TS_Servizi = creaScheda(PC_Azienda, u"TS_Servizi"_qs, u"Servizi"_qs);
-    TS_PrezziarioAzienda = creaScheda(PC_Azienda, u"TS_PrezziarioAzienda"_qs, u"Tariffario"_qs);
+    m_tariffario = new TFR_AziendaTariffario(PC_Azienda);
+    PC_Azienda->addTab(m_tariffario, u"Tariffario"_qs);
+    TS_PrezziarioAzienda = m_tariffario;
     TS_Fatture = creaScheda(PC_Azienda, u"TS_Fatture"_qs, u"Fatture emesse"_qs);
     TS_NrDip = creaScheda(PC_Azienda, u"TS_NrDip"_qs, u"Nr. Dip. (All. 3B)"_qs);
     m_portale = new TFR_AziendaPortale([this] { return MLE_Email->text(); }, PC_Azienda);
@@ -152,7 +154,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaServizi();
     creaFatture();
     creaNumeroDipendenti();
-    creaTariffario();
+    // The bank branch is where the typist leaves the registered office's town behind.
+    connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
+            [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
     creaDocumenti();
     creaEmail();
 
@@ -368,34 +372,6 @@ void TF_Azienda::creaDatiGenerali()
     });
 }
 
-void TF_Azienda::creaTariffario()
-{
-    QWidget *s = TS_PrezziarioAzienda;
-    MLCB_Referente = creaCombo(s, u"MLCB_Referente"_qs);
-    MLE_BancaNome = CreaCampo(s, u"MLE_BancaNome"_qs, 100);
-    MLE_BancaFiliale = CreaCampo(s, u"MLE_BancaFiliale"_qs, 100);
-    MLE_BancaIBAN = CreaCampo(s, u"MLE_BancaIBAN"_qs, 27, true);
-    MLCB_TipoPagamento = creaCombo(s, u"MLCB_TipoPagamento"_qs);
-    aggiungiVoci(MLCB_TipoPagamento, {QString(), u"Bonifico bancario"_qs, u"Rimessa diretta"_qs, u"RIBA"_qs});
-    MLE_ABI = CreaCampo(s, u"MLE_ABI"_qs, 5, true);
-    MLE_CAB = CreaCampo(s, u"MLE_CAB"_qs, 5, true);
-    auto *g = new QGridLayout(s);
-    AggiungiRigaCampo(g, 0, 0, u"Referente (per fatturazione)"_qs, MLCB_Referente, 3);
-    auto *banca = new core::TML_GroupBox(u"Banca"_qs, s);
-    auto *gb = new QGridLayout(banca);
-    AggiungiRigaCampo(gb, 0, 0, u"Nome"_qs, MLE_BancaNome, 3);
-    AggiungiRigaCampo(gb, 1, 0, u"Filiale"_qs, MLE_BancaFiliale, 3);
-    AggiungiRigaCampo(gb, 2, 0, u"IBAN"_qs, MLE_BancaIBAN, 3);
-    AggiungiRigaCampo(gb, 3, 0, u"Tipo Pagamento"_qs, MLCB_TipoPagamento, 3);
-    AggiungiRigaCampo(gb, 4, 0, u"ABI"_qs, MLE_ABI);
-    AggiungiRigaCampo(gb, 4, 2, u"CAB"_qs, MLE_CAB);
-    g->addWidget(banca, 1, 0, 1, 4);
-    g->setRowStretch(2, 1);
-    // The bank branch is where the typist leaves the registered office's town behind.
-    connect(MLE_BancaFiliale, &core::TML_Edit::Uscita, this,
-            [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
-}
-
 void TF_Azienda::impostaControlli()
 {
     if (core::IsClientePervina())
@@ -432,14 +408,7 @@ void TF_Azienda::impostaControlli()
         if (!e.ok)
             qWarning("Company window: minors' work list not loaded: %s", qPrintable(e.messaggio));
     }
-    {
-        records::TRL_Referenti referenti(m_azienda.GetDatabase());
-        QList<QPair<QString, int>> voci;
-        if (referenti.VociControllo(voci)) {
-            for (const auto &[nome, codice] : voci)
-                MLCB_Referente->addItem(nome, codice);
-        }
-    }
+    m_tariffario->Prepara(m_azienda.GetDatabase());
     if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetIS_RSM))
         L_PartitaIVA->setText(u"C.O.E."_qs);
     PC_Azienda->setCurrentWidget(TS_Dati1);
@@ -608,14 +577,7 @@ void TF_Azienda::recordAControlli()
     MLChB_DVR->setCheckState(a.GetDVR() == 1 ? Qt::Checked
                                              : (a.GetDVR() == 2 ? Qt::Unchecked : Qt::PartiallyChecked));
     m_dati2->RigaASchermo(a);
-    MLCB_Referente->setCurrentIndex(a.GetCOD_REF() > 0 ? core::CercaOggettoCombo(MLCB_Referente, a.GetCOD_REF())
-                                                       : -1);
-    MLE_BancaNome->setText(a.GetBANCA_NOME());
-    MLE_BancaFiliale->setText(a.GetBANCA_FIL());
-    MLE_BancaIBAN->setText(a.GetBANCA_IBAN());
-    selezionaCodice(MLCB_TipoPagamento, a.GetTIP_PAG());
-    MLE_ABI->setText(a.GetABI());
-    MLE_CAB->setText(a.GetCAB());
+    m_tariffario->RigaASchermo(a);
     m_portale->RigaASchermo(a);
 }
 
@@ -669,13 +631,7 @@ void TF_Azienda::controlliARecord()
     const Qt::CheckState dvr = MLChB_DVR->checkState();
     a.SetDVR(dvr == Qt::Checked ? 1 : (dvr == Qt::Unchecked ? 2 : 0));
     m_dati2->SchermoARiga(a);
-    a.SetCOD_REF(MLCB_Referente->currentText().isEmpty() ? 0 : CodiceScelto(MLCB_Referente));
-    a.SetBANCA_NOME(MLE_BancaNome->text());
-    a.SetBANCA_FIL(MLE_BancaFiliale->text());
-    a.SetBANCA_IBAN(MLE_BancaIBAN->text());
-    a.SetTIP_PAG(CodiceScelto(MLCB_TipoPagamento));
-    a.SetABI(MLE_ABI->text());
-    a.SetCAB(MLE_CAB->text());
+    m_tariffario->SchermoARiga(a);
     m_portale->SchermoARiga(a);
 }
 

@@ -48,6 +48,7 @@ namespace vorkan::forms {
 class GaugeInvioEmail;
 class TFR_AziendaDati2;
 class TFR_AziendaPortale;
+class TFR_AziendaTariffario;
 class TFR_EmailInviate;
 
 // The company window ("Gestione Azienda"): the company record with its data tabs and the
@@ -110,9 +111,6 @@ public:
     QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
         *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
 
-    core::TML_ComboBox *MLCB_Referente, *MLCB_TipoPagamento;
-    core::TML_Edit *MLE_BancaNome, *MLE_BancaFiliale, *MLE_BancaIBAN, *MLE_ABI, *MLE_CAB;
-
     QTableWidget *ASG_Stabilimenti;
     QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
     // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
@@ -149,7 +147,6 @@ protected:
 
 private:
     void creaDatiGenerali();
-    void creaTariffario();
     void creaStabilimenti();
     void creaPersone();
     void creaNumeroDipendenti();
@@ -220,6 +217,7 @@ private:
     std::array<QTableWidget *, 7> m_grigliePersone{};
     TFR_AziendaDati2 *m_dati2 = nullptr;
     TFR_AziendaPortale *m_portale = nullptr;
+    TFR_AziendaTariffario *m_tariffario = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

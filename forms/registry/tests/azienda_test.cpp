@@ -462,6 +462,49 @@ TEST_F(FinestraAzienda, TheSafetyRolesTabShowsAndStoresEachNameAndDateInItsOwnCo
     EXPECT_EQ(Tabella(u"SELECT "_qs + elenco + u" FROM AZIENDE"_qs), nuovi.join(u','));
 }
 
+TEST_F(FinestraAzienda, ThePriceListTabShowsAndStoresTheBillingContactAndTheBank)
+{
+    t.Esegui(u"INSERT INTO REFERENTI (COD_REF, NOM_REF) VALUES (1, 'Studio Bianchi');\n"
+             u"INSERT INTO REFERENTI (COD_REF, NOM_REF) VALUES (2, 'Amministrazioni Srl')"_qs);
+    auto a = Memorizzata(u"FORNACE"_qs);
+    t.Esegui(u"UPDATE AZIENDE SET COD_REF = 1, BANCA_NOME = 'Banca Uno', BANCA_FIL = 'Centro', "
+             u"BANCA_IBAN = 'IT60X0542811101000000123456', TIP_PAG = 'R', ABI = '01234', CAB = '05678'"_qs);
+    const auto lista = Riletta(a->GetCOD_AZI());
+    ASSERT_EQ(lista->Conta(), 1);
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *referente = test::Controllo<QComboBox>(f, u"MLCB_Referente"_qs);
+    auto *pagamento = test::Controllo<QComboBox>(f, u"MLCB_TipoPagamento"_qs);
+    auto *filiale = test::Controllo<core::TML_Edit>(f, u"MLE_BancaFiliale"_qs);
+    EXPECT_EQ(referente->currentText(), u"Studio Bianchi"_qs);
+    EXPECT_EQ(pagamento->currentText(), u"Rimessa diretta"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_BancaNome"_qs)->text(), u"Banca Uno"_qs);
+    EXPECT_EQ(filiale->text(), u"Centro"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_BancaIBAN"_qs)->text(), u"IT60X0542811101000000123456"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_ABI"_qs)->text(), u"01234"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_CAB"_qs)->text(), u"05678"_qs);
+
+    // Leaving the branch completes the registered office's town typed before it.
+    test::Controllo<QLineEdit>(f, u"MLE_SedeComune"_qs)->setText(u"NUORO"_qs);
+    emit filiale->Uscita();
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_SedeProvincia"_qs)->text(), u"NU"_qs);
+
+    test::ScegliTesto(referente, u"Amministrazioni Srl"_qs);
+    test::ScegliTesto(pagamento, u"RIBA"_qs);
+    test::Controllo<QLineEdit>(f, u"MLE_BancaNome"_qs)->setText(u"Banca Due"_qs);
+    filiale->setText(u"Porta Nuova"_qs);
+    test::Controllo<QLineEdit>(f, u"MLE_ABI"_qs)->setText(u"09876"_qs);
+    test::Controllo<QLineEdit>(f, u"MLE_CAB"_qs)->setText(u"05432"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT COD_REF, BANCA_NOME, BANCA_FIL, BANCA_IBAN, TIP_PAG, ABI, CAB, PRO_LEG FROM AZIENDE"_qs),
+              u"2,Banca Due,Porta Nuova,IT60X0542811101000000123456,I,09876,05432,NU"_qs);
+
+    // No contact chosen stores none.
+    referente->setCurrentIndex(-1);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT COD_REF FROM AZIENDE"_qs), u"0"_qs);
+}
+
 TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
 {
     auto a = Memorizzata(u"FORNACE"_qs);
