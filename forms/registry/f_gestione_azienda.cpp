@@ -18,6 +18,7 @@
 #include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_ricercacodiceateco.h"
 #include "forms/registry/fr_aziendadati2.h"
+#include "forms/registry/fr_aziendanumerodipendenti.h"
 #include "forms/registry/fr_aziendaportale.h"
 #include "forms/registry/fr_aziendatariffario.h"
 #include "forms/registry/voci.h"
@@ -141,7 +142,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     PC_Azienda->addTab(m_tariffario, u"Tariffario"_qs);
     TS_PrezziarioAzienda = m_tariffario;
     TS_Fatture = creaScheda(PC_Azienda, u"TS_Fatture"_qs, u"Fatture emesse"_qs);
-    TS_NrDip = creaScheda(PC_Azienda, u"TS_NrDip"_qs, u"Nr. Dip. (All. 3B)"_qs);
+    m_numeri = new TFR_AziendaNumeroDipendenti(PC_Azienda);
+    PC_Azienda->addTab(m_numeri, u"Nr. Dip. (All. 3B)"_qs);
+    TS_NrDip = m_numeri;
     m_portale = new TFR_AziendaPortale([this] { return MLE_Email->text(); }, PC_Azienda);
     PC_Azienda->addTab(m_portale, u"Portale"_qs);
     TS_Portale = m_portale;
@@ -153,7 +156,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaSopralluoghi();
     creaServizi();
     creaFatture();
-    creaNumeroDipendenti();
+    connect(m_numeri, &TFR_AziendaNumeroDipendenti::ListeModificate, this, [this] { SegnaModificata(); });
     // The bank branch is where the typist leaves the registered office's town behind.
     connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
             [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
@@ -462,6 +465,8 @@ bool TF_Azienda::caricaListe()
     for (auto &p : m_persone)
         p = std::make_unique<records::TRL_Azi_Persone>(db);
     m_codiceAzienda = m_azienda.GetCOD_AZI();
+    m_numeri->SetAzienda(m_codiceAzienda);
+    m_numeri->Imposta(*m_numeroDipendenti, *m_stabilimenti, db);
     if (m_azienda.GetStato() != core::tstrUpdate)
         return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
@@ -672,7 +677,7 @@ void TF_Azienda::riempiListe()
     riempiPersone();
     riempiServizi();
     riempiFatture();
-    riempiNumeroDipendenti();
+    m_numeri->Mostra();
 }
 
 void TF_Azienda::aggiungiEnte(int tipo)

@@ -40,13 +40,13 @@ class TRL_Azi_Stabilimento;
 class TR_Azi_Stabilimento;
 class TR_Azi_Persone;
 class TR_Azi_Sopralluogo;
-class TR_Azi_Nr_Dip;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
 
 class GaugeInvioEmail;
 class TFR_AziendaDati2;
+class TFR_AziendaNumeroDipendenti;
 class TFR_AziendaPortale;
 class TFR_AziendaTariffario;
 class TFR_EmailInviate;
@@ -123,8 +123,6 @@ public:
     QToolButton *SB_TariffarioEsami, *SB_TariffarioServizi, *SB_TariffarioVaccinazioni;
     QTableWidget *ASG_Fatture;
     QToolButton *SB_EditFattura, *SB_DelFattura;
-    QTableWidget *ASG_NrDip;
-    QToolButton *SB_AddNrDip, *SB_EditNrDip, *SB_DelNrDip;
 
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
@@ -149,7 +147,6 @@ private:
     void creaDatiGenerali();
     void creaStabilimenti();
     void creaPersone();
-    void creaNumeroDipendenti();
     void creaSopralluoghi();
     void creaServizi();
     void riempiServizi();
@@ -174,16 +171,11 @@ private:
     void eliminaSopralluogo();
     void stampaSopralluogo();
     void riempiPersone();
-    void riempiNumeroDipendenti();
     void aggiungiPersona(int tipo);
     void modificaPersona(int tipo);
     void eliminaPersona(int tipo);
     // The person of the grid's current row in the kind's list; nullptr, told, when none.
     records::TR_Azi_Persone *personaSelezionata(int tipo);
-    void aggiungiNumero();
-    void modificaNumero();
-    void eliminaNumero();
-    records::TR_Azi_Nr_Dip *numeroSelezionato();
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.
     bool caricaListe();
@@ -218,6 +210,7 @@ private:
     TFR_AziendaDati2 *m_dati2 = nullptr;
     TFR_AziendaPortale *m_portale = nullptr;
     TFR_AziendaTariffario *m_tariffario = nullptr;
+    TFR_AziendaNumeroDipendenti *m_numeri = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

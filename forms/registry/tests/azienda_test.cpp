@@ -4,6 +4,7 @@
 #include "core/files/segreti.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_gestione_azienda_nr_dip.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/stampasopralluogomodello.h"
@@ -503,6 +504,65 @@ TEST_F(FinestraAzienda, ThePriceListTabShowsAndStoresTheBillingContactAndTheBank
     referente->setCurrentIndex(-1);
     test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     EXPECT_EQ(Tabella(u"SELECT COD_REF FROM AZIENDE"_qs), u"0"_qs);
+}
+
+TEST_F(FinestraAzienda, HeadCountsAreAddedChangedAndTakenOutInTheirTabAndSavedWithTheCompany)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT');\n"
+             u"INSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB, M_30_06, F_30_06, M_31_12, F_31_12) "
+             u"VALUES (%1, 2023, 7, 5, 4, 3, 2)"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *griglia = test::Controllo<QTableWidget>(f, u"ASG_NrDip"_qs);
+    const auto righe = [griglia] {
+        QStringList testi;
+        for (int r = 0; r < griglia->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < griglia->columnCount(); ++c)
+                celle << griglia->item(r, c)->text();
+            testi << celle.join(u',');
+        }
+        return testi;
+    };
+    EXPECT_EQ(righe(), QStringList{u"2023,Sede - ASTI (AT) ,5,4,3,2"_qs});
+
+    // The dialog answers: the new year without a site, then the men of 31 December changed.
+    int passo = 0;
+    const auto dialogo = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<TF_Gestione_Azienda_Nr_Dip *>(w);
+        if (!d)
+            return;
+        auto *dati = test::Controllo<QTableWidget>(*d, u"ASG_Dati"_qs);
+        if (passo++ == 0) {
+            test::Controllo<QLineEdit>(*d, u"MLE_Anno"_qs)->setText(u"2024"_qs);
+            test::Controllo<QComboBox>(*d, u"MLCB_Stabilimento"_qs)->setCurrentIndex(-1);
+            dati->item(0, 0)->setText(u"8"_qs);
+        } else
+            dati->item(1, 0)->setText(u"9"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
+    });
+    messaggi.ImpostaRisposta(core::mbSi);
+    test::Controllo<QAbstractButton>(f, u"SB_AddNrDip"_qs)->click();
+    EXPECT_EQ(righe(), (QStringList{u"2023,Sede - ASTI (AT) ,5,4,3,2"_qs, u"2024,,8,0,0,0"_qs}));
+    griglia->setCurrentCell(0, 0);
+    test::Controllo<QAbstractButton>(f, u"SB_EditNrDip"_qs)->click();
+    EXPECT_EQ(righe().value(0), u"2023,Sede - ASTI (AT) ,5,4,9,2"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    const QString salvati = u"SELECT ANNO, COD_STAB, M_30_06, F_30_06, M_31_12, F_31_12 FROM AZ_NR_DIP ORDER BY ANNO"_qs;
+    EXPECT_EQ(Tabella(salvati), u"2023,7,5,4,9,2;2024,0,8,0,0,0"_qs);
+
+    // Taken out only after Yes, and gone from the next save.
+    griglia->setCurrentCell(1, 0);
+    messaggi.ImpostaRisposta(core::mbNo);
+    test::Controllo<QAbstractButton>(f, u"SB_DelNrDip"_qs)->click();
+    EXPECT_EQ(griglia->rowCount(), 2);
+    messaggi.ImpostaRisposta(core::mbSi);
+    test::Controllo<QAbstractButton>(f, u"SB_DelNrDip"_qs)->click();
+    EXPECT_EQ(righe(), QStringList{u"2023,Sede - ASTI (AT) ,5,4,9,2"_qs});
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(salvati), u"2023,7,5,4,9,2"_qs);
 }
 
 TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
