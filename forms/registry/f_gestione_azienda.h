@@ -84,6 +84,17 @@ public:
     // The persons of a kind (TipoPersonaAzienda, 1 to 7).
     records::TRL_Azi_Persone &Persone(int tipo) { return *m_persone.at(size_t(tipo - 1)); }
 
+public slots:
+    void PSB_SalvaAziendaClick();
+    void SB_AddStabClick();
+    void SB_EditStabClick();
+    void SB_DelStabClick();
+
+protected:
+    bool Controlla() override;
+
+private:
+    // The controls, which the tests reach by their names.
     QTabWidget *PC_Azienda;
     QWidget *TS_Dati1, *TS_Dati2, *TS_Stabilimenti, *TS_Persone, *TS_Sopralluoghi, *TS_Servizi,
         *TS_PrezziarioAzienda, *TS_Fatture, *TS_NrDip, *TS_Portale, *TS_Documenti, *TS_Email;
@@ -134,16 +145,6 @@ public:
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
-public slots:
-    void PSB_SalvaAziendaClick();
-    void SB_AddStabClick();
-    void SB_EditStabClick();
-    void SB_DelStabClick();
-
-protected:
-    bool Controlla() override;
-
-private:
     void creaDatiGenerali();
     void creaStabilimenti();
     void creaPersone();
