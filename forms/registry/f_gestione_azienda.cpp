@@ -18,6 +18,7 @@
 #include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_ricercacodiceateco.h"
 #include "forms/registry/fr_aziendadati2.h"
+#include "forms/registry/fr_aziendafatture.h"
 #include "forms/registry/fr_aziendanumerodipendenti.h"
 #include "forms/registry/fr_aziendaportale.h"
 #include "forms/registry/fr_aziendatariffario.h"
@@ -141,7 +142,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     m_tariffario = new TFR_AziendaTariffario(PC_Azienda);
     PC_Azienda->addTab(m_tariffario, u"Tariffario"_qs);
     TS_PrezziarioAzienda = m_tariffario;
-    TS_Fatture = creaScheda(PC_Azienda, u"TS_Fatture"_qs, u"Fatture emesse"_qs);
+    m_fattureEmesse = new TFR_AziendaFatture(PC_Azienda);
+    PC_Azienda->addTab(m_fattureEmesse, u"Fatture emesse"_qs);
+    TS_Fatture = m_fattureEmesse;
     m_numeri = new TFR_AziendaNumeroDipendenti(PC_Azienda);
     PC_Azienda->addTab(m_numeri, u"Nr. Dip. (All. 3B)"_qs);
     TS_NrDip = m_numeri;
@@ -155,7 +158,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaPersone();
     creaSopralluoghi();
     creaServizi();
-    creaFatture();
+    connect(m_fattureEmesse, &TFR_AziendaFatture::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_numeri, &TFR_AziendaNumeroDipendenti::ListeModificate, this, [this] { SegnaModificata(); });
     // The bank branch is where the typist leaves the registered office's town behind.
     connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
@@ -467,6 +470,8 @@ bool TF_Azienda::caricaListe()
     m_codiceAzienda = m_azienda.GetCOD_AZI();
     m_numeri->SetAzienda(m_codiceAzienda);
     m_numeri->Imposta(*m_numeroDipendenti, *m_stabilimenti, db);
+    m_fattureEmesse->SetAzienda(m_codiceAzienda);
+    m_fattureEmesse->Imposta(*m_fatture, *m_servizi, *m_sopralluoghi, db);
     if (m_azienda.GetStato() != core::tstrUpdate)
         return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
@@ -676,7 +681,7 @@ void TF_Azienda::riempiListe()
     riempiStabilimenti();
     riempiPersone();
     riempiServizi();
-    riempiFatture();
+    m_fattureEmesse->Mostra();
     m_numeri->Mostra();
 }
 

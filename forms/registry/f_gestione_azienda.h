@@ -46,6 +46,7 @@ namespace vorkan::forms {
 
 class GaugeInvioEmail;
 class TFR_AziendaDati2;
+class TFR_AziendaFatture;
 class TFR_AziendaNumeroDipendenti;
 class TFR_AziendaPortale;
 class TFR_AziendaTariffario;
@@ -132,8 +133,6 @@ private:
     QToolButton *SB_AddServizio, *SB_EditServizio, *SB_DelServizio;
     // The company's price lists of exams, services and vaccinations.
     QToolButton *SB_TariffarioEsami, *SB_TariffarioServizi, *SB_TariffarioVaccinazioni;
-    QTableWidget *ASG_Fatture;
-    QToolButton *SB_EditFattura, *SB_DelFattura;
 
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
@@ -154,10 +153,6 @@ private:
     void eliminaServizi();
     void aggiungiServizio();
     void modificaServizio();
-    void creaFatture();
-    void riempiFatture();
-    void eliminaFattura();
-    void modificaFattura();
     void creaDocumenti();
     void creaEmail();
     void PSB_InviaEmailClick();
@@ -212,6 +207,7 @@ private:
     TFR_AziendaPortale *m_portale = nullptr;
     TFR_AziendaTariffario *m_tariffario = nullptr;
     TFR_AziendaNumeroDipendenti *m_numeri = nullptr;
+    TFR_AziendaFatture *m_fattureEmesse = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

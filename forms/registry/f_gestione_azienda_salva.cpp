@@ -4,6 +4,7 @@
 #include "core/files/servizifile.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/fr_aziendafatture.h"
 #include "forms/registry/fr_aziendanumerodipendenti.h"
 #include "records/company/azienda.h"
 #include "services/salvaazienda.h"
@@ -42,6 +43,7 @@ core::Esito TF_Azienda::Memorizza()
         return esito;
     m_codiceAzienda = m_azienda.GetCOD_AZI();
     m_numeri->SetAzienda(m_codiceAzienda);
+    m_fattureEmesse->SetAzienda(m_codiceAzienda);
     E_Codice->setText(QString::number(m_codiceAzienda));
 
     if (rinomina) {
