@@ -21,6 +21,7 @@
 #include "forms/registry/fr_aziendafatture.h"
 #include "forms/registry/fr_aziendanumerodipendenti.h"
 #include "forms/registry/fr_aziendaportale.h"
+#include "forms/registry/fr_aziendaservizi.h"
 #include "forms/registry/fr_aziendatariffario.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
@@ -138,7 +139,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     TS_Stabilimenti = creaScheda(PC_Azienda, u"TS_Stabilimenti"_qs, u"Stabilimenti"_qs);
     TS_Persone = creaScheda(PC_Azienda, u"TS_Persone"_qs, u"Personale resp."_qs);
     TS_Sopralluoghi = creaScheda(PC_Azienda, u"TS_Sopralluoghi"_qs, u"Sopralluoghi"_qs);
-    TS_Servizi = creaScheda(PC_Azienda, u"TS_Servizi"_qs, u"Servizi"_qs);
+    m_serviziResi = new TFR_AziendaServizi(m_piuDottori, PC_Azienda);
+    PC_Azienda->addTab(m_serviziResi, u"Servizi"_qs);
+    TS_Servizi = m_serviziResi;
     m_tariffario = new TFR_AziendaTariffario(PC_Azienda);
     PC_Azienda->addTab(m_tariffario, u"Tariffario"_qs);
     TS_PrezziarioAzienda = m_tariffario;
@@ -157,7 +160,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaStabilimenti();
     creaPersone();
     creaSopralluoghi();
-    creaServizi();
+    connect(m_serviziResi, &TFR_AziendaServizi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_fattureEmesse, &TFR_AziendaFatture::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_numeri, &TFR_AziendaNumeroDipendenti::ListeModificate, this, [this] { SegnaModificata(); });
     // The bank branch is where the typist leaves the registered office's town behind.
@@ -472,6 +475,8 @@ bool TF_Azienda::caricaListe()
     m_numeri->Imposta(*m_numeroDipendenti, *m_stabilimenti, db);
     m_fattureEmesse->SetAzienda(m_codiceAzienda);
     m_fattureEmesse->Imposta(*m_fatture, *m_servizi, *m_sopralluoghi, db);
+    m_serviziResi->SetAzienda(m_codiceAzienda);
+    m_serviziResi->Imposta(*m_servizi, db);
     if (m_azienda.GetStato() != core::tstrUpdate)
         return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
@@ -680,7 +685,7 @@ void TF_Azienda::riempiListe()
     riempiSopralluoghi();
     riempiStabilimenti();
     riempiPersone();
-    riempiServizi();
+    m_serviziResi->Mostra();
     m_fattureEmesse->Mostra();
     m_numeri->Mostra();
 }

@@ -49,6 +49,7 @@ class TFR_AziendaDati2;
 class TFR_AziendaFatture;
 class TFR_AziendaNumeroDipendenti;
 class TFR_AziendaPortale;
+class TFR_AziendaServizi;
 class TFR_AziendaTariffario;
 class TFR_EmailInviate;
 
@@ -129,10 +130,6 @@ private:
     QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
     QTableWidget *ASG_Sopralluoghi;
     QToolButton *SB_AddSopralluogo, *SB_EditSopralluogo, *SB_DelSopralluogo, *SB_StampaSchedaInformativaAziendale;
-    QTableWidget *ASG_Servizi;
-    QToolButton *SB_AddServizio, *SB_EditServizio, *SB_DelServizio;
-    // The company's price lists of exams, services and vaccinations.
-    QToolButton *SB_TariffarioEsami, *SB_TariffarioServizi, *SB_TariffarioVaccinazioni;
 
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
@@ -148,11 +145,6 @@ private:
     void creaStabilimenti();
     void creaPersone();
     void creaSopralluoghi();
-    void creaServizi();
-    void riempiServizi();
-    void eliminaServizi();
-    void aggiungiServizio();
-    void modificaServizio();
     void creaDocumenti();
     void creaEmail();
     void PSB_InviaEmailClick();
@@ -208,6 +200,7 @@ private:
     TFR_AziendaTariffario *m_tariffario = nullptr;
     TFR_AziendaNumeroDipendenti *m_numeri = nullptr;
     TFR_AziendaFatture *m_fattureEmesse = nullptr;
+    TFR_AziendaServizi *m_serviziResi = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

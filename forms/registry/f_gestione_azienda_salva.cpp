@@ -6,6 +6,7 @@
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/fr_aziendafatture.h"
 #include "forms/registry/fr_aziendanumerodipendenti.h"
+#include "forms/registry/fr_aziendaservizi.h"
 #include "records/company/azienda.h"
 #include "services/salvaazienda.h"
 
@@ -44,6 +45,7 @@ core::Esito TF_Azienda::Memorizza()
     m_codiceAzienda = m_azienda.GetCOD_AZI();
     m_numeri->SetAzienda(m_codiceAzienda);
     m_fattureEmesse->SetAzienda(m_codiceAzienda);
+    m_serviziResi->SetAzienda(m_codiceAzienda);
     E_Codice->setText(QString::number(m_codiceAzienda));
 
     if (rinomina) {
