@@ -22,6 +22,7 @@
 #include "forms/registry/fr_aziendanumerodipendenti.h"
 #include "forms/registry/fr_aziendaportale.h"
 #include "forms/registry/fr_aziendaservizi.h"
+#include "forms/registry/fr_aziendasopralluoghi.h"
 #include "forms/registry/fr_aziendatariffario.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
@@ -138,7 +139,16 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     TS_Dati2 = m_dati2;
     TS_Stabilimenti = creaScheda(PC_Azienda, u"TS_Stabilimenti"_qs, u"Stabilimenti"_qs);
     TS_Persone = creaScheda(PC_Azienda, u"TS_Persone"_qs, u"Personale resp."_qs);
-    TS_Sopralluoghi = creaScheda(PC_Azienda, u"TS_Sopralluoghi"_qs, u"Sopralluoghi"_qs);
+    m_sopralluoghiAzienda = new TFR_AziendaSopralluoghi(
+        [this] {
+            if (!Salva())
+                return false;
+            riempiListe();
+            return true;
+        },
+        PC_Azienda);
+    PC_Azienda->addTab(m_sopralluoghiAzienda, u"Sopralluoghi"_qs);
+    TS_Sopralluoghi = m_sopralluoghiAzienda;
     m_serviziResi = new TFR_AziendaServizi(m_piuDottori, PC_Azienda);
     PC_Azienda->addTab(m_serviziResi, u"Servizi"_qs);
     TS_Servizi = m_serviziResi;
@@ -159,7 +169,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaDatiGenerali();
     creaStabilimenti();
     creaPersone();
-    creaSopralluoghi();
+    connect(m_sopralluoghiAzienda, &TFR_AziendaSopralluoghi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_serviziResi, &TFR_AziendaServizi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_fattureEmesse, &TFR_AziendaFatture::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_numeri, &TFR_AziendaNumeroDipendenti::ListeModificate, this, [this] { SegnaModificata(); });
@@ -477,6 +487,8 @@ bool TF_Azienda::caricaListe()
     m_fattureEmesse->Imposta(*m_fatture, *m_servizi, *m_sopralluoghi, db);
     m_serviziResi->SetAzienda(m_codiceAzienda);
     m_serviziResi->Imposta(*m_servizi, db);
+    m_sopralluoghiAzienda->SetAzienda(m_codiceAzienda);
+    m_sopralluoghiAzienda->Imposta(*m_sopralluoghi, *m_stabilimenti, db);
     if (m_azienda.GetStato() != core::tstrUpdate)
         return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
@@ -682,7 +694,7 @@ void TF_Azienda::PSB_SalvaAziendaClick()
 
 void TF_Azienda::riempiListe()
 {
-    riempiSopralluoghi();
+    m_sopralluoghiAzienda->Mostra();
     riempiStabilimenti();
     riempiPersone();
     m_serviziResi->Mostra();

@@ -39,7 +39,6 @@ class TRL_Azi_Sopralluogo;
 class TRL_Azi_Stabilimento;
 class TR_Azi_Stabilimento;
 class TR_Azi_Persone;
-class TR_Azi_Sopralluogo;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
@@ -50,6 +49,7 @@ class TFR_AziendaFatture;
 class TFR_AziendaNumeroDipendenti;
 class TFR_AziendaPortale;
 class TFR_AziendaServizi;
+class TFR_AziendaSopralluoghi;
 class TFR_AziendaTariffario;
 class TFR_EmailInviate;
 
@@ -128,8 +128,6 @@ private:
     QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
     // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
     QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
-    QTableWidget *ASG_Sopralluoghi;
-    QToolButton *SB_AddSopralluogo, *SB_EditSopralluogo, *SB_DelSopralluogo, *SB_StampaSchedaInformativaAziendale;
 
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
@@ -144,20 +142,10 @@ private:
     void creaDatiGenerali();
     void creaStabilimenti();
     void creaPersone();
-    void creaSopralluoghi();
     void creaDocumenti();
     void creaEmail();
     void PSB_InviaEmailClick();
     void schedaCambiata(int indice);
-    void riempiSopralluoghi();
-    // The question whether to save the company before an inspection button acts ("inserire",
-    // "modificare", ...), and the save on Yes; true when the button may go on.
-    bool salvaPrimaDelSopralluogo(const QString &azione);
-    records::TR_Azi_Sopralluogo *sopralluogoSelezionato();
-    void aggiungiSopralluogo();
-    void modificaSopralluogo();
-    void eliminaSopralluogo();
-    void stampaSopralluogo();
     void riempiPersone();
     void aggiungiPersona(int tipo);
     void modificaPersona(int tipo);
@@ -201,6 +189,7 @@ private:
     TFR_AziendaNumeroDipendenti *m_numeri = nullptr;
     TFR_AziendaFatture *m_fattureEmesse = nullptr;
     TFR_AziendaServizi *m_serviziResi = nullptr;
+    TFR_AziendaSopralluoghi *m_sopralluoghiAzienda = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 
