@@ -8,8 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
-#include "forms/visit/menuimmaginivisita.h"
-#include "forms/visit/menuvisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -24,11 +23,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -76,7 +73,7 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
         if (core::IsClientePervina())
             for (QWidget *w : {ui.MLE_InvCiv, ui.MLE_InvINAIL, ui.MLE_InvMil, ui.MLE_InvINPS, ui.MLE_InvAssPriv})
                 w->hide();
-        costruisciMenuVisitaMedica();
+        ui.VisitaMedica->MostraMenu(m_visita->GetTIP_VIS(), m_db);
         if (imp.GetGEST_COSMED())
             ui.Spirometria->UsaNomiMef();
         if (core::IsClienteCorvasiEgidio()) {
@@ -387,38 +384,6 @@ void TF_Visita::caricaDipendente()
           static_cast<QWidget *>(ui.MLGB_AnamPersFemminile), static_cast<QWidget *>(ui.MLE_ParTer),
           static_cast<QWidget *>(ui.MLE_ParPre), static_cast<QWidget *>(ui.MLE_FigViv)})
         w->setVisible(donna);
-}
-
-void TF_Visita::costruisciMenuVisitaMedica()
-{
-    bool periodica = false;
-    const PosizioniMenuVisitaMedica posizioni = PosizioniLayoutVisitaMedica(m_visita->GetTIP_VIS(), periodica, m_db);
-    VariantiMenuVisitaMedica varianti;
-    varianti.periodica = periodica;
-    varianti.pervina = core::IsClientePervina();
-    varianti.ottavioBrenzi = core::IsClienteOttavioBrenzi();
-    varianti.santaLivora = core::IsClienteMorvella();
-    const QSignalBlocker blocco(ui.ALV_MenuVisMed);
-    ui.ALV_MenuVisMed->clear();
-    const QList<VoceMenuVisitaMedica> voci = VociMenuVisitaMedica(posizioni, varianti);
-    // The periodic layout moves only the side menu's items.
-    if (!periodica)
-        disponiMenuImmagini(CodiciPosizioniMenu(posizioni));
-    for (const VoceMenuVisitaMedica &v : voci) {
-        auto *item = new QListWidgetItem(v.testo, ui.ALV_MenuVisMed);
-        if (const QPixmap immagine = ImmagineMenuVisita(v.codice, true); !immagine.isNull())
-            item->setIcon(immagine);
-        item->setData(Qt::UserRole, v.codice);
-    }
-    // The menu as wide as its longest entry, with room for a scroll bar.
-    QListWidget *menu = ui.ALV_MenuVisMed;
-    menu->setFixedWidth(std::max(150, menu->sizeHintForColumn(0) + 2 * menu->frameWidth()
-                                          + menu->verticalScrollBar()->sizeHint().width()));
-    // Both layouts keep one-line items: tall ones would give the menu a scroll bar of its own.
-    if (ui.ALV_MenuVisMed->count()) {
-        ui.ALV_MenuVisMed->setCurrentRow(0);
-        ALV_MenuVisMedLeftClickCell();
-    }
 }
 
 } // namespace vorkan::forms

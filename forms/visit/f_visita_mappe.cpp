@@ -14,8 +14,8 @@
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
-#include "forms/visit/pagine/sezionediagnosiprincipali.h"
-#include "forms/visit/pagine/sezionesottorecord.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -307,10 +307,8 @@ void TF_Visita::mostraCurvaSpirometria()
 void TF_Visita::aggiornaGriglieDellePagine()
 {
     AggiornaGrigliaProtezioni();
-    for (SezioneSottorecord *s : ui.SezioniSottorecord())
-        s->Mostra();
-    AggiornaGrigliaProgrammaSorveglianza();
-    ui.DiagnosiPrincipali->Mostra();
+    ui.VisitaMedica->Mostra();
+    ui.Allergie->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
 }

@@ -41,15 +41,8 @@ class PaginaDisturbiNasali;
 class PaginaLavoroNotturno;
 class PaginaSpirometria;
 class PaginaTestDroghe;
+class PaginaVisitaMedica;
 class SezioneAllergie;
-class SezioneAnamnesiLavorativa;
-class SezioneDiagnosiPrincipali;
-class SezioneInfortuni;
-class SezioneProgrammaSorveglianza;
-class SezioneMalattieProfessionali;
-class SezioneSostanzeStupefacenti;
-class SezioneSottorecord;
-class SezioneVaccinazioni;
 class TFR_Normopatologie;
 
 struct Ui_F_Visita {
@@ -75,28 +68,13 @@ struct Ui_F_Visita {
     PaginaCampi *Covid;
     QList<PaginaCampi *> PagineClassi() const;
 
-    // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
-    QListWidget *ALV_MenuVisMed;
-    QStackedWidget *PC_VisMed;
-    // The older picture menu beside it (menuimmaginivisita.h): I_VM_* and L_VM_* in image
-    // order on P_MenuImmagini, kept hidden: the side menu is the one shown.
-    QWidget *P_MenuImmagini;
-    QList<QToolButton *> I_VM;
-    QList<QLabel *> L_VM;
-    QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_SostanzeStupefacenti,
-        *TS_EsameObiettivo, *TS_Vaccinazioni, *TS_MalattieProfessionali, *TS_AnamnesiLavorativa, *TS_Infortuni,
-        *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_DiagnosiPrincipali,
-        *TS_IdoAlcolDroghe;
-    // The sections that are classes of their own, each filling its sub-page.
-    SezioneSostanzeStupefacenti *SostanzeStupefacenti;
-    SezioneVaccinazioni *Vaccinazioni;
-    SezioneMalattieProfessionali *MalattieProfessionali;
-    SezioneInfortuni *Infortuni;
-    SezioneAnamnesiLavorativa *AnamnesiLavorativa;
-    SezioneProgrammaSorveglianza *ProgrammaSorveglianza;
-    SezioneDiagnosiPrincipali *DiagnosiPrincipali;
+    // The medical visit, a page of its own: its side menu, its sub-pages and the sections
+    // that are classes of their own.
+    PaginaVisitaMedica *VisitaMedica;
+    // Its sub-pages the window still fills (VisitaMedica->Pagina).
+    QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
+        *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
     SezioneAllergie *Allergie;
-    QList<SezioneSottorecord *> SezioniSottorecord() const;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
     core::TML_ComboBox *MLCB_Idoneita;
@@ -223,7 +201,6 @@ private:
     void creaIntestazione(QDialog *finestra);
     void creaPagine(QDialog *finestra);
     void creaVisitaMedica();
-    void creaMenuImmagini();
     void creaSottopagineVisitaMedica();
     void creaAnamnesiPersonale();
     void creaAudiometriaSpirometria();

@@ -4,15 +4,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
-#include "forms/visit/menuimmaginivisita.h"
-#include "forms/visit/pagine/sezioneallergie.h"
-#include "forms/visit/pagine/sezioneanamnesilavorativa.h"
-#include "forms/visit/pagine/sezionediagnosiprincipali.h"
-#include "forms/visit/pagine/sezioneinfortuni.h"
-#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
-#include "forms/visit/pagine/sezionemalattieprofessionali.h"
-#include "forms/visit/pagine/sezionesostanzestupefacenti.h"
-#include "forms/visit/pagine/sezionevaccinazioni.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,90 +21,18 @@ using namespace costruzionevisita;
 
 void Ui_F_Visita::creaVisitaMedica()
 {
-    auto *h = new QHBoxLayout(TS_VisitaMedica);
-    ALV_MenuVisMed = Crea<QListWidget>(TS_VisitaMedica, u"ALV_MenuVisMed"_qs);
-    ALV_MenuVisMed->setFixedWidth(150);
-    ALV_MenuVisMed->setIconSize(QSize(24, 24));
-    PC_VisMed = Crea<QStackedWidget>(TS_VisitaMedica, u"PC_VisMed"_qs);
-    creaMenuImmagini();
-    h->addWidget(P_MenuImmagini);
-    h->addWidget(ALV_MenuVisMed);
-    h->addWidget(PC_VisMed, 1);
-    // The sub-pages in design order; their captions are kept as their window titles.
-    struct Sottopagina {
-        QWidget **pagina;
-        const char16_t *nome;
-        const char16_t *titolo;
-    };
-    const Sottopagina sottopagine[] = {
-        {&TS_VisMedGenerale, u"TS_VisMedGenerale", u"Dati generali Visita Medica"},
-        {&TS_VisRischiProtezioni, u"TS_VisRischiProtezioni", u"Rischi - Protezioni"},
-        {&TS_VisAnamnesiPersonale, u"TS_VisAnamnesiPersonale", u"Anamnesi personale"},
-        {&TS_SostanzeStupefacenti, u"TS_SostanzeStupefacenti", u"Sostanze stupefacenti"},
-        {&TS_EsameObiettivo, u"TS_EsameObiettivo", u"Esame obiettivo"},
-        {&TS_Vaccinazioni, u"TS_Vaccinazioni", u"Vaccinazioni"},
-        {&TS_MalattieProfessionali, u"TS_MalattieProfessionali", u"Malattie professionali"},
-        {&TS_AnamnesiLavorativa, u"TS_AnamnesiLavorativa", u"Anamnesi lavorativa"},
-        {&TS_Infortuni, u"TS_Infortuni", u"Infortuni - Traumi"},
-        {&TS_AnaPat_AnaFam, u"TS_AnaPat_AnaFam", u"Ananmesi Patol. - Familiare"},
-        {&TS_PrgSrvSan, u"TS_PrgSrvSan", u"Prog. Sorv. Sanitaria"},
-        {&TS_AnamnesiFamiliare, u"TS_AnamnesiFamiliare", u"Anamnesi Familiare"},
-        {&TS_EsameObiettivoNew, u"TS_EsameObiettivoNew", u"Esame obiettivo"},
-        {&TS_DiagnosiPrincipali, u"TS_DiagnosiPrincipali", u"Diagnosi principali"},
-        {&TS_IdoAlcolDroghe, u"TS_IdoAlcolDroghe", u"Idoneità alcol - droghe"},
-    };
-    for (const Sottopagina &s : sottopagine) {
-        *s.pagina = Crea<QWidget>(PC_VisMed, QString::fromUtf16(s.nome));
-        (*s.pagina)->setWindowTitle(QString::fromUtf16(s.titolo));
-        PC_VisMed->addWidget(*s.pagina);
-    }
+    using S = PaginaVisitaMedica::Sottopagina;
+    TS_VisMedGenerale = VisitaMedica->Pagina(S::DatiGenerali);
+    TS_VisRischiProtezioni = VisitaMedica->Pagina(S::RischiProtezioni);
+    TS_VisAnamnesiPersonale = VisitaMedica->Pagina(S::AnamnesiPersonale);
+    TS_EsameObiettivo = VisitaMedica->Pagina(S::EsameObiettivo);
+    TS_AnaPat_AnaFam = VisitaMedica->Pagina(S::AnaPatAnaFam);
+    TS_PrgSrvSan = VisitaMedica->Pagina(S::PrgSrvSan);
+    TS_AnamnesiFamiliare = VisitaMedica->Pagina(S::AnamnesiFamiliare);
+    TS_EsameObiettivoNew = VisitaMedica->Pagina(S::EsameObiettivoNew);
+    TS_IdoAlcolDroghe = VisitaMedica->Pagina(S::IdoAlcolDroghe);
     creaSottopagineVisitaMedica();
     creaAnamnesiPersonale();
-    // A section fills its sub-page, which keeps its name and caption for the side menu.
-    const auto sezione = [](QWidget *pagina, auto *s) {
-        auto *l = new QVBoxLayout(pagina);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(s);
-        return s;
-    };
-    SostanzeStupefacenti = sezione(TS_SostanzeStupefacenti, new SezioneSostanzeStupefacenti(TS_SostanzeStupefacenti));
-    Vaccinazioni = sezione(TS_Vaccinazioni, new SezioneVaccinazioni(TS_Vaccinazioni));
-    MalattieProfessionali =
-        sezione(TS_MalattieProfessionali, new SezioneMalattieProfessionali(TS_MalattieProfessionali));
-    Infortuni = sezione(TS_Infortuni, new SezioneInfortuni(TS_Infortuni));
-    AnamnesiLavorativa = sezione(TS_AnamnesiLavorativa, new SezioneAnamnesiLavorativa(TS_AnamnesiLavorativa));
-    ProgrammaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
-    DiagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
-}
-
-QList<SezioneSottorecord *> Ui_F_Visita::SezioniSottorecord() const
-{
-    return {SostanzeStupefacenti, Vaccinazioni, MalattieProfessionali, Infortuni, AnamnesiLavorativa, Allergie};
-}
-
-void Ui_F_Visita::creaMenuImmagini()
-{
-    // Placed by hand, a pair a step below the other: the general layout moves them.
-    P_MenuImmagini = Crea<QWidget>(TS_VisitaMedica, u"P_MenuImmagini"_qs);
-    P_MenuImmagini->setFixedWidth(170);
-    P_MenuImmagini->setMinimumHeight(int(kVociMenuImmagini.size()) * kPassoMenuImmagini);
-    P_MenuImmagini->setAutoFillBackground(true);
-    QPalette sfondo = P_MenuImmagini->palette();
-    sfondo.setColor(QPalette::Window, QColor(0x2B, 0x3A, 0x55));
-    P_MenuImmagini->setPalette(sfondo);
-    P_MenuImmagini->hide();
-    for (const VoceMenuImmagini &v : kVociMenuImmagini) {
-        auto *immagine = Crea<QToolButton>(P_MenuImmagini, QString::fromUtf16(v.immagine));
-        immagine->setAutoRaise(true);
-        immagine->setIconSize(QSize(32, 32));
-        immagine->setFocusPolicy(Qt::NoFocus);
-        immagine->setGeometry(4, v.codice * kPassoMenuImmagini + 3, 36, 36);
-        auto *etichetta = Etichetta(P_MenuImmagini, QString::fromUtf16(v.etichetta), QString::fromUtf16(v.testo));
-        etichetta->setGeometry(44, v.codice * kPassoMenuImmagini + 3, 122, 36);
-        etichetta->setCursor(Qt::PointingHandCursor);
-        I_VM << immagine;
-        L_VM << etichetta;
-    }
 }
 
 void Ui_F_Visita::creaSottopagineVisitaMedica()
