@@ -15,7 +15,6 @@
 #include "forms/visit/pagine/paginacampi.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
-#include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -285,8 +284,6 @@ void TF_Visita::LiberaListeVisita()
 void TF_Visita::impostaSezioni()
 {
     ui.VisitaMedica->Imposta(*m_liste, m_visita);
-    if (m_visita)
-        ui.Allergie->Imposta(*m_liste, *m_visita);
 }
 
 bool TF_Visita::ControllaDati(QString &messaggi)

@@ -421,7 +421,7 @@ private:
     void abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
                          const char16_t *giorni);
     void escludiCasella(const char16_t *casella, const char16_t *altra);
-    void mostraDettaglioSi(const QComboBox *lista, const char16_t *dettaglio);
+    void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     void aggiornaIndiceMassa();
     QString m_risultatoRicordato;
     // The questionnaires' answer groups and score labels (f_visita_punteggi.cpp).

@@ -9,6 +9,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -68,11 +69,7 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
 
     if (m_moduli.visitaMedica) {
         if (core::IsClientePervina())
-            for (QWidget *w : {ui.L_InvCiv, ui.L_InvINAIL, ui.L_InvMil, ui.L_InvINPS, ui.L_InvAssPriv})
-                w->hide();
-        if (core::IsClientePervina())
-            for (QWidget *w : {ui.MLE_InvCiv, ui.MLE_InvINAIL, ui.MLE_InvMil, ui.MLE_InvINPS, ui.MLE_InvAssPriv})
-                w->hide();
+            ui.VisitaMedica->AnamnesiPersonale()->NascondiInvalidita();
         ui.VisitaMedica->MostraMenu(m_visita->GetTIP_VIS(), m_db);
         if (imp.GetGEST_COSMED())
             ui.Spirometria->UsaNomiMef();
@@ -144,15 +141,11 @@ void TF_Visita::impostaVarianti()
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
     for (QToolButton *b :
          {ui.SB_AddDesNoteIdo,
-          ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
+          ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
           ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
-          ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
-          ui.SB_AddAttFis,        ui.SB_AddMangiatore,    ui.SB_AddDigestione, ui.SB_AddCaffe,     ui.SB_AddBevitore,
-          ui.SB_AddFumatore,      ui.SB_AddAlvo,          ui.SB_AddGruppoSang, ui.SB_AddRH,        ui.SB_AddDiuresi,
-          ui.SB_AddSonno,         ui.SB_AddUsoFarmaci,    ui.SB_AddAutonomia,  ui.SB_AddMenarca,   ui.SB_AddMenopausa,
-          ui.SB_AddAbortiS,       ui.SB_AddAbortiV,       ui.SB_AddMestruazioni, ui.SB_AddGravidanza,
-          ui.SB_AddUsoContr})
+          ui.SB_AddCondGen,      ui.SB_AddStrSch})
         b->setVisible(nuoveVoci);
+    ui.VisitaMedica->AnamnesiPersonale()->MostraNuoveVoci(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
     ui.Spirometria->Imposta(nuoveVoci);
@@ -257,32 +250,12 @@ core::Esito TF_Visita::riempiTabelle()
     const Lookup lookup[] = {
         {T::Spirometria, {}},
         {T::Idoneita, {ui.MLCB_Idoneita}},
-        {T::Parto, {ui.MLCB_Parto}},
-        {T::SviluppoPsicofisico, {ui.MLCB_SvilPsicoFis}},
-        {T::AttivitaFisica, {ui.MLCB_AttFis}},
-        {T::Mangiatore, {ui.MLCB_Mangiatore}},
-        {T::Digestione, {ui.MLCB_Digestione}},
-        {T::Caffe, {ui.MLCB_Caffe}},
-        {T::Bevitore, {ui.MLCB_Bevitore}},
-        {T::Fumatore, {ui.MLCB_Fumatore}},
-        {T::AlvoRegolare, {ui.MLCB_AlvoRegolare}},
-        {T::GruppoSanguigno, {ui.MLCB_Gruppo}},
-        {T::RH, {ui.MLCB_RH}},
-        {T::Diuresi, {ui.MLCB_Diuresi}},
-        {T::Sonno, {ui.MLCB_Sonno}},
-        {T::UsoFarmaci, {ui.MLCB_UsoFarmaci}},
-        {T::Menarca, {ui.MLCB_Menarca}},
-        {T::Menopausa, {ui.MLCB_Menopausa}},
-        {T::Aborti, {ui.MLCB_AbortiSpontanei, ui.MLCB_AbortiVolontari}},
-        {T::Mestruazioni, {ui.MLCB_Mestruazioni}},
-        {T::Gravidanza, {ui.MLCB_Gravidanza}},
-        {T::UsoContraccettivi, {ui.MLCB_UsoContraccettivi}},
-        {T::Autonomia, {ui.MLCB_Autonomia}},
         {T::CondizioniGenerali, {ui.MLCB_CondizioniGenerali}},
         {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
         {T::MansioneDroghe, {}},
     };
     QList<int> tipi = IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella();
+    tipi += SezioneAnamnesiPersonale::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
         tipi << int(l.tipo);
@@ -293,6 +266,7 @@ core::Esito TF_Visita::riempiTabelle()
     core::TRL_Tabelle voci(0, m_db);
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
+    ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
@@ -314,6 +288,7 @@ core::Esito TF_Visita::riempiTabelle()
             c->setCurrentIndex(-1);
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
+    ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
 
@@ -326,7 +301,6 @@ void TF_Visita::riempiValoriFissi()
     };
     TFR_Normopatologie *n = ui.FR_Normopatologie;
     const Fissi fissi[] = {
-        {V::Donatore, {ui.MLCB_Donatore}},
         {V::LatoNormopatologia,
          {n->MLCB_Sindrome_Tunnel_Carpale, n->MLCB_Meniscectomia, n->MLCB_Lesioni_Cuffia_Rotatori, n->MLCB_Epicondilite,
           n->MLCB_ParestesieAS, n->MLCB_ParestesieAI}},
@@ -349,7 +323,7 @@ void TF_Visita::riempiValoriFissi()
         {V::Sensorio, {ui.MLCB_Sensorio}},
         {V::SiNo,
          {ui.MLCB_InvSert, ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata,
-          ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
+          ui.MLCB_UsoDroghe}},
         {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
     };
     for (const Fissi &f : fissi)
@@ -372,18 +346,7 @@ void TF_Visita::caricaDipendente()
         qCWarning(registroVisita).noquote() << "employee" << m_codiceDipendente
                                             << "of the visit not read:" << dipendenti.GetUltimoErrore();
     }
-    const bool donna = m_sessoDipendente == 2;
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui.L_Menarca), static_cast<QWidget *>(ui.MLCB_Menarca),
-          static_cast<QWidget *>(ui.L_Menopausa), static_cast<QWidget *>(ui.MLCB_Menopausa),
-          static_cast<QWidget *>(ui.L_AbortiSpontanei), static_cast<QWidget *>(ui.MLCB_AbortiSpontanei),
-          static_cast<QWidget *>(ui.L_Mestruazioni), static_cast<QWidget *>(ui.MLCB_Mestruazioni),
-          static_cast<QWidget *>(ui.L_Gravidanza), static_cast<QWidget *>(ui.MLCB_Gravidanza),
-          static_cast<QWidget *>(ui.L_AbortiVolontari), static_cast<QWidget *>(ui.MLCB_AbortiVolontari),
-          static_cast<QWidget *>(ui.L_UsoContraccettivi), static_cast<QWidget *>(ui.MLCB_UsoContraccettivi),
-          static_cast<QWidget *>(ui.MLGB_AnamPersFemminile), static_cast<QWidget *>(ui.MLE_ParTer),
-          static_cast<QWidget *>(ui.MLE_ParPre), static_cast<QWidget *>(ui.MLE_FigViv)})
-        w->setVisible(donna);
+    ui.VisitaMedica->AnamnesiPersonale()->MostraAnamnesiFemminile(m_sessoDipendente == 2);
 }
 
 } // namespace vorkan::forms

@@ -15,7 +15,7 @@
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
-#include "forms/visit/pagine/sezioneallergie.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -240,7 +240,7 @@ void TF_Visita::mostraDatiVisita()
         if (auto *dettaglio = controllo<QWidget>(u"MLE_DettDroghe"_qs))
             dettaglio->setVisible(droghe);
         if (auto *descrizione = controllo<QWidget>(u"MLE_DesDisEle"_qs))
-            descrizione->setVisible(ui.MLCB_DisEle->currentData().toInt() == 1);
+            descrizione->setVisible(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali());
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
             ui.MLChB_InvariatoRispettoPrecedente->setChecked(true);
@@ -308,7 +308,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
 {
     AggiornaGrigliaProtezioni();
     ui.VisitaMedica->Mostra();
-    ui.Allergie->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
 }

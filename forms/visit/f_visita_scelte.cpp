@@ -6,6 +6,8 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
@@ -237,23 +239,11 @@ void TF_Visita::I_DefAnaPerClick()
     const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
     const std::pair<QComboBox *, int> codici[] = {
         {ui.MLCB_CondizioniGenerali, d.GetCON_GEN()}, {ui.MLCB_StrutturaScheletrica, d.GetSTR_SCH()},
-        {ui.MLCB_Parto, d.GetPARTO()},               {ui.MLCB_SvilPsicoFis, d.GetSVI_PSI()},
-        {ui.MLCB_AttFis, d.GetATT_FIS()},            {ui.MLCB_Mangiatore, d.GetFOR_MAN()},
-        {ui.MLCB_Digestione, d.GetDIGEST()},         {ui.MLCB_Caffe, d.GetCAFFE()},
-        {ui.MLCB_Bevitore, d.GetBEVIT()},            {ui.MLCB_Fumatore, d.GetFUMAT()},
-        {ui.MLCB_AlvoRegolare, d.GetALV_REG()},      {ui.MLCB_Gruppo, d.GetGRUPPO()},
-        {ui.MLCB_RH, d.GetRH()},                     {ui.MLCB_Diuresi, d.GetDIU_REG()},
-        {ui.MLCB_Sonno, d.GetSONNO()},               {ui.MLCB_UsoFarmaci, d.GetUSO_FAR()},
-        {ui.MLCB_Menarca, d.GetMENAR()},             {ui.MLCB_Menopausa, d.GetMENOP()},
-        {ui.MLCB_AbortiSpontanei, d.GetABORT_S()},   {ui.MLCB_AbortiVolontari, d.GetABORT_V()},
-        {ui.MLCB_Mestruazioni, d.GetMESTR()},        {ui.MLCB_Gravidanza, d.GetGRAVI()},
-        {ui.MLCB_UsoContraccettivi, d.GetCONTR()},
-        // The donor list carries "No" 0, "Sì" 1 and the blank 2.
-        {ui.MLCB_Donatore, d.GetAVIS() == 1 ? 1 : d.GetAVIS() == 2 ? 0 : 2},
         {ui.MLCB_UsoDroghe, d.GetUSO_DRO()},
     };
     for (const auto &[lista, codice] : codici)
         lista->setCurrentIndex(core::CercaOggettoCombo(lista, codice));
+    ui.VisitaMedica->AnamnesiPersonale()->ImpostaPredefiniti(d);
     core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
                           core::TipoMessaggio::Informazioni);
 }

@@ -42,7 +42,6 @@ class PaginaLavoroNotturno;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaVisitaMedica;
-class SezioneAllergie;
 class TFR_Normopatologie;
 
 struct Ui_F_Visita {
@@ -74,7 +73,6 @@ struct Ui_F_Visita {
     // Its sub-pages the window still fills (VisitaMedica->Pagina).
     QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
-    SezioneAllergie *Allergie;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
     core::TML_ComboBox *MLCB_Idoneita;
@@ -100,26 +98,6 @@ struct Ui_F_Visita {
     QLabel *L_PatAtt, *L_AnaInt;
     core::TML_Memo *MLM_PatAtt, *MLM_AnaInt;
     QToolButton *SB_PatAtt, *SB_AddPatAtt, *SB_AnaInt, *SB_AddAnaInt, *SB_CopiaAnaIntInAnaPat;
-    // Personal anamnesis: each code-table combo with its label and new-entry button.
-    core::TML_ComboBox *MLCB_Parto, *MLCB_SvilPsicoFis, *MLCB_AttFis, *MLCB_Mangiatore, *MLCB_Digestione, *MLCB_Caffe,
-        *MLCB_Bevitore, *MLCB_Fumatore, *MLCB_AlvoRegolare, *MLCB_Gruppo, *MLCB_RH, *MLCB_Donatore, *MLCB_Diuresi,
-        *MLCB_Sonno, *MLCB_UsoFarmaci, *MLCB_Autonomia, *MLCB_DisEle;
-    QToolButton *SB_AddParto, *SB_AddSviPsi, *SB_AddAttFis, *SB_AddMangiatore, *SB_AddDigestione, *SB_AddCaffe,
-        *SB_AddBevitore, *SB_AddFumatore, *SB_AddAlvo, *SB_AddGruppoSang, *SB_AddRH, *SB_AddDiuresi, *SB_AddSonno,
-        *SB_AddUsoFarmaci, *SB_AddAutonomia, *SB_AddFarmaci;
-    core::TML_Edit *MLE_UnitaAlcoliche, *MLE_Hobby;
-    // The female-only items.
-    core::TML_GroupBox *MLGB_AnamPersFemminile;
-    QLabel *L_Menarca, *L_Menopausa, *L_AbortiSpontanei, *L_Mestruazioni, *L_Gravidanza, *L_AbortiVolontari,
-        *L_UsoContraccettivi;
-    core::TML_ComboBox *MLCB_Menarca, *MLCB_Menopausa, *MLCB_AbortiSpontanei, *MLCB_Mestruazioni, *MLCB_Gravidanza,
-        *MLCB_AbortiVolontari, *MLCB_UsoContraccettivi;
-    QToolButton *SB_AddMenarca, *SB_AddMenopausa, *SB_AddAbortiS, *SB_AddAbortiV, *SB_AddMestruazioni,
-        *SB_AddGravidanza, *SB_AddUsoContr;
-    core::TML_Edit *MLE_ParTer, *MLE_ParPre, *MLE_FigViv;
-    // Invalidity.
-    QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
-    core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
     // Objective exam.
     core::TML_ComboBox *MLCB_CondizioniGenerali, *MLCB_StrutturaScheletrica;
     QToolButton *SB_AddCondGen, *SB_AddStrSch;
@@ -202,7 +180,6 @@ private:
     void creaPagine(QDialog *finestra);
     void creaVisitaMedica();
     void creaSottopagineVisitaMedica();
-    void creaAnamnesiPersonale();
     void creaAudiometriaSpirometria();
     void creaDrogheAudit();
     void creaQuestionari();

@@ -32,7 +32,6 @@ void Ui_F_Visita::creaVisitaMedica()
     TS_EsameObiettivoNew = VisitaMedica->Pagina(S::EsameObiettivoNew);
     TS_IdoAlcolDroghe = VisitaMedica->Pagina(S::IdoAlcolDroghe);
     creaSottopagineVisitaMedica();
-    creaAnamnesiPersonale();
 }
 
 void Ui_F_Visita::creaSottopagineVisitaMedica()
@@ -184,114 +183,6 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     g->setColumnStretch(0, 1);
     g->setColumnStretch(3, 1);
     new QVBoxLayout(TS_AnamnesiFamiliare);
-}
-
-void Ui_F_Visita::creaAnamnesiPersonale()
-{
-    QWidget *p = TS_VisAnamnesiPersonale;
-    auto *v = new QVBoxLayout(p);
-    auto *colonne = new QHBoxLayout;
-    v->addLayout(colonne);
-    auto *sinistra = new QGridLayout;
-    auto *destra = new QGridLayout;
-    colonne->addLayout(sinistra, 1);
-    colonne->addLayout(destra, 1);
-    // A code-table combo with its label and new-entry button.
-    const auto voce = [&](QGridLayout *g, const char16_t *combo, const QString &testo, const char16_t *aggiungi,
-                          QToolButton **pulsante) {
-        auto *c = Crea<core::TML_ComboBox>(p, QString::fromUtf16(combo));
-        QToolButton *b = aggiungi ? PulsanteNuovaVoce(p, QString::fromUtf16(aggiungi)) : nullptr;
-        if (pulsante)
-            *pulsante = b;
-        Riga(g, Etichetta(p, u"L_"_qs + QString::fromUtf16(combo).mid(5), testo), c, b);
-        return c;
-    };
-    MLCB_Parto = voce(sinistra, u"MLCB_Parto", u"Parto"_qs, u"SB_AddParto", &SB_AddParto);
-    MLCB_SvilPsicoFis = voce(sinistra, u"MLCB_SvilPsicoFis", u"Sviluppo psicofisico"_qs, u"SB_AddSviPsi", &SB_AddSviPsi);
-    MLCB_AttFis = voce(sinistra, u"MLCB_AttFis", u"Attività fisica"_qs, u"SB_AddAttFis", &SB_AddAttFis);
-    MLE_Hobby = Crea<core::TML_Edit>(p, u"MLE_Hobby"_qs);
-    Riga(sinistra, Etichetta(p, u"L_Hobby"_qs, u"Hobby"_qs), MLE_Hobby);
-    MLCB_Mangiatore = voce(sinistra, u"MLCB_Mangiatore", u"Mangiatore"_qs, u"SB_AddMangiatore", &SB_AddMangiatore);
-    MLCB_Digestione = voce(sinistra, u"MLCB_Digestione", u"Digestione"_qs, u"SB_AddDigestione", &SB_AddDigestione);
-    MLCB_Caffe = voce(sinistra, u"MLCB_Caffe", u"Caffè"_qs, u"SB_AddCaffe", &SB_AddCaffe);
-    MLCB_Bevitore = voce(sinistra, u"MLCB_Bevitore", u"Bevitore"_qs, u"SB_AddBevitore", &SB_AddBevitore);
-    MLE_UnitaAlcoliche = Crea<core::TML_Edit>(p, u"MLE_UnitaAlcoliche"_qs);
-    Riga(sinistra, Etichetta(p, u"L_UnitaAlcoliche"_qs, u"Unità alcoliche"_qs), MLE_UnitaAlcoliche);
-    MLCB_Fumatore = voce(sinistra, u"MLCB_Fumatore", u"Fumatore"_qs, u"SB_AddFumatore", &SB_AddFumatore);
-    MLCB_AlvoRegolare = voce(sinistra, u"MLCB_AlvoRegolare", u"Alvo"_qs, u"SB_AddAlvo", &SB_AddAlvo);
-    MLCB_Gruppo = voce(destra, u"MLCB_Gruppo", u"Gruppo sanguigno"_qs, u"SB_AddGruppoSang", &SB_AddGruppoSang);
-    MLCB_RH = voce(destra, u"MLCB_RH", u"RH"_qs, u"SB_AddRH", &SB_AddRH);
-    MLCB_Donatore = voce(destra, u"MLCB_Donatore", u"Donatore"_qs, nullptr, nullptr);
-    MLCB_Diuresi = voce(destra, u"MLCB_Diuresi", u"Diuresi"_qs, u"SB_AddDiuresi", &SB_AddDiuresi);
-    MLCB_Sonno = voce(destra, u"MLCB_Sonno", u"Sonno"_qs, u"SB_AddSonno", &SB_AddSonno);
-    MLCB_UsoFarmaci = voce(destra, u"MLCB_UsoFarmaci", u"Uso farmaci"_qs, u"SB_AddUsoFarmaci", &SB_AddUsoFarmaci);
-    SB_AddFarmaci = PulsanteNuovaVoce(p, u"SB_AddFarmaci"_qs);
-    Riga(destra, Etichetta(p, u"L_Farmaci"_qs, u"Farmaci"_qs), SB_AddFarmaci);
-    MLCB_Autonomia = voce(destra, u"MLCB_Autonomia", u"Autonomia"_qs, u"SB_AddAutonomia", &SB_AddAutonomia);
-    MLCB_DisEle = voce(destra, u"MLCB_DisEle", u"Dispositivi elettromedicali"_qs, nullptr, nullptr);
-
-    // What only a woman's anamnesis asks.
-    MLGB_AnamPersFemminile = new core::TML_GroupBox(u"Anamnesi femminile"_qs, p);
-    MLGB_AnamPersFemminile->setObjectName(u"MLGB_AnamPersFemminile"_qs);
-    auto *fem = new QGridLayout(MLGB_AnamPersFemminile);
-    const auto voceFemminile = [&](QLabel **etichetta, const char16_t *nomeEtichetta, const char16_t *combo,
-                                   const QString &testo, const char16_t *aggiungi, QToolButton **pulsante) {
-        QWidget *box = MLGB_AnamPersFemminile;
-        auto *c = Crea<core::TML_ComboBox>(box, QString::fromUtf16(combo));
-        *pulsante = PulsanteNuovaVoce(box, QString::fromUtf16(aggiungi));
-        *etichetta = Etichetta(box, QString::fromUtf16(nomeEtichetta), testo);
-        Riga(fem, *etichetta, c, *pulsante);
-        return c;
-    };
-    MLCB_Menarca = voceFemminile(&L_Menarca, u"L_Menarca", u"MLCB_Menarca", u"Menarca"_qs, u"SB_AddMenarca",
-                                 &SB_AddMenarca);
-    MLCB_Menopausa = voceFemminile(&L_Menopausa, u"L_Menopausa", u"MLCB_Menopausa", u"Menopausa"_qs,
-                                   u"SB_AddMenopausa", &SB_AddMenopausa);
-    MLCB_Mestruazioni = voceFemminile(&L_Mestruazioni, u"L_Mestruazioni", u"MLCB_Mestruazioni", u"Mestruazioni"_qs,
-                                      u"SB_AddMestruazioni", &SB_AddMestruazioni);
-    MLCB_Gravidanza = voceFemminile(&L_Gravidanza, u"L_Gravidanza", u"MLCB_Gravidanza", u"Gravidanze"_qs,
-                                    u"SB_AddGravidanza", &SB_AddGravidanza);
-    MLCB_AbortiSpontanei = voceFemminile(&L_AbortiSpontanei, u"L_AbortiSpontanei", u"MLCB_AbortiSpontanei",
-                                         u"Aborti spontanei"_qs, u"SB_AddAbortiS", &SB_AddAbortiS);
-    MLCB_AbortiVolontari = voceFemminile(&L_AbortiVolontari, u"L_AbortiVolontari", u"MLCB_AbortiVolontari",
-                                         u"Aborti volontari"_qs, u"SB_AddAbortiV", &SB_AddAbortiV);
-    MLCB_UsoContraccettivi = voceFemminile(&L_UsoContraccettivi, u"L_UsoContraccettivi", u"MLCB_UsoContraccettivi",
-                                           u"Uso contraccettivi"_qs, u"SB_AddUsoContr", &SB_AddUsoContr);
-    auto *parti = new QHBoxLayout;
-    const auto parte = [&](const char16_t *nome, const QString &testo) {
-        auto *e = Crea<core::TML_Edit>(p, QString::fromUtf16(nome));
-        e->setMaximumWidth(50);
-        e->setPlaceholderText(testo);
-        e->setToolTip(testo);
-        parti->addWidget(e);
-        return e;
-    };
-    MLE_ParTer = parte(u"MLE_ParTer", u"Parti a termine"_qs);
-    MLE_ParPre = parte(u"MLE_ParPre", u"Parti prematuri"_qs);
-    MLE_FigViv = parte(u"MLE_FigViv", u"Figli viventi"_qs);
-    parti->addStretch();
-    v->addWidget(MLGB_AnamPersFemminile);
-    v->addLayout(parti);
-
-    // Invalidity percentages.
-    auto *inv = new QHBoxLayout;
-    const auto invalidita = [&](QLabel **etichetta, const char16_t *nomeEtichetta, const char16_t *nome,
-                                const QString &testo) {
-        *etichetta = Etichetta(p, QString::fromUtf16(nomeEtichetta), testo);
-        auto *e = Crea<core::TML_Edit>(p, QString::fromUtf16(nome));
-        e->setMaximumWidth(50);
-        inv->addWidget(*etichetta);
-        inv->addWidget(e);
-        return e;
-    };
-    MLE_InvCiv = invalidita(&L_InvCiv, u"L_InvCiv", u"MLE_InvCiv", u"Inv. civile %"_qs);
-    MLE_InvINAIL = invalidita(&L_InvINAIL, u"L_InvINAIL", u"MLE_InvINAIL", u"INAIL %"_qs);
-    MLE_InvMil = invalidita(&L_InvMil, u"L_InvMil", u"MLE_InvMil", u"Militare %"_qs);
-    MLE_InvINPS = invalidita(&L_InvINPS, u"L_InvINPS", u"MLE_InvINPS", u"INPS %"_qs);
-    MLE_InvAssPriv = invalidita(&L_InvAssPriv, u"L_InvAssPriv", u"MLE_InvAssPriv", u"Ass. privata %"_qs);
-    inv->addStretch();
-    v->addLayout(inv);
-    v->addStretch(1);
 }
 
 } // namespace vorkan::forms

@@ -5,6 +5,7 @@
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
@@ -128,10 +129,18 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     m_anamnesiLavorativa = sezione(TS_AnamnesiLavorativa, new SezioneAnamnesiLavorativa(TS_AnamnesiLavorativa));
     m_programmaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
     m_diagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
+    // Around this one the window lays its map fields and the defaults button: the page keeps
+    // its margins and the free space below.
+    QWidget *TS_VisAnamnesiPersonale = Pagina(Sottopagina::AnamnesiPersonale);
+    m_anamnesiPersonale = new SezioneAnamnesiPersonale(TS_VisAnamnesiPersonale);
+    auto *anamnesi = new QVBoxLayout(TS_VisAnamnesiPersonale);
+    anamnesi->addWidget(m_anamnesiPersonale, 1);
+    anamnesi->addStretch(1);
 
     for (SezioneSottorecord *s : sezioniSottorecord())
         connect(s, &SezioneSottorecord::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_diagnosiPrincipali, &SezioneDiagnosiPrincipali::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_anamnesiPersonale, &SezioneAnamnesiPersonale::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(ALV_MenuVisMed, &QListWidget::itemClicked, this, &PaginaVisitaMedica::voceMenuScelta);
     connect(ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &PaginaVisitaMedica::voceMenuScelta);
     collegaMenuImmagini();
@@ -174,6 +183,7 @@ void PaginaVisitaMedica::Prepara()
     for (SezioneSottorecord *s : sezioniSottorecord())
         s->Prepara();
     m_programmaSorveglianza->Prepara();
+    m_anamnesiPersonale->Prepara();
 }
 
 void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
@@ -182,6 +192,7 @@ void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
         for (SezioneSottorecord *s : sezioniSottorecord())
             s->Imposta(liste, *visita);
         m_programmaSorveglianza->Imposta(liste, *visita);
+        m_anamnesiPersonale->Imposta(liste, *visita);
     }
     m_diagnosiPrincipali->Imposta(liste);
 }
@@ -192,6 +203,7 @@ void PaginaVisitaMedica::Mostra()
         s->Mostra();
     m_programmaSorveglianza->Mostra();
     m_diagnosiPrincipali->Mostra();
+    m_anamnesiPersonale->Mostra();
 }
 
 void PaginaVisitaMedica::MostraMenu(int tipoVisita, core::Database *db)

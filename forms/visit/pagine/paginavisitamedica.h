@@ -20,6 +20,7 @@ namespace vorkan::forms {
 
 class ListeVisita;
 class SezioneAnamnesiLavorativa;
+class SezioneAnamnesiPersonale;
 class SezioneDiagnosiPrincipali;
 class SezioneInfortuni;
 class SezioneMalattieProfessionali;
@@ -76,6 +77,7 @@ public:
 
     SezioneDiagnosiPrincipali *DiagnosiPrincipali() const { return m_diagnosiPrincipali; }
     SezioneProgrammaSorveglianza *ProgrammaSorveglianza() const { return m_programmaSorveglianza; }
+    SezioneAnamnesiPersonale *AnamnesiPersonale() const { return m_anamnesiPersonale; }
 
     // ---- The picture menu.
     // Every picture back to its white image ("blu" false), every label white.
@@ -112,6 +114,7 @@ private:
     SezioneAnamnesiLavorativa *m_anamnesiLavorativa;
     SezioneProgrammaSorveglianza *m_programmaSorveglianza;
     SezioneDiagnosiPrincipali *m_diagnosiPrincipali;
+    SezioneAnamnesiPersonale *m_anamnesiPersonale;
 };
 
 } // namespace vorkan::forms
