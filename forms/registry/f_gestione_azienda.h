@@ -12,7 +12,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 class QTableWidget;
 class QToolButton;
 
@@ -140,8 +139,6 @@ public:
     QPushButton *PSB_EliminaPiu, *PSB_DowloadFile, *SB_Scansiona, *PSB_InviaEmail, *PSB_FirmaDocumento;
     QProgressBar *G_Email;
     TFR_EmailInviate *FR_Email;
-    QTableView *ASG_Email;
-    QToolButton *SpeedButton1, *SB_Del_Email;
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 

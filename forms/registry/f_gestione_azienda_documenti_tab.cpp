@@ -99,9 +99,6 @@ void TF_Azienda::PSB_InviaEmailClick()
 void TF_Azienda::creaEmail()
 {
     FR_Email = new TFR_EmailInviate(TS_Email);
-    ASG_Email = FR_Email->ASG_Email;
-    SpeedButton1 = FR_Email->SpeedButton1;
-    SB_Del_Email = FR_Email->SB_Del_Email;
     auto *v = new QVBoxLayout(TS_Email);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(FR_Email);

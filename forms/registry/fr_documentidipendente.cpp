@@ -74,7 +74,7 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     for (QPushButton *p :
          {SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_DowloadFile, PSB_InviaEmail, PSB_GeneraInviaCartella})
         p->setVisible(GetOperazioniDocumenti() != nullptr);
-    PSB_InvioSMS->setVisible(core::IsClientePervina());
+    AggiornaInvioSMS();
     PSB_PrintAll->setVisible(core::GetUfficioDocumenti() != nullptr);
     DisponiSchedaElenco(this,
                         {SB_Add_Documento, SB_Del_Documento, SB_Ren_Documento, SB_Open_Documento, SB_Scansiona,
@@ -137,6 +137,13 @@ void TFR_DocumentiDipendente::Imposta(int azienda, int dipendente, core::Databas
 }
 
 void TFR_DocumentiDipendente::Carica() { ASG_Dip_Documenti->CaricaGrigliaDocumenti(); }
+
+void TFR_DocumentiDipendente::AggiornaInvioSMS() { PSB_InvioSMS->setVisible(core::IsClientePervina()); }
+
+void TFR_DocumentiDipendente::ImpostaAspettoGriglia(const std::function<void(QTableWidget &)> &aspetto)
+{
+    aspetto(*ASG_Dip_Documenti);
+}
 
 void TFR_DocumentiDipendente::AttivaComandiVisita()
 {

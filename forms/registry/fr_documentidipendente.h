@@ -9,6 +9,7 @@
 
 class QProgressBar;
 class QPushButton;
+class QTableWidget;
 class QToolButton;
 
 namespace vorkan::core {
@@ -49,12 +50,10 @@ public:
     // missing e-mail address.
     void AttivaComandiVisita();
 
-    core::TGrigliaDocumenti *ASG_Dip_Documenti;
-    QToolButton *SB_Add_Documento, *SB_Del_Documento, *SB_Ren_Documento, *SB_Open_Documento;
-    QPushButton *SB_Scansiona, *SB_MergePdf, *SB_MergeDocPdf, *SB_CopiaDocDip, *SB_CopiaDocDip2, *PSB_PrintAll,
-        *PSB_InviaEmail, *PSB_FirmaDocumento, *PSB_DowloadFile, *PSB_EliminaPiu, *PSB_InvioSMS,
-        *PSB_GeneraInviaCartella;
-    QProgressBar *G_Email;
+    // The SMS button as the settings say now.
+    void AggiornaInvioSMS();
+    // The look a window gives the grid once (the visit's alignment of the sizes).
+    void ImpostaAspettoGriglia(const std::function<void(QTableWidget &)> &aspetto);
 
     // The e-mail gauge of a sending, safe to call from the sending thread (each call is
     // queued to the window's thread): shown at 0 with the announced total of bytes (a
@@ -70,6 +69,13 @@ public slots:
     void SB_CopiaDocDip2Click();
 
 private:
+    core::TGrigliaDocumenti *ASG_Dip_Documenti;
+    QToolButton *SB_Add_Documento, *SB_Del_Documento, *SB_Ren_Documento, *SB_Open_Documento;
+    QPushButton *SB_Scansiona, *SB_MergePdf, *SB_MergeDocPdf, *SB_CopiaDocDip, *SB_CopiaDocDip2, *PSB_PrintAll,
+        *PSB_InviaEmail, *PSB_FirmaDocumento, *PSB_DowloadFile, *PSB_EliminaPiu, *PSB_InvioSMS,
+        *PSB_GeneraInviaCartella;
+    QProgressBar *G_Email;
+
     Recapiti m_recapiti;
     int m_azienda = 0;
     int m_dipendente = 0;

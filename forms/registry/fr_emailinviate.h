@@ -47,8 +47,6 @@ public:
     // Fills the grid afresh.
     void Carica();
 
-    QTableView *ASG_Email;
-    QToolButton *SpeedButton1, *SB_Del_Email;
     services::TModelloGriglia &Modello() { return *m_email; }
 
 public slots:
@@ -59,6 +57,8 @@ private:
     // The filter of the row's date and time for the owner.
     core::TFiltroEmail filtroRiga(int riga) const;
 
+    QTableView *ASG_Email;
+    QToolButton *SpeedButton1, *SB_Del_Email;
     services::TModelloGriglia *m_email;
     int m_tipoDestinatario = 0;
     int m_azienda = 0;

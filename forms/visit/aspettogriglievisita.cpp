@@ -2,6 +2,9 @@
 
 #include "services/modellogriglia.h"
 
+#include <QBrush>
+#include <QFont>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -74,22 +77,40 @@ void ColoraGrigliaVisita(QTableWidget *griglia)
     const AspettoGriglia *a = griglia ? AspettoDi(griglia) : nullptr;
     if (!a)
         return;
+    // The cells' roles are set with the model quiet and each changed row told once: each
+    // setter told the views and the window's change watch on its own, a quarter of the
+    // visit's opening. A row at a time, so that a sorting grid re-sorts nothing it did not.
+    QAbstractItemModel *modello = griglia->model();
+    const int colonne = griglia->columnCount();
     for (int r = 0; r < griglia->rowCount(); ++r) {
-        for (int c = 0; c < griglia->columnCount(); ++c) {
-            QTableWidgetItem *cella = griglia->item(r, c);
-            if (!cella)
-                continue;
-            // The helper counts rows below two header rows; these grids have one.
-            const services::ColoreRiga colore = services::ColoraRigheGriglia(r - 1, c, a->grassetto);
-            if (a->alterna)
-                cella->setBackground(QColor::fromRgb(colore.rgb));
-            const bool segno = c == a->segni[0] || c == a->segni[1];
-            QFont f = cella->font();
-            f.setBold(colore.grassetto || segno);
-            cella->setFont(f);
-            if (segno)
-                cella->setTextAlignment(Qt::AlignCenter);
+        bool cambiata = false;
+        {
+            const QSignalBlocker quieto(modello);
+            const auto imposta = [&](QTableWidgetItem *cella, int ruolo, const QVariant &valore) {
+                if (cella->data(ruolo) != valore) {
+                    cella->setData(ruolo, valore);
+                    cambiata = true;
+                }
+            };
+            for (int c = 0; c < colonne; ++c) {
+                QTableWidgetItem *cella = griglia->item(r, c);
+                if (!cella)
+                    continue;
+                // The helper counts rows below two header rows; these grids have one.
+                const services::ColoreRiga colore = services::ColoraRigheGriglia(r - 1, c, a->grassetto);
+                if (a->alterna)
+                    imposta(cella, Qt::BackgroundRole, QBrush(QColor::fromRgb(colore.rgb)));
+                const bool segno = c == a->segni[0] || c == a->segni[1];
+                QFont f = cella->font();
+                f.setBold(colore.grassetto || segno);
+                imposta(cella, Qt::FontRole, f);
+                if (segno)
+                    imposta(cella, Qt::TextAlignmentRole, int(Qt::AlignCenter));
+            }
         }
+        if (cambiata)
+            emit modello->dataChanged(modello->index(r, 0), modello->index(r, colonne - 1),
+                                      {Qt::BackgroundRole, Qt::FontRole, Qt::TextAlignmentRole});
     }
 }
 

@@ -9,40 +9,33 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace vorkan::forms {
 
 namespace {
 
 using Qms = records::TR_Vis_QueMusSch;
+using CampoQms = records::CampoModulo<Qms>;
+using records::VideoCampo;
 
-struct RegioneQMS {
-    const char16_t *stem; // of the boxes' names
-    const char16_t *didascalia;
-    int Qms::*fastidio;
-    int Qms::*impedimento;
-    int Qms::*ultimi7;
-    bool lato; // the 12-month answer is a side
-};
-
-constexpr RegioneQMS kRegioniQMS[] = {
-    {u"Col", u"1. COLLO", &Qms::COL_FAS, &Qms::COL_IMP, &Qms::COL_U7G, false},
-    {u"Spa", u"2. SPALLE", &Qms::SPA_FAS, &Qms::SPA_IMP, &Qms::SPA_U7G, true},
-    {u"Gom", u"3. GOMITI", &Qms::GOM_FAS, &Qms::GOM_IMP, &Qms::GOM_U7G, true},
-    {u"Pol", u"4. POLSO/MANO", &Qms::POL_FAS, &Qms::POL_IMP, &Qms::POL_U7G, true},
-    {u"Dor", u"5. REGIONE DORSALE", &Qms::DOR_FAS, &Qms::DOR_IMP, &Qms::DOR_U7G, false},
-    {u"Lom", u"6. REGIONE LOMBARE", &Qms::LOM_FAS, &Qms::LOM_IMP, &Qms::LOM_U7G, false},
-    {u"Cos", u"7. UNA O ENTRAMBE LE ANCHE/COSCE", &Qms::COS_FAS, &Qms::COS_IMP, &Qms::COS_U7G, false},
-    {u"Gin", u"8. UNA O ENTRAMBE LE GINOCCHIA", &Qms::GIN_FAS, &Qms::GIN_IMP, &Qms::GIN_U7G, false},
-    {u"Cav", u"9. UNA O ENTRAMBE LE CAVIGLIE/PIEDI", &Qms::CAV_FAS, &Qms::CAV_IMP, &Qms::CAV_U7G, false},
-};
-
-// The question's part of the boxes' names.
-constexpr const char16_t *kDomande[] = {u"12Mesi", u"12MImpAtt", u"7GG"};
-
-constexpr const char16_t *kSuffissi[] = {u"_NO", u"_SI", u"_SIDX", u"_SISX", u"_SIEN"};
-
-QString Didascalia(const QString &suffisso)
+// The answers' rows of the table: a row of boxes each, laid out by region (a new one at
+// each first question) and question (the row's place).
+std::vector<const CampoQms *> RisposteQms()
 {
+    std::vector<const CampoQms *> risposte;
+    for (const CampoQms &c : Qms::Campi())
+        if (c.controllo.tipo == VideoCampo::Scelta || c.controllo.tipo == VideoCampo::SceltaOZero)
+            risposte.push_back(&c);
+    return risposte;
+}
+
+int &ValoreQms(Qms &r, const CampoQms &c) { return r.*std::get<int Qms::*>(c.colonna.membro); }
+
+// A box's caption by the end of its name.
+QString DidascaliaQms(const QString &nome)
+{
+    const QString suffisso = nome.mid(nome.lastIndexOf(u'_'));
     if (suffisso == u"_NO")
         return u"No"_qs;
     if (suffisso == u"_SI")
@@ -54,15 +47,11 @@ QString Didascalia(const QString &suffisso)
     return u"Sì Entrambe"_qs;
 }
 
-// The suffixes of a group's boxes: two for a three-state answer, four for a side.
-QStringList Suffissi(bool lato)
+// The stem of a region's label: its boxes' names past "MLChB_" and before the question.
+QString RadiceQms(const CampoQms &c)
 {
-    return lato ? QStringList{u"_NO"_qs, u"_SIDX"_qs, u"_SISX"_qs, u"_SIEN"_qs} : QStringList{u"_NO"_qs, u"_SI"_qs};
-}
-
-QString NomeCasella(const RegioneQMS &r, int domanda, const QString &suffisso)
-{
-    return u"MLChB_"_qs + QString::fromUtf16(r.stem) + QString::fromUtf16(kDomande[domanda]) + suffisso;
+    const QString nome = QString::fromUtf16(c.controllo.caselle[0]).mid(6);
+    return nome.left(nome.indexOf(u"12Mesi"));
 }
 
 } // namespace
@@ -94,25 +83,31 @@ TF_QueAppMusSch::TF_QueAppMusSch(QWidget *parent)
         titolo->setWordWrap(true);
         griglia->addWidget(titolo, 1, d + 1);
     }
-    for (int i = 0; i < int(std::size(kRegioniQMS)); ++i) {
-        const RegioneQMS &r = kRegioniQMS[i];
-        griglia->addWidget(core::CreaEtichetta(contenuto, u"L_"_qs + QString::fromUtf16(r.stem),
-                                               QString::fromUtf16(r.didascalia) + QString(20, u'_')),
-                           i + 2, 0);
-        for (int d = 0; d < 3; ++d) {
-            auto *riga = new QHBoxLayout;
-            for (const QString &s : Suffissi(d == 0 && r.lato)) {
-                auto *c = core::CreaControllo<core::TML_CheckBox>(contenuto, NomeCasella(r, d, s));
-                c->setText(Didascalia(s));
-                connect(c, &QCheckBox::toggled, this, [this, c] { CtrlQMS(c); });
-                riga->addWidget(c);
-            }
-            riga->addStretch();
-            griglia->addLayout(riga, i + 2, d + 1);
+    int riga = 1;
+    for (const CampoQms *campo : RisposteQms()) {
+        const records::ControlloCampo &r = campo->controllo;
+        if (r.ordine == 0) {
+            ++riga;
+            griglia->addWidget(core::CreaEtichetta(contenuto, u"L_"_qs + RadiceQms(*campo),
+                                                   QString::fromUtf16(r.didascalia) + QString(20, u'_')),
+                               riga, 0);
         }
+        auto *h = new QHBoxLayout;
+        for (const char16_t *n : r.caselle) {
+            if (!n)
+                continue;
+            auto *c = core::CreaControllo<core::TML_CheckBox>(contenuto, QString::fromUtf16(n));
+            c->setText(DidascaliaQms(QString::fromUtf16(n)));
+            connect(c, &QCheckBox::toggled, this, [this, c] { CtrlQMS(c); });
+            h->addWidget(c);
+        }
+        h->addStretch();
+        griglia->addLayout(h, riga, r.ordine + 1);
     }
-    const int ultima = int(std::size(kRegioniQMS)) + 2;
-    griglia->addWidget(core::CreaEtichetta(contenuto, u"L_Conclusioni"_qs, u"Conclusioni"_qs), ultima, 0);
+    const int ultima = riga + 1;
+    griglia->addWidget(core::CreaEtichetta(contenuto, u"L_Conclusioni"_qs,
+                                           records::DidascaliaDi<Qms>(u"MLM_Conclusioni")),
+                       ultima, 0);
     griglia->addWidget(MLM_Conclusioni, ultima + 1, 0, 1, 4);
     Disponi(contenuto);
     resize(1000, 600);
@@ -128,66 +123,51 @@ void TF_QueAppMusSch::CtrlQMS(QCheckBox *casella)
 {
     if (!casella->isChecked())
         return;
-    const QString nome = casella->objectName();
-    QString suffisso;
-    if (nome.endsWith(u"_SI") || nome.endsWith(u"_NO"))
-        suffisso = nome.right(3);
-    else if (nome.endsWith(u"_SIDX") || nome.endsWith(u"_SISX") || nome.endsWith(u"_SIEN"))
-        suffisso = nome.right(5);
-    else
-        return;
-    const QString radice = nome.left(nome.size() - suffisso.size());
-    for (const char16_t *s : kSuffissi) {
-        const QString altro = QString::fromUtf16(s);
-        if (altro == suffisso)
+    for (const CampoQms *campo : RisposteQms()) {
+        const QStringList caselle = records::NomiControlli(campo->controllo);
+        if (!caselle.contains(casella->objectName()))
             continue;
-        if (auto *c = findChild<QCheckBox *>(radice + altro))
-            c->setChecked(false);
+        for (const QString &altra : caselle)
+            if (altra != casella->objectName())
+                findChild<QCheckBox *>(altra)->setChecked(false);
+        return;
     }
 }
 
 void TF_QueAppMusSch::SB_QueMusSch_TuttiNoClick()
 {
-    for (const RegioneQMS &r : kRegioniQMS)
-        findChild<QCheckBox *>(NomeCasella(r, 0, u"_NO"_qs))->setChecked(true);
+    // The no box stands first in every group.
+    for (const CampoQms *campo : RisposteQms())
+        if (campo->controllo.ordine == 0)
+            findChild<QCheckBox *>(QString::fromUtf16(campo->controllo.caselle[0]))->setChecked(true);
 }
 
 void TF_QueAppMusSch::CaricaDatiAVideo()
 {
-    const Qms &rec = *m_record;
-    for (const RegioneQMS &r : kRegioniQMS) {
-        int Qms::*const colonne[] = {r.fastidio, r.impedimento, r.ultimi7};
-        for (int d = 0; d < 3; ++d) {
-            const int valore = rec.*colonne[d];
-            const bool lato = d == 0 && r.lato;
-            for (const QString &s : Suffissi(lato)) {
-                const int suo = lato ? int(Suffissi(true).indexOf(s)) : (s == u"_NO" ? 2 : 1);
-                findChild<QCheckBox *>(NomeCasella(r, d, s))->setChecked(valore == suo);
-            }
-        }
+    Qms &rec = *m_record;
+    for (const CampoQms *campo : RisposteQms()) {
+        const records::ControlloCampo &r = campo->controllo;
+        const int valore = ValoreQms(rec, *campo);
+        for (int i = 0; i < int(r.caselle.size()); ++i)
+            if (r.caselle[i])
+                findChild<QCheckBox *>(QString::fromUtf16(r.caselle[i]))->setChecked(valore == r.valori[i]);
     }
     ImpostaTestoMemo(MLM_Conclusioni, rec.CONCLUS);
 }
 
 void TF_QueAppMusSch::SalvaIn(records::TR_Vis_QueMusSch &rec) const
 {
-    for (const RegioneQMS &r : kRegioniQMS) {
-        int Qms::*const colonne[] = {r.fastidio, r.impedimento, r.ultimi7};
-        for (int d = 0; d < 3; ++d) {
-            const bool lato = d == 0 && r.lato;
-            const QStringList suffissi = Suffissi(lato);
-            int spuntata = -1;
-            for (int i = 0; i < suffissi.size() && spuntata < 0; ++i)
-                if (findChild<QCheckBox *>(NomeCasella(r, d, suffissi[i]))->isChecked())
-                    spuntata = i;
-            if (lato) {
-                // A side group with no answer keeps the record's value (a stored "R" too).
-                if (spuntata >= 0)
-                    rec.*colonne[d] = spuntata;
-            } else {
-                rec.*colonne[d] = spuntata == 0 ? 2 : spuntata == 1 ? 1 : 0;
-            }
-        }
+    for (const CampoQms *campo : RisposteQms()) {
+        const records::ControlloCampo &r = campo->controllo;
+        int spuntata = -1;
+        for (int i = 0; i < int(r.caselle.size()) && spuntata < 0; ++i)
+            if (r.caselle[i] && findChild<QCheckBox *>(QString::fromUtf16(r.caselle[i]))->isChecked())
+                spuntata = i;
+        if (spuntata >= 0)
+            ValoreQms(rec, *campo) = r.valori[spuntata];
+        // A side group with no answer keeps the record's value (a stored "R" too).
+        else if (r.tipo == VideoCampo::SceltaOZero)
+            ValoreQms(rec, *campo) = 0;
     }
     rec.CONCLUS = TestoMemo(MLM_Conclusioni);
 }

@@ -11,10 +11,14 @@
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
 #include "forms/visit/codicigriglievisita.h"
+#include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginacampi.h"
-#include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
+#include "forms/visit/pagine/sezioneanamnesipatologica.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -50,13 +54,8 @@ constexpr int kAltezzaVisita = 734;
 // Moves a panel into a page's layout at the given place.
 void SpostaInPagina(QWidget *pannello, QWidget *pagina, int posizione)
 {
-    auto *layout = qobject_cast<QBoxLayout *>(pagina->layout());
-    if (!layout)
-        return;
-    if (QLayout *vecchio = pannello->parentWidget() ? pannello->parentWidget()->layout() : nullptr)
-        vecchio->removeWidget(pannello);
-    pannello->setParent(pagina);
-    layout->insertWidget(posizione, pannello);
+    if (auto *layout = qobject_cast<QBoxLayout *>(pagina->layout()))
+        costruzionevisita::SpostaInLayout(pannello, layout, posizione);
 }
 
 } // namespace
@@ -111,7 +110,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaPunteggi();
     collegaVincoli();
     collegaScelte();
-    collegaAccertamentiIntegrativi();
     connect(ui.PageControl1, &QTabWidget::currentChanged, this, &TF_Visita::PageControl1Change);
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);
@@ -167,22 +165,21 @@ void TF_Visita::dispostaPerImpostazioni()
 {
     const records::TR_Personalizzazioni &p = Impostazioni();
     if (p.GetAP_IN_ESO()) {
-        QWidget *pagina = p.GetNEW_ESA_OBB() ? ui.TS_EsameObiettivoNew : ui.TS_EsameObiettivo;
-        SpostaInPagina(ui.P_AltezzaPeso, pagina, 0);
-        if (p.GetNEW_ESA_OBB())
+        if (p.GetNEW_ESA_OBB()) {
+            SpostaInPagina(ui.P_AltezzaPeso, ui.TS_EsameObiettivoNew, 0);
             ui.P_AltezzaPeso->setMinimumHeight(40);
+        } else {
+            ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, false);
+        }
     }
-    ui.SB_CheckListPatologieAP->setVisible(p.GetNEW_ESA_OBB());
+    ui.VisitaMedica->AnamnesiPatologica()->MostraPatologie(p.GetNEW_ESA_OBB());
     ui.SB_CheckListPatologiePA->setVisible(p.GetNEW_ESA_OBB());
     if (p.GetAIVC_IN_APAF()) {
-        SpostaInPagina(ui.P_ParAttAnamInt, ui.TS_AnaPat_AnaFam, 1);
+        ui.VisitaMedica->AnamnesiPatologica()->AccogliPatologieAttuali(ui.P_ParAttAnamInt);
     } else {
-        ui.MLM_AnaPat->setMinimumHeight(350);
-        ui.MLM_AnaFam->setMinimumHeight(350);
+        ui.VisitaMedica->AnamnesiPatologica()->MemoAlto();
+        ui.VisitaMedica->AnamnesiFamiliare()->MemoAlto();
     }
-    const bool santaLivora = core::IsClienteMorvella();
-    for (QWidget *w : {ui.PSB_GeneraRefertoSantaLivora, ui.PSB_FdLSantaLivora, ui.PSB_ServiceAltriEsami})
-        w->setVisible(santaLivora);
     ui.Audiometria->Disponi(p);
 }
 

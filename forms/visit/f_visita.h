@@ -59,13 +59,6 @@ class TRL_Normopatologie;
 namespace vorkan::forms {
 
 class PaginaCampi;
-class TFR_DocumentiDipendente;
-class TFR_EmailInviate;
-
-// A findings memo's text with the line togli removed and the line aggiungi added last
-// (when not empty and absent): whole lines compared trimmed, blank lines dropped, the
-// memo's own line end kept.
-QString RigheMemoApparato(const QString &testo, const QString &togli, const QString &aggiungi);
 
 class TF_Visita : public FinestraRecord
 {
@@ -206,22 +199,14 @@ public:
     // The smoking-matrix verdicts of PunteggioDipendenzaMW and PunteggioMotivazioneMW.
     void AggiornaGradoDipendenza();
     void AggiornaMotivazioneSmettere();
-    // Each findings memo of the frame red when its trimmed text is not empty and differs
-    // from the trimmed normal finding of its apparatus, white otherwise.
+    // Each findings memo of the objective exam red when its trimmed text is not empty and
+    // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
     // The same for the memos of the new objective-exam page (MLM_CardiovascolareNew ...).
     void ControllaEsameObiettivoNew();
     // "Imp.default Normo" of the new page: after the question, each memo takes its body
     // system's normal finding, painted white.
     void I_SetDefNormoNewClick();
-    // The memo line of a side combo: its hint, a blank and its text; empty without a text.
-    static QString ComponiValoreMembro(const QComboBox *lista);
-    // For a medical visit only: in the memo the line vecchio is removed (whole lines, never
-    // part of one) and nuovo added as the last line when not empty and absent; blank lines
-    // are dropped and the objective exam recoloured. The check-box form adds or removes the
-    // box's hint.
-    void AggiornaMemoApparato(core::TML_Memo *memo, const QString &nuovo, const QString &vecchio);
-    void AggiornaMemoApparato(const QCheckBox *casella, core::TML_Memo *memo);
     // An empty memo takes the text; otherwise modo 1 replaces it, modo 2 appends a line
     // break and the text, any other mode leaves it.
     static void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
@@ -237,12 +222,8 @@ public:
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
     // The paired boxes: checking one unchecks its twin, found by name (emergency staff
-    // "_Si"/"_No" at the end, SCA "_SI"/"_NO"); a twin that does not exist is skipped.
-    // Unchecking does nothing.
+    // "_Si"/"_No" at the end); a twin that does not exist is skipped. Unchecking does nothing.
     void CtrlAGE(QCheckBox *casella);
-    void CtrlSCA(QCheckBox *casella);
-    // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
-    void ControllaCheckTappoCerume(QCheckBox *casella);
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
@@ -349,8 +330,6 @@ public:
     void MLE_PesoExit();
     // The review date: the visit date plus the days, when above 0.
     void MLE_GGIdoExit();
-    // A ticked box of the audiological card unticks the answers it excludes.
-    void SchedaAudiologicaClick(QCheckBox *casella);
     // The legend of the body-mass-index classes beside its button.
     void SB_IMCClick();
 
@@ -489,7 +468,6 @@ private:
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
     void assicuraRecordModuli();
-    void aggiornaGrigliaEsamiUrineSangue();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
     void RB_StatoVisitaChiusaClick();
@@ -580,34 +558,17 @@ protected:
     // The module's window on the record (the entry of its window); true when confirmed.
     virtual bool FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato);
 
-public:
-    // "Upload": the document named by the terminal-server exchange's "ultimofile.xml" moved
-    // into its owner's folder (CaricaUltimoFile, with its checks), the grid listed again.
-    void PSB_UploadFileClick();
-    // The documents and e-mail pages: the employee window's frames on the visit's employee.
-    TFR_DocumentiDipendente *SchedaDocumenti() const { return m_schedaDocumenti; }
-    TFR_EmailInviate *SchedaEmail() const { return m_schedaEmail; }
-
 private:
     void collegaModuliVisita();
+    // The documents and e-mail pages on the visit's employee.
     void creaSchedeDocumenti();
-    TFR_DocumentiDipendente *m_schedaDocumenti = nullptr;
-    TFR_EmailInviate *m_schedaEmail = nullptr;
 
 public:
 
     // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
     // one, written at once, not with the visit's save.
-    // ASG_AccInt from the stored links, at least one row; column 3 the exam visit's code.
+    // The page's grid from the stored links, as choosing the page does.
     void CaricaGrigliaAccertamentiIntegrativi();
-    // A new exam visit through the new-visit dialog, linked as it is created and opened in a
-    // window of its own; given up there with nothing stored, it is deleted with its link.
-    void SB_AddAccIntClick();
-    // The selected exam visit opened, unless another user holds it.
-    void SB_ModAccIntClick();
-    // After the question, the selected exam visit deleted with its link, unless another
-    // user holds it.
-    void SB_DelAccIntClick();
 
 protected:
     // The new-visit dialog on the visit's employee with the doctor and no preset date; true
@@ -619,14 +580,8 @@ protected:
     virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata);
 
 private:
-    // The further-exams page's grid and buttons.
+    // The further-exams page, on the windows above.
     void creaAccertamentiIntegrativi();
-    void collegaAccertamentiIntegrativi();
-    // The stored visit of the code in the visit's company (state 2); nullptr, a failed read
-    // told, when not found.
-    std::unique_ptr<records::TR_Visita> caricaVisitaAccertamento(int codice);
-    // Column 3 of the current row of ASG_AccInt as a number, 0 when none.
-    int codiceAccertamentoSelezionato() const;
 
 protected:
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which
@@ -651,19 +606,15 @@ private:
     void scriviIntestazioniGriglie();
     void dispostaAudit(bool completo);
     void mostraErrore(const core::Esito &esito);
-    // The page behaviours' connections, and the line each side combo last wrote.
+    // The page behaviours' connections.
     void collegaComportamentiPagine();
     void collegaEsameObiettivoNuovo();
     // The memo of the new objective-exam page of a body system; nullptr when the page has none.
     QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
     // The practice's normal finding of the body system; empty when none is stored.
     QString RepertoNormale(int gruppo) const;
-    // Red when the memo holds other than the body system's normal finding, else white.
-    void ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo);
-    void listaNormopatologiaCambiata(QComboBox *lista);
     void collegaAudiometria();
     void collegaDocumentiLaboratorio();
-    QHash<const QComboBox *, QString> m_righeNormopatologie;
     // The classification values last written into the result value.
     ClassiAudiometria m_memoriaAudio;
 

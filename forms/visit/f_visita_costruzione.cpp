@@ -41,9 +41,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_IdoAlcol"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoAlcol"_qs, u"Non idoneo"_qs},
         {u"MLM_NoteAudit"_qs, u"Note"_qs},
-        {u"MLDTE_DatDroLab"_qs, u"Data laboratorio"_qs},
-        {u"MLE_DroLab"_qs, u"Laboratorio"_qs},
-        {u"MLE_AlcNonIdoMan"_qs, u"NON Idoneo alla mansione specifica"_qs},
         {u"MLChB_IrradiazioneEsterna"_qs, u"Irradiazione esterna"_qs},
         {u"RB_IrradiazioneEsternaCorpoIntero"_qs, u"Corpo intero"_qs},
         {u"RB_IrradiazioneEsternaPartiDelCorpo"_qs, u"Parti del corpo"_qs},
@@ -60,15 +57,10 @@ const QHash<QString, QString> &Didascalie()
         {u"MLM_AudioDiagnosi"_qs, u"Diagnosi"_qs},
         {u"MLE_OreRipAcu"_qs, u"Ore di riposo acustico"_qs},
         {u"MLCHB_VaVo"_qs, u"Via area = Via ossea"_qs},
-        {u"MLE_QtUrina"_qs, u"Quantità urina"_qs},
-        {u"MLM_FarmaciSettPrec"_qs, u"Farmaci assunti nella settimana precedente"_qs},
-        {u"MLM_Dichiarazioni"_qs, u"Dichiarazioni"_qs},
         {u"MLChB_AccessiPS"_qs, u"Accessi Pronto Soccorso"_qs},
         {u"MLChB_AttualePienoBenessere"_qs, u"Attuale pieno benessere"_qs},
         {u"MLChB_IdoneoAge"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoneoAge"_qs, u"Non idoneo"_qs},
-        {u"MLE_AltezzaAudio"_qs, u"Altezza"_qs},
-        {u"MLE_PesoAudio"_qs, u"Peso"_qs},
         {u"MLE_AltezzaAge"_qs, u"Altezza (cm.)"_qs},
         // The emergency staff's measurements, worded as the certificates print them.
         {u"MLE_PesoAge"_qs, u"Peso (Kg)"_qs},
@@ -171,9 +163,12 @@ QString Didascalia(const QString &nome)
 std::optional<ValoriFissi> ListaDi(records::ListaCampo lista)
 {
     switch (lista) {
-    case records::ListaCampo::SiNo: return ValoriFissi::SiNo;
-    case records::ListaCampo::Lati: return ValoriFissi::DisturbiNasali;
-    case records::ListaCampo::Nessuna: break;
+    case records::ListaCampo::SiNo:
+        return ValoriFissi::SiNo;
+    case records::ListaCampo::Lati:
+        return ValoriFissi::DisturbiNasali;
+    case records::ListaCampo::Nessuna:
+        break;
     }
     return std::nullopt;
 }
@@ -199,8 +194,10 @@ bool RegolaDiCaselle(RegolaCampo r)
     case RegolaCampo::CaselleLettere:
     case RegolaCampo::RadioSiNo:
     case RegolaCampo::Lato:
-    case RegolaCampo::UditoRiferito: return true;
-    default: return false;
+    case RegolaCampo::UditoRiferito:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -235,6 +232,8 @@ QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre,
 
 QString DidascaliaRiga(const CampoVisita &c, const QString &nome)
 {
+    if (c.didascalia)
+        return QString::fromUtf16(c.didascalia);
     const QString domanda = DomandeRighe().value(QString::fromUtf16(c.colonna));
     if (!domanda.isEmpty())
         return domanda;
@@ -253,8 +252,7 @@ std::vector<CampoPagina> CampiDaControlli(std::vector<records::ControlloCampo> c
         if (!regola)
             continue;
         const QStringList nomi = records::NomiControlli(c);
-        campi.push_back({nomi, *regola,
-                         c.didascalia ? QString::fromUtf16(c.didascalia) : Didascalia(nomi.value(0)),
+        campi.push_back({nomi, *regola, c.didascalia ? QString::fromUtf16(c.didascalia) : Didascalia(nomi.value(0)),
                          ListaDi(c.lista)});
     }
     return campi;
@@ -317,6 +315,47 @@ QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<Cam
         form->addRow(etichetta, riga);
     }
     return fatti;
+}
+
+void CampiMancanti::Aggiungi(QWidget *pagina, const CampoVisita &campo)
+{
+    const bool daSola = !campo.controlli[1];
+    QHBoxLayout *riga = nullptr;
+    QWidget *contenitore = nullptr;
+    for (const char16_t *n : campo.controlli) {
+        if (!n)
+            continue;
+        const QString nome = QString::fromUtf16(n);
+        if (m_finestra.findChild<QWidget *>(nome))
+            continue;
+        if (!m_moduli.contains(pagina)) {
+            auto *box = new QWidget(pagina);
+            box->setObjectName(pagina->objectName() + u"_Campi"_qs);
+            auto *form = new QFormLayout(box);
+            if (auto *v = qobject_cast<QBoxLayout *>(pagina->layout()))
+                v->insertWidget(v->count() > 0 ? v->count() - 1 : 0, box);
+            else if (pagina->layout())
+                pagina->layout()->addWidget(box);
+            else
+                (new QVBoxLayout(pagina))->addWidget(box);
+            m_moduli.insert(pagina, form);
+        }
+        QFormLayout *form = m_moduli.value(pagina);
+        // The boxes of one row share a line, radio buttons one exclusive group.
+        if (!contenitore) {
+            contenitore = new QWidget(form->parentWidget());
+            // A row never grows past its controls: the page's free space stays below.
+            contenitore->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+            riga = new QHBoxLayout(contenitore);
+            riga->setContentsMargins(0, 0, 0, 0);
+            form->addRow(DidascaliaRiga(campo, nome), contenitore);
+        }
+        QWidget *w = NuovoControllo(nome, campo.regola, contenitore, daSola);
+        w->setObjectName(nome);
+        riga->addWidget(w);
+    }
+    if (riga)
+        riga->addStretch(1);
 }
 
 } // namespace vorkan::forms::costruzionevisita

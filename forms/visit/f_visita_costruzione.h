@@ -12,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -121,6 +122,16 @@ inline void MostraCombo(QComboBox *combo, bool visibile)
         combo->setCurrentIndex(-1);
 }
 
+// Moves a panel out of the layout holding it into the box layout of another widget, at that
+// place and with that stretch.
+inline void SpostaInLayout(QWidget *pannello, QBoxLayout *layout, int posizione, int stretch = 0)
+{
+    if (QLayout *vecchio = pannello->parentWidget() ? pannello->parentWidget()->layout() : nullptr)
+        vecchio->removeWidget(pannello);
+    pannello->setParent(layout->parentWidget());
+    layout->insertWidget(posizione, pannello, stretch);
+}
+
 // Puts the new control right after its neighbour, in the box or grid row holding it.
 inline void AccantoA(QWidget *vicino, QWidget *nuovo)
 {
@@ -180,6 +191,22 @@ std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo);
 // page's free space: a list takes the row's width, the other controls their own. The made
 // controls by name.
 QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<CampoPagina> &campi);
+
+// The controls of map rows that nothing in the window holds yet (some rows name a control of
+// another part: the header's, another page's), each row a labelled line of a form box of its
+// page ("<page>_Campi", put above the page's last item), the boxes of one row on one line.
+class CampiMancanti
+{
+public:
+    explicit CampiMancanti(const QWidget &finestra)
+        : m_finestra(finestra)
+    { }
+    void Aggiungi(QWidget *pagina, const CampoVisita &campo);
+
+private:
+    const QWidget &m_finestra;
+    QHash<QWidget *, QFormLayout *> m_moduli;
+};
 
 // The control of a map row's name and rule; `daSola`: the row's only box, which carries
 // the row's caption.

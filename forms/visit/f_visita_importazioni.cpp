@@ -8,6 +8,7 @@
 #include "core/ui/selezionatabelle.h"
 #include "forms/visit/f_gesvispatologie.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/registro.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -41,15 +42,15 @@ constexpr PulsanteImportazione kPulsantiImportazione[] = {
     {u"SB_ImportaRischiDaUtilita", u"Da utilità mansione", true, Fonte::Mansione},
 };
 
-// The memo's lines with more lines after them, as adding lines to a memo does.
-void AggiungiRighe(QPlainTextEdit *memo, const QStringList &righe)
+// The text's lines with more lines after them, as adding lines to a memo does.
+QString ConRigheAggiunte(const QString &testo, const QStringList &righe)
 {
     QStringList tutte;
-    if (!memo->toPlainText().isEmpty())
-        tutte = memo->toPlainText().split(u'\n');
+    if (!testo.isEmpty())
+        tutte = testo.split(u'\n');
     for (const QString &r : righe)
         tutte << r.split(u'\n');
-    memo->setPlainText(tutte.join(u'\n'));
+    return tutte.join(u'\n');
 }
 
 void ErroreImportazione(const QString &testo, const QString &dettagli)
@@ -79,7 +80,8 @@ void TF_Visita::creaImportazioni()
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
     connect(farmaci, &QToolButton::clicked, this, &TF_Visita::SB_ImportaFarmaciClick);
     connect(ui.SB_CopiaAnaIntInAnaPat, &QToolButton::clicked, this, &TF_Visita::SB_CopiaAnaIntInAnaPatClick);
-    connect(ui.SB_CheckListPatologieAP, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologieAPClick);
+    connect(ui.VisitaMedica->AnamnesiPatologica(), &SezioneAnamnesiPatologica::PatologieRichieste, this,
+            &TF_Visita::SB_CheckListPatologieAPClick);
     connect(ui.SB_CheckListPatologiePA, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologiePAClick);
 }
 
@@ -114,7 +116,7 @@ void TF_Visita::SB_ImportaFarmaciClick()
         if (anamnesi)
             farmaci = anamnesi->GetFARMACI();
     }
-    AggiungiRighe(memo, {farmaci});
+    memo->setPlainText(ConRigheAggiunte(memo->toPlainText(), {farmaci}));
 }
 
 void TF_Visita::SB_CopiaAnaIntInAnaPatClick()
@@ -129,7 +131,8 @@ void TF_Visita::SB_CopiaAnaIntInAnaPatClick()
         const QString separatore(24, u'=');
         righe << separatore << u" Visita medica del "_qs + quando << separatore << QString() << anamnesi;
     }
-    AggiungiRighe(ui.MLM_AnaPat, righe);
+    ui.VisitaMedica->AnamnesiPatologica()->ImpostaAnamnesi(
+        ConRigheAggiunte(ui.VisitaMedica->AnamnesiPatologica()->Anamnesi(), righe));
     core::MostraMessaggio(u"Copia dei dati ultimata."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
 }
 
@@ -146,8 +149,8 @@ void TF_Visita::apriCheckListPatologie(bool copia)
     QString testo;
     if (!ApriPatologieVisita(*record, copia, testo) || !copia || testo.isEmpty())
         return;
-    const QString attuale = ui.MLM_AnaPat->toPlainText();
-    ui.MLM_AnaPat->setPlainText(attuale.isEmpty() ? testo : attuale + u'\n' + testo);
+    const QString attuale = ui.VisitaMedica->AnamnesiPatologica()->Anamnesi();
+    ui.VisitaMedica->AnamnesiPatologica()->ImpostaAnamnesi(attuale.isEmpty() ? testo : attuale + u'\n' + testo);
 }
 
 void TF_Visita::SB_CheckListPatologieAPClick() { apriCheckListPatologie(true); }

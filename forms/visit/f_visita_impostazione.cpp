@@ -8,8 +8,11 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -114,46 +117,26 @@ void TF_Visita::impostaVarianti()
 {
     if (core::IsClienteOttavioBrenzi()) {
         // The measures head the objective exam, the pre-existing conditions right below them.
-        auto *layout = qobject_cast<QBoxLayout *>(ui.TS_EsameObiettivo->layout());
-        if (QLayout *vecchio = ui.P_AltezzaPeso->parentWidget()->layout())
-            vecchio->removeWidget(ui.P_AltezzaPeso);
-        ui.P_AltezzaPeso->setParent(ui.TS_EsameObiettivo);
-        layout->insertWidget(0, ui.P_AltezzaPeso);
-        layout->removeWidget(ui.FR_Normopatologie);
-        layout->insertWidget(1, ui.FR_Normopatologie, 1);
+        ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, true);
         // The family anamnesis has its own page.
-        auto *familiare = qobject_cast<QBoxLayout *>(ui.TS_AnamnesiFamiliare->layout());
-        auto *riga = new QHBoxLayout;
-        for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaFam), static_cast<QWidget *>(ui.SB_DefMsgAnamFam),
-                           static_cast<QWidget *>(ui.SB_AddAnaFam)}) {
-            w->parentWidget()->layout()->removeWidget(w);
-            w->setParent(ui.TS_AnamnesiFamiliare);
-            riga->addWidget(w);
-        }
-        riga->addStretch();
-        familiare->addLayout(riga);
-        ui.MLM_AnaFam->parentWidget()->layout()->removeWidget(ui.MLM_AnaFam);
-        ui.MLM_AnaFam->setParent(ui.TS_AnamnesiFamiliare);
-        familiare->addWidget(ui.MLM_AnaFam, 1);
+        ui.VisitaMedica->AnamnesiFamiliare()->SuPaginaPropria();
         m_tabulazioneDaRifare = true;
     }
-    ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
+    ui.Documenti->Imposta();
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
     for (QToolButton *b :
          {ui.SB_AddDesNoteIdo,
-          ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
-          ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
-          ui.SB_AddCondGen,      ui.SB_AddStrSch})
+          ui.SpeedButton1,        ui.SB_AddPatAtt,        ui.SB_AddAnaInt,       ui.SB_AddValCon,
+          ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo,  ui.SB_AddDesMezTraIdoDip})
         b->setVisible(nuoveVoci);
     ui.VisitaMedica->AnamnesiPersonale()->MostraNuoveVoci(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
+    ui.VisitaMedica->EsameObiettivo()->MostraNuoveVoci(nuoveVoci);
+    ui.VisitaMedica->AnamnesiFamiliare()->MostraNuoveVoci(nuoveVoci);
     ui.Spirometria->Imposta(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
-    for (QWidget *w : {static_cast<QWidget *>(ui.MLChB_InvariatoRispettoPrecedente),
-                       static_cast<QWidget *>(ui.MLChB_NullaDaSegnalare),
-                       static_cast<QWidget *>(ui.MLChB_ControlliPressoriMedicoCurante)})
-        w->setVisible(esaminiPeriodici);
+    ui.VisitaMedica->EsameObiettivo()->MostraEsamiPeriodici(esaminiPeriodici);
     const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
     const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
     ui.DatiVisita->MostraEsitiAllegato3B(droghe, alcol);
@@ -250,11 +233,10 @@ core::Esito TF_Visita::riempiTabelle()
     const Lookup lookup[] = {
         {T::Spirometria, {}},
         {T::Idoneita, {ui.MLCB_Idoneita}},
-        {T::CondizioniGenerali, {ui.MLCB_CondizioniGenerali}},
-        {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
         {T::MansioneDroghe, {}},
     };
-    QList<int> tipi = IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella();
+    QList<int> tipi =
+        IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella() + SezioneEsameObiettivo::TipiTabella();
     tipi += SezioneAnamnesiPersonale::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
@@ -267,6 +249,7 @@ core::Esito TF_Visita::riempiTabelle()
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
     ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
@@ -289,6 +272,7 @@ core::Esito TF_Visita::riempiTabelle()
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
     ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
 
@@ -299,11 +283,7 @@ void TF_Visita::riempiValoriFissi()
         V lista;
         QList<QComboBox *> combo;
     };
-    TFR_Normopatologie *n = ui.FR_Normopatologie;
     const Fissi fissi[] = {
-        {V::LatoNormopatologia,
-         {n->MLCB_Sindrome_Tunnel_Carpale, n->MLCB_Meniscectomia, n->MLCB_Lesioni_Cuffia_Rotatori, n->MLCB_Epicondilite,
-          n->MLCB_ParestesieAS, n->MLCB_ParestesieAI}},
         {V::IdoneitaLavoroNotturno, {ui.MLCB_IdoLavNot}},
         {V::AuditConsumo, {ui.MLCB_FrqCon}},
         {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},

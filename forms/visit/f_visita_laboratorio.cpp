@@ -1,3 +1,4 @@
+#include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
@@ -9,6 +10,7 @@
 #include "core/ui/selezionaelenchi.h"
 #include "forms/registry/richiestelaboratorio.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "records/employee_visit/visita.h"
 
@@ -80,14 +82,14 @@ QString TF_Visita::GeneraRefertoLaboratorio(bool archivia)
 
 void TF_Visita::collegaDocumentiLaboratorio()
 {
-    connect(ui.PSB_FdLSantaLivora, &QToolButton::clicked, this, [this] { (void)GeneraDocumentiLaboratorio(false); });
-    connect(ui.PSB_ServiceAltriEsami, &QToolButton::clicked, this, [this] { (void)GeneraDocumentiLaboratorio(true); });
-    connect(ui.PSB_GeneraRefertoSantaLivora, &QToolButton::clicked, this,
-            [this] { (void)GeneraRefertoLaboratorio(true); });
-    ui.PSB_GeneraRefertoSantaLivora->setEnabled(GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti()
-                                                && core::GetModelliUfficio());
-    for (QToolButton *b : {ui.PSB_FdLSantaLivora, ui.PSB_ServiceAltriEsami})
-        b->setEnabled(core::GetModelliUfficio() != nullptr);
+    PaginaEsamiUrineSangue *pagina = ui.EsamiUrineSangue;
+    pagina->Prepara(core::IsClienteMorvella(),
+                    GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti() && core::GetModelliUfficio(),
+                    core::GetModelliUfficio() != nullptr);
+    connect(pagina, &PaginaEsamiUrineSangue::FoglioDiLavoroChiesto, this,
+            [this] { (void)GeneraDocumentiLaboratorio(false); });
+    connect(pagina, &PaginaEsamiUrineSangue::ServiceChiesto, this, [this] { (void)GeneraDocumentiLaboratorio(true); });
+    connect(pagina, &PaginaEsamiUrineSangue::RefertoChiesto, this, [this] { (void)GeneraRefertoLaboratorio(true); });
 }
 
 } // namespace vorkan::forms

@@ -13,9 +13,13 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -86,6 +90,8 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Spirometria: return ui.Spirometria;
     case GruppoCampi::Ceca: return ui.Ceca;
     case GruppoCampi::Covid: return ui.Covid;
+    case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
+    case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
     default: return nullptr;
     }
 }
@@ -212,11 +218,6 @@ void TF_Visita::mostraDatiVisita()
         dopoCampo(campo);
     }
     ui.DatiVisita->Mostra(*m_liste, v);
-    if (auto *fattura = controllo<QLabel>(u"L_EstremiFattura"_qs)) {
-        fattura->setVisible(!v.GetNUM_FAT().isEmpty());
-        if (fattura->isVisibleTo(fattura->parentWidget()))
-            fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
-    }
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
         mostraGruppo(GruppoCampi::Audio);
@@ -243,9 +244,7 @@ void TF_Visita::mostraDatiVisita()
             descrizione->setVisible(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali());
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
-            ui.MLChB_InvariatoRispettoPrecedente->setChecked(true);
-            ui.MLChB_NullaDaSegnalare->setChecked(true);
-            ui.MLChB_ControlliPressoriMedicoCurante->setChecked(false);
+            ui.VisitaMedica->EsameObiettivo()->RisposteUsuali();
             for (const char16_t *nome : {u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLChB_AccSanAlcol",
                                          u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", u"MLChB_EsaIntEseguiti"})
                 if (auto *b = controllo<QAbstractButton>(QString::fromUtf16(nome)))
@@ -279,7 +278,7 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
     AggiornaGrigliaCancerogeni();
     aggiornaGriglieDellePagine();
-    aggiornaGrigliaEsamiUrineSangue();
+    ui.EsamiUrineSangue->Mostra(*m_liste);
 }
 
 void TF_Visita::mostraCurvaSpirometria()
@@ -310,29 +309,6 @@ void TF_Visita::aggiornaGriglieDellePagine()
     ui.VisitaMedica->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
-}
-
-void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
-{
-    QTableWidget *g = ui.ASG_Esaus;
-    g->clearContents();
-    records::TRL_Vis_Esaus &esami = m_liste->EsamiUrineSangue();
-    std::vector<records::TR_Vis_Esaus *> righe;
-    for (int i = 0; i < esami.Conta(); ++i)
-        righe.push_back(esami.Elemento(i));
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const records::TR_Vis_Esaus *a, const records::TR_Vis_Esaus *b) { return a->GetPROG() < b->GetPROG(); });
-    g->setRowCount(std::max<int>(1, int(righe.size())));
-    for (int r = 0; r < int(righe.size()); ++r) {
-        records::TR_Vis_Esaus *e = righe[size_t(r)];
-        g->setItem(r, 0, new QTableWidgetItem(QString::number(e->GetPROG())));
-        core::TR_Esami_UrineSangue *voce = e->GetEsame();
-        auto *esame = new QTableWidgetItem(voce ? voce->GetDESCRIZ() : QString());
-        esame->setData(Qt::UserRole, e->GetCOD_ESAUS());
-        g->setItem(r, 1, esame);
-        g->setItem(r, 2, new QTableWidgetItem(e->GetRISULTATO()));
-        g->setItem(r, 3, new QTableWidgetItem(e->GetNOTE()));
-    }
 }
 
 void TF_Visita::AggiornaGrigliaCancerogeni()

@@ -12,6 +12,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
 #include "records/company/normopatologie.h"
@@ -62,24 +63,6 @@ private:
     TF_Visita *m_finestra;
     QTableWidget *m_griglia;
 };
-
-void ColoraMemo(QPlainTextEdit *memo, const QColor &colore)
-{
-    QPalette p = memo->palette();
-    p.setColor(QPalette::Base, colore);
-    memo->setPalette(p);
-}
-
-// The memo's lines, each without its line end; the line end the memo uses.
-QStringList RigheTesto(const QString &testo, QString &fineRiga)
-{
-    fineRiga = testo.contains(u"\r\n"_qs) ? u"\r\n"_qs : u"\n"_qs;
-    QStringList righe = testo.split(u'\n');
-    for (QString &r : righe)
-        if (r.endsWith(u'\r'))
-            r.chop(1);
-    return righe;
-}
 
 // Checks the box's twin: the name with da replaced by a (first occurrence, or every one),
 // or the reverse; a twin that does not exist is skipped.
@@ -145,24 +128,13 @@ void TF_Visita::AggiornaMotivazioneSmettere()
 
 // ---------------------------------------------------------------- findings memos
 
-void TF_Visita::ControllaEsameObiettivo()
-{
-    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
-        ColoraEsameObiettivo(ui.FR_Normopatologie->Memo(g), g);
-}
+void TF_Visita::ControllaEsameObiettivo() { ui.VisitaMedica->EsameObiettivo()->Controlla(); }
 
 QString TF_Visita::RepertoNormale(int gruppo) const
 {
     if (!m_normopatologie || m_normopatologie->Conta() == 0)
         return {};
     return PredefinitoNormopatologia(*m_normopatologie->Elemento(0), gruppo);
-}
-
-void TF_Visita::ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo)
-{
-    const QString testo = memo->toPlainText().trimmed();
-    const bool diverso = !testo.isEmpty() && testo != RepertoNormale(gruppo).trimmed();
-    ColoraMemo(memo, diverso ? QColor(Qt::red) : QColor(Qt::white));
 }
 
 // ---------------------------------------------------------------- the new objective-exam page
@@ -177,7 +149,7 @@ void TF_Visita::ControllaEsameObiettivoNew()
 {
     for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
         if (QPlainTextEdit *memo = MemoEsameObiettivoNuovo(g))
-            ColoraEsameObiettivo(memo, g);
+            ColoraReperto(memo, RepertoNormale(g));
 }
 
 void TF_Visita::I_SetDefNormoNewClick()
@@ -190,7 +162,7 @@ void TF_Visita::I_SetDefNormoNewClick()
     for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
         if (QPlainTextEdit *memo = MemoEsameObiettivoNuovo(g)) {
             memo->setPlainText(RepertoNormale(g));
-            ColoraMemo(memo, Qt::white);
+            ColoraReperto(memo, memo->toPlainText());
         }
 }
 
@@ -214,62 +186,6 @@ void TF_Visita::collegaEsameObiettivoNuovo()
     for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
         if (auto *memo = qobject_cast<core::TML_Memo *>(MemoEsameObiettivoNuovo(g)))
             connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivoNew);
-}
-
-QString TF_Visita::ComponiValoreMembro(const QComboBox *lista)
-{
-    const QString testo = lista->currentText();
-    return testo.isEmpty() ? QString() : lista->toolTip() + u' ' + testo;
-}
-
-QString RigheMemoApparato(const QString &testo, const QString &togli, const QString &aggiungi)
-{
-    QString fineRiga;
-    QStringList righe = RigheTesto(testo, fineRiga);
-    const QString vecchia = togli.trimmed();
-    const QString nuova = aggiungi.trimmed();
-    QStringList risultato;
-    bool presente = false;
-    for (const QString &r : std::as_const(righe)) {
-        const QString t = r.trimmed();
-        if (t.isEmpty() || (!vecchia.isEmpty() && t == vecchia && t != nuova))
-            continue;
-        presente = presente || (!nuova.isEmpty() && t == nuova);
-        risultato << r;
-    }
-    if (!nuova.isEmpty() && !presente)
-        risultato << nuova;
-    return risultato.join(fineRiga);
-}
-
-void TF_Visita::AggiornaMemoApparato(core::TML_Memo *memo, const QString &nuovo, const QString &vecchio)
-{
-    if (!m_moduli.visitaMedica || !memo)
-        return;
-    const QString prima = memo->toPlainText();
-    const QString dopo = RigheMemoApparato(prima, vecchio, nuovo);
-    if (dopo != prima)
-        memo->setPlainText(dopo);
-    ControllaEsameObiettivo();
-}
-
-void TF_Visita::AggiornaMemoApparato(const QCheckBox *casella, core::TML_Memo *memo)
-{
-    const QString riga = casella->toolTip();
-    if (casella->isChecked())
-        AggiornaMemoApparato(memo, riga, QString());
-    else
-        AggiornaMemoApparato(memo, QString(), riga);
-}
-
-void TF_Visita::listaNormopatologiaCambiata(QComboBox *lista)
-{
-    // The line the list wrote last, known also for the value the showing set.
-    const QString vecchia = m_righeNormopatologie.value(lista);
-    const QString nuova = ComponiValoreMembro(lista);
-    m_righeNormopatologie.insert(lista, nuova);
-    if (!m_caricamento)
-        AggiornaMemoApparato(ui.FR_Normopatologie->MLM_OsteoMuscolare, nuova, vecchia);
 }
 
 void TF_Visita::AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo)
@@ -318,22 +234,6 @@ QString TF_Visita::PercorsoDatabaseDxLink() const
 // ---------------------------------------------------------------- paired boxes and symptom grids
 
 void TF_Visita::CtrlAGE(QCheckBox *casella) { SpuntaGemella(this, casella, u"_Si"_qs, u"_No"_qs, true, true); }
-
-void TF_Visita::CtrlSCA(QCheckBox *casella) { SpuntaGemella(this, casella, u"_SI"_qs, u"_NO"_qs, true, true); }
-
-void TF_Visita::ControllaCheckTappoCerume(QCheckBox *casella)
-{
-    if (!casella || !casella->isChecked())
-        return;
-    const auto casellaDi = [this](const char16_t *nome) { return findChild<QCheckBox *>(QString::fromUtf16(nome)); };
-    if (casella->objectName() == u"MLChB_TappoCerumeNo"_qs) {
-        for (const char16_t *si : {u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
-            if (QCheckBox *b = casellaDi(si))
-                b->setChecked(false);
-    } else if (QCheckBox *no = casellaDi(u"MLChB_TappoCerumeNo")) {
-        no->setChecked(false);
-    }
-}
 
 void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
 {
@@ -429,16 +329,8 @@ void TF_Visita::collegaComportamentiPagine()
     for (const char16_t *nome : CampiNumeroIntero)
         if (auto *e = findChild<QLineEdit *>(QString::fromUtf16(nome)))
             core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
-    TFR_Normopatologie *n = ui.FR_Normopatologie;
-    for (QComboBox *lista :
-         {static_cast<QComboBox *>(n->MLCB_Sindrome_Tunnel_Carpale), static_cast<QComboBox *>(n->MLCB_Meniscectomia),
-          static_cast<QComboBox *>(n->MLCB_Lesioni_Cuffia_Rotatori), static_cast<QComboBox *>(n->MLCB_Epicondilite),
-          static_cast<QComboBox *>(n->MLCB_ParestesieAS), static_cast<QComboBox *>(n->MLCB_ParestesieAI)})
-        connect(lista, &QComboBox::currentTextChanged, this, [this, lista] { listaNormopatologiaCambiata(lista); });
-    for (core::TML_Memo *memo : {n->MLM_Cardiovascolare, n->MLM_Respiratorio, n->MLM_OsteoMuscolare, n->MLM_Urogenitale,
-                                 n->MLM_Endocrino, n->MLM_Visivo, n->MLM_Uditivo, n->MLM_CuteAnnessi,
-                                 n->MLM_SistemaNervoso, n->MLM_Organi_Ipocondriaci, n->MLM_Altro})
-        connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivo);
+    ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
+                                [this] { return m_moduli.visitaMedica; }, [this] { return m_caricamento; }});
     for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch}) {
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
         g->installEventFilter(new SpazioComeClic(this, g));
@@ -457,23 +349,10 @@ void TF_Visita::collegaComportamentiPagine()
     collegaAudiometria();
     collegaEsameObiettivoNuovo();
     collegaDocumentiLaboratorio();
-    PreparaGrigliaVisita(ui.ASG_Esaus);
 
-    // The paired boxes, by the page and the name they carry.
-    for (QCheckBox *b : findChildren<QCheckBox *>()) {
-        const QString nome = b->objectName();
-        void (TF_Visita::*gestore)(QCheckBox *) = nullptr;
-        if (nome.startsWith(u"MLChB_TappoCerume"_qs))
-            gestore = &TF_Visita::ControllaCheckTappoCerume;
-        else if (ui.TS_CECA->isAncestorOf(b) || ui.TS_Covid->isAncestorOf(b))
-            continue; // the page's own pairs
-        else if (ui.TS_Quest_AGE->isAncestorOf(b))
-            gestore = &TF_Visita::CtrlAGE;
-        else if (nome.endsWith(u"_SI"_qs) || nome.endsWith(u"_NO"_qs))
-            gestore = &TF_Visita::CtrlSCA;
-        if (gestore)
-            connect(b, &QCheckBox::clicked, this, [this, b, gestore] { (this->*gestore)(b); });
-    }
+    // The emergency staff's paired boxes.
+    for (QCheckBox *b : ui.TS_Quest_AGE->findChildren<QCheckBox *>())
+        connect(b, &QCheckBox::clicked, this, [this, b] { CtrlAGE(b); });
 }
 
 } // namespace vorkan::forms

@@ -4,6 +4,7 @@
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "records/employee_visit/dipendente.h"
@@ -98,12 +99,6 @@ template<class R, class L> void Assicura(L &lista, int visita, int azienda, core
     r->SetCOD_AZI(azienda);
     lista.Aggiungi(std::move(r));
     lista.Primo();
-}
-
-QString testoCella(const QTableWidget *g, int riga, int colonna)
-{
-    const QTableWidgetItem *i = g->item(riga, colonna);
-    return i ? i->text() : QString();
 }
 
 } // namespace
@@ -216,21 +211,9 @@ services::DatiSalvataggioVisita TF_Visita::DatiSalvataggio(std::vector<std::uniq
     d.scriviEsamiUrineSangue = m_moduli.Ha(F::ESAUS);
     esami.clear();
     if (d.scriviEsamiUrineSangue) {
-        const QTableWidget *g = ui.ASG_Esaus;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            const QTableWidgetItem *esame = g->item(r, 1);
-            const int codice = esame ? esame->data(Qt::UserRole).toInt() : 0;
-            // The one empty row of an empty grid is no exam.
-            if (codice == 0 && testoCella(g, r, 2).isEmpty() && testoCella(g, r, 3).isEmpty())
-                continue;
-            auto e = std::make_unique<records::TR_Vis_Esaus>(core::tstrInsert, m_db);
-            e->SetPROG(core::ConvertiStringaIntero(testoCella(g, r, 0)));
-            e->SetCOD_ESAUS(codice);
-            e->SetRISULTATO(testoCella(g, r, 2));
-            e->SetNOTE(testoCella(g, r, 3));
+        esami = ui.EsamiUrineSangue->Memorizza(m_db);
+        for (const auto &e : esami)
             d.esamiUrineSangue.push_back(e.get());
-            esami.push_back(std::move(e));
-        }
     }
 
     d.visitaMedica = m_moduli.visitaMedica;

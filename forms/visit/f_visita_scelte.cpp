@@ -6,9 +6,10 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
-#include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
 #include "records/company/predefiniti.h"
@@ -71,10 +72,12 @@ const SceltaCampo SceltePulsanti[] = {
 };
 static_assert(std::size(SceltePulsanti) == 30);
 
-// The boxes that carry no pathology but recolour the examination memos when clicked.
+// The boxes of other pages that carry no pathology but recolour the examination memos when
+// clicked (the objective exam's own do so by themselves).
 constexpr const char16_t *CaselleRicolorazione[] = {
-    u"MLChB_InvariatoRispettoPrecedente", u"MLChB_NullaDaSegnalare", u"MLChB_ControlliPressoriMedicoCurante",
-    u"MLChB_Fatturabile",                 u"MLCHB_NoScadenziario",   u"MLCHB_ConsideraAllegato3B",
+    u"MLChB_Fatturabile",
+    u"MLCHB_NoScadenziario",
+    u"MLCHB_ConsideraAllegato3B",
 };
 
 // The memos of the new examination page that "Pulisci Normo" empties, in order.
@@ -147,14 +150,6 @@ void TF_Visita::collegaScelte()
         connect(pulsante, &QToolButton::clicked, this, [this, pulsante] { SceltaValoreClick(pulsante); });
     }
 
-    // The pathology boxes of the examination frame write their hint into their memo.
-    TFR_Normopatologie *frame = ui.FR_Normopatologie;
-    const auto condizioni = CondizioniNormopatologie();
-    for (int i = 0; i < int(condizioni.size()); ++i)
-        if (auto *casella = qobject_cast<QCheckBox *>(frame->Condizione(i)))
-            if (core::TML_Memo *memo = frame->Memo(condizioni[i].gruppo))
-                connect(casella, &QCheckBox::clicked, this,
-                        [this, casella, memo] { AggiornaMemoApparato(casella, memo); });
     for (const char16_t *nome : CaselleRicolorazione)
         if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
             connect(casella, &QCheckBox::clicked, this, [this] {
@@ -237,12 +232,8 @@ void TF_Visita::I_DefAnaPerClick()
         return;
     }
     const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
-    const std::pair<QComboBox *, int> codici[] = {
-        {ui.MLCB_CondizioniGenerali, d.GetCON_GEN()}, {ui.MLCB_StrutturaScheletrica, d.GetSTR_SCH()},
-        {ui.MLCB_UsoDroghe, d.GetUSO_DRO()},
-    };
-    for (const auto &[lista, codice] : codici)
-        lista->setCurrentIndex(core::CercaOggettoCombo(lista, codice));
+    ui.VisitaMedica->EsameObiettivo()->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
+    ui.MLCB_UsoDroghe->setCurrentIndex(core::CercaOggettoCombo(ui.MLCB_UsoDroghe, d.GetUSO_DRO()));
     ui.VisitaMedica->AnamnesiPersonale()->ImpostaPredefiniti(d);
     core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
                           core::TipoMessaggio::Informazioni);

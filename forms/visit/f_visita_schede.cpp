@@ -2,19 +2,16 @@
 // pages whose only content opens a questionnaire window.
 
 #include "core/base/orologio.h"
-#include "core/documents/ultimofile.h"
-#include "core/documents/widgets/grigliadocumenti.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "forms/registry/fr_documentidipendente.h"
-#include "forms/registry/fr_emailinviate.h"
-#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_gestioneartisuperiori.h"
 #include "forms/visit/f_gestionerachide.h"
 #include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/f_queappmussch.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/gestionetitmus.h"
+#include "forms/visit/pagine/paginadocumenti.h"
+#include "forms/visit/pagine/paginaemail.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
@@ -24,77 +21,38 @@
 #include "records/exams/vis_titmus.h"
 #include "records/exams/vis_visiotest.h"
 
-#include <QBoxLayout>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace vorkan::forms {
 
-namespace {
-
-// The e-mails of one employee (recipient kind "D").
-constexpr int kEmailDipendente = 2;
-
-} // namespace
-
 void TF_Visita::creaSchedeDocumenti()
 {
-    // The employee window's documents frame, on the visit's employee, in place of the page's
-    // own SMS button.
+    // The employee window's documents frame, on the visit's employee.
     const auto dato = [this](auto campo) {
         return [this, campo] { return m_dipendente ? QString(campo(*m_dipendente)) : QString(); };
     };
     // The telephone and address are those of the employee's history valid today, not at the
     // visit: the documents go to where he can be reached now.
-    m_schedaDocumenti = new TFR_DocumentiDipendente(
+    ui.Documenti->Prepara(
         {dato([](records::TR_Dipendente &d) { return d.GetStoricoAllaData(core::Oggi())->GetTELEFON(); }),
          dato([](records::TR_Dipendente &d) { return d.GetCOD_FIS(); }),
          dato([](records::TR_Dipendente &d) { return d.GetStoricoAllaData(core::Oggi())->GetEMAIL(); }),
          dato([](records::TR_Dipendente &d) { return d.GetCOGNOME(); }),
          dato([](records::TR_Dipendente &d) { return d.GetNOME(); })},
-        ui.TS_Documenti);
-    m_schedaDocumenti->setObjectName(u"FR_DocumentiDipendente"_qs);
-    m_schedaDocumenti->AttivaComandiVisita();
-    PreparaGrigliaVisita(m_schedaDocumenti->ASG_Dip_Documenti);
-    ui.PSB_InvioSMS = m_schedaDocumenti->PSB_InvioSMS;
-    auto *documenti = qobject_cast<QBoxLayout *>(ui.TS_Documenti->layout());
-    documenti->insertWidget(0, m_schedaDocumenti, 1);
-    // The upload of the terminal-server exchange, the visit's own command of the page.
-    auto *upload = new QPushButton(u"Upload"_qs, ui.TS_Documenti);
-    upload->setObjectName(u"PSB_UploadFile"_qs);
-    upload->setToolTip(u"Upload file in terminal server"_qs);
-    upload->setAutoDefault(false);
-    documenti->insertWidget(0, upload, 0, Qt::AlignLeft);
-    connect(upload, &QPushButton::clicked, this, &TF_Visita::PSB_UploadFileClick);
-    m_schedaEmail = new TFR_EmailInviate(ui.TS_Email);
-    m_schedaEmail->setObjectName(u"FR_EmailInviate"_qs);
-    auto *email = qobject_cast<QBoxLayout *>(ui.TS_Email->layout());
-    if (!email)
-        email = new QVBoxLayout(ui.TS_Email);
-    email->addWidget(m_schedaEmail, 1);
-}
-
-void TF_Visita::PSB_UploadFileClick()
-{
-    // The checks of the exchange file and its outcome are the upload's own.
-    (void)core::CaricaUltimoFile(m_db);
-    if (ui.PageControl1->currentWidget() == ui.TS_Documenti)
-        PageControl1Change();
+        m_db);
+    ui.Email->Prepara(m_db);
 }
 
 void TF_Visita::PageControl1Change()
 {
     QWidget *pagina = ui.PageControl1->currentWidget();
-    if (pagina == ui.TS_AccInt) {
+    if (pagina == ui.TS_AccInt)
         CaricaGrigliaAccertamentiIntegrativi();
-    } else if (pagina == ui.TS_Documenti && m_codiceDipendente > 0) {
-        m_schedaDocumenti->Imposta(m_codiceAzienda, m_codiceDipendente, m_db);
-        m_schedaDocumenti->Carica();
-    } else if (pagina == ui.TS_Email && m_codiceDipendente > 0) {
-        m_schedaEmail->Imposta(kEmailDipendente, m_codiceAzienda, m_codiceDipendente, m_db);
-        m_schedaEmail->Carica();
-    }
+    else if (pagina == ui.TS_Documenti && m_codiceDipendente > 0)
+        ui.Documenti->Mostra(m_codiceAzienda, m_codiceDipendente);
+    else if (pagina == ui.TS_Email && m_codiceDipendente > 0)
+        ui.Email->Mostra(m_codiceAzienda, m_codiceDipendente);
 }
 
 void TF_Visita::collegaModuliVisita()

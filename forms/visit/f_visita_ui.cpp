@@ -5,11 +5,17 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginaaccertamentiintegrativi.h"
 #include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginadocumenti.h"
+#include "forms/visit/pagine/paginaemail.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
@@ -228,13 +234,22 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         else if (p.pagina == &TS_Covid)
             *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
                                                 CampiDellaTabella<records::TR_Vis_Covid>());
+        else if (p.pagina == &TS_SchedaAudiologica)
+            *p.pagina = SchedaAudiologica = new PaginaSchedaAudiologica(PageControl1);
+        else if (p.pagina == &TS_RadiazioniIonizzanti)
+            *p.pagina = RadiazioniIonizzanti = new PaginaRadiazioniIonizzanti(PageControl1);
+        else if (p.pagina == &TS_EsamiUrineSangue)
+            *p.pagina = EsamiUrineSangue = new PaginaEsamiUrineSangue(PageControl1);
+        else if (p.pagina == &TS_AccInt)
+            *p.pagina = AccertamentiIntegrativi = new PaginaAccertamentiIntegrativi(PageControl1);
+        else if (p.pagina == &TS_Documenti)
+            *p.pagina = Documenti = new PaginaDocumenti(PageControl1);
+        else if (p.pagina == &TS_Email)
+            *p.pagina = Email = new PaginaEmail(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
     }
-    // The documents' page and the others are filled by the parts that own them.
-    new QVBoxLayout(TS_Documenti);
-    new QVBoxLayout(TS_Email);
     creaVisitaMedica();
     creaAudiometriaSpirometria();
     creaDrogheAudit();
@@ -243,7 +258,9 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
-            Covid};
+            Covid,
+            RadiazioniIonizzanti,
+            SchedaAudiologica};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

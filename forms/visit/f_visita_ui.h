@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -33,16 +32,21 @@ class TML_RadioButton;
 namespace vorkan::forms {
 
 class IntestazioneVisita;
+class PaginaAccertamentiIntegrativi;
 class PaginaAudiometria;
 class PaginaCampi;
 class PaginaCeca;
 class PaginaDatiVisita;
 class PaginaDisturbiNasali;
+class PaginaDocumenti;
+class PaginaEmail;
+class PaginaEsamiUrineSangue;
 class PaginaLavoroNotturno;
+class PaginaRadiazioniIonizzanti;
+class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaVisitaMedica;
-class TFR_Normopatologie;
 
 struct Ui_F_Visita {
     // The header, a frame of its own that keeps its controls.
@@ -65,6 +69,12 @@ struct Ui_F_Visita {
     PaginaSpirometria *Spirometria;
     PaginaCeca *Ceca;
     PaginaCampi *Covid;
+    PaginaDocumenti *Documenti;
+    PaginaEmail *Email;
+    PaginaRadiazioniIonizzanti *RadiazioniIonizzanti;
+    PaginaSchedaAudiologica *SchedaAudiologica;
+    PaginaEsamiUrineSangue *EsamiUrineSangue;
+    PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -98,17 +108,8 @@ struct Ui_F_Visita {
     QLabel *L_PatAtt, *L_AnaInt;
     core::TML_Memo *MLM_PatAtt, *MLM_AnaInt;
     QToolButton *SB_PatAtt, *SB_AddPatAtt, *SB_AnaInt, *SB_AddAnaInt, *SB_CopiaAnaIntInAnaPat;
-    // Objective exam.
-    core::TML_ComboBox *MLCB_CondizioniGenerali, *MLCB_StrutturaScheletrica;
-    QToolButton *SB_AddCondGen, *SB_AddStrSch;
-    core::TML_CheckBox *MLChB_InvariatoRispettoPrecedente, *MLChB_NullaDaSegnalare,
-        *MLChB_ControlliPressoriMedicoCurante;
-    TFR_Normopatologie *FR_Normopatologie;
-    // Pathological and family anamnesis.
-    QLabel *L_AnaPat, *L_AnaFam;
-    core::TML_Memo *MLM_AnaPat, *MLM_AnaFam;
-    QToolButton *SB_DefMsgAnamPat, *SB_DefMsgAnamFam, *SB_AddAnaFam, *SB_CheckListPatologieAP,
-        *SB_CheckListPatologiePA;
+    // The current pathologies' check list.
+    QToolButton *SB_CheckListPatologiePA;
 
     // Titmus or Visiotest.
     QLabel *L_Titmus;
@@ -141,11 +142,6 @@ struct Ui_F_Visita {
     QWidget *TS_Vestibolare1, *TS_Vestibolare2;
     QToolButton *I_SetDefVestibolare;
     QLabel *L_SetDefVestibolare;
-    // Blood and urine exams.
-    QTableWidget *ASG_Esaus;
-    QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
-    // Documents: the SMS button of the documents frame (f_visita_schede.cpp).
-    QPushButton *PSB_InvioSMS = nullptr;
 
     // Command panel.
     QWidget *P_Gestione;
@@ -163,9 +159,6 @@ struct Ui_F_Visita {
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
-    // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
-    QTableWidget *ASG_AccInt;
-    QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
     QTableWidget *ASG_Rischi, *ASG_Protezioni;
 

@@ -3,6 +3,8 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "records/exams/vis_esiti_all3b.h"
+#include "records/exams/vis_vismed_droghe.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,8 +22,6 @@ using namespace costruzionevisita;
 
 void Ui_F_Visita::creaAudiometriaSpirometria()
 {
-    new QVBoxLayout(TS_SchedaAudiologica);
-
     // Titmus or Visiotest.
     auto *v = new QVBoxLayout(TS_Titmus);
     L_Titmus = Etichetta(TS_Titmus, u"L_Titmus"_qs, u"Gestione Titmus"_qs);
@@ -52,24 +52,31 @@ void Ui_F_Visita::creaDrogheAudit()
         }
         griglia->setColumnStretch(1, 1);
     };
+    // The captions of the modules' lists stand in their field tables.
+    const auto vmd = [](const char16_t *nome) {
+        return std::pair{nome, records::DidascaliaDi<records::TR_Vis_VisMed_Droghe>(nome)};
+    };
+    const auto a3b = [](const char16_t *nome) {
+        return std::pair{nome, records::DidascaliaDi<records::TR_Vis_Esiti_All3b>(nome)};
+    };
     voci(TS_TD_VisitaMedica, {
-                                 {&MLCB_TipAcc, {u"MLCB_TipAcc", u"Tipo accertamento"_qs}},
-                                 {&MLCB_ROT, {u"MLCB_ROT", u"Riflessi osteotendinei"_qs}},
-                                 {&MLCB_Romberg, {u"MLCB_Romberg", u"Romberg"_qs}},
-                                 {&MLCB_LingNormale, {u"MLCB_LingNormale", u"Linguaggio"_qs}},
-                                 {&MLCB_ProvaIndiceNaso, {u"MLCB_ProvaIndiceNaso", u"Prova indice-naso"_qs}},
-                                 {&MLCB_Marcia, {u"MLCB_Marcia", u"Marcia"_qs}},
-                                 {&MLCB_Acrotremori, {u"MLCB_Acrotremori", u"Acrotremori"_qs}},
-                                 {&MLCB_OriSpazioTemporale, {u"MLCB_OriSpazioTemporale", u"Orientamento spazio-tempo"_qs}},
-                                 {&MLCB_Sensorio, {u"MLCB_Sensorio", u"Sensorio"_qs}},
-                                 {&MLCB_DroEsiLab, {u"MLCB_DroEsiLab", u"Esito di laboratorio"_qs}},
+                                 {&MLCB_TipAcc, vmd(u"MLCB_TipAcc")},
+                                 {&MLCB_ROT, vmd(u"MLCB_ROT")},
+                                 {&MLCB_Romberg, vmd(u"MLCB_Romberg")},
+                                 {&MLCB_LingNormale, vmd(u"MLCB_LingNormale")},
+                                 {&MLCB_ProvaIndiceNaso, vmd(u"MLCB_ProvaIndiceNaso")},
+                                 {&MLCB_Marcia, vmd(u"MLCB_Marcia")},
+                                 {&MLCB_Acrotremori, vmd(u"MLCB_Acrotremori")},
+                                 {&MLCB_OriSpazioTemporale, vmd(u"MLCB_OriSpazioTemporale")},
+                                 {&MLCB_Sensorio, vmd(u"MLCB_Sensorio")},
+                                 {&MLCB_DroEsiLab, a3b(u"MLCB_DroEsiLab")},
                              });
     voci(TS_TD_InfoRiferite, {
                                  {&MLCB_UsoDroghe, {u"MLCB_UsoDroghe", u"Uso di sostanze"_qs}},
-                                 {&MLCB_InvSert, {u"MLCB_InvSert", u"Inviato al SERT"_qs}},
-                                 {&MLCB_DipSostStupConfermata, {u"MLCB_DipSostStupConfermata", u"Dipendenza confermata"_qs}},
-                                 {&MLCB_InvCenAlc, {u"MLCB_InvCenAlc", u"Inviato al centro alcologico"_qs}},
-                                 {&MLCB_DipAlcConfermata, {u"MLCB_DipAlcConfermata", u"Alcoldipendenza confermata"_qs}},
+                                 {&MLCB_InvSert, a3b(u"MLCB_InvSert")},
+                                 {&MLCB_DipSostStupConfermata, a3b(u"MLCB_DipSostStupConfermata")},
+                                 {&MLCB_InvCenAlc, a3b(u"MLCB_InvCenAlc")},
+                                 {&MLCB_DipAlcConfermata, a3b(u"MLCB_DipAlcConfermata")},
                              });
 
     // AUDIT: each question with its score in a bevel; the total below the last one shown.
@@ -179,24 +186,6 @@ void Ui_F_Visita::creaQuestionari()
     vest->addLayout(def);
     vest->addStretch(1);
     new QVBoxLayout(TS_Vestibolare2);
-
-    // Blood and urine exams: row number, exam (its code in the cell), result, notes.
-    v = new QVBoxLayout(TS_EsamiUrineSangue);
-    ASG_Esaus = Crea<QTableWidget>(TS_EsamiUrineSangue, u"ASG_Esaus"_qs);
-    ASG_Esaus->setColumnCount(4);
-    ASG_Esaus->setHorizontalHeaderLabels({u"N."_qs, u"Esame"_qs, u"Risultato"_qs, u"Note"_qs});
-    ASG_Esaus->horizontalHeader()->setStretchLastSection(true);
-    ASG_Esaus->verticalHeader()->hide();
-    v->addWidget(ASG_Esaus, 1);
-    auto *laboratorio = new QHBoxLayout;
-    PSB_FdLSantaLivora = Pulsante(TS_EsamiUrineSangue, u"PSB_FdLSantaLivora"_qs, u"Foglio di lavoro"_qs);
-    PSB_GeneraRefertoSantaLivora =
-        Pulsante(TS_EsamiUrineSangue, u"PSB_GeneraRefertoSantaLivora"_qs, u"Referto"_qs);
-    PSB_ServiceAltriEsami = Pulsante(TS_EsamiUrineSangue, u"PSB_ServiceAltriEsami"_qs, u"&Service/Altri Esami"_qs);
-    for (QToolButton *b : {PSB_FdLSantaLivora, PSB_GeneraRefertoSantaLivora, PSB_ServiceAltriEsami})
-        laboratorio->addWidget(b);
-    laboratorio->addStretch();
-    v->addLayout(laboratorio);
 }
 
 } // namespace vorkan::forms

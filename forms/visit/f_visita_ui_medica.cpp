@@ -3,7 +3,6 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
-#include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 
 #include <QHBoxLayout>
@@ -127,62 +126,7 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     pa->addWidget(MLM_AnaInt, 1, 4, 1, 4);
     v->addWidget(P_ParAttAnamInt, 1);
 
-    // Objective exam: the general conditions, the three examination boxes and the
-    // pre-existing conditions.
-    p = TS_EsameObiettivo;
-    v = new QVBoxLayout(p);
-    g = new QGridLayout;
-    v->addLayout(g);
-    MLCB_CondizioniGenerali = Crea<core::TML_ComboBox>(p, u"MLCB_CondizioniGenerali"_qs);
-    SB_AddCondGen = PulsanteNuovaVoce(p, u"SB_AddCondGen"_qs);
-    Riga(g, Etichetta(p, u"L_CondizioniGenerali"_qs, u"Condizioni generali"_qs), MLCB_CondizioniGenerali,
-         SB_AddCondGen);
-    MLCB_StrutturaScheletrica = Crea<core::TML_ComboBox>(p, u"MLCB_StrutturaScheletrica"_qs);
-    SB_AddStrSch = PulsanteNuovaVoce(p, u"SB_AddStrSch"_qs);
-    Riga(g, Etichetta(p, u"L_StrutturaScheletrica"_qs, u"Struttura scheletrica"_qs), MLCB_StrutturaScheletrica,
-         SB_AddStrSch);
-    g->setColumnStretch(1, 1);
-    auto *controlli = new QHBoxLayout;
-    MLChB_InvariatoRispettoPrecedente = new core::TML_CheckBox(u"Invariato rispetto precedente"_qs, p);
-    MLChB_InvariatoRispettoPrecedente->setObjectName(u"MLChB_InvariatoRispettoPrecedente"_qs);
-    MLChB_NullaDaSegnalare = new core::TML_CheckBox(u"Nulla da segnalare al controllo odierno"_qs, p);
-    MLChB_NullaDaSegnalare->setObjectName(u"MLChB_NullaDaSegnalare"_qs);
-    MLChB_ControlliPressoriMedicoCurante = new core::TML_CheckBox(u"Controlli pressori dal Medico curante"_qs, p);
-    MLChB_ControlliPressoriMedicoCurante->setObjectName(u"MLChB_ControlliPressoriMedicoCurante"_qs);
-    for (QWidget *w : {static_cast<QWidget *>(MLChB_InvariatoRispettoPrecedente),
-                       static_cast<QWidget *>(MLChB_NullaDaSegnalare),
-                       static_cast<QWidget *>(MLChB_ControlliPressoriMedicoCurante)})
-        controlli->addWidget(w);
-    controlli->addStretch();
-    v->addLayout(controlli);
-    FR_Normopatologie = new TFR_Normopatologie(p);
-    v->addWidget(FR_Normopatologie, 1);
     new QVBoxLayout(TS_EsameObiettivoNew);
-
-    // Pathological and family anamnesis.
-    p = TS_AnaPat_AnaFam;
-    v = new QVBoxLayout(p);
-    g = new QGridLayout;
-    v->addLayout(g, 1);
-    L_AnaPat = Etichetta(p, u"L_AnaPat"_qs, u"Anamnesi patologica remota"_qs);
-    MLM_AnaPat = Crea<core::TML_Memo>(p, u"MLM_AnaPat"_qs);
-    SB_DefMsgAnamPat = Pulsante(p, u"SB_DefMsgAnamPat"_qs, u"..."_qs);
-    SB_CheckListPatologieAP = Pulsante(p, u"SB_CheckListPatologieAP"_qs, u"Patologie"_qs);
-    L_AnaFam = Etichetta(p, u"L_AnaFam"_qs, u"Anamnesi familiare"_qs);
-    MLM_AnaFam = Crea<core::TML_Memo>(p, u"MLM_AnaFam"_qs);
-    SB_DefMsgAnamFam = Pulsante(p, u"SB_DefMsgAnamFam"_qs, u"..."_qs);
-    SB_AddAnaFam = PulsanteNuovaVoce(p, u"SB_AddAnaFam"_qs);
-    g->addWidget(L_AnaPat, 0, 0);
-    g->addWidget(SB_DefMsgAnamPat, 0, 1);
-    g->addWidget(SB_CheckListPatologieAP, 0, 2);
-    g->addWidget(MLM_AnaPat, 1, 0, 1, 3);
-    g->addWidget(L_AnaFam, 0, 3);
-    g->addWidget(SB_DefMsgAnamFam, 0, 4);
-    g->addWidget(SB_AddAnaFam, 0, 5);
-    g->addWidget(MLM_AnaFam, 1, 3, 1, 3);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(3, 1);
-    new QVBoxLayout(TS_AnamnesiFamiliare);
 }
 
 } // namespace vorkan::forms

@@ -57,35 +57,6 @@ bool MotivoConAltroMotivo(const QString &testo)
     return false;
 }
 
-// The audiological card's boxes that a ticked box unticks; reduced hearing on the right and
-// on the left may go together, "normale" goes alone.
-struct EsclusioneScheda {
-    const char16_t *casella;
-    std::array<const char16_t *, 2> esclude;
-};
-const EsclusioneScheda EsclusioniSchedaAudiologica[] = {
-    {u"MLChB_SotDov_DX", {u"MLChB_SotDov_SX", u"MLChB_SotDov_NR"}},
-    {u"MLChB_SotDov_SX", {u"MLChB_SotDov_DX", u"MLChB_SotDov_NR"}},
-    {u"MLChB_SotDov_NR", {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX"}},
-    {u"MLChB_UsaIns_Mai", {u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem"}},
-    {u"MLChB_UsaIns_Sal", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sem"}},
-    {u"MLChB_UsaIns_Sem", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal"}},
-    {u"MLChB_UsaCuf_Mai", {u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem"}},
-    {u"MLChB_UsaCuf_Sal", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sem"}},
-    {u"MLChB_UsaCuf_Sem", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal"}},
-    {u"MLChB_SelUdi_Nor", {u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx"}},
-    {u"MLChB_SelUdi_RidDx", {u"MLChB_SelUdi_Nor", nullptr}},
-    {u"MLChB_SelUdi_RidSx", {u"MLChB_SelUdi_Nor", nullptr}},
-    {u"MlChB_CalIns_Len", {u"MlChB_CalIns_Bru", nullptr}},
-    {u"MlChB_CalIns_Bru", {u"MlChB_CalIns_Len", nullptr}},
-    {u"MLChB_RonSub_Mai", {u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem"}},
-    {u"MLChB_RonSub_Sal", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sem"}},
-    {u"MLChB_RonSub_Sem", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal"}},
-    {u"MLChB_RonQua_FinLav", {u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav"}},
-    {u"MLChB_RonQua_DurLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_SenLav"}},
-    {u"MLChB_RonQua_SenLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav"}},
-};
-
 // The fields that take whole numbers only, and the one that takes a comma too.
 constexpr const char16_t *CampiInteri[] = {
     u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno", u"MLE_UnitaAlcoliche", u"MLE_InvCiv", u"MLE_InvINAIL",
@@ -166,10 +137,6 @@ void TF_Visita::collegaVincoli()
         if (auto *e = controlloVincolo<core::TML_Edit>(nome))
             connect(e, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_PesoExit);
 
-    // The audiological card: the user's clicks only, so that a stored answer is shown as it is.
-    for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica)
-        if (auto *b = controlloVincolo<QCheckBox>(e.casella))
-            connect(b, &QCheckBox::clicked, this, [this, b] { SchedaAudiologicaClick(b); });
     if (auto *b = controlloVincolo<QToolButton>(u"SB_IMC"))
         connect(b, &QToolButton::clicked, this, &TF_Visita::SB_IMCClick);
 
@@ -178,19 +145,6 @@ void TF_Visita::collegaVincoli()
             core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
     if (auto *e = controlloVincolo<QLineEdit>(CampoVirgola))
         core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
-}
-
-// ---------------------------------------------------------------- audiological card
-
-void TF_Visita::SchedaAudiologicaClick(QCheckBox *casella)
-{
-    if (!casella->isChecked())
-        return;
-    for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica)
-        if (casella->objectName() == QString::fromUtf16(e.casella))
-            for (const char16_t *altra : e.esclude)
-                if (auto *b = altra ? controlloVincolo<QCheckBox>(altra) : nullptr)
-                    b->setChecked(false);
 }
 
 // ---------------------------------------------------------------- alcohol and drugs

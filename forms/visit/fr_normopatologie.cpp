@@ -121,6 +121,14 @@ QString PredefinitoNormopatologia(const records::TR_Normopatologie &d, int grupp
     return {};
 }
 
+void ColoraReperto(QPlainTextEdit *memo, const QString &normale)
+{
+    const QString testo = memo->toPlainText().trimmed();
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, !testo.isEmpty() && testo != normale.trimmed() ? QColor(Qt::red) : QColor(Qt::white));
+    memo->setPalette(p);
+}
+
 std::span<const GruppoNormopatologie> GruppiNormopatologie() { return kGruppiNormo; }
 
 std::span<const CondizioneNormopatologia> CondizioniNormopatologie() { return kCondizioniNormo; }
@@ -195,26 +203,6 @@ TFR_Normopatologie::TFR_Normopatologie(QWidget *parent, core::Database *db)
         m_condizioni << controllo;
     }
 
-    MLM_Cardiovascolare = m_memo[gnCar];
-    MLM_Respiratorio = m_memo[gnRes];
-    MLM_OsteoMuscolare = m_memo[gnOst];
-    MLM_Urogenitale = m_memo[gnUro];
-    MLM_Endocrino = m_memo[gnEnd];
-    MLM_Visivo = m_memo[gnVis];
-    MLM_Uditivo = m_memo[gnUdi];
-    MLM_CuteAnnessi = m_memo[gnCut];
-    MLM_SistemaNervoso = m_memo[gnNer];
-    MLM_Organi_Ipocondriaci = m_memo[gnIpo];
-    MLM_Altro = m_memo[gnAlt];
-    MLGB_Altro = m_gruppi[gnAlt];
-    const auto combo = [this](const char16_t *nome) { return findChild<core::TML_ComboBox *>(testoNormo(nome)); };
-    MLCB_Sindrome_Tunnel_Carpale = combo(u"MLCB_Sindrome_Tunnel_Carpale");
-    MLCB_Meniscectomia = combo(u"MLCB_Meniscectomia");
-    MLCB_Lesioni_Cuffia_Rotatori = combo(u"MLCB_Lesioni_Cuffia_Rotatori");
-    MLCB_Epicondilite = combo(u"MLCB_Epicondilite");
-    MLCB_ParestesieAS = combo(u"MLCB_ParestesieAS");
-    MLCB_ParestesieAI = combo(u"MLCB_ParestesieAI");
-
     connect(I_DelNormo, &QToolButton::clicked, this, &TFR_Normopatologie::I_DelNormoClick);
     connect(I_SetDefNormo, &QToolButton::clicked, this, &TFR_Normopatologie::I_SetDefNormoClick);
 }
@@ -226,6 +214,14 @@ core::TML_Memo *TFR_Normopatologie::Memo(int indice) const { return m_memo.value
 QWidget *TFR_Normopatologie::Condizione(int indice) const { return m_condizioni.value(indice); }
 
 QList<QWidget *> TFR_Normopatologie::Controlli() const { return m_condizioni; }
+
+void TFR_Normopatologie::SoloCondizioni()
+{
+    I_SetDefNormo->hide();
+    for (core::TML_Memo *m : std::as_const(m_memo))
+        m->hide();
+    m_gruppi[gnAlt]->hide();
+}
 
 void TFR_Normopatologie::I_DelNormoClick()
 {
@@ -253,9 +249,7 @@ void TFR_Normopatologie::I_SetDefNormoClick()
     for (int g = 0; g < m_memo.size(); ++g) {
         core::TML_Memo *memo = m_memo[g];
         memo->setPlainText(PredefinitoNormopatologia(d, g));
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        memo->setPalette(p);
+        ColoraReperto(memo, memo->toPlainText());
     }
     for (QWidget *c : m_condizioni) {
         if (auto *box = qobject_cast<core::TML_CheckBox *>(c))

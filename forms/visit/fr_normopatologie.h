@@ -10,6 +10,7 @@
 #include <span>
 
 class QLabel;
+class QPlainTextEdit;
 class QToolButton;
 
 namespace vorkan::core {
@@ -53,6 +54,9 @@ std::span<const GruppoNormopatologie> GruppiNormopatologie();
 std::span<const CondizioneNormopatologia> CondizioniNormopatologie();
 // The practice's normal finding of a body system (index in GruppiNormopatologie).
 QString PredefinitoNormopatologia(const records::TR_Normopatologie &predefiniti, int gruppo);
+// A findings memo red when it holds something other than its normal finding, white otherwise
+// (blanks around either do not count).
+void ColoraReperto(QPlainTextEdit *memo, const QString &normale);
 
 class TFR_Normopatologie : public QWidget
 {
@@ -61,17 +65,6 @@ public:
     // nullptr is the data module's database (the defaults of "Imp.default Normo").
     explicit TFR_Normopatologie(QWidget *parent = nullptr, core::Database *db = nullptr);
 
-    // The memos of normal findings.
-    core::TML_Memo *MLM_Cardiovascolare, *MLM_Respiratorio, *MLM_OsteoMuscolare, *MLM_Urogenitale, *MLM_Endocrino,
-        *MLM_Visivo, *MLM_Uditivo, *MLM_CuteAnnessi, *MLM_SistemaNervoso, *MLM_Organi_Ipocondriaci, *MLM_Altro;
-    // The six graded conditions, filled by the window that shows the frame.
-    core::TML_ComboBox *MLCB_Sindrome_Tunnel_Carpale, *MLCB_Meniscectomia, *MLCB_Lesioni_Cuffia_Rotatori,
-        *MLCB_Epicondilite, *MLCB_ParestesieAS, *MLCB_ParestesieAI;
-    core::TML_GroupBox *MLGB_Altro;
-    // "Pulisci Normo" and "Imp.default Normo".
-    QToolButton *I_DelNormo;
-    QToolButton *I_SetDefNormo;
-
     // The group box of a body system, its memo and a condition's control (a TML_CheckBox,
     // or for a graded condition its TML_ComboBox), by their index in the tables above.
     core::TML_GroupBox *Gruppo(int indice) const;
@@ -79,6 +72,8 @@ public:
     QWidget *Condizione(int indice) const;
     // Every check box and combo of the conditions, in the table's order.
     QList<QWidget *> Controlli() const;
+    // The conditions alone, as a filter shows them: no memos, no defaults, no "Altro".
+    void SoloCondizioni();
 
 public slots:
     // Empties the eleven memos; the conditions stay.
@@ -90,6 +85,9 @@ public slots:
 
 private:
     core::Database *m_db;
+    // "Pulisci Normo" and "Imp.default Normo".
+    QToolButton *I_DelNormo;
+    QToolButton *I_SetDefNormo;
     QList<core::TML_GroupBox *> m_gruppi;
     QList<core::TML_Memo *> m_memo;
     QList<QWidget *> m_condizioni;

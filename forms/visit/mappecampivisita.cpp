@@ -2,6 +2,8 @@
 
 #include "forms/visit/mappecampivisita_righe.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_esiti_all3b.h"
+#include "records/exams/vis_vismed_droghe.h"
 
 #include "core/base/conversioni_sicure.h"
 #include "core/ui/ml_dtedit.h"
@@ -258,27 +260,12 @@ const std::vector<CampoVisita> &Tabella()
             c.push_back(C(G::Audit, AUD, colonna, R::CodiceOZero, controllo, DopoCampo::AuditChange));
         c.push_back(C(G::Audit, AUD, u"NOT_AUD", R::Testo, u"MLM_NoteAudit"));
 
-        c.insert(c.end(), {
-            // The second-level results.
-            C(G::EsitiAll3b, A3B, u"DRO_DAT_LAB", R::Data, u"MLDTE_DatDroLab"),
-            C(G::EsitiAll3b, A3B, u"DRO_LABORAT", R::Testo, u"MLE_DroLab"),
-            C(G::EsitiAll3b, A3B, u"DRO_ESITO", R::Codice, u"MLCB_DroEsiLab"),
-            C(G::EsitiAll3b, A3B, u"ALC_MAN_NID", R::Testo, u"MLE_AlcNonIdoMan"),
-            C(G::EsitiAll3b, A3B, u"DRO_INV_SERT", R::Codice, u"MLCB_InvSert"),
-            C(G::EsitiAll3b, A3B, u"DRO_CON_DIP", R::Codice, u"MLCB_DipSostStupConfermata"),
-            C(G::EsitiAll3b, A3B, u"ALC_INV_CETO", R::Codice, u"MLCB_InvCenAlc"),
-            C(G::EsitiAll3b, A3B, u"ALC_CON_DIP", R::Codice, u"MLCB_DipAlcConfermata"),
-            // The toxicology visit's lists.
-            C(G::VisMedDroghe, VMD, u"TIP_ACC", R::Codice, u"MLCB_TipAcc"),
-            C(G::VisMedDroghe, VMD, u"ROT", R::Codice, u"MLCB_ROT"),
-            C(G::VisMedDroghe, VMD, u"ROMBERG", R::Codice, u"MLCB_Romberg"),
-            C(G::VisMedDroghe, VMD, u"LINGUAG", R::Codice, u"MLCB_LingNormale"),
-            C(G::VisMedDroghe, VMD, u"PR_IN_N", R::Codice, u"MLCB_ProvaIndiceNaso"),
-            C(G::VisMedDroghe, VMD, u"MARCIA", R::Codice, u"MLCB_Marcia"),
-            C(G::VisMedDroghe, VMD, u"ACROMET", R::Codice, u"MLCB_Acrotremori"),
-            C(G::VisMedDroghe, VMD, u"OR_SP_T", R::Codice, u"MLCB_OriSpazioTemporale"),
-            C(G::VisMedDroghe, VMD, u"SENSORI", R::Codice, u"MLCB_Sensorio"),
-        });
+        // The second-level results.
+        AggiungiCampiTabella<records::TR_Vis_Esiti_All3b>(
+            c, G::EsitiAll3b,
+            {records::VideoCampo::Data, records::VideoCampo::TestoTalQuale, records::VideoCampo::Lista});
+        // The toxicology visit's lists; its boxes and texts stand with the modules'.
+        AggiungiCampiTabella<records::TR_Vis_VisMed_Droghe>(c, G::VisMedDroghe, {records::VideoCampo::Lista});
         // Nasal disorders' lists; their edits stand with the questionnaires'.
         AggiungiCampiTabella<records::TR_Vis_Dis_Nasali>(c, G::DisNasali, {records::VideoCampo::Lista});
         c.insert(c.end(), {

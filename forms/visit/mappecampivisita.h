@@ -96,6 +96,8 @@ struct CampoVisita {
     // The pattern of a decimal; the name of a strict field in its error message.
     const char16_t *formato = nullptr;
     DopoCampo dopo = DopoCampo::Nessuno;
+    // The caption of a module's field table; none: the window words it.
+    const char16_t *didascalia = nullptr;
 };
 
 // The maps of every table of the visit, in the order of the showing and the storing.

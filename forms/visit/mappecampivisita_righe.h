@@ -72,6 +72,14 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
         return R::CoppiaNoPrimaMantenuta;
     case records::VideoCampo::Scelta:
         return R::SceltaMantenuta;
+    case records::VideoCampo::SceltaOZero:
+        return R::Scelta;
+    case records::VideoCampo::Data:
+        return R::Data;
+    case records::VideoCampo::Casella12:
+        return R::Casella12;
+    case records::VideoCampo::InteroAParte:
+        return R::InteroMostratoAParte;
     default:
         return std::nullopt;
     }
@@ -89,12 +97,13 @@ void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initia
         {
             // The table's names live as long as the program.
             const char16_t *colonna = QStringView(c.colonna.def.nome).utf16();
-            if (c.controllo.tipo == records::VideoCampo::Scelta)
+            if (c.controllo.tipo == records::VideoCampo::Scelta || c.controllo.tipo == records::VideoCampo::SceltaOZero)
                 campi.push_back(B(gruppo, Record::Tabella, colonna, *regola, c.controllo.caselle, c.controllo.valori));
             else
                 campi.push_back(c.controllo.nome2
                                     ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
                                     : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
+            campi.back().didascalia = c.controllo.didascalia;
         }
 }
 

@@ -7,6 +7,9 @@
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_spiro.h"
+#include "records/exams/vis_test_droghe.h"
+#include "records/exams/vis_vismed_droghe.h"
 
 #include <deque>
 #include <string>
@@ -16,8 +19,6 @@ namespace vorkan::forms {
 void AggiungiCampiModuli(std::vector<CampoVisita> &c)
 {
     using namespace righecampi;
-    constexpr const char16_t *SPI = u"VIS_SPIRO";
-    constexpr const char16_t *TDR = u"VIS_TEST_DROGHE";
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *AGE = u"VIS_QUE_AGE";
     constexpr const char16_t *VES = u"VIS_VEST";
@@ -89,53 +90,19 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     });
 
     // Spirometry: the measured and predicted values, the outcome, height and weight.
-    for (const char16_t *colonna :
-         {u"M_FVC_M", u"M_FVC_T", u"M_FEV1_M", u"M_FEV1_T", u"FVC_M", u"FVC_T", u"FEV1_FVC_M", u"FEV1_FVC_T", u"PEF_M",
-          u"PEF_T", u"PEF_2575_M", u"PEF_2575_T", u"FEF_25_M", u"FEF_25_T", u"FEF_50_M", u"FEF_50_T", u"FEF_75_M",
-          u"FEF_75_T"}) {
-        c.push_back(C(G::Spirometria, SPI, colonna, R::Testo, nome(u"MLE_" + std::u16string(colonna))));
-    }
-    c.insert(c.end(), {
-        C(G::Spirometria, SPI, u"ESITO", R::Codice, u"MLCB_EsitoSpiro"),
-        C(G::Spirometria, SPI, u"ALTEZZA", R::InteroMostratoAParte, u"MLE_AltezzaAudio"),
-        C(G::Spirometria, SPI, u"PESO", R::InteroMostratoAParte, u"MLE_PesoAudio"),
-
-        // The urine drug test (its substance grid is the window's own) and the visit's hour.
-        C(G::TestDroghe, TDR, u"QT_URINA", R::Intero, u"MLE_QtUrina"),
-        C(G::TestDroghe, VIS, u"ORA_VIS", R::SoloMostrato, u"L_Ora"),
-        C(G::TestDroghe, TDR, u"FARMACI", R::Testo, u"MLM_FarmaciSettPrec"),
-        C(G::TestDroghe, TDR, u"DICHIAR", R::Testo, u"MLM_Dichiarazioni"),
-        C(G::TestDroghe, TDR, u"MAN_DRO", R::Codice, u"MLCB_MansioneDroghe"),
-
-        // The toxicology visit: what the worker reports.
-        C(G::VisMedDroghe, VMD, u"PS_ACC", R::Casella12, u"MLChB_AccessiPS"),
-        C(G::VisMedDroghe, VMD, u"PS_MOT", R::Testo, u"MLM_Motivi"),
-        C(G::VisMedDroghe, VMD, u"RICOVERI", R::Testo, u"MLM_Ricoveri"),
-        C(G::VisMedDroghe, VMD, u"ASS_MAL", R::Testo, u"MLM_AssMal"),
-        C(G::VisMedDroghe, VMD, u"INFORT", R::Testo, u"MLM_Infortuni"),
-        C(G::VisMedDroghe, VMD, u"RIT_PAT", R::Testo, u"MLM_RitPat"),
-        C(G::VisMedDroghe, VMD, u"DOC_SAN", R::Testo, u"MLM_DocSan"),
-        C(G::VisMedDroghe, VMD, u"SEGNAL", R::Testo, u"MLM_Segnalazioni"),
-    });
-    // Symptoms, notes and therapy, then the signs; each box Box 1/2.
-    for (const auto &[controllo, colonna] :
-         {std::pair{u"MLChB_Nausea", u"NAUSEA"}, {u"MLChB_Vomito", u"VOMITO"}, {u"MLChB_Insonnia", u"INSONN"},
-          {u"MlCHB_Sonnolenza", u"SONNOL"}, {u"MLChB_Ansia", u"ANSIA"}, {u"MLChB_Agitazione", u"AGITAZ"},
-          {u"MLChB_Tabagismo", u"TABAGI"}, {u"MLChB_Sudorazione", u"SUDORA"}, {u"MLChB_Orripilazione", u"ORRIPI"},
-          {u"MLChB_Appetito", u"APPETI"}, {u"MLChB_TurbeMnesiche", u"TUR_MNE"}, {u"MLChB_PercezioniColori", u"PER_COL"},
-          {u"MLCHB_IgienePersonale", u"IGI_PER"}, {u"MLChB_ApneeNotturne", u"APN_NOT"}})
-        c.push_back(C(G::VisMedDroghe, VMD, colonna, R::Casella12, controllo));
-    c.push_back(C(G::VisMedDroghe, VMD, u"NOT_VMT", R::Testo, u"MLM_NoteVMT"));
-    c.push_back(C(G::VisMedDroghe, VMD, u"TER_FAR", R::Testo, u"MLM_TerPsico"));
-    for (const auto &[controllo, colonna] :
-         {std::pair{u"MLCHB_PresenzaPilifera", u"PRE_PIL"}, {u"MLChB_MucosaIperemica", u"MUC_IPE"},
-          {u"MLChB_PerforazioneSetto", u"PER_SET"}, {u"MLChB_Alitosi", u"ALITOSI"},
-          {u"MLChB_CicatriciNonCh", u"CIC_N_C"}, {u"MLChB_UstioniBruciature", u"UST_BRU"},
-          {u"MLChB_Venipuntura", u"VENIPUN"}, {u"MLChB_Tatuaggi", u"TATOO"}, {u"MLChB_Piercing", u"PIERCIN"},
-          {u"MLChB_SpiderNevi", u"SPI_NEV"}, {u"MLChB_PupilleReagenti", u"PUP_REA"}, {u"MLChB_Isocoriche", u"ISOCORI"},
-          {u"MLChB_Anisocoriche", u"ANISOCO"}, {u"MLChB_Miosi", u"MIOSI"}, {u"MLChB_Midriasi", u"MIDRIAS"},
-          {u"MLChB_IperemiaConguintivele", u"IPE_CON"}})
-        c.push_back(C(G::VisMedDroghe, VMD, colonna, R::Casella12, controllo));
+    AggiungiCampiTabella<records::TR_Vis_Spiro>(
+        c, G::Spirometria,
+        {records::VideoCampo::TestoTalQuale, records::VideoCampo::Lista, records::VideoCampo::InteroAParte});
+    // The urine drug test (its substance grid is the page's own), the visit's hour after the
+    // quantity.
+    AggiungiCampiTabella<records::TR_Vis_Test_Droghe>(c, G::TestDroghe, {records::VideoCampo::Intero});
+    c.push_back(C(G::TestDroghe, VIS, u"ORA_VIS", R::SoloMostrato, u"L_Ora"));
+    AggiungiCampiTabella<records::TR_Vis_Test_Droghe>(c, G::TestDroghe,
+                                                      {records::VideoCampo::Nota, records::VideoCampo::Lista});
+    // The toxicology visit: what the worker reports, the symptoms, notes and therapy, then
+    // the signs.
+    AggiungiCampiTabella<records::TR_Vis_VisMed_Droghe>(c, G::VisMedDroghe,
+                                                        {records::VideoCampo::Casella12, records::VideoCampo::Nota});
 
     // Nasal disorders: the years and durations beside the answers.
     AggiungiCampiTabella<records::TR_Vis_Dis_Nasali>(c, G::DisNasali,

@@ -23,7 +23,8 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Coppia:
     case VideoCampo::CoppiaNoPrima:
         return {nome, A16(c.nome2)};
-    case VideoCampo::Scelta: {
+    case VideoCampo::Scelta:
+    case VideoCampo::SceltaOZero: {
         QStringList caselle;
         for (const char16_t *casella : c.caselle)
             if (casella)
@@ -39,6 +40,9 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Nota:
     case VideoCampo::TestoTrim:
     case VideoCampo::NotaTrim:
+    case VideoCampo::Data:
+    case VideoCampo::Casella12:
+    case VideoCampo::InteroAParte:
         break;
     }
     return {nome};
@@ -51,6 +55,12 @@ QStringList ChiaviStampa(const StampaCampo &s)
     if (s.regola == RegolaStampa::SiNoLati) {
         const QString prefisso = A16(s.chiave);
         return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
+    }
+    if (s.regola == RegolaStampa::Codici || s.regola == RegolaStampa::CodiciDaZero) {
+        QStringList chiavi;
+        for (const char16_t *const *k = s.codici; *k; ++k)
+            chiavi << A16(*k);
+        return chiavi;
     }
     QStringList chiavi{A16(s.chiave)};
     if (s.chiave2)
@@ -101,6 +111,19 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         break;
     case RegolaStampa::NumeroOVuoto:
         Riga(righe, s.chiave, n > 0 ? QString::number(n) : QString());
+        break;
+    case RegolaStampa::SiNoTesto:
+        Riga(righe, s.chiave, n == 1 ? u"Sì"_qs : n == 2 ? u"No"_qs : QString());
+        break;
+    case RegolaStampa::Codici:
+        for (int i = 1; s.codici[i - 1]; ++i)
+            if (i == n)
+                Riga(righe, s.codici[i - 1], u"X"_qs);
+        break;
+    case RegolaStampa::CodiciDaZero:
+        for (int i = 0; s.codici[i]; ++i)
+            if (i == n)
+                Riga(righe, s.codici[i], u"X"_qs);
         break;
     case RegolaStampa::Altrove:
         break;

@@ -33,6 +33,10 @@ enum class VideoCampo : quint8 {
     Nota,          // a memo, as it stands both ways
     NotaTrim,      // a memo, without the blanks at its ends both ways
     Scelta,        // up to four boxes, the ticked one's value stored; none ticked keeps the stored answer
+    SceltaOZero,   // as Scelta; none ticked stores 0
+    Data,          // a date edit: an empty or wrong date stores none
+    Casella12,     // one box: 1 ticked, 2 not
+    InteroAParte,  // an edit the window shows by a rule of its own; stored as a whole number
 };
 
 // The fixed answers of a list of the visit window.
@@ -74,6 +78,9 @@ enum class RegolaStampa : quint8 {
     SiNoLati,         // under the key as prefix: "NO" for 3; "SI" and "Monolaterale" for 1, "Bilaterale" for 2
     TriSempre,        // both keys always: "X" under the first for 1, under the second for 2
     NumeroOVuoto,     // always, with the number when above 0, else empty
+    SiNoTesto,        // always, with "Sì" for 1, "No" for 2, else empty
+    Codici,           // the key of the code (1 the first of the list), when the list has one
+    CodiciDaZero,     // the same, 0 the first of the list
     Altrove,          // printed by code of its own
 };
 
@@ -83,6 +90,8 @@ struct StampaCampo {
     int ordine = 0;
     const char16_t *chiave = nullptr;
     const char16_t *chiave2 = nullptr;
+    // The keys of the codes from 1, ended by a null.
+    const char16_t *const *codici = nullptr;
 };
 
 template<class R> struct CampoModulo {
@@ -135,6 +144,18 @@ constexpr ControlloCampo Nota(int ordine, const char16_t *nome, const char16_t *
 {
     return {VideoCampo::Nota, 0, ordine, nome, didascalia};
 }
+constexpr ControlloCampo Data(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Data, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo InteroAParte(int ordine, const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::InteroAParte, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo Casella12(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Casella12, 0, ordine, nome, didascalia};
+}
 // The rows below keep the table's order on the page.
 constexpr ControlloCampo CoppiaNoPrima(const char16_t *si, const char16_t *no, const char16_t *didascalia)
 {
@@ -148,6 +169,17 @@ constexpr ControlloCampo Scelta(const char16_t *didascalia, std::array<const cha
                                 std::array<int, 4> valori)
 {
     return {VideoCampo::Scelta, 0, 0, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
+// A choice in a module window's grid: its place the question's column.
+constexpr ControlloCampo SceltaOZero(int ordine, const char16_t *didascalia,
+                                     std::array<const char16_t *, 4> caselle, std::array<int, 4> valori)
+{
+    return {VideoCampo::SceltaOZero, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
+constexpr ControlloCampo SceltaMantenuta(int ordine, const char16_t *didascalia,
+                                         std::array<const char16_t *, 4> caselle, std::array<int, 4> valori)
+{
+    return {VideoCampo::Scelta, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
 }
 } // namespace video
 
@@ -181,6 +213,15 @@ constexpr StampaCampo TriSempre(int ordine, const char16_t *si, const char16_t *
     return {RegolaStampa::TriSempre, ordine, si, no};
 }
 constexpr StampaCampo NumeroOVuoto(int ordine, const char16_t *k) { return {RegolaStampa::NumeroOVuoto, ordine, k}; }
+constexpr StampaCampo SiNoTesto(int ordine, const char16_t *k) { return {RegolaStampa::SiNoTesto, ordine, k}; }
+constexpr StampaCampo Codici(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::Codici, ordine, nullptr, nullptr, codici};
+}
+constexpr StampaCampo CodiciDaZero(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::CodiciDaZero, ordine, nullptr, nullptr, codici};
+}
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa
 
@@ -230,6 +271,16 @@ template<class R> void RigheCampi(QStringList &righe, const R &r, const std::vec
 {
     for (const CampoModulo<R> *c : InOrdine(campi, [](const CampoModulo<R> &x) { return x.stampa.ordine; }))
         RigheCampo(righe, r, *c);
+}
+
+// The printed lines of the fields at one place of the print, in table order: for a print
+// whose own code writes lines between the fields'.
+template<class R>
+void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi, int ordine)
+{
+    for (const CampoModulo<R> &c : campi)
+        if (c.stampa.ordine == ordine)
+            RigheCampo(righe, r, c);
 }
 
 } // namespace vorkan::records

@@ -6,6 +6,7 @@
 // 2 no "N"), counted by the yearly Allegato 3B communication.
 
 #include "core/filters/filtri_visita.h"
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QDate>
@@ -28,6 +29,9 @@ public:
     // COD_VIS, COD_AZI, DRO_DAT_LAB, DRO_LABORAT, DRO_ESITO, ALC_MAN_NID, DRO_INV_SERT,
     // ALC_INV_CETO, DRO_CON_DIP, ALC_CON_DIP; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Esiti_All3b> &Colonne();
+    // The eight outcomes with their controls on the visit window, in table order; the
+    // columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Esiti_All3b>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Esiti_All3b(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -7,6 +7,7 @@
 // every other answer is three-state (0 not answered, 1 yes, 2 no). Printed as document 87.
 // The window and the print read the answers as public fields.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/questionario.h"
 
 #include <QString>
@@ -16,18 +17,18 @@
 
 namespace vorkan::records {
 
-// The regions in window order: column prefix, journal stem, XML stem, bookmark stem and
-// whether the 12-month answer is a side.
+// The regions in window order: column prefix, journal stem, XML stem, bookmark stem,
+// whether the 12-month answer is a side, the stem of the window's boxes and the caption.
 #define VORKAN_QMS_REGIONI(X)                                                                                          \
-    X(COL, "Collo", "collo", "col", false)                                                                             \
-    X(SPA, "Spalle", "spalle", "spa", true)                                                                            \
-    X(GOM, "Gomiti", "gomiti", "gom", true)                                                                            \
-    X(POL, "Polso", "polso", "pol", true)                                                                              \
-    X(DOR, "Dorso", "dorso", "dor", false)                                                                             \
-    X(LOM, "Lombare", "lombare", "lom", false)                                                                         \
-    X(COS, "Cosce", "cosce", "cos", false)                                                                             \
-    X(GIN, "Ginocchia", "ginocchia", "gin", false)                                                                     \
-    X(CAV, "Caviglia", "caviglia", "cav", false)
+    X(COL, "Collo", "collo", "col", false, "Col", "1. COLLO")                                                          \
+    X(SPA, "Spalle", "spalle", "spa", true, "Spa", "2. SPALLE")                                                        \
+    X(GOM, "Gomiti", "gomiti", "gom", true, "Gom", "3. GOMITI")                                                        \
+    X(POL, "Polso", "polso", "pol", true, "Pol", "4. POLSO/MANO")                                                      \
+    X(DOR, "Dorso", "dorso", "dor", false, "Dor", "5. REGIONE DORSALE")                                                \
+    X(LOM, "Lombare", "lombare", "lom", false, "Lom", "6. REGIONE LOMBARE")                                            \
+    X(COS, "Cosce", "cosce", "cos", false, "Cos", "7. UNA O ENTRAMBE LE ANCHE/COSCE")                                  \
+    X(GIN, "Ginocchia", "ginocchia", "gin", false, "Gin", "8. UNA O ENTRAMBE LE GINOCCHIA")                            \
+    X(CAV, "Caviglia", "caviglia", "cav", false, "Cav", "9. UNA O ENTRAMBE LE CAVIGLIE/PIEDI")
 
 class TR_Vis_QueMusSch : public TR_Questionario<TR_Vis_QueMusSch>
 {
@@ -37,6 +38,10 @@ public:
 
     // COD_VIS, COD_AZI, the 27 answers by region, CONCLUS; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_QueMusSch> &Colonne();
+    // The 27 answers (a row of boxes each, the region's caption on its first question,
+    // the question's column as place) and the conclusion, with their bookmarks, in table
+    // order; the columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_QueMusSch>> &Campi();
 
     // nullptr is the data module's database. Every answer 0: no on the three sides, not
     // answered elsewhere.
@@ -47,7 +52,7 @@ public:
     void SetCOD_VIS(int v) { COD_VIS = v; }
     int GetCOD_AZI() const { return COD_AZI; }
     void SetCOD_AZI(int v) { COD_AZI = v; }
-#define VORKAN_QMS_SETTER(p, l, x, s, lato)                                                                            \
+#define VORKAN_QMS_SETTER(p, l, x, s, lato, f, d)                                                                         \
     void Set##p##_FAS(int v) { p##_FAS = v; }                                                                          \
     void Set##p##_IMP(int v) { p##_IMP = v; }                                                                          \
     void Set##p##_U7G(int v) { p##_U7G = v; }
@@ -76,7 +81,7 @@ public:
 
     int COD_VIS = 0;
     int COD_AZI = 0;
-#define VORKAN_QMS_CAMPI(p, l, x, s, lato)                                                                             \
+#define VORKAN_QMS_CAMPI(p, l, x, s, lato, f, d)                                                                          \
     int p##_FAS = 0;                                                                                                   \
     int p##_IMP = 0;                                                                                                   \
     int p##_U7G = 0;

@@ -5,37 +5,59 @@
 
 namespace vorkan::records {
 
+// A measured or predicted value: its column, XML element and journal word are its name,
+// its edit "MLE_" and its name; the spirometry report prints it with its percentage.
+#define VORKAN_SPIRO_VALORE(c)                                                                                         \
+    X(T::Testo(#c, &S::m_##c, LarghezzaValore).Xml(#c).Confronto("Visita - Spiro " #c " modificata"),                  \
+      video::TestoTalQuale(0, u"MLE_" #c), stampa::Altrove())
+
+// The fields in table order, which is the exchange's and the window's: column, control,
+// print. The outcome's element is its description (ScriviXML); height and weight are shown
+// by the window's own rule. S is the record in the functions expanding it.
+// clang-format off
+#define VORKAN_SPIRO_CAMPI \
+    VORKAN_SPIRO_VALORE(M_FVC_M) VORKAN_SPIRO_VALORE(M_FVC_T) VORKAN_SPIRO_VALORE(M_FEV1_M) \
+    VORKAN_SPIRO_VALORE(M_FEV1_T) VORKAN_SPIRO_VALORE(FVC_M) VORKAN_SPIRO_VALORE(FVC_T) \
+    VORKAN_SPIRO_VALORE(FEV1_FVC_M) VORKAN_SPIRO_VALORE(FEV1_FVC_T) VORKAN_SPIRO_VALORE(PEF_M) \
+    VORKAN_SPIRO_VALORE(PEF_T) VORKAN_SPIRO_VALORE(PEF_2575_M) VORKAN_SPIRO_VALORE(PEF_2575_T) \
+    VORKAN_SPIRO_VALORE(FEF_25_M) VORKAN_SPIRO_VALORE(FEF_25_T) VORKAN_SPIRO_VALORE(FEF_50_M) \
+    VORKAN_SPIRO_VALORE(FEF_50_T) VORKAN_SPIRO_VALORE(FEF_75_M) VORKAN_SPIRO_VALORE(FEF_75_T) \
+    X(T::Intero("ESITO", &S::m_ESITO).Confronto("Visita - Spiro Esito modificata"), \
+      video::Lista(0, u"MLCB_EsitoSpiro", nullptr, ListaCampo::Nessuna), stampa::Altrove()) \
+    X(T::Intero("ALTEZZA", &S::m_ALTEZZA).Xml("Altezza").Confronto("Visita - Spiro Altezza modificata"), \
+      video::InteroAParte(0, u"MLE_AltezzaAudio", u"Altezza"), stampa::Altrove()) \
+    X(T::Intero("PESO", &S::m_PESO).Xml("Peso").Confronto("Visita - Spiro Peso modificata"), \
+      video::InteroAParte(0, u"MLE_PesoAudio", u"Peso"), stampa::Altrove())
+// clang-format on
+
 const core::TabellaColonne<TR_Vis_Spiro> &TR_Vis_Spiro::Colonne()
 {
     using T = core::TabellaColonne<TR_Vis_Spiro>;
     using S = TR_Vis_Spiro;
+#define X(colonna, video, stampa) colonna,
+    // clang-format off
     static const T colonne = {
         T::Intero("COD_VIS", &S::m_COD_VIS).Chiave(),
-        T::Testo("M_FVC_M", &S::m_M_FVC_M, LarghezzaValore).Xml("M_FVC_M").Confronto("Visita - Spiro M_FVC_M modificata"),
-        T::Testo("M_FVC_T", &S::m_M_FVC_T, LarghezzaValore).Xml("M_FVC_T").Confronto("Visita - Spiro M_FVC_T modificata"),
-        T::Testo("M_FEV1_M", &S::m_M_FEV1_M, LarghezzaValore).Xml("M_FEV1_M").Confronto("Visita - Spiro M_FEV1_M modificata"),
-        T::Testo("M_FEV1_T", &S::m_M_FEV1_T, LarghezzaValore).Xml("M_FEV1_T").Confronto("Visita - Spiro M_FEV1_T modificata"),
-        T::Testo("FVC_M", &S::m_FVC_M, LarghezzaValore).Xml("FVC_M").Confronto("Visita - Spiro FVC_M modificata"),
-        T::Testo("FVC_T", &S::m_FVC_T, LarghezzaValore).Xml("FVC_T").Confronto("Visita - Spiro FVC_T modificata"),
-        T::Testo("FEV1_FVC_M", &S::m_FEV1_FVC_M, LarghezzaValore).Xml("FEV1_FVC_M").Confronto("Visita - Spiro FEV1_FVC_M modificata"),
-        T::Testo("FEV1_FVC_T", &S::m_FEV1_FVC_T, LarghezzaValore).Xml("FEV1_FVC_T").Confronto("Visita - Spiro FEV1_FVC_T modificata"),
-        T::Testo("PEF_M", &S::m_PEF_M, LarghezzaValore).Xml("PEF_M").Confronto("Visita - Spiro PEF_M modificata"),
-        T::Testo("PEF_T", &S::m_PEF_T, LarghezzaValore).Xml("PEF_T").Confronto("Visita - Spiro PEF_T modificata"),
-        T::Testo("PEF_2575_M", &S::m_PEF_2575_M, LarghezzaValore).Xml("PEF_2575_M").Confronto("Visita - Spiro PEF_2575_M modificata"),
-        T::Testo("PEF_2575_T", &S::m_PEF_2575_T, LarghezzaValore).Xml("PEF_2575_T").Confronto("Visita - Spiro PEF_2575_T modificata"),
-        T::Testo("FEF_25_M", &S::m_FEF_25_M, LarghezzaValore).Xml("FEF_25_M").Confronto("Visita - Spiro FEF_25_M modificata"),
-        T::Testo("FEF_25_T", &S::m_FEF_25_T, LarghezzaValore).Xml("FEF_25_T").Confronto("Visita - Spiro FEF_25_T modificata"),
-        T::Testo("FEF_50_M", &S::m_FEF_50_M, LarghezzaValore).Xml("FEF_50_M").Confronto("Visita - Spiro FEF_50_M modificata"),
-        T::Testo("FEF_50_T", &S::m_FEF_50_T, LarghezzaValore).Xml("FEF_50_T").Confronto("Visita - Spiro FEF_50_T modificata"),
-        T::Testo("FEF_75_M", &S::m_FEF_75_M, LarghezzaValore).Xml("FEF_75_M").Confronto("Visita - Spiro FEF_75_M modificata"),
-        T::Testo("FEF_75_T", &S::m_FEF_75_T, LarghezzaValore).Xml("FEF_75_T").Confronto("Visita - Spiro FEF_75_T modificata"),
-        T::Intero("ESITO", &S::m_ESITO).Confronto("Visita - Spiro Esito modificata"),
-        T::Intero("ALTEZZA", &S::m_ALTEZZA).Xml("Altezza").Confronto("Visita - Spiro Altezza modificata"),
-        T::Intero("PESO", &S::m_PESO).Xml("Peso").Confronto("Visita - Spiro Peso modificata"),
+        VORKAN_SPIRO_CAMPI
         T::Intero("COD_AZI", &S::m_COD_AZI).Chiave(),
     };
+    // clang-format on
+#undef X
     return colonne;
 }
+
+const std::vector<CampoModulo<TR_Vis_Spiro>> &TR_Vis_Spiro::Campi()
+{
+    using T = core::TabellaColonne<TR_Vis_Spiro>;
+    using S = TR_Vis_Spiro;
+#define X(colonna, v, s) {colonna, v, s},
+    static const std::vector<CampoModulo<S>> campi = {VORKAN_SPIRO_CAMPI};
+#undef X
+    return campi;
+}
+
+#undef VORKAN_SPIRO_CAMPI
+#undef VORKAN_SPIRO_VALORE
 
 TR_Vis_Spiro::TR_Vis_Spiro(core::TStatoRecord stato, core::Database *db)
     : TR_EsameVisita(stato, db)

@@ -5,6 +5,7 @@
 // outcomes, code-table kind 54), height and weight at the exam.
 
 #include "core/codes/tipitabella.h"
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ public:
     static constexpr int LarghezzaValore = 6;
     // COD_VIS, the eighteen values, ESITO, ALTEZZA, PESO, COD_AZI; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Spiro> &Colonne();
+    // The eighteen values, the outcome, height and weight with their controls on the
+    // visit window, in table order; the columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Spiro>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Spiro(core::TStatoRecord stato, core::Database *db = nullptr);

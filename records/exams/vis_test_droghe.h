@@ -6,6 +6,7 @@
 // (code-table kind 77). Printed as documents 20 (test) and 69 (sampling and consent).
 
 #include "core/codes/tipitabella.h"
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ public:
     // COD_VIS, COD_AZI, QT_URINA, the eight results, FARMACI, DICHIAR, MAN_DRO; keys
     // COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Test_Droghe> &Colonne();
+    // The quantity, the eight marks (shown by the page's grid), the texts and the job role
+    // with their controls on the visit window and their bookmarks, in table order; the
+    // columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Test_Droghe>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Test_Droghe(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -49,8 +49,7 @@ void TR_Vis_Test_Droghe::ValoriStampa(bool comuneDottore, QStringList &righe, bo
         {&TR_Vis_Test_Droghe::m_T_THC, "thc"},   {&TR_Vis_Test_Droghe::m_T_BUP, "bup"},
     };
     Database *db = GetDatabase();
-    if (m_QT_URINA != 0)
-        righe << u"qt_urina="_qs + QString::number(m_QT_URINA);
+    RigheCampi(righe, *this, Campi(), 1);
     for (const auto &s : kSostanze) {
         const QString prefisso = QString::fromLatin1(s.prefisso);
         const int esito = this->*s.esito;
@@ -60,7 +59,7 @@ void TR_Vis_Test_Droghe::ValoriStampa(bool comuneDottore, QStringList &righe, bo
             righe << prefisso + u"_positivo=X"_qs;
         righe << prefisso + u"_descrizione="_qs + GetDescrizioneEsitoDroga(esito);
     }
-    righe << u"farmaci="_qs + m_FARMACI << u"dichiarazioni="_qs + m_DICHIAR;
+    RigheCampi(righe, *this, Campi(), 2);
     if (m_MAN_DRO != 0)
         righe << u"mansioneDroghe="_qs + GetMansioneDroghe()->GetDESCRIZ();
 

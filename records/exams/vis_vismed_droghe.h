@@ -5,6 +5,7 @@
 // (three-state: 0 not answered, 1 yes "S", 2 no "N"), notes and therapies, and the coded
 // neurological items. Printed as document 35.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ public:
     static constexpr int LunghezzaTesto = 255;
     // The columns in the order of the value list; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_VisMed_Droghe> &Colonne();
+    // The fields with their controls on the visit window and their bookmarks, in table
+    // order; the columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_VisMed_Droghe>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_VisMed_Droghe(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -30,11 +30,7 @@ TF_StatisticheNormopatologie::TF_StatisticheNormopatologie(QWidget *parent, core
     setWindowTitle(u"Statistiche: Normopatologie"_qs);
     FR_Normopatologie = new forms::TFR_Normopatologie(this, db);
     FR_Normopatologie->setObjectName(u"FR_Normopatologie"_qs);
-    // Only the conditions: no default findings, no memos, no "Altro".
-    FR_Normopatologie->I_SetDefNormo->hide();
-    for (int g = 0; g < int(forms::GruppiNormopatologie().size()); ++g)
-        FR_Normopatologie->Memo(g)->hide();
-    FR_Normopatologie->MLGB_Altro->hide();
+    FR_Normopatologie->SoloCondizioni();
     const std::span<const forms::CondizioneNormopatologia> condizioni = forms::CondizioniNormopatologie();
     for (size_t i = 0; i < condizioni.size(); ++i) {
         if (!condizioni[i].Lato())

@@ -14,6 +14,7 @@
 #include "forms/visit/valorifissicombo.h"
 #include "records/settings/personalizzazioni.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 
@@ -131,6 +132,27 @@ PaginaAudiometria::PaginaAudiometria(QWidget *parent)
     AccantoA(SB_DefAudio, SB_DefAudioOssea);
     SB_HelpMerluzzi = core::CreaPulsanteRapido(p, u"SB_HelpMerluzzi"_qs, u"?"_qs);
     AccantoA(MLE_MerluzziGen, SB_HelpMerluzzi);
+}
+
+void PaginaAudiometria::CostruisciCampiMancanti(const QWidget &finestra)
+{
+    PaginaCampi::CostruisciCampiMancanti(finestra);
+    for (const char16_t *nome : {u"MLChB_TappoCerumeNo", u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
+        if (auto *b = Campo<QCheckBox>(QString::fromUtf16(nome)))
+            connect(b, &QCheckBox::clicked, this, [this, b] { TappoCerumeCliccato(b); });
+}
+
+void PaginaAudiometria::TappoCerumeCliccato(QCheckBox *casella)
+{
+    if (!casella->isChecked())
+        return;
+    if (casella->objectName() == u"MLChB_TappoCerumeNo"_qs) {
+        for (const char16_t *si : {u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
+            if (auto *b = Campo<QCheckBox>(QString::fromUtf16(si)))
+                b->setChecked(false);
+    } else if (auto *no = Campo<QCheckBox>(u"MLChB_TappoCerumeNo"_qs)) {
+        no->setChecked(false);
+    }
 }
 
 void PaginaAudiometria::Prepara()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QToolButton;
 
@@ -39,6 +40,9 @@ public:
 
     explicit PaginaAudiometria(QWidget *parent);
 
+    // Its map fields the layout lacks (cold, ear wax, diagnosis, air equal to bone), the ear
+    // wax's boxes answering together.
+    void CostruisciCampiMancanti(const QWidget &finestra) override;
     // The fixed lists and the page's own behaviours.
     void Prepara() override;
     // Once, with the practice's settings: the results list of the RSM variant.
@@ -79,6 +83,9 @@ protected:
 private:
     // The hours of acoustic rest enabled only for "Sì", "0" while disabled.
     void RipostoAcusticoCambiato();
+    // A ticked "No" of the ear wax unticks both "Sì", either "Sì" unticks "No": the two sides
+    // may go together.
+    void TappoCerumeCliccato(QCheckBox *casella);
     // The 16 air thresholds "20" ("25" for one practice); the bone ones of 250 to 4000 Hz
     // "15".
     void SoglieAereePredefinite();

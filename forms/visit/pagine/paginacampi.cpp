@@ -78,6 +78,18 @@ QToolButton *PaginaCampi::TuttiNoInCima(const QString &nome)
     return b;
 }
 
+void PaginaCampi::CostruisciCampiMancanti(const QWidget &finestra)
+{
+    if (m_costruisce)
+        return;
+    costruzionevisita::CampiMancanti campi(finestra);
+    for (const CampoVisita &campo : CampiVisita())
+        if (CampoDellaPagina(campo))
+            campi.Aggiungi(RiquadroCampiMancanti(), campo);
+}
+
+void PaginaCampi::AggiungiControllo(QWidget *controllo) { m_controlli.insert(controllo->objectName(), controllo); }
+
 void PaginaCampi::Prepara()
 {
     for (const costruzionevisita::CampoPagina &campo : m_campi)

@@ -40,8 +40,12 @@ public:
     PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo,
                 const std::vector<costruzionevisita::CampoPagina> &campi);
 
-    // Whether the page built its fields; the window builds those of a page that does not.
-    bool CostruisceCampi() const { return m_costruisce; }
+    // A page that lays its own controls out builds, at the window's call, the controls of its
+    // map rows that no control of the window holds yet (CampiMancanti); a page built from its
+    // fields has them all.
+    virtual void CostruisciCampiMancanti(const QWidget &finestra);
+    // Whether the map row is one of the page's fields.
+    [[nodiscard]] virtual bool CampoDellaPagina(const CampoVisita &campo) const { return campo.gruppo == m_gruppo; }
 
     // Once, after the window has built its pages: the lists' answers, the change signals.
     virtual void Prepara();
@@ -58,16 +62,20 @@ signals:
     void Modificata();
 
 protected:
-    // A page that lays its own controls out: the window builds the map controls it lacks into
-    // it, and the page finds its fields by name among its children.
+    // A page that lays its own controls out: it builds the map controls it lacks when the
+    // window calls CostruisciCampiMancanti, and finds its fields by name among its children.
     struct CampiDellaFinestra { };
     PaginaCampi(QWidget *parent, const QString &nome, GruppoCampi gruppo, CampiDellaFinestra);
 
     const std::vector<costruzionevisita::CampoPagina> &Campi() const { return m_campi; }
     // A field's control of the page; null when the page has none of that name and class.
     template<class W> W *Campo(const QString &nome) const { return qobject_cast<W *>(controlloDiNome(nome)); }
+    // Where CostruisciCampiMancanti puts the fields: the page, or a box of it.
+    virtual QWidget *RiquadroCampiMancanti() { return this; }
     // A "Tutti No" button above the fields.
     QToolButton *TuttiNoInCima(const QString &nome);
+    // A field's control that the page lays out itself, shown and stored with the others.
+    void AggiungiControllo(QWidget *controllo);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
     // After the fields were shown, still within the showing: what follows from them and what

@@ -5,6 +5,7 @@
 #include "core/codes/tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "records/employee_visit/visita.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -162,10 +163,29 @@ void PaginaDatiVisita::MostraRisultato(bool audio, bool spirometria, bool nuoveV
     }
 }
 
+void PaginaDatiVisita::CostruisciCampiMancanti(const QWidget &finestra)
+{
+    PaginaCampi::CostruisciCampiMancanti(finestra);
+    L_EstremiFattura = new QLabel(this);
+    L_EstremiFattura->setObjectName(u"L_EstremiFattura"_qs);
+    L_EstremiFattura->hide();
+    if (auto *v = qobject_cast<QBoxLayout *>(layout()))
+        v->insertWidget(std::max(0, v->count() - 1), L_EstremiFattura);
+}
+
+bool PaginaDatiVisita::CampoDellaPagina(const CampoVisita &campo) const
+{
+    return PaginaCampi::CampoDellaPagina(campo) || campo.gruppo == GruppoCampi::EsitiAll3b;
+}
+
 void PaginaDatiVisita::Mostra(ListeVisita &liste, records::TR_Visita &visita)
 {
     PaginaCampi::Mostra(liste, visita);
     aggiornaStato();
+    L_EstremiFattura->setVisible(!visita.GetNUM_FAT().isEmpty());
+    if (L_EstremiFattura->isVisibleTo(this))
+        L_EstremiFattura->setText(u"Numero fattura "_qs + visita.GetNUM_FAT() + u" anno "_qs
+                                  + QString::number(visita.GetANN_FAT()));
 }
 
 QString PaginaDatiVisita::Mansione() const { return MLCB_Mansione->currentText(); }

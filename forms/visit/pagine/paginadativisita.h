@@ -38,7 +38,13 @@ public:
     // The common result list, or the audiometry's and spirometry's buttons.
     void MostraRisultato(bool audio, bool spirometria, bool nuoveVoci);
 
-    // The fields, a list the exam hides included (it keeps the stored entry), then the state.
+    // Its map fields the layout lacks, those of the second-level outcomes too (the window
+    // shows and stores those), then the invoice label.
+    void CostruisciCampiMancanti(const QWidget &finestra) override;
+    [[nodiscard]] bool CampoDellaPagina(const CampoVisita &campo) const override;
+
+    // The fields, a list the exam hides included (it keeps the stored entry), then the state
+    // and the invoice that billed the visit, when there is one.
     void Mostra(ListeVisita &liste, records::TR_Visita &visita);
 
     QString Mansione() const;
@@ -78,6 +84,7 @@ private:
     core::TML_Edit *MLE_ValoreRisultati;
     QLabel *L_Note;
     core::TML_Memo *MLM_Note;
+    QLabel *L_EstremiFattura = nullptr;
     core::TML_GroupBox *GB_StatoVisita;
     core::TML_RadioButton *RB_StatoVisitaAperta, *RB_StatoVisitaChiusa;
     core::TML_Edit *MLE_MotivoApertaChiusa;

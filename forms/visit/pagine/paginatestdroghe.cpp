@@ -142,7 +142,7 @@ void PaginaTestDroghe::RiempiMansioni(const core::TRL_Tabelle &voci)
     MLCB_MansioneDroghe->setCurrentIndex(-1);
 }
 
-QWidget *PaginaTestDroghe::RiquadroCampi() const { return TS_TD_TestRapido; }
+QWidget *PaginaTestDroghe::RiquadroCampiMancanti() { return TS_TD_TestRapido; }
 
 void PaginaTestDroghe::Mostrata(ListeVisita &liste, records::TR_Visita &visita)
 {

@@ -37,8 +37,6 @@ public:
     void ImpostaLettore(bool diaReader);
     // The job roles of the drug test among the visit's code-table entries.
     void RiempiMansioni(const core::TRL_Tabelle &voci);
-    // Where the window's field map lays the page's further fields.
-    [[nodiscard]] QWidget *RiquadroCampi() const;
 
     [[nodiscard]] QString Controlla() const override;
 
@@ -60,6 +58,8 @@ signals:
     void CassettaCliccata();
 
 protected:
+    // The rapid test's tab holds the further fields.
+    QWidget *RiquadroCampiMancanti() override;
     void Mostrata(ListeVisita &liste, records::TR_Visita &visita) override;
     void Memorizzata(ListeVisita &liste, records::TR_Visita &visita) override;
 

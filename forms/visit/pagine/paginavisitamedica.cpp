@@ -4,9 +4,12 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/menuvisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
+#include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
@@ -113,6 +116,9 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     QWidget *TS_AnamnesiLavorativa = Pagina(Sottopagina::AnamnesiLavorativa);
     QWidget *TS_PrgSrvSan = Pagina(Sottopagina::PrgSrvSan);
     QWidget *TS_DiagnosiPrincipali = Pagina(Sottopagina::DiagnosiPrincipali);
+    QWidget *TS_EsameObiettivo = Pagina(Sottopagina::EsameObiettivo);
+    QWidget *TS_AnamnesiFamiliare = Pagina(Sottopagina::AnamnesiFamiliare);
+    QWidget *TS_AnaPat_AnaFam = Pagina(Sottopagina::AnaPatAnaFam);
     // A section fills its sub-page, which keeps its name and caption for the side menu.
     const auto sezione = [](QWidget *pagina, auto *s) {
         auto *l = new QVBoxLayout(pagina);
@@ -129,6 +135,11 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     m_anamnesiLavorativa = sezione(TS_AnamnesiLavorativa, new SezioneAnamnesiLavorativa(TS_AnamnesiLavorativa));
     m_programmaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
     m_diagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
+    m_esameObiettivo = sezione(TS_EsameObiettivo, new SezioneEsameObiettivo(TS_EsameObiettivo));
+    // The family anamnesis sits beside the pathological one unless the practice gives it its page.
+    m_anamnesiFamiliare = sezione(TS_AnamnesiFamiliare, new SezioneAnamnesiFamiliare(TS_AnamnesiFamiliare));
+    m_anamnesiPatologica =
+        sezione(TS_AnaPat_AnaFam, new SezioneAnamnesiPatologica(TS_AnaPat_AnaFam, m_anamnesiFamiliare));
     // Around this one the window lays its map fields and the defaults button: the page keeps
     // its margins and the free space below.
     QWidget *TS_VisAnamnesiPersonale = Pagina(Sottopagina::AnamnesiPersonale);
@@ -141,6 +152,9 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
         connect(s, &SezioneSottorecord::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_diagnosiPrincipali, &SezioneDiagnosiPrincipali::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_anamnesiPersonale, &SezioneAnamnesiPersonale::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_esameObiettivo, &SezioneEsameObiettivo::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_anamnesiFamiliare, &SezioneAnamnesiFamiliare::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_anamnesiPatologica, &SezioneAnamnesiPatologica::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(ALV_MenuVisMed, &QListWidget::itemClicked, this, &PaginaVisitaMedica::voceMenuScelta);
     connect(ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &PaginaVisitaMedica::voceMenuScelta);
     collegaMenuImmagini();

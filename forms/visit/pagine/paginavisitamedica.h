@@ -19,9 +19,12 @@ class TR_Visita;
 namespace vorkan::forms {
 
 class ListeVisita;
+class SezioneAnamnesiFamiliare;
 class SezioneAnamnesiLavorativa;
+class SezioneAnamnesiPatologica;
 class SezioneAnamnesiPersonale;
 class SezioneDiagnosiPrincipali;
+class SezioneEsameObiettivo;
 class SezioneInfortuni;
 class SezioneMalattieProfessionali;
 class SezioneProgrammaSorveglianza;
@@ -78,6 +81,9 @@ public:
     SezioneDiagnosiPrincipali *DiagnosiPrincipali() const { return m_diagnosiPrincipali; }
     SezioneProgrammaSorveglianza *ProgrammaSorveglianza() const { return m_programmaSorveglianza; }
     SezioneAnamnesiPersonale *AnamnesiPersonale() const { return m_anamnesiPersonale; }
+    SezioneEsameObiettivo *EsameObiettivo() const { return m_esameObiettivo; }
+    SezioneAnamnesiPatologica *AnamnesiPatologica() const { return m_anamnesiPatologica; }
+    SezioneAnamnesiFamiliare *AnamnesiFamiliare() const { return m_anamnesiFamiliare; }
 
     // ---- The picture menu.
     // Every picture back to its white image ("blu" false), every label white.
@@ -115,6 +121,9 @@ private:
     SezioneProgrammaSorveglianza *m_programmaSorveglianza;
     SezioneDiagnosiPrincipali *m_diagnosiPrincipali;
     SezioneAnamnesiPersonale *m_anamnesiPersonale;
+    SezioneEsameObiettivo *m_esameObiettivo;
+    SezioneAnamnesiFamiliare *m_anamnesiFamiliare;
+    SezioneAnamnesiPatologica *m_anamnesiPatologica;
 };
 
 } // namespace vorkan::forms

@@ -1,7 +1,9 @@
 #include "forms/visit/f_gestioneartisuperiori.h"
+#include "forms/visit/f_queappmussch.h"
 #include "forms/visit/tests/campimodulidiprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_quemussch.h"
 
 using namespace vorkan;
 
@@ -12,4 +14,6 @@ TEST_F(CampiModuliFinestre, EveryRowNamesAControlOfItsModuleWindow)
 {
     forms::TF_GestioneArtiSuperiori artiSuperiori;
     test::ControllaCampi<records::TR_Vis_Arti_Superiori>(artiSuperiori);
+    forms::TF_QueAppMusSch muscoloScheletrico;
+    test::ControllaCampi<records::TR_Vis_QueMusSch>(muscoloScheletrico);
 }

@@ -4,6 +4,7 @@
 // class its kind asks for: a row whose control is missing, renamed or of another class
 // would show nothing and store the neutral value over the answer.
 
+#include "core/ui/ml_dtedit.h"
 #include "records/exams/campimodulo.h"
 #include "tests/support/controlli.h"
 
@@ -26,6 +27,8 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Coppia:
             case VideoCampo::CoppiaNoPrima:
             case VideoCampo::Scelta:
+            case VideoCampo::SceltaOZero:
+            case VideoCampo::Casella12:
                 Controllo<QCheckBox>(finestra, nome);
                 break;
             case VideoCampo::Lista:
@@ -36,11 +39,15 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Intero:
             case VideoCampo::TestoTalQuale:
             case VideoCampo::TestoTrim:
+            case VideoCampo::InteroAParte:
                 Controllo<QLineEdit>(finestra, nome);
                 break;
             case VideoCampo::Nota:
             case VideoCampo::NotaTrim:
                 Controllo<QPlainTextEdit>(finestra, nome);
+                break;
+            case VideoCampo::Data:
+                Controllo<core::TML_DTEdit>(finestra, nome);
                 break;
             case VideoCampo::Altrove:
                 break;

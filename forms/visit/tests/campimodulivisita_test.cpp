@@ -4,9 +4,13 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_spiro.h"
+#include "records/exams/vis_test_droghe.h"
+#include "records/exams/vis_vismed_droghe.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -82,5 +86,26 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
             etichette << l->text();
         for (const QString &testo : m.didascalie())
             EXPECT_TRUE(etichette.contains(testo)) << testo.toStdString();
+    }
+}
+
+// The modules whose pages the window lays out with controls of its own: each row names a
+// control of the module's page (the second-level results spread over the general page
+// and the toxicology tabs), and a list is captioned as its table says.
+TEST_F(CampiModuliPagine, ModulesOnSharedPagesNameTheirControls)
+{
+    forms::TF_Visita f(nullptr, db());
+    test::ControllaCampi<records::TR_Vis_Esiti_All3b>(f);
+    const QWidget &droghe = *test::Controllo<QWidget>(f, u"TS_VisMed_Droghe"_qs);
+    test::ControllaCampi<records::TR_Vis_VisMed_Droghe>(droghe);
+    test::ControllaCampi<records::TR_Vis_Spiro>(*test::Controllo<QWidget>(f, u"TS_Spirometria"_qs));
+    test::ControllaCampi<records::TR_Vis_Test_Droghe>(*test::Controllo<QWidget>(f, u"TS_TestDroghe"_qs));
+    for (const char16_t *lista : {u"MLCB_TipAcc", u"MLCB_Sensorio", u"MLCB_DroEsiLab", u"MLCB_InvSert"}) {
+        const QString nome = QString::fromUtf16(lista);
+        const QString testo = nome == u"MLCB_DroEsiLab"_qs || nome == u"MLCB_InvSert"_qs
+            ? records::DidascaliaDi<records::TR_Vis_Esiti_All3b>(lista)
+            : records::DidascaliaDi<records::TR_Vis_VisMed_Droghe>(lista);
+        EXPECT_FALSE(testo.isEmpty()) << nome.toStdString();
+        EXPECT_EQ(test::Controllo<QLabel>(droghe, u"L_"_qs + nome.mid(5))->text(), testo);
     }
 }

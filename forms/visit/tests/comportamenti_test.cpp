@@ -7,6 +7,7 @@
 #include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/dipendente.h"
@@ -83,36 +84,38 @@ TEST_F(ComportamentiVisita, SideCombosWriteOneLineIntoTheOsteoMuscularMemo)
 {
     auto f = ApriVisitaMedica();
     TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
-    core::TML_ComboBox *epi = n->MLCB_Epicondilite;
+    core::TML_ComboBox *epi = test::Controllo<core::TML_ComboBox>(*n, u"MLCB_Epicondilite"_qs);
+    core::TML_Memo *osteo = test::Controllo<core::TML_Memo>(*n, u"MLM_OsteoMuscolare"_qs);
     ASSERT_GE(epi->findText(u"Dx/Sx"_qs), 0);
-    n->MLM_OsteoMuscolare->setPlainText(u"Rachide in asse\r\n\r\n \r\n\r\nEpicondilite Dx operata"_qs);
+    osteo->setPlainText(u"Rachide in asse\r\n\r\n \r\n\r\nEpicondilite Dx operata"_qs);
     epi->setCurrentIndex(epi->findText(u"Dx"_qs));
     // The memo itself keeps its lines with LF; the stored text's CR LF are the field map's.
-    EXPECT_EQ(n->MLM_OsteoMuscolare->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata\nEpicondilite Dx"_qs);
+    EXPECT_EQ(osteo->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata\nEpicondilite Dx"_qs);
     epi->setCurrentIndex(epi->findText(u"Sx"_qs));
-    EXPECT_EQ(n->MLM_OsteoMuscolare->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata\nEpicondilite Sx"_qs);
+    EXPECT_EQ(osteo->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata\nEpicondilite Sx"_qs);
     epi->setCurrentIndex(epi->findText(QString()));
-    EXPECT_EQ(n->MLM_OsteoMuscolare->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata"_qs);
+    EXPECT_EQ(osteo->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata"_qs);
     // While the visit is shown the combos leave the memo, but know the line they stand for.
     auto v = Visita(NuovaVisita(kVisitaMedica));
     auto g = std::make_unique<TF_Visita>(nullptr, db());
     ASSERT_TRUE(g->Carica(*v, 3, false, false).ok);
-    TFR_Normopatologie *m = test::Controllo<TFR_Normopatologie>(*g, u"FR_Normopatologie"_qs);
-    m->MLM_OsteoMuscolare->setPlainText(u"Meniscectomia Dx"_qs);
-    m->MLCB_Meniscectomia->setCurrentIndex(m->MLCB_Meniscectomia->findText(u"Dx"_qs));
-    EXPECT_EQ(m->MLM_OsteoMuscolare->toPlainText(), u"Meniscectomia Dx"_qs);
+    core::TML_Memo *suo = test::Controllo<core::TML_Memo>(*g, u"MLM_OsteoMuscolare"_qs);
+    core::TML_ComboBox *menisco = test::Controllo<core::TML_ComboBox>(*g, u"MLCB_Meniscectomia"_qs);
+    suo->setPlainText(u"Meniscectomia Dx"_qs);
+    menisco->setCurrentIndex(menisco->findText(u"Dx"_qs));
+    EXPECT_EQ(suo->toPlainText(), u"Meniscectomia Dx"_qs);
     g->FineCaricamento();
-    m->MLCB_Meniscectomia->setCurrentIndex(m->MLCB_Meniscectomia->findText(u"Dx/Sx"_qs));
-    EXPECT_EQ(m->MLM_OsteoMuscolare->toPlainText(), u"Meniscectomia Dx/Sx"_qs);
+    menisco->setCurrentIndex(menisco->findText(u"Dx/Sx"_qs));
+    EXPECT_EQ(suo->toPlainText(), u"Meniscectomia Dx/Sx"_qs);
 }
 
 TEST_F(ComportamentiVisita, OnlyAMedicalVisitWritesTheMemo)
 {
     auto v = Visita(NuovaVisita(101));
     auto f = Apri(*v);
-    TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
-    n->MLCB_Meniscectomia->setCurrentIndex(n->MLCB_Meniscectomia->findText(u"Sx"_qs));
-    EXPECT_TRUE(n->MLM_OsteoMuscolare->toPlainText().isEmpty());
+    core::TML_ComboBox *menisco = test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Meniscectomia"_qs);
+    menisco->setCurrentIndex(menisco->findText(u"Sx"_qs));
+    EXPECT_TRUE(test::Controllo<core::TML_Memo>(*f, u"MLM_OsteoMuscolare"_qs)->toPlainText().isEmpty());
 }
 
 TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
@@ -120,7 +123,9 @@ TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
     t.Esegui(u"DELETE FROM NORMOPATOLOGIE"_qs);
     t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
     auto f = ApriVisitaMedica();
-    TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
+    const auto memo = [&f](const char16_t *nome) {
+        return test::Controllo<core::TML_Memo>(*f, QString::fromUtf16(nome));
+    };
     struct Caso {
         const char *caso;
         core::TML_Memo *memo;
@@ -128,10 +133,10 @@ TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
         QColor colore;
     };
     const Caso casi[] = {
-        {"normal finding with blanks", n->MLM_Cardiovascolare, u"  Toni validi \n"_qs, Qt::white},
-        {"another finding", n->MLM_Respiratorio, u"Sibili"_qs, Qt::red},
-        {"empty", n->MLM_Urogenitale, QString(), Qt::white},
-        {"no normal finding", n->MLM_Altro, u"Nulla"_qs, Qt::red},
+        {"normal finding with blanks", memo(u"MLM_Cardiovascolare"), u"  Toni validi \n"_qs, Qt::white},
+        {"another finding", memo(u"MLM_Respiratorio"), u"Sibili"_qs, Qt::red},
+        {"empty", memo(u"MLM_Urogenitale"), QString(), Qt::white},
+        {"no normal finding", memo(u"MLM_Altro"), u"Nulla"_qs, Qt::red},
     };
     for (const Caso &c : casi)
         c.memo->setPlainText(c.testo);
@@ -549,8 +554,6 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
         {"emergency staff, last three characters",
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_No_Sve_No"),
          casella(test::Controllo<QWidget>(*f, u"TS_Quest_AGE"_qs), u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
-        {"SCA", casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_SI"),
-         casella(test::Controllo<QWidget>(*f, u"TS_SchedaAudiologica"_qs), u"MLChB_EspFru_NO"), &TF_Visita::CtrlSCA},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -570,21 +573,24 @@ TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
     f->CtrlAGE(sola);
     EXPECT_TRUE(sola->isChecked());
 
-    // Ear wax: "No" against both "Sì", which may both be checked.
-    QCheckBox *no = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeNo");
-    QCheckBox *dx = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeSiDx");
-    QCheckBox *sx = casella(test::Controllo<QWidget>(*f, u"TS_Audiometria"_qs), u"MLChB_TappoCerumeSiSx");
-    dx->setChecked(true);
-    sx->setChecked(true);
-    f->ControllaCheckTappoCerume(sx);
+    // Ear wax, on the audiometry page: "No" against both "Sì", which may both be ticked; a
+    // stored answer shown is left as it is.
+    auto *no = test::Controllo<QCheckBox>(*f, u"MLChB_TappoCerumeNo"_qs);
+    auto *dx = test::Controllo<QCheckBox>(*f, u"MLChB_TappoCerumeSiDx"_qs);
+    auto *sx = test::Controllo<QCheckBox>(*f, u"MLChB_TappoCerumeSiSx"_qs);
+    dx->click();
+    sx->click();
     EXPECT_TRUE(dx->isChecked());
-    no->setChecked(true);
-    f->ControllaCheckTappoCerume(no);
+    no->click();
     EXPECT_FALSE(dx->isChecked());
     EXPECT_FALSE(sx->isChecked());
-    dx->setChecked(true);
-    f->ControllaCheckTappoCerume(dx);
+    dx->click();
     EXPECT_FALSE(no->isChecked());
+    no->setChecked(true);
+    EXPECT_TRUE(dx->isChecked());
+    // Unticking changes nothing else.
+    no->click();
+    EXPECT_TRUE(dx->isChecked());
 }
 
 TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -85,6 +86,30 @@ TEST(AspettoGriglieVisita, ARepaintAfterTheRowsMovedFollowsTheirNewPlace)
     EXPECT_EQ(g->item(1, 0)->background().color(), kChiaro);
     EXPECT_EQ(g->item(1, 3)->background().color(), kChiaro);
     EXPECT_EQ(g->item(2, 1)->background().color(), Qt::white);
+}
+
+// The views and the window's change watch hear of every repainted cell, and of nothing when
+// a repaint changes nothing (which must not mark the visit changed).
+TEST(AspettoGriglieVisita, ARepaintTellsTheChangedRowsAndOnlyThem)
+{
+    auto g = Griglia(u"ASG_Rischi"_qs);
+    QSignalSpy cambi(g->model(), &QAbstractItemModel::dataChanged);
+    ColoraGrigliaVisita(g.get());
+    ASSERT_EQ(cambi.size(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(cambi.at(r).at(0).toModelIndex(), g->model()->index(r, 0));
+        EXPECT_EQ(cambi.at(r).at(1).toModelIndex(), g->model()->index(r, 7));
+    }
+    cambi.clear();
+    ColoraGrigliaVisita(g.get());
+    EXPECT_EQ(cambi.size(), 0);
+    // A row changed by hand is the one told.
+    g->item(1, 6)->setTextAlignment(Qt::AlignLeft);
+    cambi.clear();
+    ColoraGrigliaVisita(g.get());
+    ASSERT_EQ(cambi.size(), 1);
+    EXPECT_EQ(cambi.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(g->item(1, 6)->textAlignment(), int(Qt::AlignCenter));
 }
 
 TEST(AspettoGriglieVisita, TheBloodAndUrineGridEditsOnlyItsResultAndNotes)

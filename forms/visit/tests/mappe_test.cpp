@@ -501,6 +501,51 @@ TEST_F(MappeVisitaTest, QuestionnaireRowsReadAsTheirQuestions)
     }
 }
 
+// Every section list's stored rows are shown and stored back as they were when nothing is
+// touched: the lists a save rewrites from its grids must not lose, add or change a row.
+TEST_F(MappeVisitaTest, EverySectionListRowComesBackUnchanged)
+{
+    struct Caso {
+        const char *tabella;
+        const char *colonne;
+        const char *valori;
+    };
+    const Caso casi[] = {
+        {"VIS_ALLERGIE", "COD_ALL, NOT_ALL", "3, 'graminacee'"},
+        {"VIS_SOST_STUP", "COD_SOS, PREGRES, IN_ATTO", "2, 'S', 'N'"},
+        {"VIS_VACCINAZIONI", "COD_VAC, DAT_VAC, NOT_VAC, PER_VAC", "4, '03/01/2023', 'richiamo', 'dieci anni'"},
+        {"VIS_MAL_PRO", "DES_MAL, DAT_MAL, IDENT, RIC_INA, PUN_INV", "'ipoacusia', '05/02/2019', 'A12', 'S', 7"},
+        {"VIS_INFORTUNI", "DAT_INF, DES_INF, PER_INF, ANN_INF, TIP_INF", "'06/07/2018', 'caduta', '20 giorni', 2018, 'L'"},
+        {"VIS_LAV_PREC", "DAT_INI, DAT_FIN, PERIODO, AZIENDA, REPARTO, CONTRATTO, DESCRIZ",
+         "'01/01/2010', '12/31/2015', 'cinque anni', 'Officine Rossi', 'saldatura', 'tempo pieno', 'saldatore'"},
+        {"VIS_PRG_SRV_SAN", "COD_ESA, COD_SCA", "100, 1"},
+        {"VIS_DIA_PRI", "DIA_PRI", "'ipertensione'"},
+        {"VIS_RISCHI", "COD_RIS, UMI_RIS, VAL_RIS, NOT_RIS", "5, 1, '85', 'rumore'"},
+        {"VIS_PROTEZIONI", "COD_PRO", "6"},
+        {"VIS_CANCEROGENI", "COD_SOS, TIP_SOS, UMI_RIS, VAL_RIS", "8, 1, 1, '0,5'"},
+        {"VIS_ACC_INT", "COD_ACC_INT", "7"},
+    };
+    const int codice = NuovaVisita(test::kVisitaMedica);
+    for (const Caso &c : casi)
+        t.Esegui(u"INSERT INTO %1 (COD_VIS, COD_AZI, %2) VALUES (%3, 1, %4);"_qs
+                     .arg(QString::fromLatin1(c.tabella), QString::fromLatin1(c.colonne))
+                     .arg(codice)
+                     .arg(QString::fromLatin1(c.valori)));
+    QHash<QString, QStringList> prima;
+    for (const Caso &c : casi)
+        prima.insert(QString::fromLatin1(c.tabella), test::RigheVisita(db(), QString::fromLatin1(c.tabella), codice));
+    {
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        ASSERT_TRUE(Salva(*f)) << messaggi.Testi().join(u' ').toStdString();
+    }
+    for (const Caso &c : casi) {
+        const QString tabella = QString::fromLatin1(c.tabella);
+        EXPECT_EQ(prima.value(tabella).size(), 1) << c.tabella;
+        EXPECT_EQ(test::RigheVisita(db(), tabella, codice), prima.value(tabella)) << c.tabella;
+    }
+}
+
 // Whether the window shows the control on its page: a page control hides the pages not on
 // top, which is not the window's choice.
 bool MostratoDallaFinestra(const QWidget *w)
@@ -520,10 +565,17 @@ TEST_F(MappeVisitaTest, EveryShownControlFilledIsStoredAsRecorded)
         const char *caso;
         int esame;
     } casi[] = {{"visita medica", test::kVisitaMedica}, {"moduli", kEsameModuli}, {"spirometria", kSpirometria}};
-    QStringList tabelle{u"VISITE"_qs};
+    // Every table that holds a visit's rows, the lists of its sections too, not only those
+    // the map names: a save that loses or adds a list row shows here.
+    QStringList tabelle;
+    const core::fb::ResultSet rs = db()->Seleziona(core::ComandoSql(
+        u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'COD_VIS' "
+        "AND RDB$SYSTEM_FLAG = 0 AND RDB$RELATION_NAME IN (SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+        "WHERE RDB$VIEW_BLR IS NULL)"_qs));
+    for (int r = 0; r < rs.ContaRighe(); ++r)
+        tabelle << rs.valore(r, 0).toString();
     for (const CampoVisita &c : CampiVisita())
-        if (!tabelle.contains(QString::fromUtf16(c.tabella)))
-            tabelle << QString::fromUtf16(c.tabella);
+        EXPECT_TRUE(tabelle.contains(QString::fromUtf16(c.tabella))) << QString::fromUtf16(c.tabella).toStdString();
     tabelle.sort();
     // The save dates some columns today: the record holds them as such.
     const QString oggi = QDate::currentDate().toString(u"dd/MM/yyyy"_qs);

@@ -3,6 +3,7 @@
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/valorifissicombo.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -38,31 +39,33 @@ TEST_F(Normopatologie, TheFrameAndItsTwoCommands)
     EXPECT_EQ(lati, 6);
     EXPECT_EQ(f.findChild<QWidget *>(u"MLChB_Rettocololite_Ulcerosa"_qs)->toolTip(),
               u"Rettocololite ulcerosa / M. di Crohn"_qs);
-    RiempiComboValoriFissi(f.MLCB_Meniscectomia, ValoriFissi::LatoNormopatologia);
+    const auto memo = [&f](const QString &nome) { return test::Controllo<core::TML_Memo>(f, nome)->toPlainText(); };
+    auto *meniscectomia = test::Controllo<core::TML_ComboBox>(f, u"MLCB_Meniscectomia"_qs);
+    RiempiComboValoriFissi(meniscectomia, ValoriFissi::LatoNormopatologia);
 
     t.Esegui(u"DELETE FROM NORMOPATOLOGIE; INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_OST, ALTRO) "
              u"VALUES ('Toni validi', 'Nella norma', 'Niente')"_qs);
-    f.MLM_Cardiovascolare->setPlainText(u"scritto"_qs);
+    test::Controllo<core::TML_Memo>(f, u"MLM_Cardiovascolare"_qs)->setPlainText(u"scritto"_qs);
     static_cast<QCheckBox *>(f.Condizione(0))->setChecked(true);
-    f.MLCB_Meniscectomia->setCurrentIndex(2);
+    meniscectomia->setCurrentIndex(2);
     // "No" to the question changes nothing.
     messaggi.ImpostaRisposta(core::mbNo);
-    f.I_SetDefNormo->click();
+    test::Controllo<QToolButton>(f, u"I_SetDefNormo"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Continuando verranno impostate le descrizione di default della "
                                             u"Normopatologie.\r\nSei sicuro di voler continuare?"_qs});
-    EXPECT_EQ(f.MLM_Cardiovascolare->toPlainText(), u"scritto"_qs);
+    EXPECT_EQ(memo(u"MLM_Cardiovascolare"_qs), u"scritto"_qs);
     messaggi.ImpostaRisposta(core::mbSi);
-    f.I_SetDefNormo->click();
-    EXPECT_EQ(f.MLM_Cardiovascolare->toPlainText(), u"Toni validi"_qs);
-    EXPECT_EQ(f.MLM_OsteoMuscolare->toPlainText(), u"Nella norma"_qs);
-    EXPECT_EQ(f.MLM_Altro->toPlainText(), u"Niente"_qs);
-    EXPECT_TRUE(f.MLM_Visivo->toPlainText().isEmpty());
+    test::Controllo<QToolButton>(f, u"I_SetDefNormo"_qs)->click();
+    EXPECT_EQ(memo(u"MLM_Cardiovascolare"_qs), u"Toni validi"_qs);
+    EXPECT_EQ(memo(u"MLM_OsteoMuscolare"_qs), u"Nella norma"_qs);
+    EXPECT_EQ(memo(u"MLM_Altro"_qs), u"Niente"_qs);
+    EXPECT_TRUE(memo(u"MLM_Visivo"_qs).isEmpty());
     EXPECT_FALSE(static_cast<QCheckBox *>(f.Condizione(0))->isChecked());
-    EXPECT_EQ(f.MLCB_Meniscectomia->currentIndex(), 0);
+    EXPECT_EQ(meniscectomia->currentIndex(), 0);
     // "Pulisci Normo" empties the memos and leaves the conditions.
     static_cast<QCheckBox *>(f.Condizione(1))->setChecked(true);
-    f.I_DelNormo->click();
-    EXPECT_TRUE(f.MLM_Cardiovascolare->toPlainText().isEmpty());
+    test::Controllo<QToolButton>(f, u"I_DelNormo"_qs)->click();
+    EXPECT_TRUE(memo(u"MLM_Cardiovascolare"_qs).isEmpty());
     EXPECT_TRUE(static_cast<QCheckBox *>(f.Condizione(1))->isChecked());
 }
 

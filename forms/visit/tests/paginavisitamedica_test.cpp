@@ -3,6 +3,12 @@
 
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
+#include "forms/visit/pagine/sezioneanamnesipatologica.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/personalizzazionicaricate.h"
 
@@ -104,6 +110,26 @@ TEST_F(PaginaVisitaMedicaTest, TheSideMenuTellsWhichSubPageItShowedAndThePicture
     const int voci = menu->count();
     p.MostraMenu(1, db());
     EXPECT_EQ(menu->count(), voci);
+}
+
+TEST_F(PaginaVisitaMedicaTest, EachSectionTheWindowReachesFillsItsOwnSubPage)
+{
+    PaginaVisitaMedica p(nullptr);
+    using S = PaginaVisitaMedica::Sottopagina;
+    const struct {
+        const QWidget *sezione;
+        S pagina;
+    } casi[] = {
+        {p.DiagnosiPrincipali(), S::DiagnosiPrincipali}, {p.ProgrammaSorveglianza(), S::PrgSrvSan},
+        {p.AnamnesiPersonale(), S::AnamnesiPersonale},   {p.EsameObiettivo(), S::EsameObiettivo},
+        {p.AnamnesiPatologica(), S::AnaPatAnaFam},       {p.AnamnesiFamiliare(), S::AnamnesiFamiliare},
+    };
+    for (const auto &c : casi) {
+        ASSERT_NE(c.sezione, nullptr) << int(c.pagina);
+        EXPECT_TRUE(p.Pagina(c.pagina)->isAncestorOf(c.sezione)) << int(c.pagina);
+    }
+    // Until the practice gives it its page, the family anamnesis is shown beside the pathological one.
+    EXPECT_TRUE(p.Pagina(S::AnaPatAnaFam)->isAncestorOf(test::Controllo<QWidget>(p, u"MLM_AnaFam"_qs)));
 }
 
 } // namespace

@@ -319,7 +319,7 @@ TEST_F(PagineVisita, LookupsFixedChoicesAndTheWomansItems)
               u"Non Idoneo al lavoro notturno"_qs);
     EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->itemText(0), u"No"_qs);
     EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->itemData(2).toInt(), 2);
-    EXPECT_EQ(test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs)->MLCB_Epicondilite->itemText(3),
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Epicondilite"_qs)->itemText(3),
               u"Dx/Sx"_qs);
     // The woman's items: shown for sex 2, hidden for a man.
     EXPECT_TRUE(test::Visibile(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Menarca"_qs)));

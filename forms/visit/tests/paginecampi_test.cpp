@@ -1,18 +1,24 @@
 // The field pages that are classes of their own (nasal disorders, night work, CECA, COVID,
-// return from abroad): what they show of their module's record, what they store back into
+// return from abroad, ionising radiation): what they show of their module's record, what they store back into
 // it, and when they tell of a change.
 
 #include "core/base/conversioni.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginaceca.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/moduliesame.h"
 #include "tests/support/controlli.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -116,13 +122,14 @@ TEST_F(PagineCampiTest, NightWorkAnsweredAllNoIsStoredAsNo)
         EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 2) << QString::fromUtf16(colonna).toStdString();
 }
 
-// A yes/no pair holds one answer: a click on one box unticks its twin, on CECA's page and
-// COVID's alike, and the pair stores as the user left it; CECA's "Tutti No" answers all.
+// A yes/no pair holds one answer: a click on one box unticks its twin, on CECA's page,
+// COVID's and the audiological card's alike, and the pair stores as the user left it; CECA's "Tutti No" answers all.
 TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
 {
     auto f = ApriConModulo(u"TOS_ALZ, TOS_ETA, NOT_CEC"_qs, u"'N', 40, 'tosse'"_qs, u"VIS_CECA"_qs);
     auto *ceca = Controllo<PaginaCeca>(*f, u"TS_CECA"_qs);
     auto *covid = Controllo<PaginaCampi>(*f, u"TS_Covid"_qs);
+    auto *scheda = Controllo<PaginaCampi>(*f, u"TS_SchedaAudiologica"_qs);
     EXPECT_TRUE(Controllo<QCheckBox>(*ceca, u"MLChB_TOS_ALZ_No"_qs)->isChecked());
     EXPECT_EQ(Controllo<QLineEdit>(*ceca, u"MLE_TOS_ETA"_qs)->text(), u"40"_qs);
     EXPECT_EQ(Controllo<QPlainTextEdit>(*ceca, u"MLM_NOT_CEC"_qs)->toPlainText(), u"tosse"_qs);
@@ -132,7 +139,9 @@ TEST_F(PagineCampiTest, PairsHoldOneAnswerAndCecaAnswersAllNo)
     };
     for (const Coppia &c : {Coppia{ceca, u"MLChB_TOS_ALZ_Si", u"MLChB_TOS_ALZ_No"},
                             Coppia{ceca, u"MlChB_ASM_MED_Si", u"MlChB_ASM_MED_No"},
-                            Coppia{covid, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"}}) {
+                            Coppia{covid, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"},
+                            Coppia{scheda, u"MLChB_EspFru_SI", u"MLChB_EspFru_NO"},
+                            Coppia{scheda, u"MlChB_EspAgo_SI", u"MlChB_EspAgo_NO"}}) {
         SCOPED_TRACE(QString::fromUtf16(c.si).toStdString());
         auto *si = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.si));
         auto *no = Controllo<QCheckBox>(*c.pagina, QString::fromUtf16(c.no));
@@ -171,6 +180,77 @@ TEST_F(PagineCampiTest, TheReturnFromAbroadIsShownAndStoredByTheFieldPage)
     EXPECT_EQ(r.ValoreColonna(u"NAZIONE"_qs).toString(), u"Spagna"_qs);
     EXPECT_EQ(r.ValoreColonna(u"DT_INIZ"_qs).toDate(), QDate(2024, 2, 1));
     EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
+}
+
+// The radiation worker's judgement is a list over the stored letters: each letter shows as its
+// answer and goes back as it came; an unknown letter shows no answer and stores none.
+TEST_F(PagineCampiTest, TheRadiationJudgementShowsAndStoresItsLetter)
+{
+    const struct {
+        const char *lettera;
+        QString testo, memorizzata;
+    } casi[] = {
+        {"I", u"Idoneo"_qs, u"I"_qs},
+        {"C", u"Idoneo con le seguenti condizioni"_qs, u"C"_qs},
+        {"N", u"Non idoneo"_qs, u"N"_qs},
+        {"X", QString(), QString()},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.lettera);
+        auto f = ApriConModulo(u"IDONEITA, IRR_EXT_TIP, PER_RIF"_qs, u"'%1', 'P', '2023'"_qs.arg(QLatin1String(c.lettera)),
+                               u"VIS_RAD_ION"_qs);
+        auto *pagina = Controllo<PaginaRadiazioniIonizzanti>(*f, u"TS_RadiazioniIonizzanti"_qs);
+        pagina->Mostra(f->Liste(), f->Visita());
+        auto *idoneita = Controllo<QComboBox>(*pagina, u"MLCB_IdoneitaRI"_qs);
+        EXPECT_EQ(idoneita->count(), 4);
+        EXPECT_EQ(idoneita->currentText(), c.testo);
+        EXPECT_TRUE(Controllo<QAbstractButton>(*pagina, u"RB_IrradiazioneEsternaPartiDelCorpo"_qs)->isChecked());
+        EXPECT_EQ(Controllo<QLineEdit>(*pagina, u"MLE_Periodo"_qs)->text(), u"2023"_qs);
+        EXPECT_EQ(pagina->Memorizza(f->Liste(), f->Visita()), QString());
+        const core::TMyRecord &r = *f->Liste().RadIon();
+        EXPECT_EQ(r.ValoreColonna(u"IDONEITA"_qs).toString(), c.memorizzata);
+        EXPECT_EQ(r.ValoreColonna(u"IRR_EXT_TIP"_qs).toString(), u"P"_qs);
+    }
+}
+
+// The pages that lay their own controls out build the map fields they lack themselves, out of
+// any window: each field into the page's own box, the ear wax's boxes answering together on
+// the audiometry page.
+TEST(PagineConCampiMancanti, EachPageBuildsTheMapFieldsItLacks)
+{
+    QList<QToolButton *> pulsanti;
+    PaginaDatiVisita generale(nullptr, pulsanti);
+    PaginaAudiometria audiometria(nullptr);
+    PaginaTestDroghe droghe(nullptr);
+    const struct {
+        PaginaCampi *pagina;
+        const char *riquadro;
+        std::vector<const char16_t *> campi;
+    } casi[] = {
+        {&generale, "TS_DatiVisita_Campi", {u"MLChB_Fatturabile", u"MLCHB_NoScadenziario", u"MLE_DroLab"}},
+        {&audiometria, "TS_Audiometria_Campi", {u"MLRB_RaffreddoreSi", u"MLChB_TappoCerumeNo", u"MLM_AudioDiagnosi"}},
+        {&droghe, "TS_TD_TestRapido_Campi", {u"MLE_QtUrina", u"MLM_Dichiarazioni"}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.riquadro);
+        c.pagina->CostruisciCampiMancanti(*c.pagina);
+        auto *riquadro = Controllo<QWidget>(*c.pagina, QString::fromLatin1(c.riquadro));
+        for (const char16_t *nome : c.campi)
+            EXPECT_TRUE(riquadro->isAncestorOf(Controllo<QWidget>(*c.pagina, QString::fromUtf16(nome))))
+                << QString::fromUtf16(nome).toStdString();
+    }
+    // The invoice label, hidden until a billed visit shows.
+    EXPECT_TRUE(Controllo<QLabel>(generale, u"L_EstremiFattura"_qs)->isHidden());
+
+    auto *no = Controllo<QCheckBox>(audiometria, u"MLChB_TappoCerumeNo"_qs);
+    auto *dx = Controllo<QCheckBox>(audiometria, u"MLChB_TappoCerumeSiDx"_qs);
+    auto *sx = Controllo<QCheckBox>(audiometria, u"MLChB_TappoCerumeSiSx"_qs);
+    dx->click();
+    sx->click();
+    no->click();
+    EXPECT_FALSE(dx->isChecked() || sx->isChecked());
+    sx->click();
+    EXPECT_FALSE(no->isChecked());
 }
 
 } // namespace

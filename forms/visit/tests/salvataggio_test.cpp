@@ -5,6 +5,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -449,6 +451,13 @@ TEST_F(SalvataggioVisitaTest, TheBloodAndUrineGridBecomesTheVisitsRows)
     QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_Esaus"_qs);
     ASSERT_EQ(g->rowCount(), 1);
     EXPECT_EQ(g->item(0, 2)->text(), u"old"_qs);
+    // Shown again, the page tells of no change; a typed result is one.
+    auto *pagina = test::Controllo<PaginaEsamiUrineSangue>(*f, u"TS_EsamiUrineSangue"_qs);
+    QSignalSpy modificata(pagina, &PaginaEsamiUrineSangue::Modificata);
+    pagina->Mostra(f->Liste());
+    EXPECT_EQ(modificata.count(), 0);
+    g->item(0, 2)->setText(u"new"_qs);
+    EXPECT_EQ(modificata.count(), 1);
     g->setRowCount(2);
     const auto riga = [g](int r, const QString &prog, int esame, const QString &risultato, const QString &note) {
         g->setItem(r, 0, new QTableWidgetItem(prog));

@@ -40,21 +40,22 @@ TEST_F(ScelteVisita, PathologyBoxesWriteWholeLinesOfTheirMemo)
 {
     auto f = ApriVisita();
     TFR_Normopatologie *n = test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs);
+    core::TML_Memo *respiro = test::Controllo<core::TML_Memo>(*n, u"MLM_Respiratorio"_qs);
     QCheckBox *asma = Casella(*f, u"MLChB_Asma");
     const QString riga = asma->toolTip();
     ASSERT_FALSE(riga.isEmpty());
     asma->click();
-    EXPECT_EQ(n->MLM_Respiratorio->toPlainText(), riga);
+    EXPECT_EQ(respiro->toPlainText(), riga);
     asma->click();
     asma->click();
-    EXPECT_EQ(n->MLM_Respiratorio->toPlainText(), riga) << "added only once";
+    EXPECT_EQ(respiro->toPlainText(), riga) << "added only once";
     asma->click();
-    EXPECT_EQ(n->MLM_Respiratorio->toPlainText(), QString());
+    EXPECT_EQ(respiro->toPlainText(), QString());
 
     // Unticking removes the hint's own line, first or not, and never part of another line.
     QCheckBox *gastrite = Casella(*f, u"MLChB_Gastrite");
     ASSERT_EQ(gastrite->toolTip(), u"Gastrite"_qs);
-    core::TML_Memo *memo = n->MLM_Organi_Ipocondriaci;
+    core::TML_Memo *memo = test::Controllo<core::TML_Memo>(*n, u"MLM_Organi_Ipocondriaci"_qs);
     memo->setPlainText(u"Gastrite\r\nGastrite cronica atrofica\r\nColecistectomia"_qs);
     gastrite->click();
     EXPECT_EQ(Righe(memo), (QStringList{u"Gastrite"_qs, u"Gastrite cronica atrofica"_qs, u"Colecistectomia"_qs}));
@@ -62,11 +63,12 @@ TEST_F(ScelteVisita, PathologyBoxesWriteWholeLinesOfTheirMemo)
     EXPECT_EQ(Righe(memo), (QStringList{u"Gastrite cronica atrofica"_qs, u"Colecistectomia"_qs}));
 
     // The carpal-tunnel list replaces its own line.
-    QComboBox *tunnel = n->MLCB_Sindrome_Tunnel_Carpale;
-    n->MLM_OsteoMuscolare->setPlainText(u"Scoliosi lieve"_qs);
+    QComboBox *tunnel = test::Controllo<core::TML_ComboBox>(*n, u"MLCB_Sindrome_Tunnel_Carpale"_qs);
+    core::TML_Memo *osteo = test::Controllo<core::TML_Memo>(*n, u"MLM_OsteoMuscolare"_qs);
+    osteo->setPlainText(u"Scoliosi lieve"_qs);
     tunnel->setCurrentIndex(tunnel->findText(u"Dx"_qs));
     tunnel->setCurrentIndex(tunnel->findText(u"Sx"_qs));
-    EXPECT_EQ(Righe(n->MLM_OsteoMuscolare),
+    EXPECT_EQ(Righe(osteo),
               (QStringList{u"Scoliosi lieve"_qs, tunnel->toolTip() + u" Sx"_qs}));
 }
 
@@ -74,7 +76,7 @@ TEST_F(ScelteVisita, AnotherVisitChangesNoMemo)
 {
     auto f = ApriVisita(kVisitaMedica + 1);
     Casella(*f, u"MLChB_Asma")->click();
-    EXPECT_EQ(test::Controllo<TFR_Normopatologie>(*f, u"FR_Normopatologie"_qs)->MLM_Respiratorio->toPlainText(),
+    EXPECT_EQ(test::Controllo<core::TML_Memo>(*f, u"MLM_Respiratorio"_qs)->toPlainText(),
               QString());
 }
 

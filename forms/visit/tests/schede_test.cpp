@@ -54,7 +54,7 @@ protected:
     static QStringList Documenti(const TF_Visita &f)
     {
         QStringList nomi;
-        const core::TGrigliaDocumenti *g = f.SchedaDocumenti()->ASG_Dip_Documenti;
+        const core::TGrigliaDocumenti *g = test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Dip_Documenti"_qs);
         for (int r = 0; r < g->rowCount(); ++r)
             if (const QTableWidgetItem *c = g->item(r, 0); c && !c->text().isEmpty())
                 nomi << c->text();
@@ -86,8 +86,8 @@ TEST_F(SchedeVisita, TheDocumentsAndEmailPagesAreReadEachTimeTheyAreChosen)
 INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
   VALUES ('D', 1, 11, 'DO', 'E', 'luca@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Altro');)SQL"_qs);
     pagine->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Email"_qs));
-    ASSERT_EQ(f->SchedaEmail()->Modello().rowCount(), 1);
-    EXPECT_EQ(f->SchedaEmail()->Modello().Testo(0, 1), u"10:15:30"_qs);
+    ASSERT_EQ(test::Controllo<TFR_EmailInviate>(*f, u"FR_EmailInviate"_qs)->Modello().rowCount(), 1);
+    EXPECT_EQ(test::Controllo<TFR_EmailInviate>(*f, u"FR_EmailInviate"_qs)->Modello().Testo(0, 1), u"10:15:30"_qs);
 }
 
 TEST_F(SchedeVisita, UploadTakesTheExchangedFileIntoTheEmployeesFolder)
@@ -116,7 +116,7 @@ TEST_F(SchedeVisita, TheSmsWantsTheTelephoneFirst)
     auto f = Apri(*v);
     test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
         ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
-    f->SchedaDocumenti()->ASG_Dip_Documenti->selectRow(0);
+    test::Controllo<core::TGrigliaDocumenti>(*f, u"ASG_Dip_Documenti"_qs)->selectRow(0);
     messaggi.Pulisci();
     test::Controllo<QPushButton>(*f, u"PSB_InvioSMS"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"E' necessario impostare il numero di telefono del dipendente."_qs});
@@ -130,7 +130,7 @@ TEST_F(SchedeVisita, ADoubleClickOpensTheDocumentWhoseSizeStandsRightAligned)
     auto f = Apri(*v);
     test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
         ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
-    core::TGrigliaDocumenti *g = f->SchedaDocumenti()->ASG_Dip_Documenti;
+    core::TGrigliaDocumenti *g = test::Controllo<core::TGrigliaDocumenti>(*f, u"ASG_Dip_Documenti"_qs);
     g->selectRow(0);
     emit g->cellDoubleClicked(0, 0);
     ASSERT_EQ(aperture.Percorsi().size(), 1);
@@ -201,11 +201,13 @@ protected:
         f = SchedeVisita::Apri(*v);
         test::Controllo<QTabWidget>(*f, u"PageControl1"_qs)
             ->setCurrentWidget(test::Controllo<QWidget>(*f, u"TS_Documenti"_qs));
-        d = f->SchedaDocumenti();
+        d = test::Controllo<TFR_DocumentiDipendente>(*f, u"FR_DocumentiDipendente"_qs);
     }
     void Seleziona(const QStringList &nomi)
     {
-        ASSERT_TRUE(test::SelezionaDocumenti(*d->ASG_Dip_Documenti, nomi)) << qPrintable(nomi.join(u','));
+        ASSERT_TRUE(
+            test::SelezionaDocumenti(*test::Controllo<core::TGrigliaDocumenti>(*f, u"ASG_Dip_Documenti"_qs), nomi))
+            << qPrintable(nomi.join(u','));
     }
     // The visit's employee reached at a telephone and an address since before today.
     void Recapiti(const QString &telefono, const QString &codiceFiscale, const QString &email = {})
@@ -214,10 +216,16 @@ protected:
                  u"VALUES (10, 1, '01/01/2020', '%1', '%2')"_qs.arg(telefono, email));
         t.Esegui(u"UPDATE DIPENDENTI SET COD_FIS = '%1' WHERE COD_DIP = 10"_qs.arg(codiceFiscale));
     }
+    QPushButton *Pulsante(const QString &nome) const { return test::Controllo<QPushButton>(*f, nome); }
     QList<QPushButton *> PulsantiUscita() const
     {
-        return {d->SB_MergePdf,     d->SB_MergeDocPdf, d->SB_CopiaDocDip,         d->SB_CopiaDocDip2,
-                d->PSB_DowloadFile, d->PSB_InviaEmail, d->PSB_GeneraInviaCartella};
+        return {Pulsante(u"SB_MergePdf"_qs),
+                Pulsante(u"SB_MergeDocPdf"_qs),
+                Pulsante(u"SB_CopiaDocDip"_qs),
+                Pulsante(u"SB_CopiaDocDip2"_qs),
+                Pulsante(u"PSB_DowloadFile"_qs),
+                Pulsante(u"PSB_InviaEmail"_qs),
+                Pulsante(u"PSB_GeneraInviaCartella"_qs)};
     }
 
     std::unique_ptr<records::TR_Visita> v;
@@ -242,8 +250,9 @@ TEST_F(DocumentiVisita, TheDocumentOutputButtonsShowOnceInstalledAndRunOnTheVisi
         ASSERT_TRUE(p->isVisibleTo(f.get())) << qPrintable(p->objectName());
     // "Esporta 2" takes the current row whatever else is selected.
     Seleziona({u"DUE"_qs, u"UNO"_qs});
-    for (QPushButton *p : {d->SB_CopiaDocDip2, d->PSB_DowloadFile, d->SB_MergePdf, d->SB_MergeDocPdf, d->SB_CopiaDocDip,
-                           d->PSB_GeneraInviaCartella})
+    for (QPushButton *p :
+         {Pulsante(u"SB_CopiaDocDip2"_qs), Pulsante(u"PSB_DowloadFile"_qs), Pulsante(u"SB_MergePdf"_qs),
+          Pulsante(u"SB_MergeDocPdf"_qs), Pulsante(u"SB_CopiaDocDip"_qs), Pulsante(u"PSB_GeneraInviaCartella"_qs)})
         p->click();
     EXPECT_EQ(operazioni.chiamate,
               (QStringList{u"esporta 2 10 DUE.pdf"_qs, u"download 1 10 DUE.pdf"_qs, u"unisci 1 10"_qs,
@@ -259,8 +268,8 @@ TEST_F(DocumentiVisita, ExportOfTheCurrentDocumentNeedsADocumentAndItsFolder)
     RegistraOperazioniDocumenti(&operazioni);
     // An empty folder lists one empty row, which names nothing to copy.
     Apri();
-    d->ASG_Dip_Documenti->setCurrentCell(0, 0);
-    d->SB_CopiaDocDip2->click();
+    test::Controllo<core::TGrigliaDocumenti>(*f, u"ASG_Dip_Documenti"_qs)->setCurrentCell(0, 0);
+    Pulsante(u"SB_CopiaDocDip2"_qs)->click();
     EXPECT_TRUE(operazioni.chiamate.isEmpty()) << qPrintable(operazioni.chiamate.join(u'\n'));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
 
@@ -268,7 +277,7 @@ TEST_F(DocumentiVisita, ExportOfTheCurrentDocumentNeedsADocumentAndItsFolder)
     d->Carica();
     Seleziona({u"UNO"_qs});
     ASSERT_TRUE(QDir(core::GetCartellaDocumenti()).removeRecursively());
-    d->SB_CopiaDocDip2->click();
+    Pulsante(u"SB_CopiaDocDip2"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso documento non individuato"_qs});
     EXPECT_TRUE(operazioni.chiamate.isEmpty());
 }
@@ -280,7 +289,7 @@ TEST_F(DocumentiVisita, EmailWantsTheEmployeesAddressOfToday)
     NuovoFile(u"UNO.pdf"_qs);
     Apri();
     Seleziona({u"UNO"_qs});
-    d->PSB_InviaEmail->click();
+    Pulsante(u"PSB_InviaEmail"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Email dipendente non impostata."_qs});
     EXPECT_TRUE(operazioni.chiamate.isEmpty());
 
@@ -289,7 +298,7 @@ TEST_F(DocumentiVisita, EmailWantsTheEmployeesAddressOfToday)
         u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '01/01/2020', 'vecchia@example.it')"_qs);
     t.Esegui(
         u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '01/01/2025', 'anna@example.it')"_qs);
-    d->PSB_InviaEmail->click();
+    Pulsante(u"PSB_InviaEmail"_qs)->click();
     EXPECT_EQ(operazioni.chiamate, QStringList{u"invia 1 10 anna@example.it UNO.pdf"_qs});
 }
 
@@ -326,7 +335,7 @@ TEST_F(DocumentiVisita, TheSmsChecksTheEmployeeBeforeAnyFolderAndUploadsTheJoine
         const QString documenti = QDir(core::GetCartellaDocumenti()).absolutePath();
         ASSERT_TRUE(QDir().rename(documenti, documenti + u"-via"_qs));
         messaggi.Pulisci();
-        d->PSB_InvioSMS->click();
+        Pulsante(u"PSB_InvioSMS"_qs)->click();
         ASSERT_TRUE(QDir().rename(documenti + u"-via"_qs, documenti));
         EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
         EXPECT_TRUE(server.Richieste().isEmpty());
@@ -343,7 +352,7 @@ TEST_F(DocumentiVisita, TheSmsChecksTheEmployeeBeforeAnyFolderAndUploadsTheJoine
             server.ImpostaRisposta(stato, "Errore del portale");
         Seleziona({u"UNO"_qs, u"DUE"_qs});
         messaggi.Pulisci();
-        d->PSB_InvioSMS->click();
+        Pulsante(u"PSB_InvioSMS"_qs)->click();
         EXPECT_EQ(messaggi.Testi(),
                   QStringList{stato == 200 ? u"Invio SMS avvenuto con SUCCESSO."_qs
                                            : u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs});
@@ -372,10 +381,10 @@ TEST_F(DocumentiVisita, ScansionaScansIntoTheVisitsEmployeeFolderAndReloadsTheGr
 {
     test::ScansioneRegistrata scansione;
     Apri();
-    ASSERT_TRUE(d->SB_Scansiona->isVisibleTo(f.get()));
+    ASSERT_TRUE(Pulsante(u"SB_Scansiona"_qs)->isVisibleTo(f.get()));
     records::TR_Personalizzazioni *impostazioni = test::Personalizzazioni();
     impostazioni->SetSCANNER_NAME({});
-    d->SB_Scansiona->click();
+    Pulsante(u"SB_Scansiona"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare lo scanner in Utilità -> Personalizzazioni."_qs});
     EXPECT_TRUE(scansione.chiamate.isEmpty());
 
@@ -384,7 +393,7 @@ TEST_F(DocumentiVisita, ScansionaScansIntoTheVisitsEmployeeFolderAndReloadsTheGr
     impostazioni->SetSCANNER_DPIX(300);
     impostazioni->SetSCANNER_DPIY(600);
     impostazioni->SetSCANNER_DIALOG(true);
-    d->SB_Scansiona->click();
+    Pulsante(u"SB_Scansiona"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
     EXPECT_EQ(scansione.chiamate, QStringList{cartella + u"|test:0|300|S|600"_qs});
     EXPECT_EQ(Documenti(*f), QStringList{u"SCANSIONE"_qs});

@@ -84,6 +84,8 @@ TEST_F(ProvaTabulazione, LeVariantiDelloStudioSpostanoLeFermate)
         {"measures, then the conditions", [] { Accendi({core::Interruttore::ClienteOttavioBrenzi}); }, 10,
          {u"MLE_Altezza"_qs, u"MLE_Peso"_qs, u"MLE_PrMax"_qs, u"MLE_PrMin"_qs, u"MLE_Freq"_qs,
           u"MLChB_Ipertensione_Arteriosa"_qs}},
+        {"the family anamnesis on its own page", [] { Accendi({core::Interruttore::ClienteOttavioBrenzi}); }, 11,
+         {u"MLM_AnaFam"_qs}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

@@ -3,9 +3,14 @@
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_sonno_osas.h"
+#include "records/exams/vis_spiro.h"
+#include "records/exams/vis_test_droghe.h"
+#include "records/exams/vis_vismed_droghe.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +49,9 @@ std::vector<Modulo> Moduli()
 {
     return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
             Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
-            Descrivi<TR_Vis_MatriceWest>()};
+            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Esiti_All3b>(), Descrivi<TR_Vis_VisMed_Droghe>(),
+            Descrivi<TR_Vis_QueMusSch>(), Descrivi<TR_Vis_Spiro>(),
+            Descrivi<TR_Vis_Test_Droghe>()};
 }
 
 QStringList Ripetuti(const QStringList &nomi)
@@ -81,6 +88,7 @@ TEST(CampiModuli, EveryColumnIsOneRowAndNoBookmarkOrControlRepeats)
 // stored side out of range and a zero or negative number give no line.
 TEST(CampiModuli, EachPrintRuleGivesItsLines)
 {
+    static constexpr const char16_t *const kCodici[] = {u"a", u"b", nullptr};
     struct Caso {
         StampaCampo regola;
         int numero;
@@ -115,6 +123,18 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::NumeroOVuoto(0, u"n"), 7, false, {}, {u"n=7"_qs}},
         {stampa::NumeroOVuoto(0, u"n"), 0, false, {}, {u"n="_qs}},
         {stampa::NumeroOVuoto(0, u"n"), -2, false, {}, {u"n="_qs}},
+        {stampa::SiNoTesto(0, u"k"), 1, false, {}, {u"k=Sì"_qs}},
+        {stampa::SiNoTesto(0, u"k"), 2, false, {}, {u"k=No"_qs}},
+        {stampa::SiNoTesto(0, u"k"), 3, false, {}, {u"k="_qs}},
+        // A code past the list, or 0, ticks nothing.
+        {stampa::Codici(0, kCodici), 1, false, {}, {u"a=X"_qs}},
+        {stampa::Codici(0, kCodici), 2, false, {}, {u"b=X"_qs}},
+        {stampa::Codici(0, kCodici), 3, false, {}, {}},
+        {stampa::Codici(0, kCodici), 0, false, {}, {}},
+        {stampa::Codici(0, kCodici), -1, false, {}, {}},
+        {stampa::CodiciDaZero(0, kCodici), 0, false, {}, {u"a=X"_qs}},
+        {stampa::CodiciDaZero(0, kCodici), 1, false, {}, {u"b=X"_qs}},
+        {stampa::CodiciDaZero(0, kCodici), 2, false, {}, {}},
         {stampa::Altrove(), 1, true, u"x"_qs, {}},
     };
     for (const Caso &c : casi) {

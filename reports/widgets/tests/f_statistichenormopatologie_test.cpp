@@ -3,6 +3,7 @@
 #include "core/filters/filtri_visita.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "tests/support/controlli.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,12 +37,15 @@ TEST(DialogoNormopatologie, OnlyTheConditionsAndTheirFourSides)
 {
     TF_StatisticheNormopatologie d;
     EXPECT_EQ(d.windowTitle(), u"Statistiche: Normopatologie"_qs);
-    EXPECT_TRUE(d.FR_Normopatologie->I_SetDefNormo->isHidden());
-    EXPECT_TRUE(d.FR_Normopatologie->MLGB_Altro->isHidden());
-    for (int g = 0; g < int(forms::GruppiNormopatologie().size()); ++g)
-        EXPECT_TRUE(d.FR_Normopatologie->Memo(g)->isHidden()) << g;
-    EXPECT_EQ(d.FR_Normopatologie->MLCB_Epicondilite->count(), 4);
-    EXPECT_EQ(d.FR_Normopatologie->MLCB_Epicondilite->itemText(3), u"Dx/Sx"_qs);
+    EXPECT_TRUE(test::Controllo<QToolButton>(d, u"I_SetDefNormo"_qs)->isHidden());
+    EXPECT_FALSE(test::Controllo<QToolButton>(d, u"I_DelNormo"_qs)->isHidden());
+    EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(d, u"MLGB_Altro"_qs)->isHidden());
+    for (const forms::GruppoNormopatologie &g : forms::GruppiNormopatologie())
+        EXPECT_TRUE(test::Controllo<core::TML_Memo>(d, QString::fromUtf16(g.memo))->isHidden())
+            << QString::fromUtf16(g.memo).toStdString();
+    const auto *epicondilite = test::Controllo<core::TML_ComboBox>(d, u"MLCB_Epicondilite"_qs);
+    EXPECT_EQ(epicondilite->count(), 4);
+    EXPECT_EQ(epicondilite->itemText(3), u"Dx/Sx"_qs);
 }
 
 TEST(DialogoNormopatologie, ConfirmTakesEveryFlagAndSideCancelKeepsTheFilter)
@@ -54,7 +58,7 @@ TEST(DialogoNormopatologie, ConfirmTakesEveryFlagAndSideCancelKeepsTheFilter)
         ASSERT_TRUE(d);
         // The filter shows: asthma ticked, epicondylitis "Sx".
         EXPECT_TRUE(d->findChild<QCheckBox *>(u"MLChB_Asma"_qs)->isChecked());
-        EXPECT_EQ(d->FR_Normopatologie->MLCB_Epicondilite->currentText(), u"Sx"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*d, u"MLCB_Epicondilite"_qs)->currentText(), u"Sx"_qs);
         TuttoSpuntato(*d);
         d->PSB_Salva->click();
     });

@@ -1,0 +1,24 @@
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+
+#include <QComboBox>
+
+namespace vorkan::forms {
+
+PaginaRadiazioniIonizzanti::PaginaRadiazioniIonizzanti(QWidget *parent)
+    : PaginaCampi(parent, u"TS_RadiazioniIonizzanti"_qs, GruppoCampi::RadiazioniIonizzanti)
+{ }
+
+void PaginaRadiazioniIonizzanti::Prepara()
+{
+    PaginaCampi::Prepara();
+    // Codes 1 to 3 stand for the stored letters I, C and N.
+    auto *idoneita = Campo<QComboBox>(u"MLCB_IdoneitaRI"_qs);
+    idoneita->clear();
+    idoneita->addItem(QString(), 0);
+    idoneita->addItem(u"Idoneo"_qs, 1);
+    idoneita->addItem(u"Idoneo con le seguenti condizioni"_qs, 2);
+    idoneita->addItem(u"Non idoneo"_qs, 3);
+    idoneita->setCurrentIndex(-1);
+}
+
+} // namespace vorkan::forms

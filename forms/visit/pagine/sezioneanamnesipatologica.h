@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace vorkan::core {
+class TML_Memo;
+}
+
+namespace vorkan::forms {
+
+class SezioneAnamnesiFamiliare;
+
+// "Ananmesi Patol. - Familiare": the remote pathological anamnesis with its list of usual texts
+// and its pathology check list, the family anamnesis beside it.
+class SezioneAnamnesiPatologica : public QWidget
+{
+    Q_OBJECT
+public:
+    SezioneAnamnesiPatologica(QWidget *parent, SezioneAnamnesiFamiliare *familiare);
+
+    [[nodiscard]] QString Anamnesi() const;
+    void ImpostaAnamnesi(const QString &testo);
+    // The pathology check list, which only the new objective exam uses.
+    void MostraPatologie(bool visibile);
+    // The current pathologies' panel below the anamneses (a practice's setting).
+    void AccogliPatologieAttuali(QWidget *pannello);
+    // The memo as tall as a page without the current pathologies below it.
+    void MemoAlto();
+
+signals:
+    // "Patologie": the check list of the visit's pathologies, which the window opens.
+    void PatologieRichieste();
+    // The user typed in the memo.
+    void Modificata();
+
+private:
+    QLabel *L_AnaPat;
+    core::TML_Memo *MLM_AnaPat;
+    QToolButton *SB_DefMsgAnamPat, *SB_CheckListPatologieAP;
+};
+
+} // namespace vorkan::forms
