@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/output/stampe/stampadocumento.h"
 #include "services/grigliaaziende.h"
 #include "shell/start/f_login.h"
 
@@ -144,6 +145,10 @@ public:
     // Hands the loaded list's print request to the print dispatcher; the extras are for the
     // employee list only.
     void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
+    // That request: the selected kind and the codes of the loaded list's selection; nullopt
+    // outside the four lists.
+    std::optional<documents::RichiestaStampaDocumento> RichiestaStampa(const QList<int> &altriDipendenti = {},
+                                                                       const QString &testo = {}, int opzione = 0);
     int StampaSelezionata() const { return m_stampaSelezionata; }
     void ImpostaStampaSelezionata(int stampa) { m_stampaSelezionata = stampa; }
 

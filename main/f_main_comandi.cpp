@@ -584,6 +584,13 @@ void TF_Main::CambiaMansioneDipendenti()
 
 void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &testo, int opzione)
 {
+    if (const auto r = RichiestaStampa(altriDipendenti, testo, opzione))
+        documents::StampaDocumento(*r);
+}
+
+std::optional<documents::RichiestaStampaDocumento> TF_Main::RichiestaStampa(const QList<int> &altriDipendenti,
+                                                                            const QString &testo, int opzione)
+{
     documents::RichiestaStampaDocumento r;
     r.proprietario = this;
     r.tipo = m_stampaSelezionata;
@@ -610,10 +617,10 @@ void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &te
         r.visita = GetCodiceVisitaSelezionata();
         break;
     default:
-        return;
+        return std::nullopt;
     }
     r.griglia = griglia(m_livello);
-    documents::StampaDocumento(r);
+    return r;
 }
 
 } // namespace vorkan::main

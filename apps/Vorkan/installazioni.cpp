@@ -23,7 +23,6 @@
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampasopralluogo.h"
 #include "documents/output/stampe/stampavisita.h"
-#include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
 #include "exchange/componenti.h"
 #include "exchange/infoportale.h"
@@ -169,8 +168,6 @@ void InstallaComponenti()
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
     static documents::DialogoSalvaDocumentoNomeFile dialogoSalvaDocumento;
     documents::RegistraDialogoSalvaDocumento(&dialogoSalvaDocumento);
-    static documents::ComposizioneStampeDocumenti composizioneStampe;
-    documents::RegistraComposizioneStampe(&composizioneStampe);
     static documents::StampaModuliVisitaModelli stampaModuli;
     forms::RegistraStampaModuliVisita(&stampaModuli);
     static documents::StampaNioshModello stampaNiosh;
@@ -179,8 +176,6 @@ void InstallaComponenti()
     instruments::RegistraStampaTitmus(&stampaTitmus);
     static documents::SelettoreDocumentiFinestra selettoreDocumenti;
     core::RegistraSelettoreDocumenti(&selettoreDocumenti);
-    static documents::StampeDocumentoProgramma stampe;
-    documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
     static documents::StampaSopralluogoDispatcher stampaSopralluogo;

@@ -19,6 +19,7 @@
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -51,12 +52,6 @@ namespace {
 constexpr int kLarghezzaVisita = 1100;
 constexpr int kAltezzaVisita = 734;
 
-// Moves a panel into a page's layout at the given place.
-void SpostaInPagina(QWidget *pannello, QWidget *pagina, int posizione)
-{
-    if (auto *layout = qobject_cast<QBoxLayout *>(pagina->layout()))
-        costruzionevisita::SpostaInLayout(pannello, layout, posizione);
-}
 
 } // namespace
 
@@ -166,7 +161,7 @@ void TF_Visita::dispostaPerImpostazioni()
     const records::TR_Personalizzazioni &p = Impostazioni();
     if (p.GetAP_IN_ESO()) {
         if (p.GetNEW_ESA_OBB()) {
-            SpostaInPagina(ui.P_AltezzaPeso, ui.TS_EsameObiettivoNew, 0);
+            ui.VisitaMedica->EsameObiettivoNuovo()->MettiMisure(ui.P_AltezzaPeso);
             ui.P_AltezzaPeso->setMinimumHeight(40);
         } else {
             ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, false);

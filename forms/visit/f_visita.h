@@ -202,11 +202,6 @@ public:
     // Each findings memo of the objective exam red when its trimmed text is not empty and
     // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
-    // The same for the memos of the new objective-exam page (MLM_CardiovascolareNew ...).
-    void ControllaEsameObiettivoNew();
-    // "Imp.default Normo" of the new page: after the question, each memo takes its body
-    // system's normal finding, painted white.
-    void I_SetDefNormoNewClick();
     // An empty memo takes the text; otherwise modo 1 replaces it, modo 2 appends a line
     // break and the text, any other mode leaves it.
     static void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
@@ -303,14 +298,6 @@ public:
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
-    // The assessment boxes enable their fitness boxes (and the days); unticked, these are
-    // unticked and the days "0". Each fitness box, ticked, unticks its opposite.
-    void MLChB_AccSanToxClick();
-    void MLChB_AccSanAlcolClick();
-    void MLChB_IdoToxClick();
-    void MLChB_NonIdoToxClick();
-    void MLChB_IdoAlcolClick();
-    void MLChB_NonIdoAlcolClick();
     // The detail field shown only for "Sì", emptied whenever hidden.
     void MLCB_DisEleChange();
     void MLCB_UsoDrogheChange();
@@ -344,8 +331,6 @@ public:
     void I_DefAnaPerClick();
     // The usual findings of the toxicology visit.
     void I_ImpDefVisTocsClick();
-    // Empties the eleven memos of the new examination page.
-    void I_DelNormoClick();
     // An add button: a new entry of its field's code table through the editor, stored at
     // once; confirmed, it reaches the field by the button's way (the combo refilled with the
     // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
@@ -396,10 +381,6 @@ private:
     QPointer<QLineEdit> m_campoScelta;
     QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
-    // The fitness boxes (and the days, when given) enabled by their assessment box.
-    void abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
-                         const char16_t *giorni);
-    void escludiCasella(const char16_t *casella, const char16_t *altra);
     void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     void aggiornaIndiceMassa();
     QString m_risultatoRicordato;
@@ -608,9 +589,6 @@ private:
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections.
     void collegaComportamentiPagine();
-    void collegaEsameObiettivoNuovo();
-    // The memo of the new objective-exam page of a body system; nullptr when the page has none.
-    QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
     // The practice's normal finding of the body system; empty when none is stored.
     QString RepertoNormale(int gruppo) const;
     void collegaAudiometria();

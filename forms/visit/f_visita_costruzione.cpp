@@ -258,11 +258,14 @@ std::vector<CampoPagina> CampiDaControlli(std::vector<records::ControlloCampo> c
     return campi;
 }
 
-std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo)
+namespace {
+
+// The map rows the predicate takes, in the map's order, captioned as the map captions them.
+template<class P> std::vector<CampoPagina> CampiDelleRighe(P prendi)
 {
     std::vector<CampoPagina> campi;
     for (const CampoVisita &c : CampiVisita()) {
-        if (c.gruppo != gruppo || !c.controlli[0])
+        if (!prendi(c) || !c.controlli[0])
             continue;
         CampoPagina campo{{}, c.regola, DidascaliaRiga(c, QString::fromUtf16(c.controlli[0])), std::nullopt};
         for (const char16_t *n : c.controlli)
@@ -271,6 +274,18 @@ std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo)
         campi.push_back(std::move(campo));
     }
     return campi;
+}
+
+} // namespace
+
+std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo)
+{
+    return CampiDelleRighe([gruppo](const CampoVisita &c) { return c.gruppo == gruppo; });
+}
+
+std::vector<CampoPagina> CampiDellaTabellaVisita(std::u16string_view tabella)
+{
+    return CampiDelleRighe([tabella](const CampoVisita &c) { return std::u16string_view(c.tabella) == tabella; });
 }
 
 QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<CampoPagina> &campi)

@@ -122,6 +122,22 @@ inline void MostraCombo(QComboBox *combo, bool visibile)
         combo->setCurrentIndex(-1);
 }
 
+// A small command of a page with its caption beside it, on a row at the page's top.
+inline QToolButton *ComandoPagina(QWidget *pagina, const QString &nome, const QString &testo, const QString &didascalia)
+{
+    QToolButton *b = Pulsante(pagina, nome, testo);
+    b->setToolTip(didascalia);
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(b);
+    riga->addWidget(new QLabel(didascalia, pagina));
+    riga->addStretch(1);
+    auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
+    if (!l)
+        l = new QVBoxLayout(pagina);
+    l->insertLayout(0, riga);
+    return b;
+}
+
 // Moves a panel out of the layout holding it into the box layout of another widget, at that
 // place and with that stretch.
 inline void SpostaInLayout(QWidget *pannello, QBoxLayout *layout, int posizione, int stretch = 0)
@@ -186,11 +202,21 @@ template<class R> std::vector<CampoPagina> CampiDellaTabella()
 // The map rows of a group, in the map's order, captioned as the map captions them: the
 // page of a module without a field table.
 std::vector<CampoPagina> CampiDelGruppo(GruppoCampi gruppo);
+// The same for the map rows of one table of the visit, whatever their group.
+std::vector<CampoPagina> CampiDellaTabellaVisita(std::u16string_view tabella);
 
 // The fields in their order, one labelled row each of a form ("<page>_Campi") above the
 // page's free space: a list takes the row's width, the other controls their own. The made
 // controls by name.
 QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<CampoPagina> &campi);
+// The form CostruisciCampi built into an unnamed section, named after the section's page as
+// the window's other forms are ("<page>_Campi").
+inline QWidget *NominaModuloCampi(QWidget *sezione, const QWidget *pagina)
+{
+    QWidget *modulo = sezione->findChild<QWidget *>(u"_Campi"_qs, Qt::FindDirectChildrenOnly);
+    modulo->setObjectName(pagina->objectName() + u"_Campi"_qs);
+    return modulo;
+}
 
 // The controls of map rows that nothing in the window holds yet (some rows name a control of
 // another part: the header's, another page's), each row a labelled line of a form box of its

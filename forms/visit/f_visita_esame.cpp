@@ -6,6 +6,8 @@
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -159,7 +161,7 @@ void TF_Visita::SottopaginaVisitaMedicaScelta(int codice, QWidget *pagina)
     if (codice != cmvEsameObiettivo)
         return;
     if (pagina == ui.TS_EsameObiettivoNew)
-        ControllaEsameObiettivoNew();
+        ui.VisitaMedica->EsameObiettivoNuovo()->Controlla();
     else
         ControllaEsameObiettivo();
 }

@@ -8,6 +8,7 @@
 #include "core/ui/selezionatabelle.h"
 #include "forms/visit/f_gesvispatologie.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/registro.h"
 #include "records/employee_visit/dipendente.h"

@@ -20,6 +20,7 @@
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -245,12 +246,9 @@ void TF_Visita::mostraDatiVisita()
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
             ui.VisitaMedica->EsameObiettivo()->RisposteUsuali();
-            for (const char16_t *nome : {u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLChB_AccSanAlcol",
-                                         u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", u"MLChB_EsaIntEseguiti"})
-                if (auto *b = controllo<QAbstractButton>(QString::fromUtf16(nome)))
-                    b->setChecked(false);
-            if (auto *giorni = controllo<QLineEdit>(u"MLE_GgNonIdoTox"_qs))
-                giorni->setText(u"0"_qs);
+            ui.VisitaMedica->IdoneitaAlcolDroghe()->RisposteUsuali();
+            if (auto *eseguiti = controllo<QAbstractButton>(u"MLChB_EsaIntEseguiti"_qs))
+                eseguiti->setChecked(false);
             if (auto *esami = controllo<core::TML_Memo>(u"M_EsaIntRic"_qs))
                 esami->clear();
             if (auto *scadenza = controllo<core::TML_DTEdit>(u"MLDT_DataEsaIntScad"_qs))

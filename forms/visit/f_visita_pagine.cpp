@@ -12,7 +12,9 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
 #include "records/company/normopatologie.h"
@@ -135,57 +137,6 @@ QString TF_Visita::RepertoNormale(int gruppo) const
     if (!m_normopatologie || m_normopatologie->Conta() == 0)
         return {};
     return PredefinitoNormopatologia(*m_normopatologie->Elemento(0), gruppo);
-}
-
-// ---------------------------------------------------------------- the new objective-exam page
-
-QPlainTextEdit *TF_Visita::MemoEsameObiettivoNuovo(int gruppo) const
-{
-    return ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(GruppiNormopatologie()[gruppo].memo)
-                                                                + u"New"_qs);
-}
-
-void TF_Visita::ControllaEsameObiettivoNew()
-{
-    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
-        if (QPlainTextEdit *memo = MemoEsameObiettivoNuovo(g))
-            ColoraReperto(memo, RepertoNormale(g));
-}
-
-void TF_Visita::I_SetDefNormoNewClick()
-{
-    if (core::MostraMessaggio(u"Continuando verranno impostate le descrizione di default della Normopatologie.\r\n"
-                              u"Sei sicuro di voler continuare?"_qs,
-                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-        != core::mbSi)
-        return;
-    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
-        if (QPlainTextEdit *memo = MemoEsameObiettivoNuovo(g)) {
-            memo->setPlainText(RepertoNormale(g));
-            ColoraReperto(memo, memo->toPlainText());
-        }
-}
-
-void TF_Visita::collegaEsameObiettivoNuovo()
-{
-    QWidget *pagina = ui.TS_EsameObiettivoNew;
-    QToolButton *b = costruzionevisita::Pulsante(pagina, u"I_SetDefNormoNew"_qs, u"Imp.default Normo"_qs);
-    b->setToolTip(u"Imposta le voci di default delle normopatologie"_qs);
-    auto *etichetta = new QLabel(u"<a href=\"#\">Imposta le voci di default delle normopatologie</a>"_qs, pagina);
-    etichetta->setObjectName(u"L_SetDefNormoNew"_qs);
-    connect(b, &QToolButton::clicked, this, &TF_Visita::I_SetDefNormoNewClick);
-    connect(etichetta, &QLabel::linkActivated, this, &TF_Visita::I_SetDefNormoNewClick);
-    auto *riga = new QHBoxLayout;
-    riga->addWidget(b);
-    riga->addWidget(etichetta);
-    riga->addStretch(1);
-    auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
-    if (!l)
-        l = new QVBoxLayout(pagina);
-    l->insertLayout(0, riga);
-    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
-        if (auto *memo = qobject_cast<core::TML_Memo *>(MemoEsameObiettivoNuovo(g)))
-            connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivoNew);
 }
 
 void TF_Visita::AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo)
@@ -347,7 +298,7 @@ void TF_Visita::collegaComportamentiPagine()
     connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
     connect(ui.I_SetDefVestibolare, &QToolButton::clicked, this, &TF_Visita::I_SetDefVestibolareClick);
     collegaAudiometria();
-    collegaEsameObiettivoNuovo();
+    ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
     collegaDocumentiLaboratorio();
 
     // The emergency staff's paired boxes.

@@ -80,28 +80,6 @@ constexpr const char16_t *CaselleRicolorazione[] = {
     u"MLCHB_ConsideraAllegato3B",
 };
 
-// The memos of the new examination page that "Pulisci Normo" empties, in order.
-constexpr const char16_t *MemoEsameNuovo[] = {
-    u"MLM_CardiovascolareNew", u"MLM_RespiratorioNew",   u"MLM_OsteoMuscolareNew",   u"MLM_UrogenitaleNew",
-    u"MLM_EndocrinoNew",       u"MLM_AltroNew",          u"MLM_VisivoNew",           u"MLM_UditivoNew",
-    u"MLM_CuteAnnessiNew",     u"MLM_SistemaNervosoNew", u"MLM_Organi_IpocondriaciNew",
-};
-
-// A small command of a page with its caption beside it, at the page's end.
-QToolButton *ComandoPagina(QWidget *pagina, const QString &nome, const QString &testo, const QString &didascalia)
-{
-    QToolButton *b = Pulsante(pagina, nome, testo);
-    b->setToolTip(didascalia);
-    auto *riga = new QHBoxLayout;
-    riga->addWidget(b);
-    riga->addWidget(new QLabel(didascalia, pagina));
-    riga->addStretch(1);
-    auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
-    if (!l)
-        l = new QVBoxLayout(pagina);
-    l->insertLayout(0, riga);
-    return b;
-}
 
 } // namespace
 
@@ -164,9 +142,6 @@ void TF_Visita::collegaScelte()
     b = ComandoPagina(ui.TS_TD_VisitaMedica, u"I_ImpDefVisTocs"_qs, u"Default"_qs,
                       u"Imposta le voci di default della Visita Tossicologica"_qs);
     connect(b, &QToolButton::clicked, this, &TF_Visita::I_ImpDefVisTocsClick);
-    b = ComandoPagina(ui.TS_EsameObiettivoNew, u"I_DelNormo"_qs, u"Pulisci Normo"_qs,
-                      u"Pulisci i campi delle normopatologie"_qs);
-    connect(b, &QToolButton::clicked, this, &TF_Visita::I_DelNormoClick);
 
     collegaVociTabella();
     collegaPredefiniti();
@@ -250,13 +225,6 @@ void TF_Visita::I_ImpDefVisTocsClick()
                              static_cast<QComboBox *>(ui.MLCB_OriSpazioTemporale),
                              static_cast<QComboBox *>(ui.MLCB_Sensorio)})
         lista->setCurrentIndex(core::CercaOggettoCombo(lista, 1));
-}
-
-void TF_Visita::I_DelNormoClick()
-{
-    for (const char16_t *nome : MemoEsameNuovo)
-        if (auto *memo = ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(nome)))
-            memo->clear();
 }
 
 } // namespace vorkan::forms

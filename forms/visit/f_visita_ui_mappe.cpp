@@ -27,7 +27,6 @@ void TF_Visita::creaControlliMappe()
     const auto pagina = [this](const CampoVisita &c) -> QWidget * {
         const std::u16string_view tabella(c.tabella);
         switch (c.gruppo) {
-        case GruppoCampi::EsameObiettivoNuovo: return ui.TS_EsameObiettivoNew;
         case GruppoCampi::Audit: return ui.TS_Audit;
         case GruppoCampi::VisMedDroghe:
             return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
@@ -41,8 +40,6 @@ void TF_Visita::creaControlliMappe()
         }
         if (tabella == u"VIS_ANAM_PER")
             return ui.TS_VisAnamnesiPersonale;
-        if (tabella == u"VIS_TOX_ALC")
-            return ui.TS_IdoAlcolDroghe;
         return ui.TS_VisMedGenerale;
     };
     // The pages that are classes of their own build their fields first.

@@ -125,8 +125,6 @@ void Ui_F_Visita::creaSottopagineVisitaMedica()
     pa->addWidget(SB_CopiaAnaIntInAnaPat, 0, 7);
     pa->addWidget(MLM_AnaInt, 1, 4, 1, 4);
     v->addWidget(P_ParAttAnamInt, 1);
-
-    new QVBoxLayout(TS_EsameObiettivoNew);
 }
 
 } // namespace vorkan::forms

@@ -10,6 +10,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -89,25 +90,6 @@ template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
 
 void TF_Visita::collegaVincoli()
 {
-    const auto clic = [this](const char16_t *nome, void (TF_Visita::*gestore)(), bool allaSpunta) {
-        if (auto *b = controlloVincolo<QAbstractButton>(nome))
-            connect(b, allaSpunta ? &QAbstractButton::toggled : &QAbstractButton::clicked, this,
-                    [this, gestore] { (this->*gestore)(); });
-    };
-    // The assessment boxes follow their value, shown or clicked; the fitness boxes the user.
-    clic(u"MLChB_AccSanTox", &TF_Visita::MLChB_AccSanToxClick, true);
-    clic(u"MLChB_AccSanAlcol", &TF_Visita::MLChB_AccSanAlcolClick, true);
-    clic(u"MLChB_IdoTox", &TF_Visita::MLChB_IdoToxClick, false);
-    clic(u"MLChB_NonIdoTox", &TF_Visita::MLChB_NonIdoToxClick, false);
-    clic(u"MLChB_IdoAlcol", &TF_Visita::MLChB_IdoAlcolClick, false);
-    clic(u"MLChB_NonIdoAlcol", &TF_Visita::MLChB_NonIdoAlcolClick, false);
-    for (const char16_t *nome :
-         {u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"})
-        if (auto *w = controlloVincolo<QWidget>(nome))
-            w->setEnabled(false);
-    if (auto *giorni = controlloVincolo<QWidget>(u"MLE_GgNonIdoTox"))
-        giorni->hide();
-
     // The user's choices; the showing calls the handlers it needs itself.
     connect(ui.VisitaMedica->AnamnesiPersonale(), &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti, this,
             &TF_Visita::MLCB_DisEleChange);
@@ -147,59 +129,6 @@ void TF_Visita::collegaVincoli()
         core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
 }
 
-// ---------------------------------------------------------------- alcohol and drugs
-
-void TF_Visita::abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
-                                const char16_t *giorni)
-{
-    auto *casella = controlloVincolo<QAbstractButton>(accertamento);
-    if (!casella)
-        return;
-    const bool attivo = casella->isChecked();
-    for (const char16_t *nome : {idoneo, nonIdoneo})
-        if (auto *b = controlloVincolo<QAbstractButton>(nome)) {
-            b->setEnabled(attivo);
-            if (!attivo)
-                b->setChecked(false);
-        }
-    if (auto *campo = giorni ? controlloVincolo<QLineEdit>(giorni) : nullptr) {
-        campo->setEnabled(attivo);
-        if (!attivo)
-            campo->setText(u"0"_qs);
-    }
-}
-
-void TF_Visita::MLChB_AccSanToxClick()
-{
-    abilitaIdoneita(u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox");
-}
-
-void TF_Visita::MLChB_AccSanAlcolClick()
-{
-    abilitaIdoneita(u"MLChB_AccSanAlcol", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", nullptr);
-}
-
-void TF_Visita::escludiCasella(const char16_t *casella, const char16_t *altra)
-{
-    auto *b = controlloVincolo<QAbstractButton>(casella);
-    if (!b || !b->isChecked())
-        return;
-    if (auto *a = controlloVincolo<QAbstractButton>(altra))
-        a->setChecked(false);
-}
-
-void TF_Visita::MLChB_IdoToxClick()
-{
-    escludiCasella(u"MLChB_IdoTox", u"MLChB_NonIdoTox");
-    auto *b = controlloVincolo<QAbstractButton>(u"MLChB_IdoTox");
-    if (auto *giorni = controlloVincolo<QLineEdit>(u"MLE_GgNonIdoTox"); giorni && b && b->isChecked())
-        giorni->setText(u"0"_qs);
-}
-
-void TF_Visita::MLChB_NonIdoToxClick() { escludiCasella(u"MLChB_NonIdoTox", u"MLChB_IdoTox"); }
-void TF_Visita::MLChB_IdoAlcolClick() { escludiCasella(u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"); }
-void TF_Visita::MLChB_NonIdoAlcolClick() { escludiCasella(u"MLChB_NonIdoAlcol", u"MLChB_IdoAlcol"); }
-
 // ---------------------------------------------------------------- dependent fields
 
 void TF_Visita::mostraDettaglioSi(bool si, const char16_t *dettaglio)
@@ -228,20 +157,15 @@ void TF_Visita::MLCB_UsoDrogheChange()
 void TF_Visita::MLCB_TipoVisitaChange()
 {
     const int tipo = ui.Panel3->TipoVisita();
-    const bool preventiva = tipo == 1;
     const bool periodica = tipo == 2;
     const bool straordinaria = tipo == 3;
     ui.Panel3->AggiornaMotivi(m_moduli.visitaMedica);
     const bool intercorrente = periodica || straordinaria;
     for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaInt), static_cast<QWidget *>(ui.MLM_AnaInt),
                        static_cast<QWidget *>(ui.SB_CopiaAnaIntInAnaPat), static_cast<QWidget *>(ui.SB_AnaInt),
-                       static_cast<QWidget *>(ui.SB_AddAnaInt), controlloVincolo<QWidget>(u"L_Periodo"),
-                       controlloVincolo<QWidget>(u"MLE_Periodo")})
-        if (w)
-            w->setVisible(intercorrente);
-    for (const char16_t *nome : {u"MLChB_EsposizioniPrecedentiRI", u"MLM_EsposizioniPrecedenti"})
-        if (auto *w = controlloVincolo<QWidget>(nome))
-            w->setVisible(preventiva);
+                       static_cast<QWidget *>(ui.SB_AddAnaInt)})
+        w->setVisible(intercorrente);
+    ui.RadiazioniIonizzanti->MostraPerTipoVisita(tipo);
     MLCB_MotivoVisitaChange();
 }
 

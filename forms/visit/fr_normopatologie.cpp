@@ -129,6 +129,14 @@ void ColoraReperto(QPlainTextEdit *memo, const QString &normale)
     memo->setPalette(p);
 }
 
+bool ConfermaRepertiPredefiniti()
+{
+    return core::MostraMessaggio(u"Continuando verranno impostate le descrizione di default della Normopatologie.\r\n"
+                                 u"Sei sicuro di voler continuare?"_qs,
+                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+        == core::mbSi;
+}
+
 std::span<const GruppoNormopatologie> GruppiNormopatologie() { return kGruppiNormo; }
 
 std::span<const CondizioneNormopatologia> CondizioniNormopatologie() { return kCondizioniNormo; }
@@ -213,8 +221,6 @@ core::TML_Memo *TFR_Normopatologie::Memo(int indice) const { return m_memo.value
 
 QWidget *TFR_Normopatologie::Condizione(int indice) const { return m_condizioni.value(indice); }
 
-QList<QWidget *> TFR_Normopatologie::Controlli() const { return m_condizioni; }
-
 void TFR_Normopatologie::SoloCondizioni()
 {
     I_SetDefNormo->hide();
@@ -231,10 +237,7 @@ void TFR_Normopatologie::I_DelNormoClick()
 
 void TFR_Normopatologie::I_SetDefNormoClick()
 {
-    if (core::MostraMessaggio(u"Continuando verranno impostate le descrizione di default della Normopatologie.\r\n"
-                              u"Sei sicuro di voler continuare?"_qs,
-                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-        != core::mbSi)
+    if (!ConfermaRepertiPredefiniti())
         return;
     records::TRL_Normopatologie predefiniti(m_db);
     const bool letti = predefiniti.CaricaTutti({}, false);

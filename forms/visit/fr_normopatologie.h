@@ -57,6 +57,8 @@ QString PredefinitoNormopatologia(const records::TR_Normopatologie &predefiniti,
 // A findings memo red when it holds something other than its normal finding, white otherwise
 // (blanks around either do not count).
 void ColoraReperto(QPlainTextEdit *memo, const QString &normale);
+// The question before the normal findings replace the memos; true for "Sì".
+bool ConfermaRepertiPredefiniti();
 
 class TFR_Normopatologie : public QWidget
 {
@@ -70,8 +72,6 @@ public:
     core::TML_GroupBox *Gruppo(int indice) const;
     core::TML_Memo *Memo(int indice) const;
     QWidget *Condizione(int indice) const;
-    // Every check box and combo of the conditions, in the table's order.
-    QList<QWidget *> Controlli() const;
     // The conditions alone, as a filter shows them: no memos, no defaults, no "Altro".
     void SoloCondizioni();
 

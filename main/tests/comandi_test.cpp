@@ -552,30 +552,33 @@ TEST_F(Comandi, PrintsAreHandedOver)
     finestra->VaiAllaScheda(3);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"2"_qs));
     finestra->ImpostaStampaSelezionata(7);
-    finestra->StampaDaLista({1, 3}, u"testo"_qs, 2);
-    ASSERT_EQ(finestre.stampe.stampe.size(), 1);
-    const documents::RichiestaStampaDocumento &r = finestre.stampe.stampe[0].richiesta;
-    EXPECT_EQ(finestre.stampe.stampe[0].stampa, u"TF_StampaAutocertificazioneTitoli"_qs);
-    EXPECT_EQ(r.griglia, test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs));
-    EXPECT_EQ(r.proprietario, finestra.get());
-    EXPECT_EQ(std::tuple(r.tipo, r.azienda, r.reparto, r.dipendente, r.visita, r.cartella, r.comePdf),
+    const std::optional<documents::RichiestaStampaDocumento> r = finestra->RichiestaStampa({1, 3}, u"testo"_qs, 2);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->griglia, test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs));
+    EXPECT_EQ(r->proprietario, finestra.get());
+    EXPECT_EQ(std::tuple(r->tipo, r->azienda, r->reparto, r->dipendente, r->visita, r->cartella, r->comePdf),
               std::tuple(7, 1, 5, 2, 0, u"testo"_qs, true));
-    EXPECT_EQ(r.dipendentiSelezionati, (QList<int>{1, 3}));
+    EXPECT_EQ(r->dipendentiSelezionati, (QList<int>{1, 3}));
+    // The dispatcher opens the kind's window over the main window, on the company alone.
+    finestre.aperte.clear();
+    finestra->StampaDaLista({1, 3}, u"testo"_qs, 2);
+    EXPECT_EQ(finestre.aperte,
+              QStringList{u"TF_StampaAutocertificazioneTitoli azienda 1 reparto 0 dipendente 0 visita 0"_qs});
 
-    // A visit kind reaches its print with the visit loaded; the dispatcher tells a kind
-    // whose print is still to come.
+    // A visit kind reaches its window with every code; the dispatcher tells a kind whose
+    // print is still to come (the grid health report, its steps not installed here).
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs));
     finestra->VaiAllaScheda(4);
     SelezionaVisita(11);
     finestra->ImpostaStampaSelezionata(8);
+    finestre.aperte.clear();
     finestra->StampaDaLista();
-    ASSERT_EQ(finestre.stampe.stampe.size(), 2);
-    EXPECT_EQ(std::tuple(finestre.stampe.stampe[1].tipo, finestre.stampe.stampe[1].richiesta.visita),
-              std::tuple(8, 11));
-    finestre.stampe.disponibile = false;
+    EXPECT_EQ(finestre.aperte, QStringList{u"TF_StampaIdoneita azienda 1 reparto 5 dipendente 1 visita 11"_qs});
+    finestra->ImpostaStampaSelezionata(45);
     a.Messaggi().Pulisci();
+    finestre.aperte.clear();
     finestra->StampaDaLista();
-    EXPECT_EQ(finestre.stampe.stampe.size(), 2);
+    EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
 }
 

@@ -4,10 +4,10 @@
 // commands open answered as the test sets them.
 
 #include "main/f_main.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "core/documents/ufficio.h"
+#include "core/documents/widgets/f_neweditorrtf.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/f_cambiamansione.h"
@@ -105,14 +105,15 @@ struct ConsegnaDiProva final : core::ConsegnaDocumenti {
 };
 
 // The windows the commands open, the real ones, answered as the test sets them; the print
-// dispatcher's prints are recorded.
+// dispatcher's print-option windows are noted and closed.
 struct Finestre {
     bool conferma = true;
-    QStringList aperte; // "AZIENDE 1", "VISITE 11 reparto 5 nuova" ...
+    // "AZIENDE 1", "VISITE 11 reparto 5 nuova", "TF_StampaIdoneita azienda 1 reparto 5
+    // dipendente 1 visita 11" (a print-option window over the main window) ...
+    QStringList aperte;
     std::function<void()> durante; // runs while a window is open
     // The job role the change-of-job-role dialog picks.
     QString mansione;
-    RegistratoreStampe stampe;
 
     void Registra() { m_risposte = QuandoModale([this](QWidget *w) { rispondi(w); }); }
 
@@ -132,6 +133,17 @@ private:
                      .arg(v->IsDocumenti() ? u" documenti"_qs : QString(),
                           v->IsVisitaAppenaCreata() ? u" nuova"_qs : QString()));
             v->reject();
+            return;
+        }
+        if (auto *s = qobject_cast<core::TF_NewEditorRTF *>(w)) {
+            EXPECT_NE(qobject_cast<main::TF_Main *>(s->parentWidget()), nullptr) << "not over the main window";
+            nota(u"%1 azienda %2 reparto %3 dipendente %4 visita %5"_qs
+                     .arg(QString::fromLatin1(s->metaObject()->className()).section(u"::"_qs, -1))
+                     .arg(s->GetCodiceAzienda())
+                     .arg(s->GetCodiceReparto())
+                     .arg(s->GetCodiceDipendente())
+                     .arg(s->GetCodiceVisita()));
+            s->reject();
             return;
         }
         if (auto *n = qobject_cast<forms::TF_NuovaVisita *>(w)) {

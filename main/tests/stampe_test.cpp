@@ -5,12 +5,16 @@
 
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
 #include "core/identity/catalogodocumenti.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "core/ui/f_seleziona.h"
 #include "core/ui/ml_dtedit.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/xmlword.h"
 #include "documents/output/rapporti/tests/pdfdocumenti.h"
+#include "documents/output/templates/stampedipendente.h"
 #include "forms/registry/f_selezionastampe.h"
 #include "services/modellogriglia.h"
 #include "tests/support/controlli.h"
@@ -19,6 +23,7 @@
 #include "tests/support/strumentipdf.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QTableWidget>
@@ -49,10 +54,10 @@ protected:
     }
 
     // Answers the print chooser with the kind (noting the kinds it offered), the folder dialog
-    // with a cancel (the start folder stays) and the Word/PDF question with PDF.
-    std::unique_ptr<QTimer> Rispondi(int tipo)
+    // with a cancel (the start folder stays) and the Word/PDF question with the output given.
+    std::unique_ptr<QTimer> Rispondi(int tipo, int uscita = core::tsPdf)
     {
-        return QuandoModale([this, tipo](QWidget *w) {
+        return QuandoModale([this, tipo, uscita](QWidget *w) {
             if (w->property("rispostoStampe").toBool())
                 return;
             w->setProperty("rispostoStampe", true);
@@ -72,7 +77,7 @@ protected:
             } else if (auto *domanda = qobject_cast<core::TF_DlgErrMsg *>(w)) {
                 dialoghi << u"tipo stampa"_qs;
                 for (QToolButton *b : domanda->findChildren<QToolButton *>())
-                    if (b->property("tag").toInt() == core::tsPdf)
+                    if (b->property("tag").toInt() == uscita)
                         b->click();
             }
         });
@@ -225,40 +230,44 @@ TEST_F(Stampe, CatalogPrintsOfTheTabsGoToTheDispatcher)
     Crea();
     Avvia(kAdmin);
     const QSet<int> aziende = Categoria(Bit(1));
-    const int tipoAzienda = PrimoConPasso(aziende, documents::PassoStampa::Azienda);
+    const int tipoAzienda = PrimoConPasso(aziende, documents::PassoStampa::Finestra);
     ASSERT_NE(tipoAzienda, 0);
-    const QList<RegistratoreStampe::Chiamata> &stampe = finestre.stampe.stampe;
+    const QString finestraAzienda = QString::fromUtf16(documents::GetInstradamentoStampa(tipoAzienda).stampa);
     {
         const auto t = Rispondi(tipoAzienda);
         Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
                   Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
         test::Controllo<QPushButton>(*finestra, u"PSB_StampaAzienda"_qs)->click();
     }
-    ASSERT_EQ(stampe.size(), 1);
-    EXPECT_EQ(std::tuple(stampe[0].tipo, stampe[0].azienda), std::tuple(tipoAzienda, 1)) << "the company loaded";
-    EXPECT_EQ(stampe[0].richiesta.griglia, test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs));
+    EXPECT_EQ(finestre.aperte, QStringList{finestraAzienda + u" azienda 1 reparto 0 dipendente 0 visita 0"_qs})
+        << "the window of the kind, on the company";
     ASSERT_EQ(offerti.size(), 1);
     EXPECT_EQ(offerti[0], aziende);
 
     // The visits: the categories of the visit's exam type; without a current visit nothing is
     // asked and nothing printed.
     VaiAlleVisite();
+    finestre.aperte.clear();
     const QSet<int> visita = Categoria(Bit(6));
-    const int tipoVisita = PrimoConPasso(visita, documents::PassoStampa::Visita);
+    int tipoVisita = 0;
+    for (int tipo : visita)
+        if (documents::GetInstradamentoStampa(tipo).tuttiCodici && (tipoVisita == 0 || tipo < tipoVisita))
+            tipoVisita = tipo;
     ASSERT_NE(tipoVisita, 0);
+    const QString finestraVisita = QString::fromUtf16(documents::GetInstradamentoStampa(tipoVisita).stampa);
     {
         const auto t = Rispondi(tipoVisita);
         SelezionaVisita(11);
         test::Controllo<QPushButton>(*finestra, u"PSB_StampaVisita"_qs)->click();
-        ASSERT_EQ(stampe.size(), 2);
-        EXPECT_EQ(std::tuple(stampe[1].tipo, stampe[1].visita), std::tuple(tipoVisita, 11)) << "the visit loaded";
+        EXPECT_EQ(finestre.aperte, QStringList{finestraVisita + u" azienda 1 reparto 5 dipendente 1 visita 11"_qs})
+            << "the window of the kind, on the visit";
         ASSERT_EQ(offerti.size(), 2);
         EXPECT_EQ(offerti[1], visita);
         test::Controllo<QTableView>(*finestra, u"ASG_DatiVisiteEsami"_qs)->setCurrentIndex({});
         a.Messaggi().Pulisci();
         test::Controllo<QPushButton>(*finestra, u"PSB_StampaVisita"_qs)->click();
     }
-    EXPECT_EQ(stampe.size(), 2);
+    EXPECT_EQ(finestre.aperte.size(), 1);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(offerti.size(), 2);
 }
@@ -277,18 +286,36 @@ TEST_F(Stampe, EmployeeTemplatePrintForSeveralEmployees)
                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     // Renamed elsewhere meanwhile: the printed rows are read again, the others not.
     altra->Esegui(u"UPDATE DIPENDENTI SET NOM_DIP = NOM_DIP || ' BIS'"_qs);
+    // The notice's template: the employee's name.
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    {
+        documents::TDocumentoWord modello;
+        modello.Nuovo();
+        documents::ParagrafoSegnalibro(modello, {}, u"nominativoDipendente"_qs);
+        const QString file =
+            core::GetCartellaPrototipi() + documents::kModelloPrivacyDipendente + core::GetEstensioneDocumento(1);
+        ASSERT_TRUE(modello.Salva(file).ok);
+    }
+    const QString cartella = core::AggiungiBackslash(core::GetCartellaDesktop());
     RegistratoreAperture aperture;
     {
-        const auto t = Rispondi(112);
+        const auto t = Rispondi(112, core::tsWord);
         test::Controllo<QPushButton>(*finestra, u"PSB_StampaDipendente"_qs)->click();
     }
     EXPECT_EQ(dialoghi, (QStringList{u"cartella Selezionare la cartella dove salvare i documenti"_qs, u"tipo stampa"_qs}));
-    ASSERT_EQ(finestre.stampe.stampe.size(), 1);
-    const documents::RichiestaStampaDocumento &r = finestre.stampe.stampe[0].richiesta;
-    EXPECT_EQ(std::tuple(r.tipo, r.cartella, r.comePdf), std::tuple(112, core::GetCartellaDesktop(), true));
-    EXPECT_EQ(r.griglia, test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs));
-    // Top to bottom, as the list shows them.
-    EXPECT_EQ(r.dipendentiSelezionati, (QList<int>{4, 1, 2}));
+    // One document each of the selected, named as the archive has them now, in the start
+    // folder as the chosen kind.
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'\n').toStdString();
+    QStringList scritti;
+    for (const QString &nome : {u"GIALLI EVA BIS"_qs, u"ROSSI MARIO BIS"_qs, u"VERDI ANNA BIS"_qs}) {
+        const QString file = nome + u'_' + documents::kModelloPrivacyDipendente + u".docx"_qs;
+        scritti << file;
+        documents::TDocumentoWord letto;
+        ASSERT_TRUE(letto.Apri(cartella + file)) << file.toStdString();
+        EXPECT_TRUE(documents::word::TestoNodo(letto.Corpo()).contains(nome)) << file.toStdString();
+    }
+    const QStringList filtro{u"*_"_qs + documents::kModelloPrivacyDipendente + u"*"_qs};
+    EXPECT_EQ(QDir(cartella).entryList(filtro, QDir::Files, QDir::Name), scritti);
     const services::TModelloGriglia &m = finestra->Modello(3);
     EXPECT_EQ(m.Testo(Riga(3, u"1"_qs), 1), u"ROSSI MARIO BIS"_qs);
     EXPECT_EQ(m.Testo(Riga(3, u"4"_qs), 1), u"GIALLI EVA BIS"_qs);

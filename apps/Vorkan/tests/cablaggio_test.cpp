@@ -34,7 +34,6 @@
 #include "instruments/titmus/stampatitmus.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "documents/output/stampe/stampadocumento.h"
-#include "documents/output/widgets/composizionestampe.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
@@ -146,7 +145,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
         {u"ScansioneDocumenti"_qs, [] { return forms::GetScansioneDocumenti() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
-        {u"ComposizioneStampe"_qs, [] { return documents::GetComposizioneStampe() != nullptr; }},
         {u"OperazioniDocumenti"_qs, [] { return forms::GetOperazioniDocumenti() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
         {u"StampaSopralluogoModello"_qs, [] { return forms::GetStampaSopralluogoModello() != nullptr; }},
@@ -156,7 +154,6 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButTheMissingOnes)
         {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"AcquisizioneFirma"_qs, [] { return core::GetAcquisizioneFirma() != nullptr; }},
-        {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"UfficioDocumenti"_qs, [] { return core::GetUfficioDocumenti() != nullptr; }},
         {u"GriglieUfficio"_qs, [] { return core::GetGriglieUfficio() != nullptr; }},

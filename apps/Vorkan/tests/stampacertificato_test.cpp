@@ -53,13 +53,11 @@ protected:
         base.Nuovo();
         ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.ODT"_qs));
         forms::RegistraCompositoreCertificatoIdoneita(&compositore);
-        documents::RegistraStampeDocumento(&stampe);
         forms::RegistraStampaDocumentiVisita(&stampaVisita);
     }
     void TearDown() override
     {
         forms::RegistraStampaDocumentiVisita(nullptr);
-        documents::RegistraStampeDocumento(nullptr);
         forms::RegistraCompositoreCertificatoIdoneita(nullptr);
         core::RegistraPersonalizzazioniStudio(nullptr);
         ArchivioComposizione::TearDown();
@@ -70,7 +68,6 @@ protected:
     test::UfficioInstallato ufficio;
     records::PersonalizzazioniCorrentiStudio studio;
     app::CompositoreCertificato compositore;
-    documents::StampeDocumentoProgramma stampe;
     documents::StampaDocumentiVisitaDispatcher stampaVisita;
 };
 

@@ -1,5 +1,7 @@
 #include "documents/output/stampe/stampadocumento.h"
 
+#include "documents/output/stampe/stampeprogramma.h"
+
 #include "core/base/notificatore.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_visita.h"
@@ -27,8 +29,6 @@
 namespace vorkan::documents {
 
 namespace {
-
-StampeDocumento *g_stampe = nullptr;
 
 // The exam list of the visit, exactly one row required.
 template<class L> std::unique_ptr<core::TMyRecordList> CaricaLista(const core::TFiltroVisita &filtro, bool &trovato)
@@ -66,87 +66,93 @@ std::unique_ptr<core::TMyRecordList> CaricaEsame(EsameStampa esame, const core::
     return nullptr;
 }
 
-void StampaAzienda(StampeDocumento &stampe, DatiStampa &dati)
+// The company of the request; false, its message shown, when it is not there.
+bool CaricaAzienda(StampaCaricata &c)
 {
-    const RichiestaStampaDocumento &r = *dati.richiesta;
-    records::TRL_Azienda aziende;
+    const RichiestaStampaDocumento &r = c.richiesta;
+    c.aziende = std::make_unique<records::TRL_Azienda>();
     core::TFiltroAzienda filtro;
     filtro.SetCodice(r.azienda);
     // Code 0 is no company, not a filter without a code.
-    if (r.azienda == 0 || !aziende.Carica(filtro, true)) {
-        core::Errore(QString::fromUtf16(MessaggioAziendaNonTrovata(r.tipo)), aziende.GetUltimoErrore());
-        return;
+    if (r.azienda == 0 || !c.aziende->Carica(filtro, true)) {
+        core::Errore(QString::fromUtf16(MessaggioAziendaNonTrovata(r.tipo)), c.aziende->GetUltimoErrore());
+        return false;
     }
-    dati.azienda = aziende.GetCorrente();
-    stampe.Stampa(dati);
+    c.dati.azienda = c.aziende->GetCorrente();
+    return true;
 }
 
-void StampaVisita(StampeDocumento &stampe, DatiStampa &dati)
+// The visit of the request and, for the visit-and-exam step, its one exam row; false, the
+// message shown, when either is not there.
+bool CaricaVisita(StampaCaricata &c)
 {
-    const RichiestaStampaDocumento &r = *dati.richiesta;
+    const RichiestaStampaDocumento &r = c.richiesta;
     const QString nonTrovata = QString::fromUtf16(MessaggioVisitaNonTrovata(r.tipo));
-    records::TRL_Visita visite;
+    c.visite = std::make_unique<records::TRL_Visita>();
     core::TFiltroVisita filtro;
     filtro.SetCodice(r.visita);
     filtro.SetCOD_AZI(r.azienda);
-    if (r.visita == 0 || !visite.Carica(filtro, {}, false, true)) {
-        core::Errore(nonTrovata, visite.GetUltimoErrore());
-        return;
+    if (r.visita == 0 || !c.visite->Carica(filtro, {}, false, true)) {
+        core::Errore(nonTrovata, c.visite->GetUltimoErrore());
+        return false;
     }
-    dati.visita = visite.GetCorrente();
-    std::unique_ptr<core::TMyRecordList> esami;
-    if (dati.instradamento.passo == PassoStampa::VisitaEsame) {
-        bool trovato = false;
-        esami = CaricaEsame(dati.instradamento.esame, filtro, trovato);
-        if (!esami || !trovato) {
-            core::Errore(u"Visita non trovata in archivio"_qs, esami ? esami->GetUltimoErrore() : QString());
-            return;
-        }
-        dati.esame = dynamic_cast<core::TMyRecord *>(esami->Elemento(0));
+    c.dati.visita = c.visite->GetCorrente();
+    if (c.dati.instradamento.passo != PassoStampa::VisitaEsame)
+        return true;
+    bool trovato = false;
+    c.esami = CaricaEsame(c.dati.instradamento.esame, filtro, trovato);
+    if (!c.esami || !trovato) {
+        core::Errore(u"Visita non trovata in archivio"_qs, c.esami ? c.esami->GetUltimoErrore() : QString());
+        return false;
     }
-    stampe.Stampa(dati);
+    c.dati.esame = dynamic_cast<core::TMyRecord *>(c.esami->Elemento(0));
+    return true;
 }
 
 } // namespace
 
-void RegistraStampeDocumento(StampeDocumento *implementazione) { g_stampe = implementazione; }
-StampeDocumento *GetStampeDocumento() { return g_stampe; }
+StampaCaricata::StampaCaricata() = default;
+StampaCaricata::~StampaCaricata() = default;
+
+std::unique_ptr<StampaCaricata> CaricaStampa(const RichiestaStampaDocumento &richiesta)
+{
+    auto c = std::make_unique<StampaCaricata>();
+    c->richiesta = richiesta;
+    c->dati.richiesta = &c->richiesta;
+    c->dati.instradamento = GetInstradamentoStampa(richiesta.tipo);
+    switch (c->dati.instradamento.passo) {
+    case PassoStampa::Nessuno:
+        return nullptr;
+    case PassoStampa::Azienda:
+        // The inspection's date is asked only when the caller gives none.
+        if (c->richiesta.tipo == 60 && c->richiesta.dataSopralluogo.isNull()) {
+            QDate giorno;
+            if (core::ChiediData(u"Data sopralluogo"_qs, u"Data sopralluogo"_qs, giorno)
+                != core::EsitoDialogo::Confermato)
+                return nullptr;
+            c->richiesta.dataSopralluogo = giorno.startOfDay();
+        }
+        return CaricaAzienda(*c) ? std::move(c) : nullptr;
+    case PassoStampa::Visita:
+    case PassoStampa::VisitaEsame:
+        return CaricaVisita(*c) ? std::move(c) : nullptr;
+    default:
+        return c;
+    }
+}
 
 void StampaDocumento(const RichiestaStampaDocumento &richiesta)
 {
-    const InstradamentoStampa instradamento = GetInstradamentoStampa(richiesta.tipo);
-    if (instradamento.passo == PassoStampa::Nessuno)
+    if (GetInstradamentoStampa(richiesta.tipo).passo == PassoStampa::Nessuno)
         return;
-    StampeDocumento *stampe = GetStampeDocumento();
-    if (!stampe || !stampe->Disponibile(richiesta.tipo)) {
+    if (!StampaDisponibile(richiesta.tipo)) {
         core::Informa(core::MessaggioFunzioneNonDisponibile);
         return;
     }
     // Every read of the print is watched: a document is not written after one failed.
     const core::ControlloLetture letture;
-    RichiestaStampaDocumento r = richiesta;
-    DatiStampa dati;
-    dati.richiesta = &r;
-    dati.instradamento = instradamento;
-    switch (instradamento.passo) {
-    case PassoStampa::Azienda:
-        // The inspection's date is asked only when the caller gives none.
-        if (r.tipo == 60 && r.dataSopralluogo.isNull()) {
-            QDate giorno;
-            if (core::ChiediData(u"Data sopralluogo"_qs, u"Data sopralluogo"_qs, giorno) != core::EsitoDialogo::Confermato)
-                return;
-            r.dataSopralluogo = giorno.startOfDay();
-        }
-        StampaAzienda(*stampe, dati);
-        return;
-    case PassoStampa::Visita:
-    case PassoStampa::VisitaEsame:
-        StampaVisita(*stampe, dati);
-        return;
-    default:
-        stampe->Stampa(dati);
-        return;
-    }
+    if (const std::unique_ptr<StampaCaricata> caricata = CaricaStampa(richiesta))
+        StampaDatiCaricati(caricata->dati);
 }
 
 bool AttesaScaduta(const QDateTime &inizio, const QDateTime &adesso)

@@ -6,16 +6,21 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QTableView;
 class QWidget;
 
 namespace vorkan::core {
 class TMyRecord;
-}
+class TMyRecordList;
+} // namespace vorkan::core
 
 namespace vorkan::records {
 class TR_Azienda;
 class TR_Visita;
+class TRL_Azienda;
+class TRL_Visita;
 } // namespace vorkan::records
 
 namespace vorkan::documents {
@@ -48,26 +53,30 @@ struct DatiStampa {
     core::TMyRecord *esame = nullptr;       // the exam row of the visit-and-exam step
 };
 
-// The prints, windows and batches the dispatcher ends in. The program installs those of
-// this version; tests install recorders.
-class StampeDocumento
-{
-public:
-    virtual ~StampeDocumento() = default;
-    // Whether the print of the kind's route is there; otherwise the dispatcher answers
-    // "Funzione non ancora disponibile" before any dialog or load.
-    virtual bool Disponibile(int tipo) = 0;
-    virtual void Stampa(const DatiStampa &dati) = 0;
+// What the kind's step made of a request: its route and the records it loaded, which live
+// as long as this does.
+struct StampaCaricata {
+    StampaCaricata();
+    ~StampaCaricata();
+    StampaCaricata(const StampaCaricata &) = delete;
+    StampaCaricata &operator=(const StampaCaricata &) = delete;
+
+    RichiestaStampaDocumento richiesta; // as the caller made it, with the inspection date asked
+    DatiStampa dati;                    // what the print receives; points into this
+    std::unique_ptr<records::TRL_Azienda> aziende;
+    std::unique_ptr<records::TRL_Visita> visite;
+    std::unique_ptr<core::TMyRecordList> esami;
 };
 
-// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
-void RegistraStampeDocumento(StampeDocumento *implementazione);
-// The installed implementation, or nullptr when none is: every kind then answers
-// "Funzione non ancora disponibile".
-StampeDocumento *GetStampeDocumento();
+// The kind's step up to its print: the route, the inspection's date when none is given,
+// the company or the visit and its exam row. Null when there is nothing to print: a kind
+// without an action, the date cancelled (both silent), a record not found (its message shown).
+std::unique_ptr<StampaCaricata> CaricaStampa(const RichiestaStampaDocumento &richiesta);
 
 // Takes the kind's step for the request and hands the print what it loaded. A kind without
-// an action does nothing and shows nothing; a record not found shows its message.
+// an action does nothing and shows nothing; a kind whose print is not there answers
+// "Funzione non ancora disponibile" before any dialog or load; a record not found shows its
+// message.
 void StampaDocumento(const RichiestaStampaDocumento &richiesta);
 
 // True when more than 5 whole seconds have passed from inizio to adesso.

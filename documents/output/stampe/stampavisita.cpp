@@ -1,10 +1,8 @@
 #include "documents/output/stampe/stampavisita.h"
 
-#include "documents/output/stampe/stampadocumento.h"
-
 namespace vorkan::documents {
 
-void StampaDocumentiVisitaDispatcher::StampaDocumento(const forms::RichiestaStampaVisita &v)
+RichiestaStampaDocumento RichiestaDellaVisita(const forms::RichiestaStampaVisita &v)
 {
     RichiestaStampaDocumento r;
     r.proprietario = v.finestra;
@@ -13,7 +11,12 @@ void StampaDocumentiVisitaDispatcher::StampaDocumento(const forms::RichiestaStam
     r.reparto = v.reparto;
     r.dipendente = v.dipendente;
     r.visita = v.visita;
-    documents::StampaDocumento(r);
+    return r;
+}
+
+void StampaDocumentiVisitaDispatcher::StampaDocumento(const forms::RichiestaStampaVisita &v)
+{
+    documents::StampaDocumento(RichiestaDellaVisita(v));
 }
 
 } // namespace vorkan::documents

@@ -248,7 +248,7 @@ void UnisciDocumentiDipendenti(int codiceAzienda)
 
 } // namespace
 
-bool StampeDocumentoProgramma::Disponibile(int tipo)
+bool StampaDisponibile(int tipo)
 {
     switch (tipo) {
     case 19:
@@ -322,7 +322,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     }
 }
 
-void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
+void StampaDatiCaricati(const DatiStampa &dati)
 {
     const RichiestaStampaDocumento &r = *dati.richiesta;
     if (dati.visita && (StampaEsameVisita(dati) || StampaDocumentoVisita(dati)))

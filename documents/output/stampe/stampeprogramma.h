@@ -11,7 +11,7 @@ class TF_NewEditorRTF;
 
 namespace vorkan::documents {
 
-// The prints of this version that the dispatcher reaches: the fitness-certificate options
+// The print the dispatcher ends in, given what the kind's step loaded: the fitness-certificate options
 // window (kind 8), the employee list (kind 77), the organisation chart (17),
 // the employees' privacy notice (112), the grid health report (45, once the reports
 // install its steps), the template prints of the medical records
@@ -28,12 +28,11 @@ namespace vorkan::documents {
 // the exam batches (104 to 107).
 // Only kinds 5, 84 and 116 have no print here: their route is "none", so the dispatcher
 // does nothing for them.
-class StampeDocumentoProgramma final : public StampeDocumento
-{
-public:
-    bool Disponibile(int tipo) override;
-    void Stampa(const DatiStampa &dati) override;
-};
+void StampaDatiCaricati(const DatiStampa &dati);
+
+// Whether the print of the kind's route is there: the grid health report, the
+// health-determinants report and the invoices only once their steps are installed.
+bool StampaDisponibile(int tipo);
 
 // The exam-module windows' prints (spine 67 and 95, upper limbs 70, vision test 55,
 // musculoskeletal questionnaire 87) on their templates.

@@ -1,7 +1,8 @@
 #include "documents/output/widgets/f_conscartellacessattrisrapp.h"
 
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/consegnacartella.h"
 
 #include <QLayout>
 
@@ -38,14 +39,14 @@ void TF_ConsCartellaCessAttRisRapp::LeggiProprie(records::TR_Stampe_Con_Car_Ces_
     o.SetRisoluzioneRapporto(MLRB_RisRapLav->isChecked());
 }
 
-core::Esito TF_ConsCartellaCessAttRisRapp::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_ConsCartellaCessAttRisRapp::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                    records::TR_Azienda *)
 {
     EventoConsegnaCartella evento;
     evento.cessazioneAttivita = MLRB_CessazioneAttivita->isChecked();
     evento.risoluzioneRapporto = MLRB_RisRapLav->isChecked();
-    return composizione.ScriviConsCartellaCessAttRisRapp(*ui.JVRE_Doc, *visita, GetTipoDocumento(),
-                                                         Comuni<OpzioniLettera>(), evento);
+    return ScriviConsCartellaCessAttRisRapp(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(),
+                                            Comuni<OpzioniLettera>(), evento, contesto);
 }
 
 } // namespace vorkan::documents

@@ -1,6 +1,7 @@
 #include "documents/output/widgets/f_conscartellacessazioneincarico.h"
 
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/consegnacartella.h"
 
 namespace vorkan::documents {
 
@@ -10,11 +11,11 @@ TF_ConsCartellaCessazioneIncarico::TF_ConsCartellaCessazioneIncarico(QWidget *ow
                          u"Conservazione cartella per cessazione incarico medico"_qs)
 { }
 
-core::Esito TF_ConsCartellaCessazioneIncarico::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_ConsCartellaCessazioneIncarico::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                        records::TR_Azienda *)
 {
-    return composizione.ScriviConsCartellaCessazioneIncarico(*ui.JVRE_Doc, *visita, GetTipoDocumento(),
-                                                             Comuni<OpzioniLettera>());
+    return ScriviConsCartellaCessazioneIncarico(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(),
+                                                Comuni<OpzioniLettera>(), contesto);
 }
 
 } // namespace vorkan::documents

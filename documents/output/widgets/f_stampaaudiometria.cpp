@@ -1,7 +1,12 @@
 #include "documents/output/widgets/f_stampaaudiometria.h"
 
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/audiometria.h"
+#include "forms/visit/grafico_audiometria.h"
+#include "records/company/campi.h"
+#include "records/employee_visit/visita.h"
+#include "records/exams/vis_audio.h"
 
 namespace vorkan::documents {
 
@@ -33,13 +38,18 @@ void TF_StampaAudiometria::LeggiProprie(records::TR_Stampe_Audiometria_Opzioni &
     o.SetInserisciImmagineSfondo(MLChB_ImgSfondo->isChecked());
 }
 
-core::Esito TF_StampaAudiometria::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaAudiometria::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                           records::TR_Azienda *)
 {
     auto o = Comuni<OpzioniAudiometria>();
     o.grafico = MLChB_StampaGrafico->isChecked();
     o.valori = MLChB_StampaValori->isChecked();
-    return composizione.ScriviAudiometria(*ui.JVRE_Doc, *visita, GetTipoDocumento(), o);
+    // The audiogram is drawn from the visit's audiometry, or from an empty one when the
+    // visit has none.
+    records::TR_Vis_Audio nessuna(core::tstrUpdate, records::DatabaseDi(*visita));
+    records::TR_Vis_Audio *audio = visita->GetAudio();
+    forms::RendererAudiogrammaVisita renderer(audio ? *audio : nessuna);
+    return ScriviAudiometria(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), o, renderer, contesto);
 }
 
 } // namespace vorkan::documents

@@ -1,7 +1,9 @@
 #include "documents/output/widgets/f_stampaautocertificazionetitoli.h"
 
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/autocertificazione.h"
+#include "documents/composer/rich/editor.h"
 
 namespace vorkan::documents {
 
@@ -34,13 +36,14 @@ void TF_StampaAutocertificazioneTitoli::LeggiProprie(records::TR_Stampe_Autocert
     o.SetMedicoCompetente(MLChB_MedComp->isChecked());
 }
 
-core::Esito TF_StampaAutocertificazioneTitoli::Componi(ComposizioneStampe &composizione, records::TR_Visita *,
+core::Esito TF_StampaAutocertificazioneTitoli::Componi(ContestoComposizione &contesto, records::TR_Visita *,
                                                        records::TR_Azienda *azienda)
 {
     auto o = Comuni<OpzioniAutocertificazioneTitoli>();
     o.medicoSpecialista = MLChB_MedSpec->isChecked();
     o.medicoCompetente = MLChB_MedComp->isChecked();
-    return composizione.ScriviAutocertificazioneTitoli(*ui.JVRE_Doc, GetTipoDocumento(), o, azienda);
+    EditorDocumento scrittura(*ui.JVRE_Doc->document(), contesto);
+    return ScriviAutocertificazioneTitoli(scrittura, GetTipoDocumento(), o, azienda);
 }
 
 } // namespace vorkan::documents

@@ -1,11 +1,13 @@
 #include "documents/output/widgets/f_stampacartella.h"
 
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/cartella.h"
+
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/filters/filtri_visita.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "documents/output/widgets/composizionestampe.h"
 #include "documents/output/widgets/periodostampa.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -98,8 +100,6 @@ void TF_StampaCartella::MLChB_StampaDatiIdoneitaClick()
 
 void TF_StampaCartella::PSB_GeneraClick()
 {
-    if (!GetComposizioneStampe())
-        return;
     // The output commands come first; a declined year leaves the editor as it was.
     core::TF_NewEditorRTF::PSB_GeneraClick();
     if (MLE_AnnoCartella->text().toInt() != core::Oggi().year()
@@ -191,7 +191,7 @@ OpzioniCartella TF_StampaCartella::Opzioni() const
     return o;
 }
 
-core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaCartella::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                        records::TR_Azienda *)
 {
     const records::TR_Personalizzazioni *personalizzazioni = records::PersonalizzazioniCaricate();
@@ -199,8 +199,8 @@ core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records
     o.normativaSanMarino = personalizzazioni && personalizzazioni->GetIS_RSM();
     // Each composition starts with no warnings, so that an earlier run's do not come back.
     Avvertimenti().clear();
-    const core::Esito esito =
-        composizione.ScriviCartella(*ui.JVRE_Doc, *visita, GetTipoDocumento(), o, Avvertimenti());
+    const core::Esito esito = ScriviCartella(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), o, Avvertimenti(),
+                                             contesto);
     MostraAvvertimenti();
     return esito;
 }

@@ -57,7 +57,7 @@ protected:
     void MostraProprie(const records::TR_Stampe_Cartella_Opzioni &o) override;
     void LeggiProprie(records::TR_Stampe_Cartella_Opzioni &o) const override;
     // The warnings shown after the composer, also when it fails.
-    core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+    core::Esito Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
 };
 

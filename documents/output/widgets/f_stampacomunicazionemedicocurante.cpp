@@ -1,7 +1,8 @@
 #include "documents/output/widgets/f_stampacomunicazionemedicocurante.h"
 
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/lettere.h"
 
 namespace vorkan::documents {
 
@@ -23,11 +24,11 @@ void TF_StampaComunicazioneMedicoCurante::LeggiProprie(records::TR_Stampe_Com_Me
     o.SetStampaRicevutaLavoratore(MLChB_RicevutaDipendente->isChecked());
 }
 
-core::Esito TF_StampaComunicazioneMedicoCurante::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaComunicazioneMedicoCurante::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                          records::TR_Azienda *)
 {
-    return composizione.ScriviComunicazioneMedicoCurante(
-        *ui.JVRE_Doc, *visita, GetTipoDocumento(), Comuni<OpzioniLettera>(), MLChB_RicevutaDipendente->isChecked());
+    return ScriviComunicazioneMedicoCurante(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(),
+                                            Comuni<OpzioniLettera>(), MLChB_RicevutaDipendente->isChecked(), contesto);
 }
 
 } // namespace vorkan::documents

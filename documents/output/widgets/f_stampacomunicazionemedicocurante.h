@@ -19,7 +19,7 @@ public:
 protected:
     void MostraProprie(const records::TR_Stampe_Com_Med_Curante_Opzioni &o) override;
     void LeggiProprie(records::TR_Stampe_Com_Med_Curante_Opzioni &o) const override;
-    core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+    core::Esito Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
 };
 

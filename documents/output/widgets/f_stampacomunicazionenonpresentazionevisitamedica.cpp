@@ -1,6 +1,7 @@
 #include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
 
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/lettere.h"
 
 namespace vorkan::documents {
 
@@ -11,12 +12,12 @@ TF_StampaComunicazioneNonPresentazioneVisitaMedica::TF_StampaComunicazioneNonPre
                          u"Stampa comunicazione non presentazione alla visita medica"_qs)
 { }
 
-core::Esito TF_StampaComunicazioneNonPresentazioneVisitaMedica::Componi(ComposizioneStampe &composizione,
+core::Esito TF_StampaComunicazioneNonPresentazioneVisitaMedica::Componi(ContestoComposizione &contesto,
                                                                         records::TR_Visita *visita,
                                                                         records::TR_Azienda *)
 {
-    return composizione.ScriviComunicazioneNonPresentazione(*ui.JVRE_Doc, *visita, GetTipoDocumento(),
-                                                            Comuni<OpzioniLettera>());
+    return ScriviComunicazioneNonPresentazione(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(),
+                                               Comuni<OpzioniLettera>(), contesto);
 }
 
 } // namespace vorkan::documents

@@ -1,6 +1,7 @@
 #include "documents/output/widgets/f_stampacopertinacartella.h"
 
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/consegnacartella.h"
 
 namespace vorkan::documents {
 
@@ -9,10 +10,11 @@ TF_StampaCopertinaCartella::TF_StampaCopertinaCartella(QWidget *owner, int tipoD
                          u"Copertina cartella"_qs)
 { }
 
-core::Esito TF_StampaCopertinaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaCopertinaCartella::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                 records::TR_Azienda *)
 {
-    return composizione.ScriviCopertinaCartella(*ui.JVRE_Doc, *visita, GetTipoDocumento(), Comuni<OpzioniLettera>());
+    return ScriviCopertinaCartella(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), Comuni<OpzioniLettera>(),
+                                   contesto);
 }
 
 } // namespace vorkan::documents

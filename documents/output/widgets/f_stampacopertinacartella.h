@@ -14,7 +14,7 @@ public:
     explicit TF_StampaCopertinaCartella(QWidget *owner = nullptr, int tipoDocumento = 14, core::Database *db = nullptr);
 
 protected:
-    core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+    core::Esito Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
 };
 

@@ -1,6 +1,7 @@
 #include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
 
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/lettere.h"
 
 namespace vorkan::documents {
 
@@ -10,11 +11,11 @@ TF_StampaDocumentoGenericoDipendente::TF_StampaDocumentoGenericoDipendente(QWidg
                          u"Stampa documento generico dipendente"_qs)
 { }
 
-core::Esito TF_StampaDocumentoGenericoDipendente::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaDocumentoGenericoDipendente::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                           records::TR_Azienda *)
 {
-    return composizione.ScriviDocumentoGenericoDipendente(*ui.JVRE_Doc, *visita, GetTipoDocumento(),
-                                                          Comuni<OpzioniLettera>());
+    return ScriviDocumentoGenericoDipendente(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(),
+                                             Comuni<OpzioniLettera>(), contesto);
 }
 
 } // namespace vorkan::documents

@@ -16,7 +16,7 @@ public:
                                                   core::Database *db = nullptr);
 
 protected:
-    core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+    core::Esito Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
 };
 

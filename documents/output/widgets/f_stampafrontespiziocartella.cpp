@@ -1,7 +1,9 @@
 #include "documents/output/widgets/f_stampafrontespiziocartella.h"
 
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/frontespiziocartella.h"
+
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <QLayout>
@@ -103,10 +105,10 @@ OpzioniFrontespizioCartella TF_StampaFrontespizioCartella::Opzioni() const
     return o;
 }
 
-core::Esito TF_StampaFrontespizioCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaFrontespizioCartella::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                    records::TR_Azienda *)
 {
-    return composizione.ScriviFrontespizioCartella(*ui.JVRE_Doc, *visita, GetTipoDocumento(), Opzioni());
+    return ScriviFrontespizioCartella(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), Opzioni(), contesto);
 }
 
 } // namespace vorkan::documents

@@ -48,7 +48,7 @@ protected:
     void CaricaOpzioni() override;
     void MostraProprie(const records::TR_Stampe_Frontespizio_Cartella_Opzioni &o) override;
     void LeggiProprie(records::TR_Stampe_Frontespizio_Cartella_Opzioni &o) const override;
-    core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+    core::Esito Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
 };
 

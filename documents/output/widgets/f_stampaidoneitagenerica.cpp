@@ -1,7 +1,8 @@
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
 
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/idoneitagenerica.h"
 
 namespace vorkan::documents {
 
@@ -34,7 +35,7 @@ void TF_StampaIdoneitaGenerica::LeggiProprie(records::TR_Stampe_Idoneita_Generic
     o.SetMansioniInerentiControlliTossicologici(MLChB_StampaMansioniControlliTossicologici->isChecked());
 }
 
-core::Esito TF_StampaIdoneitaGenerica::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaIdoneitaGenerica::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                records::TR_Azienda *)
 {
     auto o = Comuni<OpzioniIdoneitaGenerica>();
@@ -42,7 +43,7 @@ core::Esito TF_StampaIdoneitaGenerica::Componi(ComposizioneStampe &composizione,
     o.mansioniTossicologiche = MLChB_StampaMansioniControlliTossicologici->isChecked();
     o.ricorso = MLChB_Ricorso->isChecked();
     o.privacy = MLChB_Privacy->isChecked();
-    return composizione.ScriviIdoneitaGenerica(*ui.JVRE_Doc, *visita, GetTipoDocumento(), o);
+    return ScriviIdoneitaGenerica(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), o, contesto);
 }
 
 } // namespace vorkan::documents

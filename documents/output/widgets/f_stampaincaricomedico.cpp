@@ -1,7 +1,9 @@
 #include "documents/output/widgets/f_stampaincaricomedico.h"
 
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/editor.h"
+#include "documents/composer/rich/incarico.h"
 
 namespace vorkan::documents {
 
@@ -23,12 +25,13 @@ void TF_StampaIncaricoMedico::LeggiProprie(records::TR_Stampe_Incarico_Medico_Op
     o.SetElencoIncarichiAttivita(MLChB_StampaIncarichiAttivita->isChecked());
 }
 
-core::Esito TF_StampaIncaricoMedico::Componi(ComposizioneStampe &composizione, records::TR_Visita *,
+core::Esito TF_StampaIncaricoMedico::Componi(ContestoComposizione &contesto, records::TR_Visita *,
                                              records::TR_Azienda *azienda)
 {
     auto o = Comuni<OpzioniIncaricoMedico>();
     o.elencoIncarichiAttivita = MLChB_StampaIncarichiAttivita->isChecked();
-    return composizione.ScriviIncaricoMedico(*ui.JVRE_Doc, *azienda, GetTipoDocumento(), o);
+    EditorDocumento scrittura(*ui.JVRE_Doc->document(), contesto);
+    return ScriviIncaricoMedico(scrittura, *azienda, GetTipoDocumento(), o);
 }
 
 } // namespace vorkan::documents

@@ -1,6 +1,7 @@
 #include "documents/output/widgets/f_stampamaternita.h"
 
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/lettere.h"
 
 namespace vorkan::documents {
 
@@ -9,10 +10,10 @@ TF_StampaMaternita::TF_StampaMaternita(QWidget *owner, int tipoDocumento, core::
                          u"Flessibilità dell'astensione obbligatoria in caso di maternità"_qs)
 { }
 
-core::Esito TF_StampaMaternita::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaMaternita::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                         records::TR_Azienda *)
 {
-    return composizione.ScriviMaternita(*ui.JVRE_Doc, *visita, GetTipoDocumento(), Comuni<OpzioniLettera>());
+    return ScriviMaternita(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), Comuni<OpzioniLettera>(), contesto);
 }
 
 } // namespace vorkan::documents

@@ -5,8 +5,9 @@
 #include "core/filters/filtri_visita.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
 #include "records/company/azienda.h"
+#include "records/company/campi.h"
 #include "records/company/stampeopzioni.h"
 #include "records/employee_visit/visita.h"
 #include "records/widgets/opzionistampa.h"
@@ -96,7 +97,6 @@ void TF_StampaOpzioniDocumento::CaricaPrototipoBase()
 void TF_StampaOpzioniDocumento::CaricaOpzioni()
 {
     TF_NewEditorRTF::CaricaOpzioni();
-    ui.PSB_Genera->setEnabled(GetComposizioneStampe() != nullptr);
     std::unique_ptr<records::TR_Stampe_Opzioni> o = NuoveOpzioni();
     if (!o->Carica()) {
         if (!o->GetUltimoErrore().isEmpty())
@@ -122,9 +122,6 @@ void TF_StampaOpzioniDocumento::SalvaOpzioni()
 
 void TF_StampaOpzioniDocumento::PSB_GeneraClick()
 {
-    ComposizioneStampe *composizione = GetComposizioneStampe();
-    if (!composizione)
-        return;
     TF_NewEditorRTF::PSB_GeneraClick();
     ui.JVRE_Doc->clear();
     ui.JVRE_Doc->hide();
@@ -133,13 +130,19 @@ void TF_StampaOpzioniDocumento::PSB_GeneraClick()
         QApplication::restoreOverrideCursor();
         ui.JVRE_Doc->show();
     });
+    const auto componi = [this](records::TR_Visita *visita, records::TR_Azienda *azienda) {
+        // The composer reads the subject's database; with no subject, the data module's.
+        core::Database *db = visita ? records::DatabaseDi(*visita) : azienda ? records::DatabaseDi(*azienda) : nullptr;
+        ContestoComposizione contesto(db);
+        return Componi(contesto, visita, azienda);
+    };
     core::Esito esito;
     if (m_soggetto == SoggettoStampa::Visita) {
         records::TRL_Visita visite(m_db);
         core::TFiltroVisita filtro;
         filtro.SetCodice(int(GetCodiceVisita()));
         if (GetCodiceVisita() > 0 && visite.Carica(filtro, {}, false, true))
-            esito = Componi(*composizione, visite.GetCorrente(), nullptr);
+            esito = componi(visite.GetCorrente(), nullptr);
         else if (!visite.GetUltimoErrore().isEmpty())
             esito = core::Esito::fallito(visite.GetUltimoErrore());
     } else {
@@ -147,11 +150,11 @@ void TF_StampaOpzioniDocumento::PSB_GeneraClick()
         core::TFiltroAzienda filtro;
         filtro.SetCodice(int(GetCodiceAzienda()));
         if (GetCodiceAzienda() > 0 && aziende.Carica(filtro, true))
-            esito = Componi(*composizione, nullptr, aziende.GetCorrente());
+            esito = componi(nullptr, aziende.GetCorrente());
         else if (!aziende.GetUltimoErrore().isEmpty())
             esito = core::Esito::fallito(aziende.GetUltimoErrore());
         else if (m_soggetto == SoggettoStampa::AziendaFacoltativa && GetCodiceAzienda() <= 0)
-            esito = Componi(*composizione, nullptr, nullptr);
+            esito = componi(nullptr, nullptr);
     }
     if (!esito)
         core::Errore(esito.messaggio, esito.dettagli);
@@ -161,8 +164,6 @@ core::ComandiRapidi TF_StampaOpzioniDocumento::GetComandiRapidi()
 {
     core::ComandiRapidi c = TF_NewEditorRTF::GetComandiRapidi();
     c.stampa = [this](QObject *) { PSB_StampaClick(); };
-    if (!GetComposizioneStampe())
-        c.genera = nullptr;
     return c;
 }
 

@@ -20,7 +20,7 @@ class TR_Visita;
 
 namespace vorkan::documents {
 
-class ComposizioneStampe;
+class ContestoComposizione;
 
 // What a print-option window composes its document about.
 enum class SoggettoStampa {
@@ -29,8 +29,8 @@ enum class SoggettoStampa {
     AziendaFacoltativa // the company when a code is given, else none
 };
 
-// The common life of the print-option windows that compose one document through
-// ComposizioneStampe: the stored options are shown when the window is shown and written
+// The common life of the print-option windows that compose one document through the
+// rich-text composer: the stored options are shown when the window is shown and written
 // back when it closes (keeping the keys the window does not show), and "&Genera" loads
 // the subject and composes into the hidden editor. A subject that is not found leaves
 // the editor empty, with no message.
@@ -69,9 +69,9 @@ protected:
     virtual std::unique_ptr<records::TR_Stampe_Opzioni> NuoveOpzioni() const = 0;
     virtual void MostraOpzioni(const records::TR_Stampe_Opzioni &) { }
     virtual void LeggiOpzioni(records::TR_Stampe_Opzioni &) const { }
-    // Writes the document; azienda or visita is the subject (azienda may be null for
-    // AziendaFacoltativa).
-    virtual core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+    // Writes the document into the editor through the composer, over the subject's database;
+    // azienda or visita is the subject (azienda may be null for AziendaFacoltativa).
+    virtual core::Esito Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                 records::TR_Azienda *azienda) = 0;
 
     void CaricaPrototipoBase() override;

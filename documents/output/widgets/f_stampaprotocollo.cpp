@@ -1,10 +1,12 @@
 #include "documents/output/widgets/f_stampaprotocollo.h"
 
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/protocollo.h"
+
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "documents/output/widgets/composizionestampe.h"
 #include "documents/output/widgets/periodostampa.h"
 #include "records/company/stabilimento.h"
 #include "records/company/widgets/caricacomponente.h"
@@ -173,7 +175,7 @@ void TF_StampaProtocollo::LeggiProprie(records::TR_Stampe_Protocollo_Opzioni &o)
     o.SetStampaAnnoIntestazioneProtocollo(MLChB_StampaAnnoIntestazione->isChecked());
 }
 
-core::Esito TF_StampaProtocollo::Componi(ComposizioneStampe &composizione, records::TR_Visita *,
+core::Esito TF_StampaProtocollo::Componi(ContestoComposizione &contesto, records::TR_Visita *,
                                          records::TR_Azienda *azienda)
 {
     auto o = Comuni<OpzioniProtocollo>();
@@ -189,7 +191,7 @@ core::Esito TF_StampaProtocollo::Componi(ComposizioneStampe &composizione, recor
     o.responsabilitaAzienda = MLChB_StampaResponsabilitaAzienda->isChecked();
     o.promemoriaFineRapporto = MLCHB_StampaPromVisFinRap->isChecked();
     o.nonStampareRepartoLicenziati = MLChB_NonStampareRepartoLicenziati->isChecked();
-    return composizione.ScriviProtocollo(*ui.JVRE_Doc, *azienda, GetTipoDocumento(), o);
+    return ScriviProtocolloSanitario(*ui.JVRE_Doc->document(), *azienda, GetTipoDocumento(), o, contesto);
 }
 
 } // namespace vorkan::documents

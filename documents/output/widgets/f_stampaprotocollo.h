@@ -52,7 +52,7 @@ protected:
     void CaricaOpzioni() override;
     void MostraProprie(const records::TR_Stampe_Protocollo_Opzioni &o) override;
     void LeggiProprie(records::TR_Stampe_Protocollo_Opzioni &o) const override;
-    core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+    core::Esito Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
 
 private:

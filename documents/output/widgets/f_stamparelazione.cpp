@@ -1,10 +1,12 @@
 #include "documents/output/widgets/f_stamparelazione.h"
 
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/relazionesanitaria.h"
+
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "documents/output/widgets/composizionestampe.h"
 #include "documents/output/widgets/periodostampa.h"
 
 
@@ -114,7 +116,7 @@ void TF_StampaRelazione::LeggiProprie(records::TR_Stampe_Relazione_Opzioni &o) c
     o.SetStampaVaccinazioni(MLChB_StampaVaccinazioni->isChecked());
 }
 
-core::Esito TF_StampaRelazione::Componi(ComposizioneStampe &composizione, records::TR_Visita *,
+core::Esito TF_StampaRelazione::Componi(ContestoComposizione &contesto, records::TR_Visita *,
                                         records::TR_Azienda *azienda)
 {
     OpzioniRelazioneSanitaria o;
@@ -136,8 +138,9 @@ core::Esito TF_StampaRelazione::Componi(ComposizioneStampe &composizione, record
     Periodo(da, a);
     QStringList &avvertimenti = Avvertimenti();
     avvertimenti.clear();
-    const core::Esito esito =
-        composizione.ScriviRelazioneSanitaria(*ui.JVRE_Doc, *azienda, GetTipoDocumento(), o, da, a, avvertimenti);
+    // No site chosen: the writer describes the company's main site.
+    const core::Esito esito = ScriviRelazioneSanitaria(*ui.JVRE_Doc->document(), *azienda, GetTipoDocumento(), o, da, a,
+                                                       {}, avvertimenti, contesto);
     if (!avvertimenti.isEmpty())
         core::Errore(u"Attenzione!!! Sono stati rilevati degli avvertimenti.\nCliccare sul bottone Dettagli per "
                      u"vederli."_qs,

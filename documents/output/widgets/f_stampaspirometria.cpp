@@ -1,7 +1,8 @@
 #include "documents/output/widgets/f_stampaspirometria.h"
 
 #include "core/ui/ml_controlli.h"
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/spirometria.h"
 #include "records/settings/personalizzazioni.h"
 
 namespace vorkan::documents {
@@ -26,12 +27,12 @@ void TF_StampaSpirometria::LeggiProprie(records::TR_Stampe_Spirometria_Opzioni &
     o.SetStampaImmagineWsp(MLChB_StampaImmagine->isChecked());
 }
 
-core::Esito TF_StampaSpirometria::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_StampaSpirometria::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                           records::TR_Azienda *)
 {
     auto o = Comuni<OpzioniSpirometria>();
     o.stampaImmagine = MLChB_StampaImmagine->isChecked();
-    return composizione.ScriviSpirometria(*ui.JVRE_Doc, *visita, GetTipoDocumento(), o);
+    return ScriviSpirometria(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), o, contesto);
 }
 
 } // namespace vorkan::documents

@@ -1,6 +1,7 @@
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
 
-#include "documents/output/widgets/composizionestampe.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/verbaleprelievo.h"
 
 namespace vorkan::documents {
 
@@ -10,10 +11,11 @@ TF_VerbalePrelievoLiquidiBiologici::TF_VerbalePrelievoLiquidiBiologici(QWidget *
                          u"Verbale Prelievo Liquidi Biologici"_qs)
 { }
 
-core::Esito TF_VerbalePrelievoLiquidiBiologici::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+core::Esito TF_VerbalePrelievoLiquidiBiologici::Componi(ContestoComposizione &contesto, records::TR_Visita *visita,
                                                         records::TR_Azienda *)
 {
-    return composizione.ScriviVerbalePrelievo(*ui.JVRE_Doc, *visita, GetTipoDocumento(), Comuni<OpzioniLettera>());
+    return ScriviVerbalePrelievo(*ui.JVRE_Doc->document(), *visita, GetTipoDocumento(), Comuni<OpzioniLettera>(),
+                                 contesto);
 }
 
 } // namespace vorkan::documents

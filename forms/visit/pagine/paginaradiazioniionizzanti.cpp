@@ -21,4 +21,13 @@ void PaginaRadiazioniIonizzanti::Prepara()
     idoneita->setCurrentIndex(-1);
 }
 
+void PaginaRadiazioniIonizzanti::MostraPerTipoVisita(int tipo)
+{
+    if (auto *periodo = Campo<QWidget>(u"MLE_Periodo"_qs))
+        periodo->setVisible(tipo == 2 || tipo == 3);
+    for (const char16_t *nome : {u"MLChB_EsposizioniPrecedentiRI", u"MLM_EsposizioniPrecedenti"})
+        if (auto *w = Campo<QWidget>(QString::fromUtf16(nome)))
+            w->setVisible(tipo == 1);
+}
+
 } // namespace vorkan::forms

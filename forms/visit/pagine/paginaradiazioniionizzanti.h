@@ -15,6 +15,10 @@ public:
 
     // The fitness judgement's three answers besides the lists of the base.
     void Prepara() override;
+    // For the visit's type (1 preventive, 2 periodic, 3 extraordinary, 0 none): the period of
+    // reference only for a periodic or extraordinary visit, the previous exposures only for a
+    // preventive one.
+    void MostraPerTipoVisita(int tipo);
 };
 
 } // namespace vorkan::forms

@@ -10,6 +10,8 @@
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
+#include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
@@ -119,6 +121,8 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     QWidget *TS_EsameObiettivo = Pagina(Sottopagina::EsameObiettivo);
     QWidget *TS_AnamnesiFamiliare = Pagina(Sottopagina::AnamnesiFamiliare);
     QWidget *TS_AnaPat_AnaFam = Pagina(Sottopagina::AnaPatAnaFam);
+    QWidget *TS_EsameObiettivoNew = Pagina(Sottopagina::EsameObiettivoNew);
+    QWidget *TS_IdoAlcolDroghe = Pagina(Sottopagina::IdoAlcolDroghe);
     // A section fills its sub-page, which keeps its name and caption for the side menu.
     const auto sezione = [](QWidget *pagina, auto *s) {
         auto *l = new QVBoxLayout(pagina);
@@ -136,10 +140,12 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     m_programmaSorveglianza = sezione(TS_PrgSrvSan, new SezioneProgrammaSorveglianza(TS_PrgSrvSan));
     m_diagnosiPrincipali = sezione(TS_DiagnosiPrincipali, new SezioneDiagnosiPrincipali(TS_DiagnosiPrincipali));
     m_esameObiettivo = sezione(TS_EsameObiettivo, new SezioneEsameObiettivo(TS_EsameObiettivo));
+    m_esameObiettivoNuovo = sezione(TS_EsameObiettivoNew, new SezioneEsameObiettivoNuovo(TS_EsameObiettivoNew));
     // The family anamnesis sits beside the pathological one unless the practice gives it its page.
     m_anamnesiFamiliare = sezione(TS_AnamnesiFamiliare, new SezioneAnamnesiFamiliare(TS_AnamnesiFamiliare));
     m_anamnesiPatologica =
         sezione(TS_AnaPat_AnaFam, new SezioneAnamnesiPatologica(TS_AnaPat_AnaFam, m_anamnesiFamiliare));
+    m_idoneitaAlcolDroghe = sezione(TS_IdoAlcolDroghe, new SezioneIdoneitaAlcolDroghe(TS_IdoAlcolDroghe));
     // Around this one the window lays its map fields and the defaults button: the page keeps
     // its margins and the free space below.
     QWidget *TS_VisAnamnesiPersonale = Pagina(Sottopagina::AnamnesiPersonale);
@@ -153,8 +159,10 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     connect(m_diagnosiPrincipali, &SezioneDiagnosiPrincipali::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_anamnesiPersonale, &SezioneAnamnesiPersonale::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_esameObiettivo, &SezioneEsameObiettivo::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_esameObiettivoNuovo, &SezioneEsameObiettivoNuovo::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_anamnesiFamiliare, &SezioneAnamnesiFamiliare::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_anamnesiPatologica, &SezioneAnamnesiPatologica::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_idoneitaAlcolDroghe, &SezioneIdoneitaAlcolDroghe::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(ALV_MenuVisMed, &QListWidget::itemClicked, this, &PaginaVisitaMedica::voceMenuScelta);
     connect(ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &PaginaVisitaMedica::voceMenuScelta);
     collegaMenuImmagini();

@@ -25,6 +25,8 @@ class SezioneAnamnesiPatologica;
 class SezioneAnamnesiPersonale;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
+class SezioneEsameObiettivoNuovo;
+class SezioneIdoneitaAlcolDroghe;
 class SezioneInfortuni;
 class SezioneMalattieProfessionali;
 class SezioneProgrammaSorveglianza;
@@ -82,8 +84,10 @@ public:
     SezioneProgrammaSorveglianza *ProgrammaSorveglianza() const { return m_programmaSorveglianza; }
     SezioneAnamnesiPersonale *AnamnesiPersonale() const { return m_anamnesiPersonale; }
     SezioneEsameObiettivo *EsameObiettivo() const { return m_esameObiettivo; }
+    SezioneEsameObiettivoNuovo *EsameObiettivoNuovo() const { return m_esameObiettivoNuovo; }
     SezioneAnamnesiPatologica *AnamnesiPatologica() const { return m_anamnesiPatologica; }
     SezioneAnamnesiFamiliare *AnamnesiFamiliare() const { return m_anamnesiFamiliare; }
+    SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe() const { return m_idoneitaAlcolDroghe; }
 
     // ---- The picture menu.
     // Every picture back to its white image ("blu" false), every label white.
@@ -122,8 +126,10 @@ private:
     SezioneDiagnosiPrincipali *m_diagnosiPrincipali;
     SezioneAnamnesiPersonale *m_anamnesiPersonale;
     SezioneEsameObiettivo *m_esameObiettivo;
+    SezioneEsameObiettivoNuovo *m_esameObiettivoNuovo;
     SezioneAnamnesiFamiliare *m_anamnesiFamiliare;
     SezioneAnamnesiPatologica *m_anamnesiPatologica;
+    SezioneIdoneitaAlcolDroghe *m_idoneitaAlcolDroghe;
 };
 
 } // namespace vorkan::forms

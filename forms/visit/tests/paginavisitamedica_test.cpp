@@ -8,6 +8,8 @@
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
+#include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -123,6 +125,7 @@ TEST_F(PaginaVisitaMedicaTest, EachSectionTheWindowReachesFillsItsOwnSubPage)
         {p.DiagnosiPrincipali(), S::DiagnosiPrincipali}, {p.ProgrammaSorveglianza(), S::PrgSrvSan},
         {p.AnamnesiPersonale(), S::AnamnesiPersonale},   {p.EsameObiettivo(), S::EsameObiettivo},
         {p.AnamnesiPatologica(), S::AnaPatAnaFam},       {p.AnamnesiFamiliare(), S::AnamnesiFamiliare},
+        {p.EsameObiettivoNuovo(), S::EsameObiettivoNew}, {p.IdoneitaAlcolDroghe(), S::IdoAlcolDroghe},
     };
     for (const auto &c : casi) {
         ASSERT_NE(c.sezione, nullptr) << int(c.pagina);

@@ -253,4 +253,27 @@ TEST(PagineConCampiMancanti, EachPageBuildsTheMapFieldsItLacks)
     EXPECT_FALSE(no->isChecked());
 }
 
+// The visit's type chosen in the header shows the radiation page's period of reference for a
+// periodic or extraordinary visit only, its previous exposures for a preventive one only.
+TEST_F(PagineCampiTest, TheRadiationPageFollowsTheVisitType)
+{
+    auto f = ApriConModulo(u"PER_RIF"_qs, u"'2023'"_qs, u"VIS_RAD_ION"_qs);
+    auto *pagina = Controllo<PaginaRadiazioniIonizzanti>(*f, u"TS_RadiazioniIonizzanti"_qs);
+    auto *tipo = Controllo<QComboBox>(*f, u"MLCB_TipoVisita"_qs);
+    const struct {
+        const char *tipo;
+        bool periodo, esposizioni;
+    } casi[] = {{"Preventiva", false, true}, {"Periodica", true, false}, {"Straordinaria", true, false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        const int i = tipo->findText(QString::fromLatin1(c.tipo));
+        ASSERT_GE(i, 0);
+        tipo->setCurrentIndex(i);
+        emit tipo->activated(i);
+        EXPECT_EQ(Controllo<QWidget>(*pagina, u"MLE_Periodo"_qs)->isVisibleTo(pagina), c.periodo);
+        EXPECT_EQ(Controllo<QWidget>(*pagina, u"MLChB_EsposizioniPrecedentiRI"_qs)->isVisibleTo(pagina), c.esposizioni);
+        EXPECT_EQ(Controllo<QWidget>(*pagina, u"MLM_EsposizioniPrecedenti"_qs)->isVisibleTo(pagina), c.esposizioni);
+    }
+}
+
 } // namespace

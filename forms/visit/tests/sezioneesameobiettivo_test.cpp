@@ -1,16 +1,19 @@
-// "Esame obiettivo" on its own, with the window's answers given by the test: the lines the
-// conditions write, the colours against the normal findings, the lists and boxes the window
-// sets through the section.
+// The two "Esame obiettivo" sections on their own, with the window's answers given by the
+// test: the lines the conditions write, the colours against the normal findings, the lists and
+// boxes the window sets through the section, the new exam's commands over its memos.
 
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
+#include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoremessaggi.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -162,6 +165,55 @@ TEST(SezioneEsameObiettivo, TheMeasuresGoOnTopAndThePreExistingConditionsBelowTh
         EXPECT_EQ(v->indexOf(frame), subito ? 1 : v->count() - 1);
         EXPECT_EQ(v->stretch(v->indexOf(frame)), 1);
     }
+}
+
+TEST(SezioneEsameObiettivoNuovo, CommandsAboveTheMeasuresAboveTheMemos)
+{
+    QWidget pagina;
+    pagina.setObjectName(u"TS_EsameObiettivoNew"_qs);
+    auto *s = new SezioneEsameObiettivoNuovo(&pagina);
+    QWidget altrove;
+    auto *misure = new QWidget(&altrove);
+    (new QVBoxLayout(&altrove))->addWidget(misure);
+    s->MettiMisure(misure);
+    auto *v = static_cast<QBoxLayout *>(s->layout());
+    ASSERT_EQ(v->count(), 4);
+    EXPECT_EQ(v->itemAt(0)->layout()->itemAt(0)->widget(), test::Controllo<QToolButton>(pagina, u"I_DelNormo"_qs));
+    EXPECT_EQ(v->itemAt(1)->layout()->itemAt(0)->widget(),
+              test::Controllo<QToolButton>(pagina, u"I_SetDefNormoNew"_qs));
+    EXPECT_EQ(v->itemAt(2)->widget(), misure);
+    EXPECT_EQ(v->itemAt(3)->widget(), test::Controllo<QWidget>(pagina, u"TS_EsameObiettivoNew_Campi"_qs));
+    for (const GruppoNormopatologie &g : GruppiNormopatologie())
+        test::Controllo<core::TML_Memo>(pagina, QString::fromUtf16(g.memo) + u"New"_qs);
+}
+
+TEST(SezioneEsameObiettivoNuovo, TheMemosEmptiedFilledAndCheckedAgainstTheNormalFindings)
+{
+    test::RegistratoreMessaggi messaggi;
+    QWidget pagina;
+    auto *s = new SezioneEsameObiettivoNuovo(&pagina);
+    s->Prepara([](int gruppo) { return gruppo == 0 ? u"Toni validi"_qs : QString(); });
+    QSignalSpy modificata(s, &SezioneEsameObiettivoNuovo::Modificata);
+    auto *cardio = test::Controllo<core::TML_Memo>(pagina, u"MLM_CardiovascolareNew"_qs);
+    auto *altro = test::Controllo<core::TML_Memo>(pagina, u"MLM_AltroNew"_qs);
+    const auto colore = [](const core::TML_Memo *m) { return m->palette().color(QPalette::Base); };
+
+    altro->setPlainText(u"Obeso"_qs);
+    emit altro->Uscita();
+    EXPECT_EQ(colore(altro), QColor(Qt::red));
+    messaggi.ImpostaRisposta(core::mbNo);
+    emit test::Controllo<QLabel>(pagina, u"L_SetDefNormoNew"_qs)->linkActivated(u"#"_qs);
+    EXPECT_EQ(altro->toPlainText(), u"Obeso"_qs) << "declined";
+    EXPECT_EQ(modificata.count(), 0);
+    messaggi.ImpostaRisposta(core::mbSi);
+    test::Controllo<QToolButton>(pagina, u"I_SetDefNormoNew"_qs)->click();
+    EXPECT_EQ(cardio->toPlainText(), u"Toni validi"_qs);
+    EXPECT_TRUE(altro->toPlainText().isEmpty());
+    EXPECT_EQ(colore(altro), QColor(Qt::white));
+    test::Controllo<QToolButton>(pagina, u"I_DelNormo"_qs)->click();
+    EXPECT_TRUE(cardio->toPlainText().isEmpty());
+    EXPECT_EQ(modificata.count(), 2);
+    EXPECT_EQ(messaggi.Testi().size(), 2);
 }
 
 } // namespace

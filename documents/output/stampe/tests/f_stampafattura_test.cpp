@@ -11,7 +11,7 @@
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "tests/support/databasetemporaneo.h"
@@ -370,9 +370,7 @@ TEST_F(FinestraFattura, ANumberYearOrDateChangedAfterTheCompositionRegistersNoth
 
 TEST_F(FinestraFattura, TheDispatcherOpensItOnTheCompanyOnceBillingIsInstalled)
 {
-    documents::StampeDocumentoProgramma stampe;
-    documents::RegistraStampeDocumento(&stampe);
-    EXPECT_TRUE(stampe.Disponibile(4));
+    EXPECT_TRUE(documents::StampaDisponibile(4));
     QWidget proprietario;
     documents::RichiestaStampaDocumento r = test::RichiestaDiProva(4);
     r.proprietario = &proprietario;
@@ -390,8 +388,7 @@ TEST_F(FinestraFattura, TheDispatcherOpensItOnTheCompanyOnceBillingIsInstalled)
     EXPECT_EQ(tipo, 4);
     EXPECT_EQ(azienda, 1);
     RegistraConsegnaFattura(nullptr);
-    EXPECT_FALSE(stampe.Disponibile(4));
-    documents::RegistraStampeDocumento(nullptr);
+    EXPECT_FALSE(documents::StampaDisponibile(4));
 }
 
 // The summary invoice of the fixture's company 900 on its bookmark template.

@@ -7,7 +7,7 @@
 #include "documents/composer/recordvisita.h"
 #include "documents/output/office/tabellaword.h"
 #include "documents/output/stampe/stampeprogramma.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
 #include "documents/output/templates/stampeazienda.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "documents/output/templates/tests/righetabella.h"
@@ -233,15 +233,12 @@ TEST_F(ModuliPeriodo, TheShortHealthReportProposesLastYearAndKeepsItWhenCancelle
 
 TEST_F(ModuliPeriodo, TheDispatcherHasTheThreeKinds)
 {
-    StampeDocumentoProgramma stampe;
-    RegistraStampeDocumento(&stampe);
     RispostaPeriodo risposta;
     {
         const auto timer = Rispondi(risposta);
         for (int tipo : {47, 59, 113})
             StampaDocumento(test::RichiestaDiProva(tipo, 7));
     }
-    RegistraStampeDocumento(nullptr);
     // 47 stops at its template, 59 asks and stops at its template, 113 ends with the dialog.
     EXPECT_EQ(risposta.titoli, (QStringList{u"Periodo di riferimento"_qs, u"Periodo di riferimento"_qs}));
     ASSERT_EQ(messaggi.Testi().size(), 2) << messaggi.Testi().join(u'\n').toStdString();

@@ -16,7 +16,7 @@
 #include "documents/output/stampe/stampamultiplaesami.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/office/documentoword.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 
 #include <QDir>
@@ -39,7 +39,6 @@ protected:
         ArchivioModelli::SetUp();
         QDir(core::GetCartellaPrototipi()).removeRecursively();
         ASSERT_TRUE(documents::ScriviPrototipiPredefiniti(core::GetCartellaBaseDocumenti()).ok);
-        documents::RegistraStampeDocumento(&stampe);
         documents::TDocumentoWord::OsservaSegnalibriMancanti([this](const QString &modello, const QString &nome) {
             mancanti.append(QFileInfo(modello).fileName() + u": "_qs + nome);
         });
@@ -47,7 +46,6 @@ protected:
     void TearDown() override
     {
         documents::TDocumentoWord::OsservaSegnalibriMancanti({});
-        documents::RegistraStampeDocumento(nullptr);
         ArchivioModelli::TearDown();
     }
     static bool DiceNonTrovato(const QStringList &testi)
@@ -84,7 +82,6 @@ protected:
         NessunSegnalibroMancante();
         return file.isEmpty() ? QString() : Testo(dialogo.cartella + file.front());
     }
-    documents::StampeDocumentoProgramma stampe;
     QStringList mancanti; // "template: bookmark" written and not found
 };
 

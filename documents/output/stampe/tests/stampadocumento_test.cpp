@@ -7,8 +7,10 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/stampe/stampavisita.h"
 #include "documents/output/stampe/stampeprogramma.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
 #include "documents/output/templates/tests/modellidiprova.h"
+#include "records/company/azienda.h"
+#include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
@@ -20,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -133,6 +137,34 @@ const QList<Atteso> &Attesi()
     return attesi;
 }
 
+// What the kind's step hands its print, in the terms the cases compare.
+struct Caricata {
+    QString stampa;
+    PassoStampa passo = PassoStampa::Nessuno;
+    int azienda = 0;      // the loaded company's code
+    int visita = 0;       // the loaded visit's code
+    QString tabellaEsame; // the loaded exam row's table
+    documents::RichiestaStampaDocumento richiesta;
+};
+
+// The step of the request; nullopt when it ends before a print.
+std::optional<Caricata> Carica(const documents::RichiestaStampaDocumento &r)
+{
+    const std::unique_ptr<documents::StampaCaricata> c = documents::CaricaStampa(r);
+    if (!c)
+        return std::nullopt;
+    const documents::DatiStampa &d = c->dati;
+    EXPECT_EQ(d.richiesta, &c->richiesta);
+    Caricata s;
+    s.stampa = QString::fromUtf16(d.instradamento.stampa);
+    s.passo = d.instradamento.passo;
+    s.azienda = d.azienda ? d.azienda->GetCOD_AZI() : 0;
+    s.visita = d.visita ? d.visita->GetCOD_VIS() : 0;
+    s.tabellaEsame = d.esame ? d.esame->GetTabella() : QString();
+    s.richiesta = *d.richiesta;
+    return s;
+}
+
 // Company 1, employee 10 and visit 100 with one row in each exam table; visit 101 has none.
 class Dispatcher : public test::ProvaSuArchivio
 {
@@ -155,7 +187,6 @@ protected:
     }
 
     test::RegistratoreMessaggi messaggi;
-    test::RegistratoreStampe stampe;
 };
 
 TEST_F(Dispatcher, EveryKindTakesItsStepToItsPrint)
@@ -168,17 +199,16 @@ TEST_F(Dispatcher, EveryKindTakesItsStepToItsPrint)
         }
     for (int tipo = 0; tipo <= 255; ++tipo) {
         SCOPED_TRACE(tipo);
-        stampe.stampe.clear();
-        documents::StampaDocumento(Richiesta(tipo));
+        const std::optional<Caricata> caricata = Carica(Richiesta(tipo));
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         messaggi.Pulisci();
         const auto atteso = perTipo.constFind(tipo);
         if (atteso == perTipo.cend()) {
-            EXPECT_TRUE(stampe.stampe.isEmpty());
+            EXPECT_FALSE(caricata);
             continue;
         }
-        ASSERT_EQ(stampe.stampe.size(), 1);
-        const test::RegistratoreStampe::Chiamata &s = stampe.stampe.first();
+        ASSERT_TRUE(caricata);
+        const Caricata &s = *caricata;
         EXPECT_EQ(s.stampa, QString::fromUtf16(atteso->stampa));
         EXPECT_EQ(s.passo, atteso->passo);
         EXPECT_EQ(documents::GetInstradamentoStampa(tipo).tuttiCodici, atteso->tuttiCodici);
@@ -223,8 +253,7 @@ TEST_F(Dispatcher, MissingRecordsShowTheirKindsMessage)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.tipo);
         messaggi.Pulisci();
-        documents::StampaDocumento(Richiesta(c.tipo, c.azienda, c.visita));
-        EXPECT_TRUE(stampe.stampe.isEmpty());
+        EXPECT_FALSE(Carica(Richiesta(c.tipo, c.azienda, c.visita)));
         ASSERT_EQ(messaggi.Messaggi().size(), 1);
         EXPECT_EQ(messaggi.Messaggi().first().testo, QString::fromUtf16(c.messaggio));
         EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Errore);
@@ -233,17 +262,19 @@ TEST_F(Dispatcher, MissingRecordsShowTheirKindsMessage)
 
 TEST_F(Dispatcher, APrintStillToComeSaysSoBeforeAnyLoad)
 {
-    stampe.disponibile = false;
-    // Not even the missing company is looked for.
-    documents::StampaDocumento(Richiesta(6, 99));
-    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
-    EXPECT_TRUE(stampe.stampe.isEmpty());
-    // Nor with no prints installed; a kind without an action stays silent.
-    documents::RegistraStampeDocumento(nullptr);
+    // The grid health report, the determinants report and the invoices before their steps
+    // are installed: not even the missing company is looked for.
+    for (const int tipo : {45, 96, 4, 85}) {
+        SCOPED_TRACE(tipo);
+        messaggi.Pulisci();
+        EXPECT_FALSE(documents::StampaDisponibile(tipo));
+        documents::StampaDocumento(Richiesta(tipo, 99));
+        EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+    }
+    // A kind without an action stays silent.
     messaggi.Pulisci();
-    documents::StampaDocumento(Richiesta(8));
     documents::StampaDocumento(Richiesta(84));
-    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
 TEST_F(Dispatcher, TheVisitWindowsRequestReachesThePrintWhole)
@@ -258,9 +289,9 @@ TEST_F(Dispatcher, TheVisitWindowsRequestReachesThePrintWhole)
     v.dipendente = 10;
     v.reparto = 3;
     v.azienda = 1;
-    visita.StampaDocumento(v);
-    ASSERT_EQ(stampe.stampe.size(), 1);
-    const test::RegistratoreStampe::Chiamata &s = stampe.stampe.first();
+    const std::optional<Caricata> caricata = Carica(documents::RichiestaDellaVisita(v));
+    ASSERT_TRUE(caricata);
+    const Caricata &s = *caricata;
     EXPECT_EQ(s.stampa, u"StampaTitmus"_qs);
     EXPECT_EQ(s.tabellaEsame, u"VIS_TITMUS"_qs);
     EXPECT_EQ(s.richiesta.proprietario, &finestra);
@@ -270,8 +301,12 @@ TEST_F(Dispatcher, TheVisitWindowsRequestReachesThePrintWhole)
     EXPECT_EQ(s.richiesta.visita, 100);
     // Kind 0 prints nothing and says nothing.
     v.stampa = 0;
+    EXPECT_FALSE(Carica(documents::RichiestaDellaVisita(v)));
+    const auto finestre = test::QuandoModale([](QWidget *w) {
+        ADD_FAILURE() << w->metaObject()->className();
+        w->close();
+    });
     visita.StampaDocumento(v);
-    EXPECT_EQ(stampe.stampe.size(), 1);
     EXPECT_TRUE(messaggi.Testi().isEmpty());
 }
 
@@ -284,15 +319,14 @@ TEST_F(Dispatcher, TheInspectionAsksItsDateOnlyWhenNoneIsGiven)
         w->close();
     });
     documents::RichiestaStampaDocumento r = Richiesta(60);
-    documents::StampaDocumento(r);
+    const std::optional<Caricata> data = Carica(r);
     EXPECT_EQ(richieste, 0);
-    ASSERT_EQ(stampe.stampe.size(), 1);
-    EXPECT_EQ(stampe.stampe.first().richiesta.dataSopralluogo, r.dataSopralluogo);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->richiesta.dataSopralluogo, r.dataSopralluogo);
     // Without a date it is asked; cancelled, nothing is printed.
     r.dataSopralluogo = {};
-    documents::StampaDocumento(r);
+    EXPECT_FALSE(Carica(r));
     EXPECT_EQ(richieste, 1);
-    EXPECT_EQ(stampe.stampe.size(), 1);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
@@ -348,7 +382,6 @@ protected:
     {
         ArchivioModelli::SetUp();
         records::RegistraModuliEsami();
-        documents::RegistraStampeDocumento(&stampe);
         t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (140, 7, 50, 2, '02/01/2025');\n"
                  "INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI, M_FEV1_M, M_FVC_M) VALUES (140, 7, '3,00', '4,00');\n"_qs);
         Modello(u"idoneita.docx"_qs, u"certificato_idoneita"_qs);
@@ -357,11 +390,6 @@ protected:
         documents::TExcel x;
         ASSERT_TRUE(x.CreaNuovo());
         ASSERT_TRUE(x.SalvaConNome(core::GetCartellaPrototipi() + u"elenco spirometrie.xlsx"_qs));
-    }
-    void TearDown() override
-    {
-        documents::RegistraStampeDocumento(nullptr);
-        ArchivioModelli::TearDown();
     }
     // The files the prints write: into the save dialog's folder, or the lists' own.
     QStringList Scritti() const
@@ -374,7 +402,6 @@ protected:
     }
     const QString foglio = core::GetCartellaTemp() + u"elenco spirometrie.xlsx"_qs;
     const QString elenco = core::GetCartellaTemp() + u"Elenco dipendenti.PDF"_qs;
-    documents::StampeDocumentoProgramma stampe;
     test::RegistratoreAperture aperture;
 };
 

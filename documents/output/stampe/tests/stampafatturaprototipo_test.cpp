@@ -7,7 +7,7 @@
 #include "documents/output/office/tabellaword.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/stampeprogramma.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "documents/output/templates/tests/righetabella.h"
 #include "records/company/azienda.h"
@@ -259,14 +259,11 @@ TEST_F(FatturaModello, ANumberTakenMeanwhileKeepsNeitherFileNorDocument)
 
 TEST_F(FatturaModello, TheDispatcherPrintsItOnceBillingIsInstalled)
 {
-    StampeDocumentoProgramma stampe;
-    RegistraStampeDocumento(&stampe);
     StampaDocumento(test::RichiestaDiProva(85, 900));
     ASSERT_EQ(dialogo.richieste.size(), 1);
     EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 85);
     RegistraConsegnaFattura(nullptr);
-    EXPECT_FALSE(stampe.Disponibile(85));
-    RegistraStampeDocumento(nullptr);
+    EXPECT_FALSE(StampaDisponibile(85));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "documents/output/stampe/stampemultiplemodelli.h"
 #include "documents/output/stampe/stampemultipleperiodo.h"
 #include "documents/output/stampe/stampeprogramma.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
 
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -398,11 +398,6 @@ TEST_F(MultipleModelliAzienda, TheEmployeesRecordsAreAnEmployeeDocumentAndACance
 // folder, named after the employee, as a PDF or an office file.
 TEST_F(MultipleModelli, ThePrivacyNoticesOfTheSelectedEmployeesAreFilesNamedAfterThem)
 {
-    struct Installate {
-        Installate() { RegistraStampeDocumento(&stampe); }
-        ~Installate() { RegistraStampeDocumento(nullptr); }
-        StampeDocumentoProgramma stampe;
-    } installate;
     const QString coda = u"_informativa GDPR 2016 679 per dipendenti"_qs;
     for (const bool pdf : {false, true}) {
         SCOPED_TRACE(pdf);

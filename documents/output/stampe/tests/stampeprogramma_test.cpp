@@ -4,7 +4,7 @@
 #include "documents/output/stampe/stampeprogramma.h"
 
 #include "documents/output/stampe/determinantisalute.h"
-#include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
 #include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "records/company/azienda.h"
@@ -43,15 +43,9 @@ namespace {
 class StampeProgramma : public test::ProvaSuArchivio
 {
 protected:
-    StampeProgramma()
-    {
-        t.Esegui(test::kArchivioStampe);
-        documents::RegistraStampeDocumento(&stampe);
-    }
-    ~StampeProgramma() override { documents::RegistraStampeDocumento(nullptr); }
+    StampeProgramma() { t.Esegui(test::kArchivioStampe); }
 
     test::RegistratoreMessaggi messaggi;
-    documents::StampeDocumentoProgramma stampe;
 };
 
 // The template prints of a visit, and those of its exam rows.
@@ -74,7 +68,7 @@ const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 8
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
-        EXPECT_EQ(stampe.Disponibile(tipo),
+        EXPECT_EQ(documents::StampaDisponibile(tipo),
                   tipo == 8 || tipo == 31 || tipo == 32 || tipo == 62 || tipo == 76 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
                       || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60
                       || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo) || kModuliPeriodo.contains(tipo)
@@ -98,9 +92,9 @@ TEST_F(StampeProgramma, TheHealthDeterminantsReportOnceInstalled)
         }
         QStringList aziende;
     } determinanti;
-    EXPECT_FALSE(stampe.Disponibile(96));
+    EXPECT_FALSE(documents::StampaDisponibile(96));
     documents::RegistraDeterminantiSalute(&determinanti);
-    EXPECT_TRUE(stampe.Disponibile(96));
+    EXPECT_TRUE(documents::StampaDisponibile(96));
     documents::StampaDocumento(test::RichiestaDiProva(96));
     documents::RegistraDeterminantiSalute(nullptr);
     EXPECT_EQ(determinanti.aziende, QStringList{u"ALFA SRL"_qs});
@@ -115,9 +109,9 @@ TEST_F(StampeProgramma, TheHealthReportOnceInstalled)
         QList<int> ApriOpzioni(int) override { return {}; }
         void Genera(const documents::DatiRelazioneSanitaria &) override { }
     } passi;
-    EXPECT_FALSE(stampe.Disponibile(45));
+    EXPECT_FALSE(documents::StampaDisponibile(45));
     documents::RegistraPassiRelazioneSanitaria(&passi);
-    EXPECT_TRUE(stampe.Disponibile(45));
+    EXPECT_TRUE(documents::StampaDisponibile(45));
     documents::StampaDocumento(test::RichiestaDiProva(45));
     documents::RegistraPassiRelazioneSanitaria(nullptr);
     ASSERT_EQ(messaggi.Testi().size(), 1);
@@ -200,13 +194,10 @@ INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, LUOGO) VALUES (7, '2025-
     modello.Nuovo();
     test::RigaConSegnalibro(modello, "sedeStabilimento", "NESSUNA", 900);
     ASSERT_TRUE(modello.Salva(core::GetCartellaPrototipi() + u"sopralluogo.docx"_qs).ok);
-    documents::StampeDocumentoProgramma stampe;
-    documents::RegistraStampeDocumento(&stampe);
     documents::RichiestaStampaDocumento r = test::RichiestaDiProva(60, 7);
     r.dataSopralluogo = QDate(2025, 5, 6).startOfDay();
     r.stabilimento = 3;
     documents::StampaDocumento(r);
-    documents::RegistraStampeDocumento(nullptr);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     ASSERT_EQ(FileUscita().size(), 1);
     const QString testo = Testo(dialogo.cartella + FileUscita().front());

@@ -1,9 +1,23 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/files/servizifile.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "documents/output/widgets/composizionestampe.h"
-#include "documents/output/widgets/composizionestampedocumenti.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/audiometria.h"
+#include "documents/composer/rich/autocertificazione.h"
+#include "documents/composer/rich/cartella.h"
+#include "documents/composer/rich/consegnacartella.h"
+#include "documents/composer/rich/editor.h"
+#include "documents/composer/rich/frontespiziocartella.h"
+#include "documents/composer/rich/idoneitagenerica.h"
+#include "documents/composer/rich/incarico.h"
+#include "documents/composer/rich/lettere.h"
+#include "documents/composer/rich/protocollo.h"
+#include "documents/composer/rich/relazionesanitaria.h"
+#include "documents/composer/rich/spirometria.h"
+#include "documents/composer/rich/verbaleprelievo.h"
+#include "documents/composer/tests/relazioneditest.h"
 #include "documents/output/widgets/f_conscartellacessattrisrapp.h"
 #include "documents/output/widgets/f_conscartellacessazioneincarico.h"
 #include "documents/output/widgets/f_stampaaudiometria.h"
@@ -25,9 +39,11 @@
 #include "documents/output/widgets/opzionistampemultiple.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/f_stampaidoneita.h"
+#include "forms/visit/grafico_audiometria.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
+#include "records/exams/vis_audio.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
@@ -36,8 +52,10 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -50,168 +68,18 @@ using namespace vorkan::documents;
 
 namespace {
 
-QString B(bool v) { return v ? u"1"_qs : u"0"_qs; }
-// comune, logo, no-bold, signature.
-QString Lettera(const OpzioniLettera &o)
+// What the composer writes for a window's subject (its visit, or its company, null when none)
+// with the values the window is to hand over.
+using Scrittura =
+    std::function<core::Esito(QTextDocument &, ContestoComposizione &, records::TR_Visita *, records::TR_Azienda *)>;
+
+// A letter's values with "Stampa logo" alone.
+template<class O> O ConLogo()
 {
-    return B(o.comuneEmissioneDottoreStudio) + B(o.stampaLogo) + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa);
+    O o;
+    o.stampaLogo = true;
+    return o;
 }
-// logo, comune, no-bold, signature.
-QString LogoPrima(const OpzioniLettera &o)
-{
-    return B(o.stampaLogo) + B(o.comuneEmissioneDottoreStudio) + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa);
-}
-
-// Each call as "writer|subject|kind|the values in the order the windows hand them over".
-class ComposizioneRegistrata final : public ComposizioneStampe
-{
-public:
-    QStringList chiamate;
-
-    core::Esito Scrivi(QTextEdit &editor, const QString &voce)
-    {
-        chiamate << voce;
-        editor.setPlainText(u"composto"_qs);
-        return core::Esito::riuscito();
-    }
-    static QString V(const records::TR_Visita &v, int tipo)
-    {
-        return u'|' + QString::number(v.GetCOD_VIS()) + u'|' + QString::number(tipo) + u'|';
-    }
-
-    core::Esito ScriviDocumentoGenericoDipendente(QTextEdit &e, records::TR_Visita &v, int t,
-                                                  const OpzioniLettera &o) override
-    {
-        return Scrivi(e, u"Generico"_qs + V(v, t) + Lettera(o));
-    }
-    core::Esito ScriviAutocertificazioneTitoli(QTextEdit &e, int t, const OpzioniAutocertificazioneTitoli &o,
-                                               records::TR_Azienda *a) override
-    {
-        return Scrivi(e,
-                      u"Autocertificazione|"_qs + QString::number(t) + u'|' + B(o.medicoSpecialista)
-                          + B(o.medicoCompetente) + Lettera(o) + u'|'
-                          + (a ? QString::number(a->GetCOD_AZI()) : u"-"_qs));
-    }
-    core::Esito ScriviSpirometria(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniSpirometria &o) override
-    {
-        return Scrivi(e,
-                      u"Spirometria"_qs + V(v, t) + B(o.stampaLogo) + B(o.risparmioInchiostro)
-                          + B(o.stampaFirmaAutografa) + B(o.stampaImmagine));
-    }
-    core::Esito ScriviAudiometria(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniAudiometria &o) override
-    {
-        return Scrivi(e,
-                      u"Audiometria"_qs + V(v, t) + B(o.grafico) + B(o.valori) + B(o.stampaLogo)
-                          + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa));
-    }
-    core::Esito ScriviIdoneitaGenerica(QTextEdit &e, records::TR_Visita &v, int t,
-                                       const OpzioniIdoneitaGenerica &o) override
-    {
-        return Scrivi(e,
-                      u"IdoneitaGenerica"_qs + V(v, t) + B(o.contratto) + B(o.mansioniTossicologiche) + B(o.ricorso)
-                          + B(o.privacy) + Lettera(o));
-    }
-    core::Esito ScriviCopertinaCartella(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
-    {
-        return Scrivi(e, u"Copertina"_qs + V(v, t) + B(o.stampaLogo) + B(o.risparmioInchiostro));
-    }
-    core::Esito ScriviConsCartellaCessazioneIncarico(QTextEdit &e, records::TR_Visita &v, int t,
-                                                     const OpzioniLettera &o) override
-    {
-        return Scrivi(e, u"CessazioneIncarico"_qs + V(v, t) + LogoPrima(o));
-    }
-    core::Esito ScriviConsCartellaCessAttRisRapp(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o,
-                                                 const EventoConsegnaCartella &ev) override
-    {
-        return Scrivi(e,
-                      u"CessAttRisRapp"_qs + V(v, t) + B(o.stampaLogo) + B(o.comuneEmissioneDottoreStudio)
-                          + B(ev.cessazioneAttivita) + B(ev.risoluzioneRapporto) + B(o.risparmioInchiostro)
-                          + B(o.stampaFirmaAutografa));
-    }
-    core::Esito ScriviVerbalePrelievo(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
-    {
-        return Scrivi(e, u"Verbale"_qs + V(v, t) + LogoPrima(o));
-    }
-    core::Esito ScriviComunicazioneNonPresentazione(QTextEdit &e, records::TR_Visita &v, int t,
-                                                    const OpzioniLettera &o) override
-    {
-        return Scrivi(e, u"NonPresentazione"_qs + V(v, t) + Lettera(o));
-    }
-    core::Esito ScriviIncaricoMedico(QTextEdit &e, records::TR_Azienda &a, int t,
-                                     const OpzioniIncaricoMedico &o) override
-    {
-        return Scrivi(e,
-                      u"Incarico|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
-                          + B(o.elencoIncarichiAttivita) + B(o.comuneEmissioneDottoreStudio) + B(o.stampaLogo)
-                          + B(o.risparmioInchiostro));
-    }
-    core::Esito ScriviComunicazioneMedicoCurante(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o,
-                                                 bool ricevuta) override
-    {
-        return Scrivi(e, u"MedicoCurante"_qs + V(v, t) + Lettera(o) + B(ricevuta));
-    }
-    core::Esito ScriviMaternita(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
-    {
-        return Scrivi(e, u"Maternita"_qs + V(v, t) + LogoPrima(o));
-    }
-    core::Esito ScriviProtocollo(QTextEdit &e, records::TR_Azienda &a, int t, const OpzioniProtocollo &o) override
-    {
-        QString b;
-        for (bool v : {o.baseUltimaVisita, o.baseVisiteEffettuate, o.baseReparti, o.comuneEmissioneDottoreStudio,
-                       o.stampaLogo, o.premessaSopralluogo, o.risparmioInchiostro, o.attivitaAzienda,
-                       o.stampaFirmaAutografa, o.annoIntestazione})
-            b += B(v);
-        b += u'|' + QString::number(o.annoRiferimento) + u'|';
-        for (bool v : {o.responsabilitaAzienda, o.promemoriaFineRapporto, o.nonStampareRepartoLicenziati})
-            b += B(v);
-        return Scrivi(e, u"Protocollo|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
-                             + QString::number(o.stabilimento) + u'|' + o.da.toString(Qt::ISODate) + u'|'
-                             + o.a.toString(Qt::ISODate) + u'|' + b);
-    }
-    // The warnings the record's writer is to give, and whether it then fails.
-    QStringList avvisiCartella;
-    bool cartellaFallisce = false;
-    core::Esito ScriviCartella(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniCartella &o,
-                               QStringList &avvertimenti) override
-    {
-        avvertimenti << avvisiCartella;
-        QString b;
-        for (bool x : {o.bustaConFinestrella, o.stampaContrattoLavoro, o.stampaNote, o.stampaPresaVisione,
-                       o.stampaDatiIdoneita, o.stampaTrasmissioneIdoneita, o.dataOdierna, o.normativaSanMarino,
-                       o.stampaLogo, o.risparmioInchiostro, o.stampaDatiStabilimento, o.stampaFirmaAutografa,
-                       o.inserisciRicorso, o.inserisciPrivacy, o.inserisciDichiarazioni,
-                       o.inserisciPromemoriaFineRapporto})
-            b += B(x);
-        const core::Esito esito = Scrivi(e, u"Cartella"_qs + V(v, t) + o.annoCartella + u'|'
-                                                + o.daDataAccertamenti.toString(Qt::ISODate) + u'|'
-                                                + o.aDataAccertamenti.toString(Qt::ISODate) + u'|' + b);
-        return cartellaFallisce ? core::Esito::fallito(u"guasto"_qs) : esito;
-    }
-    core::Esito ScriviFrontespizioCartella(QTextEdit &e, records::TR_Visita &v, int t,
-                                           const OpzioniFrontespizioCartella &o) override
-    {
-        QString b;
-        for (bool x : {o.firmaDatoreSostituita, o.logo, o.dataStampaDataVisita, o.dataStampaOdierna,
-                       o.risparmioInchiostro, o.firmaAutografa, o.espostoAmianto})
-            b += B(x);
-        return Scrivi(e, u"Frontespizio"_qs + V(v, t) + o.motivoIstituzione + u'|' + b);
-    }
-    // The warnings the report's writer is to give.
-    QStringList avvisiRelazione;
-    core::Esito ScriviRelazioneSanitaria(QTextEdit &e, records::TR_Azienda &a, int t,
-                                         const OpzioniRelazioneSanitaria &o, const QDate &da, const QDate &al,
-                                         QStringList &avvertimenti) override
-    {
-        avvertimenti << avvisiRelazione;
-        QString b;
-        for (bool v : {o.datiGeneraliAzienda, o.etaMediaLavorativa, o.nominativiDipIdoneita, o.noPresenzaStatiMorbosi,
-                       o.logo, o.rischi, o.patologie, o.repartoLicenziati, o.infMalProfAssenza, o.nomiDipAttivi,
-                       o.risparmioInchiostro, o.firmaAutografa, o.vaccinazioni})
-            b += B(v);
-        return Scrivi(e, u"Relazione|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|' + b
-                             + u'|' + da.toString(Qt::ISODate) + u'|' + al.toString(Qt::ISODate));
-    }
-};
 
 using Fabbrica = std::function<std::unique_ptr<TF_StampaOpzioniDocumento>(core::Database *)>;
 
@@ -225,8 +93,8 @@ struct Caso {
     QString nome;   // the window's objectName
     QString stampa; // its print name in STAMPE_OPZIONI
     bool azienda;   // a company document, else a visit document
-    // The call of "&Genera" with the design defaults and "Stampa logo" checked.
-    QString chiamata;
+    // What "&Genera" writes with the design defaults and "Stampa logo" checked.
+    Scrittura scrittura;
     // One box of the window's own, its design state and its key.
     QString casella;
     bool predefinita;
@@ -237,38 +105,96 @@ const std::vector<Caso> &Casi()
 {
     static const std::vector<Caso> casi = {
         {Crea<TF_StampaDocumentoGenericoDipendente, 1>(), u"F_StampaDocumentoGenericoDipendente"_qs,
-         u"DOCUMENTO GENERICO DIPENDENTE"_qs, false, u"Generico|7|1|0100"_qs, u"MLChB_StampaFirmaAutografa"_qs, false,
-         u"firma"_qs},
+         u"DOCUMENTO GENERICO DIPENDENTE"_qs, false,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviDocumentoGenericoDipendente(d, *v, 1, ConLogo<OpzioniLettera>(), c);
+         },
+         u"MLChB_StampaFirmaAutografa"_qs, false, u"firma"_qs},
         {Crea<TF_StampaAutocertificazioneTitoli, 7>(), u"F_StampaAutocertificazioneTitoli"_qs,
-         u"AUTOCERTIFICAZIONE TITOLI"_qs, true, u"Autocertificazione|7|100100|3"_qs, u"MLChB_MedComp"_qs, false,
-         u"medico_competente"_qs},
+         u"AUTOCERTIFICAZIONE TITOLI"_qs, true,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *, records::TR_Azienda *a) {
+             auto o = ConLogo<OpzioniAutocertificazioneTitoli>();
+             o.medicoSpecialista = true;
+             EditorDocumento e(d, c);
+             return ScriviAutocertificazioneTitoli(e, 7, o, a);
+         },
+         u"MLChB_MedComp"_qs, false, u"medico_competente"_qs},
         {Crea<TF_StampaSpirometria, 11>(), u"F_StampaSpirometria"_qs, u"SPIROMETRIA"_qs, false,
-         u"Spirometria|7|11|1000"_qs, u"MLChB_StampaFirmaAutografa"_qs, false, u"firma"_qs},
+
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviSpirometria(d, *v, 11, ConLogo<OpzioniSpirometria>(), c);
+         },
+         u"MLChB_StampaFirmaAutografa"_qs, false, u"firma"_qs},
         {Crea<TF_StampaAudiometria, 12>(), u"F_StampaAudiometria"_qs, u"AUDIOMETRIA"_qs, false,
-         u"Audiometria|7|12|10100"_qs, u"MLChB_StampaValori"_qs, false, u"inserisci_valori"_qs},
+
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             auto o = ConLogo<OpzioniAudiometria>();
+             o.grafico = true;
+             records::TR_Vis_Audio nessuna(core::tstrUpdate, c.Db());
+             forms::RendererAudiogrammaVisita grafico(nessuna);
+             return ScriviAudiometria(d, *v, 12, o, grafico, c);
+         },
+         u"MLChB_StampaValori"_qs, false, u"inserisci_valori"_qs},
         {Crea<TF_StampaIdoneitaGenerica, 13>(), u"F_StampaIdoneitaGenerica"_qs, u"IDONEITA GENERICA"_qs, false,
-         u"IdoneitaGenerica|7|13|00100100"_qs, u"MLChB_Ricorso"_qs, true, u"ricorso_inidoneita"_qs},
+
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             auto o = ConLogo<OpzioniIdoneitaGenerica>();
+             o.ricorso = true;
+             return ScriviIdoneitaGenerica(d, *v, 13, o, c);
+         },
+         u"MLChB_Ricorso"_qs, true, u"ricorso_inidoneita"_qs},
         {Crea<TF_StampaCopertinaCartella, 14>(), u"F_StampaCopertinaCartella"_qs, u"COPERTINA CARTELLA"_qs, false,
-         u"Copertina|7|14|10"_qs, u"MLChB_RisparmioInchiostroNoGrassetto"_qs, false,
-         u"risparmio_inchiostro_no_grassetto"_qs},
+
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviCopertinaCartella(d, *v, 14, ConLogo<OpzioniLettera>(), c);
+         },
+         u"MLChB_RisparmioInchiostroNoGrassetto"_qs, false, u"risparmio_inchiostro_no_grassetto"_qs},
         {Crea<TF_ConsCartellaCessazioneIncarico, 23>(), u"F_ConsCartellaCessazioneIncarico"_qs,
-         u"CONSERVAZIONE CARTELLA CESSAZIONE INCARICO"_qs, false, u"CessazioneIncarico|7|23|1000"_qs,
+         u"CONSERVAZIONE CARTELLA CESSAZIONE INCARICO"_qs, false,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviConsCartellaCessazioneIncarico(d, *v, 23, ConLogo<OpzioniLettera>(), c);
+         },
          u"MLChB_ComuneEmissioneDottoreStudio"_qs, false, u"comune_emissione_dottore"_qs},
         {Crea<TF_ConsCartellaCessAttRisRapp, 24>(), u"F_ConsCartellaCessAttRisRapp"_qs,
-         u"CONSERVAZIONE CARTELLA CESS ATT RIS RAP"_qs, false, u"CessAttRisRapp|7|24|100100"_qs,
+         u"CONSERVAZIONE CARTELLA CESS ATT RIS RAP"_qs, false,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             EventoConsegnaCartella evento;
+             evento.risoluzioneRapporto = true;
+             return ScriviConsCartellaCessAttRisRapp(d, *v, 24, ConLogo<OpzioniLettera>(), evento, c);
+         },
          u"MLRB_CessazioneAttivita"_qs, false, u"cessazione_attivita"_qs},
         {Crea<TF_VerbalePrelievoLiquidiBiologici, 25>(), u"F_VerbalePrelievoLiquidiBiologici"_qs,
-         u"VERBALE PRELIEVO LIQUIDI BIOLOGICI"_qs, false, u"Verbale|7|25|1000"_qs, u"MLChB_SalvaDocumento"_qs, false,
-         u"salva_documento"_qs},
+         u"VERBALE PRELIEVO LIQUIDI BIOLOGICI"_qs, false,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviVerbalePrelievo(d, *v, 25, ConLogo<OpzioniLettera>(), c);
+         },
+         u"MLChB_SalvaDocumento"_qs, false, u"salva_documento"_qs},
         {Crea<TF_StampaComunicazioneNonPresentazioneVisitaMedica, 41>(),
          u"F_StampaComunicazioneNonPresentazioneVisitaMedica"_qs, u"COMUNICAZIONE NON PRESENTAZIONE VISITA MEDICA"_qs,
-         false, u"NonPresentazione|7|41|0100"_qs, u"MLChB_StampaFirmaAutografa"_qs, false, u"firma"_qs},
+         false,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviComunicazioneNonPresentazione(d, *v, 41, ConLogo<OpzioniLettera>(), c);
+         },
+         u"MLChB_StampaFirmaAutografa"_qs, false, u"firma"_qs},
         {Crea<TF_StampaIncaricoMedico, 0>(), u"F_StampaIncaricoMedico"_qs, u"INCARICO MEDICO"_qs, true,
-         u"Incarico|3|0|1010"_qs, u"MLChB_StampaIncarichiAttivita"_qs, true, u"elenco_incarichi_attivita"_qs},
+
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *, records::TR_Azienda *a) {
+             auto o = ConLogo<OpzioniIncaricoMedico>();
+             o.elencoIncarichiAttivita = true;
+             EditorDocumento e(d, c);
+             return ScriviIncaricoMedico(e, *a, 0, o);
+         },
+         u"MLChB_StampaIncarichiAttivita"_qs, true, u"elenco_incarichi_attivita"_qs},
         {Crea<TF_StampaComunicazioneMedicoCurante, 0>(), u"F_StampaComunicazioneMedicoCurante"_qs,
-         u"COMUNICAZIONE MEDICO CURANTE"_qs, false, u"MedicoCurante|7|0|01000"_qs, u"MLChB_RicevutaDipendente"_qs,
-         false, u"stampa_ricevuta_lavoratore"_qs},
-        {Crea<TF_StampaMaternita, 0>(), u"F_StampaMaternita"_qs, u"MATERNITA"_qs, false, u"Maternita|7|0|1000"_qs,
+         u"COMUNICAZIONE MEDICO CURANTE"_qs, false,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviComunicazioneMedicoCurante(d, *v, 0, ConLogo<OpzioniLettera>(), false, c);
+         },
+         u"MLChB_RicevutaDipendente"_qs, false, u"stampa_ricevuta_lavoratore"_qs},
+        {Crea<TF_StampaMaternita, 0>(), u"F_StampaMaternita"_qs, u"MATERNITA"_qs, false,
+         [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+             return ScriviMaternita(d, *v, 0, ConLogo<OpzioniLettera>(), c);
+         },
          u"MLChB_RisparmioInchiostroNoGrassetto"_qs, false, u"risparmio_inchiostro_no_grassetto"_qs},
     };
     return casi;
@@ -285,13 +211,13 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (3, 'Officine Sarde');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (5, 3, 'ROSSI ANNA');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 3, 5, 1, '2025-03-01');
 )SQL"_qs);
-        RegistraComposizioneStampe(&composizione);
+        // A logo of the practice, so that "Stampa logo" shows in the document.
+        QImage logo(8, 8, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(core::GetFileLogo()).absolutePath()));
+        EXPECT_TRUE(logo.save(core::GetFileLogo(), "PNG")) << core::GetFileLogo().toStdString();
     }
-    ~FinestreOpzioniStampa() override
-    {
-        RegistraComposizioneStampe(nullptr);
-        test::SvuotaPersonalizzazioni();
-    }
+    ~FinestreOpzioniStampa() override { test::SvuotaPersonalizzazioni(); }
 
     std::unique_ptr<TF_StampaOpzioniDocumento> Apri(const Caso &c, int codice)
     {
@@ -316,47 +242,83 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 3, 5
         return u'<' + chiave + u'>' + (v ? u'S' : u'N') + u"</"_qs + chiave + u'>';
     }
 
+    // What the writer puts in the window's editor for the visit (or the company) given, as
+    // HTML: "&Genera" has handed it the values of the scrittura when its own document is the
+    // same. The window's document is read first, as the writer writes over it.
+    std::pair<QString, QString> GenerataEScritta(TF_StampaOpzioniDocumento &f, int visita, int azienda,
+                                                 const Scrittura &scrittura)
+    {
+        QTextEdit &editor = *f.ui.JVRE_Doc;
+        const QString generata = editor.toHtml();
+        records::TRL_Visita visite(db());
+        core::TFiltroVisita perVisita;
+        perVisita.SetCodice(visita);
+        records::TRL_Azienda aziende(db());
+        core::TFiltroAzienda perAzienda;
+        perAzienda.SetCodice(azienda);
+        records::TR_Visita *v = visita > 0 && visite.Carica(perVisita, {}, false, true) ? visite.GetCorrente()
+                                                                                        : nullptr;
+        records::TR_Azienda *a = azienda > 0 && aziende.Carica(perAzienda, true) ? aziende.GetCorrente() : nullptr;
+        EXPECT_TRUE(visita == 0 || v) << visita;
+        EXPECT_TRUE(azienda == 0 || a) << azienda;
+        editor.clear();
+        ContestoComposizione contesto(db());
+        const core::Esito esito = scrittura(*editor.document(), contesto, v, a);
+        EXPECT_TRUE(esito.ok) << esito.messaggio.toStdString();
+        return {generata, editor.toHtml()};
+    }
+
     test::InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
-    ComposizioneRegistrata composizione;
 };
 
 TEST_F(FinestreOpzioniStampa, GenerateHandsTheWriterTheSubjectAndTheValuesInOrder)
 {
     for (const Caso &c : Casi()) {
         SCOPED_TRACE(c.nome.toStdString());
-        composizione.chiamate.clear();
         auto f = Apri(c, c.azienda ? 3 : 7);
         EXPECT_EQ(f->objectName(), c.nome);
         EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
+        EXPECT_TRUE(f->ui.PSB_Genera->isEnabled());
         EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
         f->ui.MLChB_StampaLogo->setChecked(true);
         // The base template's own notice comes when the window is shown.
         messaggi.Pulisci();
         f->PSB_GeneraClick();
-        EXPECT_EQ(composizione.chiamate, QStringList{c.chiamata});
-        EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composto"_qs);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        // The visit documents name the employee; the company's are the doctor's own.
+        EXPECT_TRUE(c.azienda ? !testo.trimmed().isEmpty() : testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+            << testo.toStdString();
+        EXPECT_TRUE(f->ui.JVRE_Doc->toHtml().contains(u"<img"_qs)) << "the logo";
         EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled() && f->ui.PSB_Stampa->isEnabled());
         EXPECT_TRUE(f->ui.JVRE_Doc->isVisible());
+        const auto [generata, scritta] = GenerataEScritta(*f, c.azienda ? 0 : 7, 3, c.scrittura);
+        EXPECT_EQ(generata, scritta);
         f->close();
 
         // A subject that is not there: nothing composed and nothing said.
-        composizione.chiamate.clear();
         auto g = Apri(c, 99);
         messaggi.Pulisci();
         g->PSB_GeneraClick();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         EXPECT_TRUE(g->ui.JVRE_Doc->toPlainText().isEmpty());
-        EXPECT_TRUE(composizione.chiamate.isEmpty());
         g->close();
     }
 
     // Without a company code the self-certification is composed without a company (the
     // logo as stored by the first pass).
-    composizione.chiamate.clear();
     auto f = Apri(Casi().at(1), 0);
     f->PSB_GeneraClick();
-    EXPECT_EQ(composizione.chiamate, QStringList{u"Autocertificazione|7|100100|-"_qs});
+    EXPECT_FALSE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+    const auto [generata, scritta] = GenerataEScritta(
+        *f, 0, 0, [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *, records::TR_Azienda *) {
+            auto o = ConLogo<OpzioniAutocertificazioneTitoli>();
+            o.medicoSpecialista = true;
+            EditorDocumento e(d, c);
+            return ScriviAutocertificazioneTitoli(e, 7, o, nullptr);
+        });
+    EXPECT_EQ(generata, scritta);
     f->close();
 }
 
@@ -380,16 +342,6 @@ TEST_F(FinestreOpzioniStampa, TheDesignDefaultsThenTheStoredValues)
         EXPECT_EQ(Controllo<QAbstractButton>(*f, c.casella)->isChecked(), !c.predefinita);
         f->close();
     }
-}
-
-TEST_F(FinestreOpzioniStampa, WithoutTheComposerThereIsNothingToGenerate)
-{
-    RegistraComposizioneStampe(nullptr);
-    auto f = Apri(Casi().front(), 7);
-    EXPECT_FALSE(f->ui.PSB_Genera->isEnabled());
-    f->PSB_GeneraClick();
-    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
-    f->close();
 }
 
 TEST_F(FinestreOpzioniStampa, KeysWithoutAControlKeepTheirStoredValue)
@@ -489,8 +441,6 @@ TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
 
 TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
 {
-    ComposizioneStampeDocumenti documenti;
-    RegistraComposizioneStampe(&documenti);
     {
         TF_StampaDocumentoGenericoDipendente f(nullptr, 1, db());
         f.SetCodiceAzienda(3);
@@ -546,8 +496,6 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (9, 3, 5
 INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI, M_FVC_M, M_FVC_T) VALUES (8, 3, '4,37', '4,00');
 INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS8, DIAGN) VALUES (9, 3, '15', '65', 'Ipoacusia da rumore');
 )SQL"_qs);
-    ComposizioneStampeDocumenti documenti;
-    RegistraComposizioneStampe(&documenti);
     struct CasoReferto {
         std::function<std::unique_ptr<TF_StampaOpzioniDocumento>()> crea;
         int visita;
@@ -609,6 +557,33 @@ protected:
         f.MLDTE_DaDataRelazione->ImpostaData(da);
         f.MLDTE_ADataRelazione->ImpostaData(a);
     }
+    // The report of company 3 over the period with the boxes given in the window's order:
+    // general data, seniority, fit/unfit, no morbid states, logo, risks, pathologies,
+    // dismissed, injuries, active, no-bold, signature, vaccinations.
+    static Scrittura Relazione(const QString &caselle, const QDate &da, const QDate &al)
+    {
+        return
+            [caselle, da, al](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *, records::TR_Azienda *a) {
+                OpzioniRelazioneSanitaria o;
+                bool *valori[] = {&o.datiGeneraliAzienda,
+                                  &o.etaMediaLavorativa,
+                                  &o.nominativiDipIdoneita,
+                                  &o.noPresenzaStatiMorbosi,
+                                  &o.logo,
+                                  &o.rischi,
+                                  &o.patologie,
+                                  &o.repartoLicenziati,
+                                  &o.infMalProfAssenza,
+                                  &o.nomiDipAttivi,
+                                  &o.risparmioInchiostro,
+                                  &o.firmaAutografa,
+                                  &o.vaccinazioni};
+                for (qsizetype i = 0; i < caselle.size(); ++i)
+                    *valori[i] = caselle[i] == u'1';
+                QStringList avvertimenti;
+                return ScriviRelazioneSanitaria(d, *a, 2, o, da, al, {}, avvertimenti, c);
+            };
+    }
 };
 
 TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInOrder)
@@ -620,45 +595,41 @@ TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInO
     struct CasoPeriodo {
         QString anno;
         QDate da, a;
-        QString periodo; // the period handed over; empty when the window refuses it
+        QDate dal, al; // the period handed over; none when the window refuses it
     };
     const CasoPeriodo casi[] = {
-        {u"0"_qs, {}, {}, {}},
-        {u""_qs, {}, {}, {}},
-        {u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}},
-        {u"0"_qs, {2024, 3, 1}, {}, {}},
-        {u"24"_qs, {}, {}, {}},
-        {u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31"_qs},
-        {anno, {}, {}, anno + u"-01-01|"_qs + oggi.toString(Qt::ISODate)},
-        {u"0"_qs, {2024, 2, 1}, {2024, 3, 1}, u"2024-02-01|2024-03-01"_qs},
-        {u"0"_qs, {2024, 2, 1}, {2024, 2, 1}, u"2024-02-01|2024-02-01"_qs},
+        {u"0"_qs, {}, {}, {}, {}},
+        {u""_qs, {}, {}, {}, {}},
+        {u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}, {}},
+        {u"0"_qs, {2024, 3, 1}, {}, {}, {}},
+        {u"24"_qs, {}, {}, {}, {}},
+        {u"2024"_qs, {}, {}, {2024, 1, 1}, {2024, 12, 31}},
+        {anno, {}, {}, {2026, 1, 1}, oggi},
+        {u"0"_qs, {2024, 2, 1}, {2024, 3, 1}, {2024, 2, 1}, {2024, 3, 1}},
+        {u"0"_qs, {2024, 2, 1}, {2024, 2, 1}, {2024, 2, 1}, {2024, 2, 1}},
         // A short year beside valid dates leaves the dates to give the period.
-        {u"24"_qs, {2024, 2, 1}, {2024, 3, 1}, u"2024-02-01|2024-03-01"_qs},
+        {u"24"_qs, {2024, 2, 1}, {2024, 3, 1}, {2024, 2, 1}, {2024, 3, 1}},
     };
     for (const CasoPeriodo &c : casi) {
         SCOPED_TRACE((c.anno + u' ' + c.da.toString() + u' ' + c.a.toString()).toStdString());
-        composizione.chiamate.clear();
         auto f = Apri();
         f->ui.MLChB_StampaLogo->setChecked(true);
         Periodo(*f, c.anno, c.da, c.a);
         f->PSB_GeneraClick();
-        if (c.periodo.isEmpty()) {
+        if (!c.dal.isValid()) {
             EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Relazione non impostati correttamente."_qs});
-            EXPECT_TRUE(composizione.chiamate.isEmpty());
             EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
             EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
         } else {
-            // general data, seniority, fit/unfit, no morbid states, logo, risks, pathologies,
-            // dismissed, injuries, active, no-bold, signature, vaccinations.
-            EXPECT_EQ(composizione.chiamate, QStringList{u"Relazione|3|2|0010110110000|"_qs + c.periodo});
             EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
             EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled());
+            const auto [generata, scritta] = GenerataEScritta(*f, 0, 3, Relazione(u"0010110110000"_qs, c.dal, c.al));
+            EXPECT_EQ(generata, scritta);
         }
         f->close();
     }
 
     // Every box reaches its own place.
-    composizione.chiamate.clear();
     auto f = Apri();
     Periodo(*f, u"2024"_qs, {}, {});
     for (QAbstractButton *b : f->findChildren<QAbstractButton *>(Qt::FindChildrenRecursively))
@@ -666,40 +637,55 @@ TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInO
             b->setChecked(b->objectName() != u"MLChB_ComuneEmissioneDottoreStudio"_qs
                           && b->objectName() != u"MLChB_SalvaDocumento"_qs);
     f->PSB_GeneraClick();
-    EXPECT_EQ(composizione.chiamate, QStringList{u"Relazione|3|2|1111111111111|2024-01-01|2024-12-31"_qs});
+    const auto [generata, scritta] = GenerataEScritta(*f, 0, 3,
+                                                      Relazione(u"1111111111111"_qs, {2024, 1, 1}, {2024, 12, 31}));
+    EXPECT_EQ(generata, scritta);
     f->close();
 
     // A company that is not there: nothing composed, nothing said.
-    composizione.chiamate.clear();
     auto g = Apri(99);
     Periodo(*g, u"2024"_qs, {}, {});
+    messaggi.Pulisci();
     g->PSB_GeneraClick();
-    EXPECT_TRUE(composizione.chiamate.isEmpty());
+    EXPECT_TRUE(g->ui.JVRE_Doc->toPlainText().isEmpty());
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     g->close();
 }
 
 TEST_F(StampaRelazione, TheWritersWarningsComeInOneMessageWithTheirDetails)
 {
-    for (const QStringList &avvisi : {QStringList{}, QStringList{u"primo avviso"_qs, u"secondo avviso"_qs}}) {
-        composizione.avvisiRelazione = avvisi;
+    // The report's company with two welders without a hiring date: the seniority asked for
+    // warns of each.
+    t.Esegui(u"DELETE FROM VISITE; DELETE FROM DIPENDENTI"_qs);
+    t.Esegui(test::ArchivioRelazione());
+    t.Esegui(test::ArchivioRelazioneCompleta());
+    t.Esegui(u"UPDATE DIPENDENTI SET DAT_ASS = NULL WHERE COD_DIP IN (14, 15)"_qs);
+    for (const bool anzianita : {false, true}) {
+        SCOPED_TRACE(anzianita);
         for (int volta = 0; volta < 2; ++volta) {
-            auto f = Apri();
-            Periodo(*f, u"2024"_qs, {}, {});
+            auto f = Apri(1);
+            Periodo(*f, u"2025"_qs, {}, {});
+            f->MLChB_StampaEtaMediaLavorativa->setChecked(anzianita);
             f->PSB_GeneraClick();
             f->PSB_GeneraClick();
             // Each composition has a list of its own: the second shows the same lines once.
-            if (avvisi.isEmpty()) {
-                EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+            if (!anzianita) {
+                EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
             } else {
                 ASSERT_EQ(messaggi.Messaggi().size(), 2);
                 const auto &m = messaggi.Messaggi().back();
                 EXPECT_EQ(m.testo, u"Attenzione!!! Sono stati rilevati degli avvertimenti.\nCliccare sul bottone "
                                    u"Dettagli per vederli."_qs);
                 EXPECT_EQ(m.tipo, core::TipoMessaggio::Errore);
-                EXPECT_EQ(m.dettagli, avvisi.join(u'\n'));
+                const QStringList righe = m.dettagli.split(u'\n');
+                ASSERT_EQ(righe.size(), 2) << m.dettagli.toStdString();
+                EXPECT_TRUE(righe.filter(u"OPERAIO 14 non è stata impostata la DATA ASSUNZIONE"_qs).size() == 1
+                            && righe.filter(u"OPERAIO 15 non è stata impostata la DATA ASSUNZIONE"_qs).size() == 1)
+                    << m.dettagli.toStdString();
+                EXPECT_EQ(messaggi.Messaggi().front().dettagli, m.dettagli);
             }
-            EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composto"_qs);
+            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"SALDATORE"_qs));
+            messaggi.Pulisci();
             f->close();
         }
     }
@@ -764,8 +750,6 @@ TEST_F(StampaRelazione, TheDesignDefaultsThenTheStoredValuesKeepingTheKeysWithou
 
 TEST_F(StampaRelazione, TheComposerWritesTheReportOfTheCompany)
 {
-    ComposizioneStampeDocumenti documenti;
-    RegistraComposizioneStampe(&documenti);
     auto f = Apri();
     Periodo(*f, u"2025"_qs, {}, {});
     f->MLChB_StampaDatiGeneraliAzienda->setChecked(true);
@@ -803,6 +787,32 @@ INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, IND_STA, COD_AZ
         messaggi.Pulisci();
         return f;
     }
+    // The protocol of company 3 for the site and the period with the boxes given in the
+    // window's order: basis (last visit, visits, departments), comune, logo, premise,
+    // no-bold, activities, signature, year in heading; then the reference year and
+    // responsibilities, reminder, no dismissed department.
+    static Scrittura Protocollo(int stabilimento, const QDate &da, const QDate &al, const QString &caselle, int anno,
+                                const QString &altre)
+    {
+        return [=](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *, records::TR_Azienda *a) {
+            OpzioniProtocollo o;
+            o.stabilimento = stabilimento;
+            o.da = da;
+            o.a = al;
+            bool *valori[] = {&o.baseUltimaVisita,     &o.baseVisiteEffettuate,
+                              &o.baseReparti,          &o.comuneEmissioneDottoreStudio,
+                              &o.stampaLogo,           &o.premessaSopralluogo,
+                              &o.risparmioInchiostro,  &o.attivitaAzienda,
+                              &o.stampaFirmaAutografa, &o.annoIntestazione};
+            for (qsizetype i = 0; i < caselle.size(); ++i)
+                *valori[i] = caselle[i] == u'1';
+            o.annoRiferimento = anno;
+            bool *ultime[] = {&o.responsabilitaAzienda, &o.promemoriaFineRapporto, &o.nonStampareRepartoLicenziati};
+            for (qsizetype i = 0; i < altre.size(); ++i)
+                *ultime[i] = altre[i] == u'1';
+            return ScriviProtocolloSanitario(d, *a, 3, o, c);
+        };
+    }
 };
 
 TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYear)
@@ -811,22 +821,23 @@ TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYea
         int base; // 0 departments, 1 visits in the period, 2 last visit
         QString anno;
         QDate da, a;
-        QString chiamata; // period, basis and reference year; empty when refused
+        QDate dal, al;   // the period handed over
+        QString basi;    // the basis handed over; empty when refused
+        int riferimento; // the reference year
     };
     const CasoProtocollo casi[] = {
-        {1, u"0"_qs, {}, {}, {}},
-        {2, u""_qs, {}, {}, {}},
-        {1, u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}},
-        {1, u"24"_qs, {}, {}, {}},
-        {0, u"0"_qs, {}, {}, u"||001|2026"_qs},
-        {0, u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31|001|2026"_qs},
-        {1, u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31|010|2024"_qs},
-        {2, u"2026"_qs, {}, {}, u"2026-01-01|2026-12-31|100|2026"_qs},
-        {1, u"0"_qs, {2023, 2, 1}, {2024, 3, 1}, u"2023-02-01|2024-03-01|010|2023"_qs},
+        {1, u"0"_qs, {}, {}, {}, {}, {}, 0},
+        {2, u""_qs, {}, {}, {}, {}, {}, 0},
+        {1, u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}, {}, {}, 0},
+        {1, u"24"_qs, {}, {}, {}, {}, {}, 0},
+        {0, u"0"_qs, {}, {}, {}, {}, u"001"_qs, 2026},
+        {0, u"2024"_qs, {}, {}, {2024, 1, 1}, {2024, 12, 31}, u"001"_qs, 2026},
+        {1, u"2024"_qs, {}, {}, {2024, 1, 1}, {2024, 12, 31}, u"010"_qs, 2024},
+        {2, u"2026"_qs, {}, {}, {2026, 1, 1}, {2026, 12, 31}, u"100"_qs, 2026},
+        {1, u"0"_qs, {2023, 2, 1}, {2024, 3, 1}, {2023, 2, 1}, {2024, 3, 1}, u"010"_qs, 2023},
     };
     for (const CasoProtocollo &c : casi) {
         SCOPED_TRACE((QString::number(c.base) + u' ' + c.anno + u' ' + c.da.toString()).toStdString());
-        composizione.chiamate.clear();
         auto f = Apri();
         core::TML_RadioButton *basi[] = {f->MLRB_ByPrgSrvSanReparti, f->MLRB_ByVisiteEffettuateNelPeriodo,
                                          f->MLRB_ByPrgSrvSanUltimaVisita};
@@ -836,18 +847,15 @@ TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYea
         f->MLDTE_DaDataProtocollo->ImpostaData(c.da);
         f->MLDTE_ADataProtocollo->ImpostaData(c.a);
         f->PSB_GeneraClick();
-        if (c.chiamata.isEmpty()) {
+        if (c.basi.isEmpty()) {
             EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Protocollo non impostati correttamente."_qs});
-            EXPECT_TRUE(composizione.chiamate.isEmpty());
+            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
             EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
         } else {
-            const QStringList parti = c.chiamata.split(u'|');
-            // site, period, basis (last visit, visits, departments), comune, logo, premise,
-            // no-bold, activities, signature, year in heading, reference year, responsibilities,
-            // reminder, no dismissed department.
-            EXPECT_EQ(composizione.chiamate, QStringList{u"Protocollo|3|3|0|"_qs + parti[0] + u'|' + parti[1] + u'|'
-                                                         + parti[2] + u"0000000|"_qs + parti[3] + u"|000"_qs});
             EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+            const auto [generata, scritta] = GenerataEScritta(
+                *f, 0, 3, Protocollo(0, c.dal, c.al, c.basi + u"0000000"_qs, c.riferimento, u"000"_qs));
+            EXPECT_EQ(generata, scritta);
         }
         f->close();
     }
@@ -866,8 +874,9 @@ TEST_F(StampaProtocollo, TheSiteListAndEveryBoxReachTheComposer)
         if (b->objectName().startsWith(u"MLChB_"_qs) || b->objectName().startsWith(u"MLCHB_"_qs))
             b->setChecked(b->objectName() != u"MLChB_SalvaDocumento"_qs);
     f->PSB_GeneraClick();
-    EXPECT_EQ(composizione.chiamate,
-              QStringList{u"Protocollo|3|3|21|2025-01-01|2025-12-31|0101111111|2025|111"_qs});
+    const auto [generata, scritta] = GenerataEScritta(
+        *f, 0, 3, Protocollo(21, {2025, 1, 1}, {2025, 12, 31}, u"0101111111"_qs, 2025, u"111"_qs));
+    EXPECT_EQ(generata, scritta);
     f->close();
 }
 
@@ -878,8 +887,6 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9830, 'MANS
 INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (31, 'Carpenteria', 3, 21);
 INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (31, 83, 3);
 )SQL"_qs);
-    ComposizioneStampeDocumenti documenti;
-    RegistraComposizioneStampe(&documenti);
     auto f = Apri();
     f->MLRB_ByPrgSrvSanReparti->click();
     f->MLE_AnnoProtocollo->setText(u"2026"_qs);
@@ -1037,12 +1044,14 @@ TEST_F(StampaCartella, TheDependentBoxesFollowTheirMasters)
     g->close();
 }
 
-TEST_F(StampaCartella, AnotherYearIsAskedAboutAndTheWarningsFollowTheComposer)
+// The record's writer gives no warnings of its own (its programme section lists every exam),
+// so none is shown after it; a failure is told.
+TEST_F(StampaCartella, AnotherYearIsAskedAboutAndAFailureIsTold)
 {
     struct CasoGenera {
         QString anno;
         int risposta;
-        bool fallisce;
+        bool fallisce; // the visit's employee is not in the archive
         bool domanda;
         bool composta;
     };
@@ -1052,11 +1061,11 @@ TEST_F(StampaCartella, AnotherYearIsAskedAboutAndTheWarningsFollowTheComposer)
         {u"2026"_qs, core::mbNo, false, false, true},
         {u"2026"_qs, core::mbNo, true, false, true},
     };
-    composizione.avvisiCartella = {u"Esame mai eseguito"_qs};
+    // A periodic visit has a record.
+    t.Esegui(u"UPDATE VISITE SET TIP_VIS = 2 WHERE COD_VIS = 7"_qs);
     for (const CasoGenera &c : casi) {
         SCOPED_TRACE((c.anno + u' ' + QString::number(c.risposta)).toStdString());
-        composizione.chiamate.clear();
-        composizione.cartellaFallisce = c.fallisce;
+        t.Esegui(u"UPDATE VISITE SET COD_DIP = %1 WHERE COD_VIS = 7"_qs.arg(c.fallisce ? 999 : 5));
         auto f = Apri();
         f->MLE_AnnoCartella->setText(c.anno);
         f->ui.JVRE_Doc->setPlainText(u"prima"_qs);
@@ -1065,43 +1074,47 @@ TEST_F(StampaCartella, AnotherYearIsAskedAboutAndTheWarningsFollowTheComposer)
         // The output commands come first, whatever the answer; a declined year leaves the
         // editor as it was.
         EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
-        EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), c.composta ? u"composto"_qs : u"prima"_qs);
+        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        EXPECT_EQ(testo == u"prima"_qs, !c.composta) << testo.toStdString();
+        EXPECT_EQ(testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive), c.composta && !c.fallisce)
+            << testo.toStdString();
         QStringList attesi;
         if (c.domanda)
             attesi << kDomandaAnno;
-        if (c.composta) {
-            attesi << u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\nEsame mai eseguito"_qs;
-            if (c.fallisce)
-                attesi << u"guasto"_qs;
-        }
+        if (c.fallisce)
+            attesi << u"Dipendente o azienda della visita 7 non trovati."_qs;
         EXPECT_EQ(messaggi.Testi(), attesi);
-        EXPECT_EQ(composizione.chiamate.size(), c.composta ? 1 : 0);
-        // A second run shows its own warnings, not those of the first again.
-        if (c.composta && !c.fallisce) {
-            messaggi.Pulisci();
-            f->PSB_GeneraClick();
-            EXPECT_EQ(messaggi.Testi().filter(u"Esame mai eseguito"_qs),
-                      QStringList{u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\nEsame mai eseguito"_qs});
-        }
         f->close();
     }
 }
 
 TEST_F(StampaCartella, TheValuesReachTheComposerInOrderWithThePracticesRules)
 {
+    t.Esegui(u"UPDATE VISITE SET TIP_VIS = 2 WHERE COD_VIS = 7"_qs);
     for (const bool rsm : {false, true}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
         test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
-        composizione.chiamate.clear();
         auto f = Apri();
         f->MLE_AnnoCartella->setText(u"2026"_qs);
         f->ui.MLChB_StampaLogo->setChecked(true);
         f->PSB_GeneraClick();
-        // envelope, contract, notes, acknowledgement, fitness data, transmission, today,
-        // San Marino, logo, no-bold, site data, signature, appeal, privacy, declarations,
-        // reminder.
-        EXPECT_EQ(composizione.chiamate,
-                  QStringList{u"Cartella|7|10|2026|2025-01-01|2025-12-31|0001111"_qs + B(rsm) + u"10001111"_qs});
+        EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive));
+        const auto [generata, scritta] = GenerataEScritta(
+            *f, 7, 0, [rsm](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
+                // The design defaults but the logo, and the practice's San Marino rules.
+                OpzioniCartella o;
+                o.annoCartella = u"2026"_qs;
+                o.daDataAccertamenti = {2025, 1, 1};
+                o.aDataAccertamenti = {2025, 12, 31};
+                for (bool *x : {&o.stampaPresaVisione, &o.stampaDatiIdoneita, &o.stampaTrasmissioneIdoneita,
+                                &o.dataOdierna, &o.stampaLogo, &o.inserisciRicorso, &o.inserisciPrivacy,
+                                &o.inserisciDichiarazioni, &o.inserisciPromemoriaFineRapporto})
+                    *x = true;
+                o.normativaSanMarino = rsm;
+                QStringList avvertimenti;
+                return ScriviCartella(d, *v, 10, o, avvertimenti, c);
+            });
+        EXPECT_EQ(generata, scritta);
         f->close();
     }
 }
@@ -1202,7 +1215,6 @@ TEST_F(StampaFrontespizioCartella, TheInstitutionTextAndTheValuesReachTheCompose
     };
     for (const CasoIstituzione &c : casi) {
         SCOPED_TRACE(c.testo.toStdString());
-        composizione.chiamate.clear();
         auto f = Apri();
         EXPECT_TRUE(f->RG_IstituzioneCartellaItems.front()->isChecked());
         f->RG_IstituzioneCartellaItems.at(c.voce)->click();
@@ -1210,8 +1222,18 @@ TEST_F(StampaFrontespizioCartella, TheInstitutionTextAndTheValuesReachTheCompose
         f->ui.MLChB_StampaLogo->setChecked(true);
         f->RB_DataStampaOdierna->click();
         f->PSB_GeneraClick();
-        // signature replaced, logo, visit date, today, no-bold, signature image, asbestos.
-        EXPECT_EQ(composizione.chiamate, QStringList{u"Frontespizio|7|9|"_qs + c.testo + u"|0101000"_qs});
+        EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive));
+        const auto [generata, scritta] = GenerataEScritta(
+            *f, 7, 0,
+            [&c](QTextDocument &d, ContestoComposizione &contesto, records::TR_Visita *v, records::TR_Azienda *) {
+                // The logo and today's date as the print date, the rest as designed.
+                OpzioniFrontespizioCartella o;
+                o.motivoIstituzione = c.testo;
+                o.logo = true;
+                o.dataStampaOdierna = true;
+                return ScriviFrontespizioCartella(d, *v, 9, o, contesto);
+            });
+        EXPECT_EQ(generata, scritta);
         f->close();
     }
 }
@@ -1322,8 +1344,6 @@ TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
 {
     core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
     const auto orologio = qScopeGuard([] { core::ImpostaOrologio({}); });
-    ComposizioneStampeDocumenti documenti;
-    RegistraComposizioneStampe(&documenti);
     {
         auto f = Apri();
         f->RG_IstituzioneCartellaItems.back()->click();
