@@ -18,6 +18,7 @@
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "records/exams/vis_covid.h"
 
 #include <QAbstractSpinBox>
@@ -214,6 +215,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         // The pages that are classes of their own build their controls.
         if (p.pagina == &TS_DatiVisita)
             *p.pagina = DatiVisita = new PaginaDatiVisita(PageControl1, PulsantiStrumenti);
+        else if (p.pagina == &TS_VisitaMedica)
+            *p.pagina = VisitaMedica = new PaginaVisitaMedica(PageControl1);
         else if (p.pagina == &TS_QuestDistNasali)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
         else if (p.pagina == &TS_QueLavNot)

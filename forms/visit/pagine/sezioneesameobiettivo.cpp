@@ -2,6 +2,7 @@
 
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
+#include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
