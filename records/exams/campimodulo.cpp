@@ -22,9 +22,13 @@ QStringList NomiControlli(const ControlloCampo &c)
         return {nome + u"_Dx"_qs, nome + u"_Sx"_qs};
     case VideoCampo::Coppia:
     case VideoCampo::CoppiaNoPrima:
+    case VideoCampo::RadioSiNo:
         return {nome, A16(c.nome2)};
     case VideoCampo::Scelta:
-    case VideoCampo::SceltaOZero: {
+    case VideoCampo::SceltaOZero:
+    case VideoCampo::CaselleLettere:
+    case VideoCampo::LatoONonRicorda:
+    case VideoCampo::UditoRiferito: {
         QStringList caselle;
         for (const char16_t *casella : c.caselle)
             if (casella)
@@ -43,6 +47,8 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Data:
     case VideoCampo::Casella12:
     case VideoCampo::InteroAParte:
+    case VideoCampo::InteroStretto:
+    case VideoCampo::Casella10:
         break;
     }
     return {nome};
