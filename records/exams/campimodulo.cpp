@@ -62,7 +62,8 @@ QStringList ChiaviStampa(const StampaCampo &s)
         const QString prefisso = A16(s.chiave);
         return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
     }
-    if (s.regola == RegolaStampa::Codici || s.regola == RegolaStampa::CodiciDaZero) {
+    if (s.regola == RegolaStampa::Codici || s.regola == RegolaStampa::CodiciDaZero
+        || s.regola == RegolaStampa::CodiciSempre) {
         QStringList chiavi;
         for (const char16_t *const *k = s.codici; *k; ++k)
             chiavi << A16(*k);
@@ -130,6 +131,10 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         for (int i = 0; s.codici[i]; ++i)
             if (i == n)
                 Riga(righe, s.codici[i], u"X"_qs);
+        break;
+    case RegolaStampa::CodiciSempre:
+        for (int i = 1; s.codici[i - 1]; ++i)
+            Riga(righe, s.codici[i - 1], i == n ? u"X"_qs : QString());
         break;
     case RegolaStampa::Altrove:
         break;

@@ -89,6 +89,7 @@ enum class RegolaStampa : quint8 {
     SiNoTesto,        // always, with "Sì" for 1, "No" for 2, else empty
     Codici,           // the key of the code (1 the first of the list), when the list has one
     CodiciDaZero,     // the same, 0 the first of the list
+    CodiciSempre,     // every key of the list always (1 the first): "X" under the code's own
     Altrove,          // printed by code of its own
 };
 
@@ -247,6 +248,10 @@ constexpr StampaCampo Codici(int ordine, const char16_t *const *codici)
 constexpr StampaCampo CodiciDaZero(int ordine, const char16_t *const *codici)
 {
     return {RegolaStampa::CodiciDaZero, ordine, nullptr, nullptr, codici};
+}
+constexpr StampaCampo CodiciSempre(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::CodiciSempre, ordine, nullptr, nullptr, codici};
 }
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa

@@ -32,6 +32,16 @@ constexpr ControlloCampo NellaScheda(ControlloCampo c)
     return c;
 }
 
+// The printed boxes of the card's coded answers, by code from 1.
+constexpr const char16_t *const kUsaInserti[] = {u"usaInsertiMai", u"usaInsertiSaltuariamente", u"usaInsertiSempre",
+                                                 nullptr};
+constexpr const char16_t *const kUsaCuffie[] = {u"usaCuffieMai", u"usaCuffieSaltuariamente", u"usaCuffieSempre", nullptr};
+constexpr const char16_t *const kCaloInsorto[] = {u"caloInsortoLentamente", u"caloInsortoBruscamente", nullptr};
+constexpr const char16_t *const kRonziiSibili[] = {u"ronziiSibiliMai", u"ronziiSibiliSaltuariamente",
+                                                   u"ronziiSibiliSempre", nullptr};
+constexpr const char16_t *const kRonziiQuando[] = {u"ronziiFineLavoro", u"ronziiDuranteLavoro",
+                                                   u"ronziiSenzaRapportiLavoro", nullptr};
+
 } // namespace
 
 // A threshold: its column, element and journal word, its edit on the audiometry page and
@@ -40,17 +50,21 @@ constexpr ControlloCampo NellaScheda(ControlloCampo c)
     X(T::Testo(#c, &A::m_##c, 3).Xml("Hz" #hz #lato #v).Confronto("Visita - Audio - Hz" #hz #lato #v " modificata"),   \
       video::TestoTalQuale(posto, u"MLE_Hz" #hz #lato "_" #via), stampa::Altrove())
 
-// A yes/no question of the audiological card: its boxes the stem and "_SI", "_NO".
-#define VORKAN_AUDIO_DOMANDA(c, xml, caselle, didascalia)                                                              \
+// A yes/no question of the audiological card: its boxes the stem and "_SI", "_NO", its
+// printed boxes the key and "Si", "No", at the print's place.
+#define VORKAN_AUDIO_DOMANDA(c, xml, caselle, didascalia, posto, chiave)                                               \
     X(T::Codice(#c, &A::m_##c, core::ConvertiTriStatoInSN, core::ConvertiSNInTriStato)                                 \
           .Xml(xml)                                                                                                    \
           .Confronto("Visita - Audio - " xml " modificata"),                                                           \
-      NellaScheda(video::Coppia(0, u"" caselle "_SI", u"" caselle "_NO", u"" didascalia)), stampa::Altrove())
+      NellaScheda(video::Coppia(0, u"" caselle "_SI", u"" caselle "_NO", u"" didascalia)),                             \
+      stampa::TriSempre(posto, u"" chiave "Si", u"" chiave "No"))
 
 // The fields in table order, which is the exchange's, before and after the company's key:
 // column, its control on the visit window (the audiogram's page, the audiological card's
-// from ESP_FRU, its fields after the thresholds), no bookmark of its own (the print reads the thresholds with their classes and the
-// card's answers by code of its own). A is the record in the functions expanding them.
+// from ESP_FRU, its fields after the thresholds), its bookmarks: the card's answers at three
+// places of the print, around the two side answers the print's own code writes; the exam's
+// fields are printed with the thresholds' classes by code of its own. A is the record in the
+// functions expanding them.
 // clang-format off
 #define VORKAN_AUDIO_CAMPI_PRIMA \
     VORKAN_AUDIO_SOGLIA(DD1, 250, Dx, A, Aereo, 0) \
@@ -114,43 +128,43 @@ constexpr ControlloCampo NellaScheda(ControlloCampo c)
       video::Casella10(40, u"MLCHB_VaVo"), stampa::Altrove()) \
     X(T::Codice("RSM_RIS", &A::m_RSM_RIS, core::ConvertiRisultatoAudiometriaRsmInCodice, core::ConvertiCodiceInRisultatoAudiometriaRsm).Xml("RsmRisultato").Confronto("Visita - Audio - RsmRisultato modificata"), \
       video::Lista(40, u"MLCB_RisAudioRsm", nullptr, ListaCampo::Nessuna), stampa::Altrove()) \
-    VORKAN_AUDIO_DOMANDA(ESP_FRU, "EspoFru", "MLChB_EspFru", "Esposizione a rumore extralavorativo") \
-    VORKAN_AUDIO_DOMANDA(SOF_OTI, "SofOti", "MLChB_SofOti", "Ha sofferto di otiti") \
+    VORKAN_AUDIO_DOMANDA(ESP_FRU, "EspoFru", "MLChB_EspFru", "Esposizione a rumore extralavorativo", 1, "esposizioneRumori") \
+    VORKAN_AUDIO_DOMANDA(SOF_OTI, "SofOti", "MLChB_SofOti", "Ha sofferto di otiti", 1, "soffertoUtite") \
     X(T::Codice("SOT_DOV", &A::m_SOT_DOV, core::ConvertiLatoInCodice, core::ConvertiCodiceInLato).Xml("SotDov").Confronto("Visita - Audio - SotDov modificata"), \
       NellaScheda(video::Caselle(VideoCampo::LatoONonRicorda, 0, u"Se sì, a quale orecchio", {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX", u"MLChB_SotDov_NR", nullptr})), stampa::Altrove()) \
     X(T::Intero("SOT_ETA", &A::m_SOT_ETA).Xml("SotEta").Confronto("Visita - Audio - SotEta modificata"), \
-      NellaScheda(video::Intero(0, u"MLE_SotEta")), stampa::Altrove()) \
-    VORKAN_AUDIO_DOMANDA(INT_CHI, "IntChi", "MLChB_IntChi", "Interventi chirurgici all'orecchio") \
-    VORKAN_AUDIO_DOMANDA(TRA_CRA, "TraCra", "MLChB_TraCra", "Traumi cranici") \
-    VORKAN_AUDIO_DOMANDA(MAL_ORE, "MalOre", "MLChB_MalOre", "Malattie dell'orecchio") \
+      NellaScheda(video::Intero(0, u"MLE_SotEta")), stampa::Numero(2, u"utiteEta")) \
+    VORKAN_AUDIO_DOMANDA(INT_CHI, "IntChi", "MLChB_IntChi", "Interventi chirurgici all'orecchio", 2, "interventiChirurgici") \
+    VORKAN_AUDIO_DOMANDA(TRA_CRA, "TraCra", "MLChB_TraCra", "Traumi cranici", 2, "traumaCranico") \
+    VORKAN_AUDIO_DOMANDA(MAL_ORE, "MalOre", "MLChB_MalOre", "Malattie dell'orecchio", 2, "malattieOrecchio") \
     X(T::Memo("MAL_QUA", &A::m_MAL_QUA).Xml("MalQua").Confronto("Visita - Audio - MalQua modificata"), \
-      NellaScheda(video::TestoTrim(u"MLE_MalQua")), stampa::Altrove()) \
-    VORKAN_AUDIO_DOMANDA(UFD_STR, "UfdStr", "MLChB_UfdStr", "Uso di farmaci: streptomicina") \
-    VORKAN_AUDIO_DOMANDA(UFD_CHI, "UfdChi", "MLChB_UfdChi", "Uso di farmaci: chinino") \
-    VORKAN_AUDIO_DOMANDA(UFD_AAM, "UfdAam", "MLChB_UfdAam", "Uso di farmaci: antibiotici aminoglicosidici") \
-    VORKAN_AUDIO_DOMANDA(UFD_SAL, "UfdSal", "MLChB_UfdSal", "Uso di farmaci: salicilati") \
-    VORKAN_AUDIO_DOMANDA(UFD_DIU, "UfdDiu", "MLChB_UfdDiu", "Uso di farmaci: diuretici") \
-    VORKAN_AUDIO_DOMANDA(ESP_AGO, "EspAgo", "MlChB_EspAgo", "Esposizione ad agenti ototossici") \
+      NellaScheda(video::TestoTrim(u"MLE_MalQua")), stampa::Testo(2, u"malattieOrecchioQuali")) \
+    VORKAN_AUDIO_DOMANDA(UFD_STR, "UfdStr", "MLChB_UfdStr", "Uso di farmaci: streptomicina", 2, "usatoStreptomicina") \
+    VORKAN_AUDIO_DOMANDA(UFD_CHI, "UfdChi", "MLChB_UfdChi", "Uso di farmaci: chinino", 2, "usatoChinico") \
+    VORKAN_AUDIO_DOMANDA(UFD_AAM, "UfdAam", "MLChB_UfdAam", "Uso di farmaci: antibiotici aminoglicosidici", 2, "usatoAntibiotici") \
+    VORKAN_AUDIO_DOMANDA(UFD_SAL, "UfdSal", "MLChB_UfdSal", "Uso di farmaci: salicilati", 2, "usatoSalicilati") \
+    VORKAN_AUDIO_DOMANDA(UFD_DIU, "UfdDiu", "MLChB_UfdDiu", "Uso di farmaci: diuretici", 2, "usatoDiuretici") \
+    VORKAN_AUDIO_DOMANDA(ESP_AGO, "EspAgo", "MlChB_EspAgo", "Esposizione ad agenti ototossici", 2, "espostoAgentiOtotossici") \
     X(T::Memo("AGO_QUA", &A::m_AGO_QUA).Xml("AgoQua").Confronto("Visita - Audio - AgoQua modificata"), \
-      NellaScheda(video::Altrove()), stampa::Altrove()) \
+      NellaScheda(video::Altrove()), stampa::Testo(2, u"agentiOtotossiciQuali")) \
     X(T::Codice("USA_INS", &A::m_USA_INS, core::ConvertiUsoProtesiInCodice, core::ConvertiCodiceInUsoProtesi).Xml("UsaIns").Confronto("Visita - Audio - UsaIns modificata"), \
-      NellaScheda(video::SceltaOZero(0, u"Usa inserti auricolari", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem", nullptr}, {1, 2, 3, 0})), stampa::Altrove()) \
+      NellaScheda(video::SceltaOZero(0, u"Usa inserti auricolari", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem", nullptr}, {1, 2, 3, 0})), stampa::CodiciSempre(2, kUsaInserti)) \
     X(T::Codice("USA_CUF", &A::m_USA_CUF, core::ConvertiUsoProtesiInCodice, core::ConvertiCodiceInUsoProtesi).Xml("UsaCuf").Confronto("Visita - Audio - UsaCuf modificata"), \
-      NellaScheda(video::SceltaOZero(0, u"Usa cuffie", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem", nullptr}, {1, 2, 3, 0})), stampa::Altrove()) \
+      NellaScheda(video::SceltaOZero(0, u"Usa cuffie", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem", nullptr}, {1, 2, 3, 0})), stampa::CodiciSempre(2, kUsaCuffie)) \
     X(T::Codice("SEC_UDI", &A::m_SEC_UDI, core::ConvertiSecchezzaUditoInCodice, core::ConvertiCodiceInSecchezzaUdito).Xml("SecUdi").Confronto("Visita - Audio - SecUdi modificata"), \
       NellaScheda(video::Caselle(VideoCampo::UditoRiferito, 0, u"Secondo lei il suo udito è", {u"MLChB_SelUdi_Nor", u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx", nullptr})), stampa::Altrove()) \
     X(T::Testo("TEM_CAL", &A::m_TEM_CAL, 50).Xml("TemCal").Confronto("Visita - Audio - TemCal modificata"), \
-      NellaScheda(video::TestoTrim(u"MLE_TemCal")), stampa::Altrove()) \
+      NellaScheda(video::TestoTrim(u"MLE_TemCal")), stampa::Testo(3, u"caloUditoTempo")) \
     X(T::Codice("CAL_INS", &A::m_CAL_INS, core::ConvertiCaloInsorgenzaInCodice, core::ConvertiCodiceInCaloInsorgenza).Xml("CalIns").Confronto("Visita - Audio - CalIns modificata"), \
-      NellaScheda(video::SceltaOZero(0, u"Il calo dell'udito è insorto", {u"MlChB_CalIns_Len", u"MlChB_CalIns_Bru", nullptr, nullptr}, {1, 2, 0, 0})), stampa::Altrove()) \
+      NellaScheda(video::SceltaOZero(0, u"Il calo dell'udito è insorto", {u"MlChB_CalIns_Len", u"MlChB_CalIns_Bru", nullptr, nullptr}, {1, 2, 0, 0})), stampa::CodiciSempre(3, kCaloInsorto)) \
     X(T::Codice("RON_SIB", &A::m_RON_SIB, core::ConvertiUsoProtesiInCodice, core::ConvertiCodiceInUsoProtesi).Xml("RonSib").Confronto("Visita - Audio - RonSib modificata"), \
-      NellaScheda(video::SceltaOZero(0, u"Ronzii o sibili", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem", nullptr}, {1, 2, 3, 0})), stampa::Altrove()) \
+      NellaScheda(video::SceltaOZero(0, u"Ronzii o sibili", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem", nullptr}, {1, 2, 3, 0})), stampa::CodiciSempre(3, kRonziiSibili)) \
     X(T::Codice("RON_QUA", &A::m_RON_QUA, core::ConvertiRonzioQualitaInCodice, core::ConvertiCodiceInRonzioQualita).Xml("RonQua").Confronto("Visita - Audio - RonQua modificata"), \
-      NellaScheda(video::SceltaOZero(0, u"Quando", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav", nullptr}, {1, 2, 3, 0})), stampa::Altrove()) \
+      NellaScheda(video::SceltaOZero(0, u"Quando", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav", nullptr}, {1, 2, 3, 0})), stampa::CodiciSempre(3, kRonziiQuando)) \
     X(T::Memo("ALT_DIS", &A::m_ALT_DIS).Xml("AltDis").Confronto("Visita - Audio - AltDis modificata"), \
-      NellaScheda(video::TestoTrim(u"MLE_AltDis")), stampa::Altrove()) \
+      NellaScheda(video::TestoTrim(u"MLE_AltDis")), stampa::Testo(3, u"altriDisturbi")) \
     X(T::Memo("NOT_SCA", &A::m_NOT_SCA).Xml("NotSca").Confronto("Visita - Audio - NotSca modificata"), \
-      NellaScheda(video::NotaTrim(u"MLM_NotSca")), stampa::Altrove())
+      NellaScheda(video::NotaTrim(u"MLM_NotSca")), stampa::Testo(3, u"noteSchedaAudiologica"))
 // clang-format on
 
 const core::TabellaColonne<TR_Vis_Audio> &TR_Vis_Audio::Colonne()

@@ -162,6 +162,8 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::CodiciDaZero(0, kCodici), 0, false, {}, {u"a=X"_qs}},
         {stampa::CodiciDaZero(0, kCodici), 1, false, {}, {u"b=X"_qs}},
         {stampa::CodiciDaZero(0, kCodici), 2, false, {}, {}},
+        {stampa::CodiciSempre(0, kCodici), 2, false, {}, {u"a="_qs, u"b=X"_qs}},
+        {stampa::CodiciSempre(0, kCodici), 0, false, {}, {u"a="_qs, u"b="_qs}},
         {stampa::Altrove(), 1, true, u"x"_qs, {}},
     };
     for (const Caso &c : casi) {
