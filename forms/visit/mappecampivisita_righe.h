@@ -80,6 +80,18 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
         return R::Casella12;
     case records::VideoCampo::InteroAParte:
         return R::InteroMostratoAParte;
+    case records::VideoCampo::InteroStretto:
+        return R::InteroStretto;
+    case records::VideoCampo::Casella10:
+        return R::Casella10;
+    case records::VideoCampo::RadioSiNo:
+        return R::RadioSiNo;
+    case records::VideoCampo::CaselleLettere:
+        return R::CaselleLettere;
+    case records::VideoCampo::LatoONonRicorda:
+        return R::Lato;
+    case records::VideoCampo::UditoRiferito:
+        return R::UditoRiferito;
     default:
         return std::nullopt;
     }
@@ -88,23 +100,33 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
 // The rows of a module whose fields stand in one table, of those kinds, in the table's
 // order: the showing and the storing walk the map in its order (the page lays them out
 // by their place).
+// A section given takes only its rows (a module shown over two pages); perPosto walks the
+// rows by their place (a module whose window order is not its columns').
 template<class Record>
-void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initializer_list<records::VideoCampo> tipi)
+void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initializer_list<records::VideoCampo> tipi,
+                          int sezione = -1, bool perPosto = false)
 {
-    for (const records::CampoModulo<Record> &c : Record::Campi())
+    using Campo = records::CampoModulo<Record>;
+    for (const Campo *riga : records::InOrdine(Record::Campi(),
+                                               [perPosto](const Campo &x) { return perPosto ? x.controllo.ordine : 0; })) {
+        const Campo &c = *riga;
         if (const std::optional<R> regola = RegolaDelCampo(c.controllo.tipo);
-            regola && std::find(tipi.begin(), tipi.end(), c.controllo.tipo) != tipi.end())
+            regola && std::find(tipi.begin(), tipi.end(), c.controllo.tipo) != tipi.end()
+            && (sezione < 0 || c.controllo.sezione == sezione))
         {
             // The table's names live as long as the program.
             const char16_t *colonna = QStringView(c.colonna.def.nome).utf16();
-            if (c.controllo.tipo == records::VideoCampo::Scelta || c.controllo.tipo == records::VideoCampo::SceltaOZero)
+            if (c.controllo.caselle[0])
                 campi.push_back(B(gruppo, Record::Tabella, colonna, *regola, c.controllo.caselle, c.controllo.valori));
             else
                 campi.push_back(c.controllo.nome2
                                     ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
                                     : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
             campi.back().didascalia = c.controllo.didascalia;
+            if (c.controllo.nomeMessaggio)
+                campi.back().formato = c.controllo.nomeMessaggio;
         }
+    }
 }
 
 inline constexpr const char16_t *VIS = u"VISITE";
@@ -115,7 +137,6 @@ inline constexpr const char16_t *AUD = u"VIS_AUDIT";
 inline constexpr const char16_t *A3B = u"VIS_ESITI_A3B";
 inline constexpr const char16_t *VMD = u"VIS_VM_DROGHE";
 inline constexpr const char16_t *NAS = u"VIS_DIS_NAS";
-inline constexpr const char16_t *AUO = u"VIS_AUDIO";
 inline constexpr const char16_t *RAD = u"VIS_RAD_ION";
 
 } // namespace vorkan::forms::righecampi

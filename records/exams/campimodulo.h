@@ -37,6 +37,12 @@ enum class VideoCampo : quint8 {
     Data,          // a date edit: an empty or wrong date stores none
     Casella12,     // one box: 1 ticked, 2 not
     InteroAParte,  // an edit the window shows by a rule of its own; stored as a whole number
+    InteroStretto, // an edit: a text that is no whole number stops the save, naming the field
+    Casella10,     // one box: 1 ticked, 0 not
+    RadioSiNo,     // a yes and a no radio over a flag
+    CaselleLettere, // each box one letter of the text: "S" ticked, "N" not
+    LatoONonRicorda, // right, left and "does not remember" boxes: 1, 2, both 3, 4; none keeps the answer
+    UditoRiferito, // normal, reduced right, reduced left: 1, 2, 3, both reduced 4; none 0
 };
 
 // The fixed answers of a list of the visit window.
@@ -63,6 +69,8 @@ struct ControlloCampo {
     // The boxes of a choice (unused ones null) and the value each stores.
     std::array<const char16_t *, 4> caselle{};
     std::array<int, 4> valori{};
+    // The field's name in the message of a strict integer.
+    const char16_t *nomeMessaggio = nullptr;
 };
 
 // Which bookmark lines a field gives.
@@ -81,6 +89,7 @@ enum class RegolaStampa : quint8 {
     SiNoTesto,        // always, with "Sì" for 1, "No" for 2, else empty
     Codici,           // the key of the code (1 the first of the list), when the list has one
     CodiciDaZero,     // the same, 0 the first of the list
+    CodiciSempre,     // every key of the list always (1 the first): "X" under the code's own
     Altrove,          // printed by code of its own
 };
 
@@ -152,6 +161,24 @@ constexpr ControlloCampo InteroAParte(int ordine, const char16_t *nome, const ch
 {
     return {VideoCampo::InteroAParte, 0, ordine, nome, didascalia};
 }
+constexpr ControlloCampo InteroStretto(int ordine, const char16_t *nome, const char16_t *nomeMessaggio)
+{
+    return {VideoCampo::InteroStretto, 0, ordine, nome, nullptr, 0, ListaCampo::Nessuna, nullptr, {}, {}, nomeMessaggio};
+}
+constexpr ControlloCampo Casella10(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Casella10, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo RadioSiNo(int ordine, const char16_t *si, const char16_t *no, const char16_t *didascalia)
+{
+    return {VideoCampo::RadioSiNo, 0, ordine, si, didascalia, 0, ListaCampo::Nessuna, no};
+}
+// Boxes of one of the kinds that name their boxes, with their values where the kind reads them.
+constexpr ControlloCampo Caselle(VideoCampo tipo, int ordine, const char16_t *didascalia,
+                                 std::array<const char16_t *, 4> caselle, std::array<int, 4> valori = {})
+{
+    return {tipo, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
+}
 constexpr ControlloCampo Casella12(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
 {
     return {VideoCampo::Casella12, 0, ordine, nome, didascalia};
@@ -221,6 +248,10 @@ constexpr StampaCampo Codici(int ordine, const char16_t *const *codici)
 constexpr StampaCampo CodiciDaZero(int ordine, const char16_t *const *codici)
 {
     return {RegolaStampa::CodiciDaZero, ordine, nullptr, nullptr, codici};
+}
+constexpr StampaCampo CodiciSempre(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::CodiciSempre, ordine, nullptr, nullptr, codici};
 }
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa
