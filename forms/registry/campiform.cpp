@@ -10,8 +10,10 @@
 #include "forms/registry/dialogoconferma.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +34,15 @@ core::TML_DTEdit *CreaCampoData(QWidget *parent, const QString &nome)
     campo->setObjectName(nome);
     campo->SetConDateNulle(true);
     return campo;
+}
+
+void AggiungiRigaCampo(QGridLayout *griglia, int riga, int colonna, const QString &etichetta, QWidget *campo,
+                       int colonne)
+{
+    auto *l = new QLabel(etichetta, griglia->parentWidget());
+    l->setBuddy(campo);
+    griglia->addWidget(l, riga, colonna);
+    griglia->addWidget(campo, riga, colonna + 1, 1, colonne);
 }
 
 void CompletaProvinciaCap(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap)

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -31,6 +32,9 @@ namespace vorkan::forms {
 core::TML_Edit *CreaCampo(QWidget *parent, const QString &nome, int lunghezza, bool maiuscolo = false);
 // A date box that accepts an empty date.
 core::TML_DTEdit *CreaCampoData(QWidget *parent, const QString &nome);
+// A grid row of label and box, the box spanning the columns given.
+void AggiungiRigaCampo(QGridLayout *griglia, int riga, int colonna, const QString &etichetta, QWidget *campo,
+                       int colonne = 1);
 
 // Leaving a town box: when the town is set and province and CAP are both empty, they
 // take those of the one municipality of that name (nothing when none or several have it).

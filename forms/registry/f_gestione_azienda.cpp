@@ -7,7 +7,6 @@
 #include "core/codes/tabelle.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/files/impostazioni.h"
-#include "core/identity/password.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/f_dlgerrmsg.h"
@@ -18,13 +17,18 @@
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_ricercacodiceateco.h"
-#include "forms/registry/utenteportale.h"
+#include "forms/registry/fr_aziendadati2.h"
+#include "forms/registry/fr_aziendafatture.h"
+#include "forms/registry/fr_aziendanumerodipendenti.h"
+#include "forms/registry/fr_aziendaportale.h"
+#include "forms/registry/fr_aziendaservizi.h"
+#include "forms/registry/fr_aziendasopralluoghi.h"
+#include "forms/registry/fr_aziendatariffario.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/company/numerodipendenti.h"
 #include "records/company/persone.h"
-#include "records/company/referenti.h"
 #include "records/company/servizi.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stabilimento.h"
@@ -46,9 +50,6 @@ namespace vorkan::forms {
 using records::TR_Azienda;
 
 namespace {
-
-// The characters of a generated portal password.
-const QString kAlfabetoPassword = u"abcdefghijklmnopqrstuxyz0123456789"_qs;
 
 // The members of one doctor slot of the company.
 struct SlotDottore {
@@ -102,16 +103,6 @@ QWidget *creaScheda(QTabWidget *schede, const QString &nome, const QString &tito
     return scheda;
 }
 
-// A grid row of label and box, the box spanning the columns given.
-void aggiungiRiga(QGridLayout *griglia, int riga, int colonna, const QString &etichetta, QWidget *campo,
-                  int colonne = 1)
-{
-    auto *l = new QLabel(etichetta, griglia->parentWidget());
-    l->setBuddy(campo);
-    griglia->addWidget(l, riga, colonna);
-    griglia->addWidget(campo, riga, colonna + 1, 1, colonne);
-}
-
 } // namespace
 
 TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent)
@@ -143,27 +134,48 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     PC_Azienda = new QTabWidget(this);
     PC_Azienda->setObjectName(u"PC_Azienda"_qs);
     TS_Dati1 = creaScheda(PC_Azienda, u"TS_Dati1"_qs, u"Dati generali"_qs);
-    TS_Dati2 = creaScheda(PC_Azienda, u"TS_Dati2"_qs, u"Dati - 2"_qs);
+    m_dati2 = new TFR_AziendaDati2(PC_Azienda);
+    PC_Azienda->addTab(m_dati2, u"Dati - 2"_qs);
+    TS_Dati2 = m_dati2;
     TS_Stabilimenti = creaScheda(PC_Azienda, u"TS_Stabilimenti"_qs, u"Stabilimenti"_qs);
     TS_Persone = creaScheda(PC_Azienda, u"TS_Persone"_qs, u"Personale resp."_qs);
-    TS_Sopralluoghi = creaScheda(PC_Azienda, u"TS_Sopralluoghi"_qs, u"Sopralluoghi"_qs);
-    TS_Servizi = creaScheda(PC_Azienda, u"TS_Servizi"_qs, u"Servizi"_qs);
-    TS_PrezziarioAzienda = creaScheda(PC_Azienda, u"TS_PrezziarioAzienda"_qs, u"Tariffario"_qs);
-    TS_Fatture = creaScheda(PC_Azienda, u"TS_Fatture"_qs, u"Fatture emesse"_qs);
-    TS_NrDip = creaScheda(PC_Azienda, u"TS_NrDip"_qs, u"Nr. Dip. (All. 3B)"_qs);
-    TS_Portale = creaScheda(PC_Azienda, u"TS_Portale"_qs, u"Portale"_qs);
+    m_sopralluoghiAzienda = new TFR_AziendaSopralluoghi(
+        [this] {
+            if (!Salva())
+                return false;
+            riempiListe();
+            return true;
+        },
+        PC_Azienda);
+    PC_Azienda->addTab(m_sopralluoghiAzienda, u"Sopralluoghi"_qs);
+    TS_Sopralluoghi = m_sopralluoghiAzienda;
+    m_serviziResi = new TFR_AziendaServizi(m_piuDottori, PC_Azienda);
+    PC_Azienda->addTab(m_serviziResi, u"Servizi"_qs);
+    TS_Servizi = m_serviziResi;
+    m_tariffario = new TFR_AziendaTariffario(PC_Azienda);
+    PC_Azienda->addTab(m_tariffario, u"Tariffario"_qs);
+    TS_PrezziarioAzienda = m_tariffario;
+    m_fattureEmesse = new TFR_AziendaFatture(PC_Azienda);
+    PC_Azienda->addTab(m_fattureEmesse, u"Fatture emesse"_qs);
+    TS_Fatture = m_fattureEmesse;
+    m_numeri = new TFR_AziendaNumeroDipendenti(PC_Azienda);
+    PC_Azienda->addTab(m_numeri, u"Nr. Dip. (All. 3B)"_qs);
+    TS_NrDip = m_numeri;
+    m_portale = new TFR_AziendaPortale([this] { return MLE_Email->text(); }, PC_Azienda);
+    PC_Azienda->addTab(m_portale, u"Portale"_qs);
+    TS_Portale = m_portale;
     TS_Documenti = creaScheda(PC_Azienda, u"TS_Documenti"_qs, u"Documenti"_qs);
     TS_Email = creaScheda(PC_Azienda, u"TS_Email"_qs, u"Email"_qs);
     creaDatiGenerali();
-    creaDati2();
     creaStabilimenti();
     creaPersone();
-    creaSopralluoghi();
-    creaServizi();
-    creaFatture();
-    creaNumeroDipendenti();
-    creaTariffario();
-    creaPortale();
+    connect(m_sopralluoghiAzienda, &TFR_AziendaSopralluoghi::ListeModificate, this, [this] { SegnaModificata(); });
+    connect(m_serviziResi, &TFR_AziendaServizi::ListeModificate, this, [this] { SegnaModificata(); });
+    connect(m_fattureEmesse, &TFR_AziendaFatture::ListeModificate, this, [this] { SegnaModificata(); });
+    connect(m_numeri, &TFR_AziendaNumeroDipendenti::ListeModificate, this, [this] { SegnaModificata(); });
+    // The bank branch is where the typist leaves the registered office's town behind.
+    connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
+            [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
     creaDocumenti();
     creaEmail();
 
@@ -280,43 +292,43 @@ void TF_Azienda::creaDatiGenerali()
     // on the right show whole.
     for (const int colonna : {1, 3, 5})
         g->setColumnStretch(colonna, 1);
-    aggiungiRiga(g, 0, 0, u"Telefono"_qs, MLE_Telefono);
-    aggiungiRiga(g, 0, 2, u"Fax"_qs, MLE_Fax);
-    aggiungiRiga(g, 0, 4, u"E-Mail"_qs, MLE_Email);
-    aggiungiRiga(g, 1, 0, u"Codice Destinatario (per Fattura Elet.)"_qs, MLE_CodDestinatario);
-    aggiungiRiga(g, 1, 2, u"PEC"_qs, MLE_PEC);
+    AggiungiRigaCampo(g, 0, 0, u"Telefono"_qs, MLE_Telefono);
+    AggiungiRigaCampo(g, 0, 2, u"Fax"_qs, MLE_Fax);
+    AggiungiRigaCampo(g, 0, 4, u"E-Mail"_qs, MLE_Email);
+    AggiungiRigaCampo(g, 1, 0, u"Codice Destinatario (per Fattura Elet.)"_qs, MLE_CodDestinatario);
+    AggiungiRigaCampo(g, 1, 2, u"PEC"_qs, MLE_PEC);
     g->addWidget(L_PartitaIVA, 1, 4);
     g->addWidget(MLE_PartitaIVA, 1, 5);
-    aggiungiRiga(g, 2, 0, u"Attività"_qs, MLE_Attivita, 3);
-    aggiungiRiga(g, 2, 4, u"Cod. Fis."_qs, MLE_CodFis);
-    aggiungiRiga(g, 3, 0, u"Cod. Ateco"_qs, MLE_CodAteco);
+    AggiungiRigaCampo(g, 2, 0, u"Attività"_qs, MLE_Attivita, 3);
+    AggiungiRigaCampo(g, 2, 4, u"Cod. Fis."_qs, MLE_CodFis);
+    AggiungiRigaCampo(g, 3, 0, u"Cod. Ateco"_qs, MLE_CodAteco);
     g->addWidget(SB_RicCodiceATECO, 3, 2);
-    aggiungiRiga(g, 3, 3, u"Des. Ateco"_qs, MLE_DesAteco, 2);
+    AggiungiRigaCampo(g, 3, 3, u"Des. Ateco"_qs, MLE_DesAteco, 2);
 
     auto *sede = new core::TML_GroupBox(u"Sede"_qs, s);
     auto *gs = new QGridLayout(sede);
-    aggiungiRiga(gs, 0, 0, u"Indirizzo"_qs, MLE_SedeIndirizzo, 5);
-    aggiungiRiga(gs, 1, 0, u"Comune"_qs, MLE_SedeComune);
+    AggiungiRigaCampo(gs, 0, 0, u"Indirizzo"_qs, MLE_SedeIndirizzo, 5);
+    AggiungiRigaCampo(gs, 1, 0, u"Comune"_qs, MLE_SedeComune);
     gs->addWidget(SB_ComNas, 1, 2);
-    aggiungiRiga(gs, 1, 3, u"Prov."_qs, MLE_SedeProvincia);
-    aggiungiRiga(gs, 1, 5, u"CAP"_qs, MLE_SedeCAP);
+    AggiungiRigaCampo(gs, 1, 3, u"Prov."_qs, MLE_SedeProvincia);
+    AggiungiRigaCampo(gs, 1, 5, u"CAP"_qs, MLE_SedeCAP);
     g->addWidget(sede, 4, 0, 1, 3);
 
     auto *resp = new core::TML_GroupBox(u"Responsabile"_qs, s);
     auto *gr = new QGridLayout(resp);
-    aggiungiRiga(gr, 0, 0, u"Nomin."_qs, MLE_ResponsabileNome, 3);
-    aggiungiRiga(gr, 1, 0, u"Nato a "_qs, MLE_ResponsabileComNas);
+    AggiungiRigaCampo(gr, 0, 0, u"Nomin."_qs, MLE_ResponsabileNome, 3);
+    AggiungiRigaCampo(gr, 1, 0, u"Nato a "_qs, MLE_ResponsabileComNas);
     gr->addWidget(SpeedButton2, 1, 2);
-    aggiungiRiga(gr, 1, 3, u"il"_qs, MLDTE_ResponsabileDatNas);
-    aggiungiRiga(gr, 2, 0, u"Resid."_qs, MLE_ResponsabileIndirizzo, 4);
-    aggiungiRiga(gr, 3, 0, u"Telef."_qs, MLE_ResponsabileTel);
-    aggiungiRiga(gr, 3, 3, u"Cellulare"_qs, MLE_ResponsabileCellulare);
-    aggiungiRiga(gr, 4, 0, u"E-Mail"_qs, MLE_ResponsabileEmail, 4);
+    AggiungiRigaCampo(gr, 1, 3, u"il"_qs, MLDTE_ResponsabileDatNas);
+    AggiungiRigaCampo(gr, 2, 0, u"Resid."_qs, MLE_ResponsabileIndirizzo, 4);
+    AggiungiRigaCampo(gr, 3, 0, u"Telef."_qs, MLE_ResponsabileTel);
+    AggiungiRigaCampo(gr, 3, 3, u"Cellulare"_qs, MLE_ResponsabileCellulare);
+    AggiungiRigaCampo(gr, 4, 0, u"E-Mail"_qs, MLE_ResponsabileEmail, 4);
     g->addWidget(resp, 4, 3, 1, 3);
 
-    aggiungiRiga(g, 5, 0, u"Lavoro minorile"_qs, MLCB_LavoroMinorile);
+    AggiungiRigaCampo(g, 5, 0, u"Lavoro minorile"_qs, MLCB_LavoroMinorile);
     g->addWidget(SB_AddLavoroMinorile, 5, 2);
-    aggiungiRiga(g, 5, 3, u"Orario lavoro"_qs, MLE_OrarioLavoro, 2);
+    AggiungiRigaCampo(g, 5, 3, u"Orario lavoro"_qs, MLE_OrarioLavoro, 2);
 
     auto *medici = new QGridLayout;
     medici->addWidget(new QLabel(u"Medico/i del lavoro"_qs, s), 0, 0);
@@ -330,17 +342,17 @@ void TF_Azienda::creaDatiGenerali()
     }
     g->addLayout(medici, 6, 0, 1, 6);
 
-    aggiungiRiga(g, 7, 0, u"Ciclo di lavorazione e materiali utilizzati"_qs, MLM_CicloLav, 2);
-    aggiungiRiga(g, 7, 3, u"Annotazioni"_qs, MLM_Annotazioni, 2);
-    aggiungiRiga(g, 8, 0, u"ASL"_qs, MLCB_ASL);
+    AggiungiRigaCampo(g, 7, 0, u"Ciclo di lavorazione e materiali utilizzati"_qs, MLM_CicloLav, 2);
+    AggiungiRigaCampo(g, 7, 3, u"Annotazioni"_qs, MLM_Annotazioni, 2);
+    AggiungiRigaCampo(g, 8, 0, u"ASL"_qs, MLCB_ASL);
     g->addWidget(SB_AddASL, 8, 2);
     g->addWidget(SB_DettagliASL, 8, 3);
-    aggiungiRiga(g, 9, 0, u"SERT"_qs, MLCB_SERT);
+    AggiungiRigaCampo(g, 9, 0, u"SERT"_qs, MLCB_SERT);
     g->addWidget(SB_AddSERT, 9, 2);
     g->addWidget(SB_DettagliSERT, 9, 3);
     g->addWidget(MLChB_Attiva, 8, 4);
     g->addWidget(MLChB_DVR, 9, 4);
-    aggiungiRiga(g, 10, 0, u"Conservazione Cartelle"_qs, MLCB_ConsCar);
+    AggiungiRigaCampo(g, 10, 0, u"Conservazione Cartelle"_qs, MLCB_ConsCar);
     g->addWidget(L_ProssimeVisite, 11, 0);
     auto *prossime = new QHBoxLayout;
     for (core::TML_DTEdit *d : MLDTE_DtProsVisita)
@@ -379,107 +391,6 @@ void TF_Azienda::creaDatiGenerali()
     });
 }
 
-void TF_Azienda::creaDati2()
-{
-    QWidget *s = TS_Dati2;
-    auto *g = new QGridLayout(s);
-    int riga = 0;
-    auto gruppo = [&](const QString &titolo, core::TML_Edit *&nome, const QString &nomeCampo,
-                      std::initializer_list<std::tuple<core::TML_DTEdit **, QString, QString>> date) {
-        auto *box = new core::TML_GroupBox(titolo, s);
-        auto *gb = new QGridLayout(box);
-        nome = CreaCampo(box, nomeCampo, 255);
-        aggiungiRiga(gb, 0, 0, u"Nominativo/i"_qs, nome, 5);
-        int colonna = 0;
-        for (const auto &[campo, nomeData, etichetta] : date) {
-            *campo = CreaCampoData(box, nomeData);
-            aggiungiRiga(gb, 1, colonna, etichetta, *campo);
-            colonna += 2;
-        }
-        g->addWidget(box, riga++, 0);
-    };
-    gruppo(u"Decreto Ministeriale 388/2003 - Pronto Soccorso Aziendale"_qs, MLE_NomeProntoSoccorso,
-           u"MLE_NomeProntoSoccorso"_qs,
-           {{&MLDTE_DTFormProntoSoccorso, u"MLDTE_DTFormProntoSoccorso"_qs, u"Data formazione"_qs},
-            {&MLDTE_DTAggProntoSoccorso, u"MLDTE_DTAggProntoSoccorso"_qs, u"Data agg.to"_qs}});
-    gruppo(u"Decreto Presidente della Repubblica 37/1998 - Antincendio"_qs, MLE_NomeAntincendio,
-           u"MLE_NomeAntincendio"_qs,
-           {{&MLDTE_DTFormAntincendio, u"MLDTE_DTFormAntincendio"_qs, u"Data formazione"_qs},
-            {&MLDTE_DTAggAntincendio, u"MLDTE_DTAggAntincendio"_qs, u"Data agg.to"_qs}});
-    gruppo(u"Rilevazione Rischi"_qs, MLE_NomeRilRischi, u"MLE_NomeRilRischi"_qs,
-           {{&MLDTE_DTRilRischi, u"MLDTE_DTRilRischi"_qs, u"Data rilevazione"_qs}});
-    gruppo(u"Rilevazione Rumore"_qs, MLE_NomeRilRumore, u"MLE_NomeRilRumore"_qs,
-           {{&MLDTE_DTRilRumore, u"MLDTE_DTRilRumore"_qs, u"Data rilevazione"_qs}});
-    gruppo(u"Rilevazione Vibrazioni"_qs, MLE_NomeRilVibrazioni, u"MLE_NomeRilVibrazioni"_qs,
-           {{&MLDTE_DTRilVibrazioni, u"MLDTE_DTRilVibrazioni"_qs, u"Data rilevazione"_qs}});
-    gruppo(u"Resp. Servizio Prevenzione e Protezione (RSPP)"_qs, MLE_NomeRSPP, u"MLE_NomeRSPP"_qs,
-           {{&MLDTE_DTFormRSPP, u"MLDTE_DTFormRSPP"_qs, u"Data formazione"_qs}});
-    gruppo(u"Resp. per la Sicurezza dei Lavoratori (RSL)"_qs, MLE_NomeRSL, u"MLE_NomeRSL"_qs,
-           {{&MLDTE_DTNominaRSL, u"MLDTE_DTNominaRSL"_qs, u"Data nomina"_qs}});
-    g->setRowStretch(riga, 1);
-}
-
-void TF_Azienda::creaTariffario()
-{
-    QWidget *s = TS_PrezziarioAzienda;
-    MLCB_Referente = creaCombo(s, u"MLCB_Referente"_qs);
-    MLE_BancaNome = CreaCampo(s, u"MLE_BancaNome"_qs, 100);
-    MLE_BancaFiliale = CreaCampo(s, u"MLE_BancaFiliale"_qs, 100);
-    MLE_BancaIBAN = CreaCampo(s, u"MLE_BancaIBAN"_qs, 27, true);
-    MLCB_TipoPagamento = creaCombo(s, u"MLCB_TipoPagamento"_qs);
-    aggiungiVoci(MLCB_TipoPagamento, {QString(), u"Bonifico bancario"_qs, u"Rimessa diretta"_qs, u"RIBA"_qs});
-    MLE_ABI = CreaCampo(s, u"MLE_ABI"_qs, 5, true);
-    MLE_CAB = CreaCampo(s, u"MLE_CAB"_qs, 5, true);
-    auto *g = new QGridLayout(s);
-    aggiungiRiga(g, 0, 0, u"Referente (per fatturazione)"_qs, MLCB_Referente, 3);
-    auto *banca = new core::TML_GroupBox(u"Banca"_qs, s);
-    auto *gb = new QGridLayout(banca);
-    aggiungiRiga(gb, 0, 0, u"Nome"_qs, MLE_BancaNome, 3);
-    aggiungiRiga(gb, 1, 0, u"Filiale"_qs, MLE_BancaFiliale, 3);
-    aggiungiRiga(gb, 2, 0, u"IBAN"_qs, MLE_BancaIBAN, 3);
-    aggiungiRiga(gb, 3, 0, u"Tipo Pagamento"_qs, MLCB_TipoPagamento, 3);
-    aggiungiRiga(gb, 4, 0, u"ABI"_qs, MLE_ABI);
-    aggiungiRiga(gb, 4, 2, u"CAB"_qs, MLE_CAB);
-    g->addWidget(banca, 1, 0, 1, 4);
-    g->setRowStretch(2, 1);
-    // The bank branch is where the typist leaves the registered office's town behind.
-    connect(MLE_BancaFiliale, &core::TML_Edit::Uscita, this,
-            [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
-}
-
-void TF_Azienda::creaPortale()
-{
-    QWidget *s = TS_Portale;
-    MLE_PortaleIdAzienda = CreaCampo(s, u"MLE_PortaleIdAzienda"_qs, 7);
-    MLE_PortaleIdAzienda->setReadOnly(true);
-    MLE_PortaleIdAzienda->setEnabled(false);
-    MLE_PortaleNomeAzienda = CreaCampo(s, u"MLE_PortaleNomeAzienda"_qs, 20);
-    connect(MLE_PortaleNomeAzienda, &QLineEdit::textEdited, this, [this](const QString &testo) {
-        if (testo != testo.toLower())
-            MLE_PortaleNomeAzienda->setText(testo.toLower());
-    });
-    MLE_PortalePasswordAzienda = CreaCampo(s, u"MLE_PortalePasswordAzienda"_qs, 50);
-    PSB_Genera = new QPushButton(u"Genera"_qs, s);
-    PSB_Genera->setObjectName(u"PSB_Genera"_qs);
-    PSB_Mostra = new QPushButton(u"Mostra"_qs, s);
-    PSB_Mostra->setObjectName(u"PSB_Mostra"_qs);
-    PSB_Mostra->setToolTip(u"Mostra"_qs);
-    PSB_CreaAziendaPortale = new QPushButton(u"Crea azienda sul portale"_qs, s);
-    PSB_CreaAziendaPortale->setObjectName(u"PSB_CreaAziendaPortale"_qs);
-    auto *g = new QGridLayout(s);
-    aggiungiRiga(g, 0, 0, u"Id utente"_qs, MLE_PortaleIdAzienda);
-    aggiungiRiga(g, 1, 0, u"Nome Azienda"_qs, MLE_PortaleNomeAzienda);
-    aggiungiRiga(g, 2, 0, u"Password Azienda"_qs, MLE_PortalePasswordAzienda);
-    g->addWidget(PSB_Genera, 2, 2);
-    g->addWidget(PSB_Mostra, 2, 3);
-    g->addWidget(PSB_CreaAziendaPortale, 3, 1);
-    g->setRowStretch(4, 1);
-    g->setColumnStretch(4, 1);
-    connect(PSB_Genera, &QPushButton::clicked, this, &TF_Azienda::PSB_GeneraClick);
-    connect(PSB_Mostra, &QPushButton::clicked, this, &TF_Azienda::PSB_MostraClick);
-    connect(PSB_CreaAziendaPortale, &QPushButton::clicked, this, &TF_Azienda::PSB_CreaAziendaPortaleClick);
-}
-
 void TF_Azienda::impostaControlli()
 {
     if (core::IsClientePervina())
@@ -516,14 +427,7 @@ void TF_Azienda::impostaControlli()
         if (!e.ok)
             qWarning("Company window: minors' work list not loaded: %s", qPrintable(e.messaggio));
     }
-    {
-        records::TRL_Referenti referenti(m_azienda.GetDatabase());
-        QList<QPair<QString, int>> voci;
-        if (referenti.VociControllo(voci)) {
-            for (const auto &[nome, codice] : voci)
-                MLCB_Referente->addItem(nome, codice);
-        }
-    }
+    m_tariffario->Prepara(m_azienda.GetDatabase());
     if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetIS_RSM))
         L_PartitaIVA->setText(u"C.O.E."_qs);
     PC_Azienda->setCurrentWidget(TS_Dati1);
@@ -563,15 +467,7 @@ void TF_Azienda::impostaControlli()
         MLE_Telefono->setFocus();
     }
     MLDTE_DtProsVisita[3]->setVisible(core::IsClienteTarvessi());
-    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCaricate();
-    const bool portale = p && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty();
-    // The account is created once, through the installed portal client.
-    const bool crea = portale && m_azienda.GetPOR_NOM().isEmpty() && GetCreazioneUtentePortale();
-    PSB_CreaAziendaPortale->setEnabled(crea);
-    PSB_Genera->setVisible(crea);
-    PSB_Mostra->setVisible(portale && !m_azienda.GetPOR_NOM().isEmpty() && !m_azienda.GetPOR_PSW().isEmpty());
-    if (auto *g = qobject_cast<QGridLayout *>(TS_Portale->layout()))
-        g->addWidget(PSB_Mostra, 2, crea ? 3 : 2);
+    m_portale->Prepara(m_azienda);
 }
 
 bool TF_Azienda::caricaListe()
@@ -585,6 +481,14 @@ bool TF_Azienda::caricaListe()
     for (auto &p : m_persone)
         p = std::make_unique<records::TRL_Azi_Persone>(db);
     m_codiceAzienda = m_azienda.GetCOD_AZI();
+    m_numeri->SetAzienda(m_codiceAzienda);
+    m_numeri->Imposta(*m_numeroDipendenti, *m_stabilimenti, db);
+    m_fattureEmesse->SetAzienda(m_codiceAzienda);
+    m_fattureEmesse->Imposta(*m_fatture, *m_servizi, *m_sopralluoghi, db);
+    m_serviziResi->SetAzienda(m_codiceAzienda);
+    m_serviziResi->Imposta(*m_servizi, db);
+    m_sopralluoghiAzienda->SetAzienda(m_codiceAzienda);
+    m_sopralluoghiAzienda->Imposta(*m_sopralluoghi, *m_stabilimenti, db);
     if (m_azienda.GetStato() != core::tstrUpdate)
         return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
@@ -699,38 +603,9 @@ void TF_Azienda::recordAControlli()
     MLDTE_DtProsVisita[3]->ImpostaData(a.GetPRS_VIS_4());
     MLChB_DVR->setCheckState(a.GetDVR() == 1 ? Qt::Checked
                                              : (a.GetDVR() == 2 ? Qt::Unchecked : Qt::PartiallyChecked));
-    MLE_NomeProntoSoccorso->setText(a.GetNOM_PRS());
-    MLDTE_DTFormProntoSoccorso->ImpostaData(a.GetDAT_PRS());
-    MLDTE_DTAggProntoSoccorso->ImpostaData(a.GetDAT_PRS_AGG());
-    MLE_NomeAntincendio->setText(a.GetNOM_ANT());
-    MLDTE_DTFormAntincendio->ImpostaData(a.GetDAT_ANT());
-    MLDTE_DTAggAntincendio->ImpostaData(a.GetDAT_ANT_AGG());
-    MLE_NomeRilRischi->setText(a.GetNOM_RIS());
-    MLDTE_DTRilRischi->ImpostaData(a.GetDAT_RIS());
-    MLE_NomeRilRumore->setText(a.GetNOM_RUM());
-    MLDTE_DTRilRumore->ImpostaData(a.GetDAT_RUM());
-    MLE_NomeRilVibrazioni->setText(a.GetNOM_VIB());
-    MLDTE_DTRilVibrazioni->ImpostaData(a.GetDAT_VIB());
-    MLE_NomeRSPP->setText(a.GetNOM_RSP());
-    MLDTE_DTFormRSPP->ImpostaData(a.GetDAT_RSP());
-    MLE_NomeRSL->setText(a.GetNOM_RSL());
-    MLDTE_DTNominaRSL->ImpostaData(a.GetDAT_RSL());
-    MLCB_Referente->setCurrentIndex(a.GetCOD_REF() > 0 ? core::CercaOggettoCombo(MLCB_Referente, a.GetCOD_REF())
-                                                       : -1);
-    MLE_BancaNome->setText(a.GetBANCA_NOME());
-    MLE_BancaFiliale->setText(a.GetBANCA_FIL());
-    MLE_BancaIBAN->setText(a.GetBANCA_IBAN());
-    selezionaCodice(MLCB_TipoPagamento, a.GetTIP_PAG());
-    MLE_ABI->setText(a.GetABI());
-    MLE_CAB->setText(a.GetCAB());
-    MLE_PortaleIdAzienda->setText(QString::number(a.GetPOR_ID()));
-    MLE_PortaleNomeAzienda->setText(a.GetPOR_NOM());
-    MLE_PortalePasswordAzienda->setText(a.GetPOR_PSW());
-    if (!a.GetPOR_NOM().isEmpty()) {
-        MLE_PortaleNomeAzienda->setEnabled(false);
-        MLE_PortalePasswordAzienda->setEnabled(false);
-        MLE_PortalePasswordAzienda->setEchoMode(QLineEdit::Password);
-    }
+    m_dati2->RigaASchermo(a);
+    m_tariffario->RigaASchermo(a);
+    m_portale->RigaASchermo(a);
 }
 
 void TF_Azienda::controlliARecord()
@@ -782,34 +657,9 @@ void TF_Azienda::controlliARecord()
     a.SetPRS_VIS_4(MLDTE_DtProsVisita[3]->LeggiData());
     const Qt::CheckState dvr = MLChB_DVR->checkState();
     a.SetDVR(dvr == Qt::Checked ? 1 : (dvr == Qt::Unchecked ? 2 : 0));
-    a.SetNOM_PRS(MLE_NomeProntoSoccorso->text());
-    a.SetDAT_PRS(MLDTE_DTFormProntoSoccorso->LeggiData());
-    a.SetDAT_PRS_AGG(MLDTE_DTAggProntoSoccorso->LeggiData());
-    a.SetNOM_ANT(MLE_NomeAntincendio->text());
-    a.SetDAT_ANT(MLDTE_DTFormAntincendio->LeggiData());
-    a.SetDAT_ANT_AGG(MLDTE_DTAggAntincendio->LeggiData());
-    a.SetNOM_RIS(MLE_NomeRilRischi->text());
-    a.SetDAT_RIS(MLDTE_DTRilRischi->LeggiData());
-    a.SetNOM_RUM(MLE_NomeRilRumore->text());
-    a.SetDAT_RUM(MLDTE_DTRilRumore->LeggiData());
-    a.SetNOM_VIB(MLE_NomeRilVibrazioni->text());
-    a.SetDAT_VIB(MLDTE_DTRilVibrazioni->LeggiData());
-    a.SetNOM_RSP(MLE_NomeRSPP->text());
-    a.SetDAT_RSP(MLDTE_DTFormRSPP->LeggiData());
-    a.SetNOM_RSL(MLE_NomeRSL->text());
-    a.SetDAT_RSL(MLDTE_DTNominaRSL->LeggiData());
-    a.SetCOD_REF(MLCB_Referente->currentText().isEmpty() ? 0 : CodiceScelto(MLCB_Referente));
-    a.SetBANCA_NOME(MLE_BancaNome->text());
-    a.SetBANCA_FIL(MLE_BancaFiliale->text());
-    a.SetBANCA_IBAN(MLE_BancaIBAN->text());
-    a.SetTIP_PAG(CodiceScelto(MLCB_TipoPagamento));
-    a.SetABI(MLE_ABI->text());
-    a.SetCAB(MLE_CAB->text());
-    bool numero = false;
-    const int id = MLE_PortaleIdAzienda->text().toInt(&numero);
-    a.SetPOR_ID(numero ? id : 0);
-    a.SetPOR_NOM(MLE_PortaleNomeAzienda->text());
-    a.SetPOR_PSW(MLE_PortalePasswordAzienda->text());
+    m_dati2->SchermoARiga(a);
+    m_tariffario->SchermoARiga(a);
+    m_portale->SchermoARiga(a);
 }
 
 void TF_Azienda::firmaCambiata(int slot)
@@ -844,12 +694,12 @@ void TF_Azienda::PSB_SalvaAziendaClick()
 
 void TF_Azienda::riempiListe()
 {
-    riempiSopralluoghi();
+    m_sopralluoghiAzienda->Mostra();
     riempiStabilimenti();
     riempiPersone();
-    riempiServizi();
-    riempiFatture();
-    riempiNumeroDipendenti();
+    m_serviziResi->Mostra();
+    m_fattureEmesse->Mostra();
+    m_numeri->Mostra();
 }
 
 void TF_Azienda::aggiungiEnte(int tipo)
@@ -910,42 +760,10 @@ void TF_Azienda::scegliLuogoNascita()
     MLE_ResponsabileComNas->setFocus();
 }
 
-void TF_Azienda::PSB_GeneraClick()
-{
-    const QString password = core::TestoCasuale(kAlfabetoPassword, 8);
-    if (!password.isEmpty())
-        MLE_PortalePasswordAzienda->setText(password);
-}
-
-void TF_Azienda::PSB_MostraClick()
-{
-    const bool mascherata = MLE_PortalePasswordAzienda->echoMode() == QLineEdit::Password;
-    MLE_PortalePasswordAzienda->setEchoMode(mascherata ? QLineEdit::Normal : QLineEdit::Password);
-    const QString testo = mascherata ? u"Nascondi"_qs : u"Mostra"_qs;
-    PSB_Mostra->setText(testo);
-    PSB_Mostra->setToolTip(testo);
-}
-
 bool ApriAzienda(TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent)
 {
     TF_Azienda finestra(azienda, utente, documenti, parent);
     return ApriFinestraRecord(finestra);
-}
-
-void TF_Azienda::PSB_CreaAziendaPortaleClick()
-{
-    CreazioneUtentePortale *portale = GetCreazioneUtentePortale();
-    if (!portale)
-        return;
-    QString errore;
-    const QString relazione = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetPOR_IDUInChiaro);
-    const int id = portale->CreaUtente(MLE_PortaleNomeAzienda->text(), MLE_PortalePasswordAzienda->text(), u"AZ"_qs,
-                                       MLE_Email->text(), relazione, errore);
-    if (id > 0) {
-        MLE_PortaleIdAzienda->setText(QString::number(id));
-        MLE_PortalePasswordAzienda->setEchoMode(QLineEdit::Password);
-    } else
-        core::Errore(u"Errore occorso in creazione utente :\n"_qs + errore);
 }
 
 } // namespace vorkan::forms

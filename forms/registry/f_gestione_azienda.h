@@ -38,13 +38,18 @@ class TRL_Azi_Sopralluogo;
 class TRL_Azi_Stabilimento;
 class TR_Azi_Stabilimento;
 class TR_Azi_Persone;
-class TR_Azi_Sopralluogo;
-class TR_Azi_Nr_Dip;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
 
 class GaugeInvioEmail;
+class TFR_AziendaDati2;
+class TFR_AziendaFatture;
+class TFR_AziendaNumeroDipendenti;
+class TFR_AziendaPortale;
+class TFR_AziendaServizi;
+class TFR_AziendaSopralluoghi;
+class TFR_AziendaTariffario;
 class TFR_EmailInviate;
 
 // The company window ("Gestione Azienda"): the company record with its data tabs and the
@@ -80,6 +85,17 @@ public:
     // The persons of a kind (TipoPersonaAzienda, 1 to 7).
     records::TRL_Azi_Persone &Persone(int tipo) { return *m_persone.at(size_t(tipo - 1)); }
 
+public slots:
+    void PSB_SalvaAziendaClick();
+    void SB_AddStabClick();
+    void SB_EditStabClick();
+    void SB_DelStabClick();
+
+protected:
+    bool Controlla() override;
+
+private:
+    // The controls, which the tests reach by their names.
     QTabWidget *PC_Azienda;
     QWidget *TS_Dati1, *TS_Dati2, *TS_Stabilimenti, *TS_Persone, *TS_Sopralluoghi, *TS_Servizi,
         *TS_PrezziarioAzienda, *TS_Fatture, *TS_NrDip, *TS_Portale, *TS_Documenti, *TS_Email;
@@ -107,32 +123,10 @@ public:
     QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
         *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
 
-    core::TML_Edit *MLE_NomeProntoSoccorso, *MLE_NomeAntincendio, *MLE_NomeRilRischi, *MLE_NomeRilRumore,
-        *MLE_NomeRilVibrazioni, *MLE_NomeRSPP, *MLE_NomeRSL;
-    core::TML_DTEdit *MLDTE_DTFormProntoSoccorso, *MLDTE_DTAggProntoSoccorso, *MLDTE_DTFormAntincendio,
-        *MLDTE_DTAggAntincendio, *MLDTE_DTRilRischi, *MLDTE_DTRilRumore, *MLDTE_DTRilVibrazioni, *MLDTE_DTFormRSPP,
-        *MLDTE_DTNominaRSL;
-
-    core::TML_ComboBox *MLCB_Referente, *MLCB_TipoPagamento;
-    core::TML_Edit *MLE_BancaNome, *MLE_BancaFiliale, *MLE_BancaIBAN, *MLE_ABI, *MLE_CAB;
-
-    core::TML_Edit *MLE_PortaleIdAzienda, *MLE_PortaleNomeAzienda, *MLE_PortalePasswordAzienda;
-    QPushButton *PSB_Genera, *PSB_Mostra, *PSB_CreaAziendaPortale;
-
     QTableWidget *ASG_Stabilimenti;
     QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
     // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
     QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
-    QTableWidget *ASG_Sopralluoghi;
-    QToolButton *SB_AddSopralluogo, *SB_EditSopralluogo, *SB_DelSopralluogo, *SB_StampaSchedaInformativaAziendale;
-    QTableWidget *ASG_Servizi;
-    QToolButton *SB_AddServizio, *SB_EditServizio, *SB_DelServizio;
-    // The company's price lists of exams, services and vaccinations.
-    QToolButton *SB_TariffarioEsami, *SB_TariffarioServizi, *SB_TariffarioVaccinazioni;
-    QTableWidget *ASG_Fatture;
-    QToolButton *SB_EditFattura, *SB_DelFattura;
-    QTableWidget *ASG_NrDip;
-    QToolButton *SB_AddNrDip, *SB_EditNrDip, *SB_DelNrDip;
 
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
@@ -142,60 +136,19 @@ public:
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
-public slots:
-    void PSB_SalvaAziendaClick();
-    void SB_AddStabClick();
-    void SB_EditStabClick();
-    void SB_DelStabClick();
-    void PSB_GeneraClick();
-    void PSB_MostraClick();
-    void PSB_CreaAziendaPortaleClick();
-
-protected:
-    bool Controlla() override;
-
-private:
     void creaDatiGenerali();
-    void creaDati2();
-    void creaTariffario();
-    void creaPortale();
     void creaStabilimenti();
     void creaPersone();
-    void creaNumeroDipendenti();
-    void creaSopralluoghi();
-    void creaServizi();
-    void riempiServizi();
-    void eliminaServizi();
-    void aggiungiServizio();
-    void modificaServizio();
-    void creaFatture();
-    void riempiFatture();
-    void eliminaFattura();
-    void modificaFattura();
     void creaDocumenti();
     void creaEmail();
     void PSB_InviaEmailClick();
     void schedaCambiata(int indice);
-    void riempiSopralluoghi();
-    // The question whether to save the company before an inspection button acts ("inserire",
-    // "modificare", ...), and the save on Yes; true when the button may go on.
-    bool salvaPrimaDelSopralluogo(const QString &azione);
-    records::TR_Azi_Sopralluogo *sopralluogoSelezionato();
-    void aggiungiSopralluogo();
-    void modificaSopralluogo();
-    void eliminaSopralluogo();
-    void stampaSopralluogo();
     void riempiPersone();
-    void riempiNumeroDipendenti();
     void aggiungiPersona(int tipo);
     void modificaPersona(int tipo);
     void eliminaPersona(int tipo);
     // The person of the grid's current row in the kind's list; nullptr, told, when none.
     records::TR_Azi_Persone *personaSelezionata(int tipo);
-    void aggiungiNumero();
-    void modificaNumero();
-    void eliminaNumero();
-    records::TR_Azi_Nr_Dip *numeroSelezionato();
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.
     bool caricaListe();
@@ -227,6 +180,13 @@ private:
     std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
     std::array<QTableWidget *, 7> m_grigliePersone{};
+    TFR_AziendaDati2 *m_dati2 = nullptr;
+    TFR_AziendaPortale *m_portale = nullptr;
+    TFR_AziendaTariffario *m_tariffario = nullptr;
+    TFR_AziendaNumeroDipendenti *m_numeri = nullptr;
+    TFR_AziendaFatture *m_fattureEmesse = nullptr;
+    TFR_AziendaServizi *m_serviziResi = nullptr;
+    TFR_AziendaSopralluoghi *m_sopralluoghiAzienda = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

@@ -2,10 +2,8 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_gestione_azienda.h"
-#include "forms/registry/f_gestione_azienda_nr_dip.h"
 #include "forms/registry/f_gestione_azienda_persone.h"
 #include "records/company/azienda.h"
-#include "records/company/numerodipendenti.h"
 #include "records/company/persone.h"
 #include "records/company/stabilimento.h"
 
@@ -15,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The responsible-persons and head-count tabs of the company window.
+// The responsible-persons tab of the company window.
 namespace vorkan::forms {
 
 namespace {
@@ -161,93 +159,6 @@ void TF_Azienda::eliminaPersona(int tipo)
     TogliDallaLista(Persone(tipo), persona);
     SegnaModificata();
     riempiPersone();
-}
-
-void TF_Azienda::creaNumeroDipendenti()
-{
-    QWidget *s = TS_NrDip;
-    ASG_NrDip = CreaGrigliaElenco(s, u"ASG_NrDip"_qs,
-                                  {u"Anno"_qs, u"Stabilimento"_qs, u"Maschi 30/06"_qs, u"Femm. 30/06"_qs,
-                                   u"Maschi 31/12"_qs, u"Femm. 31/12"_qs});
-    SB_AddNrDip = pulsanteRapido(s, u"SB_AddNrDip"_qs, u"Aggiungi"_qs, u"Aggiunge uno stabilimento all'azienda"_qs);
-    SB_EditNrDip = pulsanteRapido(s, u"SB_EditNrDip"_qs, u"Modifica"_qs, u"Modifica lo stabilimento selezionato"_qs);
-    SB_DelNrDip = pulsanteRapido(s, u"SB_DelNrDip"_qs, u"Cancella"_qs, u"Cancella lo stabilimento selezionato"_qs);
-    DisponiSchedaElenco(s, {SB_AddNrDip, SB_EditNrDip, SB_DelNrDip}, ASG_NrDip);
-    connect(SB_AddNrDip, &QToolButton::clicked, this, &TF_Azienda::aggiungiNumero);
-    connect(SB_EditNrDip, &QToolButton::clicked, this, &TF_Azienda::modificaNumero);
-    connect(SB_DelNrDip, &QToolButton::clicked, this, &TF_Azienda::eliminaNumero);
-}
-
-void TF_Azienda::riempiNumeroDipendenti()
-{
-    const records::TRL_Azi_Nr_Dip &lista = *m_numeroDipendenti;
-    ASG_NrDip->setRowCount(lista.Conta());
-    for (int r = 0; r < lista.Conta(); ++r) {
-        const records::TR_Azi_Nr_Dip *n = lista.Elemento(r);
-        QString sito;
-        for (int i = 0; i < m_stabilimenti->Conta(); ++i) {
-            if (m_stabilimenti->Elemento(i)->GetCOD_STA() == n->GetCOD_STAB() && n->GetCOD_STAB() != 0)
-                sito = m_stabilimenti->Elemento(i)->GetDescrizioneCompleta();
-        }
-        ScriviCella(ASG_NrDip, r, 0, QString::number(n->GetANNO()));
-        ASG_NrDip->item(r, 0)->setData(Qt::UserRole, n->GetANNO());
-        ScriviCella(ASG_NrDip, r, 1, sito);
-        ASG_NrDip->item(r, 1)->setData(Qt::UserRole, n->GetCOD_STAB());
-        ScriviCella(ASG_NrDip, r, 2, QString::number(n->GetM_30_06()));
-        ScriviCella(ASG_NrDip, r, 3, QString::number(n->GetF_30_06()));
-        ScriviCella(ASG_NrDip, r, 4, QString::number(n->GetM_31_12()));
-        ScriviCella(ASG_NrDip, r, 5, QString::number(n->GetF_31_12()));
-    }
-}
-
-records::TR_Azi_Nr_Dip *TF_Azienda::numeroSelezionato()
-{
-    const int riga = ASG_NrDip->currentRow();
-    const int anno = riga < 0 ? 0 : ASG_NrDip->item(riga, 0)->data(Qt::UserRole).toInt();
-    if (anno == 0) {
-        core::Informa(u"Anno non valorizzato."_qs);
-        return nullptr;
-    }
-    const int sito = ASG_NrDip->item(riga, 1)->data(Qt::UserRole).toInt();
-    for (int i = 0; i < m_numeroDipendenti->Conta(); ++i) {
-        records::TR_Azi_Nr_Dip *n = m_numeroDipendenti->Elemento(i);
-        if (n->GetANNO() == anno && n->GetCOD_STAB() == sito)
-            return n;
-    }
-    core::Informa(u"Non è stato trovato nessun anno per dipendenti azienda in memoria"_qs);
-    return nullptr;
-}
-
-void TF_Azienda::aggiungiNumero()
-{
-    auto numero = std::make_unique<records::TR_Azi_Nr_Dip>(core::tstrInsert, m_azienda.GetDatabase());
-    numero->SetCOD_AZI(m_codiceAzienda);
-    if (!ApriNrDipendentiAzienda(*numero, this))
-        return;
-    m_numeroDipendenti->Aggiungi(std::move(numero));
-    SegnaModificata();
-    riempiNumeroDipendenti();
-}
-
-void TF_Azienda::modificaNumero()
-{
-    records::TR_Azi_Nr_Dip *numero = numeroSelezionato();
-    if (numero && ApriNrDipendentiAzienda(*numero, this)) {
-        SegnaModificata();
-        riempiNumeroDipendenti();
-    }
-}
-
-void TF_Azienda::eliminaNumero()
-{
-    if (!core::Chiedi(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
-        return;
-    records::TR_Azi_Nr_Dip *numero = numeroSelezionato();
-    if (!numero)
-        return;
-    TogliDallaLista(*m_numeroDipendenti, numero);
-    SegnaModificata();
-    riempiNumeroDipendenti();
 }
 
 } // namespace vorkan::forms

@@ -4,6 +4,10 @@
 #include "core/files/servizifile.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/fr_aziendafatture.h"
+#include "forms/registry/fr_aziendanumerodipendenti.h"
+#include "forms/registry/fr_aziendaservizi.h"
+#include "forms/registry/fr_aziendasopralluoghi.h"
 #include "records/company/azienda.h"
 #include "services/salvaazienda.h"
 
@@ -40,6 +44,10 @@ core::Esito TF_Azienda::Memorizza()
     if (!esito)
         return esito;
     m_codiceAzienda = m_azienda.GetCOD_AZI();
+    m_numeri->SetAzienda(m_codiceAzienda);
+    m_fattureEmesse->SetAzienda(m_codiceAzienda);
+    m_serviziResi->SetAzienda(m_codiceAzienda);
+    m_sopralluoghiAzienda->SetAzienda(m_codiceAzienda);
     E_Codice->setText(QString::number(m_codiceAzienda));
 
     if (rinomina) {

@@ -14,13 +14,12 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
-#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
-#include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -86,7 +85,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaImportazioni();
     collegaModuliVisita();
     creaSchedeDocumenti();
-    collegaMenuImmagini();
     // The employee's documents and e-mails are not the visit's.
     NonSeguire(ui.TS_Documenti);
     NonSeguire(ui.TS_Email);
@@ -99,8 +97,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     // The pages that are classes of their own: their layout and lists, once.
     for (PaginaCampi *pagina : ui.PagineClassi())
         pagina->Prepara();
+    ui.VisitaMedica->Prepara();
     impostaSezioni();
-    connect(ui.DiagnosiPrincipali, &SezioneDiagnosiPrincipali::NoteIdoneita, ui.MLM_NotIdo,
+    connect(ui.VisitaMedica->DiagnosiPrincipali(), &SezioneDiagnosiPrincipali::NoteIdoneita, ui.MLM_NotIdo,
             &QPlainTextEdit::setPlainText);
     collegaComportamentiPagine();
     creaPunteggi();
@@ -114,8 +113,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.PSB_Stampa, &QToolButton::clicked, this, &TF_Visita::I_StampaClick);
     connect(ui.Panel3, &IntestazioneVisita::EsameUscito, this, &TF_Visita::MLCB_EsameExit);
     connect(ui.Panel3, &IntestazioneVisita::PeriodicitaUscita, this, &TF_Visita::MLCB_PeriodicitaExit);
-    connect(ui.ALV_MenuVisMed, &QListWidget::itemClicked, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
-    connect(ui.ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
+    connect(ui.VisitaMedica, &PaginaVisitaMedica::SottopaginaScelta, this, &TF_Visita::SottopaginaVisitaMedicaScelta);
     connect(ui.DatiVisita, &PaginaDatiVisita::VisitaChiusa, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
     // The other grids show the visit's lists (the further exams are written at once): a
@@ -163,19 +161,19 @@ void TF_Visita::dispostaPerImpostazioni()
     const records::TR_Personalizzazioni &p = Impostazioni();
     if (p.GetAP_IN_ESO()) {
         if (p.GetNEW_ESA_OBB()) {
-            ui.EsameObiettivoNuovo->MettiMisure(ui.P_AltezzaPeso);
+            ui.VisitaMedica->EsameObiettivoNuovo()->MettiMisure(ui.P_AltezzaPeso);
             ui.P_AltezzaPeso->setMinimumHeight(40);
         } else {
-            ui.EsameObiettivo->MettiMisureInAlto(ui.P_AltezzaPeso, false);
+            ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, false);
         }
     }
-    ui.AnamnesiPatologica->MostraPatologie(p.GetNEW_ESA_OBB());
+    ui.VisitaMedica->AnamnesiPatologica()->MostraPatologie(p.GetNEW_ESA_OBB());
     ui.SB_CheckListPatologiePA->setVisible(p.GetNEW_ESA_OBB());
     if (p.GetAIVC_IN_APAF()) {
-        ui.AnamnesiPatologica->AccogliPatologieAttuali(ui.P_ParAttAnamInt);
+        ui.VisitaMedica->AnamnesiPatologica()->AccogliPatologieAttuali(ui.P_ParAttAnamInt);
     } else {
-        ui.AnamnesiPatologica->MemoAlto();
-        ui.AnamnesiFamiliare->MemoAlto();
+        ui.VisitaMedica->AnamnesiPatologica()->MemoAlto();
+        ui.VisitaMedica->AnamnesiFamiliare()->MemoAlto();
     }
     ui.Audiometria->Disponi(p);
 }
@@ -277,12 +275,7 @@ void TF_Visita::LiberaListeVisita()
 
 void TF_Visita::impostaSezioni()
 {
-    if (m_visita)
-        for (SezioneSottorecord *s : ui.SezioniSottorecord())
-            s->Imposta(*m_liste, *m_visita);
-    if (m_visita)
-        ui.ProgrammaSorveglianza->Imposta(*m_liste, *m_visita);
-    ui.DiagnosiPrincipali->Imposta(*m_liste);
+    ui.VisitaMedica->Imposta(*m_liste, m_visita);
 }
 
 bool TF_Visita::ControllaDati(QString &messaggi)

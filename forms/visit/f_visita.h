@@ -179,8 +179,9 @@ public slots:
     void I_StampaClick();
     void MLCB_EsameExit();
     void MLCB_PeriodicitaExit();
-    // A side-menu item: its sub-page becomes the current one.
-    void ALV_MenuVisMedLeftClickCell();
+    // The medical visit's side menu brought a sub-page on top: the objective exam is checked
+    // as it comes into view.
+    void SottopaginaVisitaMedicaScelta(int codice, QWidget *pagina);
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
     // The programme's section shown again from the visit's programme (after an import).
@@ -376,7 +377,7 @@ private:
     QPointer<QLineEdit> m_campoScelta;
     QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
-    void mostraDettaglioSi(const QComboBox *lista, const char16_t *dettaglio);
+    void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     void aggiornaIndiceMassa();
     QString m_risultatoRicordato;
     // The questionnaires' answer groups and score labels (f_visita_punteggi.cpp).
@@ -519,20 +520,6 @@ private:
     void apriCheckListPatologie(bool copia);
 
 public:
-    // ---- The picture menu of the medical visit (f_visita_menuimmagini.cpp).
-    // Every picture back to its white image ("blu" false), every label white.
-    void ResettaMenuImmagini();
-    // A picture or label of the sub-page's code: the menu reset, that picture blue ("blu"
-    // true) with its label sky blue, the sub-page shown.
-    void MenuImmaginiClick(int codice);
-
-private:
-    void collegaMenuImmagini();
-    // The general layout: each code's pair at its place (CodiciPosizioniMenu), the first
-    // picture tagged 1.
-    void disponiMenuImmagini(const QList<int> &codiciPerPosizione);
-
-public:
     // ---- Tabs (f_visita_schede.cpp).
     // The grid of the chosen page filled afresh: documents, e-mails, further exams; other
     // pages load nothing. The list loading runs it once.
@@ -591,13 +578,10 @@ private:
     [[nodiscard]] core::Esito riempiTabelle();
     void riempiValoriFissi();
     void caricaDipendente();
-    void costruisciMenuVisitaMedica();
     // Shows or hides a page of PageControl1.
     void mostraPagina(QWidget *pagina, bool visibile);
     void scriviIntestazioniGriglie();
     void dispostaAudit(bool completo);
-    // The sub-page of a menu code (the objective exam by NEW_ESA_OBB).
-    QWidget *sottopaginaMenu(int codice) const;
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections.
     void collegaComportamentiPagine();

@@ -54,8 +54,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_TappoCerumeSiDx"_qs, u"Sì, a destra"_qs},
         {u"MLChB_TappoCerumeSiSx"_qs, u"Sì, a sinistra"_qs},
         {u"MLChB_TappoCerumeNo"_qs, u"No"_qs},
-        {u"MLM_AudioDiagnosi"_qs, u"Diagnosi"_qs},
-        {u"MLE_OreRipAcu"_qs, u"Ore di riposo acustico"_qs},
         {u"MLCHB_VaVo"_qs, u"Via area = Via ossea"_qs},
         {u"MLChB_AccessiPS"_qs, u"Accessi Pronto Soccorso"_qs},
         {u"MLChB_AttualePienoBenessere"_qs, u"Attuale pieno benessere"_qs},
@@ -71,26 +69,6 @@ const QHash<QString, QString> &Didascalie()
 const QHash<QString, QString> &DomandeRighe()
 {
     static const QHash<QString, QString> d{
-        {u"RAFFREDDORE"_qs, u"Raffreddore"_qs},
-        {u"TAPPO_CERUME"_qs, u"Tappo di cerume"_qs},
-        {u"ESP_FRU"_qs, u"Esposizione a rumore extralavorativo"_qs},
-        {u"SOF_OTI"_qs, u"Ha sofferto di otiti"_qs},
-        {u"SOT_DOV"_qs, u"Se sì, a quale orecchio"_qs},
-        {u"INT_CHI"_qs, u"Interventi chirurgici all'orecchio"_qs},
-        {u"TRA_CRA"_qs, u"Traumi cranici"_qs},
-        {u"MAL_ORE"_qs, u"Malattie dell'orecchio"_qs},
-        {u"UFD_STR"_qs, u"Uso di farmaci: streptomicina"_qs},
-        {u"UFD_CHI"_qs, u"Uso di farmaci: chinino"_qs},
-        {u"UFD_AAM"_qs, u"Uso di farmaci: antibiotici aminoglicosidici"_qs},
-        {u"UFD_SAL"_qs, u"Uso di farmaci: salicilati"_qs},
-        {u"UFD_DIU"_qs, u"Uso di farmaci: diuretici"_qs},
-        {u"ESP_AGO"_qs, u"Esposizione ad agenti ototossici"_qs},
-        {u"USA_INS"_qs, u"Usa inserti auricolari"_qs},
-        {u"USA_CUF"_qs, u"Usa cuffie"_qs},
-        {u"SEC_UDI"_qs, u"Secondo lei il suo udito è"_qs},
-        {u"CAL_INS"_qs, u"Il calo dell'udito è insorto"_qs},
-        {u"RON_SIB"_qs, u"Ronzii o sibili"_qs},
-        {u"RON_QUA"_qs, u"Quando"_qs},
     };
     return d;
 }

@@ -4,8 +4,10 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/gestionetitmus.h"
+#include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -152,44 +154,14 @@ void TF_Visita::AggiornaGrigliaRischi()
     mostraPagina(ui.TS_RadiazioniIonizzanti, radiazioni);
 }
 
-QWidget *TF_Visita::sottopaginaMenu(int codice) const
+void TF_Visita::SottopaginaVisitaMedicaScelta(int codice, QWidget *pagina)
 {
-    switch (codice) {
-    case 0: return ui.TS_VisMedGenerale;
-    case 1: return ui.TS_VisRischiProtezioni;
-    case 2: return ui.TS_AnamnesiLavorativa;
-    case 3: return ui.TS_VisAnamnesiPersonale;
-    case 4: return ui.TS_SostanzeStupefacenti;
-    case 5: return ui.TS_Vaccinazioni;
-    case 6: return ui.TS_AnaPat_AnaFam;
-    case 7: return ui.TS_Infortuni;
-    case 8: return ui.TS_MalattieProfessionali;
-    case 9: return ui.TS_PrgSrvSan;
-    case 10: return Impostazioni().GetNEW_ESA_OBB() ? ui.TS_EsameObiettivoNew : ui.TS_EsameObiettivo;
-    case 11: return ui.TS_AnamnesiFamiliare;
-    case 12: return ui.TS_DiagnosiPrincipali;
-    case 13: return ui.TS_IdoAlcolDroghe;
-    }
-    return nullptr;
-}
-
-void TF_Visita::ALV_MenuVisMedLeftClickCell()
-{
-    const QListWidgetItem *voce = ui.ALV_MenuVisMed->currentItem();
-    if (!voce)
+    if (codice != cmvEsameObiettivo)
         return;
-    const int codice = voce->data(Qt::UserRole).toInt();
-    QWidget *pagina = sottopaginaMenu(codice);
-    if (!pagina)
-        return;
-    ui.PC_VisMed->setCurrentWidget(pagina);
-    // The objective exam is checked as it comes into view.
-    if (codice == 10) {
-        if (pagina == ui.TS_EsameObiettivoNew)
-            ui.EsameObiettivoNuovo->Controlla();
-        else
-            ControllaEsameObiettivo();
-    }
+    if (pagina == ui.TS_EsameObiettivoNew)
+        ui.VisitaMedica->EsameObiettivoNuovo()->Controlla();
+    else
+        ControllaEsameObiettivo();
 }
 
 } // namespace vorkan::forms

@@ -8,6 +8,7 @@
 #include "core/ui/selezionatabelle.h"
 #include "forms/visit/f_gesvispatologie.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/registro.h"
 #include "records/employee_visit/dipendente.h"
@@ -80,7 +81,7 @@ void TF_Visita::creaImportazioni()
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
     connect(farmaci, &QToolButton::clicked, this, &TF_Visita::SB_ImportaFarmaciClick);
     connect(ui.SB_CopiaAnaIntInAnaPat, &QToolButton::clicked, this, &TF_Visita::SB_CopiaAnaIntInAnaPatClick);
-    connect(ui.AnamnesiPatologica, &SezioneAnamnesiPatologica::PatologieRichieste, this,
+    connect(ui.VisitaMedica->AnamnesiPatologica(), &SezioneAnamnesiPatologica::PatologieRichieste, this,
             &TF_Visita::SB_CheckListPatologieAPClick);
     connect(ui.SB_CheckListPatologiePA, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologiePAClick);
 }
@@ -131,7 +132,8 @@ void TF_Visita::SB_CopiaAnaIntInAnaPatClick()
         const QString separatore(24, u'=');
         righe << separatore << u" Visita medica del "_qs + quando << separatore << QString() << anamnesi;
     }
-    ui.AnamnesiPatologica->ImpostaAnamnesi(ConRigheAggiunte(ui.AnamnesiPatologica->Anamnesi(), righe));
+    ui.VisitaMedica->AnamnesiPatologica()->ImpostaAnamnesi(
+        ConRigheAggiunte(ui.VisitaMedica->AnamnesiPatologica()->Anamnesi(), righe));
     core::MostraMessaggio(u"Copia dei dati ultimata."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
 }
 
@@ -148,8 +150,8 @@ void TF_Visita::apriCheckListPatologie(bool copia)
     QString testo;
     if (!ApriPatologieVisita(*record, copia, testo) || !copia || testo.isEmpty())
         return;
-    const QString attuale = ui.AnamnesiPatologica->Anamnesi();
-    ui.AnamnesiPatologica->ImpostaAnamnesi(attuale.isEmpty() ? testo : attuale + u'\n' + testo);
+    const QString attuale = ui.VisitaMedica->AnamnesiPatologica()->Anamnesi();
+    ui.VisitaMedica->AnamnesiPatologica()->ImpostaAnamnesi(attuale.isEmpty() ? testo : attuale + u'\n' + testo);
 }
 
 void TF_Visita::SB_CheckListPatologieAPClick() { apriCheckListPatologie(true); }

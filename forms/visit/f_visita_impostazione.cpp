@@ -8,11 +8,11 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
-#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
-#include "forms/visit/pagine/sezioneesameobiettivo.h"
-#include "forms/visit/menuimmaginivisita.h"
-#include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/paginadocumenti.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesifamiliare.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
@@ -27,11 +27,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -74,12 +72,8 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
 
     if (m_moduli.visitaMedica) {
         if (core::IsClientePervina())
-            for (QWidget *w : {ui.L_InvCiv, ui.L_InvINAIL, ui.L_InvMil, ui.L_InvINPS, ui.L_InvAssPriv})
-                w->hide();
-        if (core::IsClientePervina())
-            for (QWidget *w : {ui.MLE_InvCiv, ui.MLE_InvINAIL, ui.MLE_InvMil, ui.MLE_InvINPS, ui.MLE_InvAssPriv})
-                w->hide();
-        costruisciMenuVisitaMedica();
+            ui.VisitaMedica->AnamnesiPersonale()->NascondiInvalidita();
+        ui.VisitaMedica->MostraMenu(m_visita->GetTIP_VIS(), m_db);
         if (imp.GetGEST_COSMED())
             ui.Spirometria->UsaNomiMef();
         if (core::IsClienteCorvasiEgidio()) {
@@ -123,31 +117,26 @@ void TF_Visita::impostaVarianti()
 {
     if (core::IsClienteOttavioBrenzi()) {
         // The measures head the objective exam, the pre-existing conditions right below them.
-        ui.EsameObiettivo->MettiMisureInAlto(ui.P_AltezzaPeso, true);
+        ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, true);
         // The family anamnesis has its own page.
-        ui.AnamnesiFamiliare->SuPaginaPropria();
+        ui.VisitaMedica->AnamnesiFamiliare()->SuPaginaPropria();
         m_tabulazioneDaRifare = true;
     }
     ui.Documenti->Imposta();
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
     for (QToolButton *b :
          {ui.SB_AddDesNoteIdo,
-          ui.SpeedButton1,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
-          ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
-          ui.SB_AddParto,     ui.SB_AddSviPsi,
-          ui.SB_AddAttFis,        ui.SB_AddMangiatore,    ui.SB_AddDigestione, ui.SB_AddCaffe,     ui.SB_AddBevitore,
-          ui.SB_AddFumatore,      ui.SB_AddAlvo,          ui.SB_AddGruppoSang, ui.SB_AddRH,        ui.SB_AddDiuresi,
-          ui.SB_AddSonno,         ui.SB_AddUsoFarmaci,    ui.SB_AddAutonomia,  ui.SB_AddMenarca,   ui.SB_AddMenopausa,
-          ui.SB_AddAbortiS,       ui.SB_AddAbortiV,       ui.SB_AddMestruazioni, ui.SB_AddGravidanza,
-          ui.SB_AddUsoContr})
+          ui.SpeedButton1,        ui.SB_AddPatAtt,        ui.SB_AddAnaInt,       ui.SB_AddValCon,
+          ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo,  ui.SB_AddDesMezTraIdoDip})
         b->setVisible(nuoveVoci);
+    ui.VisitaMedica->AnamnesiPersonale()->MostraNuoveVoci(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
-    ui.EsameObiettivo->MostraNuoveVoci(nuoveVoci);
-    ui.AnamnesiFamiliare->MostraNuoveVoci(nuoveVoci);
+    ui.VisitaMedica->EsameObiettivo()->MostraNuoveVoci(nuoveVoci);
+    ui.VisitaMedica->AnamnesiFamiliare()->MostraNuoveVoci(nuoveVoci);
     ui.Spirometria->Imposta(nuoveVoci);
     const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
-    ui.EsameObiettivo->MostraEsamiPeriodici(esaminiPeriodici);
+    ui.VisitaMedica->EsameObiettivo()->MostraEsamiPeriodici(esaminiPeriodici);
     const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
     const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
     ui.DatiVisita->MostraEsitiAllegato3B(droghe, alcol);
@@ -244,31 +233,11 @@ core::Esito TF_Visita::riempiTabelle()
     const Lookup lookup[] = {
         {T::Spirometria, {}},
         {T::Idoneita, {ui.MLCB_Idoneita}},
-        {T::Parto, {ui.MLCB_Parto}},
-        {T::SviluppoPsicofisico, {ui.MLCB_SvilPsicoFis}},
-        {T::AttivitaFisica, {ui.MLCB_AttFis}},
-        {T::Mangiatore, {ui.MLCB_Mangiatore}},
-        {T::Digestione, {ui.MLCB_Digestione}},
-        {T::Caffe, {ui.MLCB_Caffe}},
-        {T::Bevitore, {ui.MLCB_Bevitore}},
-        {T::Fumatore, {ui.MLCB_Fumatore}},
-        {T::AlvoRegolare, {ui.MLCB_AlvoRegolare}},
-        {T::GruppoSanguigno, {ui.MLCB_Gruppo}},
-        {T::RH, {ui.MLCB_RH}},
-        {T::Diuresi, {ui.MLCB_Diuresi}},
-        {T::Sonno, {ui.MLCB_Sonno}},
-        {T::UsoFarmaci, {ui.MLCB_UsoFarmaci}},
-        {T::Menarca, {ui.MLCB_Menarca}},
-        {T::Menopausa, {ui.MLCB_Menopausa}},
-        {T::Aborti, {ui.MLCB_AbortiSpontanei, ui.MLCB_AbortiVolontari}},
-        {T::Mestruazioni, {ui.MLCB_Mestruazioni}},
-        {T::Gravidanza, {ui.MLCB_Gravidanza}},
-        {T::UsoContraccettivi, {ui.MLCB_UsoContraccettivi}},
-        {T::Autonomia, {ui.MLCB_Autonomia}},
         {T::MansioneDroghe, {}},
     };
     QList<int> tipi =
         IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella() + SezioneEsameObiettivo::TipiTabella();
+    tipi += SezioneAnamnesiPersonale::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
         tipi << int(l.tipo);
@@ -279,7 +248,8 @@ core::Esito TF_Visita::riempiTabelle()
     core::TRL_Tabelle voci(0, m_db);
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
-    ui.EsameObiettivo->RiempiTabelle(voci);
+    ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
             return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
@@ -301,7 +271,8 @@ core::Esito TF_Visita::riempiTabelle()
             c->setCurrentIndex(-1);
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
-    ui.EsameObiettivo->RiempiTabelle(voci);
+    ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
 
@@ -313,7 +284,6 @@ void TF_Visita::riempiValoriFissi()
         QList<QComboBox *> combo;
     };
     const Fissi fissi[] = {
-        {V::Donatore, {ui.MLCB_Donatore}},
         {V::IdoneitaLavoroNotturno, {ui.MLCB_IdoLavNot}},
         {V::AuditConsumo, {ui.MLCB_FrqCon}},
         {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},
@@ -333,7 +303,7 @@ void TF_Visita::riempiValoriFissi()
         {V::Sensorio, {ui.MLCB_Sensorio}},
         {V::SiNo,
          {ui.MLCB_InvSert, ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata,
-          ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
+          ui.MLCB_UsoDroghe}},
         {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
     };
     for (const Fissi &f : fissi)
@@ -356,50 +326,7 @@ void TF_Visita::caricaDipendente()
         qCWarning(registroVisita).noquote() << "employee" << m_codiceDipendente
                                             << "of the visit not read:" << dipendenti.GetUltimoErrore();
     }
-    const bool donna = m_sessoDipendente == 2;
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui.L_Menarca), static_cast<QWidget *>(ui.MLCB_Menarca),
-          static_cast<QWidget *>(ui.L_Menopausa), static_cast<QWidget *>(ui.MLCB_Menopausa),
-          static_cast<QWidget *>(ui.L_AbortiSpontanei), static_cast<QWidget *>(ui.MLCB_AbortiSpontanei),
-          static_cast<QWidget *>(ui.L_Mestruazioni), static_cast<QWidget *>(ui.MLCB_Mestruazioni),
-          static_cast<QWidget *>(ui.L_Gravidanza), static_cast<QWidget *>(ui.MLCB_Gravidanza),
-          static_cast<QWidget *>(ui.L_AbortiVolontari), static_cast<QWidget *>(ui.MLCB_AbortiVolontari),
-          static_cast<QWidget *>(ui.L_UsoContraccettivi), static_cast<QWidget *>(ui.MLCB_UsoContraccettivi),
-          static_cast<QWidget *>(ui.MLGB_AnamPersFemminile), static_cast<QWidget *>(ui.MLE_ParTer),
-          static_cast<QWidget *>(ui.MLE_ParPre), static_cast<QWidget *>(ui.MLE_FigViv)})
-        w->setVisible(donna);
-}
-
-void TF_Visita::costruisciMenuVisitaMedica()
-{
-    bool periodica = false;
-    const PosizioniMenuVisitaMedica posizioni = PosizioniLayoutVisitaMedica(m_visita->GetTIP_VIS(), periodica, m_db);
-    VariantiMenuVisitaMedica varianti;
-    varianti.periodica = periodica;
-    varianti.pervina = core::IsClientePervina();
-    varianti.ottavioBrenzi = core::IsClienteOttavioBrenzi();
-    varianti.santaLivora = core::IsClienteMorvella();
-    const QSignalBlocker blocco(ui.ALV_MenuVisMed);
-    ui.ALV_MenuVisMed->clear();
-    const QList<VoceMenuVisitaMedica> voci = VociMenuVisitaMedica(posizioni, varianti);
-    // The periodic layout moves only the side menu's items.
-    if (!periodica)
-        disponiMenuImmagini(CodiciPosizioniMenu(posizioni));
-    for (const VoceMenuVisitaMedica &v : voci) {
-        auto *item = new QListWidgetItem(v.testo, ui.ALV_MenuVisMed);
-        if (const QPixmap immagine = ImmagineMenuVisita(v.codice, true); !immagine.isNull())
-            item->setIcon(immagine);
-        item->setData(Qt::UserRole, v.codice);
-    }
-    // The menu as wide as its longest entry, with room for a scroll bar.
-    QListWidget *menu = ui.ALV_MenuVisMed;
-    menu->setFixedWidth(std::max(150, menu->sizeHintForColumn(0) + 2 * menu->frameWidth()
-                                          + menu->verticalScrollBar()->sizeHint().width()));
-    // Both layouts keep one-line items: tall ones would give the menu a scroll bar of its own.
-    if (ui.ALV_MenuVisMed->count()) {
-        ui.ALV_MenuVisMed->setCurrentRow(0);
-        ALV_MenuVisMedLeftClickCell();
-    }
+    ui.VisitaMedica->AnamnesiPersonale()->MostraAnamnesiFemminile(m_sessoDipendente == 2);
 }
 
 } // namespace vorkan::forms

@@ -18,10 +18,10 @@
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
-#include "forms/visit/pagine/sezionediagnosiprincipali.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
-#include "forms/visit/pagine/sezionesottorecord.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -245,11 +245,11 @@ void TF_Visita::mostraDatiVisita()
         if (auto *dettaglio = controllo<QWidget>(u"MLE_DettDroghe"_qs))
             dettaglio->setVisible(droghe);
         if (auto *descrizione = controllo<QWidget>(u"MLE_DesDisEle"_qs))
-            descrizione->setVisible(ui.MLCB_DisEle->currentData().toInt() == 1);
+            descrizione->setVisible(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali());
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
-            ui.EsameObiettivo->RisposteUsuali();
-            ui.IdoneitaAlcolDroghe->RisposteUsuali();
+            ui.VisitaMedica->EsameObiettivo()->RisposteUsuali();
+            ui.VisitaMedica->IdoneitaAlcolDroghe()->RisposteUsuali();
             if (auto *eseguiti = controllo<QAbstractButton>(u"MLChB_EsaIntEseguiti"_qs))
                 eseguiti->setChecked(false);
             if (auto *esami = controllo<core::TML_Memo>(u"M_EsaIntRic"_qs))
@@ -307,10 +307,7 @@ void TF_Visita::mostraCurvaSpirometria()
 void TF_Visita::aggiornaGriglieDellePagine()
 {
     AggiornaGrigliaProtezioni();
-    for (SezioneSottorecord *s : ui.SezioniSottorecord())
-        s->Mostra();
-    AggiornaGrigliaProgrammaSorveglianza();
-    ui.DiagnosiPrincipali->Mostra();
+    ui.VisitaMedica->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
 }

@@ -12,6 +12,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "forms/visit/fr_normopatologie.h"
@@ -107,7 +108,7 @@ void TF_Visita::AggiornaMotivazioneSmettere()
 
 // ---------------------------------------------------------------- findings memos
 
-void TF_Visita::ControllaEsameObiettivo() { ui.EsameObiettivo->Controlla(); }
+void TF_Visita::ControllaEsameObiettivo() { ui.VisitaMedica->EsameObiettivo()->Controlla(); }
 
 QString TF_Visita::RepertoNormale(int gruppo) const
 {
@@ -228,7 +229,7 @@ void TF_Visita::collegaComportamentiPagine()
     for (const char16_t *nome : CampiNumeroIntero)
         if (auto *e = findChild<QLineEdit *>(QString::fromUtf16(nome)))
             core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
-    ui.EsameObiettivo->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
+    ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
                                 [this] { return m_moduli.visitaMedica; }, [this] { return m_caricamento; }});
     for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch}) {
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
@@ -245,7 +246,7 @@ void TF_Visita::collegaComportamentiPagine()
     connect(ui.I_SetDefAudit, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClick);
     connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
     collegaAudiometria();
-    ui.EsameObiettivoNuovo->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
+    ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
     collegaDocumentiLaboratorio();
 }
 

@@ -11,6 +11,8 @@
 #include "core/ui/selezionaluoghi.h"
 #include "core/ui/selezionatabelle.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/widgets/selezionarecord.h"
 
@@ -179,8 +181,9 @@ void TF_Visita::collegaPredefiniti()
     accanto(ui.MLCB_Idoneita, u"SB_DefIdoneita"_qs, u"Imposta Idoneo"_qs, &TF_Visita::SB_DefIdoneitaClick);
     accanto(ui.MLDTE_DatTraIdo, u"SB_DefDataTraIdo"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoClick);
     accanto(ui.MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoDipClick);
-    accanto(ui.MLCB_Autonomia, u"SB_HelpAutonomia"_qs, u"?"_qs, &TF_Visita::SB_HelpAutonomiaClick);
-    accanto(ui.MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs, u"?"_qs, &TF_Visita::SB_HelpUnitaAlcolicheClick);
+    const SezioneAnamnesiPersonale *anamnesi = ui.VisitaMedica->AnamnesiPersonale();
+    connect(anamnesi, &SezioneAnamnesiPersonale::AiutoAutonomia, this, &TF_Visita::SB_HelpAutonomiaClick);
+    connect(anamnesi, &SezioneAnamnesiPersonale::AiutoUnitaAlcoliche, this, &TF_Visita::SB_HelpUnitaAlcolicheClick);
 }
 
 // ---------------------------------------------------------------- pick lists

@@ -5,6 +5,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginacampi.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
@@ -234,7 +235,7 @@ services::DatiSalvataggioVisita TF_Visita::DatiSalvataggio(std::vector<std::uniq
         d.lavoriPrecedenti = &l.LavoriPrecedenti();
         d.infortuni = &l.Infortuni();
         d.programma = &l.PrgSrvSan();
-        d.diagnosiPrincipali = ui.DiagnosiPrincipali->Diagnosi();
+        d.diagnosiPrincipali = ui.VisitaMedica->DiagnosiPrincipali()->Diagnosi();
     }
     return d;
 }

@@ -7,6 +7,8 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
@@ -205,25 +207,9 @@ void TF_Visita::I_DefAnaPerClick()
         return;
     }
     const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
-    const std::pair<QComboBox *, int> codici[] = {
-        {ui.MLCB_Parto, d.GetPARTO()},               {ui.MLCB_SvilPsicoFis, d.GetSVI_PSI()},
-        {ui.MLCB_AttFis, d.GetATT_FIS()},            {ui.MLCB_Mangiatore, d.GetFOR_MAN()},
-        {ui.MLCB_Digestione, d.GetDIGEST()},         {ui.MLCB_Caffe, d.GetCAFFE()},
-        {ui.MLCB_Bevitore, d.GetBEVIT()},            {ui.MLCB_Fumatore, d.GetFUMAT()},
-        {ui.MLCB_AlvoRegolare, d.GetALV_REG()},      {ui.MLCB_Gruppo, d.GetGRUPPO()},
-        {ui.MLCB_RH, d.GetRH()},                     {ui.MLCB_Diuresi, d.GetDIU_REG()},
-        {ui.MLCB_Sonno, d.GetSONNO()},               {ui.MLCB_UsoFarmaci, d.GetUSO_FAR()},
-        {ui.MLCB_Menarca, d.GetMENAR()},             {ui.MLCB_Menopausa, d.GetMENOP()},
-        {ui.MLCB_AbortiSpontanei, d.GetABORT_S()},   {ui.MLCB_AbortiVolontari, d.GetABORT_V()},
-        {ui.MLCB_Mestruazioni, d.GetMESTR()},        {ui.MLCB_Gravidanza, d.GetGRAVI()},
-        {ui.MLCB_UsoContraccettivi, d.GetCONTR()},
-        // The donor list carries "No" 0, "Sì" 1 and the blank 2.
-        {ui.MLCB_Donatore, d.GetAVIS() == 1 ? 1 : d.GetAVIS() == 2 ? 0 : 2},
-        {ui.MLCB_UsoDroghe, d.GetUSO_DRO()},
-    };
-    ui.EsameObiettivo->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
-    for (const auto &[lista, codice] : codici)
-        lista->setCurrentIndex(core::CercaOggettoCombo(lista, codice));
+    ui.VisitaMedica->EsameObiettivo()->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
+    ui.MLCB_UsoDroghe->setCurrentIndex(core::CercaOggettoCombo(ui.MLCB_UsoDroghe, d.GetUSO_DRO()));
+    ui.VisitaMedica->AnamnesiPersonale()->ImpostaPredefiniti(d);
     core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
                           core::TipoMessaggio::Informazioni);
 }

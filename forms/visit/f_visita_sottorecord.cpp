@@ -11,6 +11,7 @@
 #include "forms/visit/dialoghisottorecordvoci.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "services/modellogriglia.h"
@@ -412,6 +413,6 @@ void TF_Visita::AggiornaGrigliaProtezioni()
     ColoraGrigliaVisita(g);
 }
 
-void TF_Visita::AggiornaGrigliaProgrammaSorveglianza() { ui.ProgrammaSorveglianza->Mostra(); }
+void TF_Visita::AggiornaGrigliaProgrammaSorveglianza() { ui.VisitaMedica->ProgrammaSorveglianza()->Mostra(); }
 
 } // namespace vorkan::forms

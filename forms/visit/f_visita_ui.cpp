@@ -19,6 +19,7 @@
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_questionario_age.h"
 
@@ -216,6 +217,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         // The pages that are classes of their own build their controls.
         if (p.pagina == &TS_DatiVisita)
             *p.pagina = DatiVisita = new PaginaDatiVisita(PageControl1, PulsantiStrumenti);
+        else if (p.pagina == &TS_VisitaMedica)
+            *p.pagina = VisitaMedica = new PaginaVisitaMedica(PageControl1);
         else if (p.pagina == &TS_QuestDistNasali)
             *p.pagina = DisturbiNasali = new PaginaDisturbiNasali(PageControl1);
         else if (p.pagina == &TS_QueLavNot)

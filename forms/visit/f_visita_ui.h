@@ -47,20 +47,7 @@ class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaVestibolare;
-class SezioneAllergie;
-class SezioneAnamnesiFamiliare;
-class SezioneAnamnesiPatologica;
-class SezioneAnamnesiLavorativa;
-class SezioneDiagnosiPrincipali;
-class SezioneEsameObiettivo;
-class SezioneEsameObiettivoNuovo;
-class SezioneIdoneitaAlcolDroghe;
-class SezioneInfortuni;
-class SezioneProgrammaSorveglianza;
-class SezioneMalattieProfessionali;
-class SezioneSostanzeStupefacenti;
-class SezioneSottorecord;
-class SezioneVaccinazioni;
+class PaginaVisitaMedica;
 
 struct Ui_F_Visita {
     // The header, a frame of its own that keeps its controls.
@@ -93,33 +80,12 @@ struct Ui_F_Visita {
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     QList<PaginaCampi *> PagineClassi() const;
 
-    // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
-    QListWidget *ALV_MenuVisMed;
-    QStackedWidget *PC_VisMed;
-    // The older picture menu beside it (menuimmaginivisita.h): I_VM_* and L_VM_* in image
-    // order on P_MenuImmagini, kept hidden: the side menu is the one shown.
-    QWidget *P_MenuImmagini;
-    QList<QToolButton *> I_VM;
-    QList<QLabel *> L_VM;
-    QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_SostanzeStupefacenti,
-        *TS_EsameObiettivo, *TS_Vaccinazioni, *TS_MalattieProfessionali, *TS_AnamnesiLavorativa, *TS_Infortuni,
-        *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_DiagnosiPrincipali,
-        *TS_IdoAlcolDroghe;
-    // The sections that are classes of their own, each filling its sub-page.
-    SezioneSostanzeStupefacenti *SostanzeStupefacenti;
-    SezioneVaccinazioni *Vaccinazioni;
-    SezioneMalattieProfessionali *MalattieProfessionali;
-    SezioneInfortuni *Infortuni;
-    SezioneAnamnesiLavorativa *AnamnesiLavorativa;
-    SezioneProgrammaSorveglianza *ProgrammaSorveglianza;
-    SezioneDiagnosiPrincipali *DiagnosiPrincipali;
-    SezioneAllergie *Allergie;
-    SezioneEsameObiettivo *EsameObiettivo;
-    SezioneEsameObiettivoNuovo *EsameObiettivoNuovo;
-    SezioneAnamnesiFamiliare *AnamnesiFamiliare;
-    SezioneAnamnesiPatologica *AnamnesiPatologica;
-    SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe;
-    QList<SezioneSottorecord *> SezioniSottorecord() const;
+    // The medical visit, a page of its own: its side menu, its sub-pages and the sections
+    // that are classes of their own.
+    PaginaVisitaMedica *VisitaMedica;
+    // Its sub-pages the window still fills (VisitaMedica->Pagina).
+    QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
+        *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
     core::TML_ComboBox *MLCB_Idoneita;
@@ -145,26 +111,6 @@ struct Ui_F_Visita {
     QLabel *L_PatAtt, *L_AnaInt;
     core::TML_Memo *MLM_PatAtt, *MLM_AnaInt;
     QToolButton *SB_PatAtt, *SB_AddPatAtt, *SB_AnaInt, *SB_AddAnaInt, *SB_CopiaAnaIntInAnaPat;
-    // Personal anamnesis: each code-table combo with its label and new-entry button.
-    core::TML_ComboBox *MLCB_Parto, *MLCB_SvilPsicoFis, *MLCB_AttFis, *MLCB_Mangiatore, *MLCB_Digestione, *MLCB_Caffe,
-        *MLCB_Bevitore, *MLCB_Fumatore, *MLCB_AlvoRegolare, *MLCB_Gruppo, *MLCB_RH, *MLCB_Donatore, *MLCB_Diuresi,
-        *MLCB_Sonno, *MLCB_UsoFarmaci, *MLCB_Autonomia, *MLCB_DisEle;
-    QToolButton *SB_AddParto, *SB_AddSviPsi, *SB_AddAttFis, *SB_AddMangiatore, *SB_AddDigestione, *SB_AddCaffe,
-        *SB_AddBevitore, *SB_AddFumatore, *SB_AddAlvo, *SB_AddGruppoSang, *SB_AddRH, *SB_AddDiuresi, *SB_AddSonno,
-        *SB_AddUsoFarmaci, *SB_AddAutonomia, *SB_AddFarmaci;
-    core::TML_Edit *MLE_UnitaAlcoliche, *MLE_Hobby;
-    // The female-only items.
-    core::TML_GroupBox *MLGB_AnamPersFemminile;
-    QLabel *L_Menarca, *L_Menopausa, *L_AbortiSpontanei, *L_Mestruazioni, *L_Gravidanza, *L_AbortiVolontari,
-        *L_UsoContraccettivi;
-    core::TML_ComboBox *MLCB_Menarca, *MLCB_Menopausa, *MLCB_AbortiSpontanei, *MLCB_Mestruazioni, *MLCB_Gravidanza,
-        *MLCB_AbortiVolontari, *MLCB_UsoContraccettivi;
-    QToolButton *SB_AddMenarca, *SB_AddMenopausa, *SB_AddAbortiS, *SB_AddAbortiV, *SB_AddMestruazioni,
-        *SB_AddGravidanza, *SB_AddUsoContr;
-    core::TML_Edit *MLE_ParTer, *MLE_ParPre, *MLE_FigViv;
-    // Invalidity.
-    QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
-    core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
     // The current pathologies' check list.
     QToolButton *SB_CheckListPatologiePA;
 
@@ -224,9 +170,7 @@ private:
     void creaIntestazione(QDialog *finestra);
     void creaPagine(QDialog *finestra);
     void creaVisitaMedica();
-    void creaMenuImmagini();
     void creaSottopagineVisitaMedica();
-    void creaAnamnesiPersonale();
     void creaAudiometriaSpirometria();
     void creaDrogheAudit();
     void creaQuestionari();

@@ -2,7 +2,6 @@
 
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
-#include "forms/visit/pagine/sezioneallergie.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -34,15 +33,8 @@ int PosizioneFinale(QBoxLayout *l)
 
 void Ui_F_Visita::creaControlliPagine()
 {
-    // Allergies, on the personal anamnesis, with the three kinds they can take.
-    QWidget *p = TS_VisAnamnesiPersonale;
-    QBoxLayout *l = LayoutPagina(p);
-    Allergie = new SezioneAllergie(p);
-    l->insertWidget(PosizioneFinale(l), Allergie, 1);
-
-
     // The smoking matrix's verdicts.
-    p = TS_MatriceWest;
+    QWidget *p = TS_MatriceWest;
     auto *g = new QGridLayout;
     L_MW_GradoDipendenza = Etichetta(p, u"L_MW_GradoDipendenza"_qs, u"Grado di dipendenza :"_qs);
     L_MW_GradoDipendenzaValore = Etichetta(p, u"L_MW_GradoDipendenzaValore"_qs, QString());
@@ -58,7 +50,7 @@ void Ui_F_Visita::creaControlliPagine()
     g->addWidget(L_MW_MotivazioneSmettere, 1, 0);
     g->addWidget(L_MW_MotivazioneSmettereValue, 1, 1);
     g->setColumnStretch(2, 1);
-    l = LayoutPagina(p);
+    QBoxLayout *l = LayoutPagina(p);
     l->insertLayout(PosizioneFinale(l), g);
 
     // The AUDIT defaults.

@@ -11,6 +11,8 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
 #include <QAbstractButton>
@@ -89,7 +91,8 @@ template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
 void TF_Visita::collegaVincoli()
 {
     // The user's choices; the showing calls the handlers it needs itself.
-    connect(ui.MLCB_DisEle, &QComboBox::activated, this, &TF_Visita::MLCB_DisEleChange);
+    connect(ui.VisitaMedica->AnamnesiPersonale(), &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti, this,
+            &TF_Visita::MLCB_DisEleChange);
     connect(ui.MLCB_UsoDroghe, &QComboBox::activated, this, &TF_Visita::MLCB_UsoDrogheChange);
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
     connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
@@ -128,19 +131,26 @@ void TF_Visita::collegaVincoli()
 
 // ---------------------------------------------------------------- dependent fields
 
-void TF_Visita::mostraDettaglioSi(const QComboBox *lista, const char16_t *dettaglio)
+void TF_Visita::mostraDettaglioSi(bool si, const char16_t *dettaglio)
 {
     auto *campo = controlloVincolo<QLineEdit>(dettaglio);
     if (!campo)
         return;
-    const bool si = lista->currentIndex() >= 0 && lista->currentData().toInt() == 1;
     campo->setVisible(si);
     if (!si)
         campo->clear();
 }
 
-void TF_Visita::MLCB_DisEleChange() { mostraDettaglioSi(ui.MLCB_DisEle, u"MLE_DesDisEle"); }
-void TF_Visita::MLCB_UsoDrogheChange() { mostraDettaglioSi(ui.MLCB_UsoDroghe, u"MLE_DettDroghe"); }
+void TF_Visita::MLCB_DisEleChange()
+{
+    mostraDettaglioSi(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali(), u"MLE_DesDisEle");
+}
+
+void TF_Visita::MLCB_UsoDrogheChange()
+{
+    const QComboBox *lista = ui.MLCB_UsoDroghe;
+    mostraDettaglioSi(lista->currentIndex() >= 0 && lista->currentData().toInt() == 1, u"MLE_DettDroghe");
+}
 
 // ---------------------------------------------------------------- visit type and reason
 

@@ -81,6 +81,18 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
         return R::Casella12;
     case records::VideoCampo::InteroAParte:
         return R::InteroMostratoAParte;
+    case records::VideoCampo::InteroStretto:
+        return R::InteroStretto;
+    case records::VideoCampo::Casella10:
+        return R::Casella10;
+    case records::VideoCampo::RadioSiNo:
+        return R::RadioSiNo;
+    case records::VideoCampo::CaselleLettere:
+        return R::CaselleLettere;
+    case records::VideoCampo::LatoONonRicorda:
+        return R::Lato;
+    case records::VideoCampo::UditoRiferito:
+        return R::UditoRiferito;
     default:
         return std::nullopt;
     }
@@ -90,31 +102,35 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
 // its order, the page lays them out by their place.
 enum class OrdineRighe : quint8 {
     Tabella, // the table's
-    Posto,   // their place on the page, where the map always walked them so
+    Posto,   // their place on the page, where the map always walked them so (a module whose
+             // window order is not its columns')
 };
 
-// The rows of a module whose fields stand in one table, of those kinds.
+// The rows of a module whose fields stand in one table, of those kinds. A section given
+// takes only its rows (a module shown over two pages).
 template<class Record>
 void AggiungiCampiTabella(std::vector<CampoVisita> &campi, G gruppo, std::initializer_list<records::VideoCampo> tipi,
-                          OrdineRighe ordine = OrdineRighe::Tabella)
+                          int sezione = -1, OrdineRighe ordine = OrdineRighe::Tabella)
 {
-    const auto posto = [ordine](const records::CampoModulo<Record> &c) {
-        return ordine == OrdineRighe::Posto ? c.controllo.ordine : 0;
-    };
-    for (const records::CampoModulo<Record> *p : records::InOrdine(Record::Campi(), posto)) {
-        const records::CampoModulo<Record> &c = *p;
+    using Campo = records::CampoModulo<Record>;
+    const auto posto = [ordine](const Campo &x) { return ordine == OrdineRighe::Posto ? x.controllo.ordine : 0; };
+    for (const Campo *riga : records::InOrdine(Record::Campi(), posto)) {
+        const Campo &c = *riga;
         if (const std::optional<R> regola = RegolaDelCampo(c.controllo.tipo);
-            regola && std::find(tipi.begin(), tipi.end(), c.controllo.tipo) != tipi.end())
+            regola && std::find(tipi.begin(), tipi.end(), c.controllo.tipo) != tipi.end()
+            && (sezione < 0 || c.controllo.sezione == sezione))
         {
             // The table's names live as long as the program.
             const char16_t *colonna = QStringView(c.colonna.def.nome).utf16();
-            if (c.controllo.tipo == records::VideoCampo::Scelta || c.controllo.tipo == records::VideoCampo::SceltaOZero)
+            if (c.controllo.caselle[0])
                 campi.push_back(B(gruppo, Record::Tabella, colonna, *regola, c.controllo.caselle, c.controllo.valori));
             else
                 campi.push_back(c.controllo.nome2
                                     ? P(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome, c.controllo.nome2)
                                     : C(gruppo, Record::Tabella, colonna, *regola, c.controllo.nome));
             campi.back().didascalia = c.controllo.didascalia;
+            if (c.controllo.nomeMessaggio)
+                campi.back().formato = c.controllo.nomeMessaggio;
         }
     }
 }
@@ -127,7 +143,6 @@ inline constexpr const char16_t *AUD = u"VIS_AUDIT";
 inline constexpr const char16_t *A3B = u"VIS_ESITI_A3B";
 inline constexpr const char16_t *VMD = u"VIS_VM_DROGHE";
 inline constexpr const char16_t *NAS = u"VIS_DIS_NAS";
-inline constexpr const char16_t *AUO = u"VIS_AUDIO";
 inline constexpr const char16_t *RAD = u"VIS_RAD_ION";
 
 } // namespace vorkan::forms::righecampi

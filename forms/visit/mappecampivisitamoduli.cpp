@@ -1,6 +1,7 @@
 #include "forms/visit/mappecampivisita.h"
 
 #include "forms/visit/mappecampivisita_righe.h"
+#include "records/exams/vis_audio.h"
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
@@ -13,9 +14,6 @@
 #include "records/exams/vis_vestibolare.h"
 #include "records/exams/vis_vismed_droghe.h"
 
-#include <deque>
-#include <string>
-
 namespace vorkan::forms {
 
 void AggiungiCampiModuli(std::vector<CampoVisita> &c)
@@ -24,70 +22,19 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
 
-    // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
-    static std::deque<std::u16string> nomi;
-    const auto nome = [](std::u16string testo) { return nomi.emplace_back(std::move(testo)).c_str(); };
-
-    // Audiometry: the 32 thresholds, air right and left by frequency, then bone.
-    for (const auto &[via, suffisso] : {std::pair{u"_Aereo", u""}, {u"_Osseo", u"O"}}) {
-        int n = 1;
-        for (const char16_t *hz : {u"250", u"500", u"1000", u"2000", u"3000", u"4000", u"6000", u"8000"}) {
-            for (const auto &[lato, lettera] : {std::pair{u"Dx", u"DD"}, {u"Sx", u"DS"}})
-                c.push_back(C(G::Audio, AUO, nome(lettera + std::u16string(suffisso) + char16_t(u'0' + n)), R::Testo,
-                              nome(u"MLE_Hz" + std::u16string(hz) + lato + via)));
-            ++n;
-        }
-    }
-
-    c.insert(c.end(), {
-        S(G::Audio, AUO, u"MER", u"MLE_MerluzziDx", u"Merluzzi destro"),
-        S(G::Audio, AUO, u"MERS", u"MLE_MerluzziSx", u"Merluzzi sinistro"),
-        C(G::Audio, AUO, u"MERLUZZI", R::Testo, u"MLE_MerluzziGen"),
-        C(G::Audio, AUO, u"AMBIENTE", R::Codice, u"MLCB_Ambiente"),
-        P(G::Audio, AUO, u"RAFFREDDORE", R::RadioSiNo, u"MLRB_RaffreddoreSi", u"MLRB_RaffreddoreNo"),
-        B(G::Audio, AUO, u"TAPPO_CERUME", R::CaselleLettere,
-          {u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx", u"MLChB_TappoCerumeNo", nullptr}),
-        C(G::Audio, AUO, u"DIAGN", R::Testo, u"MLM_AudioDiagnosi"),
-        C(G::Audio, AUO, u"ALB_BEA", R::Intero, u"MLE_AlbBea"),
-        C(G::Audio, AUO, u"MPB_DX", R::Testo, u"MLE_MPBDx"),
-        C(G::Audio, AUO, u"MPB_SX", R::Testo, u"MLE_MPBSx"),
-        C(G::Audio, AUO, u"RIP_ACU", R::Codice, u"MLCB_RipostoAcustico"),
-        C(G::Audio, AUO, u"ORE_RIP_ACU", R::Intero, u"MLE_OreRipAcu"),
-        C(G::Audio, AUO, u"VA_VO", R::Casella10, u"MLCHB_VaVo"),
-        C(G::Audio, AUO, u"RSM_RIS", R::Codice, u"MLCB_RisAudioRsm"),
-
-        // The audiological questionnaire.
-        P(G::SchedaAudiologica, AUO, u"ESP_FRU", R::Coppia, u"MLChB_EspFru_SI", u"MLChB_EspFru_NO"),
-        P(G::SchedaAudiologica, AUO, u"SOF_OTI", R::Coppia, u"MLChB_SofOti_SI", u"MLChB_SofOti_NO"),
-        B(G::SchedaAudiologica, AUO, u"SOT_DOV", R::Lato,
-          {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX", u"MLChB_SotDov_NR", nullptr}),
-        C(G::SchedaAudiologica, AUO, u"SOT_ETA", R::Intero, u"MLE_SotEta"),
-        P(G::SchedaAudiologica, AUO, u"INT_CHI", R::Coppia, u"MLChB_IntChi_SI", u"MLChB_IntChi_NO"),
-        P(G::SchedaAudiologica, AUO, u"TRA_CRA", R::Coppia, u"MLChB_TraCra_SI", u"MLChB_TraCra_NO"),
-        P(G::SchedaAudiologica, AUO, u"MAL_ORE", R::Coppia, u"MLChB_MalOre_SI", u"MLChB_MalOre_NO"),
-        C(G::SchedaAudiologica, AUO, u"MAL_QUA", R::TestoTrim, u"MLE_MalQua"),
-        P(G::SchedaAudiologica, AUO, u"UFD_STR", R::Coppia, u"MLChB_UfdStr_SI", u"MLChB_UfdStr_NO"),
-        P(G::SchedaAudiologica, AUO, u"UFD_CHI", R::Coppia, u"MLChB_UfdChi_SI", u"MLChB_UfdChi_NO"),
-        P(G::SchedaAudiologica, AUO, u"UFD_AAM", R::Coppia, u"MLChB_UfdAam_SI", u"MLChB_UfdAam_NO"),
-        P(G::SchedaAudiologica, AUO, u"UFD_SAL", R::Coppia, u"MLChB_UfdSal_SI", u"MLChB_UfdSal_NO"),
-        P(G::SchedaAudiologica, AUO, u"UFD_DIU", R::Coppia, u"MLChB_UfdDiu_SI", u"MLChB_UfdDiu_NO"),
-        P(G::SchedaAudiologica, AUO, u"ESP_AGO", R::Coppia, u"MlChB_EspAgo_SI", u"MlChB_EspAgo_NO"),
-        B(G::SchedaAudiologica, AUO, u"USA_INS", R::Scelta,
-          {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem", nullptr}, {1, 2, 3, 0}),
-        B(G::SchedaAudiologica, AUO, u"USA_CUF", R::Scelta,
-          {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem", nullptr}, {1, 2, 3, 0}),
-        B(G::SchedaAudiologica, AUO, u"SEC_UDI", R::UditoRiferito,
-          {u"MLChB_SelUdi_Nor", u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx", nullptr}),
-        C(G::SchedaAudiologica, AUO, u"TEM_CAL", R::TestoTrim, u"MLE_TemCal"),
-        B(G::SchedaAudiologica, AUO, u"CAL_INS", R::Scelta, {u"MlChB_CalIns_Len", u"MlChB_CalIns_Bru", nullptr, nullptr},
-          {1, 2, 0, 0}),
-        B(G::SchedaAudiologica, AUO, u"RON_SIB", R::Scelta,
-          {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem", nullptr}, {1, 2, 3, 0}),
-        B(G::SchedaAudiologica, AUO, u"RON_QUA", R::Scelta,
-          {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav", nullptr}, {1, 2, 3, 0}),
-        C(G::SchedaAudiologica, AUO, u"ALT_DIS", R::TestoTrim, u"MLE_AltDis"),
-        C(G::SchedaAudiologica, AUO, u"NOT_SCA", R::TestoTrim, u"MLM_NotSca"),
-    });
+    // Audiometry: the 32 thresholds, air right and left by frequency, then bone, and the
+    // exam's other fields; then the audiological card.
+    using records::VideoCampo;
+    AggiungiCampiTabella<records::TR_Vis_Audio>(
+        c, G::Audio,
+        {VideoCampo::TestoTalQuale, VideoCampo::InteroStretto, VideoCampo::Lista, VideoCampo::RadioSiNo,
+         VideoCampo::CaselleLettere, VideoCampo::Nota, VideoCampo::Intero, VideoCampo::Casella10},
+        0, OrdineRighe::Posto);
+    AggiungiCampiTabella<records::TR_Vis_Audio>(c, G::SchedaAudiologica,
+                                                {VideoCampo::Coppia, VideoCampo::LatoONonRicorda, VideoCampo::Intero,
+                                                 VideoCampo::TestoTrim, VideoCampo::SceltaOZero,
+                                                 VideoCampo::UditoRiferito, VideoCampo::NotaTrim},
+                                                1);
 
     // Spirometry: the measured and predicted values, the outcome, height and weight.
     AggiungiCampiTabella<records::TR_Vis_Spiro>(
@@ -135,7 +82,7 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     // Emergency management.
     AggiungiCampiTabella<records::TR_Vis_Questionario_AGE>(
         c, G::QuestionarioAGE, {records::VideoCampo::Coppia, records::VideoCampo::Intero, records::VideoCampo::Nota},
-        OrdineRighe::Posto);
+        -1, OrdineRighe::Posto);
 
     // Vestibular examination: the findings, then the vertigo history's answers.
     AggiungiCampiTabella<records::TR_Vis_Vestibolare>(c, G::Vestibolare,

@@ -83,10 +83,10 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
         if (!d || d->property("visto").toBool())
             return;
         d->setProperty("visto", true);
-        aperti << d->L_Titolo->text();
+        aperti << test::Controllo<QLabel>(*d, u"L_Titolo"_qs)->text();
         EXPECT_EQ(d->parentWidget(), finestra.get());
-        if (d->L_Titolo->text().contains(u"Reparto"_qs))
-            d->PSB_Salva->click();
+        if (test::Controllo<QLabel>(*d, u"L_Titolo"_qs)->text().contains(u"Reparto"_qs))
+            test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
         if (d->isVisible())
             d->reject();
     });

@@ -153,11 +153,11 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
         EXPECT_EQ(core::ModalitaSlave, c.modalitaSlave);
         EXPECT_EQ(programma.Remoto(), c.remota);
         // A slave reaches its package import through the button.
-        EXPECT_TRUE(programma.Main()->PSB_Portatile->isVisibleTo(programma.Main()));
+        EXPECT_TRUE(test::Controllo<QPushButton>(*programma.Main(), u"PSB_Portatile"_qs)->isVisibleTo(programma.Main()));
         if (c.remota) {
             ASSERT_NE(programma.Remote(), nullptr);
             EXPECT_TRUE(programma.FinestrePermanenti().empty());
-            const QTableWidget *grid = programma.Remote()->SG_Aziende;
+            const QTableWidget *grid = test::Controllo<QTableWidget>(*programma.Remote(), u"SG_Aziende"_qs);
             ASSERT_EQ(grid->rowCount(), 2);
             EXPECT_EQ(grid->item(0, 1)->text(), u"Alfa Spa"_qs);
             EXPECT_EQ(grid->item(1, 1)->text(), u"Beta Srl"_qs);

@@ -30,16 +30,16 @@ protected:
     {
         const QString database = a.Db().DatabaseName();
         AlProssimoDialogo<shell::TF_Login>([this, utente, database](shell::TF_Login *d) {
-            EXPECT_FALSE(d->CB_Database->isVisible());
-            EXPECT_FALSE(d->PSB_NuovoArchivio->isVisible());
+            EXPECT_FALSE(test::Controllo<QComboBox>(*d, u"CB_Database"_qs)->isVisible());
+            EXPECT_FALSE(test::Controllo<QPushButton>(*d, u"PSB_NuovoArchivio"_qs)->isVisible());
             EXPECT_EQ(a.Db().DatabaseName(), database);
             if (!utente) {
-                QTest::mouseClick(d->I_Close, Qt::LeftButton);
+                QTest::mouseClick(test::Controllo<QToolButton>(*d, u"I_Close"_qs), Qt::LeftButton);
                 return;
             }
-            d->E_User->setText(utente->nome);
-            d->E_Password->setText(utente->password);
-            QTest::mouseClick(d->P_SAP, Qt::LeftButton);
+            test::Controllo<QLineEdit>(*d, u"E_User"_qs)->setText(utente->nome);
+            test::Controllo<QLineEdit>(*d, u"E_Password"_qs)->setText(utente->password);
+            QTest::mouseClick(test::Controllo<QPushButton>(*d, u"P_SAP"_qs), Qt::LeftButton);
         });
     }
 };

@@ -258,9 +258,9 @@ TEST_F(Esportazioni, BackupIsOfTheCurrentDatabase)
     // The archive's file is "Studio.fdb", its extension in small letters.
     const QTemporaryDir destinazione;
     AlProssimoDialogo<exchange::TF_GestioneBackup>([&](exchange::TF_GestioneBackup *d) {
-        nome = d->MLE_NomeFile->text();
-        d->MLE_Destinazione->setText(destinazione.path());
-        d->MLChB_CopiaDocumenti->setChecked(false);
+        nome = test::Controllo<QLineEdit>(*d, u"MLE_NomeFile"_qs)->text();
+        test::Controllo<QLineEdit>(*d, u"MLE_Destinazione"_qs)->setText(destinazione.path());
+        test::Controllo<QCheckBox>(*d, u"MLChB_CopiaDocumenti"_qs)->setChecked(false);
         fatto = d->Esegui();
         d->reject();
     });

@@ -153,17 +153,20 @@ private:
                 return;
             }
             // A medical visit of today, of the first periodicity and visit type offered.
-            n->MLCB_Esame->setCurrentIndex(n->MLCB_Esame->findText(u"VISITA MEDICA"_qs));
-            n->MLDTE_DataVis->ImpostaData(QDate::currentDate());
-            for (QComboBox *c : {n->MLCB_Periodicita, n->MLCB_TipoVisita})
+            auto *esame = test::Controllo<QComboBox>(*n, u"MLCB_Esame"_qs);
+            auto *periodicita = test::Controllo<QComboBox>(*n, u"MLCB_Periodicita"_qs);
+            auto *tipo = test::Controllo<QComboBox>(*n, u"MLCB_TipoVisita"_qs);
+            auto *data = test::Controllo<core::TML_DTEdit>(*n, u"MLDTE_DataVis"_qs);
+            test::ScegliTesto(esame, u"VISITA MEDICA"_qs);
+            data->ImpostaData(QDate::currentDate());
+            for (QComboBox *c : {periodicita, tipo})
                 for (int i = 0; i < c->count() && c->currentData().toInt() <= 0; ++i)
                     c->setCurrentIndex(i);
-            n->PSB_Salva->click();
+            test::Controllo<QAbstractButton>(*n, u"PSB_Salva"_qs)->click();
             if (n->isVisible()) {
-                ADD_FAILURE() << "new visit not confirmed: " << n->MLCB_Esame->currentText().toStdString() << " / "
-                              << n->MLCB_Periodicita->currentText().toStdString() << " / "
-                              << n->MLCB_TipoVisita->currentText().toStdString() << " / "
-                              << n->MLDTE_DataVis->LeggiData().toString().toStdString();
+                ADD_FAILURE() << "new visit not confirmed: " << esame->currentText().toStdString() << " / "
+                              << periodicita->currentText().toStdString() << " / " << tipo->currentText().toStdString()
+                              << " / " << data->LeggiData().toString().toStdString();
                 n->reject();
             }
             return;
@@ -171,43 +174,48 @@ private:
         if (auto *f = qobject_cast<forms::TF_Azienda *>(w)) {
             nota(u"AZIENDE "_qs + QString::number(f->CodiceAzienda()));
             if (conferma && f->CodiceAzienda() == 0) {
-                f->MLE_Nome->setText(u"NUOVA SRL"_qs);
-                f->MLChB_Attiva->setChecked(true);
+                test::Controllo<QLineEdit>(*f, u"MLE_Nome"_qs)->setText(u"NUOVA SRL"_qs);
+                test::Controllo<core::TML_CheckBox>(*f, u"MLChB_Attiva"_qs)->setChecked(true);
             }
             if (conferma)
-                f->PSB_Salva->click();
+                test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
         } else if (auto *r = qobject_cast<forms::TF_Reparto *>(w)) {
-            const bool nuovo = !r->E_Codice->isVisibleTo(r);
-            nota(u"REPARTI "_qs + (nuovo ? u"0"_qs : r->E_Codice->text()));
+            auto *codice = test::Controllo<QLineEdit>(*r, u"E_Codice"_qs);
+            const bool nuovo = !codice->isVisibleTo(r);
+            nota(u"REPARTI "_qs + (nuovo ? u"0"_qs : codice->text()));
             if (conferma && nuovo) {
-                r->MLE_Nome->setText(u"Nuovo"_qs);
+                test::Controllo<QLineEdit>(*r, u"MLE_Nome"_qs)->setText(u"Nuovo"_qs);
                 // The company's one site.
-                r->MLCB_Stabilimento->setCurrentIndex(r->MLCB_Stabilimento->count() - 1);
+                auto *stabilimento = test::Controllo<QComboBox>(*r, u"MLCB_Stabilimento"_qs);
+                stabilimento->setCurrentIndex(stabilimento->count() - 1);
             }
             if (conferma)
-                r->I_Conferma->click();
+                test::Controllo<QAbstractButton>(*r, u"PSB_Conferma"_qs)->click();
         } else if (auto *d = qobject_cast<forms::TF_Dipendente *>(w)) {
-            const bool nuovo = d->MLE_Cognome->text().isEmpty();
-            nota(u"DIPENDENTI "_qs + (nuovo ? u"0"_qs : d->E_Codice->text())
-                 + (d->PC_Dipendente->currentWidget() == static_cast<QWidget *>(d->TS_Documenti) ? u" documenti"_qs : u""_qs));
+            const bool nuovo = test::Controllo<QLineEdit>(*d, u"MLE_Cognome"_qs)->text().isEmpty();
+            nota(u"DIPENDENTI "_qs + (nuovo ? u"0"_qs : test::Controllo<QLineEdit>(*d, u"E_Codice"_qs)->text())
+                 + (test::Controllo<QTabWidget>(*d, u"PC_Dipendente"_qs)->currentWidget()->objectName() == u"TS_Documenti"_qs
+                        ? u" documenti"_qs
+                        : u""_qs));
             if (conferma && nuovo) {
-                d->MLE_Cognome->setText(u"ZETA"_qs);
-                d->MLE_Nome->setText(u"PIO"_qs);
-                d->MLE_Nominativo->setText(u"ZETA PIO"_qs);
-                d->MLDTE_DatAss->ImpostaData(QDate::currentDate());
-                auto *sceltaMansione = d->FR_Dipendente_Storico1->MLCB_Mansione;
-                sceltaMansione->setCurrentIndex(sceltaMansione->findText(u"SALDATORE"_qs));
+                test::Controllo<QLineEdit>(*d, u"MLE_Cognome"_qs)->setText(u"ZETA"_qs);
+                test::Controllo<QLineEdit>(*d, u"MLE_Nome"_qs)->setText(u"PIO"_qs);
+                test::Controllo<QLineEdit>(*d, u"MLE_Nominativo"_qs)->setText(u"ZETA PIO"_qs);
+                test::Controllo<core::TML_DTEdit>(*d, u"MLDTE_DatAss"_qs)->ImpostaData(QDate::currentDate());
+                auto *sceltaMansione = test::Controllo<QComboBox>(*d, u"MLCB_Mansione"_qs);
+                test::ScegliTesto(sceltaMansione, u"SALDATORE"_qs);
             }
             if (conferma)
-                d->I_Conferma->click();
+                test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
         } else if (auto *m = qobject_cast<forms::TF_Cambia_Mansione *>(w)) {
             nota(u"TF_Cambia_Mansione"_qs);
-            m->MLCB_NuovaMansione->setCurrentIndex(m->MLCB_NuovaMansione->findText(mansione));
-            m->MLDTE_DataCambio->ImpostaData(QDate::currentDate());
+            auto *nuova = test::Controllo<QComboBox>(*m, u"MLCB_NuovaMansione"_qs);
+            test::ScegliTesto(nuova, mansione);
+            test::Controllo<core::TML_DTEdit>(*m, u"MLDTE_DataCambio"_qs)->ImpostaData(QDate::currentDate());
             // The department has no protocol to take.
-            m->ChB_CopiaVisite->setChecked(false);
-            if (conferma && m->MLCB_NuovaMansione->currentIndex() >= 0)
-                m->I_Conferma->click();
+            test::Controllo<QCheckBox>(*m, u"ChB_CopiaVisite"_qs)->setChecked(false);
+            if (conferma && nuova->currentIndex() >= 0)
+                test::Controllo<QAbstractButton>(*m, u"PSB_Salva"_qs)->click();
         } else {
             return;
         }

@@ -1,6 +1,7 @@
 #include "main/f_main.h"
 #include "main/f_modulisticapersonale.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "tests/support/controlli.h"
 #include "tests/support/controllolayout.h"
 
 #include <QLabel>
@@ -23,8 +24,8 @@ TEST(LayoutMain, Finestre)
         {u"F_Main dopo l'accesso"_qs,
          [] {
              auto f = std::make_shared<main::TF_Main>();
-             f->PSB_ImportExport->show();
-             f->L_Stato->setText(u"Utente: ADMIN"_qs);
+             test::Controllo<QPushButton>(*f, u"PSB_ImportExport"_qs)->show();
+             test::Controllo<QLabel>(*f, u"L_Stato"_qs)->setText(u"Utente: ADMIN"_qs);
              return f;
          }},
         {u"Modulistica personale"_qs, [] { return std::make_shared<main::TF_ModulisticaPersonale>(); }},

@@ -3,6 +3,7 @@
 #include "main/f_modulisticapersonale.h"
 
 #include "core/files/cartelle.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -60,26 +61,30 @@ protected:
                          u"(SELECT DES_PER, NOM_FIL FROM MOD_PERS ORDER BY DES_PER, NOM_FIL)"_qs)
             .toString();
     }
+    QTableWidget *Tabella() { return test::Controllo<QTableWidget>(lista, u"ASG_Modulistica"_qs); }
+    QPushButton *Pulsante(const QString &nome) { return test::Controllo<QPushButton>(lista, nome); }
+    void Premi(const QString &nome) { Pulsante(nome)->click(); }
     QStringList Griglia()
     {
+        QTableWidget *tabella = Tabella();
         QStringList righe;
-        for (int r = 0; r < lista.ASG_Modulistica->rowCount(); ++r) {
-            const QTableWidgetItem *d = lista.ASG_Modulistica->item(r, 0);
-            const QTableWidgetItem *f = lista.ASG_Modulistica->item(r, 1);
+        for (int r = 0; r < tabella->rowCount(); ++r) {
+            const QTableWidgetItem *d = tabella->item(r, 0);
+            const QTableWidgetItem *f = tabella->item(r, 1);
             righe << (d ? d->text() : QString()) + u'=' + (f ? f->text() : QString());
         }
         return righe;
     }
     QString Corrente()
     {
-        const QTableWidgetItem *d = lista.ASG_Modulistica->item(lista.ASG_Modulistica->currentRow(), 0);
+        const QTableWidgetItem *d = Tabella()->item(Tabella()->currentRow(), 0);
         return d ? d->text() : QString();
     }
     void SelezionaRiga(const QString &descrizione)
     {
-        const auto trovati = lista.ASG_Modulistica->findItems(descrizione, Qt::MatchExactly);
+        const auto trovati = Tabella()->findItems(descrizione, Qt::MatchExactly);
         ASSERT_FALSE(trovati.isEmpty()) << descrizione.toStdString();
-        lista.ASG_Modulistica->setCurrentCell(trovati.first()->row(), 0);
+        Tabella()->setCurrentCell(trovati.first()->row(), 0);
     }
     // Runs the command with the description dialog answered: the texts typed in turn, each
     // confirmed; an empty list cancels the dialog.
@@ -91,11 +96,11 @@ protected:
             if (!dialogo)
                 return;
             if (passo >= testi.size()) {
-                dialogo->PSB_Annulla->click();
+                test::Controllo<QAbstractButton>(*dialogo, u"PSB_Annulla"_qs)->click();
                 return;
             }
-            dialogo->MLE_Descrizione->setPlainText(testi.at(passo++));
-            dialogo->PSB_Salva->click();
+            test::Controllo<QPlainTextEdit>(*dialogo, u"MLE_Descrizione"_qs)->setPlainText(testi.at(passo++));
+            test::Controllo<QAbstractButton>(*dialogo, u"PSB_Salva"_qs)->click();
         });
         comando();
     }
@@ -118,7 +123,7 @@ TEST_F(Modulistica, ANewFormIsCopiedStoredAndSelectedAndACancelledOneLeavesNoCop
 
     lista.daAggiungere = lettera;
     // An empty description is refused and the dialog stays open for the next one.
-    ConDescrizioni({QString(), u"Nomina dell'RSPP"_qs}, [&] { lista.PSB_Nuovo->click(); });
+    ConDescrizioni({QString(), u"Nomina dell'RSPP"_qs}, [&] { Premi(u"PSB_Nuovo"_qs); });
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Descrizione non impostata."_qs});
     EXPECT_EQ(Righe(), u"Nomina dell'RSPP=lettera nomina.docx;Zeta=zeta.pdf"_qs);
     EXPECT_EQ(Griglia(), (QStringList{u"Nomina dell'RSPP=lettera nomina.docx"_qs, u"Zeta=zeta.pdf"_qs}));
@@ -130,7 +135,7 @@ TEST_F(Modulistica, ANewFormIsCopiedStoredAndSelectedAndACancelledOneLeavesNoCop
 
     // The same file name again would replace the other form's document: refused, kept.
     messaggi.Pulisci();
-    ConDescrizioni({u"Altra"_qs}, [&] { lista.PSB_Nuovo->click(); });
+    ConDescrizioni({u"Altra"_qs}, [&] { Premi(u"PSB_Nuovo"_qs); });
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(messaggi.Messaggi().at(0).testo,
               u"Copia del file nella cartella \"modulistica personale\" fallita."_qs);
@@ -139,7 +144,7 @@ TEST_F(Modulistica, ANewFormIsCopiedStoredAndSelectedAndACancelledOneLeavesNoCop
     const QString questionario = origine.filePath(u"questionario.odt"_qs);
     Scrivi(questionario);
     lista.daAggiungere = questionario;
-    ConDescrizioni({}, [&] { lista.PSB_Nuovo->click(); });
+    ConDescrizioni({}, [&] { Premi(u"PSB_Nuovo"_qs); });
     EXPECT_FALSE(QFile::exists(cartella + u"questionario.odt"_qs));
     EXPECT_EQ(Righe(), u"Nomina dell'RSPP=lettera nomina.docx;Zeta=zeta.pdf"_qs);
     EXPECT_TRUE(QFile::exists(copia.fileName()));
@@ -160,14 +165,14 @@ INSERT INTO MOD_PERS (DES_PER, NOM_FIL) VALUES ('Sopralluogo', 'assente.pdf');
 
     SelezionaRiga(u"Privacy"_qs);
     messaggi.ImpostaRisposta(core::mbNo);
-    lista.PSB_Cancella->click();
+    Premi(u"PSB_Cancella"_qs);
     EXPECT_EQ(messaggi.Testi(), QStringList{domanda});
     EXPECT_EQ(messaggi.Messaggi().at(0).pulsanti, (QList<int>{core::mbNo, core::mbSi}));
     EXPECT_TRUE(QFile::exists(cartella + u"privacy.pdf"_qs));
 
     messaggi.ImpostaRisposta(core::mbSi);
     messaggi.Pulisci();
-    lista.PSB_Cancella->click();
+    Premi(u"PSB_Cancella"_qs);
     EXPECT_EQ(messaggi.Testi(), (QStringList{domanda, u"Cancellazione avvenuta con successo."_qs}));
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files), (QStringList{u"dpi.docx"_qs, u"dpi_vecchio.docx"_qs}));
     EXPECT_EQ(Griglia(), (QStringList{u"Consegna DPI=dpi.docx"_qs, u"Consegna DPI=dpi_vecchio.docx"_qs,
@@ -176,14 +181,14 @@ INSERT INTO MOD_PERS (DES_PER, NOM_FIL) VALUES ('Sopralluogo', 'assente.pdf');
     // Two rows share the description: no single form to delete.
     SelezionaRiga(u"Consegna DPI"_qs);
     messaggi.Pulisci();
-    lista.PSB_Cancella->click();
+    Premi(u"PSB_Cancella"_qs);
     EXPECT_EQ(messaggi.Testi(), QStringList{domanda});
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 2);
 
     // The row goes even when its document is missing, with the warning.
     SelezionaRiga(u"Sopralluogo"_qs);
     messaggi.Pulisci();
-    lista.PSB_Cancella->click();
+    Premi(u"PSB_Cancella"_qs);
     EXPECT_EQ(messaggi.Testi(), (QStringList{domanda, u"Cancellazione avvenuta con avvertimenti : record eliminato, "
                                                       u"documento non cancello dalla cartella."_qs}));
     EXPECT_EQ(Righe(), u"Consegna DPI=dpi.docx;Consegna DPI=dpi_vecchio.docx"_qs);
@@ -193,7 +198,7 @@ TEST_F(Modulistica, AnEmptyListAnswersEveryRowCommandThatNoFormIsSelected)
 {
     lista.RiempiGriglia();
     EXPECT_EQ(Griglia(), QStringList{u"="_qs});
-    for (QPushButton *p : {lista.PSB_Anteprima, lista.PSB_Modifica, lista.PSB_Cancella}) {
+    for (QPushButton *p : {Pulsante(u"PSB_Anteprima"_qs), Pulsante(u"PSB_Modifica"_qs), Pulsante(u"PSB_Cancella"_qs)}) {
         messaggi.Pulisci();
         p->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{kNonValido}) << p->objectName().toStdString();
@@ -210,16 +215,16 @@ INSERT INTO MOD_PERS (DES_PER, NOM_FIL) VALUES ('Rimossa', 'rimossa.odt');
     lista.RiempiGriglia();
     RegistratoreAperture aperture;
     SelezionaRiga(u"Rimossa"_qs);
-    lista.PSB_Anteprima->click();
+    Premi(u"PSB_Anteprima"_qs);
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
     EXPECT_TRUE(messaggi.Testi().isEmpty());
 
     SelezionaRiga(u"Lettera"_qs);
-    lista.PSB_Anteprima->click();
+    Premi(u"PSB_Anteprima"_qs);
     EXPECT_EQ(aperture.Percorsi(), QStringList{cartella + u"lettera.odt"_qs});
     EXPECT_TRUE(messaggi.Testi().isEmpty());
     aperture.ImpostaRisultato(false);
-    lista.PSB_Anteprima->click();
+    Premi(u"PSB_Anteprima"_qs);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Errore nell'apertura del file: "_qs + cartella + u"lettera.odt"_qs});
 }
 
@@ -237,19 +242,19 @@ INSERT INTO MOD_PERS (DES_PER, NOM_FIL) VALUES ('Vecchia', 'a_vecchia.docx');
         auto *dialogo = qobject_cast<main::TF_ModulisticaPersonaleSingolo *>(w);
         if (!dialogo || passo++ > 0)
             return;
-        proposta = dialogo->MLE_Descrizione->toPlainText();
-        dialogo->MLE_Descrizione->setPlainText(u"Idoneità"_qs);
-        dialogo->PSB_Salva->click();
+        proposta = test::Controllo<QPlainTextEdit>(*dialogo, u"MLE_Descrizione"_qs)->toPlainText();
+        test::Controllo<QPlainTextEdit>(*dialogo, u"MLE_Descrizione"_qs)->setPlainText(u"Idoneità"_qs);
+        test::Controllo<QAbstractButton>(*dialogo, u"PSB_Salva"_qs)->click();
     });
-    lista.PSB_Modifica->click();
+    Premi(u"PSB_Modifica"_qs);
     EXPECT_EQ(proposta, u"Vecchia"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty());
     EXPECT_EQ(Righe(), u"Idoneità=a_vecchia.docx;Idoneità=b_idoneita.docx"_qs);
-    EXPECT_EQ(lista.ASG_Modulistica->currentRow(), 0);
+    EXPECT_EQ(Tabella()->currentRow(), 0);
     EXPECT_EQ(Corrente(), u"Idoneità"_qs);
 
     // A shared description names no single row: the change is refused with the store error.
-    ConDescrizioni({u"Nuova"_qs}, [&] { lista.PSB_Modifica->click(); });
+    ConDescrizioni({u"Nuova"_qs}, [&] { Premi(u"PSB_Modifica"_qs); });
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Sono occorsi errori durante l'inserimento / aggiornamento del record nel database."_qs});
     EXPECT_EQ(Righe(), u"Idoneità=a_vecchia.docx;Idoneità=b_idoneita.docx"_qs);

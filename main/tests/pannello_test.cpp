@@ -10,6 +10,7 @@
 #include "shell/maintenance/widgets/f_prototipi.h"
 #include "shell/settings/salvataggiopersonalizzazioni.h"
 #include "tests/support/attese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -285,7 +286,7 @@ TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
         auto sproteggi = test::QuandoModale([](QWidget *w) {
             if (auto *f = qobject_cast<TF_GestioneSproteggiDocumenti *>(w)) {
                 f->Ricerca();
-                if (f->PSB_Sproteggi->isEnabled())
+                if (test::Controllo<QPushButton>(*f, u"PSB_Sproteggi"_qs)->isEnabled())
                     f->Sproteggi();
                 f->accept();
             }
@@ -354,7 +355,7 @@ TEST_F(Pannello, QuickTemplatesNeedTheirPassword)
         bool aperto = false;
         auto risposta = test::QuandoModale([&, password = password](QWidget *w) {
             if (auto *c = qobject_cast<TF_CheckPSW *>(w)) {
-                c->ME_Password->setText(password);
+                test::Controllo<QLineEdit>(*c, u"ME_Password"_qs)->setText(password);
                 password.isEmpty() ? c->reject() : c->accept();
             } else if (auto *m = qobject_cast<TF_GestionePrototipiVeloci *>(w)) {
                 aperto = true;

@@ -69,8 +69,8 @@ protected:
     }
     static void Cerca(main::TF_RicercaAltroDatabase &w, const QString &nome)
     {
-        w.MLE_Nominativo->setText(nome);
-        w.PSB_Ricerca->click();
+        test::Controllo<QLineEdit>(w, u"MLE_Nominativo"_qs)->setText(nome);
+        test::Controllo<QPushButton>(w, u"PSB_Ricerca"_qs)->click();
     }
 
     std::optional<QString> password = kAdmin.password;
@@ -87,8 +87,10 @@ TEST_F(Ricerca, CompaniesAreFoundByTheirNameInTheChosenArchiveOnlyAfterTheSameLo
     Avvia(kAdmin);
     main::TF_RicercaAzienda w(u"Studio"_qs);
     w.show();
-    ASSERT_TRUE(w.MLCB_DB->isVisible());
-    EXPECT_EQ(w.MLCB_DB->currentText(), u"Studio"_qs);
+    auto *archivio = test::Controllo<QComboBox>(w, u"MLCB_DB"_qs);
+    auto *vai = test::Controllo<QPushButton>(w, u"PSB_VaiAAzienda"_qs);
+    ASSERT_TRUE(archivio->isVisible());
+    EXPECT_EQ(archivio->currentText(), u"Studio"_qs);
 
     Cerca(w, {});
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Non è stato impostato il nome da ricercare."_qs});
@@ -111,21 +113,21 @@ TEST_F(Ricerca, CompaniesAreFoundByTheirNameInTheChosenArchiveOnlyAfterTheSameLo
         trovate.sort();
         EXPECT_EQ(trovate, c.trovate);
         EXPECT_EQ(a.Messaggi().Testi(), c.trovate == QStringList{QString()} ? QStringList{kNessunaAzienda} : QStringList{});
-        EXPECT_TRUE(w.PSB_Vai->isVisible()) << "the login's own archive";
+        EXPECT_TRUE(vai->isVisible()) << "the login's own archive";
     }
     Cerca(w, u"ALFA"_qs);
     EXPECT_EQ(w.CodiceCorrente(0), 1);
 
     // Another archive with the same password: its companies, and no way to them.
     a.Messaggi().Pulisci();
-    w.MLCB_DB->setCurrentIndex(w.MLCB_DB->findText(u"Altro"_qs));
-    w.CambiaDatabase(w.MLCB_DB->currentIndex());
+    archivio->setCurrentIndex(archivio->findText(u"Altro"_qs));
+    w.CambiaDatabase(archivio->currentIndex());
     EXPECT_EQ(chieste, QStringList{u"Password dell'utente admin per il database Altro:"_qs});
     EXPECT_TRUE(mascherata);
     Cerca(w, u"ALFA"_qs);
     EXPECT_EQ(Colonna(w, 0), QStringList{u"ALFA ALTRA"_qs});
     EXPECT_EQ(Colonna(w, 1), QStringList{u"Bra"_qs});
-    EXPECT_FALSE(w.PSB_Vai->isVisible());
+    EXPECT_FALSE(vai->isVisible());
     w.ChiediVaiARecord();
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(w.result(), 0);
@@ -138,11 +140,11 @@ TEST_F(Ricerca, CompaniesAreFoundByTheirNameInTheChosenArchiveOnlyAfterTheSameLo
         password = risposta;
         chieste.clear();
         a.Messaggi().Pulisci();
-        w.MLCB_DB->setCurrentIndex(w.MLCB_DB->findText(u"Terzo"_qs));
-        w.CambiaDatabase(w.MLCB_DB->currentIndex());
+        archivio->setCurrentIndex(archivio->findText(u"Terzo"_qs));
+        w.CambiaDatabase(archivio->currentIndex());
         EXPECT_EQ(chieste.size(), 1);
         EXPECT_EQ(a.Messaggi().Testi(), messaggi);
-        EXPECT_EQ(w.MLCB_DB->currentText(), u"Altro"_qs);
+        EXPECT_EQ(archivio->currentText(), u"Altro"_qs);
         Cerca(w, u"ALFA"_qs);
         EXPECT_EQ(Colonna(w, 0), QStringList{u"ALFA ALTRA"_qs});
     }
@@ -185,7 +187,7 @@ TEST_F(Ricerca, TheFoundEmployeesShowWhole)
     w.show();
     Cerca(w, u"ROSSI"_qs);
     ASSERT_EQ(w.Modello().rowCount(), 2);
-    EXPECT_EQ(CelleTagliate(w.ASG_Elenco), QStringList());
+    EXPECT_EQ(CelleTagliate(test::Controllo<QTableView>(w, u"ASG_Elenco"_qs)), QStringList());
 }
 
 TEST_F(Ricerca, GoingToAResultBringsTheMainWindowThere)
@@ -200,7 +202,7 @@ TEST_F(Ricerca, GoingToAResultBringsTheMainWindowThere)
     });
     AlProssimoDialogo<main::TF_RicercaDipendente>([](main::TF_RicercaDipendente *d) {
         Cerca(*d, u"VERDI"_qs);
-        d->PSB_Vai->click();
+        test::Controllo<QPushButton>(*d, u"I_VaiADip"_qs)->click();
     });
     test::Controllo<QPushButton>(*finestra, u"PSB_RicercaDipendente"_qs)->click();
     EXPECT_EQ(test::Controllo<QTabWidget>(*finestra, u"PC_Tabs"_qs)->currentIndex(), 2);

@@ -91,11 +91,11 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
     // Nothing selected: nothing happens.
     bool conferma = false;
     const auto t = Rispondi([&](forms::TF_Cambia_Reparto_Azienda &d) {
-        EXPECT_TRUE(d.MLCB_NuovaAzienda->isHidden());
-        offerti << Voci(d.MLCB_NuovoReparto).join(u'|');
-        d.MLCB_NuovoReparto->setCurrentIndex(d.MLCB_NuovoReparto->findText(u"Vuoto"_qs));
+        EXPECT_TRUE(test::Controllo<QComboBox>(d, u"MLCB_NuovaAzienda"_qs)->isHidden());
+        offerti << Voci(test::Controllo<QComboBox>(d, u"MLCB_NuovoReparto"_qs)).join(u'|');
+        test::ScegliTesto(test::Controllo<QComboBox>(d, u"MLCB_NuovoReparto"_qs), u"Vuoto"_qs);
         if (conferma)
-            d.PSB_Salva->click();
+            test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
     });
     test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->selectionModel()->clearSelection();
     finestra->CambiaRepartoDipendente();
@@ -154,14 +154,14 @@ TEST_F(Spostamenti, CompanyMovesRewriteTheRows)
     // rows change elsewhere, so that what the window reads again shows.
     std::function<void()> intanto;
     const auto t = Rispondi([&](forms::TF_Cambia_Reparto_Azienda &d) {
-        offerti << Voci(d.MLCB_NuovaAzienda).join(u'|');
-        d.MLCB_NuovaAzienda->setCurrentIndex(d.MLCB_NuovaAzienda->findText(u"GAMMA SRL"_qs));
-        d.MLCB_NuovoReparto->setCurrentIndex(d.MLCB_NuovoReparto->findText(u"Magazzino"_qs));
-        d.MLDTE_DatAss->ImpostaData(QDate::currentDate());
-        d.MLDTE_DatLic->ImpostaData(QDate::currentDate().addDays(-1));
+        offerti << Voci(test::Controllo<QComboBox>(d, u"MLCB_NuovaAzienda"_qs)).join(u'|');
+        test::ScegliTesto(test::Controllo<QComboBox>(d, u"MLCB_NuovaAzienda"_qs), u"GAMMA SRL"_qs);
+        test::ScegliTesto(test::Controllo<QComboBox>(d, u"MLCB_NuovoReparto"_qs), u"Magazzino"_qs);
+        test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DatAss"_qs)->ImpostaData(QDate::currentDate());
+        test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DatLic"_qs)->ImpostaData(QDate::currentDate().addDays(-1));
         if (intanto)
             intanto();
-        d.PSB_Salva->click();
+        test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
     });
     SelezionaDipendenti({2});
     test::Controllo<QPushButton>(*finestra, u"PSB_CambiaAziendaDipendente"_qs)->click();

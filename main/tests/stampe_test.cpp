@@ -116,15 +116,16 @@ protected:
             w->setProperty("rispostoVeloci", true);
             if (auto *d = qobject_cast<TF_SelezionaStampe *>(w)) {
                 QSet<int> spuntate;
-                for (int r = 0; r < d->ASG_Stampe->rowCount(); ++r) {
-                    const int stampa = d->ASG_Stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt();
-                    QTableWidgetItem *sel = d->ASG_Stampe->item(r, TF_SelezionaStampe::ColSel);
+                auto *stampe = test::Controllo<QTableWidget>(*d, u"ASG_Stampe"_qs);
+                for (int r = 0; r < stampe->rowCount(); ++r) {
+                    const int stampa = stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt();
+                    QTableWidgetItem *sel = stampe->item(r, TF_SelezionaStampe::ColSel);
                     if (sel->checkState() == Qt::Checked)
                         spuntate.insert(stampa);
                     sel->setCheckState(scelte.contains(stampa) ? Qt::Checked : Qt::Unchecked);
                 }
                 aperteSpuntate.append(spuntate);
-                d->I_Conferma->click();
+                test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
             } else if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
                 test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)
                     ->ImpostaData(QDate(QDate::currentDate().year(), 1, 1));

@@ -22,9 +22,13 @@ QStringList NomiControlli(const ControlloCampo &c)
         return {nome + u"_Dx"_qs, nome + u"_Sx"_qs};
     case VideoCampo::Coppia:
     case VideoCampo::CoppiaNoPrima:
+    case VideoCampo::RadioSiNo:
         return {nome, A16(c.nome2)};
     case VideoCampo::Scelta:
-    case VideoCampo::SceltaOZero: {
+    case VideoCampo::SceltaOZero:
+    case VideoCampo::CaselleLettere:
+    case VideoCampo::LatoONonRicorda:
+    case VideoCampo::UditoRiferito: {
         QStringList caselle;
         for (const char16_t *casella : c.caselle)
             if (casella)
@@ -44,6 +48,8 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::Data:
     case VideoCampo::Casella12:
     case VideoCampo::InteroAParte:
+    case VideoCampo::InteroStretto:
+    case VideoCampo::Casella10:
         break;
     }
     return {nome};
@@ -57,7 +63,8 @@ QStringList ChiaviStampa(const StampaCampo &s)
         const QString prefisso = A16(s.chiave);
         return {prefisso + u"SI"_qs, prefisso + u"NO"_qs, prefisso + u"Monolaterale"_qs, prefisso + u"Bilaterale"_qs};
     }
-    if (s.regola == RegolaStampa::Codici || s.regola == RegolaStampa::CodiciDaZero) {
+    if (s.regola == RegolaStampa::Codici || s.regola == RegolaStampa::CodiciDaZero
+        || s.regola == RegolaStampa::CodiciSempre) {
         QStringList chiavi;
         for (const char16_t *const *k = s.codici; *k; ++k)
             chiavi << A16(*k);
@@ -134,6 +141,10 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         for (int i = 0; s.codici[i]; ++i)
             if (i == n)
                 Riga(righe, s.codici[i], u"X"_qs);
+        break;
+    case RegolaStampa::CodiciSempre:
+        for (int i = 1; s.codici[i - 1]; ++i)
+            Riga(righe, s.codici[i - 1], i == n ? u"X"_qs : QString());
         break;
     case RegolaStampa::Altrove:
         break;

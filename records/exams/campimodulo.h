@@ -39,6 +39,12 @@ enum class VideoCampo : quint8 {
     Data,          // a date edit: an empty or wrong date stores none
     Casella12,     // one box: 1 ticked, 2 not
     InteroAParte,  // an edit the window shows by a rule of its own; stored as a whole number
+    InteroStretto, // an edit: a text that is no whole number stops the save, naming the field
+    Casella10,     // one box: 1 ticked, 0 not
+    RadioSiNo,     // a yes and a no radio over a flag
+    CaselleLettere, // each box one letter of the text: "S" ticked, "N" not
+    LatoONonRicorda, // right, left and "does not remember" boxes: 1, 2, both 3, 4; none keeps the answer
+    UditoRiferito, // normal, reduced right, reduced left: 1, 2, 3, both reduced 4; none 0
 };
 
 // The fixed answers of a list of the visit window.
@@ -65,6 +71,8 @@ struct ControlloCampo {
     // The boxes of a choice (unused ones null) and the value each stores.
     std::array<const char16_t *, 4> caselle{};
     std::array<int, 4> valori{};
+    // The field's name in the message of a strict integer.
+    const char16_t *nomeMessaggio = nullptr;
 };
 
 // Which bookmark lines a field gives.
@@ -85,6 +93,7 @@ enum class RegolaStampa : quint8 {
     SiNoTesto,        // always, with "Sì" for 1, "No" for 2, else empty
     Codici,           // the key of the code (1 the first of the list), when the list has one
     CodiciDaZero,     // the same, 0 the first of the list
+    CodiciSempre,     // every key of the list always (1 the first): "X" under the code's own
     Altrove,          // printed by code of its own
 };
 
@@ -157,6 +166,24 @@ constexpr ControlloCampo Data(int ordine, const char16_t *nome, const char16_t *
 constexpr ControlloCampo InteroAParte(int ordine, const char16_t *nome, const char16_t *didascalia)
 {
     return {VideoCampo::InteroAParte, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo InteroStretto(int ordine, const char16_t *nome, const char16_t *nomeMessaggio)
+{
+    return {VideoCampo::InteroStretto, 0, ordine, nome, nullptr, 0, ListaCampo::Nessuna, nullptr, {}, {}, nomeMessaggio};
+}
+constexpr ControlloCampo Casella10(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
+{
+    return {VideoCampo::Casella10, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo RadioSiNo(int ordine, const char16_t *si, const char16_t *no, const char16_t *didascalia)
+{
+    return {VideoCampo::RadioSiNo, 0, ordine, si, didascalia, 0, ListaCampo::Nessuna, no};
+}
+// Boxes of one of the kinds that name their boxes, with their values where the kind reads them.
+constexpr ControlloCampo Caselle(VideoCampo tipo, int ordine, const char16_t *didascalia,
+                                 std::array<const char16_t *, 4> caselle, std::array<int, 4> valori = {})
+{
+    return {tipo, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
 }
 constexpr ControlloCampo Casella12(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
 {
@@ -237,6 +264,10 @@ constexpr StampaCampo CodiciDaZero(int ordine, const char16_t *const *codici)
 {
     return {RegolaStampa::CodiciDaZero, ordine, nullptr, nullptr, {}, codici};
 }
+constexpr StampaCampo CodiciSempre(int ordine, const char16_t *const *codici)
+{
+    return {RegolaStampa::CodiciSempre, ordine, nullptr, nullptr, {}, codici};
+}
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
 } // namespace stampa
 
@@ -281,15 +312,23 @@ std::vector<const CampoModulo<R> *> InOrdine(const std::vector<CampoModulo<R>> &
     return in;
 }
 
-// The printed lines of every field of the record, in the print's order; of those whose place
-// is from `da` up to before `a` only, for a print that puts lines of its own between them.
+// Past the place of every field: the end of a run that takes the rest.
+inline constexpr int kOltreUltimoPosto = std::numeric_limits<int>::max();
+
+// The printed lines of the fields whose place is from `da` up to before `a`, in the print's
+// order: a print that puts lines of its own between the fields prints them in runs.
 template<class R>
-void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi, int da = 0,
-                int a = std::numeric_limits<int>::max())
+void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi, int da, int a)
 {
     for (const CampoModulo<R> *c : InOrdine(campi, [](const CampoModulo<R> &x) { return x.stampa.ordine; }))
         if (c->stampa.ordine >= da && c->stampa.ordine < a)
             RigheCampo(righe, r, *c);
+}
+
+// The printed lines of every field of the record, in the print's order.
+template<class R> void RigheCampi(QStringList &righe, const R &r, const std::vector<CampoModulo<R>> &campi)
+{
+    RigheCampi(righe, r, campi, std::numeric_limits<int>::min(), kOltreUltimoPosto);
 }
 
 } // namespace vorkan::records

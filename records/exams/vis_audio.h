@@ -4,6 +4,7 @@
 // by bone conduction at eight frequencies (250 to 8000 Hz), the classes derived from them,
 // the conditions of the test with the diagnosis, and the audiological questionnaire.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ public:
     static constexpr int LarghezzaSoglia = 3;
     // The 72 columns in the order of the value list; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Audio> &Colonne();
+    // The answers with their controls on the visit window, in table order (the company's
+    // key aside); the columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Audio>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Audio(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -29,13 +29,6 @@ QString siNo(int triStato)
     return triStato == 1 ? u"Sì"_qs : triStato == 2 ? u"No"_qs : QString();
 }
 
-// The two lines of a yes/no answer: X after the first for yes, after the second for no.
-void siNoX(QStringList &righe, const char *chiave, int triStato)
-{
-    const QString c = QString::fromLatin1(chiave);
-    righe << c + u"Si="_qs + x(triStato == 1) << c + u"No="_qs + x(triStato == 2);
-}
-
 QString tappoCerume(const TR_Vis_Audio &a)
 {
     if (a.GetTappoCerumeNo())
@@ -121,36 +114,14 @@ bool TR_Vis_Audio::ValoriStampa(bool comuneTitolare, QStringList &righe, QString
           << u"riposoAcustico="_qs + siNo(m_RIP_ACU)
                  + (m_ORE_RIP_ACU != 0 ? u' ' + QString::number(m_ORE_RIP_ACU) + u" ore"_qs : QString())
           << u"risultato="_qs + visita->GetVAL_RIS() << u"diagnosi="_qs + m_DIAGN;
-    siNoX(righe, "esposizioneRumori", m_ESP_FRU);
-    siNoX(righe, "soffertoUtite", m_SOF_OTI);
+    RigheCampi(righe, *this, Campi(), 1, 2);
     righe << u"utiteDx="_qs + x(m_SOT_DOV == 1 || m_SOT_DOV == 3) << u"utiteSx="_qs + x(m_SOT_DOV == 2 || m_SOT_DOV == 3)
-          << u"utiteNonRicorda="_qs + x(m_SOT_DOV == 4) << u"utiteEta="_qs + QString::number(m_SOT_ETA);
-    siNoX(righe, "interventiChirurgici", m_INT_CHI);
-    siNoX(righe, "traumaCranico", m_TRA_CRA);
-    siNoX(righe, "malattieOrecchio", m_MAL_ORE);
-    righe << u"malattieOrecchioQuali="_qs + m_MAL_QUA;
-    siNoX(righe, "usatoStreptomicina", m_UFD_STR);
-    siNoX(righe, "usatoChinico", m_UFD_CHI);
-    siNoX(righe, "usatoAntibiotici", m_UFD_AAM);
-    siNoX(righe, "usatoSalicilati", m_UFD_SAL);
-    siNoX(righe, "usatoDiuretici", m_UFD_DIU);
-    siNoX(righe, "espostoAgentiOtotossici", m_ESP_AGO);
-    righe << u"agentiOtotossiciQuali="_qs + m_AGO_QUA;
-    const auto frequenza = [&](const char *chiave, int codice) {
-        const QString c = QString::fromLatin1(chiave);
-        righe << c + u"Mai="_qs + x(codice == 1) << c + u"Saltuariamente="_qs + x(codice == 2)
-              << c + u"Sempre="_qs + x(codice == 3);
-    };
-    frequenza("usaInserti", m_USA_INS);
-    frequenza("usaCuffie", m_USA_CUF);
+          << u"utiteNonRicorda="_qs + x(m_SOT_DOV == 4);
+    RigheCampi(righe, *this, Campi(), 2, 3);
     righe << u"secondoLeiUditoNormale="_qs + x(m_SEC_UDI == 1)
           << u"secondoLeiUditoRidottoDx="_qs + x(m_SEC_UDI == 2 || m_SEC_UDI == 4)
-          << u"secondoLeiUditoRidottoSx="_qs + x(m_SEC_UDI == 3 || m_SEC_UDI == 4) << u"caloUditoTempo="_qs + m_TEM_CAL
-          << u"caloInsortoLentamente="_qs + x(m_CAL_INS == 1) << u"caloInsortoBruscamente="_qs + x(m_CAL_INS == 2);
-    frequenza("ronziiSibili", m_RON_SIB);
-    righe << u"ronziiFineLavoro="_qs + x(m_RON_QUA == 1) << u"ronziiDuranteLavoro="_qs + x(m_RON_QUA == 2)
-          << u"ronziiSenzaRapportiLavoro="_qs + x(m_RON_QUA == 3) << u"altriDisturbi="_qs + m_ALT_DIS
-          << u"noteSchedaAudiologica="_qs + m_NOT_SCA;
+          << u"secondoLeiUditoRidottoSx="_qs + x(m_SEC_UDI == 3 || m_SEC_UDI == 4);
+    RigheCampi(righe, *this, Campi(), 3, 4);
     if (!intestazione)
         return true;
 

@@ -74,7 +74,7 @@ void TR_Vis_Questionario_AGE::ValoriStampa(bool comuneDottore, QStringList &righ
     RigaStampa(righe, u"comuneVisita1"_qs, comune);
     RigaStampa(righe, u"dataVisita1"_qs, dataVisita);
     RigaStampa(righe, u"firmaDottore1"_qs, firma);
-    RigheCampi(righe, *this, Campi(), PrimaDomandaStampata);
+    RigheCampi(righe, *this, Campi(), PrimaDomandaStampata, kOltreUltimoPosto);
     RigaStampa(righe, u"comuneVisita2"_qs, comune);
     RigaStampa(righe, u"dataVisita2"_qs, dataVisita);
     RigaStampa(righe, u"firmaDottore2"_qs, firma);

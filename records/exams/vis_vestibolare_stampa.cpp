@@ -34,7 +34,7 @@ void TR_Vis_Vestibolare::ValoriStampa(bool comuneDottore, QStringList &righe, bo
           << u"dataVisita="_qs + dataVisita;
     RigheCampi(righe, *this, Campi(), 0, PrimaRispostaStampata);
     righe << u"comuneStampa="_qs + comune << u"dataStampa="_qs + DataDocumento(Oggi());
-    RigheCampi(righe, *this, Campi(), PrimaRispostaStampata);
+    RigheCampi(righe, *this, Campi(), PrimaRispostaStampata, kOltreUltimoPosto);
     righe << u"firma="_qs
             + CorreggiTitoloDottore(conVisita ? FirmaTitolata(*visita, firmatario) : u"Dr. "_qs + firmatario);
     if (!esteso)

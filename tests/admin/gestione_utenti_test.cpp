@@ -82,8 +82,8 @@ private:
             d->ME_Password->setText(confermata ? campo->text() : campo->text() + u'x');
             d->BT_Conferma->click();
         } else if (auto *s = qobject_cast<core::TF_Seleziona *>(w)) {
-            offerte = test::TestiElenco(s->ui.ChLB_Elenco);
-            test::Spunta(s->ui.ChLB_Elenco, scelte);
+            offerte = test::TestiElenco(test::Controllo<QListWidget>(*s, u"ChLB_Elenco"_qs));
+            test::Spunta(test::Controllo<QListWidget>(*s, u"ChLB_Elenco"_qs), scelte);
             test::Conferma(*s);
         }
     });
@@ -94,11 +94,11 @@ TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
     auto f = Finestra();
     f->PSB_NuovoClick();
     EXPECT_EQ(f->SE_GGPassword->value(), 180);
-    EXPECT_TRUE(f->MLChB_UtenteAttivo->isChecked());
+    EXPECT_TRUE(test::Controllo<QCheckBox>(*f, u"MLChB_UtenteAttivo"_qs)->isChecked());
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Inserimento);
-    f->MLE_User->setText(u"anna"_qs);
-    f->MLE_Password->setText(u"Pw-Anna1"_qs);
-    f->MLCB_TipoUtente->setCurrentIndex(3);
+    test::Controllo<QLineEdit>(*f, u"MLE_User"_qs)->setText(u"anna"_qs);
+    test::Controllo<QLineEdit>(*f, u"MLE_Password"_qs)->setText(u"Pw-Anna1"_qs);
+    test::Controllo<QComboBox>(*f, u"MLCB_TipoUtente"_qs)->setCurrentIndex(3);
     // An existing name is refused only after the second typing.
     f->PSB_ConfermaClick();
     EXPECT_EQ(controlli, QStringList{u"Pw-Anna1"_qs});
@@ -106,13 +106,13 @@ TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Inserimento);
 
     messaggi.Pulisci();
-    f->MLCB_TipoUtente->setCurrentIndex(0);
-    f->MLE_User->setText(u"luca"_qs);
+    test::Controllo<QComboBox>(*f, u"MLCB_TipoUtente"_qs)->setCurrentIndex(0);
+    test::Controllo<QLineEdit>(*f, u"MLE_User"_qs)->setText(u"luca"_qs);
     f->PSB_ConfermaClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato specificato il tipo di utente"_qs});
 
     messaggi.Pulisci();
-    f->MLCB_TipoUtente->setCurrentIndex(3);
+    test::Controllo<QComboBox>(*f, u"MLCB_TipoUtente"_qs)->setCurrentIndex(3);
     f->PSB_ConfermaClick();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Consultazione);
@@ -124,7 +124,7 @@ TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
     EXPECT_EQ(u->giorni, 180);
     EXPECT_TRUE(u->dottore.isEmpty()); // the doctor field is hidden
     EXPECT_TRUE(u->attivo);
-    EXPECT_EQ(f->LB_Utenti->count(), 3);
+    EXPECT_EQ(test::Controllo<QListWidget>(*f, u"LB_Utenti"_qs)->count(), 3);
 }
 
 TEST_F(GestioneUtenti, AChangeKeepsThePasswordUnlessOneIsTyped)
@@ -132,8 +132,8 @@ TEST_F(GestioneUtenti, AChangeKeepsThePasswordUnlessOneIsTyped)
     auto f = Finestra();
     f->SelezionaUtente(u"mario"_qs);
     f->PSB_ModificaClick();
-    EXPECT_FALSE(f->MLE_User->isEnabled());
-    f->MLCB_TipoUtente->setCurrentIndex(-1); // no kind: kind 0
+    EXPECT_FALSE(test::Controllo<QLineEdit>(*f, u"MLE_User"_qs)->isEnabled());
+    test::Controllo<QComboBox>(*f, u"MLCB_TipoUtente"_qs)->setCurrentIndex(-1); // no kind: kind 0
     f->PSB_ConfermaClick();
     EXPECT_TRUE(controlli.isEmpty());
     auto u = Utente(u"mario"_qs);
@@ -144,7 +144,7 @@ TEST_F(GestioneUtenti, AChangeKeepsThePasswordUnlessOneIsTyped)
     EXPECT_TRUE(u->dottore.isEmpty());
 
     f->PSB_ModificaClick();
-    f->MLE_Password->setText(u"Nuova-Pw2"_qs);
+    test::Controllo<QLineEdit>(*f, u"MLE_Password"_qs)->setText(u"Nuova-Pw2"_qs);
     f->PSB_ConfermaClick();
     EXPECT_EQ(controlli, QStringList{u"Nuova-Pw2"_qs});
     u = Utente(u"mario"_qs);
@@ -154,12 +154,12 @@ TEST_F(GestioneUtenti, AChangeKeepsThePasswordUnlessOneIsTyped)
     // A second typing that does not match leaves the entry open and the row as it was.
     confermata = false;
     f->PSB_ModificaClick();
-    f->MLE_Password->setText(u"Altra-Pw3"_qs);
+    test::Controllo<QLineEdit>(*f, u"MLE_Password"_qs)->setText(u"Altra-Pw3"_qs);
     messaggi.Pulisci();
     f->PSB_ConfermaClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"La password non è stata confermata"_qs});
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Modifica);
-    EXPECT_TRUE(f->MLE_Password->text().isEmpty());
+    EXPECT_TRUE(test::Controllo<QLineEdit>(*f, u"MLE_Password"_qs)->text().isEmpty());
     EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Nuova-Pw2"_qs, Utente(u"mario"_qs)->hash));
 }
 

@@ -3,7 +3,9 @@
 // Window tests reach a control by its name, as a user's script would, not through the
 // window's members: a page can then change its layout without its tests changing.
 
+#include <QComboBox>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,17 @@ template<class T> T *Controllo(const QWidget &finestra, const QString &nome)
                           QString::fromLatin1(T::staticMetaObject.className()));
     ADD_FAILURE() << errore.toStdString();
     throw ControlloMancante(errore.toStdString());
+}
+
+// Selects the combo's entry of that text, or its entry of that data: none when it has no such entry, as a
+// user who cannot find it leaves the choice empty.
+inline void ScegliTesto(QComboBox *combo, const QString &testo)
+{
+    combo->setCurrentIndex(combo->findText(testo));
+}
+inline void ScegliDato(QComboBox *combo, const QVariant &dato)
+{
+    combo->setCurrentIndex(combo->findData(dato));
 }
 
 } // namespace vorkan::test

@@ -9,6 +9,7 @@
 #include "core/files/servizifile.h"
 #include "documents/output/office/documentoodt.h"
 #include "forms/visit/f_stampaidoneita.h"
+#include "tests/support/controlli.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
@@ -87,9 +88,9 @@ TEST_F(CertificatoInstallato, GeneraWritesTheCertificateOfTheVisit)
     forms::TF_StampaIdoneita finestra(nullptr, 8, db());
     finestra.SetCodiceVisita(120);
     finestra.show();
-    ASSERT_TRUE(finestra.ui.PSB_Genera->isEnabled());
+    ASSERT_TRUE(test::Controllo<QToolButton>(finestra, u"PSB_Genera"_qs)->isEnabled());
     finestra.PSB_GeneraClick();
-    const QString testo = finestra.ui.JVRE_Doc->toPlainText();
+    const QString testo = test::Controllo<QTextEdit>(finestra, u"JVRE_Doc"_qs)->toPlainText();
     EXPECT_TRUE(testo.contains(u"Pinna"_qs)) << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"Officine Sarde"_qs)) << testo.toStdString();
     for (const auto &m : messaggi.Messaggi())

@@ -3,6 +3,7 @@
 
 #include "documents/composer/tests/certificatoditest.h"
 #include "forms/registry/f_stampasopralluogo.h"
+#include "tests/support/controlli.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QTextEdit>
@@ -42,7 +43,7 @@ TEST_F(SchedaSopralluogo, GenerateWritesTheLetterheadAndTheNotes)
     f.SetDataSopralluogo(QDate(2025, 3, 10));
     f.SetCodiceStabilimento(2);
     f.PSB_GeneraClick();
-    const QStringList righe = f.ui.JVRE_Doc->toPlainText().split(u'\n');
+    const QStringList righe = test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().split(u'\n');
     ASSERT_GE(righe.size(), 1);
     // The owner's letterhead comes first, where the stand-in began with the title.
     EXPECT_EQ(righe.first(), u"Dr. Studio Medico Deidda"_qs) << righe.join(u'|').toStdString();

@@ -1,6 +1,7 @@
 #include "core/ui/f_seleziona.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "tests/support/controlli.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/stampaqt.h"
 
@@ -117,13 +118,13 @@ struct Dialogo {
     {
         d.SetModalita(quint8(modalita));
         d.show();
-        riempiElenco(d.ui.LB_Elenco, {u"PRIMO"_qs, u"SECONDO"_qs}, false);
-        riempiElenco(d.ui.ChLB_Elenco, {u"PRIMO"_qs, u"SECONDO"_qs}, true);
+        riempiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs), {u"PRIMO"_qs, u"SECONDO"_qs}, false);
+        riempiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"PRIMO"_qs, u"SECONDO"_qs}, true);
     }
     // Presses Conferma: true when the dialog closed with Ok.
     bool conferma()
     {
-        d.ui.PSB_Salva->click();
+        test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
         return !d.isVisible() && d.result() == QDialog::Accepted;
     }
     TF_Seleziona d;
@@ -140,27 +141,27 @@ TEST(Seleziona, EachModeConfirmsByItsRule)
         switch (m.prova) {
         case 'S':
             falliscono = {[](TF_Seleziona &) {}};
-            passa = [](TF_Seleziona &d) { d.ui.LB_Elenco->setCurrentRow(1); };
+            passa = [](TF_Seleziona &d) { test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->setCurrentRow(1); };
             break;
         case 'T':
             falliscono = {[](TF_Seleziona &) {}};
-            passa = [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 2); };
+            passa = [](TF_Seleziona &d) { spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), 2); };
             break;
         case 'U':
-            falliscono = {[](TF_Seleziona &) {}, [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 2); }};
-            passa = [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 1); };
+            falliscono = {[](TF_Seleziona &) {}, [](TF_Seleziona &d) { spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), 2); }};
+            passa = [](TF_Seleziona &d) { spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), 1); };
             break;
         case 'V':
-            falliscono = {[](TF_Seleziona &) {}, [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 2); }};
-            passa = [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 1); };
+            falliscono = {[](TF_Seleziona &) {}, [](TF_Seleziona &d) { spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), 2); }};
+            passa = [](TF_Seleziona &d) { spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), 1); };
             break;
         case 'E':
             falliscono = {[](TF_Seleziona &) {}};
-            passa = [](TF_Seleziona &d) { d.ui.MLE_Descrizione->setText(u"referto"_qs); };
+            passa = [](TF_Seleziona &d) { test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->setText(u"referto"_qs); };
             break;
         case 'D':
             falliscono = {[](TF_Seleziona &) {}};
-            passa = [](TF_Seleziona &d) { d.ui.MLDT_Data->ImpostaData(QDate(2024, 5, 3)); };
+            passa = [](TF_Seleziona &d) { test::Controllo<core::TML_DTEdit>(d, u"MLDT_Data"_qs)->ImpostaData(QDate(2024, 5, 3)); };
             break;
         case 'A':
             passa = [](TF_Seleziona &) {};
@@ -168,10 +169,10 @@ TEST(Seleziona, EachModeConfirmsByItsRule)
         case 'N':
             // Everything chosen, and still nothing confirms.
             falliscono = {[](TF_Seleziona &d) {
-                d.ui.LB_Elenco->setCurrentRow(0);
-                spunta(d.ui.ChLB_Elenco, 1);
-                d.ui.MLE_Descrizione->setText(u"X"_qs);
-                d.ui.MLDT_Data->ImpostaData(QDate(2024, 5, 3));
+                test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->setCurrentRow(0);
+                spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), 1);
+                test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->setText(u"X"_qs);
+                test::Controllo<core::TML_DTEdit>(d, u"MLDT_Data"_qs)->ImpostaData(QDate(2024, 5, 3));
             }};
             break;
         }
@@ -197,7 +198,7 @@ TEST(Seleziona, EachModeConfirmsByItsRule)
     }
     // Mode 11 also confirms with an empty check list.
     Dialogo dlg(11);
-    dlg.d.ui.ChLB_Elenco->clear();
+    test::Controllo<QListWidget>(dlg.d, u"ChLB_Elenco"_qs)->clear();
     EXPECT_TRUE(dlg.conferma());
 }
 
@@ -209,32 +210,32 @@ TEST(Seleziona, SearchByPrefixOrContainment)
     d.SetElencoCompleto(elenco);
     d.SetModalita(0);
     d.show();
-    EXPECT_EQ(d.ui.LB_Elenco->count(), 0);
+    EXPECT_EQ(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->count(), 0);
     // Typing turns into capitals and the comparison is case-sensitive.
-    QTest::keyClick(d.ui.MLE_Descrizione, Qt::Key_R);
-    EXPECT_EQ(d.ui.MLE_Descrizione->text(), u"R"_qs);
-    EXPECT_EQ(testi(d.ui.LB_Elenco), (QStringList{u"ROMA"_qs, u"ROVIGO"_qs}));
-    EXPECT_EQ(d.ui.LB_Elenco->item(1)->data(Qt::UserRole).toInt(), 2);
-    QTest::keyClick(d.ui.MLE_Descrizione, Qt::Key_O);
-    QTest::keyClick(d.ui.MLE_Descrizione, Qt::Key_M);
-    EXPECT_EQ(testi(d.ui.LB_Elenco), QStringList{u"ROMA"_qs});
-    d.ui.MLE_Descrizione->clear();
-    EXPECT_EQ(d.ui.LB_Elenco->count(), 0);
+    QTest::keyClick(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs), Qt::Key_R);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->text(), u"R"_qs);
+    EXPECT_EQ(testi(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)), (QStringList{u"ROMA"_qs, u"ROVIGO"_qs}));
+    EXPECT_EQ(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->item(1)->data(Qt::UserRole).toInt(), 2);
+    QTest::keyClick(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs), Qt::Key_O);
+    QTest::keyClick(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs), Qt::Key_M);
+    EXPECT_EQ(testi(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)), QStringList{u"ROMA"_qs});
+    test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->clear();
+    EXPECT_EQ(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->count(), 0);
 
     d.SetModalita(8);
-    d.ui.MLE_Descrizione->setText(u"RO"_qs);
-    EXPECT_EQ(testi(d.ui.LB_Elenco), (QStringList{u"ROMA"_qs, u"ROVIGO"_qs, u"FROSINONE"_qs}));
+    test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->setText(u"RO"_qs);
+    EXPECT_EQ(testi(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)), (QStringList{u"ROMA"_qs, u"ROVIGO"_qs, u"FROSINONE"_qs}));
 
     // Modes 46 to 48 list everything while the search is empty.
     TF_Seleziona servizi;
     servizi.SetElencoCompleto(elenco);
     servizi.SetModalita(46);
     servizi.show();
-    EXPECT_EQ(servizi.ui.LB_Elenco->count(), 5);
-    servizi.ui.MLE_Descrizione->setText(u"MI"_qs);
-    EXPECT_EQ(testi(servizi.ui.LB_Elenco), QStringList{u"MILANO"_qs});
-    servizi.ui.MLE_Descrizione->clear();
-    EXPECT_EQ(servizi.ui.LB_Elenco->count(), 5);
+    EXPECT_EQ(test::Controllo<QListWidget>(servizi, u"LB_Elenco"_qs)->count(), 5);
+    test::Controllo<core::TML_Edit>(servizi, u"MLE_Descrizione"_qs)->setText(u"MI"_qs);
+    EXPECT_EQ(testi(test::Controllo<QListWidget>(servizi, u"LB_Elenco"_qs)), QStringList{u"MILANO"_qs});
+    test::Controllo<core::TML_Edit>(servizi, u"MLE_Descrizione"_qs)->clear();
+    EXPECT_EQ(test::Controllo<QListWidget>(servizi, u"LB_Elenco"_qs)->count(), 5);
 }
 
 TEST(Seleziona, WindowGrowsWithTheList)
@@ -242,12 +243,12 @@ TEST(Seleziona, WindowGrowsWithTheList)
     auto altezza = [](int voci, int modalita) {
         TF_Seleziona d;
         d.SetModalita(quint8(modalita));
-        d.ui.LB_Elenco->hide();
-        d.ui.ChLB_Elenco->show();
+        test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->hide();
+        test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->show();
         QStringList t;
         for (int i = 0; i < voci; ++i)
             t << QString::number(i);
-        riempiElenco(d.ui.ChLB_Elenco, t, true);
+        riempiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), t, true);
         d.show();
         return d.height();
     };
@@ -267,27 +268,27 @@ TEST(Seleziona, TextModeChoice)
     d.SetModalita(7);
     d.SetTipoTesto(2);
     d.show();
-    EXPECT_TRUE(d.ui.MLGB_TipoTesto->isVisible());
-    EXPECT_TRUE(d.ui.MLRB_Accoda->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(d, u"MLGB_TipoTesto"_qs)->isVisible());
+    EXPECT_TRUE(test::Controllo<core::TML_RadioButton>(d, u"MLRB_Accoda"_qs)->isChecked());
     EXPECT_EQ(d.TipoTestoScelto(), 2);
-    d.ui.MLRB_Sostituisci->setChecked(true);
+    test::Controllo<core::TML_RadioButton>(d, u"MLRB_Sostituisci"_qs)->setChecked(true);
     EXPECT_EQ(d.TipoTestoScelto(), 1);
 
     TF_Seleziona altro;
     altro.SetModalita(10);
     altro.SetTipoTesto(2);
     altro.show();
-    EXPECT_FALSE(altro.ui.MLGB_TipoTesto->isVisible());
+    EXPECT_FALSE(test::Controllo<core::TML_GroupBox>(altro, u"MLGB_TipoTesto"_qs)->isVisible());
     EXPECT_EQ(altro.TipoTestoScelto(), 1);
-    EXPECT_FALSE(altro.ui.PSB_SelectAll->isVisible());
+    EXPECT_FALSE(test::Controllo<QToolButton>(altro, u"PSB_SelectAll"_qs)->isVisible());
 
     TF_Seleziona file;
     file.SetModalita(29);
     file.show();
-    riempiElenco(file.ui.ChLB_Elenco, {u"a.pdf"_qs, u"b.pdf"_qs}, true);
-    ASSERT_TRUE(file.ui.PSB_SelectAll->isVisible());
-    file.ui.PSB_SelectAll->click();
-    EXPECT_EQ(ElementiSpuntati(file.ui.ChLB_Elenco).size(), 2);
+    riempiElenco(test::Controllo<QListWidget>(file, u"ChLB_Elenco"_qs), {u"a.pdf"_qs, u"b.pdf"_qs}, true);
+    ASSERT_TRUE(test::Controllo<QToolButton>(file, u"PSB_SelectAll"_qs)->isVisible());
+    test::Controllo<QToolButton>(file, u"PSB_SelectAll"_qs)->click();
+    EXPECT_EQ(ElementiSpuntati(test::Controllo<QListWidget>(file, u"ChLB_Elenco"_qs)).size(), 2);
 }
 
 TEST(Seleziona, SingleTickAndDoubleClickConfirm)
@@ -295,7 +296,7 @@ TEST(Seleziona, SingleTickAndDoubleClickConfirm)
     RegistratoreMessaggi messaggi;
     Dialogo dlg(51); // a mode that confirms nothing
     dlg.d.SetSceltaSingola(true);
-    QListWidget *l = dlg.d.ui.ChLB_Elenco;
+    QListWidget *l = test::Controllo<QListWidget>(dlg.d, u"ChLB_Elenco"_qs);
     l->show();
     l->item(0)->setCheckState(Qt::Checked);
     l->item(1)->setCheckState(Qt::Checked);
@@ -310,11 +311,11 @@ TEST(Seleziona, SingleTickAndDoubleClickConfirm)
 
     // Without the single choice both stay ticked and a double click does nothing.
     Dialogo multipla(10);
-    multipla.d.ui.ChLB_Elenco->item(0)->setCheckState(Qt::Checked);
-    multipla.d.ui.ChLB_Elenco->item(1)->setCheckState(Qt::Checked);
-    emit multipla.d.ui.ChLB_Elenco->itemDoubleClicked(multipla.d.ui.ChLB_Elenco->item(0));
+    test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs)->item(0)->setCheckState(Qt::Checked);
+    test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs)->item(1)->setCheckState(Qt::Checked);
+    emit test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs)->itemDoubleClicked(test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs)->item(0));
     EXPECT_TRUE(multipla.d.isVisible());
-    EXPECT_EQ(ElementiSpuntati(multipla.d.ui.ChLB_Elenco).size(), 2);
+    EXPECT_EQ(ElementiSpuntati(test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs)).size(), 2);
 }
 
 // Clicks the tick box of an entry of the check list, as the user does.
@@ -333,7 +334,7 @@ TEST(Seleziona, SingleChoiceKeepsTheClickedEntryTicked)
     RegistratoreMessaggi messaggi;
     Dialogo dlg(12); // one ticked entry confirms
     dlg.d.SetSceltaSingola(true);
-    QListWidget *l = dlg.d.ui.ChLB_Elenco;
+    QListWidget *l = test::Controllo<QListWidget>(dlg.d, u"ChLB_Elenco"_qs);
     l->show();
     cliccaSpunta(l, 0);
     EXPECT_EQ(l->item(0)->checkState(), Qt::Checked);
@@ -350,27 +351,27 @@ TEST(Seleziona, SingleChoiceKeepsTheClickedEntryTicked)
     // Clicking the other entry moves the tick; without the single choice a click unticks.
     Dialogo altra(12);
     altra.d.SetSceltaSingola(true);
-    altra.d.ui.ChLB_Elenco->show();
-    cliccaSpunta(altra.d.ui.ChLB_Elenco, 0);
-    cliccaSpunta(altra.d.ui.ChLB_Elenco, 1);
-    EXPECT_EQ(altra.d.ui.ChLB_Elenco->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(altra.d.ui.ChLB_Elenco->item(1)->checkState(), Qt::Checked);
+    test::Controllo<QListWidget>(altra.d, u"ChLB_Elenco"_qs)->show();
+    cliccaSpunta(test::Controllo<QListWidget>(altra.d, u"ChLB_Elenco"_qs), 0);
+    cliccaSpunta(test::Controllo<QListWidget>(altra.d, u"ChLB_Elenco"_qs), 1);
+    EXPECT_EQ(test::Controllo<QListWidget>(altra.d, u"ChLB_Elenco"_qs)->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(test::Controllo<QListWidget>(altra.d, u"ChLB_Elenco"_qs)->item(1)->checkState(), Qt::Checked);
     Dialogo multipla(10);
-    multipla.d.ui.ChLB_Elenco->show();
-    cliccaSpunta(multipla.d.ui.ChLB_Elenco, 0);
-    cliccaSpunta(multipla.d.ui.ChLB_Elenco, 0);
-    EXPECT_EQ(multipla.d.ui.ChLB_Elenco->item(0)->checkState(), Qt::Unchecked);
+    test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs)->show();
+    cliccaSpunta(test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs), 0);
+    cliccaSpunta(test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs), 0);
+    EXPECT_EQ(test::Controllo<QListWidget>(multipla.d, u"ChLB_Elenco"_qs)->item(0)->checkState(), Qt::Unchecked);
 }
 
 TEST(Seleziona, EnterConfirmsLikeConferma)
 {
     RegistratoreMessaggi messaggi;
     Dialogo dlg(3);
-    QTest::keyClick(dlg.d.ui.MLE_Descrizione, Qt::Key_Return);
+    QTest::keyClick(test::Controllo<core::TML_Edit>(dlg.d, u"MLE_Descrizione"_qs), Qt::Key_Return);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Selezionare un documento."_qs});
     EXPECT_TRUE(dlg.d.isVisible());
-    dlg.d.ui.LB_Elenco->setCurrentRow(0);
-    QTest::keyClick(dlg.d.ui.LB_Elenco, Qt::Key_Enter);
+    test::Controllo<QListWidget>(dlg.d, u"LB_Elenco"_qs)->setCurrentRow(0);
+    QTest::keyClick(test::Controllo<QListWidget>(dlg.d, u"LB_Elenco"_qs), Qt::Key_Enter);
     EXPECT_FALSE(dlg.d.isVisible());
     EXPECT_EQ(dlg.d.result(), QDialog::Accepted);
     EXPECT_EQ(messaggi.Messaggi().size(), 1);
@@ -379,7 +380,7 @@ TEST(Seleziona, EnterConfirmsLikeConferma)
     Dialogo annulla(3);
     QApplication::setActiveWindow(&annulla.d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&annulla.d));
-    QTest::keyClick(annulla.d.ui.LB_Elenco, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(test::Controllo<QListWidget>(annulla.d, u"LB_Elenco"_qs), Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !annulla.d.isVisible(); }));
     EXPECT_EQ(annulla.d.result(), QDialog::Rejected);
 }
@@ -389,19 +390,19 @@ TEST(Seleziona, TicksTodaysDocuments)
     const QDate oggi = QDate::currentDate();
     const QString giorno = oggi.toString(u"ddMMyyyy"_qs);
     Dialogo dlg(44);
-    riempiElenco(dlg.d.ui.ChLB_Elenco,
+    riempiElenco(test::Controllo<QListWidget>(dlg.d, u"ChLB_Elenco"_qs),
                  {oggi.toString(u"yyyy_MM_dd"_qs) + u"_idoneita.pdf"_qs, u"Cartella DEL "_qs + giorno + u".pdf"_qs,
                   u"Referto STAMPATO IL "_qs + giorno + u".pdf"_qs,
                   oggi.addDays(-1).toString(u"yyyy_MM_dd"_qs) + u".pdf"_qs},
                  true);
-    dlg.d.ui.ChLB_Elenco->item(3)->setCheckState(Qt::Checked);
-    dlg.d.ui.MLChB_SelezionaDocumentiDiOggi->setChecked(true);
-    const QList<VoceElenco> spuntati = ElementiSpuntati(dlg.d.ui.ChLB_Elenco);
+    test::Controllo<QListWidget>(dlg.d, u"ChLB_Elenco"_qs)->item(3)->setCheckState(Qt::Checked);
+    test::Controllo<core::TML_CheckBox>(dlg.d, u"MLChB_SelezionaDocumentiDiOggi"_qs)->setChecked(true);
+    const QList<VoceElenco> spuntati = ElementiSpuntati(test::Controllo<QListWidget>(dlg.d, u"ChLB_Elenco"_qs));
     ASSERT_EQ(spuntati.size(), 2);
     EXPECT_TRUE(spuntati[0].testo.endsWith(u"_idoneita.pdf"_qs));
     EXPECT_TRUE(spuntati[1].testo.startsWith(u"Cartella DEL"_qs));
-    dlg.d.ui.MLChB_SelezionaDocumentiDiOggi->setChecked(false);
-    EXPECT_TRUE(ElementiSpuntati(dlg.d.ui.ChLB_Elenco).isEmpty());
+    test::Controllo<core::TML_CheckBox>(dlg.d, u"MLChB_SelezionaDocumentiDiOggi"_qs)->setChecked(false);
+    EXPECT_TRUE(ElementiSpuntati(test::Controllo<QListWidget>(dlg.d, u"ChLB_Elenco"_qs)).isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/tests/guidaseleziona.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -101,10 +102,10 @@ protected:
     {
         quint8 tipoTesto = 0;
         return modifica(voce, tipoTesto, [&](TF_Tabelle &f) {
-            f.ui.MLE_Descrizione->setText(descrizione);
+            test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(descrizione);
             if (altro)
                 altro(f);
-            f.ui.PSB_Salva->click();
+            test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
         });
     }
 
@@ -147,31 +148,31 @@ TEST_F(EditorTabelle, LayoutByKind)
         TF_Tabelle f(voce, c.tipoTesto, 1);
         EXPECT_EQ(f.size(), c.dimensione);
         EXPECT_EQ(f.windowTitle(), NomeTipoTabella(c.tipo));
-        EXPECT_TRUE(f.ui.MLChB_Visibile->isChecked());
-        EXPECT_EQ(!f.ui.P_Flag->isHidden(), c.esami);
-        EXPECT_EQ(!f.ui.GB_Allegato3B->isHidden(), c.esami);
-        EXPECT_EQ(!f.ui.MLE_EsameCodice->isHidden(), c.esami);
-        EXPECT_TRUE(f.ui.MLE_DocQuelm->isHidden());
-        EXPECT_EQ(!f.ui.MLCB_RischioAll3B->isHidden(), c.rischi);
-        EXPECT_EQ(!f.ui.MLCB_Rischi_D8999->isHidden(), c.rischi && c.rsm);
-        EXPECT_EQ(!f.ui.M_Dettaglio->isHidden(), c.dettaglio);
-        EXPECT_EQ(!f.ui.MLGB_TipoTesto->isHidden(), c.gruppo);
-        EXPECT_TRUE(f.ui.AdvStringGrid1->isHidden());
-        EXPECT_EQ(f.ui.MLE_Descrizione->width(), c.larghezzaDescrizione);
-        EXPECT_EQ(f.ui.MLE_Descrizione->LunghezzaMassima(), c.limite);
+        EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(f, u"MLChB_Visibile"_qs)->isChecked());
+        EXPECT_EQ(!test::Controllo<QWidget>(f, u"P_Flag"_qs)->isHidden(), c.esami);
+        EXPECT_EQ(!test::Controllo<core::TML_GroupBox>(f, u"GB_Allegato3B"_qs)->isHidden(), c.esami);
+        EXPECT_EQ(!test::Controllo<core::TML_Edit>(f, u"MLE_EsameCodice"_qs)->isHidden(), c.esami);
+        EXPECT_TRUE(test::Controllo<core::TML_Edit>(f, u"MLE_DocQuelm"_qs)->isHidden());
+        EXPECT_EQ(!test::Controllo<core::TML_ComboBox>(f, u"MLCB_RischioAll3B"_qs)->isHidden(), c.rischi);
+        EXPECT_EQ(!test::Controllo<core::TML_ComboBox>(f, u"MLCB_Rischi_D8999"_qs)->isHidden(), c.rischi && c.rsm);
+        EXPECT_EQ(!test::Controllo<QPlainTextEdit>(f, u"M_Dettaglio"_qs)->isHidden(), c.dettaglio);
+        EXPECT_EQ(!test::Controllo<core::TML_GroupBox>(f, u"MLGB_TipoTesto"_qs)->isHidden(), c.gruppo);
+        EXPECT_TRUE(test::Controllo<QTableWidget>(f, u"AdvStringGrid1"_qs)->isHidden());
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->width(), c.larghezzaDescrizione);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->LunghezzaMassima(), c.limite);
         if (c.dettaglio) {
-            EXPECT_EQ(f.ui.M_Dettaglio->geometry().topLeft(), QPoint(113, 60));
-            EXPECT_EQ(f.ui.M_Dettaglio->width(), 744);
-            EXPECT_EQ(f.ui.L_Dettaglio->pos(), f.ui.L_RischioAll3B->pos());
+            EXPECT_EQ(test::Controllo<QPlainTextEdit>(f, u"M_Dettaglio"_qs)->geometry().topLeft(), QPoint(113, 60));
+            EXPECT_EQ(test::Controllo<QPlainTextEdit>(f, u"M_Dettaglio"_qs)->width(), 744);
+            EXPECT_EQ(test::Controllo<QLabel>(f, u"L_Dettaglio"_qs)->pos(), test::Controllo<QLabel>(f, u"L_RischioAll3B"_qs)->pos());
         }
         if (c.rischi) {
-            EXPECT_EQ(f.ui.MLCB_RischioAll3B->count(), 27);
-            EXPECT_EQ(f.ui.MLCB_Rischi_D8999->count(), 87);
-            EXPECT_EQ(f.ui.MLCB_RischioAll3B->currentIndex(), -1);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_RischioAll3B"_qs)->count(), 27);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_Rischi_D8999"_qs)->count(), 87);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_RischioAll3B"_qs)->currentIndex(), -1);
         }
         if (c.gruppo) {
-            EXPECT_EQ(f.ui.MLGB_TipoTesto->pos(), f.ui.MLCB_RischioAll3B->pos());
-            EXPECT_TRUE(f.ui.MLRB_Accoda->isChecked());
+            EXPECT_EQ(test::Controllo<core::TML_GroupBox>(f, u"MLGB_TipoTesto"_qs)->pos(), test::Controllo<core::TML_ComboBox>(f, u"MLCB_RischioAll3B"_qs)->pos());
+            EXPECT_TRUE(test::Controllo<core::TML_RadioButton>(f, u"MLRB_Accoda"_qs)->isChecked());
         }
     }
 }
@@ -184,11 +185,11 @@ TEST_F(EditorTabelle, TemplateFieldOfTheExamsFollowsTheSwitches)
         test::AccendiInterruttori([i = interruttore](Interruttore x) { return x == i; });
         TR_Tabelle esame(tstrInsert, 24);
         TF_Tabelle f(esame, 0, 1);
-        EXPECT_FALSE(f.ui.MLE_DocQuelm->isHidden());
-        EXPECT_EQ(f.ui.L_DocQuelm->text(), etichetta);
+        EXPECT_FALSE(test::Controllo<core::TML_Edit>(f, u"MLE_DocQuelm"_qs)->isHidden());
+        EXPECT_EQ(test::Controllo<QLabel>(f, u"L_DocQuelm"_qs)->text(), etichetta);
         TR_Tabelle altra(tstrInsert, 33);
         TF_Tabelle g(altra, 0, 1);
-        EXPECT_TRUE(g.ui.MLE_DocQuelm->isHidden());
+        EXPECT_TRUE(test::Controllo<core::TML_Edit>(g, u"MLE_DocQuelm"_qs)->isHidden());
     }
 }
 
@@ -207,27 +208,27 @@ TEST_F(EditorTabelle, ValidationMessages)
         // A new entry differing only in letter case is refused.
         TR_Tabelle voce(tstrInsert, 33);
         TF_Tabelle f(voce, 0, 1);
-        f.ui.MLE_Descrizione->setText(u"mansione a"_qs);
+        test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"mansione a"_qs);
         EXPECT_EQ(f.Valida(), u"MANSIONE A: Informazione già presente in archivio.\r\n"_qs);
-        f.ui.MLE_Descrizione->clear();
+        test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->clear();
         EXPECT_EQ(f.Valida(), u"Descrizione non impostata.\r\n"_qs);
     }
     {
         // Renaming an existing entry to another's description is accepted.
         TF_Tabelle f(*esistente(2), 0, 1);
-        EXPECT_EQ(f.ui.MLE_Descrizione->text(), u"Magazziniere"_qs);
-        f.ui.MLE_Descrizione->setText(u"MANSIONE A"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->text(), u"Magazziniere"_qs);
+        test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"MANSIONE A"_qs);
         EXPECT_EQ(f.Valida(), QString());
     }
     {
         // An existing entry without description: a disabled field, and no message.
         TF_Tabelle f(*esistente(3), 0, 1);
-        EXPECT_FALSE(f.ui.MLE_Descrizione->isEnabled());
+        EXPECT_FALSE(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->isEnabled());
         EXPECT_EQ(f.Valida(), QString());
     }
     {
         TF_Tabelle f(*esistente(4), 0, 1);
-        EXPECT_EQ(f.ui.MLE_Descrizione->text().size(), 120);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->text().size(), 120);
         EXPECT_EQ(f.Valida(),
                   u"Lunghezza Descrizione maggiore di 100 caratteri.\r\nLa Descrizione verrà troncata.\r\n"_qs);
     }
@@ -241,12 +242,12 @@ TEST_F(EditorTabelle, AltCConfirmsOnceAndSaves)
     int messaggiDopoAltC = -1;
     EXPECT_EQ(modifica(doppia, tipoTesto,
                        [&](TF_Tabelle &f) {
-                           f.ui.MLE_Descrizione->setText(u"Mansione A"_qs);
-                           QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
+                           test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"Mansione A"_qs);
+                           QTest::keyClick(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs), Qt::Key_C, Qt::AltModifier);
                            // The button's accelerator clicks a moment later; the key release came before it.
                            EXPECT_TRUE(QTest::qWaitFor([&] { return !messaggi.Messaggi().isEmpty(); }));
                            messaggiDopoAltC = int(messaggi.Messaggi().size());
-                           QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_A, Qt::AltModifier);
+                           QTest::keyClick(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs), Qt::Key_A, Qt::AltModifier);
                        }),
               EsitoDialogo::Annullato);
     EXPECT_EQ(messaggiDopoAltC, 1);
@@ -257,9 +258,9 @@ TEST_F(EditorTabelle, AltCConfirmsOnceAndSaves)
     tipoTesto = 2;
     EXPECT_EQ(modifica(voce, tipoTesto,
                        [](TF_Tabelle &f) {
-                           EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
-                           f.ui.MLE_Descrizione->setText(u"Carrellista"_qs);
-                           QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
+                           EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(f, u"MLGB_TipoTesto"_qs)->isHidden());
+                           test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"Carrellista"_qs);
+                           QTest::keyClick(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs), Qt::Key_C, Qt::AltModifier);
                        }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(tipoTesto, 1);
@@ -276,11 +277,11 @@ TEST_F(EditorTabelle, TextModeForTheFreeTextKinds)
             quint8 tipoTesto = 2;
             EXPECT_EQ(modifica(voce, tipoTesto,
                                [&, accoda = accoda](TF_Tabelle &f) {
-                                   EXPECT_FALSE(f.ui.MLGB_TipoTesto->isHidden());
-                                   EXPECT_TRUE(f.ui.MLRB_Accoda->isChecked());
-                                   f.ui.MLE_Descrizione->setText(u"Nota %1"_qs.arg(accoda));
-                                   (accoda ? f.ui.MLRB_Accoda : f.ui.MLRB_Sostituisci)->setChecked(true);
-                                   f.ui.PSB_Salva->click();
+                                   EXPECT_FALSE(test::Controllo<core::TML_GroupBox>(f, u"MLGB_TipoTesto"_qs)->isHidden());
+                                   EXPECT_TRUE(test::Controllo<core::TML_RadioButton>(f, u"MLRB_Accoda"_qs)->isChecked());
+                                   test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"Nota %1"_qs.arg(accoda));
+                                   (accoda ? test::Controllo<core::TML_RadioButton>(f, u"MLRB_Accoda"_qs) : test::Controllo<core::TML_RadioButton>(f, u"MLRB_Sostituisci"_qs))->setChecked(true);
+                                   test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                                }),
                       EsitoDialogo::Confermato);
             EXPECT_EQ(tipoTesto, atteso);
@@ -289,14 +290,14 @@ TEST_F(EditorTabelle, TextModeForTheFreeTextKinds)
     // Cancelling keeps the incoming mode; without a mode the group never shows.
     TR_Tabelle voce(tstrInsert, 39);
     quint8 tipoTesto = 2;
-    EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) { f.ui.PSB_Annulla->click(); }), EsitoDialogo::Annullato);
+    EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) { test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs)->click(); }), EsitoDialogo::Annullato);
     EXPECT_EQ(tipoTesto, 2);
     tipoTesto = 0;
     EXPECT_EQ(modifica(voce, tipoTesto,
                        [](TF_Tabelle &f) {
-                           EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
-                           f.ui.MLE_Descrizione->setText(u"Altra nota"_qs);
-                           f.ui.PSB_Salva->click();
+                           EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(f, u"MLGB_TipoTesto"_qs)->isHidden());
+                           test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"Altra nota"_qs);
+                           test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                        }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(tipoTesto, 1);
@@ -313,8 +314,8 @@ TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
     TR_Tabelle con(tstrInsert, 45);
     ASSERT_EQ(nuova(con, u"Piombo"_qs,
                     [](TF_Tabelle &f) {
-                        f.ui.MLCB_RischioAll3B->setCurrentIndex(3);
-                        f.ui.MLCB_Rischi_D8999->setCurrentIndex(2);
+                        test::Controllo<core::TML_ComboBox>(f, u"MLCB_RischioAll3B"_qs)->setCurrentIndex(3);
+                        test::Controllo<core::TML_ComboBox>(f, u"MLCB_Rischi_D8999"_qs)->setCurrentIndex(2);
                     }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(t.Scalare(u"SELECT COD_RIS_A3B09 FROM TABELLE WHERE DESCRIZ = 'Piombo'"_qs).toInt64(), 3);
@@ -326,8 +327,8 @@ TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
     filtro.SetDESCRIZ(u"Piombo"_qs);
     ASSERT_TRUE(letta.Cerca(filtro, true, {}));
     TF_Tabelle f(letta, 0, 1);
-    EXPECT_EQ(f.ui.MLCB_RischioAll3B->currentIndex(), 3);
-    EXPECT_EQ(f.ui.MLCB_Rischi_D8999->currentIndex(), 2);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_RischioAll3B"_qs)->currentIndex(), 3);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_Rischi_D8999"_qs)->currentIndex(), 2);
 }
 
 TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
@@ -335,13 +336,13 @@ TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
     TR_Tabelle esame(tstrInsert, 24);
     ASSERT_EQ(nuova(esame, u"Esami ematici"_qs,
                     [](TF_Tabelle &f) {
-                        f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->setChecked(true);
-                        f.ui.MLChB_Flag[size_t(FlagEsame::ALL3B_TEST_ALCOL)]->setChecked(true);
-                        f.ui.MLE_EsameCodice->setText(u"  EE1 "_qs);
-                        f.ui.M_Dettaglio->setPlainText(u"  Prelievo a digiuno \n"_qs);
-                        ASSERT_TRUE(f.ui.AdvStringGrid1->isHidden());
-                        f.ui.MLChB_EsameUrineSangue->setChecked(true);
-                        QTableWidget *g = f.ui.AdvStringGrid1;
+                        test::Controllo<core::TML_CheckBox>(f, u"MLChB_AUDIO"_qs)->setChecked(true);
+                        test::Controllo<core::TML_CheckBox>(f, u"MLChB_ALL3B_TEST_ALCOL"_qs)->setChecked(true);
+                        test::Controllo<core::TML_Edit>(f, u"MLE_EsameCodice"_qs)->setText(u"  EE1 "_qs);
+                        test::Controllo<QPlainTextEdit>(f, u"M_Dettaglio"_qs)->setPlainText(u"  Prelievo a digiuno \n"_qs);
+                        ASSERT_TRUE(test::Controllo<QTableWidget>(f, u"AdvStringGrid1"_qs)->isHidden());
+                        test::Controllo<core::TML_CheckBox>(f, u"MLChB_EsameUrineSangue"_qs)->setChecked(true);
+                        QTableWidget *g = test::Controllo<QTableWidget>(f, u"AdvStringGrid1"_qs);
                         ASSERT_FALSE(g->isHidden());
                         // Three rows, the middle one empty.
                         g->setRowCount(3);
@@ -361,17 +362,17 @@ TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
     quint8 tipoTesto = 0;
     EXPECT_EQ(modifica(esame, tipoTesto,
                        [](TF_Tabelle &f) {
-                           EXPECT_TRUE(f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->isChecked());
-                           EXPECT_FALSE(f.ui.MLChB_Flag[size_t(FlagEsame::TITMUS)]->isChecked());
-                           EXPECT_EQ(f.ui.MLE_EsameCodice->text(), u"EE1"_qs);
-                           QTableWidget *g = f.ui.AdvStringGrid1;
+                           EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(f, u"MLChB_AUDIO"_qs)->isChecked());
+                           EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(f, u"MLChB_TITMUS"_qs)->isChecked());
+                           EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_EsameCodice"_qs)->text(), u"EE1"_qs);
+                           QTableWidget *g = test::Controllo<QTableWidget>(f, u"AdvStringGrid1"_qs);
                            EXPECT_FALSE(g->isHidden());
                            ASSERT_EQ(g->rowCount(), 2);
                            EXPECT_EQ(g->item(0, 0)->text(), u"AZOTEMIA"_qs);
                            EXPECT_EQ(g->item(1, 0)->text(), u"GLICEMIA"_qs);
-                           EXPECT_EQ(f.ui.M_Dettaglio->toPlainText(), u"Prelievo a digiuno"_qs);
-                           f.ui.M_Dettaglio->setPlainText(u"   "_qs);
-                           f.ui.PSB_Salva->click();
+                           EXPECT_EQ(test::Controllo<QPlainTextEdit>(f, u"M_Dettaglio"_qs)->toPlainText(), u"Prelievo a digiuno"_qs);
+                           test::Controllo<QPlainTextEdit>(f, u"M_Dettaglio"_qs)->setPlainText(u"   "_qs);
+                           test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                        }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(conta(u"TABELLE2"_qs), 0);
@@ -384,14 +385,14 @@ TEST_F(EditorTabelle, PanelRowsAndTheirDropDown)
     esame.SetESAUS(true);
     TF_Tabelle f(esame, 0, 1);
     f.show();
-    QTableWidget *g = f.ui.AdvStringGrid1;
+    QTableWidget *g = test::Controllo<QTableWidget>(f, u"AdvStringGrid1"_qs);
     ASSERT_TRUE(g->isVisible());
     ASSERT_EQ(g->rowCount(), 1);
     g->setCurrentCell(0, 0);
-    f.ui.PSB_AddRow->click();
+    test::Controllo<QToolButton>(f, u"PSB_AddRow"_qs)->click();
     EXPECT_EQ(g->rowCount(), 2);
-    f.ui.PSB_RemoveRow->click();
-    f.ui.PSB_RemoveRow->click();
+    test::Controllo<QToolButton>(f, u"PSB_RemoveRow"_qs)->click();
+    test::Controllo<QToolButton>(f, u"PSB_RemoveRow"_qs)->click();
     EXPECT_EQ(g->rowCount(), 1);
     // The editor lists every urine and blood exam by description and accepts only those.
     g->setItem(0, 0, new QTableWidgetItem);
@@ -416,9 +417,9 @@ TEST_F(EditorTabelle, AFailedSaveWritesNothing)
     // The same component twice breaks the unique index of the panel.
     EXPECT_EQ(nuova(esame, u"Pannello doppio"_qs,
                     [](TF_Tabelle &f) {
-                        f.ui.M_Dettaglio->setPlainText(u"testo"_qs);
-                        f.ui.MLChB_EsameUrineSangue->setChecked(true);
-                        QTableWidget *g = f.ui.AdvStringGrid1;
+                        test::Controllo<QPlainTextEdit>(f, u"M_Dettaglio"_qs)->setPlainText(u"testo"_qs);
+                        test::Controllo<core::TML_CheckBox>(f, u"MLChB_EsameUrineSangue"_qs)->setChecked(true);
+                        QTableWidget *g = test::Controllo<QTableWidget>(f, u"AdvStringGrid1"_qs);
                         g->setRowCount(2);
                         g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
                         g->setItem(1, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
@@ -465,12 +466,12 @@ TEST_F(EditorTabelle, CancelFailureAndSuccessAreToldApart)
         quint8 tipoTesto = 0;
         RegistroUi registro;
         const EsitoDialogo esito = modifica(voce, tipoTesto, [&](TF_Tabelle &f) {
-            f.ui.MLE_Descrizione->setText(u"Carrellista"_qs);
+            test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"Carrellista"_qs);
             if (c.chiudeDatabase)
                 modulo.db().Close();
-            (c.atteso == EsitoDialogo::Annullato && !c.chiudeDatabase ? f.ui.PSB_Annulla : f.ui.PSB_Salva)->click();
+            (c.atteso == EsitoDialogo::Annullato && !c.chiudeDatabase ? test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs) : test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs))->click();
             if (f.isVisible())
-                f.ui.PSB_Annulla->click();
+                test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs)->click();
         });
         if (c.chiudeDatabase) {
             ASSERT_TRUE(modulo.db().Open());
@@ -511,7 +512,7 @@ TEST_F(EditorTabelle, AnEntryThatCannotBeReadIsReportedWithoutOpening)
     const auto timer = QuandoModale([&](QWidget *w) {
         if (auto *f = qobject_cast<TF_Tabelle *>(w)) {
             aperta = true;
-            f->ui.PSB_Annulla->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
         }
     });
     RegistroUi registro;

@@ -6,6 +6,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tests/guidaseleziona.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -54,16 +55,16 @@ TEST_F(FiltriPeriodo, APeriodNeedsBothDatesInOrder)
             [&] { return ChiediPeriodo(u"Fatture"_qs, u"Dal"_qs, u"Al"_qs, da, a); },
             [&](TF_Filtro_Da_Data_A_Data &f) {
                 EXPECT_EQ(f.windowTitle(), u"Fatture"_qs);
-                EXPECT_EQ(f.ui.L_DaDataVis->text(), u"Dal"_qs);
+                EXPECT_EQ(test::Controllo<QLabel>(f, u"L_DaDataVis"_qs)->text(), u"Dal"_qs);
                 EXPECT_EQ(f.DaData(), QDate(2000, 1, 1));
-                EXPECT_FALSE(f.ui.MLCB_Azienda->isVisible());
-                EXPECT_FALSE(f.ui.MLCHB_DocDip->isVisible());
-                f.ui.MLDTE_DaDataVis->ImpostaData(c.da);
-                f.ui.MLDTE_ADataVis->ImpostaData(c.a);
-                f.ui.PSB_Salva->click();
+                EXPECT_FALSE(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs)->isVisible());
+                EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(f, u"MLCHB_DocDip"_qs)->isVisible());
+                test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DaDataVis"_qs)->ImpostaData(c.da);
+                test::Controllo<core::TML_DTEdit>(f, u"MLDTE_ADataVis"_qs)->ImpostaData(c.a);
+                test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                 rimastoAperto = f.isVisible();
                 if (rimastoAperto)
-                    f.ui.PSB_Annulla->click();
+                    test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs)->click();
             });
         EXPECT_EQ(rimastoAperto, !c.valido);
         if (c.valido) {
@@ -86,14 +87,14 @@ TEST_F(FiltriPeriodo, OneDateStartsEmptyAndIsRequired)
     const EsitoDialogo esito = GuidaDialogo<TF_Filtro_Da_Data_A_Data>(
         [&] { return ChiediDataFiltro(u"Data"_qs, u"Alla data"_qs, data); }, [&](TF_Filtro_Da_Data_A_Data &f) {
             EXPECT_TRUE(f.GetSoloData());
-            EXPECT_FALSE(f.ui.MLDTE_ADataVis->isVisible());
-            EXPECT_FALSE(f.ui.MLCB_Azienda->isVisible());
+            EXPECT_FALSE(test::Controllo<core::TML_DTEdit>(f, u"MLDTE_ADataVis"_qs)->isVisible());
+            EXPECT_FALSE(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs)->isVisible());
             EXPECT_FALSE(f.DaData().isValid());
-            f.ui.PSB_Salva->click();
+            test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare la data."_qs});
-            f.ui.MLDTE_DaDataVis->ImpostaData(kMaggio3);
-            f.ui.PSB_Salva->click();
+            test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DaDataVis"_qs)->ImpostaData(kMaggio3);
+            test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
         });
     EXPECT_EQ(esito, EsitoDialogo::Confermato);
     EXPECT_EQ(data, kMaggio3);
@@ -106,8 +107,8 @@ TEST_F(FiltriPeriodo, TheDesktopCopyFollowsTheEmployeesFolders)
     const EsitoDialogo esito = GuidaDialogo<TF_Filtro_Da_Data_A_Data>(
         [&] { return ChiediPeriodoSalvataggio(u"Stampa"_qs, u"Dal"_qs, u"Al"_qs, da, a, salva, copia); },
         [&](TF_Filtro_Da_Data_A_Data &f) {
-            QCheckBox *dip = f.ui.MLCHB_DocDip;
-            QCheckBox *desktop = f.ui.MLChB_UltCopiaDesktop;
+            QCheckBox *dip = test::Controllo<core::TML_CheckBox>(f, u"MLCHB_DocDip"_qs);
+            QCheckBox *desktop = test::Controllo<core::TML_CheckBox>(f, u"MLChB_UltCopiaDesktop"_qs);
             EXPECT_TRUE(dip->isVisible());
             EXPECT_TRUE(desktop->isVisible());
             EXPECT_FALSE(desktop->isEnabled());
@@ -121,7 +122,7 @@ TEST_F(FiltriPeriodo, TheDesktopCopyFollowsTheEmployeesFolders)
             EXPECT_TRUE(desktop->isEnabled());
             EXPECT_FALSE(desktop->isChecked());
             desktop->setChecked(true);
-            f.ui.PSB_Salva->click();
+            test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
         });
     EXPECT_EQ(esito, EsitoDialogo::Confermato);
     EXPECT_TRUE(salva);
@@ -173,11 +174,11 @@ TEST_F(FiltriPeriodo, TheA3CoverKeepsTheCallersTick)
                               [](F &f) {
                                   EXPECT_FALSE(f.MLChB_ConsideraSolo1Visita->isChecked());
                                   f.MLChB_ConsideraSolo1Visita->setChecked(true);
-                                  f.ui.MLDTE_ADataVis->ImpostaData({});
-                                  f.ui.PSB_Salva->click();
+                                  test::Controllo<core::TML_DTEdit>(f, u"MLDTE_ADataVis"_qs)->ImpostaData({});
+                                  test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                                   EXPECT_TRUE(f.isVisible());
-                                  f.ui.MLDTE_ADataVis->ImpostaData(kMaggio3.addDays(1));
-                                  f.ui.PSB_Salva->click();
+                                  test::Controllo<core::TML_DTEdit>(f, u"MLDTE_ADataVis"_qs)->ImpostaData(kMaggio3.addDays(1));
+                                  test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                               }),
               EsitoDialogo::Confermato);
     EXPECT_TRUE(soloPrima);

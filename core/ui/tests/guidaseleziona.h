@@ -4,6 +4,7 @@
 
 #include "core/ui/esitodialogo.h"
 #include "core/ui/f_seleziona.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QComboBox>
@@ -101,7 +102,7 @@ core::EsitoDialogo GuidaSeleziona(R routine, const std::function<void(core::TF_S
     return GuidaDialogo<core::TF_Seleziona>(routine, azione, mostrato);
 }
 
-inline void Conferma(core::TF_Seleziona &d) { d.ui.PSB_Salva->click(); }
-inline void Annulla(core::TF_Seleziona &d) { d.ui.PSB_Annulla->click(); }
+inline void Conferma(core::TF_Seleziona &d) { test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click(); }
+inline void Annulla(core::TF_Seleziona &d) { test::Controllo<QAbstractButton>(d, u"PSB_Annulla"_qs)->click(); }
 
 } // namespace vorkan::test

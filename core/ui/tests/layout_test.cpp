@@ -15,6 +15,7 @@
 #include "core/ui/selezionaelenchi.h"
 #include "core/ui/selezionatabelle.h"
 #include "core/ui/tests/guidaseleziona.h"
+#include "tests/support/controlli.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
@@ -58,10 +59,10 @@ protected:
         auto d = std::make_shared<TF_Seleziona>();
         d->SetModalita(quint8(modalita));
         prepara(*d);
-        for (QListWidget *l : {d->ui.LB_Elenco, d->ui.ChLB_Elenco}) {
+        for (QListWidget *l : {test::Controllo<QListWidget>(*d, u"LB_Elenco"_qs), test::Controllo<QListWidget>(*d, u"ChLB_Elenco"_qs)}) {
             for (int i = 0; i < voci; ++i) {
                 auto *v = new QListWidgetItem(u"VOCE %1"_qs.arg(i), l);
-                if (l == d->ui.ChLB_Elenco)
+                if (l == test::Controllo<QListWidget>(*d, u"ChLB_Elenco"_qs))
                     v->setCheckState(Qt::Unchecked);
             }
         }
@@ -70,10 +71,10 @@ protected:
 
     static void spunte(TF_Seleziona &d)
     {
-        d.ui.LB_Elenco->hide();
-        d.ui.ChLB_Elenco->show();
-        d.ui.MLE_Descrizione->hide();
-        d.ui.L_Descrizione->hide();
+        test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->hide();
+        test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->show();
+        test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->hide();
+        test::Controllo<QLabel>(d, u"L_Descrizione"_qs)->hide();
     }
 
     static std::shared_ptr<QWidget> messaggio(const QList<int> &pulsanti, const QString &testo, const QString &dettagli,
@@ -112,7 +113,7 @@ protected:
         auto f = std::make_shared<TF_Filtro_Da_Data_A_Data>();
         f->Imposta(u"Filtro stampa certificati"_qs, u"Da data visita"_qs, u"A data visita"_qs, QDate(2024, 1, 1),
                    QDate(2024, 12, 31));
-        f->ui.MLCB_Azienda->addItems({QString(), u"Officine Meccaniche Lombarde S.p.A."_qs});
+        test::Controllo<QComboBox>(*f, u"MLCB_Azienda"_qs)->addItems({QString(), u"Officine Meccaniche Lombarde S.p.A."_qs});
         prepara(*f);
         return f;
     }
@@ -143,25 +144,25 @@ protected:
             {u"F_Seleziona data"_qs,
              [] {
                  return seleziona(17, [](TF_Seleziona &d) {
-                     d.ui.MLE_Descrizione->hide();
-                     d.ui.MLDT_Data->show();
-                     d.ui.LB_Elenco->hide();
-                     d.ui.L_Elenco->hide();
+                     test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->hide();
+                     test::Controllo<core::TML_DTEdit>(d, u"MLDT_Data"_qs)->show();
+                     test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->hide();
+                     test::Controllo<QLabel>(d, u"L_Elenco"_qs)->hide();
                  });
              }},
             {u"F_Seleziona file di oggi"_qs,
              [] {
                  return seleziona(29, [](TF_Seleziona &d) {
                      spunte(d);
-                     d.ui.MLChB_SelezionaDocumentiDiOggi->show();
+                     test::Controllo<core::TML_CheckBox>(d, u"MLChB_SelezionaDocumentiDiOggi"_qs)->show();
                  });
              }},
             {u"F_Seleziona diagnosi"_qs,
              [] {
                  return seleziona(31, [](TF_Seleziona &d) {
                      spunte(d);
-                     d.ui.SB_AddDiaPri->show();
-                     d.ui.PSB_AddDiaPri->show();
+                     test::Controllo<QToolButton>(d, u"SB_AddDiaPri"_qs)->show();
+                     test::Controllo<QToolButton>(d, u"PSB_AddDiaPri"_qs)->show();
                  });
              }},
             {u"F_Seleziona elenco lungo"_qs, [] { return seleziona(10, spunte, 40); }},
@@ -198,8 +199,8 @@ protected:
              [] {
                  return periodo([](TF_Filtro_Da_Data_A_Data &f) {
                      f.MostraAzienda(false);
-                     f.ui.MLCHB_DocDip->show();
-                     f.ui.MLChB_UltCopiaDesktop->show();
+                     test::Controllo<core::TML_CheckBox>(f, u"MLCHB_DocDip"_qs)->show();
+                     test::Controllo<core::TML_CheckBox>(f, u"MLChB_UltCopiaDesktop"_qs)->show();
                  });
              }},
             {u"F_Filtro_Da_Data_A_Data una data"_qs, [] { return periodo([](auto &f) { f.SetSoloData(true); }); }},

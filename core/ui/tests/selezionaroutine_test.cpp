@@ -8,6 +8,7 @@
 #include "core/ui/selezionaluoghi.h"
 #include "core/ui/selezionatabelle.h"
 #include "core/ui/tests/guidaseleziona.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -174,8 +175,8 @@ TEST_F(RoutineSeleziona, JoinedResultsKeepTheListOrderAndTheirSeparator)
         QString testo = c.prima;
         tipoTesto = 2;
         const EsitoDialogo esito = GuidaSeleziona([&] { return c.routine(testo); }, [](TF_Seleziona &d) {
-            EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco), (QStringList{u"ALFA"_qs, u"BETA"_qs, u"GAMMA"_qs}));
-            test::Spunta(d.ui.ChLB_Elenco, {u"BETA"_qs, u"ALFA"_qs});
+            EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), (QStringList{u"ALFA"_qs, u"BETA"_qs, u"GAMMA"_qs}));
+            test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"BETA"_qs, u"ALFA"_qs});
             test::Conferma(d);
         });
         EXPECT_EQ(esito, EsitoDialogo::Confermato);
@@ -190,10 +191,10 @@ TEST_F(RoutineSeleziona, TheReplaceOrAppendChoiceComesBack)
     QString testo;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaPatologieAttuali(u"Patologie"_qs, testo, tipoTesto); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_TRUE(d.ui.MLGB_TipoTesto->isVisible());
-                                 EXPECT_TRUE(d.ui.MLRB_Accoda->isChecked());
-                                 d.ui.MLRB_Sostituisci->setChecked(true);
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"ASMA"_qs});
+                                 EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(d, u"MLGB_TipoTesto"_qs)->isVisible());
+                                 EXPECT_TRUE(test::Controllo<core::TML_RadioButton>(d, u"MLRB_Accoda"_qs)->isChecked());
+                                 test::Controllo<core::TML_RadioButton>(d, u"MLRB_Sostituisci"_qs)->setChecked(true);
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"ASMA"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -203,8 +204,8 @@ TEST_F(RoutineSeleziona, TheReplaceOrAppendChoiceComesBack)
     tipoTesto = 2;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaPatologieAttuali(u"Patologie"_qs, testo, tipoTesto); },
                              [](TF_Seleziona &d) {
-                                 d.ui.MLRB_Sostituisci->setChecked(true);
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"DIABETE"_qs});
+                                 test::Controllo<core::TML_RadioButton>(d, u"MLRB_Sostituisci"_qs)->setChecked(true);
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"DIABETE"_qs});
                                  test::Annulla(d);
                              }),
               EsitoDialogo::Annullato);
@@ -219,10 +220,10 @@ TEST_F(RoutineSeleziona, SingleChoicesOpenOnTheCallersTextAndReplaceIt)
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaRisultato(u"Risultato"_qs, testo); },
                              [](TF_Seleziona &d) {
                                  // The entry without a description is left out.
-                                 EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco),
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)),
                                            (QStringList{u"DUBBIO"_qs, u"NEGATIVO"_qs, u"POSITIVO"_qs}));
-                                 EXPECT_EQ(TestiSpuntati(d.ui.ChLB_Elenco), QStringList{u"POSITIVO"_qs});
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"DUBBIO"_qs});
+                                 EXPECT_EQ(TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"POSITIVO"_qs});
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"DUBBIO"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -231,11 +232,11 @@ TEST_F(RoutineSeleziona, SingleChoicesOpenOnTheCallersTextAndReplaceIt)
     QString tipo = u"Periodica"_qs;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaTipoVisita(u"Tipo"_qs, tipo); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(d.ui.L_Elenco->text(), u"Tipo visita"_qs);
-                                 EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco),
+                                 EXPECT_EQ(test::Controllo<QLabel>(d, u"L_Elenco"_qs)->text(), u"Tipo visita"_qs);
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)),
                                            (QStringList{u"Preventiva"_qs, u"Periodica"_qs, u"Straordinaria"_qs}));
-                                 EXPECT_EQ(TestiSpuntati(d.ui.ChLB_Elenco), QStringList{u"Periodica"_qs});
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"Preventiva"_qs});
+                                 EXPECT_EQ(TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"Periodica"_qs});
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"Preventiva"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -247,8 +248,8 @@ TEST_F(RoutineSeleziona, SingleChoicesOpenOnTheCallersTextAndReplaceIt)
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaRisultatoSpirometria(spirometria); },
                              [](TF_Seleziona &d) {
                                  EXPECT_EQ(d.windowTitle(), u"Seleziona risultato spirometria"_qs);
-                                 d.ui.ChLB_Elenco->item(1)->setCheckState(Qt::Checked);
-                                 EXPECT_EQ(TestiSpuntati(d.ui.ChLB_Elenco), QStringList{u"OSTRUTTIVO"_qs});
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(1)->setCheckState(Qt::Checked);
+                                 EXPECT_EQ(TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"OSTRUTTIVO"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -261,7 +262,7 @@ TEST_F(RoutineSeleziona, JobRolesAreTickedFromTheTextAndJoinedInListOrder)
     QString testo = u"MAGAZZINIERE, CARRELLISTA"_qs;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaMansioni(u"Mansioni"_qs, testo); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(TestiSpuntati(d.ui.ChLB_Elenco),
+                                 EXPECT_EQ(TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)),
                                            (QStringList{u"CARRELLISTA"_qs, u"MAGAZZINIERE"_qs}));
                                  test::Conferma(d);
                              }),
@@ -269,7 +270,7 @@ TEST_F(RoutineSeleziona, JobRolesAreTickedFromTheTextAndJoinedInListOrder)
     EXPECT_EQ(testo, u"CARRELLISTA,MAGAZZINIERE"_qs);
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaMansioni(u"Mansioni"_qs, testo); },
                              [](TF_Seleziona &d) {
-                                 d.ui.ChLB_Elenco->item(1)->setCheckState(Qt::Checked);
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(1)->setCheckState(Qt::Checked);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -286,12 +287,12 @@ TEST_F(RoutineSeleziona, MunicipalitiesBeginningWithTheSearch)
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaComune(u"Comune"_qs, u"roma"_qs, nome, cap, provincia); },
                              [&](TF_Seleziona &d) {
                                  EXPECT_EQ(d.windowTitle(), u"Comune"_qs);
-                                 EXPECT_EQ(d.ui.MLE_Descrizione->text(), u"ROMA"_qs);
-                                 const QStringList voci = TestiElenco(d.ui.LB_Elenco);
+                                 EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->text(), u"ROMA"_qs);
+                                 const QStringList voci = TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs));
                                  EXPECT_EQ(voci.size(), romani);
                                  for (const QString &v : voci)
                                      EXPECT_TRUE(v.startsWith(u"ROMA"_qs)) << v.toStdString();
-                                 test::Scegli(d.ui.LB_Elenco, u"ROMANO-DI PROVA (RM) - 00199"_qs);
+                                 test::Scegli(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs), u"ROMANO-DI PROVA (RM) - 00199"_qs);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -303,7 +304,7 @@ TEST_F(RoutineSeleziona, MunicipalitiesBeginningWithTheSearch)
     QString codice;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaProvincia(u"Provincia"_qs, u"ROM"_qs, nome, codice); },
                              [](TF_Seleziona &d) {
-                                 test::Scegli(d.ui.LB_Elenco, u"ROMA (RM)"_qs);
+                                 test::Scegli(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs), u"ROMA (RM)"_qs);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -317,8 +318,8 @@ TEST_F(RoutineSeleziona, TheCitizenshipOfACountryWithAnApostrophe)
     QString nome, cittadinanza = u"prima"_qs;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaNazione(u"Nazione"_qs, u"COSTA D'"_qs, nome, cittadinanza); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(TestiElenco(d.ui.LB_Elenco), QStringList{u"COSTA D'AVORIO"_qs});
-                                 d.ui.LB_Elenco->setCurrentRow(0);
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)), QStringList{u"COSTA D'AVORIO"_qs});
+                                 test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->setCurrentRow(0);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -354,11 +355,11 @@ TEST_F(RoutineSeleziona, SearchedCodeTableEntries)
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaMansione(u"Mansione"_qs, mansione); },
                              [](TF_Seleziona &d) {
                                  // The search keeps the caller's letters as they are.
-                                 EXPECT_EQ(TestiElenco(d.ui.LB_Elenco),
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)),
                                            (QStringList{u"Magazziniere"_qs, u"Manutentore"_qs}));
-                                 d.ui.MLE_Descrizione->clear();
-                                 EXPECT_EQ(d.ui.LB_Elenco->count(), 3);
-                                 test::Scegli(d.ui.LB_Elenco, u"Impiegato"_qs);
+                                 test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->clear();
+                                 EXPECT_EQ(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->count(), 3);
+                                 test::Scegli(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs), u"Impiegato"_qs);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -371,9 +372,9 @@ TEST_F(RoutineSeleziona, TheMainDiagnosesAddToTheCallersList)
     QStringList scelte{u"GIA' SCELTA"_qs};
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaDiagnosiPrincipali({u"LOMBALGIA"_qs}, scelte); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_TRUE(d.ui.PSB_AddDiaPri->isVisible());
-                                 EXPECT_EQ(TestiSpuntati(d.ui.ChLB_Elenco), QStringList{u"LOMBALGIA"_qs});
-                                 d.ui.ChLB_Elenco->item(0)->setCheckState(Qt::Checked);
+                                 EXPECT_TRUE(test::Controllo<QToolButton>(d, u"PSB_AddDiaPri"_qs)->isVisible());
+                                 EXPECT_EQ(TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"LOMBALGIA"_qs});
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(0)->setCheckState(Qt::Checked);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -385,12 +386,12 @@ TEST_F(RoutineSeleziona, DocumentsOfTheCaller)
     QStringList percorsi{u"/doc/a/2024_05_03_idoneita.pdf"_qs, u"/doc/b/cartella.pdf"_qs, u"/doc/c/lettera.pdf"_qs};
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaDocumenti(u"Documenti"_qs, percorsi); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco),
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)),
                                            (QStringList{u"2024_05_03_idoneita.pdf"_qs, u"cartella.pdf"_qs,
                                                         u"lettera.pdf"_qs}));
-                                 EXPECT_TRUE(d.ui.PSB_SelectAll->isVisible());
-                                 EXPECT_TRUE(d.ui.MLChB_SelezionaDocumentiDiOggi->isVisible());
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"lettera.pdf"_qs, u"2024_05_03_idoneita.pdf"_qs});
+                                 EXPECT_TRUE(test::Controllo<QToolButton>(d, u"PSB_SelectAll"_qs)->isVisible());
+                                 EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_SelezionaDocumentiDiOggi"_qs)->isVisible());
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"lettera.pdf"_qs, u"2024_05_03_idoneita.pdf"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -399,10 +400,10 @@ TEST_F(RoutineSeleziona, DocumentsOfTheCaller)
     // One document: nothing ticks them all.
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaDocumentoSingolo(u"Documento"_qs, percorsi); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_FALSE(d.ui.PSB_SelectAll->isVisible());
-                                 EXPECT_FALSE(d.ui.MLChB_SelezionaDocumentiDiOggi->isVisible());
-                                 d.ui.ChLB_Elenco->item(0)->setCheckState(Qt::Checked);
-                                 d.ui.ChLB_Elenco->item(1)->setCheckState(Qt::Checked);
+                                 EXPECT_FALSE(test::Controllo<QToolButton>(d, u"PSB_SelectAll"_qs)->isVisible());
+                                 EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_SelezionaDocumentiDiOggi"_qs)->isVisible());
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(0)->setCheckState(Qt::Checked);
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(1)->setCheckState(Qt::Checked);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -412,15 +413,15 @@ TEST_F(RoutineSeleziona, DocumentsOfTheCaller)
     QStringList file{u"/pdf/a.pdf"_qs, u"/pdf/b.pdf"_qs, u"/pdf/c.pdf"_qs};
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaFileDaElenco(u"Seleziona il file Pdf da importare."_qs, file); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_TRUE(d.ui.PSB_SelectAll->isVisible());
-                                 EXPECT_FALSE(d.ui.MLChB_SelezionaDocumentiDiOggi->isVisible());
+                                 EXPECT_TRUE(test::Controllo<QToolButton>(d, u"PSB_SelectAll"_qs)->isVisible());
+                                 EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_SelezionaDocumentiDiOggi"_qs)->isVisible());
                                  d.reject();
                              }),
               EsitoDialogo::Annullato);
     EXPECT_EQ(file.size(), 3);
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaFileDaElenco(u"Seleziona il file Pdf da importare."_qs, file); },
                              [](TF_Seleziona &d) {
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"c.pdf"_qs, u"b.pdf"_qs});
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"c.pdf"_qs, u"b.pdf"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -432,9 +433,9 @@ TEST_F(RoutineSeleziona, RequestDocumentsByFilter)
     QList<int> indici{9};
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaProfiliEsami(u"Richieste"_qs, indici, false, 2); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco),
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)),
                                            (QStringList{u"Esame in regime di service"_qs, u"Esami extra richiesti"_qs}));
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"Esami extra richiesti"_qs});
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"Esami extra richiesti"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -442,8 +443,8 @@ TEST_F(RoutineSeleziona, RequestDocumentsByFilter)
     QStringList modelli{u"di prima"_qs};
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaModelliRichiesta(u"Modelli"_qs, modelli, true); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(d.ui.ChLB_Elenco->count(), 6);
-                                 d.ui.ChLB_Elenco->item(2)->setCheckState(Qt::Checked);
+                                 EXPECT_EQ(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->count(), 6);
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(2)->setCheckState(Qt::Checked);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -455,9 +456,9 @@ TEST_F(RoutineSeleziona, KindsTextsAndDates)
     int indice = -1;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaTipoScadenza(u"Scadenze"_qs, indice); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_FALSE(d.ui.MLE_Descrizione->isVisible());
-                                 EXPECT_EQ(d.ui.LB_Elenco->count(), 10);
-                                 test::Scegli(d.ui.LB_Elenco, u"Vaccinazioni"_qs);
+                                 EXPECT_FALSE(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->isVisible());
+                                 EXPECT_EQ(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->count(), 10);
+                                 test::Scegli(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs), u"Vaccinazioni"_qs);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -466,8 +467,8 @@ TEST_F(RoutineSeleziona, KindsTextsAndDates)
     int tipo = -1;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaTabellaBase(u"Tabelle"_qs, true, tipo); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(d.ui.ChLB_Elenco->count(), 18);
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"MANSIONI"_qs});
+                                 EXPECT_EQ(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->count(), 18);
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"MANSIONI"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -482,11 +483,11 @@ TEST_F(RoutineSeleziona, KindsTextsAndDates)
     QString testo = u"prima"_qs;
     EXPECT_EQ(GuidaSeleziona([&] { return ChiediTesto(u"Testo"_qs, u"Oggetto"_qs, testo); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(d.ui.L_Descrizione->text(), u"Oggetto"_qs);
-                                 EXPECT_FALSE(d.ui.LB_Elenco->isVisible());
+                                 EXPECT_EQ(test::Controllo<QLabel>(d, u"L_Descrizione"_qs)->text(), u"Oggetto"_qs);
+                                 EXPECT_FALSE(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->isVisible());
                                  EXPECT_EQ(d.size(), QSize(600, 175));
-                                 d.ui.MLE_Descrizione->end(false);
-                                 QTest::keyClicks(d.ui.MLE_Descrizione, u" e dopo"_qs);
+                                 test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->end(false);
+                                 QTest::keyClicks(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs), u" e dopo"_qs);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -495,9 +496,9 @@ TEST_F(RoutineSeleziona, KindsTextsAndDates)
     QDate data(2024, 5, 3);
     EXPECT_EQ(GuidaSeleziona([&] { return ChiediData(u"Data"_qs, u"Data visita"_qs, data); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_TRUE(d.ui.MLDT_Data->isVisible());
-                                 EXPECT_EQ(d.ui.MLDT_Data->LeggiData(), QDate(2024, 5, 3));
-                                 d.ui.MLDT_Data->ImpostaData(QDate(2025, 1, 31));
+                                 EXPECT_TRUE(test::Controllo<core::TML_DTEdit>(d, u"MLDT_Data"_qs)->isVisible());
+                                 EXPECT_EQ(test::Controllo<core::TML_DTEdit>(d, u"MLDT_Data"_qs)->LeggiData(), QDate(2024, 5, 3));
+                                 test::Controllo<core::TML_DTEdit>(d, u"MLDT_Data"_qs)->ImpostaData(QDate(2025, 1, 31));
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);

@@ -3,6 +3,7 @@
 #include "core/db/database.h"
 #include "core/ui/tests/guidaseleziona.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "tests/support/controlli.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -57,10 +58,10 @@ protected:
     {
         a.Messaggi().Pulisci();
         AlProssimoDialogo<TF_DatabaseDestinazione>([=](TF_DatabaseDestinazione *d) {
-            d->MLCB_DB->setCurrentIndex(d->MLCB_DB->findText(database));
+            test::ScegliTesto(test::Controllo<QComboBox>(*d, u"MLCB_DB"_qs), database);
             if (chiesta)
-                *chiesta = d->MLE_Password->isEnabled();
-            d->MLE_Password->setText(password);
+                *chiesta = test::Controllo<QLineEdit>(*d, u"MLE_Password"_qs)->isEnabled();
+            test::Controllo<QLineEdit>(*d, u"MLE_Password"_qs)->setText(password);
             d->accept();
         });
         ApriImportaNormopatologie();
@@ -144,7 +145,7 @@ TEST_F(BonificaFile, AnamnesesGoIntoTheMedicalVisitOfTheChosenCompanysEmployee)
             f->selectFile(file);
             static_cast<QDialog *>(f)->accept(); // QFileDialog hides its accept
         });
-        test::Spunta(d->ui.ChLB_Elenco, {u"ALFA SPA"_qs});
+        test::Spunta(test::Controllo<QListWidget>(*d, u"ChLB_Elenco"_qs), {u"ALFA SPA"_qs});
         test::Conferma(*d);
     });
     ApriImportaAnamnesi();

@@ -4,6 +4,7 @@
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/tests/guidaseleziona.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
@@ -96,7 +97,7 @@ TEST_F(GestioneEsporta, LeAziendeSceltePartonoNellArchivioProposto)
     f.archivio = QDir(m_uscita.path()).filePath(u"portatile.zip"_qs);
     ASSERT_TRUE(Esporta(f, [](core::TF_Seleziona &d) {
         EXPECT_EQ(d.windowTitle(), u"Seleziona le aziende da esportare"_qs);
-        test::Spunta(d.ui.ChLB_Elenco, {u"ACME SPA"_qs, u"BETA"_qs});
+        test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"ACME SPA"_qs, u"BETA"_qs});
         test::Conferma(d);
     })) << f.Log().join(u'\n').toStdString();
     EXPECT_EQ(f.proposti, QStringList{u"12_ACME_15_BETA_FISSO_TO_PORTATILE_05_06_2024.zip"_qs});
@@ -116,7 +117,7 @@ TEST_F(GestioneEsporta, LeAziendeSceltePartonoNellArchivioProposto)
     // A second export of the same window: the companies away are no longer offered.
     messaggi.Pulisci();
     EXPECT_FALSE(Esporta(f, [](core::TF_Seleziona &d) {
-        EXPECT_EQ(test::TestiElenco(d.ui.ChLB_Elenco), QStringList{u"GAMMA SRL"_qs});
+        EXPECT_EQ(test::TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"GAMMA SRL"_qs});
         test::Annulla(d);
     }));
     EXPECT_TRUE(messaggi.Testi().isEmpty());
@@ -148,7 +149,7 @@ TEST_F(GestioneEsporta, NessunaAziendaOUnAnnulloNonFannoNulla)
     EXPECT_FALSE(Esporta(f, [](core::TF_Seleziona &d) { test::Annulla(d); }));
     EXPECT_TRUE(f.proposti.isEmpty());
     EXPECT_FALSE(Esporta(f, [](core::TF_Seleziona &d) {
-        test::Spunta(d.ui.ChLB_Elenco, {u"BETA"_qs});
+        test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"BETA"_qs});
         test::Conferma(d);
     }));
     EXPECT_EQ(f.proposti, QStringList{u"15_BETA_FISSO_TO_PORTATILE_05_06_2024.zip"_qs});
@@ -168,9 +169,9 @@ TEST_F(GestioneEsporta, LaVarianteCompletaSiApreQuandoSiTraccianoLeModifiche)
         if (!f)
             return;
         titolo = f->windowTitle();
-        documentiVisibili = f->MLCHB_EsportaDocumenti->isVisibleTo(f);
-        prototipiAttivi = f->MLChB_EsportaPrototipiImmagini->isEnabled();
-        f->PSB_Esci->click();
+        documentiVisibili = test::Controllo<QCheckBox>(*f, u"MLCHB_EsportaDocumenti"_qs)->isVisibleTo(f);
+        prototipiAttivi = test::Controllo<QCheckBox>(*f, u"MLChB_EsportaPrototipiImmagini"_qs)->isEnabled();
+        test::Controllo<QAbstractButton>(*f, u"PSB_Esci"_qs)->click();
     });
     ApriGestioneEsportaDatabaseOffline();
     EXPECT_EQ(titolo, u"Esportazione Database"_qs);
@@ -188,24 +189,24 @@ TEST_F(GestioneEsporta, LaSceltaDeiModelliRestaEIlSoloDatabaseToglieEntrambi)
 {
     {
         TF_Gestione_Esporta_Database_Offline f;
-        EXPECT_TRUE(f.MLChB_EsportaPrototipiImmagini->isChecked());
-        EXPECT_TRUE(f.MLCHB_EsportaDocumenti->isChecked());
-        EXPECT_FALSE(f.MLChB_UsaGBak->isVisibleTo(&f));
+        EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_EsportaPrototipiImmagini"_qs)->isChecked());
+        EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLCHB_EsportaDocumenti"_qs)->isChecked());
+        EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_UsaGBak"_qs)->isVisibleTo(&f));
         EXPECT_TRUE(f.Memo1->isVisibleTo(&f));
-        f.MLChB_EsportaPrototipiImmagini->setChecked(false);
+        test::Controllo<QCheckBox>(f, u"MLChB_EsportaPrototipiImmagini"_qs)->setChecked(false);
         f.reject();
     }
     {
         TF_Gestione_Esporta_Database_Offline f;
-        EXPECT_FALSE(f.MLChB_EsportaPrototipiImmagini->isChecked());
-        EXPECT_TRUE(f.MLCHB_EsportaDocumenti->isChecked());
-        f.MLChB_EsportaPrototipiImmagini->setChecked(true);
+        EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_EsportaPrototipiImmagini"_qs)->isChecked());
+        EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLCHB_EsportaDocumenti"_qs)->isChecked());
+        test::Controllo<QCheckBox>(f, u"MLChB_EsportaPrototipiImmagini"_qs)->setChecked(true);
         f.reject();
     }
     inst.ImpostaRoot(inst.Cartella(), {}, u"<Opzioni><EsportazioneSoloDatabase>true</EsportazioneSoloDatabase></Opzioni>"_qs);
     TF_Gestione_Esporta_Database_Offline f;
-    EXPECT_FALSE(f.MLChB_EsportaPrototipiImmagini->isChecked());
-    EXPECT_FALSE(f.MLCHB_EsportaDocumenti->isChecked());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_EsportaPrototipiImmagini"_qs)->isChecked());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLCHB_EsportaDocumenti"_qs)->isChecked());
 }
 
 } // namespace

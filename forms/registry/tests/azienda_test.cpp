@@ -4,6 +4,7 @@
 #include "core/files/segreti.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_gestione_azienda_nr_dip.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/stampasopralluogomodello.h"
@@ -82,6 +83,15 @@ protected:
         a->CreaCopia(nuova);
         a->SetCOD_AZI(nuova.GetCOD_AZI());
         return a;
+    }
+    // The company read again as stored, after its row was changed behind the record.
+    std::unique_ptr<records::TRL_Azienda> Riletta(int codice)
+    {
+        auto lista = std::make_unique<records::TRL_Azienda>(db());
+        core::TFiltroAzienda filtro;
+        filtro.SetCodice(codice);
+        EXPECT_TRUE(lista->Carica(filtro, true));
+        return lista;
     }
     // A new company named ACME with its registered office.
     static void Compila(TF_Azienda &f)
@@ -400,6 +410,161 @@ TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
     EXPECT_EQ(Tabella(u"SELECT COALESCE(MED_LAV, '') FROM AZIENDE"_qs), u""_qs);
 }
 
+TEST_F(FinestraAzienda, TheSafetyRolesTabShowsAndStoresEachNameAndDateInItsOwnColumn)
+{
+    // Each value distinct, so that two boxes swapped or a column missed shows.
+    const struct {
+        const char16_t *controllo;
+        const char16_t *colonna;
+        QString vecchio, nuovo;
+    } campi[] = {
+        {u"MLE_NomeProntoSoccorso", u"NOM_PRS", u"Primo"_qs, u"Primo bis"_qs},
+        {u"MLDTE_DTFormProntoSoccorso", u"DAT_PRS", u"01/02/2020"_qs, u"11/02/2021"_qs},
+        {u"MLDTE_DTAggProntoSoccorso", u"DAT_PRS_AGG", u"02/02/2020"_qs, u"12/02/2021"_qs},
+        {u"MLE_NomeAntincendio", u"NOM_ANT", u"Fuoco"_qs, u"Fuoco bis"_qs},
+        {u"MLDTE_DTFormAntincendio", u"DAT_ANT", u"03/02/2020"_qs, u"13/02/2021"_qs},
+        {u"MLDTE_DTAggAntincendio", u"DAT_ANT_AGG", u"04/02/2020"_qs, u"14/02/2021"_qs},
+        {u"MLE_NomeRilRischi", u"NOM_RIS", u"Rischi"_qs, u"Rischi bis"_qs},
+        {u"MLDTE_DTRilRischi", u"DAT_RIS", u"05/02/2020"_qs, u"15/02/2021"_qs},
+        {u"MLE_NomeRilRumore", u"NOM_RUM", u"Rumore"_qs, u"Rumore bis"_qs},
+        {u"MLDTE_DTRilRumore", u"DAT_RUM", u"06/02/2020"_qs, u"16/02/2021"_qs},
+        {u"MLE_NomeRilVibrazioni", u"NOM_VIB", u"Vibra"_qs, u"Vibra bis"_qs},
+        {u"MLDTE_DTRilVibrazioni", u"DAT_VIB", u"07/02/2020"_qs, u"17/02/2021"_qs},
+        {u"MLE_NomeRSPP", u"NOM_RSP", u"Rspp"_qs, u"Rspp bis"_qs},
+        {u"MLDTE_DTFormRSPP", u"DAT_RSP", u"08/02/2020"_qs, u"18/02/2021"_qs},
+        {u"MLE_NomeRSL", u"NOM_RSL", u"Rsl"_qs, u"Rsl bis"_qs},
+        {u"MLDTE_DTNominaRSL", u"DAT_RSL", u"09/02/2020"_qs, u"19/02/2021"_qs},
+    };
+    auto a = Memorizzata(u"FORNACE"_qs);
+    QStringList colonne, nuovi;
+    for (const auto &c : campi) {
+        colonne << QString::fromUtf16(c.colonna);
+        nuovi << c.nuovo;
+    }
+    const QString elenco = colonne.join(u", "_qs);
+    QStringList assegnazioni;
+    for (const auto &c : campi)
+        assegnazioni << u"%1 = '%2'"_qs.arg(QString::fromUtf16(c.colonna),
+                                             QString::fromUtf16(c.colonna).startsWith(u"DAT"_qs)
+                                                 ? QDate::fromString(c.vecchio, u"dd/MM/yyyy"_qs).toString(Qt::ISODate)
+                                                 : c.vecchio);
+    t.Esegui(u"UPDATE AZIENDE SET "_qs + assegnazioni.join(u", "_qs));
+    const auto lista = Riletta(a->GetCOD_AZI());
+    ASSERT_EQ(lista->Conta(), 1);
+
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    for (const auto &c : campi) {
+        auto *campo = test::Controllo<QLineEdit>(f, QString::fromUtf16(c.controllo));
+        EXPECT_EQ(campo->text(), c.vecchio) << campo->objectName().toStdString();
+        campo->setText(c.nuovo);
+    }
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT "_qs + elenco + u" FROM AZIENDE"_qs), nuovi.join(u','));
+}
+
+TEST_F(FinestraAzienda, ThePriceListTabShowsAndStoresTheBillingContactAndTheBank)
+{
+    t.Esegui(u"INSERT INTO REFERENTI (COD_REF, NOM_REF) VALUES (1, 'Studio Bianchi');\n"
+             u"INSERT INTO REFERENTI (COD_REF, NOM_REF) VALUES (2, 'Amministrazioni Srl')"_qs);
+    auto a = Memorizzata(u"FORNACE"_qs);
+    t.Esegui(u"UPDATE AZIENDE SET COD_REF = 1, BANCA_NOME = 'Banca Uno', BANCA_FIL = 'Centro', "
+             u"BANCA_IBAN = 'IT60X0542811101000000123456', TIP_PAG = 'R', ABI = '01234', CAB = '05678'"_qs);
+    const auto lista = Riletta(a->GetCOD_AZI());
+    ASSERT_EQ(lista->Conta(), 1);
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *referente = test::Controllo<QComboBox>(f, u"MLCB_Referente"_qs);
+    auto *pagamento = test::Controllo<QComboBox>(f, u"MLCB_TipoPagamento"_qs);
+    auto *filiale = test::Controllo<core::TML_Edit>(f, u"MLE_BancaFiliale"_qs);
+    EXPECT_EQ(referente->currentText(), u"Studio Bianchi"_qs);
+    EXPECT_EQ(pagamento->currentText(), u"Rimessa diretta"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_BancaNome"_qs)->text(), u"Banca Uno"_qs);
+    EXPECT_EQ(filiale->text(), u"Centro"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_BancaIBAN"_qs)->text(), u"IT60X0542811101000000123456"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_ABI"_qs)->text(), u"01234"_qs);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_CAB"_qs)->text(), u"05678"_qs);
+
+    // Leaving the branch completes the registered office's town typed before it.
+    test::Controllo<QLineEdit>(f, u"MLE_SedeComune"_qs)->setText(u"NUORO"_qs);
+    emit filiale->Uscita();
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_SedeProvincia"_qs)->text(), u"NU"_qs);
+
+    test::ScegliTesto(referente, u"Amministrazioni Srl"_qs);
+    test::ScegliTesto(pagamento, u"RIBA"_qs);
+    test::Controllo<QLineEdit>(f, u"MLE_BancaNome"_qs)->setText(u"Banca Due"_qs);
+    filiale->setText(u"Porta Nuova"_qs);
+    test::Controllo<QLineEdit>(f, u"MLE_ABI"_qs)->setText(u"09876"_qs);
+    test::Controllo<QLineEdit>(f, u"MLE_CAB"_qs)->setText(u"05432"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT COD_REF, BANCA_NOME, BANCA_FIL, BANCA_IBAN, TIP_PAG, ABI, CAB, PRO_LEG FROM AZIENDE"_qs),
+              u"2,Banca Due,Porta Nuova,IT60X0542811101000000123456,I,09876,05432,NU"_qs);
+
+    // No contact chosen stores none.
+    referente->setCurrentIndex(-1);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT COD_REF FROM AZIENDE"_qs), u"0"_qs);
+}
+
+TEST_F(FinestraAzienda, HeadCountsAreAddedChangedAndTakenOutInTheirTabAndSavedWithTheCompany)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT');\n"
+             u"INSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB, M_30_06, F_30_06, M_31_12, F_31_12) "
+             u"VALUES (%1, 2023, 7, 5, 4, 3, 2)"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *griglia = test::Controllo<QTableWidget>(f, u"ASG_NrDip"_qs);
+    const auto righe = [griglia] {
+        QStringList testi;
+        for (int r = 0; r < griglia->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < griglia->columnCount(); ++c)
+                celle << griglia->item(r, c)->text();
+            testi << celle.join(u',');
+        }
+        return testi;
+    };
+    EXPECT_EQ(righe(), QStringList{u"2023,Sede - ASTI (AT) ,5,4,3,2"_qs});
+
+    // The dialog answers: the new year without a site, then the men of 31 December changed.
+    int passo = 0;
+    const auto dialogo = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<TF_Gestione_Azienda_Nr_Dip *>(w);
+        if (!d)
+            return;
+        auto *dati = test::Controllo<QTableWidget>(*d, u"ASG_Dati"_qs);
+        if (passo++ == 0) {
+            test::Controllo<QLineEdit>(*d, u"MLE_Anno"_qs)->setText(u"2024"_qs);
+            test::Controllo<QComboBox>(*d, u"MLCB_Stabilimento"_qs)->setCurrentIndex(-1);
+            dati->item(0, 0)->setText(u"8"_qs);
+        } else
+            dati->item(1, 0)->setText(u"9"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
+    });
+    messaggi.ImpostaRisposta(core::mbSi);
+    test::Controllo<QAbstractButton>(f, u"SB_AddNrDip"_qs)->click();
+    EXPECT_EQ(righe(), (QStringList{u"2023,Sede - ASTI (AT) ,5,4,3,2"_qs, u"2024,,8,0,0,0"_qs}));
+    griglia->setCurrentCell(0, 0);
+    test::Controllo<QAbstractButton>(f, u"SB_EditNrDip"_qs)->click();
+    EXPECT_EQ(righe().value(0), u"2023,Sede - ASTI (AT) ,5,4,9,2"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    const QString salvati = u"SELECT ANNO, COD_STAB, M_30_06, F_30_06, M_31_12, F_31_12 FROM AZ_NR_DIP ORDER BY ANNO"_qs;
+    EXPECT_EQ(Tabella(salvati), u"2023,7,5,4,9,2;2024,0,8,0,0,0"_qs);
+
+    // Taken out only after Yes, and gone from the next save.
+    griglia->setCurrentCell(1, 0);
+    messaggi.ImpostaRisposta(core::mbNo);
+    test::Controllo<QAbstractButton>(f, u"SB_DelNrDip"_qs)->click();
+    EXPECT_EQ(griglia->rowCount(), 2);
+    messaggi.ImpostaRisposta(core::mbSi);
+    test::Controllo<QAbstractButton>(f, u"SB_DelNrDip"_qs)->click();
+    EXPECT_EQ(righe(), QStringList{u"2023,Sede - ASTI (AT) ,5,4,9,2"_qs});
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(salvati), u"2023,7,5,4,9,2"_qs);
+}
+
 TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
 {
     auto a = Memorizzata(u"FORNACE"_qs);
@@ -494,23 +659,21 @@ TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIs
 {
     auto a = Memorizzata(u"FORNACE"_qs);
     t.Esegui(u"UPDATE AZIENDE SET POR_NOM = 'fornace', POR_PSW = 'vecchia'"_qs);
-    records::TRL_Azienda lista(db());
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(a->GetCOD_AZI());
-    ASSERT_TRUE(lista.Carica(filtro, true));
-    TF_Azienda f(*lista.Elemento(0), u"capo"_qs, false);
+    const auto lista = Riletta(a->GetCOD_AZI());
+    ASSERT_EQ(lista->Conta(), 1);
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->text(), u"vecchia"_qs);
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->isEnabled());
-    f.PSB_MostraClick();
+    test::Controllo<QAbstractButton>(f, u"PSB_Mostra"_qs)->click();
     EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(test::Controllo<QAbstractButton>(f, u"PSB_Mostra"_qs)->text(), u"Nascondi"_qs);
 
     const QString alfabeto = u"abcdefghijklmnopqrstuxyz0123456789"_qs;
     QSet<QString> estratte;
     for (int i = 0; i < 5; ++i) {
-        f.PSB_GeneraClick();
+        test::Controllo<QAbstractButton>(f, u"PSB_Genera"_qs)->click();
         const QString password = test::Controllo<QLineEdit>(f, u"MLE_PortalePasswordAzienda"_qs)->text();
         EXPECT_EQ(password.size(), 8);
         for (QChar c : password)

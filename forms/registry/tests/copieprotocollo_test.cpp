@@ -9,6 +9,7 @@
 #include "records/company/mansionireparto.h"
 #include "records/company/reparto.h"
 #include "services/aggiornamentoprotocolli.h"
+#include "tests/support/controlli.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -253,8 +254,8 @@ TEST_F(CopieProtocollo, CopyToOtherJobRolesAndUpToTheJobRoleTables)
     {
         const auto timer = test::QuandoModale([&](QWidget *w) {
             if (auto *d = qobject_cast<core::TF_Seleziona *>(w)) {
-                offerte = test::TestiElenco(d->ui.ChLB_Elenco);
-                test::Spunta(d->ui.ChLB_Elenco, {u"MAGAZZINIERE"_qs});
+                offerte = test::TestiElenco(test::Controllo<QListWidget>(*d, u"ChLB_Elenco"_qs));
+                test::Spunta(test::Controllo<QListWidget>(*d, u"ChLB_Elenco"_qs), {u"MAGAZZINIERE"_qs});
                 test::Conferma(*d);
             }
         });

@@ -9,6 +9,7 @@
 #include "records/company/mansionireparto.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -121,25 +122,25 @@ TEST_F(DialoghiRiga, RiskRowOfEachLevelShowsItsValuesAndTakesTheNoiseDefaultOfIt
         SCOPED_TRACE(c.nome);
         const auto timer = SulDialogo<TF_VisitaRischi>([&](TF_VisitaRischi &d) {
             EXPECT_EQ(d.windowTitle(), u"Rischi del dipendente"_qs);
-            EXPECT_EQ(d.MLCB_Rischio->currentText(), u"Rumore continuo"_qs);
-            EXPECT_EQ(d.MLCB_UnitaMisuraRischio->currentText(), u"dB(A)"_qs);
-            EXPECT_EQ(d.MLCB_UnitaMisuraTempo->currentText(), u"ORE"_qs);
-            EXPECT_EQ(d.MLE_ValoreRischio->text(), u"80"_qs);
-            EXPECT_EQ(d.MLE_ValoreTempo->text(), u"8"_qs);
-            EXPECT_EQ(d.MLM_Note->toPlainText(), u"nota"_qs);
-            EXPECT_EQ(d.MLChB_IdoPrz->isVisible(), c.idoneita);
-            EXPECT_EQ(d.MLChB_NonIdo->isVisible(), c.idoneita);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Rischio"_qs)->currentText(), u"Rumore continuo"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_UnitaMisuraRischio"_qs)->currentText(), u"dB(A)"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_UnitaMisuraTempo"_qs)->currentText(), u"ORE"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreRischio"_qs)->text(), u"80"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreTempo"_qs)->text(), u"8"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_Memo>(d, u"MLM_Note"_qs)->toPlainText(), u"nota"_qs);
+            EXPECT_EQ(test::Controllo<core::TML_CheckBox>(d, u"MLChB_IdoPrz"_qs)->isVisible(), c.idoneita);
+            EXPECT_EQ(test::Controllo<core::TML_CheckBox>(d, u"MLChB_NonIdo"_qs)->isVisible(), c.idoneita);
             if (c.idoneita) {
-                EXPECT_TRUE(d.MLChB_IdoPrz->isChecked());
-                d.MLChB_NonIdo->setChecked(true);
+                EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_IdoPrz"_qs)->isChecked());
+                test::Controllo<core::TML_CheckBox>(d, u"MLChB_NonIdo"_qs)->setChecked(true);
             }
-            ASSERT_TRUE(d.SB_DefValRumoreReparto->isVisible());
-            d.SB_DefValRumoreReparto->click();
-            EXPECT_EQ(d.MLE_ValoreRischio->text(), c.valoreDopoD);
+            ASSERT_TRUE(test::Controllo<QToolButton>(d, u"SB_DefValRumoreReparto"_qs)->isVisible());
+            test::Controllo<QToolButton>(d, u"SB_DefValRumoreReparto"_qs)->click();
+            EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreRischio"_qs)->text(), c.valoreDopoD);
             // An empty time is stored as 0.
-            d.MLE_ValoreTempo->clear();
-            d.MLM_Note->setPlainText(u"  nuova nota \n"_qs);
-            d.I_Conferma->click();
+            test::Controllo<core::TML_Edit>(d, u"MLE_ValoreTempo"_qs)->clear();
+            test::Controllo<core::TML_Memo>(d, u"MLM_Note"_qs)->setPlainText(u"  nuova nota \n"_qs);
+            test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
         });
         const QString attesi = u"1,1,"_qs + c.valoreDopoD + u",1,0,nuova nota"_qs
             + (c.idoneita ? u",PN"_qs : QString());
@@ -152,19 +153,19 @@ TEST_F(DialoghiRiga, NoiseButtonFollowsTheChosenRiskAndTheTimeTakesDigitsOnly)
 {
     TF_VisitaRischi d(false, [] { return std::optional<QString>(u"85"_qs); });
     ASSERT_TRUE(d.Carica());
-    EXPECT_TRUE(d.SB_DefValRumoreReparto->isHidden());
-    EXPECT_EQ(d.MLE_ValoreTempo->text(), u"0"_qs);
-    EXPECT_TRUE(d.SB_AddRischio->isHidden());
+    EXPECT_TRUE(test::Controllo<QToolButton>(d, u"SB_DefValRumoreReparto"_qs)->isHidden());
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreTempo"_qs)->text(), u"0"_qs);
+    EXPECT_TRUE(test::Controllo<QToolButton>(d, u"SB_AddRischio"_qs)->isHidden());
     EXPECT_FALSE(d.SpeedButton1->isHidden());
-    EXPECT_FALSE(d.SB_AddVR->isHidden());
-    d.MLCB_Rischio->setCurrentIndex(d.MLCB_Rischio->findText(u"Rumore continuo"_qs));
-    EXPECT_FALSE(d.SB_DefValRumoreReparto->isHidden());
-    d.MLCB_Rischio->setCurrentIndex(d.MLCB_Rischio->findText(u"POLVERI"_qs));
-    EXPECT_TRUE(d.SB_DefValRumoreReparto->isHidden());
+    EXPECT_FALSE(test::Controllo<QToolButton>(d, u"SB_AddVR"_qs)->isHidden());
+    test::ScegliTesto(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Rischio"_qs), u"Rumore continuo"_qs);
+    EXPECT_FALSE(test::Controllo<QToolButton>(d, u"SB_DefValRumoreReparto"_qs)->isHidden());
+    test::ScegliTesto(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Rischio"_qs), u"POLVERI"_qs);
+    EXPECT_TRUE(test::Controllo<QToolButton>(d, u"SB_DefValRumoreReparto"_qs)->isHidden());
 
-    d.MLE_ValoreTempo->clear();
-    QTest::keyClicks(d.MLE_ValoreTempo, u"1a2-"_qs);
-    EXPECT_EQ(d.MLE_ValoreTempo->text(), u"12"_qs);
+    test::Controllo<core::TML_Edit>(d, u"MLE_ValoreTempo"_qs)->clear();
+    QTest::keyClicks(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreTempo"_qs), u"1a2-"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreTempo"_qs)->text(), u"12"_qs);
 }
 
 TEST_F(DialoghiRiga, AddButtonsFollowThePermissionAndANewRiskIsSelected)
@@ -172,21 +173,21 @@ TEST_F(DialoghiRiga, AddButtonsFollowThePermissionAndANewRiskIsSelected)
     tabelle = true;
     TF_VisitaRischi d(false, {});
     ASSERT_TRUE(d.Carica());
-    for (QToolButton *b : {d.SB_AddRischio, d.SB_AddUMR, d.SB_AddUMT})
+    for (QToolButton *b : {test::Controllo<QToolButton>(d, u"SB_AddRischio"_qs), test::Controllo<QToolButton>(d, u"SB_AddUMR"_qs), test::Controllo<QToolButton>(d, u"SB_AddUMT"_qs)})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
     const auto timer = SulDialogo<core::TF_Tabelle>([](core::TF_Tabelle &f) {
-        f.ui.MLE_Descrizione->setText(u"RUMORE IMPULSIVO"_qs);
-        f.ui.PSB_Salva->click();
+        test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"RUMORE IMPULSIVO"_qs);
+        test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
     });
     d.SB_AddRischioClick();
-    EXPECT_EQ(d.MLCB_Rischio->currentText(), u"RUMORE IMPULSIVO"_qs);
-    EXPECT_EQ(d.MLCB_Rischio->currentData().toInt(), 3);
-    EXPECT_EQ(d.MLCB_Rischio->count(), 3);
-    EXPECT_FALSE(d.SB_DefValRumoreReparto->isHidden());
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Rischio"_qs)->currentText(), u"RUMORE IMPULSIVO"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Rischio"_qs)->currentData().toInt(), 3);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Rischio"_qs)->count(), 3);
+    EXPECT_FALSE(test::Controllo<QToolButton>(d, u"SB_DefValRumoreReparto"_qs)->isHidden());
 
     TF_PrgSrvSan p(true);
-    EXPECT_FALSE(p.SB_AddEsame->isHidden());
-    EXPECT_FALSE(p.SB_AddPeriodicita->isHidden());
+    EXPECT_FALSE(test::Controllo<QToolButton>(p, u"SB_AddEsame"_qs)->isHidden());
+    EXPECT_FALSE(test::Controllo<QToolButton>(p, u"SB_AddPeriodicita"_qs)->isHidden());
 }
 
 TEST_F(DialoghiRiga, TheValueBoxTakesANewRiskValueOrOneFromTheList)
@@ -197,24 +198,24 @@ TEST_F(DialoghiRiga, TheValueBoxTakesANewRiskValueOrOneFromTheList)
     ASSERT_TRUE(d.Carica());
     {
         const auto timer = SulDialogo<core::TF_Tabelle>([](core::TF_Tabelle &f) {
-            f.ui.MLE_Descrizione->setText(u"MEDIO"_qs);
-            f.ui.PSB_Salva->click();
+            test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"MEDIO"_qs);
+            test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
         });
         d.SB_AddVRClick();
     }
-    EXPECT_EQ(d.MLE_ValoreRischio->text(), u"MEDIO"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreRischio"_qs)->text(), u"MEDIO"_qs);
     EXPECT_EQ(t.Conta(u"TABELLE WHERE TABELLA = 'VALORI RISCHI'"_qs), 2);
 
-    d.MLE_ValoreRischio->clear();
+    test::Controllo<core::TML_Edit>(d, u"MLE_ValoreRischio"_qs)->clear();
     const auto timer = SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &f) {
         EXPECT_EQ(f.windowTitle(), u"Valore rischio"_qs);
-        for (int i = 0; i < f.ui.ChLB_Elenco->count(); ++i)
-            if (f.ui.ChLB_Elenco->item(i)->text() == u"BASSO"_qs)
-                f.ui.ChLB_Elenco->item(i)->setCheckState(Qt::Checked);
-        f.ui.PSB_Salva->click();
+        for (int i = 0; i < test::Controllo<QListWidget>(f, u"ChLB_Elenco"_qs)->count(); ++i)
+            if (test::Controllo<QListWidget>(f, u"ChLB_Elenco"_qs)->item(i)->text() == u"BASSO"_qs)
+                test::Controllo<QListWidget>(f, u"ChLB_Elenco"_qs)->item(i)->setCheckState(Qt::Checked);
+        test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
     });
     d.SpeedButton1Click();
-    EXPECT_EQ(d.MLE_ValoreRischio->text(), u"BASSO"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(d, u"MLE_ValoreRischio"_qs)->text(), u"BASSO"_qs);
     EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
@@ -238,7 +239,7 @@ TEST_F(DialoghiRiga, MissingChoicesAreToldAndLeaveTheRowAsItWas)
         {"programme without periodicity", [&] { return ApriPrgSrvSanReparto(esameReparto); },
          [](DialogoConferma &d) {
              auto &p = static_cast<TF_PrgSrvSan &>(d);
-             p.MLCB_Esame->setCurrentIndex(p.MLCB_Esame->findText(u"AUDIOMETRIA"_qs));
+             test::ScegliTesto(test::Controllo<QComboBox>(p, u"MLCB_Esame"_qs), u"AUDIOMETRIA"_qs);
          },
          u"Periodicità non impostata.\r\n"_qs},
         {"vaccination", [&] { return ApriVaccinazioneDipendente(vaccino); }, nulla,
@@ -246,8 +247,8 @@ TEST_F(DialoghiRiga, MissingChoicesAreToldAndLeaveTheRowAsItWas)
         {"the empty vaccination", [&] { return ApriVaccinazioneDipendente(vaccino); },
          [](DialogoConferma &d) {
              auto &v = static_cast<TF_GestioneRepartoVaccinazione &>(d);
-             v.MLCB_Vaccinazione->setCurrentIndex(v.MLCB_Vaccinazione->findData(0));
-             v.MLCB_Obbligatorieta->setCurrentIndex(v.MLCB_Obbligatorieta->findData(1));
+             test::ScegliDato(test::Controllo<QComboBox>(v, u"MLCB_Vaccinazione"_qs), 0);
+             test::ScegliDato(test::Controllo<core::TML_ComboBox>(v, u"MLCB_Obbligatorieta"_qs), 1);
          },
          u"Vaccinazione non impostata.\r\n"_qs},
     };
@@ -257,6 +258,7 @@ TEST_F(DialoghiRiga, MissingChoicesAreToldAndLeaveTheRowAsItWas)
         bool aperto = false;
         const auto timer = SulDialogo<DialogoConferma>([&](DialogoConferma &d) {
             c.scegli(d);
+            // The dialogs name their commands apart: their common base's pointers reach them.
             d.I_Conferma->click();
             aperto = d.isVisible();
             d.I_Annulla->click();
@@ -293,15 +295,15 @@ TEST_F(DialoghiRiga, ProgrammeRowsKeepTheVisitKindExceptForTheMedicalVisit)
         r.SetTIP_VIM(2);
         const auto timer = SulDialogo<TF_PrgSrvSan>([&](TF_PrgSrvSan &d) {
             EXPECT_EQ(d.windowTitle(), u"Esame del programma di sorveglianza sanitaria"_qs);
-            EXPECT_EQ(d.MLCB_Periodicita->currentText(), u"ANNUALE"_qs);
-            EXPECT_EQ(d.L_VisMed->isVisible(), c.visitaVisibile);
-            EXPECT_EQ(d.MLCB_VisMed->isVisible(), c.visitaVisibile);
+            EXPECT_EQ(test::Controllo<QComboBox>(d, u"MLCB_Periodicita"_qs)->currentText(), u"ANNUALE"_qs);
+            EXPECT_EQ(test::Controllo<QLabel>(d, u"L_VisMed"_qs)->isVisible(), c.visitaVisibile);
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_VisMed"_qs)->isVisible(), c.visitaVisibile);
             if (c.visitaVisibile) {
-                EXPECT_EQ(d.MLCB_VisMed->currentText(), u"Periodica"_qs);
-                d.MLCB_VisMed->setCurrentIndex(d.MLCB_VisMed->findText(c.sceltaVisita));
+                EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_VisMed"_qs)->currentText(), u"Periodica"_qs);
+                test::ScegliTesto(test::Controllo<core::TML_ComboBox>(d, u"MLCB_VisMed"_qs), c.sceltaVisita);
             }
-            d.MLCB_Periodicita->setCurrentIndex(d.MLCB_Periodicita->findText(u"BIENNALE"_qs));
-            d.I_Conferma->click();
+            test::ScegliTesto(test::Controllo<QComboBox>(d, u"MLCB_Periodicita"_qs), u"BIENNALE"_qs);
+            test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
         });
         ASSERT_TRUE(ApriPrgSrvSanDipendente(r));
         EXPECT_EQ(r.GetCOD_ESA(), c.esame);
@@ -312,11 +314,11 @@ TEST_F(DialoghiRiga, ProgrammeRowsKeepTheVisitKindExceptForTheMedicalVisit)
     // A visit row has no visit kind: a new one takes the chosen exam and periodicity.
     records::TR_Vis_Prg_Srv_San v(core::tstrInsert, db());
     const auto timer = SulDialogo<TF_PrgSrvSan>([](TF_PrgSrvSan &d) {
-        EXPECT_FALSE(d.MLCB_VisMed->isVisible());
-        EXPECT_EQ(d.MLCB_Esame->currentIndex(), -1);
-        d.MLCB_Esame->setCurrentIndex(d.MLCB_Esame->findText(u"AUDIOMETRIA"_qs));
-        d.MLCB_Periodicita->setCurrentIndex(d.MLCB_Periodicita->findText(u"ANNUALE"_qs));
-        d.I_Conferma->click();
+        EXPECT_FALSE(test::Controllo<core::TML_ComboBox>(d, u"MLCB_VisMed"_qs)->isVisible());
+        EXPECT_EQ(test::Controllo<QComboBox>(d, u"MLCB_Esame"_qs)->currentIndex(), -1);
+        test::ScegliTesto(test::Controllo<QComboBox>(d, u"MLCB_Esame"_qs), u"AUDIOMETRIA"_qs);
+        test::ScegliTesto(test::Controllo<QComboBox>(d, u"MLCB_Periodicita"_qs), u"ANNUALE"_qs);
+        test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
     });
     ASSERT_TRUE(ApriPrgSrvSanVisita(v));
     EXPECT_EQ(v.GetCOD_ESA(), 2);
@@ -331,17 +333,17 @@ TEST_F(DialoghiRiga, VaccinationListsAreSortedAndAStoredRowIsShown)
     const auto timer = SulDialogo<TF_GestioneRepartoVaccinazione>([](TF_GestioneRepartoVaccinazione &d) {
         EXPECT_EQ(d.windowTitle(), u"Reparto -> Vaccinazione"_qs);
         QStringList vaccini;
-        for (int i = 0; i < d.MLCB_Vaccinazione->count(); ++i)
-            vaccini << d.MLCB_Vaccinazione->itemText(i);
+        for (int i = 0; i < test::Controllo<QComboBox>(d, u"MLCB_Vaccinazione"_qs)->count(); ++i)
+            vaccini << test::Controllo<QComboBox>(d, u"MLCB_Vaccinazione"_qs)->itemText(i);
         EXPECT_EQ(vaccini,
                   (QStringList{QString(), u"AntiCOVID-19"_qs, u"AntiDifterite"_qs, u"AntiEpatite A"_qs,
                                u"AntiEpatite B"_qs, u"AntiMorbillo"_qs, u"AntiParotite"_qs, u"AntiRosolia"_qs,
                                u"Antitetanica"_qs, u"AntiTifica"_qs, u"AntiVaricella"_qs}));
-        EXPECT_EQ(d.MLCB_Vaccinazione->currentText(), u"AntiEpatite B"_qs);
-        EXPECT_EQ(d.MLCB_Obbligatorieta->currentText(), u"Raccomandata"_qs);
-        d.MLCB_Vaccinazione->setCurrentIndex(d.MLCB_Vaccinazione->findText(u"AntiCOVID-19"_qs));
-        d.MLCB_Obbligatorieta->setCurrentIndex(d.MLCB_Obbligatorieta->findText(u"Obbligatoria"_qs));
-        d.PSB_Salva->click();
+        EXPECT_EQ(test::Controllo<QComboBox>(d, u"MLCB_Vaccinazione"_qs)->currentText(), u"AntiEpatite B"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Obbligatorieta"_qs)->currentText(), u"Raccomandata"_qs);
+        test::ScegliTesto(test::Controllo<QComboBox>(d, u"MLCB_Vaccinazione"_qs), u"AntiCOVID-19"_qs);
+        test::ScegliTesto(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Obbligatorieta"_qs), u"Obbligatoria"_qs);
+        test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
     });
     ASSERT_TRUE(ApriVaccinazioneReparto(r));
     EXPECT_EQ(r.GetCOD_VAC(), 10);

@@ -11,6 +11,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "services/storicodipendente.h"
 #include "tests/support/attese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/visibilitaditest.h"
 
 #include <QLabel>
@@ -196,7 +197,7 @@ TEST_F(StoricoDipendente, ANewJobRoleRefillsTheCombosWithoutMarks)
         const auto timer = test::SuiModali({[](QWidget *w) {
             auto *editor = qobject_cast<core::TF_Tabelle *>(w);
             ASSERT_TRUE(editor);
-            editor->ui.MLE_Descrizione->setText(u"CARRELLISTA"_qs);
+            test::Controllo<core::TML_Edit>(*editor, u"MLE_Descrizione"_qs)->setText(u"CARRELLISTA"_qs);
             editor->I_ConfermaClick();
         }});
         frame.SB_AddMansione->click();

@@ -5,6 +5,7 @@
 #include "forms/registry/f_gestione_tabelle_lista.h"
 #include "forms/registry/modellotabelle.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -96,8 +97,8 @@ TEST_F(GestioneTabelle, EmptyTableGivesOnlyTheEmptyKind)
 {
     t.Esegui(u"DELETE FROM TABELLE"_qs);
     auto f = Finestra();
-    ASSERT_EQ(f->MLCB_TipoTabella->count(), 1);
-    EXPECT_TRUE(f->MLCB_TipoTabella->itemText(0).isEmpty());
+    ASSERT_EQ(test::Controllo<QComboBox>(*f, u"MLCB_TipoTabella"_qs)->count(), 1);
+    EXPECT_TRUE(test::Controllo<QComboBox>(*f, u"MLCB_TipoTabella"_qs)->itemText(0).isEmpty());
     EXPECT_EQ(f->Modello->rowCount(), 0);
 }
 
@@ -113,8 +114,8 @@ TEST_F(GestioneTabelle, ListsEveryEntryByKindWithExamFlagsOnlyForExams)
     EXPECT_EQ(Visibili(*f),
               (QStringList{u"Diabete"_qs, u"AUDIOMETRIA"_qs, u"AUTISTA"_qs, u"SALDATORE"_qs, u"Rumore"_qs}));
     QStringList tipi;
-    for (int i = 0; i < f->MLCB_TipoTabella->count(); ++i)
-        tipi << f->MLCB_TipoTabella->itemText(i);
+    for (int i = 0; i < test::Controllo<QComboBox>(*f, u"MLCB_TipoTabella"_qs)->count(); ++i)
+        tipi << test::Controllo<QComboBox>(*f, u"MLCB_TipoTabella"_qs)->itemText(i);
     EXPECT_EQ(tipi, (QStringList{QString(), u"ANAMNESI FAMILIARE"_qs, u"ESAMI"_qs, u"MANSIONI"_qs, u"RISCHI"_qs}));
 
     const int esame = Riga(*f, u"AUDIOMETRIA"_qs), saldatore = Riga(*f, u"SALDATORE"_qs);
@@ -145,13 +146,13 @@ TEST_F(GestioneTabelle, ListsEveryEntryByKindWithExamFlagsOnlyForExams)
 TEST_F(GestioneTabelle, ChoosingAKindHidesTheOthers)
 {
     auto f = Finestra();
-    f->MLCB_TipoTabella->setCurrentText(u"MANSIONI"_qs);
+    test::Controllo<QComboBox>(*f, u"MLCB_TipoTabella"_qs)->setCurrentText(u"MANSIONI"_qs);
     f->MLCB_TipoTabellaCloseUp();
     EXPECT_EQ(Visibili(*f), (QStringList{u"AUTISTA"_qs, u"SALDATORE"_qs}));
-    f->MLCB_TipoTabella->setCurrentText(u"ESAMI"_qs);
+    test::Controllo<QComboBox>(*f, u"MLCB_TipoTabella"_qs)->setCurrentText(u"ESAMI"_qs);
     f->MLCB_TipoTabellaCloseUp();
     EXPECT_EQ(Visibili(*f), QStringList{u"AUDIOMETRIA"_qs});
-    f->MLCB_TipoTabella->setCurrentIndex(0);
+    test::Controllo<QComboBox>(*f, u"MLCB_TipoTabella"_qs)->setCurrentIndex(0);
     f->MLCB_TipoTabellaCloseUp();
     EXPECT_EQ(Visibili(*f).size(), 5);
 }
@@ -174,7 +175,7 @@ TEST_F(GestioneTabelle, EditingAsksThenRewritesTheRow)
         if (!d || aperto)
             return;
         aperto = true;
-        d->ui.MLE_Descrizione->setText(u"AUTISTA DI MEZZI"_qs);
+        test::Controllo<core::TML_Edit>(*d, u"MLE_Descrizione"_qs)->setText(u"AUTISTA DI MEZZI"_qs);
         d->I_ConfermaClick();
     });
     f->PSB_ModificaClick();
@@ -265,7 +266,7 @@ TEST_F(GestioneTabelle, OnlyAnAdministratorOpensTheWindow)
     messaggi.Pulisci();
     const auto esci = test::QuandoModale([](QWidget *w) {
         if (auto *d = qobject_cast<TF_Gestione_Tabelle_Lista *>(w))
-            d->PSB_Esci->click();
+            test::Controllo<QAbstractButton>(*d, u"PSB_Esci"_qs)->click();
     });
     EXPECT_TRUE(ApriGestioneTabelleBase(db()));
     EXPECT_TRUE(messaggi.Testi().isEmpty());

@@ -12,6 +12,7 @@
 #include "forms/registry/tests/sudialogo.h"
 #include "records/employee_visit/dipendente.h"
 #include "tests/admin/ambienteadmin.h"
+#include "tests/support/controlli.h"
 #include "tests/support/validazioneschema.h"
 
 #include <QDir>
@@ -217,8 +218,8 @@ TEST_F(Laboratorio, TheExtraExamsKeepTheirChoiceWhenRefilledAndConfirmInComboOrd
         const auto timer = test::SuiModali({[](QWidget *w) {
             auto *editor = qobject_cast<core::TF_Tabelle *>(w);
             ASSERT_TRUE(editor);
-            editor->ui.MLE_Descrizione->setText(u"ALBUMINA"_qs);
-            editor->ui.PSB_Salva->click();
+            test::Controllo<core::TML_Edit>(*editor, u"MLE_Descrizione"_qs)->setText(u"ALBUMINA"_qs);
+            test::Controllo<QAbstractButton>(*editor, u"PSB_Salva"_qs)->click();
         }});
         f.SB_AddMansione->click();
     }

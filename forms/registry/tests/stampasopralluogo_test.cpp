@@ -2,6 +2,7 @@
 #include "forms/registry/f_stampasopralluogo.h"
 #include "forms/registry/scrivisopralluogo.h"
 #include "records/company/sopralluogo.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -51,21 +52,21 @@ TEST_F(StampaSopralluogo, TheSheetOfTheInspectionOfThatDayAndSiteIsComposed)
     EXPECT_EQ(GetComposizioneSopralluogo(), nullptr);
     {
         auto f = Finestra(QDate(2025, 3, 10), 3);
-        EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
-        f->MLChB_StampaAnnoIntestazione->setChecked(true);
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Esci"_qs)->isEnabled());
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaAnnoIntestazione"_qs)->setChecked(true);
         f->PSB_GeneraClick();
-        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
         const QString anno = QString::number(QDate::currentDate().year());
         EXPECT_TRUE(testo.startsWith(u"SCHEDA INFORMATIVA AZIENDALE (ANNO "_qs + anno + u')')) << testo.toStdString();
         EXPECT_TRUE(testo.contains(u"Magazzino"_qs)) << testo.toStdString();
         EXPECT_FALSE(testo.contains(u"Cantiere"_qs) || testo.contains(u"Secondo giro"_qs)) << testo.toStdString();
-        EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+        EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->isEnabled());
     }
     // No inspection of that day and site: the editor stays empty.
     {
         auto f = Finestra(QDate(2025, 3, 11), 3);
         f->PSB_GeneraClick();
-        EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
     }
 
     // The composer's routine, once registered, is given the inspection and the options.
@@ -82,11 +83,11 @@ TEST_F(StampaSopralluogo, TheSheetOfTheInspectionOfThatDayAndSiteIsComposed)
     RegistraComposizioneSopralluogo(&composizione);
     QStringList &chiamate = composizione.chiamate;
     auto f = Finestra(QDate(2025, 4, 11), 2);
-    f->ui.MLChB_StampaLogo->setChecked(true);
+    test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
     f->PSB_GeneraClick();
     EXPECT_EQ(chiamate,
               QStringList{u"Secondo giro|5|"_qs + QString::number(QDate::currentDate().year()) + u"|logo"_qs});
-    EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composta"_qs);
+    EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText(), u"composta"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
@@ -95,8 +96,8 @@ TEST_F(StampaSopralluogo, TheOptionsAreKeptUnderTheirName)
     {
         auto f = Finestra(QDate(2025, 3, 10), 2);
         f->show();
-        f->MLChB_StampaAnnoIntestazione->setChecked(true);
-        f->ui.MLChB_StampaFirmaAutografa->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaAnnoIntestazione"_qs)->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaFirmaAutografa"_qs)->setChecked(true);
         f->close();
     }
     EXPECT_TRUE(t.Scalare(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = 'SOPRALLUOGO'"_qs)
@@ -104,9 +105,9 @@ TEST_F(StampaSopralluogo, TheOptionsAreKeptUnderTheirName)
                     .contains(u"<stampa_anno_intestazione>S</stampa_anno_intestazione>"_qs));
     auto f = Finestra(QDate(2025, 3, 10), 2);
     f->show();
-    EXPECT_TRUE(f->MLChB_StampaAnnoIntestazione->isChecked());
-    EXPECT_TRUE(f->ui.MLChB_StampaFirmaAutografa->isChecked());
-    EXPECT_FALSE(f->ui.MLChB_StampaLogo->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaAnnoIntestazione"_qs)->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaFirmaAutografa"_qs)->isChecked());
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->isChecked());
     f->close();
 }
 

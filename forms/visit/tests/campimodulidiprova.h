@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 namespace vorkan::test {
 
@@ -29,7 +30,14 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Scelta:
             case VideoCampo::SceltaOZero:
             case VideoCampo::Casella12:
+            case VideoCampo::Casella10:
+            case VideoCampo::CaselleLettere:
+            case VideoCampo::LatoONonRicorda:
+            case VideoCampo::UditoRiferito:
                 Controllo<QCheckBox>(finestra, nome);
+                break;
+            case VideoCampo::RadioSiNo:
+                Controllo<QRadioButton>(finestra, nome);
                 break;
             case VideoCampo::Lista:
                 Controllo<QComboBox>(finestra, nome);
@@ -40,6 +48,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::TestoTalQuale:
             case VideoCampo::TestoTrim:
             case VideoCampo::InteroAParte:
+            case VideoCampo::InteroStretto:
                 Controllo<QLineEdit>(finestra, nome);
                 break;
             case VideoCampo::Nota:

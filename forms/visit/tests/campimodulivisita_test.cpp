@@ -1,6 +1,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/tests/campimodulidiprova.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "records/exams/vis_audio.h"
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
@@ -104,6 +105,14 @@ TEST_F(CampiModuliPagine, ModulesOnSharedPagesNameTheirControls)
     test::ControllaCampi<records::TR_Vis_VisMed_Droghe>(droghe);
     test::ControllaCampi<records::TR_Vis_Spiro>(*test::Controllo<QWidget>(f, u"TS_Spirometria"_qs));
     test::ControllaCampi<records::TR_Vis_Test_Droghe>(*test::Controllo<QWidget>(f, u"TS_TestDroghe"_qs));
+    // The audiogram's fields on its page, the audiological card's on the card.
+    test::ControllaCampi<records::TR_Vis_Audio>(f);
+    for (const auto &campo : records::TR_Vis_Audio::Campi()) {
+        const QWidget &pagina = *test::Controllo<QWidget>(
+            f, campo.controllo.sezione == 0 ? u"TS_Audiometria"_qs : u"TS_SchedaAudiologica"_qs);
+        for (const QString &nome : records::NomiControlli(campo.controllo))
+            EXPECT_TRUE(pagina.findChild<QWidget *>(nome)) << nome.toStdString();
+    }
     for (const char16_t *lista : {u"MLCB_TipAcc", u"MLCB_Sensorio", u"MLCB_DroEsiLab", u"MLCB_InvSert"}) {
         const QString nome = QString::fromUtf16(lista);
         const QString testo = nome == u"MLCB_DroEsiLab"_qs || nome == u"MLCB_InvSert"_qs

@@ -1,5 +1,6 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/menuimmaginivisita.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -80,7 +81,7 @@ TEST_F(MenuImmagini, APictureOrItsLabelShowsItsSubPageAndMarksOnlyItsPair)
     f->findChild<QToolButton *>(u"I_VM_EsaObi"_qs)->click();
     EXPECT_EQ(test::Controllo<QStackedWidget>(*f, u"PC_VisMed"_qs)->currentWidget(),
               test::Controllo<QWidget>(*f, u"TS_EsameObiettivoNew"_qs));
-    f->ResettaMenuImmagini();
+    test::Controllo<PaginaVisitaMedica>(*f, u"TS_VisitaMedica"_qs)->ResettaMenuImmagini();
     EXPECT_EQ(PaioScelto(*f), -1);
 }
 

@@ -1,5 +1,8 @@
+#include "records/employee_visit/moduliesame.h"
 #include "records/exams/campimodulo.h"
 #include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_audio.h"
+#include "records/exams/vis_audit.h"
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
@@ -8,10 +11,14 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
+#include "records/exams/vis_rachide.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
 #include "records/exams/vis_test_droghe.h"
+#include "records/exams/vis_titmus.h"
 #include "records/exams/vis_vestibolare.h"
+#include "records/exams/vis_visiotest.h"
 #include "records/exams/vis_vismed_droghe.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +53,28 @@ template<class R> Modulo Descrivi()
     return m;
 }
 
-// The modules whose fields stand in one table.
-std::vector<Modulo> Moduli()
+// Every module of the visit, by its kind's record class: those whose fields stand in one
+// table, and the names of those that still name a field in each place.
+struct ModuliVisita {
+    std::vector<Modulo> conTabella;
+    QStringList senzaTabella;
+};
+
+template<class R> void Aggiungi(ModuliVisita &m, const char *nome)
 {
-    return {Descrivi<TR_Vis_Arti_Superiori>(), Descrivi<TR_Vis_Dis_Nasali>(), Descrivi<TR_Vis_Ceca>(),
-            Descrivi<TR_Vis_Covid>(), Descrivi<TR_Vis_QueLavNot>(), Descrivi<TR_Vis_Sonno_Osas>(),
-            Descrivi<TR_Vis_MatriceWest>(), Descrivi<TR_Vis_Esiti_All3b>(), Descrivi<TR_Vis_VisMed_Droghe>(),
-            Descrivi<TR_Vis_QueMusSch>(), Descrivi<TR_Vis_Spiro>(), Descrivi<TR_Vis_Test_Droghe>(),
-            Descrivi<TR_Vis_Questionario_AGE>(), Descrivi<TR_Vis_Vestibolare>()};
+    if constexpr (requires { R::Campi(); })
+        m.conTabella.push_back(Descrivi<R>());
+    else
+        m.senzaTabella << QString::fromLatin1(nome);
+}
+
+ModuliVisita Moduli()
+{
+    ModuliVisita m;
+#define VORKAN_AGGIUNGI_MODULO(modulo, classe) Aggiungi<classe>(m, #modulo);
+    VORKAN_MODULI_ESAME(VORKAN_AGGIUNGI_MODULO)
+#undef VORKAN_AGGIUNGI_MODULO
+    return m;
 }
 
 QStringList Ripetuti(const QStringList &nomi)
@@ -74,7 +95,11 @@ QStringList Ripetuti(const QStringList &nomi)
 // column is shown but lost at the save; a key used twice prints one answer in two boxes.
 TEST(CampiModuli, EveryColumnIsOneRowAndNoBookmarkOrControlRepeats)
 {
-    for (const Modulo &m : Moduli()) {
+    const ModuliVisita moduli = Moduli();
+    // A module that gains its table leaves this list; a new one must come with its table.
+    EXPECT_EQ(moduli.senzaTabella, QStringList({u"Titmus"_qs, u"Audit"_qs, u"Visiotest"_qs, u"QuestionarioVDT"_qs,
+                                                u"Rachide"_qs}));
+    for (const Modulo &m : moduli.conTabella) {
         SCOPED_TRACE(m.tabella.toStdString());
         for (const QString &c : m.colonne)
             EXPECT_EQ(m.righe.count(c), 1) << c.toStdString();
@@ -146,6 +171,8 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::CodiciDaZero(0, kCodici), 0, false, {}, {u"a=X"_qs}},
         {stampa::CodiciDaZero(0, kCodici), 1, false, {}, {u"b=X"_qs}},
         {stampa::CodiciDaZero(0, kCodici), 2, false, {}, {}},
+        {stampa::CodiciSempre(0, kCodici), 2, false, {}, {u"a="_qs, u"b=X"_qs}},
+        {stampa::CodiciSempre(0, kCodici), 0, false, {}, {u"a="_qs, u"b="_qs}},
         {stampa::Altrove(), 1, true, u"x"_qs, {}},
     };
     for (const Caso &c : casi) {

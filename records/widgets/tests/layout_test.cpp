@@ -2,6 +2,7 @@
 #include "records/widgets/f_filtri_da_data_a_data.h"
 #include "records/widgets/selezionarecord.h"
 #include "records/widgets/tests/provawidgetsrecord.h"
+#include "tests/support/controlli.h"
 #include "tests/support/controllolayout.h"
 
 #include <QComboBox>
@@ -25,7 +26,7 @@ protected:
         auto f = std::make_shared<F>();
         f->Imposta(u"Filtro stampa lavoratori sensibili"_qs, u"Da data visita"_qs, u"A data visita"_qs,
                    QDate(2024, 1, 1), QDate(2024, 12, 31));
-        f->ui.MLCB_Azienda->addItems({QString(), u"Officine Meccaniche Lombarde S.p.A."_qs});
+        test::Controllo<QComboBox>(*f, u"MLCB_Azienda"_qs)->addItems({QString(), u"Officine Meccaniche Lombarde S.p.A."_qs});
         return f;
     }
 

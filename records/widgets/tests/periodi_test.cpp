@@ -3,6 +3,7 @@
 #include "core/ui/tests/guidaseleziona.h"
 #include "records/widgets/f_filtri_da_data_a_data.h"
 #include "records/widgets/tests/provawidgetsrecord.h"
+#include "tests/support/controlli.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -46,17 +47,17 @@ TEST_F(PeriodiRecord, ACompanyOrADepartmentOfThePeriod)
     int azienda = -1;
     EXPECT_EQ(GuidaDialogo<F>([&] { return ChiediPeriodoAzienda(u"Filtro"_qs, u"Dal"_qs, u"Al"_qs, da, a, azienda); },
                               [](F &f) {
-                                  EXPECT_EQ(testi(f.ui.MLCB_Azienda),
+                                  EXPECT_EQ(testi(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs)),
                                             (QStringList{QString(), u"Alfa Portatile"_qs, u"Gamma L'Aquila"_qs,
                                                          u"Officine Beta"_qs}));
-                                  scegli(f.ui.MLCB_Azienda, u"Gamma L'Aquila"_qs);
-                                  f.ui.PSB_Salva->click();
+                                  scegli(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs), u"Gamma L'Aquila"_qs);
+                                  test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                               }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(azienda, 3);
     // No company chosen.
     EXPECT_EQ(GuidaDialogo<F>([&] { return ChiediPeriodoAzienda(u"Filtro"_qs, u"Dal"_qs, u"Al"_qs, da, a, azienda); },
-                              [](F &f) { f.ui.PSB_Salva->click(); }),
+                              [](F &f) { test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click(); }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(azienda, 0);
 
@@ -64,14 +65,14 @@ TEST_F(PeriodiRecord, ACompanyOrADepartmentOfThePeriod)
     EXPECT_EQ(GuidaDialogo<F>(
                   [&] { return ChiediPeriodoReparto(u"Filtro"_qs, u"Dal"_qs, u"Al"_qs, da, a, 1, reparto); },
                   [](F &f) {
-                      EXPECT_EQ(f.ui.L_Azienda->text(), u"Reparto"_qs);
-                      EXPECT_EQ(testi(f.ui.MLCB_Azienda), (QStringList{QString(), u"Magazzino"_qs, u"Officina"_qs}));
-                      scegli(f.ui.MLCB_Azienda, u"Officina"_qs);
-                      f.ui.MLDTE_ADataVis->ImpostaData(kA.addYears(-2));
-                      f.ui.PSB_Salva->click();
+                      EXPECT_EQ(test::Controllo<QLabel>(f, u"L_Azienda"_qs)->text(), u"Reparto"_qs);
+                      EXPECT_EQ(testi(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs)), (QStringList{QString(), u"Magazzino"_qs, u"Officina"_qs}));
+                      scegli(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs), u"Officina"_qs);
+                      test::Controllo<core::TML_DTEdit>(f, u"MLDTE_ADataVis"_qs)->ImpostaData(kA.addYears(-2));
+                      test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                       // A reversed period keeps it open.
                       EXPECT_TRUE(f.isVisible());
-                      f.ui.PSB_Annulla->click();
+                      test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs)->click();
                   }),
               EsitoDialogo::Annullato);
     EXPECT_EQ(reparto, -1);
@@ -91,11 +92,11 @@ TEST_F(PeriodiRecord, ADoctorAndWhatIsStillToInvoice)
     };
     EXPECT_EQ(GuidaDialogo<F>(chiedi,
                               [](F &f) {
-                                  EXPECT_TRUE(f.ui.MLCB_Azienda->isVisible());
+                                  EXPECT_TRUE(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs)->isVisible());
                                   EXPECT_EQ(testi(f.MLCB_Dottore).first(), QString());
                                   EXPECT_EQ(f.MLCB_Dottore->count(), 3);
                                   f.MLChB_SoloEsamiDaFatturare->setChecked(true);
-                                  f.ui.PSB_Annulla->click();
+                                  test::Controllo<QAbstractButton>(f, u"PSB_Annulla"_qs)->click();
                               }),
               EsitoDialogo::Annullato);
     // Cancelling says nothing is to invoice, and leaves the rest.
@@ -105,10 +106,10 @@ TEST_F(PeriodiRecord, ADoctorAndWhatIsStillToInvoice)
 
     EXPECT_EQ(GuidaDialogo<F>(chiedi,
                               [](F &f) {
-                                  scegli(f.ui.MLCB_Azienda, u"Officine Beta"_qs);
+                                  scegli(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs), u"Officine Beta"_qs);
                                   scegli(f.MLCB_Dottore, u"Dott.ssa Bianchi"_qs);
                                   f.MLChB_SoloEsamiDaFatturare->setChecked(true);
-                                  f.ui.PSB_Salva->click();
+                                  test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                               }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(azienda, 1);
@@ -129,7 +130,7 @@ TEST_F(PeriodiRecord, SensitiveWorkersAndSites)
                   [](L &f) {
                       EXPECT_EQ(f.BG_Ordinamento->checkedId(), 0);
                       f.BG_Ordinamento->button(1)->setChecked(true);
-                      f.ui.PSB_Salva->click();
+                      test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                   }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(azienda, 0);
@@ -142,12 +143,12 @@ TEST_F(PeriodiRecord, SensitiveWorkersAndSites)
                       return ChiediPeriodoStabilimento(u"Filtro"_qs, u"Dal"_qs, u"Al"_qs, da, a, 1, stabilimento);
                   },
                   [](S &f) {
-                      EXPECT_FALSE(f.ui.MLCB_Azienda->isVisible());
+                      EXPECT_FALSE(test::Controllo<QComboBox>(f, u"MLCB_Azienda"_qs)->isVisible());
                       EXPECT_EQ(testi(f.MLCB_Stabilimento),
                                 (QStringList{QString(), u"Deposito - LATINA (LT) Via Roma 2"_qs,
                                              u"Sede - ROMA (RM) Via Appia 1"_qs}));
                       scegli(f.MLCB_Stabilimento, u"Sede - ROMA (RM) Via Appia 1"_qs);
-                      f.ui.PSB_Salva->click();
+                      test::Controllo<QAbstractButton>(f, u"PSB_Salva"_qs)->click();
                   }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(stabilimento, 10);

@@ -5,6 +5,7 @@
 #include "records/widgets/selezionarecord.h"
 #include "records/widgets/selezionastampa.h"
 #include "records/widgets/tests/provawidgetsrecord.h"
+#include "tests/support/controlli.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -45,9 +46,9 @@ TEST_F(SelezionaRecord, ThePrintOrderComesFirstThenTheOthersBackwards)
     int tipo = 0;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaStampa(u"Stampa"_qs, 64, tipo); },
                              [&](TF_Seleziona &d) {
-                                 EXPECT_FALSE(d.ui.MLE_Descrizione->isVisible());
-                                 EXPECT_EQ(TestiElenco(d.ui.LB_Elenco), attese);
-                                 d.ui.LB_Elenco->setCurrentRow(1);
+                                 EXPECT_FALSE(test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->isVisible());
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)), attese);
+                                 test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->setCurrentRow(1);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -59,8 +60,8 @@ TEST_F(SelezionaRecord, ThePrintOrderComesFirstThenTheOthersBackwards)
     ASSERT_FALSE(aziendali.isEmpty());
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaStampa(u"Stampa"_qs, 2, tipo); },
                              [&](TF_Seleziona &d) {
-                                 EXPECT_EQ(TestiElenco(d.ui.LB_Elenco).first(), aziendali.first().voce);
-                                 EXPECT_EQ(d.ui.LB_Elenco->count(), aziendali.size());
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)).first(), aziendali.first().voce);
+                                 EXPECT_EQ(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->count(), aziendali.size());
                                  test::Annulla(d);
                              }),
               EsitoDialogo::Annullato);
@@ -91,10 +92,10 @@ TEST_F(SelezionaRecord, CompaniesOnThePortableCopyAreNeverListed)
                              [&](TF_Seleziona &d) {
                                  // Emptied before the dialog opens.
                                  EXPECT_TRUE(aziende.isEmpty());
-                                 EXPECT_EQ(d.ui.L_Elenco->text(), u"Aziende"_qs);
-                                 EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco),
+                                 EXPECT_EQ(test::Controllo<QLabel>(d, u"L_Elenco"_qs)->text(), u"Aziende"_qs);
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)),
                                            (QStringList{u"Gamma L'Aquila"_qs, u"Officine Beta"_qs}));
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"Gamma L'Aquila"_qs});
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"Gamma L'Aquila"_qs});
                                  test::Annulla(d);
                              }),
               EsitoDialogo::Annullato);
@@ -102,8 +103,8 @@ TEST_F(SelezionaRecord, CompaniesOnThePortableCopyAreNeverListed)
 
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaAziende(u"Aziende"_qs, aziende, u"Dott. Rossi"_qs, true); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco), QStringList{u"Officine Beta"_qs});
-                                 test::Spunta(d.ui.ChLB_Elenco, {u"Officine Beta"_qs});
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"Officine Beta"_qs});
+                                 test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"Officine Beta"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -117,10 +118,10 @@ TEST_F(SelezionaRecord, AGenericNoteIsReadAgainWhenChosen)
     QString testo = u"di prima"_qs;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaNotaGenerica(u"Note"_qs, 1, testo); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(TestiElenco(d.ui.LB_Elenco),
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)),
                                            (QStringList{u"Cantiere - Ponteggi a norma"_qs,
                                                         u"Ufficio - Postazioni VDT"_qs}));
-                                 d.ui.LB_Elenco->setCurrentRow(1);
+                                 test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->setCurrentRow(1);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -130,7 +131,7 @@ TEST_F(SelezionaRecord, AGenericNoteIsReadAgainWhenChosen)
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaNotaGenerica(u"Note"_qs, 1, testo); },
                              [&](TF_Seleziona &d) {
                                  t.Esegui(u"DELETE FROM NOTE_GENERICHE WHERE COD_NOT = 1;"_qs);
-                                 d.ui.LB_Elenco->setCurrentRow(0);
+                                 test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->setCurrentRow(0);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Fallito);
@@ -152,9 +153,9 @@ TEST_F(SelezionaRecord, OccupationalDiseasesOnceAndSorted)
         QString testo;
         EXPECT_EQ(GuidaSeleziona([&] { return SelezionaMalattiaProfessionale(u"Malattie"_qs, c.visita, testo); },
                                  [&](TF_Seleziona &d) {
-                                     EXPECT_EQ(d.ui.L_Elenco->text(), u"Malattie"_qs);
-                                     EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco), c.voci);
-                                     test::Spunta(d.ui.ChLB_Elenco, {u"IPOACUSIA"_qs});
+                                     EXPECT_EQ(test::Controllo<QLabel>(d, u"L_Elenco"_qs)->text(), u"Malattie"_qs);
+                                     EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), c.voci);
+                                     test::Spunta(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs), {u"IPOACUSIA"_qs});
                                      test::Conferma(d);
                                  }),
                   EsitoDialogo::Confermato);
@@ -175,16 +176,16 @@ TEST_F(SelezionaRecord, CarcinogensByAnyPartOfTheirName)
     QString nome;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaCancerogeno(u"Sostanza"_qs, u"en"_qs, nome); },
                              [](TF_Seleziona &d) {
-                                 EXPECT_EQ(d.ui.L_Descrizione->text(), u"Contiene"_qs);
+                                 EXPECT_EQ(test::Controllo<QLabel>(d, u"L_Descrizione"_qs)->text(), u"Contiene"_qs);
                                  EXPECT_EQ(d.width(), TF_Seleziona::Larghezza + 290);
-                                 EXPECT_EQ(TestiElenco(d.ui.LB_Elenco), QStringList{u"BENZENE"_qs});
-                                 d.ui.MLE_Descrizione->setText(u"I"_qs);
-                                 EXPECT_EQ(TestiElenco(d.ui.LB_Elenco),
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)), QStringList{u"BENZENE"_qs});
+                                 test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->setText(u"I"_qs);
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)),
                                            (QStringList{u"AMIANTO"_qs, u"CLORURO DI VINILE"_qs}));
-                                 d.ui.MLE_Descrizione->clear();
-                                 EXPECT_EQ(d.ui.LB_Elenco->count(), 0);
-                                 d.ui.MLE_Descrizione->setText(u"VINILE"_qs);
-                                 d.ui.LB_Elenco->setCurrentRow(0);
+                                 test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->clear();
+                                 EXPECT_EQ(test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->count(), 0);
+                                 test::Controllo<core::TML_Edit>(d, u"MLE_Descrizione"_qs)->setText(u"VINILE"_qs);
+                                 test::Controllo<QListWidget>(d, u"LB_Elenco"_qs)->setCurrentRow(0);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -197,10 +198,10 @@ TEST_F(SelezionaRecord, SitesAndDoctors)
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaStabilimenti(1, stabilimenti); },
                              [](TF_Seleziona &d) {
                                  EXPECT_EQ(d.windowTitle(), u"Selezione stabilimenti"_qs);
-                                 EXPECT_EQ(TestiElenco(d.ui.ChLB_Elenco),
+                                 EXPECT_EQ(TestiElenco(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)),
                                            (QStringList{u"Deposito - LATINA (LT) Via Roma 2"_qs,
                                                         u"Sede - ROMA (RM) Via Appia 1"_qs}));
-                                 d.ui.ChLB_Elenco->item(1)->setCheckState(Qt::Checked);
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->item(1)->setCheckState(Qt::Checked);
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);
@@ -211,11 +212,11 @@ TEST_F(SelezionaRecord, SitesAndDoctors)
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaDottore(dottore); },
                              [](TF_Seleziona &d) {
                                  EXPECT_EQ(d.windowTitle(), u"Selezione medico competente"_qs);
-                                 EXPECT_EQ(TestiSpuntati(d.ui.ChLB_Elenco), QStringList{u"Dott. Rossi"_qs});
-                                 d.ui.ChLB_Elenco->findItems(u"Dott.ssa Bianchi"_qs, Qt::MatchExactly)
+                                 EXPECT_EQ(TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"Dott. Rossi"_qs});
+                                 test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)->findItems(u"Dott.ssa Bianchi"_qs, Qt::MatchExactly)
                                      .first()
                                      ->setCheckState(Qt::Checked);
-                                 EXPECT_EQ(TestiSpuntati(d.ui.ChLB_Elenco), QStringList{u"Dott.ssa Bianchi"_qs});
+                                 EXPECT_EQ(TestiSpuntati(test::Controllo<QListWidget>(d, u"ChLB_Elenco"_qs)), QStringList{u"Dott.ssa Bianchi"_qs});
                                  test::Conferma(d);
                              }),
               EsitoDialogo::Confermato);

@@ -3,6 +3,7 @@
 #include "core/documents/widgets/f_neweditorrtf.h"
 #include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/finestrastampadiprova.h"
@@ -80,17 +81,17 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1,
 TEST_F(EditorTest, OutputCommandsWaitForGenerateAndWriteTemporaryDocuments)
 {
     const auto f = Finestra(8);
-    for (QToolButton *b : {f->ui.PSB_Word, f->ui.PSB_PDF, f->ui.PSB_Stampa})
+    for (QToolButton *b : {test::Controllo<QToolButton>(*f, u"PSB_Word"_qs), test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs), test::Controllo<QToolButton>(*f, u"PSB_Stampa"_qs)})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(f->ui.PSB_Genera->isEnabled());
-    f->ui.PSB_Genera->click();
-    for (QToolButton *b : {f->ui.PSB_Word, f->ui.PSB_PDF, f->ui.PSB_Stampa})
+    EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->isEnabled());
+    test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->click();
+    for (QToolButton *b : {test::Controllo<QToolButton>(*f, u"PSB_Word"_qs), test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs), test::Controllo<QToolButton>(*f, u"PSB_Stampa"_qs)})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), f->testo);
-    EXPECT_TRUE(f->ui.JVRE_Doc->isVisible());
+    EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText(), f->testo);
+    EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->isVisible());
 
     // OpenOffice: the editor's document itself, as ODT.
-    f->ui.PSB_Word->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->click();
     ASSERT_EQ(aperture.Percorsi().size(), 1);
     const QString odt = aperture.Percorsi().at(0);
     EXPECT_TRUE(odt.startsWith(GetCartellaTemp() + u"documento_temporaneo"_qs)) << odt.toStdString();
@@ -101,7 +102,7 @@ TEST_F(EditorTest, OutputCommandsWaitForGenerateAndWriteTemporaryDocuments)
 
     // Word: a DOCX converted from it.
     impostazioni.TIPO_OFFICE = 1; // Microsoft Office
-    f->ui.PSB_Word->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->click();
     ASSERT_EQ(aperture.Percorsi().size(), 2);
     const QString docx = aperture.Percorsi().at(1);
     EXPECT_TRUE(docx.endsWith(u".DOCX"_qs)) << docx.toStdString();
@@ -112,7 +113,7 @@ TEST_F(EditorTest, OutputCommandsWaitForGenerateAndWriteTemporaryDocuments)
     EXPECT_FALSE(QFileInfo::exists(ufficio.conversioniFormato.at(0).first));
 
     // The PDF under a temporary name of its own.
-    f->ui.PSB_PDF->click();
+    test::Controllo<QToolButton>(*f, u"PSB_PDF"_qs)->click();
     ASSERT_EQ(aperture.Percorsi().size(), 3);
     const QString pdf = aperture.Percorsi().at(2);
     EXPECT_TRUE(pdf.startsWith(GetCartellaTemp() + u"documento_temporaneo"_qs)) << pdf.toStdString();
@@ -128,7 +129,7 @@ TEST_F(EditorTest, OutputCommandsWaitForGenerateAndWriteTemporaryDocuments)
     EXPECT_EQ(editor.anteprime.at(0).tipo, TipoFormatoDoc::Ufficio);
 
     // Print: handed to the print interface, not opened.
-    f->ui.PSB_Stampa->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Stampa"_qs)->click();
     EXPECT_EQ(aperture.Percorsi().size(), 3);
     ASSERT_EQ(ufficio.stampe.size(), 1);
     EXPECT_TRUE(ufficio.stampe.at(0).documento.endsWith(u".DOCX"_qs));
@@ -177,8 +178,8 @@ TEST_F(EditorTest, BaseTemplateReachesTheGenerator)
             EXPECT_TRUE(messaggi.Testi().isEmpty());
         }
         // Temporary output runs in every case.
-        f->ui.PSB_Genera->click();
-        f->ui.PSB_Word->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->click();
         ASSERT_EQ(f->richieste.size(), 1);
         const TF_StampaDiProva::RichiestaDocumento &r = f->richieste.at(0);
         EXPECT_EQ(r.percorsoPrototipo, c.trovato ? prototipo : QString());
@@ -198,12 +199,12 @@ TEST_F(EditorTest, BaseTemplateReachesTheGenerator)
 TEST_F(EditorTest, SavedDocumentGoesToTheOwnersFolder)
 {
     const auto f = Finestra(8);
-    f->ui.MLChB_SalvaDocumento->setChecked(true);
-    EXPECT_TRUE(f->ui.MLM_NomeDocumento->isVisible());
+    test::Controllo<core::TML_CheckBox>(*f, u"MLChB_SalvaDocumento"_qs)->setChecked(true);
+    EXPECT_TRUE(test::Controllo<core::TML_Memo>(*f, u"MLM_NomeDocumento"_qs)->isVisible());
     // A name that tries to leave the folder stays a name inside it.
-    f->ui.MLM_NomeDocumento->setPlainText(u"../CERTIFICATO PROVA"_qs);
-    f->ui.PSB_Genera->click();
-    f->ui.PSB_Word->click();
+    test::Controllo<core::TML_Memo>(*f, u"MLM_NomeDocumento"_qs)->setPlainText(u"../CERTIFICATO PROVA"_qs);
+    test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->click();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     const QString salvato = cartellaDipendente + u"CERTIFICATO PROVA.ODT"_qs;
     EXPECT_EQ(aperture.Percorsi(), QStringList{salvato});
@@ -213,8 +214,8 @@ TEST_F(EditorTest, SavedDocumentGoesToTheOwnersFolder)
     EXPECT_EQ(Inizi(Passi()), (QStringList{u"0A - Inizio"_qs, u"1 - Prima"_qs, u"2 - Dopo"_qs, u"3 - Prima"_qs,
                                            u"4 - Dopo"_qs, u"0A - FINE"_qs}));
     // The next generation's log replaces it.
-    f->ui.MLChB_SalvaDocumento->setChecked(false);
-    f->ui.PSB_Word->click();
+    test::Controllo<core::TML_CheckBox>(*f, u"MLChB_SalvaDocumento"_qs)->setChecked(false);
+    test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->click();
     EXPECT_EQ(Inizi(Passi()), (QStringList{u"0A - Inizio"_qs, u"0A - FINE"_qs}));
     f->close();
     EXPECT_TRUE(QFileInfo::exists(salvato));
@@ -251,11 +252,11 @@ TEST_F(EditorTest, SavingRefusedWithTheReason)
         f->SetCodiceDipendente(c.dipendente);
         f->SetCodiceVisita(c.visita);
         f->show();
-        f->ui.MLChB_SalvaDocumento->setChecked(true);
-        f->ui.MLM_NomeDocumento->setPlainText(c.nomeDocumento);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_SalvaDocumento"_qs)->setChecked(true);
+        test::Controllo<core::TML_Memo>(*f, u"MLM_NomeDocumento"_qs)->setPlainText(c.nomeDocumento);
         messaggi.Pulisci();
-        f->ui.PSB_Genera->click();
-        f->ui.PSB_Word->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->click();
+        test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->click();
         ASSERT_EQ(messaggi.Messaggi().size(), 1);
         EXPECT_EQ(messaggi.Messaggi().at(0).tipo, TipoMessaggio::Errore);
         EXPECT_EQ(messaggi.Testi().at(0), c.errore);
@@ -271,32 +272,32 @@ TEST_F(EditorTest, OptionsAreRestoredFromThePrintsRow)
 {
     {
         const auto f = Finestra(8);
-        EXPECT_FALSE(f->ui.MLChB_StampaLogo->isChecked());
-        f->ui.MLChB_StampaLogo->setChecked(true);
-        f->ui.MLChB_StampaFirmaAutografa->setChecked(true);
-        f->ui.MLChB_RisparmioInchiostroNoGrassetto->setChecked(true);
-        f->ui.MLChB_SalvaDocumento->setChecked(true);
+        EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->isChecked());
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaFirmaAutografa"_qs)->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_RisparmioInchiostroNoGrassetto"_qs)->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_SalvaDocumento"_qs)->setChecked(true);
         f->close();
     }
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM STAMPE_OPZIONI WHERE NOME = 'STAMPA DI PROVA'"_qs).toInt(), 1);
     const auto f = Finestra(8);
-    EXPECT_TRUE(f->ui.MLChB_StampaLogo->isChecked());
-    EXPECT_TRUE(f->ui.MLChB_StampaFirmaAutografa->isChecked());
-    EXPECT_TRUE(f->ui.MLChB_StampaFirmaAutografa->isVisible());
-    EXPECT_TRUE(f->ui.MLChB_RisparmioInchiostroNoGrassetto->isChecked());
-    EXPECT_FALSE(f->ui.MLChB_ComuneEmissioneDottoreStudio->isChecked());
-    EXPECT_TRUE(f->ui.MLChB_SalvaDocumento->isChecked());
-    EXPECT_TRUE(f->ui.MLM_NomeDocumento->isVisible());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaFirmaAutografa"_qs)->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaFirmaAutografa"_qs)->isVisible());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_RisparmioInchiostroNoGrassetto"_qs)->isChecked());
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_ComuneEmissioneDottoreStudio"_qs)->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_SalvaDocumento"_qs)->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_Memo>(*f, u"MLM_NomeDocumento"_qs)->isVisible());
 
     // The invoice, the appointment letter and the record cover never show the signature.
     for (const int tipo : {4, 6, 14}) {
         SCOPED_TRACE(tipo);
         const auto s = Finestra(tipo);
-        EXPECT_TRUE(s->ui.MLChB_StampaFirmaAutografa->isChecked());
-        EXPECT_FALSE(s->ui.MLChB_StampaFirmaAutografa->isVisible());
+        EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*s, u"MLChB_StampaFirmaAutografa"_qs)->isChecked());
+        EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*s, u"MLChB_StampaFirmaAutografa"_qs)->isVisible());
         s->hide();
         s->show();
-        EXPECT_FALSE(s->ui.MLChB_StampaFirmaAutografa->isVisible());
+        EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*s, u"MLChB_StampaFirmaAutografa"_qs)->isVisible());
     }
 }
 
@@ -305,26 +306,26 @@ TEST_F(EditorTest, PlaceOfIssueOnlyForItsKinds)
     const QList<int> con{1, 3, 6, 7, 8, 13, 18, 21, 22, 23, 24, 25, 41};
     for (int tipo = 0; tipo <= 60; ++tipo) {
         const TF_StampaDiProva f(tipo);
-        EXPECT_EQ(f.ui.MLGB_ComuneEmissione->isVisibleTo(&f), con.contains(tipo)) << tipo;
-        EXPECT_TRUE(f.ui.MLGB_Logo->isVisibleTo(&f)) << tipo;
-        EXPECT_TRUE(f.ui.MLGB_SalvaDocumento->isVisibleTo(&f)) << tipo;
+        EXPECT_EQ(test::Controllo<core::TML_GroupBox>(f, u"MLGB_ComuneEmissione"_qs)->isVisibleTo(&f), con.contains(tipo)) << tipo;
+        EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(f, u"MLGB_Logo"_qs)->isVisibleTo(&f)) << tipo;
+        EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(f, u"MLGB_SalvaDocumento"_qs)->isVisibleTo(&f)) << tipo;
     }
     // Ticked as the practice says.
     impostazioni.DEF_STP_COM_STU = true;
-    EXPECT_TRUE(Finestra(8)->ui.MLChB_ComuneEmissioneDottoreStudio->isChecked());
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(*Finestra(8), u"MLChB_ComuneEmissioneDottoreStudio"_qs)->isChecked());
 }
 
 TEST_F(EditorTest, ProposedNameOfAVisitDocument)
 {
     // Dated by the visit, except the non-attendance notice.
-    const QString certificato = Finestra(8)->ui.MLM_NomeDocumento->toPlainText();
+    const QString certificato = test::Controllo<core::TML_Memo>(*Finestra(8), u"MLM_NomeDocumento"_qs)->toPlainText();
     EXPECT_TRUE(certificato.startsWith(u"CERTIFICATO DI IDONEITA' DEL 05032024 STAMPATO IL "_qs))
         << certificato.toStdString();
-    const QString avviso = Finestra(41)->ui.MLM_NomeDocumento->toPlainText();
+    const QString avviso = test::Controllo<core::TML_Memo>(*Finestra(41), u"MLM_NomeDocumento"_qs)->toPlainText();
     EXPECT_FALSE(avviso.isEmpty());
     EXPECT_FALSE(avviso.contains(u"05032024"_qs)) << avviso.toStdString();
     // A visit that is gone: the kind's name alone.
-    const QString senzaVisita = Finestra(8, 999)->ui.MLM_NomeDocumento->toPlainText();
+    const QString senzaVisita = test::Controllo<core::TML_Memo>(*Finestra(8, 999), u"MLM_NomeDocumento"_qs)->toPlainText();
     EXPECT_TRUE(senzaVisita.startsWith(u"CERTIFICATO DI IDONEITA'"_qs)) << senzaVisita.toStdString();
     EXPECT_FALSE(senzaVisita.contains(u"05032024"_qs));
 }
@@ -333,13 +334,13 @@ TEST_F(EditorTest, WarningsAndShortcuts)
 {
     const auto f = Finestra(8);
     f->avvertimenti = {u"Manca la mansione"_qs, u"Manca il giudizio"_qs};
-    f->ui.PSB_Genera->click();
+    test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\nManca la "
                                             "mansione\nManca il giudizio"_qs});
     // In a window that is not the active one every Alt key goes through the shortcut
     // routine: Alt+N and Alt+P open, Alt+T is the print window's own print.
     const std::pair<Qt::Key, QWidget *> tasti[] = {
-        {Qt::Key_N, f->ui.JVRE_Doc}, {Qt::Key_T, f->ui.MLChB_StampaLogo}, {Qt::Key_P, f->ui.MLM_NomeDocumento}};
+        {Qt::Key_N, test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)}, {Qt::Key_T, test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)}, {Qt::Key_P, test::Controllo<core::TML_Memo>(*f, u"MLM_NomeDocumento"_qs)}};
     for (const auto &[tasto, controllo] : tasti) {
         QKeyEvent rilascio(QEvent::KeyRelease, tasto, Qt::AltModifier);
         QApplication::sendEvent(controllo, &rilascio);
@@ -350,7 +351,7 @@ TEST_F(EditorTest, WarningsAndShortcuts)
     EXPECT_EQ(ufficio.stampe.size(), 1);
     // With Ctrl as well nothing runs.
     QKeyEvent altCtrl(QEvent::KeyRelease, Qt::Key_N, Qt::AltModifier | Qt::ControlModifier);
-    QApplication::sendEvent(f->ui.JVRE_Doc, &altCtrl);
+    QApplication::sendEvent(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs), &altCtrl);
     EXPECT_EQ(aperture.Percorsi().size(), 2);
 }
 

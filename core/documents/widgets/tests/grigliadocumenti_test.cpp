@@ -5,6 +5,7 @@
 #include "core/ui/f_seleziona.h"
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/dialoghimodali.h"
@@ -247,10 +248,10 @@ TEST_F(GrigliaTest, PreviewRenameAndDeleteTheCurrentRow)
     {
         const auto guida = test::QuandoModale([&](QWidget *w) {
             if (auto *d = qobject_cast<TF_Seleziona *>(w)) {
-                proposto = d->ui.MLE_Descrizione->text();
+                proposto = test::Controllo<core::TML_Edit>(*d, u"MLE_Descrizione"_qs)->text();
                 EXPECT_EQ(d->windowTitle(), u"Rinomina documento"_qs);
-                d->ui.MLE_Descrizione->setText(u"NUOVA SCHEDA"_qs);
-                d->ui.PSB_Salva->click();
+                test::Controllo<core::TML_Edit>(*d, u"MLE_Descrizione"_qs)->setText(u"NUOVA SCHEDA"_qs);
+                test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
             }
         });
         griglia.RinominaDocumento();

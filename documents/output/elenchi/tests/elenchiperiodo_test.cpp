@@ -4,6 +4,7 @@
 #include "documents/output/elenchi/tests/elenchiditest.h"
 #include "documents/output/office/documentoword.h"
 #include "records/widgets/f_filtri_da_data_a_data.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
 
@@ -104,7 +105,7 @@ TEST_F(ElenchiPeriodo, TheSensitiveWorkersPrintAsksThePeriodAndTheOutputThenShow
     const auto risposte = test::QuandoModale([&](QWidget *w) {
         if (auto *f = qobject_cast<records::TF_Filtro_Da_Data_A_Data_LavoratoriSensibili *>(w)) {
             viste << f->windowTitle();
-            f->ui.PSB_Salva->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
         } else if (auto *d = qobject_cast<core::TF_DlgErrMsg *>(w)) {
             for (QToolButton *b : d->findChildren<QToolButton *>())
                 if (b->text() == u"&Word"_qs && b->isVisible())
@@ -125,7 +126,7 @@ TEST_F(ElenchiPeriodo, TheVisitsDonePrintOpensItsWorkbookOnceWithoutAPreview)
     AnteprimeRegistrate anteprime;
     const auto risposte = test::QuandoModale([&](QWidget *w) {
         if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
-            f->ui.PSB_Salva->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
         } else if (auto *d = qobject_cast<core::TF_DlgErrMsg *>(w)) {
             for (QToolButton *b : d->findChildren<QToolButton *>())
                 if (b->text() == u"&Excel"_qs && b->isVisible())

@@ -9,6 +9,7 @@
 #include "documents/output/office/anteprima.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -77,19 +78,19 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG
             if (!d)
                 return;
             if (d->windowTitle() == u"Seleziona i documenti pdf."_qs) {
-                for (int i = 0; i < d->ui.ChLB_Elenco->count(); ++i) {
-                    QListWidgetItem *voce = d->ui.ChLB_Elenco->item(i);
+                for (int i = 0; i < test::Controllo<QListWidget>(*d, u"ChLB_Elenco"_qs)->count(); ++i) {
+                    QListWidgetItem *voce = test::Controllo<QListWidget>(*d, u"ChLB_Elenco"_qs)->item(i);
                     offerti << voce->text();
                     voce->setCheckState(spunte.contains(voce->text()) ? Qt::Checked : Qt::Unchecked);
                 }
-                d->ui.PSB_Salva->click();
+                test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
             } else {
-                proposto = d->ui.MLE_Descrizione->text();
+                proposto = test::Controllo<core::TML_Edit>(*d, u"MLE_Descrizione"_qs)->text();
                 if (nome.isEmpty()) {
-                    d->ui.PSB_Annulla->click();
+                    test::Controllo<QAbstractButton>(*d, u"PSB_Annulla"_qs)->click();
                 } else {
-                    d->ui.MLE_Descrizione->setText(nome);
-                    d->ui.PSB_Salva->click();
+                    test::Controllo<core::TML_Edit>(*d, u"MLE_Descrizione"_qs)->setText(nome);
+                    test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
                 }
             }
         });
@@ -334,10 +335,10 @@ TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAnd
             auto *f = qobject_cast<TF_GestioneSelezioneDocumenti *>(w);
             if (!f)
                 return;
-            nomeProposto = f->E_NomeDocFinale->text();
-            cartellaProposta = f->E_SalvaDocumentiIn->text();
+            nomeProposto = test::Controllo<QLineEdit>(*f, u"E_NomeDocFinale"_qs)->text();
+            cartellaProposta = test::Controllo<QLineEdit>(*f, u"E_SalvaDocumentiIn"_qs)->text();
             if (salvaIn.isEmpty()) {
-                f->PSB_Annulla->click();
+                test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
                 return;
             }
             QAbstractItemModel &albero = *f->TreeView1->model();
@@ -345,9 +346,9 @@ TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAnd
                 for (const QString &s : spunte)
                     if (i.data().toString().endsWith(s))
                         albero.setData(i, Qt::Checked, Qt::CheckStateRole);
-            f->E_NomeDocFinale->setText(nome);
-            f->E_SalvaDocumentiIn->setText(salvaIn);
-            f->PSB_Conferma->click();
+            test::Controllo<QLineEdit>(*f, u"E_NomeDocFinale"_qs)->setText(nome);
+            test::Controllo<QLineEdit>(*f, u"E_SalvaDocumentiIn"_qs)->setText(salvaIn);
+            test::Controllo<QAbstractButton>(*f, u"PSB_Conferma"_qs)->click();
         });
     };
     {

@@ -9,6 +9,7 @@
 #include "documents/output/rapporti/tests/archiviostampe.h"
 #include "documents/output/templates/prototipipredefiniti.h"
 #include "forms/registry/f_selezionastampe.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -161,16 +162,17 @@ INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) VALUES
                 return;
             w->setProperty("risposto", true);
             if (auto *d = qobject_cast<TF_SelezionaStampe *>(w)) {
-                for (int r = 0; r < d->ASG_Stampe->rowCount(); ++r)
-                    if (d->ASG_Stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt() == 3)
-                        d->ASG_Stampe->item(r, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
-                d->I_Conferma->click();
+                auto *stampe = test::Controllo<QTableWidget>(*d, u"ASG_Stampe"_qs);
+                for (int r = 0; r < stampe->rowCount(); ++r)
+                    if (stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt() == 3)
+                        stampe->item(r, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
+                test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
             } else if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
-                f->ui.MLDTE_DaDataVis->ImpostaData(da);
-                f->ui.MLDTE_ADataVis->ImpostaData(a);
-                f->ui.MLCHB_DocDip->setChecked(neiDipendenti);
-                f->ui.MLChB_UltCopiaDesktop->setChecked(sulDesktop);
-                f->ui.PSB_Salva->click();
+                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(da);
+                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(a);
+                test::Controllo<core::TML_CheckBox>(*f, u"MLCHB_DocDip"_qs)->setChecked(neiDipendenti);
+                test::Controllo<core::TML_CheckBox>(*f, u"MLChB_UltCopiaDesktop"_qs)->setChecked(sulDesktop);
+                test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
             }
         });
         StampaVeloceAzienda(nullptr, 1);

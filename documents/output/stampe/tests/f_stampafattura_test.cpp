@@ -14,6 +14,7 @@
 #include "documents/output/stampe/tests/richiestediprova.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
@@ -226,10 +227,10 @@ TEST_F(FinestraFattura, TheTemplateCommandsShowByTheInstallation)
                 || (i == core::Interruttore::ClienteClavernoBorveda && c.borveda);
         });
         auto f = Apri();
-        EXPECT_EQ(f->I_Excel->isVisible(), c.velmar);
-        EXPECT_EQ(f->L_Excel->isVisible(), c.velmar);
-        EXPECT_EQ(f->I_FatturaBorveda->isVisible(), c.borveda);
-        EXPECT_TRUE(f->Button2->isVisible());
+        EXPECT_EQ(test::Controllo<QToolButton>(*f, u"I_Excel"_qs)->isVisible(), c.velmar);
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Excel"_qs)->isVisible(), c.velmar);
+        EXPECT_EQ(test::Controllo<QToolButton>(*f, u"I_FatturaBorveda"_qs)->isVisible(), c.borveda);
+        EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"Button2"_qs)->isVisible());
         EXPECT_FALSE(f->Button1->isVisible());
     }
 }
@@ -272,14 +273,14 @@ TEST_F(FinestraFattura, TheChecksTellThePeriodAndTheDefinitiveNumber)
     messaggi.Pulisci();
     f->PSB_GeneraClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{periodo});
-    EXPECT_FALSE(f->ui.PSB_Word->isEnabled());
+    EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->isEnabled());
     // A right period: the invoice is composed into the editor and the outputs open.
     Periodo(*f, gen, mar);
     messaggi.Pulisci();
     f->PSB_GeneraClick();
-    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"TOTALE FATTURA....."_qs))
-        << f->ui.JVRE_Doc->toPlainText().toStdString();
-    EXPECT_TRUE(f->ui.PSB_Word->isEnabled());
+    EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().contains(u"TOTALE FATTURA....."_qs))
+        << test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().toStdString();
+    EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->isEnabled());
 }
 
 TEST_F(FinestraFattura, ADefinitiveOutputRegistersTheCompositionOnce)
@@ -290,7 +291,7 @@ TEST_F(FinestraFattura, ADefinitiveOutputRegistersTheCompositionOnce)
     ComposizioneFattura c;
     c.totale = core::Money::FromUnits(250);
     f->ImpostaComposizione(c);
-    EXPECT_TRUE(f->ui.PSB_Word->isEnabled());
+    EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)->isEnabled());
     ASSERT_TRUE(f->RegistraFattura(FileDocumento())) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE NUM_FAT = '12' AND COD_AZI = 1"_qs).toMoney(),
               core::Money::FromUnits(250));
@@ -802,7 +803,7 @@ TEST_F(FatturaGrigliaFinestra, AClickDuringTheFillStartsNoSecondGrid)
         {
             RegistratoreAvanzamento::Aggiorna(passi);
             if (TF_StampaFattura *f = std::exchange(finestra, nullptr)) {
-                abilitati = f->I_FatturaBorveda->isEnabled() || f->Button2->isEnabled();
+                abilitati = test::Controllo<QToolButton>(*f, u"I_FatturaBorveda"_qs)->isEnabled() || test::Controllo<QToolButton>(*f, u"Button2"_qs)->isEnabled();
                 f->Button2Click();
                 f->I_FatturaBorvedaClick();
             }
@@ -815,8 +816,8 @@ TEST_F(FatturaGrigliaFinestra, AClickDuringTheFillStartsNoSecondGrid)
     EXPECT_FALSE(clic.abilitati);
     EXPECT_EQ(messaggi.Testi(), QStringList{});
     EXPECT_EQ(aperture.Percorsi().size(), 1);
-    EXPECT_TRUE(f->I_FatturaBorveda->isEnabled());
-    EXPECT_TRUE(f->Button2->isEnabled());
+    EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"I_FatturaBorveda"_qs)->isEnabled());
+    EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"Button2"_qs)->isEnabled());
 }
 
 // Whatever the progress dialog lets through while a grid is made reaches none of the
@@ -852,19 +853,19 @@ TEST_F(FatturaGrigliaFinestra, WhileAGridIsMadeTheWindowTakesNothingAndStaysOpen
     };
     auto f = Apri();
     const QList<std::pair<const char *, QWidget *>> controlli{
-        {"Genera", f->ui.PSB_Genera},
-        {"Word", f->ui.PSB_Word},
-        {"Esci", f->ui.PSB_Esci},
-        {"Excel", f->I_Excel},
-        {"Griglia", f->I_FatturaBorveda},
-        {"Button2", f->Button2},
+        {"Genera", test::Controllo<QToolButton>(*f, u"PSB_Genera"_qs)},
+        {"Word", test::Controllo<QToolButton>(*f, u"PSB_Word"_qs)},
+        {"Esci", test::Controllo<QToolButton>(*f, u"PSB_Esci"_qs)},
+        {"Excel", test::Controllo<QToolButton>(*f, u"I_Excel"_qs)},
+        {"Griglia", test::Controllo<QToolButton>(*f, u"I_FatturaBorveda"_qs)},
+        {"Button2", test::Controllo<QToolButton>(*f, u"Button2"_qs)},
         {"Button1", f->Button1},
         {"period", f->FR_Fattura1->MLDTE_DaDataFattura},
         {"definitive", f->FR_Fattura1->MLRB_Definitiva},
         {"number", f->FR_Fattura1->E_NumFat},
-        {"logo", f->ui.MLChB_StampaLogo},
-        {"editor", f->ui.JVRE_Doc},
-        {"font", f->ui.FontName},
+        {"logo", test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)},
+        {"editor", test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)},
+        {"font", test::Controllo<QComboBox>(*f, u"FontName"_qs)},
     };
     const auto stato = [&controlli] {
         QStringList attivi;

@@ -13,6 +13,7 @@
 #include "documents/output/templates/tests/righetabella.h"
 #include "records/company/azienda.h"
 #include "records/widgets/f_filtri_da_data_a_data.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QComboBox>
@@ -56,14 +57,14 @@ std::unique_ptr<QTimer> Rispondi(RispostaPeriodo &r)
         r.titoli << f->windowTitle();
         r.proposte.append({f->DaData(), f->AData()});
         if (!r.conferma) {
-            f->ui.PSB_Annulla->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
             return;
         }
-        f->ui.MLDTE_DaDataVis->ImpostaData(r.da);
-        f->ui.MLDTE_ADataVis->ImpostaData(r.a);
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(r.da);
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(r.a);
         if (auto *s = qobject_cast<records::TF_Filtro_Da_Data_A_Data_Stabilimento *>(f))
             s->MLCB_Stabilimento->setCurrentIndex(r.stabilimento);
-        f->ui.PSB_Salva->click();
+        test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "core/ui/ml_dtedit.h"
 #include "tests/support/attese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "documents/output/stampe/stampamultiplaesami.h"
@@ -183,9 +184,9 @@ TEST_F(PrototipiPredefiniti, ThePeriodDocumentsAndTheBatchesOfTheCompany)
         auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w);
         if (!f)
             return;
-        f->ui.MLDTE_DaDataVis->ImpostaData(QDate(2025, 1, 1));
-        f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 12, 31));
-        f->ui.PSB_Salva->click();
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(2025, 1, 1));
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(2025, 12, 31));
+        test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
     });
     // The privacy batch takes the active employees without consent.
     t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9851, 'STATO DEL DIPENDENTE', 91, 'ATTIVO');"

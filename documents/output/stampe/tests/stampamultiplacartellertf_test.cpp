@@ -8,6 +8,7 @@
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/templates/tests/modellidiprova.h"
+#include "tests/support/controlli.h"
 #include "tests/support/strumentipdf.h"
 #include "core/documents/widgets/f_neweditorrtf.h"
 #include "core/files/cartelle.h"
@@ -227,9 +228,9 @@ protected:
     {
         return test::QuandoModale([=](QWidget *w) {
             if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
-                f->ui.MLDTE_DaDataVis->ImpostaData(QDate(2025, 5, 1));
-                f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 5, 31));
-                periodo ? f->ui.PSB_Salva->click() : f->ui.PSB_Annulla->click();
+                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(2025, 5, 1));
+                test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(2025, 5, 31));
+                periodo ? test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click() : test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
             } else if (auto *o = qobject_cast<core::TF_NewEditorRTF *>(w); o && o->isVisible()) {
                 opzioni ? o->findChild<QAbstractButton *>(u"PSB_Conferma"_qs)->click() : o->reject();
             }

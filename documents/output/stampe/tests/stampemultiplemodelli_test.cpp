@@ -15,6 +15,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "documents/composer/tests/cartelladitest.h"
 #include "documents/output/templates/tests/modellidiprova.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/attese.h"
@@ -285,9 +286,9 @@ protected:
             periodi << f->windowTitle();
             if (auto *a3 = qobject_cast<core::TF_Filtro_Da_Data_A_Data_Frontespizion_A3 *>(f))
                 primaVisitaSpuntata = a3->MLChB_ConsideraSolo1Visita->isChecked();
-            f->ui.MLDTE_DaDataVis->ImpostaData(QDate(2025, 5, 1));
-            f->ui.MLDTE_ADataVis->ImpostaData(QDate(2025, 5, 31));
-            conferma ? f->ui.PSB_Salva->click() : f->ui.PSB_Annulla->click();
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(2025, 5, 1));
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(2025, 5, 31));
+            conferma ? test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click() : test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
         });
     }
     QStringList periodi;

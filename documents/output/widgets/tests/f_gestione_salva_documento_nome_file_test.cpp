@@ -8,6 +8,7 @@
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/statoapplicazione.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -68,7 +69,17 @@ UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M', PATH_DIP_IN_AZI = 'N', DEF_STP_C
     }
     static bool SchedaVisibile(const TF_Gestione_Salva_Documento_Nome_File &f, QWidget *scheda)
     {
-        return f.ui.PageControl1->isTabVisible(f.ui.PageControl1->indexOf(scheda));
+        const auto *schede = test::Controllo<QTabWidget>(f, u"PageControl1"_qs);
+        return schede->isTabVisible(schede->indexOf(scheda));
+    }
+    // The checked choice of a radio box, by the order of its buttons; -1 when none is.
+    static int Scelta(const TF_Gestione_Salva_Documento_Nome_File &f, const QString &box)
+    {
+        const auto voci = test::Controllo<QGroupBox>(f, box)->findChildren<QRadioButton *>();
+        for (int i = 0; i < voci.size(); ++i)
+            if (voci.at(i)->isChecked())
+                return i;
+        return -1;
     }
     QString CartellaDipendente() const { return inst.Cartella() + u"documenti/dipendenti/ROSSI MARIO 01021980/"_qs; }
 
@@ -105,28 +116,30 @@ TEST_F(SalvaDocumento, TabsFollowTheDocumentKind)
     for (const Caso &c : casi) {
         TF_Gestione_Salva_Documento_Nome_File f;
         f.Prepara(Richiesta(c.tipo, c.tipoVisita));
+        auto *schede = test::Controllo<QTabWidget>(f, u"PageControl1"_qs);
+        auto *generale = test::Controllo<QWidget>(f, u"TS_Generale"_qs);
         QStringList visibili;
-        for (int i = 0; i < f.ui.PageControl1->count(); ++i)
-            if (f.ui.PageControl1->isTabVisible(i) && f.ui.PageControl1->widget(i) != f.ui.TS_Generale)
-                visibili.append(f.ui.PageControl1->widget(i)->objectName());
+        for (int i = 0; i < schede->count(); ++i)
+            if (schede->isTabVisible(i) && schede->widget(i) != generale)
+                visibili.append(schede->widget(i)->objectName());
         EXPECT_EQ(visibili, c.schede) << c.tipo;
-        EXPECT_TRUE(SchedaVisibile(f, f.ui.TS_Generale));
-        EXPECT_EQ(!f.ui.MLE_PaginaInizio->isHidden(), c.paginaInizio) << c.tipo;
-        EXPECT_EQ(!f.ui.MLChB_StampaBevFumCarPer->isHidden(), c.bevFum) << c.tipo;
-        EXPECT_FALSE(f.ui.PageControl1->isHidden());
-        EXPECT_EQ(f.ui.PageControl1->currentWidget(), f.ui.TS_Generale);
+        EXPECT_TRUE(SchedaVisibile(f, generale));
+        EXPECT_EQ(!test::Controllo<core::TML_Edit>(f, u"MLE_PaginaInizio"_qs)->isHidden(), c.paginaInizio) << c.tipo;
+        EXPECT_EQ(!test::Controllo<core::TML_CheckBox>(f, u"MLChB_StampaBevFumCarPer"_qs)->isHidden(), c.bevFum) << c.tipo;
+        EXPECT_FALSE(schede->isHidden());
+        EXPECT_EQ(schede->currentWidget(), generale);
     }
     // The employee's protocol starts on its first item, the record's reason on none.
     TF_Gestione_Salva_Documento_Nome_File rsm;
     rsm.Prepara(Richiesta(56));
-    EXPECT_EQ(rsm.ui.RG_Protocollo->checkedId(), 0);
-    EXPECT_EQ(rsm.ui.RG_IstituzioneCartella->checkedId(), -1);
+    EXPECT_EQ(Scelta(rsm, u"RG_Protocollo"_qs), 0);
+    EXPECT_EQ(Scelta(rsm, u"RG_IstituzioneCartella"_qs), -1);
     // Temporary documents: only the buttons, nothing filed.
     for (const int tipo : {42, 44}) {
         TF_Gestione_Salva_Documento_Nome_File f;
         f.Prepara(Richiesta(tipo));
-        EXPECT_TRUE(f.ui.PageControl1->isHidden());
-        EXPECT_FALSE(f.ui.MLChB_SalvaDoc->isChecked());
+        EXPECT_TRUE(test::Controllo<QTabWidget>(f, u"PageControl1"_qs)->isHidden());
+        EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(f, u"MLChB_SalvaDoc"_qs)->isChecked());
     }
 }
 
@@ -149,10 +162,10 @@ TEST_F(SalvaDocumento, TownAndSignatureBoxesFollowKindAndSettings)
         test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         TF_Gestione_Salva_Documento_Nome_File f;
         f.Prepara(Richiesta(c.tipo));
-        EXPECT_EQ(!f.ui.MLChB_ComuneEmissioneDottoreStudio->isHidden(), c.comuneVisibile) << c.tipo;
-        EXPECT_EQ(f.ui.MLChB_ComuneEmissioneDottoreStudio->isChecked(), c.comuneSpuntato) << c.tipo;
-        EXPECT_EQ(!f.ui.MLCHB_FirmaElettronicaDipendente->isHidden(), c.firmaVisibile) << c.tipo;
-        EXPECT_EQ(f.ui.MLCHB_FirmaElettronicaDipendente->isChecked(), c.firmaVisibile) << c.tipo;
+        EXPECT_EQ(!test::Controllo<core::TML_CheckBox>(f, u"MLChB_ComuneEmissioneDottoreStudio"_qs)->isHidden(), c.comuneVisibile) << c.tipo;
+        EXPECT_EQ(test::Controllo<core::TML_CheckBox>(f, u"MLChB_ComuneEmissioneDottoreStudio"_qs)->isChecked(), c.comuneSpuntato) << c.tipo;
+        EXPECT_EQ(!test::Controllo<core::TML_CheckBox>(f, u"MLCHB_FirmaElettronicaDipendente"_qs)->isHidden(), c.firmaVisibile) << c.tipo;
+        EXPECT_EQ(test::Controllo<core::TML_CheckBox>(f, u"MLCHB_FirmaElettronicaDipendente"_qs)->isChecked(), c.firmaVisibile) << c.tipo;
     }
 }
 
@@ -193,9 +206,9 @@ TEST_F(SalvaDocumento, SigningButtonsChooseTheirKind)
         RichiestaSalvaDocumento r = Richiesta(38);
         r.disabilitaFirma = c.disabilita;
         f.Prepara(r);
-        EXPECT_EQ(f.ui.PSB_PdfFea->isEnabled(), c.feaAbilitato) << qPrintable(c.impostazioni);
-        EXPECT_EQ(f.ui.PSB_FirmaCerta->isEnabled(), c.firmaCertaAbilitato) << qPrintable(c.impostazioni);
-        f.ui.PSB_PdfFea->click();
+        EXPECT_EQ(test::Controllo<QToolButton>(f, u"PSB_PdfFea"_qs)->isEnabled(), c.feaAbilitato) << qPrintable(c.impostazioni);
+        EXPECT_EQ(test::Controllo<QToolButton>(f, u"PSB_FirmaCerta"_qs)->isEnabled(), c.firmaCertaAbilitato) << qPrintable(c.impostazioni);
+        test::Controllo<QToolButton>(f, u"PSB_PdfFea"_qs)->click();
         EXPECT_EQ(f.GetTipoFormatoDoc(), c.fea) << qPrintable(c.impostazioni);
         EXPECT_EQ(f.result(), c.feaAbilitato ? QDialog::Accepted : QDialog::Rejected);
     }
@@ -223,8 +236,8 @@ TEST_F(SalvaDocumento, WithoutLibreOfficeThePdfButtonsTellAndStay)
     test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
     TF_Gestione_Salva_Documento_Nome_File f;
     f.Prepara(Richiesta(38));
-    f.ui.PSB_Pdf->click();
-    f.ui.PSB_PdfFea->click();
+    test::Controllo<QToolButton>(f, u"PSB_Pdf"_qs)->click();
+    test::Controllo<QToolButton>(f, u"PSB_PdfFea"_qs)->click();
     EXPECT_EQ(f.GetTipoFormatoDoc(), TipoFormatoDoc::Nessuno);
     EXPECT_EQ(f.result(), 0);
     const QStringList testi = messaggi.Testi();
@@ -236,7 +249,7 @@ TEST_F(SalvaDocumento, WithoutLibreOfficeThePdfButtonsTellAndStay)
         u"La generazione in PDF + FEA è possibile solo con versione di Microsoft Office 2007 o successive.\n"
         "Utilizzare eventualmente stampanti virtuali come PDFCreator direttamente da Word."_qs));
     // Word needs no PDF.
-    f.ui.PSB_Word->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_Word"_qs)->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
@@ -255,12 +268,12 @@ TEST_F(SalvaDocumento, ConfirmedCallGivesThePathAndTheOptions)
         if (!f)
             return;
         EXPECT_EQ(f->windowTitle(), u"Genera documento"_qs);
-        EXPECT_EQ(f->ui.MLChB_SalvaDoc->text(), u"Si desidera salvare la stampa tra i documenti dell'Azienda?"_qs);
-        EXPECT_EQ(f->ui.MLDTE_IncMedDataStampa->LeggiData(), QDate(2024, 3, 5));
-        f->ui.MLDTE_IncMedDataIncarico->ImpostaData(QDate(2024, 1, 2));
-        f->ui.MLChB_StpSedeInveceStabPrin->setChecked(true);
-        f->ui.MLChB_ComuneEmissioneDottoreStudio->setChecked(true);
-        f->ui.PSB_Pdf->click();
+        EXPECT_EQ(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_SalvaDoc"_qs)->text(), u"Si desidera salvare la stampa tra i documenti dell'Azienda?"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_IncMedDataStampa"_qs)->LeggiData(), QDate(2024, 3, 5));
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_IncMedDataIncarico"_qs)->ImpostaData(QDate(2024, 1, 2));
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StpSedeInveceStabPrin"_qs)->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_ComuneEmissioneDottoreStudio"_qs)->setChecked(true);
+        test::Controllo<QToolButton>(*f, u"PSB_Pdf"_qs)->click();
     });
     ASSERT_TRUE(ApriSalvaDocumentoNomeFile(r, o));
     clic.reset();
@@ -286,7 +299,7 @@ TEST_F(SalvaDocumento, ConfirmedCallGivesThePathAndTheOptions)
     annullato.descrizione = u"non toccato"_qs;
     const auto annulla = test::QuandoModale([](QWidget *w) {
         if (auto *f = qobject_cast<TF_Gestione_Salva_Documento_Nome_File *>(w))
-            f->ui.PSB_Annulla->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
     });
     EXPECT_FALSE(ApriSalvaDocumentoNomeFile(Richiesta(38), annullato));
     EXPECT_EQ(annullato.descrizione, u"non toccato"_qs);
@@ -318,7 +331,7 @@ TEST_F(SalvaDocumento, SilentModeTemporaryFilesAndBadNames)
     vuoto.descrizione = u"../:"_qs;
     TF_Gestione_Salva_Documento_Nome_File f;
     f.Prepara(vuoto);
-    f.ui.PSB_Word->click();
+    test::Controllo<QAbstractButton>(f, u"PSB_Word"_qs)->click();
     EXPECT_EQ(f.result(), 0);
     vuoto.silenzioso = true;
     OpzioniSalvaDocumento nessuna;
@@ -338,16 +351,16 @@ TEST_F(SalvaDocumento, SaveBoxRestoresTheCallersDescription)
 {
     TF_Gestione_Salva_Documento_Nome_File f;
     f.Prepara(Richiesta(38));
-    f.ui.MLE_Descrizione->setText(u"altro"_qs);
-    f.ui.MLChB_SalvaDoc->click();
-    EXPECT_FALSE(f.ui.MLE_Descrizione->isEnabled());
-    EXPECT_TRUE(f.ui.MLE_Descrizione->text().isEmpty());
-    f.ui.MLChB_SalvaDoc->click();
-    EXPECT_TRUE(f.ui.MLE_Descrizione->isEnabled());
-    EXPECT_EQ(f.ui.MLE_Descrizione->text(), u"Idoneita ROSSI MARIO 05032024"_qs);
+    test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->setText(u"altro"_qs);
+    test::Controllo<core::TML_CheckBox>(f, u"MLChB_SalvaDoc"_qs)->click();
+    EXPECT_FALSE(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->isEnabled());
+    EXPECT_TRUE(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->text().isEmpty());
+    test::Controllo<core::TML_CheckBox>(f, u"MLChB_SalvaDoc"_qs)->click();
+    EXPECT_TRUE(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->isEnabled());
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Descrizione"_qs)->text(), u"Idoneita ROSSI MARIO 05032024"_qs);
     // Unchecked, the document is a temporary one whatever the description.
-    f.ui.MLChB_SalvaDoc->click();
-    f.ui.PSB_Pdf->click();
+    test::Controllo<core::TML_CheckBox>(f, u"MLChB_SalvaDoc"_qs)->click();
+    test::Controllo<QToolButton>(f, u"PSB_Pdf"_qs)->click();
     OpzioniSalvaDocumento o;
     ASSERT_TRUE(f.Leggi(o));
     EXPECT_EQ(o.cartella, core::GetCartellaTemp());
@@ -369,18 +382,18 @@ TEST_F(SalvaDocumento, StoredOptionsAreLoadedAndWrittenBack)
     for (const int tipoVisita : {1, 2}) {
         TF_Gestione_Salva_Documento_Nome_File f;
         f.Prepara(Richiesta(72, tipoVisita));
-        EXPECT_EQ(f.ui.MLE_NrGGEsamiIntegrativiCartella->text(), tipoVisita == 2 ? u"45"_qs : u"30"_qs);
-        EXPECT_EQ(f.ui.MLChB_StampaBevFumCarPer->isChecked(), tipoVisita == 2);
-        EXPECT_EQ(f.ui.RG_DTStampaIdoneita->checkedId(), 1);
-        EXPECT_TRUE(f.ui.MLChB_NoEspRischi->isChecked());
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_NrGGEsamiIntegrativiCartella"_qs)->text(), tipoVisita == 2 ? u"45"_qs : u"30"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_CheckBox>(f, u"MLChB_StampaBevFumCarPer"_qs)->isChecked(), tipoVisita == 2);
+        EXPECT_EQ(Scelta(f, u"RG_DTStampaIdoneita"_qs), 1);
+        EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(f, u"MLChB_NoEspRischi"_qs)->isChecked());
     }
 
     TF_Gestione_Salva_Documento_Nome_File f;
     f.Prepara(Richiesta(72, 2));
-    f.ui.RG_DTStampaIdoneita->button(2)->setChecked(true);
-    f.ui.MLChB_RischiSuUnaRiga->setChecked(true);
-    f.ui.MLE_NrGGEsamiIntegrativiCartella->setText(u"60"_qs);
-    f.ui.PSB_Word->click();
+    test::Controllo<QRadioButton>(f, u"RG_DTStampaIdoneita2"_qs)->setChecked(true);
+    test::Controllo<core::TML_CheckBox>(f, u"MLChB_RischiSuUnaRiga"_qs)->setChecked(true);
+    test::Controllo<core::TML_Edit>(f, u"MLE_NrGGEsamiIntegrativiCartella"_qs)->setText(u"60"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_Word"_qs)->click();
     OpzioniSalvaDocumento o;
     ASSERT_TRUE(f.Leggi(o));
     EXPECT_EQ(o.dataStampaIdoneita, 2);
@@ -399,8 +412,8 @@ TEST_F(SalvaDocumento, StoredOptionsAreLoadedAndWrittenBack)
     for (const int tipo : {39, 88}) {
         TF_Gestione_Salva_Documento_Nome_File g;
         g.Prepara(Richiesta(tipo, 2));
-        g.ui.MLE_NrGGEsamiIntegrativiCartella->setText(u"90"_qs);
-        g.ui.PSB_Word->click();
+        test::Controllo<core::TML_Edit>(g, u"MLE_NrGGEsamiIntegrativiCartella"_qs)->setText(u"90"_qs);
+        test::Controllo<QAbstractButton>(g, u"PSB_Word"_qs)->click();
         ASSERT_TRUE(g.Leggi(o));
     }
     records::TR_Stampe_Cartella_Opzioni dopo(db());

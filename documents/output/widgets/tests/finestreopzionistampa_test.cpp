@@ -45,6 +45,7 @@
 #include "records/exams/registrazione.h"
 #include "records/exams/vis_audio.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -248,7 +249,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 3, 5
     std::pair<QString, QString> GenerataEScritta(TF_StampaOpzioniDocumento &f, int visita, int azienda,
                                                  const Scrittura &scrittura)
     {
-        QTextEdit &editor = *f.ui.JVRE_Doc;
+        QTextEdit &editor = *test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs);
         const QString generata = editor.toHtml();
         records::TRL_Visita visite(db());
         core::TFiltroVisita perVisita;
@@ -278,21 +279,21 @@ TEST_F(FinestreOpzioniStampa, GenerateHandsTheWriterTheSubjectAndTheValuesInOrde
         SCOPED_TRACE(c.nome.toStdString());
         auto f = Apri(c, c.azienda ? 3 : 7);
         EXPECT_EQ(f->objectName(), c.nome);
-        EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
-        EXPECT_TRUE(f->ui.PSB_Genera->isEnabled());
-        EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Esci"_qs)->isEnabled());
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Genera"_qs)->isEnabled());
+        EXPECT_FALSE(test::Controllo<QAbstractButton>(*f, u"PSB_PDF"_qs)->isEnabled());
+        test::Controllo<QAbstractButton>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         // The base template's own notice comes when the window is shown.
         messaggi.Pulisci();
         f->PSB_GeneraClick();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
-        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
         // The visit documents name the employee; the company's are the doctor's own.
         EXPECT_TRUE(c.azienda ? !testo.trimmed().isEmpty() : testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
             << testo.toStdString();
-        EXPECT_TRUE(f->ui.JVRE_Doc->toHtml().contains(u"<img"_qs)) << "the logo";
-        EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled() && f->ui.PSB_Stampa->isEnabled());
-        EXPECT_TRUE(f->ui.JVRE_Doc->isVisible());
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toHtml().contains(u"<img"_qs)) << "the logo";
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Word"_qs)->isEnabled() && test::Controllo<QAbstractButton>(*f, u"PSB_PDF"_qs)->isEnabled() && test::Controllo<QAbstractButton>(*f, u"PSB_Stampa"_qs)->isEnabled());
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->isVisible());
         const auto [generata, scritta] = GenerataEScritta(*f, c.azienda ? 0 : 7, 3, c.scrittura);
         EXPECT_EQ(generata, scritta);
         f->close();
@@ -302,7 +303,7 @@ TEST_F(FinestreOpzioniStampa, GenerateHandsTheWriterTheSubjectAndTheValuesInOrde
         messaggi.Pulisci();
         g->PSB_GeneraClick();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
-        EXPECT_TRUE(g->ui.JVRE_Doc->toPlainText().isEmpty());
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*g, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
         g->close();
     }
 
@@ -310,7 +311,7 @@ TEST_F(FinestreOpzioniStampa, GenerateHandsTheWriterTheSubjectAndTheValuesInOrde
     // logo as stored by the first pass).
     auto f = Apri(Casi().at(1), 0);
     f->PSB_GeneraClick();
-    EXPECT_FALSE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+    EXPECT_FALSE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
     const auto [generata, scritta] = GenerataEScritta(
         *f, 0, 0, [](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *, records::TR_Azienda *) {
             auto o = ConLogo<OpzioniAutocertificazioneTitoli>();
@@ -331,7 +332,7 @@ TEST_F(FinestreOpzioniStampa, TheDesignDefaultsThenTheStoredValues)
             auto *casella = Controllo<QAbstractButton>(*f, c.casella);
             ASSERT_NE(casella, nullptr);
             EXPECT_EQ(casella->isChecked(), c.predefinita);
-            EXPECT_FALSE(f->ui.MLChB_StampaLogo->isChecked());
+            EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->isChecked());
             casella->setChecked(!c.predefinita);
             f->close();
         }
@@ -448,8 +449,8 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         f.show();
         messaggi.Pulisci();
         f.PSB_GeneraClick();
-        EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
-            << f.ui.JVRE_Doc->toPlainText().toStdString();
+        EXPECT_TRUE(test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+            << test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().toStdString();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         f.close();
     }
@@ -461,7 +462,7 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         f.MLChB_MedComp->click();
         messaggi.Pulisci();
         f.PSB_GeneraClick();
-        const QString testo = f.ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText();
         EXPECT_TRUE(testo.contains(u"Il sottoscritto Dott."_qs)) << testo.toStdString();
         EXPECT_TRUE(testo.contains(u"ex art. 55 D.Lgs 277/91"_qs)) << testo.toStdString();
         EXPECT_FALSE(testo.contains(u"ex art. 5 D.Lgs 277/91"_qs)) << testo.toStdString();
@@ -475,7 +476,7 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         f.MLChB_StampaIncarichiAttivita->setChecked(elenco);
         messaggi.Pulisci();
         f.PSB_GeneraClick();
-        const QString testo = f.ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText();
         EXPECT_TRUE(testo.contains(u"D.Lgs. 81/2008 e successive modifiche"_qs)) << testo.toStdString();
         EXPECT_EQ(testo.contains(QString::fromUtf16(kIncarichiMedico[0])), elenco) << testo.toStdString();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -522,10 +523,10 @@ INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS8, DIAGN) VALUES (9, 3, '15', '6
         f->show();
         messaggi.Pulisci();
         f->PSB_GeneraClick();
-        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
         for (const QString &atteso : c.attesi)
             EXPECT_TRUE(testo.contains(atteso, Qt::CaseInsensitive)) << atteso.toStdString() << testo.toStdString();
-        EXPECT_EQ(f->ui.JVRE_Doc->toHtml().contains(u"<img"_qs), c.immagine);
+        EXPECT_EQ(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toHtml().contains(u"<img"_qs), c.immagine);
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         f->close();
     }
@@ -613,16 +614,16 @@ TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInO
     for (const CasoPeriodo &c : casi) {
         SCOPED_TRACE((c.anno + u' ' + c.da.toString() + u' ' + c.a.toString()).toStdString());
         auto f = Apri();
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         Periodo(*f, c.anno, c.da, c.a);
         f->PSB_GeneraClick();
         if (!c.dal.isValid()) {
             EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Relazione non impostati correttamente."_qs});
-            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
-            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+            EXPECT_FALSE(test::Controllo<QAbstractButton>(*f, u"PSB_PDF"_qs)->isEnabled());
+            EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
         } else {
             EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
-            EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled());
+            EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_Word"_qs)->isEnabled() && test::Controllo<QAbstractButton>(*f, u"PSB_PDF"_qs)->isEnabled());
             const auto [generata, scritta] = GenerataEScritta(*f, 0, 3, Relazione(u"0010110110000"_qs, c.dal, c.al));
             EXPECT_EQ(generata, scritta);
         }
@@ -647,7 +648,7 @@ TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInO
     Periodo(*g, u"2024"_qs, {}, {});
     messaggi.Pulisci();
     g->PSB_GeneraClick();
-    EXPECT_TRUE(g->ui.JVRE_Doc->toPlainText().isEmpty());
+    EXPECT_TRUE(test::Controllo<QTextEdit>(*g, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     g->close();
 }
@@ -684,7 +685,7 @@ TEST_F(StampaRelazione, TheWritersWarningsComeInOneMessageWithTheirDetails)
                     << m.dettagli.toStdString();
                 EXPECT_EQ(messaggi.Messaggi().front().dettagli, m.dettagli);
             }
-            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"SALDATORE"_qs));
+            EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().contains(u"SALDATORE"_qs));
             messaggi.Pulisci();
             f->close();
         }
@@ -754,8 +755,8 @@ TEST_F(StampaRelazione, TheComposerWritesTheReportOfTheCompany)
     Periodo(*f, u"2025"_qs, {}, {});
     f->MLChB_StampaDatiGeneraliAzienda->setChecked(true);
     f->PSB_GeneraClick();
-    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"Officine Sarde"_qs, Qt::CaseInsensitive))
-        << f->ui.JVRE_Doc->toPlainText().toStdString();
+    EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().contains(u"Officine Sarde"_qs, Qt::CaseInsensitive))
+        << test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().toStdString();
     for (const auto &m : messaggi.Messaggi())
         EXPECT_NE(m.tipo, core::TipoMessaggio::Errore) << m.testo.toStdString() << m.dettagli.toStdString();
     f->close();
@@ -849,10 +850,10 @@ TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYea
         f->PSB_GeneraClick();
         if (c.basi.isEmpty()) {
             EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Protocollo non impostati correttamente."_qs});
-            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
-            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
+            EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().isEmpty());
+            EXPECT_FALSE(test::Controllo<QAbstractButton>(*f, u"PSB_PDF"_qs)->isEnabled());
         } else {
-            EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+            EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_PDF"_qs)->isEnabled());
             const auto [generata, scritta] = GenerataEScritta(
                 *f, 0, 3, Protocollo(0, c.dal, c.al, c.basi + u"0000000"_qs, c.riferimento, u"000"_qs));
             EXPECT_EQ(generata, scritta);
@@ -891,7 +892,7 @@ INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (31, 83, 3);
     f->MLRB_ByPrgSrvSanReparti->click();
     f->MLE_AnnoProtocollo->setText(u"2026"_qs);
     f->PSB_GeneraClick();
-    const QString testo = f->ui.JVRE_Doc->toPlainText();
+    const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
     for (const QString &atteso : {u"Officine Sarde"_qs, u"REPARTO: Carpenteria"_qs, u"MANSIONE: SALDATORE"_qs,
                                   u"relativi  all'anno 2026"_qs})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << testo.toStdString();
@@ -1068,13 +1069,13 @@ TEST_F(StampaCartella, AnotherYearIsAskedAboutAndAFailureIsTold)
         t.Esegui(u"UPDATE VISITE SET COD_DIP = %1 WHERE COD_VIS = 7"_qs.arg(c.fallisce ? 999 : 5));
         auto f = Apri();
         f->MLE_AnnoCartella->setText(c.anno);
-        f->ui.JVRE_Doc->setPlainText(u"prima"_qs);
+        test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->setPlainText(u"prima"_qs);
         messaggi.ImpostaRisposta(c.risposta);
         f->PSB_GeneraClick();
         // The output commands come first, whatever the answer; a declined year leaves the
         // editor as it was.
-        EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
-        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        EXPECT_TRUE(test::Controllo<QAbstractButton>(*f, u"PSB_PDF"_qs)->isEnabled());
+        const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
         EXPECT_EQ(testo == u"prima"_qs, !c.composta) << testo.toStdString();
         EXPECT_EQ(testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive), c.composta && !c.fallisce)
             << testo.toStdString();
@@ -1096,9 +1097,9 @@ TEST_F(StampaCartella, TheValuesReachTheComposerInOrderWithThePracticesRules)
         test::ImpostaPersonalizzazioni(records::CaricaPersonalizzazioni(db()));
         auto f = Apri();
         f->MLE_AnnoCartella->setText(u"2026"_qs);
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         f->PSB_GeneraClick();
-        EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive));
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive));
         const auto [generata, scritta] = GenerataEScritta(
             *f, 7, 0, [rsm](QTextDocument &d, ContestoComposizione &c, records::TR_Visita *v, records::TR_Azienda *) {
                 // The design defaults but the logo, and the practice's San Marino rules.
@@ -1144,12 +1145,12 @@ TEST_F(StampaCartella, TheOptionDialogConfirmsAndTheHiddenKeysStay)
 void ControllaDialogoOpzioni(core::TF_NewEditorRTF &f)
 {
     EXPECT_EQ(f.width(), 354);
-    for (QWidget *w : {f.ui.P_Editor, f.ui.P_ToolBar, static_cast<QWidget *>(f.ui.PSB_Genera),
-                       static_cast<QWidget *>(f.ui.PSB_Word), static_cast<QWidget *>(f.ui.PSB_PDF),
-                       static_cast<QWidget *>(f.ui.PSB_Esci)})
+    for (QWidget *w : {test::Controllo<QWidget>(f, u"P_Editor"_qs), test::Controllo<QWidget>(f, u"P_ToolBar"_qs), static_cast<QWidget *>(test::Controllo<QToolButton>(f, u"PSB_Genera"_qs)),
+                       static_cast<QWidget *>(test::Controllo<QAbstractButton>(f, u"PSB_Word"_qs)), static_cast<QWidget *>(test::Controllo<QToolButton>(f, u"PSB_PDF"_qs)),
+                       static_cast<QWidget *>(test::Controllo<QAbstractButton>(f, u"PSB_Esci"_qs))})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f.findChild<QToolButton *>(u"PSB_Conferma"_qs)->isVisible());
-    EXPECT_TRUE(f.ui.P_Options->isVisible());
+    EXPECT_TRUE(test::Controllo<QWidget>(f, u"P_Options"_qs)->isVisible());
 }
 
 TEST_F(StampaCartella, AsACompanysOptionDialogItGivesItsValuesOnlyWhenConfirmedAndStoresThemEitherWay)
@@ -1219,10 +1220,10 @@ TEST_F(StampaFrontespizioCartella, TheInstitutionTextAndTheValuesReachTheCompose
         EXPECT_TRUE(f->RG_IstituzioneCartellaItems.front()->isChecked());
         f->RG_IstituzioneCartellaItems.at(c.voce)->click();
         f->E_AltriMotiviCartella->setText(c.altri);
-        f->ui.MLChB_StampaLogo->setChecked(true);
+        test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)->setChecked(true);
         f->RB_DataStampaOdierna->click();
         f->PSB_GeneraClick();
-        EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive));
+        EXPECT_TRUE(test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive));
         const auto [generata, scritta] = GenerataEScritta(
             *f, 7, 0,
             [&c](QTextDocument &d, ContestoComposizione &contesto, records::TR_Visita *v, records::TR_Azienda *) {
@@ -1349,7 +1350,7 @@ TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
         f->RG_IstituzioneCartellaItems.back()->click();
         f->E_AltriMotiviCartella->setText(u"smarrimento"_qs);
         f->PSB_GeneraClick();
-        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        const QString testo = test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)->toPlainText();
         EXPECT_TRUE(testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive)) << testo.toStdString();
         EXPECT_TRUE(testo.contains(u"smarrimento"_qs)) << testo.toStdString();
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -1364,8 +1365,8 @@ TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
     f.MLE_AnnoCartella->setText(u"2026"_qs);
     messaggi.Pulisci();
     f.PSB_GeneraClick();
-    EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
-        << f.ui.JVRE_Doc->toPlainText().toStdString() << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_TRUE(test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+        << test::Controllo<QTextEdit>(f, u"JVRE_Doc"_qs)->toPlainText().toStdString() << messaggi.Testi().join(u'|').toStdString();
     f.close();
 }
 

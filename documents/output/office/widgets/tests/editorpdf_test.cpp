@@ -1,6 +1,7 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "documents/output/office/documentoodt.h"
+#include "tests/support/controlli.h"
 #include "tests/support/ufficioinstallato.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -59,8 +60,8 @@ TEST_F(EditorPdf, OpenInPdfShowsTheComposedText)
     f.SetCodiceDipendente(10);
     f.SetCodiceVisita(100);
     f.show();
-    f.ui.PSB_Genera->click();
-    f.ui.PSB_PDF->click();
+    test::Controllo<QToolButton>(f, u"PSB_Genera"_qs)->click();
+    test::Controllo<QToolButton>(f, u"PSB_PDF"_qs)->click();
     ASSERT_EQ(aperture.Percorsi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
     const QString pdf = aperture.Percorsi().at(0);
     EXPECT_TRUE(pdf.startsWith(GetCartellaTemp() + u"documento_temporaneo"_qs)) << pdf.toStdString();

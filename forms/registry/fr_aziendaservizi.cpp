@@ -1,12 +1,13 @@
+#include "forms/registry/fr_aziendaservizi.h"
+
 #include "core/base/codici.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
 #include "core/files/impostazioni.h"
+#include "core/ui/dialogobase.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/fatturazioneazienda.h"
-#include "forms/registry/f_gestione_azienda.h"
-#include "records/company/azienda.h"
 #include "records/company/servizi.h"
 
 #include <QHeaderView>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 
-// The services tab of the company window.
 namespace vorkan::forms {
 
 namespace {
@@ -26,44 +26,55 @@ constexpr int kColonnaDottore = 8;
 
 } // namespace
 
-void TF_Azienda::creaServizi()
+TFR_AziendaServizi::TFR_AziendaServizi(bool piuDottori, QWidget *parent)
+    : QWidget(parent)
+    , m_piuDottori(piuDottori)
 {
-    QWidget *s = TS_Servizi;
-    ASG_Servizi = CreaGrigliaElenco(s, u"ASG_Servizi"_qs,
+    setObjectName(u"TS_Servizi"_qs);
+    ASG_Servizi = CreaGrigliaElenco(this, u"ASG_Servizi"_qs,
                                     {u"Data"_qs, u"Servizio"_qs, u"Nr."_qs, u"Ore"_qs, u"Importo S."_qs, u"Iva"_qs,
                                      u"Data scadenza"_qs, u"Note"_qs, u"Dottore"_qs});
     ASG_Servizi->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ASG_Servizi->setColumnHidden(kColonnaDottore, !m_piuDottori);
-    SB_AddServizio = core::CreaPulsanteRapido(s, u"SB_AddServizio"_qs, u"Aggiungi"_qs);
-    SB_EditServizio = core::CreaPulsanteRapido(s, u"SB_EditServizio"_qs, u"Modifica"_qs);
-    SB_DelServizio = core::CreaPulsanteRapido(s, u"SB_DelServizio"_qs, u"Cancella"_qs);
-    SB_TariffarioEsami = core::CreaPulsanteRapido(s, u"SB_TariffarioEsami"_qs, u"Tariffario Esami"_qs);
-    SB_TariffarioServizi = core::CreaPulsanteRapido(s, u"SB_TariffarioServizi"_qs, u"Tariffario Servizi"_qs);
-    SB_TariffarioVaccinazioni =
-        core::CreaPulsanteRapido(s, u"SB_TariffarioVaccinazioni"_qs, u"Tariffario Vaccinazioni"_qs);
+    SB_AddServizio = core::CreaPulsanteRapido(this, u"SB_AddServizio"_qs, u"Aggiungi"_qs);
+    SB_EditServizio = core::CreaPulsanteRapido(this, u"SB_EditServizio"_qs, u"Modifica"_qs);
+    SB_DelServizio = core::CreaPulsanteRapido(this, u"SB_DelServizio"_qs, u"Cancella"_qs);
+    SB_TariffarioEsami = core::CreaPulsanteRapido(this, u"SB_TariffarioEsami"_qs, u"Tariffario Esami"_qs);
+    SB_TariffarioServizi = core::CreaPulsanteRapido(this, u"SB_TariffarioServizi"_qs, u"Tariffario Servizi"_qs);
+    SB_TariffarioVaccinazioni = core::CreaPulsanteRapido(this, u"SB_TariffarioVaccinazioni"_qs,
+                                                         u"Tariffario Vaccinazioni"_qs);
     // Adding and editing a service and the price lists are the billing's: shown once it is installed.
-    for (QToolButton *b : {SB_AddServizio, SB_EditServizio, SB_TariffarioEsami, SB_TariffarioServizi,
-                           SB_TariffarioVaccinazioni})
+    for (QToolButton *b :
+         {SB_AddServizio, SB_EditServizio, SB_TariffarioEsami, SB_TariffarioServizi, SB_TariffarioVaccinazioni})
         b->setVisible(GetFatturazioneAzienda() != nullptr);
-    DisponiSchedaElenco(s,
+    DisponiSchedaElenco(this,
                         {SB_AddServizio, SB_EditServizio, SB_DelServizio, SB_TariffarioEsami, SB_TariffarioServizi,
                          SB_TariffarioVaccinazioni},
                         ASG_Servizi);
-    connect(SB_AddServizio, &QToolButton::clicked, this, &TF_Azienda::aggiungiServizio);
-    connect(SB_EditServizio, &QToolButton::clicked, this, &TF_Azienda::modificaServizio);
-    connect(SB_DelServizio, &QToolButton::clicked, this, &TF_Azienda::eliminaServizi);
+    connect(SB_AddServizio, &QToolButton::clicked, this, &TFR_AziendaServizi::aggiungi);
+    connect(SB_EditServizio, &QToolButton::clicked, this, &TFR_AziendaServizi::modifica);
+    connect(SB_DelServizio, &QToolButton::clicked, this, &TFR_AziendaServizi::elimina);
     for (auto [pulsante, tipo] : {std::pair{SB_TariffarioEsami, core::TipoTabella::Esame},
                                   std::pair{SB_TariffarioServizi, core::TipoTabella::ServizioAzienda},
                                   std::pair{SB_TariffarioVaccinazioni, core::TipoTabella::Vaccinazione}}) {
         connect(pulsante, &QToolButton::clicked, this, [this, tipo] {
             if (FatturazioneAzienda *f = GetFatturazioneAzienda())
-                f->ApriTariffario(m_codiceAzienda, int(tipo), this);
+                f->ApriTariffario(m_azienda, int(tipo), window());
         });
     }
 }
 
-void TF_Azienda::riempiServizi()
+void TFR_AziendaServizi::Imposta(records::TRL_Azi_Servizi &servizi, core::Database *db)
 {
+    m_servizi = &servizi;
+    m_db = db;
+    Mostra();
+}
+
+void TFR_AziendaServizi::Mostra()
+{
+    if (!m_servizi)
+        return;
     const records::TRL_Azi_Servizi &lista = *m_servizi;
     ASG_Servizi->setRowCount(lista.Conta());
     for (int r = 0; r < lista.Conta(); ++r) {
@@ -105,26 +116,26 @@ bool ServizioDoppio(const records::TRL_Azi_Servizi &lista, const records::TR_Azi
 
 } // namespace
 
-void TF_Azienda::aggiungiServizio()
+void TFR_AziendaServizi::aggiungi()
 {
     FatturazioneAzienda *f = GetFatturazioneAzienda();
-    if (!f)
+    if (!f || !m_servizi)
         return;
-    auto servizio = std::make_unique<records::TR_Azi_Servizi>(core::tstrInsert, m_azienda.GetDatabase());
-    servizio->SetCOD_AZI(m_codiceAzienda);
-    if (!f->ApriServiziAzienda(*servizio, this) || ServizioDoppio(*m_servizi, *servizio, nullptr))
+    auto servizio = std::make_unique<records::TR_Azi_Servizi>(core::tstrInsert, m_db);
+    servizio->SetCOD_AZI(m_azienda);
+    if (!f->ApriServiziAzienda(*servizio, window()) || ServizioDoppio(*m_servizi, *servizio, nullptr))
         return;
     m_servizi->Aggiungi(std::move(servizio));
-    SegnaModificata();
-    riempiServizi();
+    emit ListeModificate();
+    Mostra();
 }
 
-void TF_Azienda::modificaServizio()
+void TFR_AziendaServizi::modifica()
 {
     FatturazioneAzienda *f = GetFatturazioneAzienda();
     const int riga = ASG_Servizi->currentRow();
     const QDate giorno = DataCella(ASG_Servizi, riga, 0);
-    if (!f || !giorno.isValid()) {
+    if (!f || !m_servizi || !giorno.isValid()) {
         core::Informa(u"Nessuna riga selezionata"_qs);
         return;
     }
@@ -134,18 +145,18 @@ void TF_Azienda::modificaServizio()
         if (s->GetCOD_SER() != codice || s->GetDAT_SER() != giorno)
             continue;
         // Edited on a copy, so that a refused change leaves the row as it was.
-        records::TR_Azi_Servizi copia(core::tstrInsert, m_azienda.GetDatabase());
+        records::TR_Azi_Servizi copia(core::tstrInsert, m_db);
         copia.CreaCopia(*s);
-        if (!f->ApriServiziAzienda(copia, this) || ServizioDoppio(*m_servizi, copia, s))
+        if (!f->ApriServiziAzienda(copia, window()) || ServizioDoppio(*m_servizi, copia, s))
             return;
         s->CreaCopia(copia);
-        SegnaModificata();
-        riempiServizi();
+        emit ListeModificate();
+        Mostra();
         return;
     }
 }
 
-void TF_Azienda::eliminaServizi()
+void TFR_AziendaServizi::elimina()
 {
     QList<int> righe;
     for (const QModelIndex &i : ASG_Servizi->selectionModel()->selectedRows())
@@ -154,10 +165,10 @@ void TF_Azienda::eliminaServizi()
         core::Informa(u"Nessuna riga selezionata"_qs);
         return;
     }
-    const QString domanda =
-        righe.size() == 1 ? u"Sei sicuro di voler cancellare il servizio correntemente selezionato?"_qs
-                          : u"ATTENZIONE!!! Sono state selezionati più servizi.\r\nSei sicuro di voler cancellare "
-                            u"TUTTI i servizi correntemente selezionati?"_qs;
+    const QString domanda = righe.size() == 1
+        ? u"Sei sicuro di voler cancellare il servizio correntemente selezionato?"_qs
+        : u"ATTENZIONE!!! Sono state selezionati più servizi.\r\nSei sicuro di voler cancellare "
+          u"TUTTI i servizi correntemente selezionati?"_qs;
     if (!core::Chiedi(domanda))
         return;
     // From the last row up, so that the rows still to do keep their numbers.
@@ -176,8 +187,8 @@ void TF_Azienda::eliminaServizi()
             }
         }
     }
-    SegnaModificata();
-    riempiServizi();
+    emit ListeModificate();
+    Mostra();
 }
 
 } // namespace vorkan::forms

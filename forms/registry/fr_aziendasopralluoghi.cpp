@@ -1,11 +1,12 @@
+#include "forms/registry/fr_aziendasopralluoghi.h"
+
 #include "core/base/notificatore.h"
+#include "core/ui/dialogobase.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_azienda_sopralluoghi.h"
-#include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_stampasopralluogo.h"
 #include "forms/registry/scrivisopralluogo.h"
 #include "forms/registry/stampasopralluogomodello.h"
-#include "records/company/azienda.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stabilimento.h"
 #include "records/settings/personalizzazioni.h"
@@ -13,7 +14,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-// The inspections tab of the company window.
 namespace vorkan::forms {
 
 namespace {
@@ -23,17 +23,19 @@ constexpr int kColonnaStabilimento = 2;
 
 } // namespace
 
-void TF_Azienda::creaSopralluoghi()
+TFR_AziendaSopralluoghi::TFR_AziendaSopralluoghi(std::function<bool()> salvaAzienda, QWidget *parent)
+    : QWidget(parent)
+    , m_salvaAzienda(std::move(salvaAzienda))
 {
-    QWidget *s = TS_Sopralluoghi;
+    setObjectName(u"TS_Sopralluoghi"_qs);
     ASG_Sopralluoghi = CreaGrigliaElenco(
-        s, u"ASG_Sopralluoghi"_qs,
+        this, u"ASG_Sopralluoghi"_qs,
         {u"Data"_qs, u"Scadenza"_qs, u"Stabilimento / Luogo sopralluogo"_qs, u"Descrizione Sopralluogo"_qs});
-    SB_AddSopralluogo = core::CreaPulsanteRapido(s, u"SB_AddSopralluogo"_qs, u"Aggiungi"_qs);
-    SB_EditSopralluogo = core::CreaPulsanteRapido(s, u"SB_EditSopralluogo"_qs, u"Modifica"_qs);
-    SB_DelSopralluogo = core::CreaPulsanteRapido(s, u"SB_DelSopralluogo"_qs, u"Cancella"_qs);
-    SB_StampaSchedaInformativaAziendale =
-        core::CreaPulsanteRapido(s, u"SB_StampaSchedaInformativaAziendale"_qs, u"Stampa"_qs);
+    SB_AddSopralluogo = core::CreaPulsanteRapido(this, u"SB_AddSopralluogo"_qs, u"Aggiungi"_qs);
+    SB_EditSopralluogo = core::CreaPulsanteRapido(this, u"SB_EditSopralluogo"_qs, u"Modifica"_qs);
+    SB_DelSopralluogo = core::CreaPulsanteRapido(this, u"SB_DelSopralluogo"_qs, u"Cancella"_qs);
+    SB_StampaSchedaInformativaAziendale = core::CreaPulsanteRapido(this, u"SB_StampaSchedaInformativaAziendale"_qs,
+                                                                   u"Stampa"_qs);
     SB_StampaSchedaInformativaAziendale->setToolTip(u"Stampa la scheda informativa aziendale"_qs);
     // Shown once the document composer has registered the sheet's routine.
     SB_StampaSchedaInformativaAziendale->setVisible(GetComposizioneSopralluogo() != nullptr);
@@ -41,17 +43,28 @@ void TF_Azienda::creaSopralluoghi()
     SB_StampaSchedaInformativaAziendale->setEnabled(
         !records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetSTM_SOPR_PROTOTIPO)
         || GetStampaSopralluogoModello() != nullptr);
-    DisponiSchedaElenco(
-        s, {SB_AddSopralluogo, SB_EditSopralluogo, SB_DelSopralluogo, SB_StampaSchedaInformativaAziendale},
-        ASG_Sopralluoghi);
-    connect(SB_AddSopralluogo, &QToolButton::clicked, this, &TF_Azienda::aggiungiSopralluogo);
-    connect(SB_EditSopralluogo, &QToolButton::clicked, this, &TF_Azienda::modificaSopralluogo);
-    connect(SB_DelSopralluogo, &QToolButton::clicked, this, &TF_Azienda::eliminaSopralluogo);
-    connect(SB_StampaSchedaInformativaAziendale, &QToolButton::clicked, this, &TF_Azienda::stampaSopralluogo);
+    DisponiSchedaElenco(this,
+                        {SB_AddSopralluogo, SB_EditSopralluogo, SB_DelSopralluogo, SB_StampaSchedaInformativaAziendale},
+                        ASG_Sopralluoghi);
+    connect(SB_AddSopralluogo, &QToolButton::clicked, this, &TFR_AziendaSopralluoghi::aggiungi);
+    connect(SB_EditSopralluogo, &QToolButton::clicked, this, &TFR_AziendaSopralluoghi::modifica);
+    connect(SB_DelSopralluogo, &QToolButton::clicked, this, &TFR_AziendaSopralluoghi::elimina);
+    connect(SB_StampaSchedaInformativaAziendale, &QToolButton::clicked, this, &TFR_AziendaSopralluoghi::stampa);
 }
 
-void TF_Azienda::riempiSopralluoghi()
+void TFR_AziendaSopralluoghi::Imposta(records::TRL_Azi_Sopralluogo &sopralluoghi,
+                                      const records::TRL_Azi_Stabilimento &stabilimenti, core::Database *db)
 {
+    m_sopralluoghi = &sopralluoghi;
+    m_stabilimenti = &stabilimenti;
+    m_db = db;
+    Mostra();
+}
+
+void TFR_AziendaSopralluoghi::Mostra()
+{
+    if (!m_sopralluoghi)
+        return;
     const records::TRL_Azi_Sopralluogo &lista = *m_sopralluoghi;
     ASG_Sopralluoghi->setRowCount(lista.Conta());
     for (int r = 0; r < lista.Conta(); ++r) {
@@ -76,19 +89,16 @@ void TF_Azienda::riempiSopralluoghi()
     }
 }
 
-bool TF_Azienda::salvaPrimaDelSopralluogo(const QString &azione)
+bool TFR_AziendaSopralluoghi::salvaPrima(const QString &azione)
 {
-    if (!core::Chiedi(u"Prima di poter "_qs + azione
-                      + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
-                        u"dati aziendali?"_qs))
-        return false;
-    if (!Salva())
-        return false;
-    riempiListe();
-    return true;
+    return m_sopralluoghi
+        && core::Chiedi(u"Prima di poter "_qs + azione
+                        + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
+                          u"dati aziendali?"_qs)
+        && m_salvaAzienda();
 }
 
-records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
+records::TR_Azi_Sopralluogo *TFR_AziendaSopralluoghi::selezionato()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
     const QDate giorno = DataCella(ASG_Sopralluoghi, riga, kColonnaData);
@@ -106,69 +116,68 @@ records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
     return nullptr;
 }
 
-void TF_Azienda::aggiungiSopralluogo()
+void TFR_AziendaSopralluoghi::aggiungi()
 {
-    if (!salvaPrimaDelSopralluogo(u"inserire"_qs))
+    if (!salvaPrima(u"inserire"_qs))
         return;
-    auto sopralluogo = std::make_unique<records::TR_Azi_Sopralluogo>(core::tstrInsert, m_azienda.GetDatabase());
-    sopralluogo->SetCOD_AZI(m_codiceAzienda);
-    if (!ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
+    auto sopralluogo = std::make_unique<records::TR_Azi_Sopralluogo>(core::tstrInsert, m_db);
+    sopralluogo->SetCOD_AZI(m_azienda);
+    if (!ApriSopralluogo(*sopralluogo, m_sopralluoghi, window()))
         return;
     const QDate giorno = sopralluogo->GetDAT_SOP();
     m_sopralluoghi->Aggiungi(std::move(sopralluogo));
-    SegnaModificata();
-    riempiSopralluoghi();
+    emit ListeModificate();
+    Mostra();
     for (int r = 0; r < ASG_Sopralluoghi->rowCount(); ++r) {
         if (DataCella(ASG_Sopralluoghi, r, kColonnaData) == giorno)
             ASG_Sopralluoghi->selectRow(r);
     }
 }
 
-void TF_Azienda::modificaSopralluogo()
+void TFR_AziendaSopralluoghi::modifica()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
-    if (!salvaPrimaDelSopralluogo(u"modificare"_qs))
+    if (!salvaPrima(u"modificare"_qs))
         return;
     ASG_Sopralluoghi->selectRow(riga);
-    records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
-    if (!sopralluogo || !ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
+    records::TR_Azi_Sopralluogo *sopralluogo = selezionato();
+    if (!sopralluogo || !ApriSopralluogo(*sopralluogo, m_sopralluoghi, window()))
         return;
-    SegnaModificata();
-    riempiSopralluoghi();
+    emit ListeModificate();
+    Mostra();
     ASG_Sopralluoghi->selectRow(riga);
 }
 
-void TF_Azienda::eliminaSopralluogo()
+void TFR_AziendaSopralluoghi::elimina()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
-    if (!salvaPrimaDelSopralluogo(u"cancellare"_qs)
+    if (!salvaPrima(u"cancellare"_qs)
         || !core::Chiedi(u"Sei sicuro di voler cancellare il sopralluogo correntemente selezionata?"_qs))
         return;
     ASG_Sopralluoghi->selectRow(riga);
-    records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
+    records::TR_Azi_Sopralluogo *sopralluogo = selezionato();
     if (!sopralluogo)
         return;
     TogliDallaLista(*m_sopralluoghi, sopralluogo);
-    SegnaModificata();
-    riempiSopralluoghi();
+    emit ListeModificate();
+    Mostra();
 }
 
-void TF_Azienda::stampaSopralluogo()
+void TFR_AziendaSopralluoghi::stampa()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
-    if (!salvaPrimaDelSopralluogo(u"stampare"_qs))
+    if (!salvaPrima(u"stampare"_qs))
         return;
     ASG_Sopralluoghi->selectRow(riga);
-    const records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
+    const records::TR_Azi_Sopralluogo *sopralluogo = selezionato();
     if (!sopralluogo)
         return;
     if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetSTM_SOPR_PROTOTIPO)) {
         if (StampaSopralluogoModello *stampa = GetStampaSopralluogoModello())
-            stampa->Stampa({this, 60, m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA()});
+            stampa->Stampa({window(), 60, m_azienda, sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA()});
         return;
     }
-    ApriStampaSopralluogo(m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA(),
-                          m_azienda.GetDatabase(), this);
+    ApriStampaSopralluogo(m_azienda, sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA(), m_db, window());
 }
 
 } // namespace vorkan::forms

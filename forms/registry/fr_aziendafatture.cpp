@@ -1,9 +1,10 @@
+#include "forms/registry/fr_aziendafatture.h"
+
 #include "core/base/conversioni.h"
 #include "core/base/notificatore.h"
+#include "core/ui/dialogobase.h"
 #include "forms/registry/campiform.h"
-#include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/fatturazioneazienda.h"
-#include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/company/referenti.h"
 #include "records/company/servizi.h"
@@ -13,7 +14,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-// The invoices tab of the company window.
 namespace vorkan::forms {
 
 namespace {
@@ -25,29 +25,47 @@ QString importo(const core::Money &valore)
 
 } // namespace
 
-void TF_Azienda::creaFatture()
+TFR_AziendaFatture::TFR_AziendaFatture(QWidget *parent)
+    : QWidget(parent)
 {
-    QWidget *s = TS_Fatture;
-    ASG_Fatture = CreaGrigliaElenco(s, u"ASG_Fatture"_qs,
+    setObjectName(u"TS_Fatture"_qs);
+    ASG_Fatture = CreaGrigliaElenco(this, u"ASG_Fatture"_qs,
                                     {u"Anno"_qs, u"Nr."_qs, u"Data Fatt."_qs, u"Importo"_qs, u"Data Pag.1"_qs,
                                      u"Imp.Pag.1"_qs, u"Tipo Pag.1"_qs, u"Data Pag.2"_qs, u"Imp.Pag.2"_qs,
                                      u"Tipo Pag.2"_qs, u"Stato"_qs, u"Refer."_qs});
-    SB_EditFattura = core::CreaPulsanteRapido(s, u"SB_EditFattura"_qs, u"Modifica"_qs);
+    SB_EditFattura = core::CreaPulsanteRapido(this, u"SB_EditFattura"_qs, u"Modifica"_qs);
     // Editing an invoice is the billing's: shown once it is installed.
     SB_EditFattura->setVisible(GetFatturazioneAzienda() != nullptr);
-    SB_DelFattura = core::CreaPulsanteRapido(s, u"SB_DelFattura"_qs, u"Cancella"_qs);
-    DisponiSchedaElenco(s, {SB_EditFattura, SB_DelFattura}, ASG_Fatture);
-    connect(SB_EditFattura, &QToolButton::clicked, this, &TF_Azienda::modificaFattura);
-    connect(SB_DelFattura, &QToolButton::clicked, this, &TF_Azienda::eliminaFattura);
+    SB_DelFattura = core::CreaPulsanteRapido(this, u"SB_DelFattura"_qs, u"Cancella"_qs);
+    DisponiSchedaElenco(this, {SB_EditFattura, SB_DelFattura}, ASG_Fatture);
+    connect(SB_EditFattura, &QToolButton::clicked, this, &TFR_AziendaFatture::modifica);
+    connect(SB_DelFattura, &QToolButton::clicked, this, &TFR_AziendaFatture::elimina);
 }
 
-void TF_Azienda::modificaFattura()
+void TFR_AziendaFatture::Imposta(records::TRL_Azi_Fattura &fatture, records::TRL_Azi_Servizi &servizi,
+                                 records::TRL_Azi_Sopralluogo &sopralluoghi, core::Database *db)
+{
+    m_fatture = &fatture;
+    m_servizi = &servizi;
+    m_sopralluoghi = &sopralluoghi;
+    m_db = db;
+    Mostra();
+}
+
+std::pair<int, QString> TFR_AziendaFatture::selezionata() const
+{
+    const int riga = ASG_Fatture->currentRow();
+    if (riga < 0)
+        return {0, QString()};
+    return {ASG_Fatture->item(riga, 0)->data(Qt::UserRole).toInt(),
+            ASG_Fatture->item(riga, 1)->data(Qt::UserRole).toString()};
+}
+
+void TFR_AziendaFatture::modifica()
 {
     FatturazioneAzienda *f = GetFatturazioneAzienda();
-    const int riga = ASG_Fatture->currentRow();
-    const int anno = riga < 0 ? 0 : ASG_Fatture->item(riga, 0)->data(Qt::UserRole).toInt();
-    const QString numero = riga < 0 ? QString() : ASG_Fatture->item(riga, 1)->data(Qt::UserRole).toString();
-    if (!f || anno == 0 || numero.isEmpty()) {
+    const auto [anno, numero] = selezionata();
+    if (!f || !m_fatture || anno == 0 || numero.isEmpty()) {
         core::Informa(u"Fattura non valorizzata."_qs);
         return;
     }
@@ -55,16 +73,18 @@ void TF_Azienda::modificaFattura()
         records::TR_Azi_Fattura *fattura = m_fatture->Elemento(i);
         if (fattura->GetNUM_FAT() != numero || fattura->GetANN_FAT() != anno)
             continue;
-        if (!f->ApriGestioneAziendaFattura(*fattura, this))
+        if (!f->ApriGestioneAziendaFattura(*fattura, window()))
             return;
-        SegnaModificata();
-        riempiFatture();
+        emit ListeModificate();
+        Mostra();
         return;
     }
 }
 
-void TF_Azienda::riempiFatture()
+void TFR_AziendaFatture::Mostra()
 {
+    if (!m_fatture)
+        return;
     const records::TRL_Azi_Fattura &lista = *m_fatture;
     ASG_Fatture->setRowCount(lista.Conta());
     for (int r = 0; r < lista.Conta(); ++r) {
@@ -89,20 +109,18 @@ void TF_Azienda::riempiFatture()
     }
 }
 
-void TF_Azienda::eliminaFattura()
+void TFR_AziendaFatture::elimina()
 {
     if (!core::Chiedi(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
         return;
-    const int riga = ASG_Fatture->currentRow();
-    const int anno = riga < 0 ? 0 : ASG_Fatture->item(riga, 0)->data(Qt::UserRole).toInt();
-    const QString numero = riga < 0 ? QString() : ASG_Fatture->item(riga, 1)->data(Qt::UserRole).toString();
-    if (anno == 0 || numero.isEmpty()) {
+    const auto [anno, numero] = selezionata();
+    if (!m_fatture || anno == 0 || numero.isEmpty()) {
         core::Informa(u"Fattura non valorizzata."_qs);
         return;
     }
     // The invoice row goes with the marks, at once: a later save must not bring either back.
     QString errore;
-    if (!records::EliminaFatturaAzienda(m_codiceAzienda, numero, anno, errore, m_azienda.GetDatabase())) {
+    if (!records::EliminaFatturaAzienda(m_azienda, numero, anno, errore, m_db)) {
         core::MostraMessaggio(u"Errori occorsi durante il reset dei dettagli fattura : \r\nErrore occorso : "_qs
                                   + errore,
                               {core::mbOk}, core::TipoMessaggio::Errore);
@@ -128,8 +146,8 @@ void TF_Azienda::eliminaFattura()
             break;
         }
     }
-    SegnaModificata();
-    riempiFatture();
+    emit ListeModificate();
+    Mostra();
 }
 
 } // namespace vorkan::forms

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <utility>
+
+class QLabel;
+class QToolButton;
+
+namespace vorkan::core {
+class TML_ComboBox;
+class TML_Edit;
+class TML_GroupBox;
+class TRL_Tabelle;
+} // namespace vorkan::core
+namespace vorkan::records {
+class TR_Default_Anamnesi_Personale;
+class TR_Visita;
+} // namespace vorkan::records
+
+namespace vorkan::forms {
+
+class ListeVisita;
+class SezioneAllergie;
+
+// "Anamnesi personale": the code-table answers of the personal anamnesis in two columns, what
+// only a woman's anamnesis asks, the invalidity percentages and the allergies. The window's
+// field map shows and stores the fields by their names; the allergies' buttons change the
+// visit's lists in memory.
+class SezioneAnamnesiPersonale : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SezioneAnamnesiPersonale(QWidget *parent);
+
+    // Once: the fixed answers of the donor and device lists.
+    void Prepara();
+    // The lookup kinds of the section's lists, and their entries from the window's one read.
+    static QList<int> TipiTabella();
+    void RiempiTabelle(const core::TRL_Tabelle &voci);
+    void MostraNuoveVoci(bool visibili);
+    // The woman's items shown or hidden with the employee's sex.
+    void MostraAnamnesiFemminile(bool donna);
+    void NascondiInvalidita();
+    // The practice's defaults of the section's lists ("Default").
+    void ImpostaPredefiniti(const records::TR_Default_Anamnesi_Personale &d);
+    [[nodiscard]] bool DispositiviElettromedicali() const;
+
+    // The allergies work on the visit's lists, which the window owns.
+    void Imposta(ListeVisita &liste, records::TR_Visita &visita);
+    void Mostra();
+
+signals:
+    // The allergies changed.
+    void Modificata();
+    // The user chose an answer of the electromedical devices.
+    void DispositiviElettromedicaliScelti();
+    // The help buttons beside the autonomy and the alcohol units.
+    void AiutoAutonomia();
+    void AiutoUnitaAlcoliche();
+
+private:
+    // The code-table lists, each with its lookup kind.
+    QList<std::pair<core::TML_ComboBox *, int>> listeTabelle() const;
+
+    core::TML_ComboBox *MLCB_Parto, *MLCB_SvilPsicoFis, *MLCB_AttFis, *MLCB_Mangiatore, *MLCB_Digestione, *MLCB_Caffe,
+        *MLCB_Bevitore, *MLCB_Fumatore, *MLCB_AlvoRegolare, *MLCB_Gruppo, *MLCB_RH, *MLCB_Donatore, *MLCB_Diuresi,
+        *MLCB_Sonno, *MLCB_UsoFarmaci, *MLCB_Autonomia, *MLCB_DisEle;
+    QToolButton *SB_AddParto, *SB_AddSviPsi, *SB_AddAttFis, *SB_AddMangiatore, *SB_AddDigestione, *SB_AddCaffe,
+        *SB_AddBevitore, *SB_AddFumatore, *SB_AddAlvo, *SB_AddGruppoSang, *SB_AddRH, *SB_AddDiuresi, *SB_AddSonno,
+        *SB_AddUsoFarmaci, *SB_AddAutonomia, *SB_AddFarmaci;
+    QToolButton *SB_HelpAutonomia, *SB_HelpUnitaAlcoliche;
+    core::TML_Edit *MLE_UnitaAlcoliche, *MLE_Hobby;
+    // The female-only items.
+    core::TML_GroupBox *MLGB_AnamPersFemminile;
+    QLabel *L_Menarca, *L_Menopausa, *L_AbortiSpontanei, *L_Mestruazioni, *L_Gravidanza, *L_AbortiVolontari,
+        *L_UsoContraccettivi;
+    core::TML_ComboBox *MLCB_Menarca, *MLCB_Menopausa, *MLCB_AbortiSpontanei, *MLCB_Mestruazioni, *MLCB_Gravidanza,
+        *MLCB_AbortiVolontari, *MLCB_UsoContraccettivi;
+    QToolButton *SB_AddMenarca, *SB_AddMenopausa, *SB_AddAbortiS, *SB_AddAbortiV, *SB_AddMestruazioni,
+        *SB_AddGravidanza, *SB_AddUsoContr;
+    core::TML_Edit *MLE_ParTer, *MLE_ParPre, *MLE_FigViv;
+    // Invalidity.
+    QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
+    core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
+    SezioneAllergie *m_allergie;
+};
+
+} // namespace vorkan::forms
