@@ -9,6 +9,9 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -225,6 +228,34 @@ void DisponiOra(QWidget *finestra)
     // the show: here every layout runs at once.
     calcolaMinimi(finestra);
     posiziona(finestra);
+}
+
+QScrollArea *PagineScorrevoli(QWidget *pagine, const QString &nome)
+{
+    auto *scorrimento = new QScrollArea(pagine->parentWidget());
+    scorrimento->setObjectName(nome);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    // Only a frame around the pages: Tab goes straight to their controls.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
+    scorrimento->setWidget(pagine);
+    return scorrimento;
+}
+
+void DimensionaNelloSchermo(QWidget *finestra, QSize voluta, const QScrollArea *pagine)
+{
+    if (pagine && pagine->widget()) {
+        // The scroll area's own hint is capped: the window grows by what the pages want beyond it.
+        voluta = voluta.expandedTo(finestra->sizeHint() - pagine->sizeHint() + pagine->widget()->sizeHint());
+    }
+    if (const QScreen *schermo = finestra->screen()) {
+        const QSize disponibile = schermo->availableGeometry().size() - QSize(16, 40);
+        // Pages cut in height get a scroll bar beside them, which takes its width from theirs.
+        if (pagine && voluta.height() > disponibile.height())
+            voluta.rwidth() += pagine->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pagine);
+        voluta = voluta.boundedTo(disponibile);
+    }
+    finestra->resize(voluta);
 }
 
 } // namespace vorkan::core

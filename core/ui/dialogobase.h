@@ -9,6 +9,7 @@ class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace vorkan::core {
@@ -67,5 +68,12 @@ void DisponiSuPulsanti(QWidget *finestra, QWidget *controlli, QWidget *fondo, QA
 // Lays the window out at once, the panels inside it too, so that a window not shown yet
 // reports the geometry of its controls.
 void DisponiOra(QWidget *finestra);
+// The pages of a long window in a frameless scroll area of that name: a window shorter than
+// its pages scrolls them rather than squashing their rows, the commands below staying on screen.
+QScrollArea *PagineScorrevoli(QWidget *pagine, const QString &nome);
+// Resizes the window to the size asked, grown to what its scrolled pages want to be shown whole,
+// never beyond the screen's free area less room for the frame and title bar. A window narrowed
+// or shortened there scrolls its pages.
+void DimensionaNelloSchermo(QWidget *finestra, QSize voluta, const QScrollArea *pagine = nullptr);
 
 } // namespace vorkan::core

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -325,7 +326,9 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, QWidget *parent)
     Pulsanti()->addButton(PSB_SalvaAzienda, QDialogButtonBox::ActionRole);
     auto *v = new QVBoxLayout(this);
     v->addWidget(intestazione);
-    v->addWidget(PC_Dipendente, 1);
+    // A new employee's first tab, with the history frame, is taller than a laptop's screen.
+    QScrollArea *pagine = core::PagineScorrevoli(PC_Dipendente, u"SA_Pagine"_qs);
+    v->addWidget(pagine, 1);
     v->addWidget(Pulsanti());
 
     // Layout by installation and by new or stored employee.
@@ -346,8 +349,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, QWidget *parent)
     FR_Dipendente_Storico1->setVisible(nuovo);
     if (nuovo)
         FR_Dipendente_Storico1->Prepara(m_codiceReparto);
-    else
-        resize(width(), 643);
+    core::DimensionaNelloSchermo(this, QSize(0, nuovo ? 0 : 643), pagine);
     MLE_Cognome->setFocus();
 
     // The lists.

@@ -9,6 +9,7 @@
 #include "core/files/impostazioni.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
@@ -40,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -192,10 +194,12 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel2);
-    layout->addWidget(PC_Azienda, 1);
+    // The general data need more height than a laptop's screen may give: the tabs scroll.
+    QScrollArea *pagine = core::PagineScorrevoli(PC_Azienda, u"SA_Pagine"_qs);
+    layout->addWidget(pagine, 1);
     layout->addWidget(gestione);
-    resize(900, 640);
     setMinimumSize(760, 560);
+    core::DimensionaNelloSchermo(this, QSize(900, 640), pagine);
 
     connect(PSB_SalvaAzienda, &QPushButton::clicked, this, &TF_Azienda::PSB_SalvaAziendaClick);
 

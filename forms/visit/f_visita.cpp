@@ -38,7 +38,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -60,13 +59,7 @@ void TF_Visita::dimensionaPerSchermo()
     // As wide as the pages need (a laptop's 1366 px hold them), never beyond the screen.
     const int pagine = ui.PageControl1->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
         + layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    QSize dimensione(std::max(kLarghezzaVisita, pagine), kAltezzaVisita);
-    if (const QScreen *schermo = screen()) {
-        // Room for the window's frame and title bar.
-        const QSize disponibile = schermo->availableGeometry().size() - QSize(16, 40);
-        dimensione = dimensione.boundedTo(disponibile);
-    }
-    resize(dimensione);
+    core::DimensionaNelloSchermo(this, QSize(std::max(kLarghezzaVisita, pagine), kAltezzaVisita));
 }
 
 TF_Visita::TF_Visita(QWidget *parent, core::Database *db)

@@ -1,5 +1,6 @@
 #include "forms/visit/f_visita_ui.h"
 
+#include "core/ui/dialogobase.h"
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -145,13 +146,7 @@ void Ui_F_Visita::setupUi(QDialog *finestra)
     creaControlliPagine();
     // The tallest page is taller than many screens: the pages scroll, so the commands below
     // them stay on screen.
-    auto *scorrimento = Crea<QScrollArea>(finestra, u"SA_Pagine"_qs);
-    scorrimento->setWidgetResizable(true);
-    scorrimento->setFrameShape(QFrame::NoFrame);
-    // Only a frame around the pages: Tab goes straight to their controls.
-    scorrimento->setFocusPolicy(Qt::NoFocus);
-    scorrimento->setWidget(PageControl1);
-    layout->addWidget(scorrimento, 1);
+    layout->addWidget(core::PagineScorrevoli(PageControl1, u"SA_Pagine"_qs), 1);
     creaComandi(finestra);
     layout->addWidget(P_Gestione);
 }

@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -177,6 +179,31 @@ qreal RapportoPixelAtteso()
             << "rendered at device pixel ratio " << immagine.devicePixelRatio() << " (window "
             << finestra->devicePixelRatioF() << "), expected " << atteso;
     const QStringList difetti = DifettiLayout(finestra);
+    if (!difetti.isEmpty())
+        return ::testing::AssertionFailure() << difetti.join(u'\n').toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult LayoutSchedeCorretto(QWidget *finestra, QTabWidget *schede)
+{
+    QStringList difetti;
+    for (int i = 0; i < schede->count(); ++i) {
+        if (!schede->isTabVisible(i))
+            continue;
+        schede->setCurrentIndex(i);
+        const ::testing::AssertionResult esito = LayoutCorretto(finestra);
+        if (!esito)
+            difetti << schede->tabText(i) + u": "_qs + QString::fromUtf8(esito.message());
+    }
+    // Shown and laid out, the window has the size its layout allows.
+    if (const QScreen *schermo = finestra->screen(); schermo) {
+        const QSize disponibile = schermo->availableGeometry().size();
+        if (finestra->width() > disponibile.width() || finestra->height() > disponibile.height())
+            difetti << u"la finestra %1x%2 non sta nello schermo %3x%4"_qs.arg(finestra->width())
+                           .arg(finestra->height())
+                           .arg(disponibile.width())
+                           .arg(disponibile.height());
+    }
     if (!difetti.isEmpty())
         return ::testing::AssertionFailure() << difetti.join(u'\n').toStdString();
     return ::testing::AssertionSuccess();

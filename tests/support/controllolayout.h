@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QTabWidget;
 class QTableView;
 class QWidget;
 
@@ -35,6 +36,11 @@ qreal RapportoPixelAtteso();
 // Shows the window, lets it lay out and paint, renders it and checks it: the rendering's
 // device pixel ratio is the expected one and DifettiLayout finds nothing.
 ::testing::AssertionResult LayoutCorretto(QWidget *finestra);
+
+// LayoutCorretto for each visible tab of the page control in turn, at the size the window
+// opened at: a page taller than the window must not squash its rows, and the window fits
+// the screen's free area.
+::testing::AssertionResult LayoutSchedeCorretto(QWidget *finestra, QTabWidget *schede);
 
 // A window in one of its variants, for the table of a folder's layout test: crea builds it
 // as the variant has it, and the result frees (or closes) it when the last copy goes.

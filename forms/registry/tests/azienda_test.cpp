@@ -17,6 +17,7 @@
 #include "records/company/stabilimento.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/controlli.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -573,6 +575,9 @@ TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
     a->SetEMAIL(u"info@barbieripanifici.it"_qs);
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
+    // The width the window opens at on a laptop's screen, its tabs scrolled: the tests' usual
+    // screen is narrower.
+    f.resize(900 + f.style()->pixelMetric(QStyle::PM_ScrollBarExtent), f.height());
     f.show();
     for (const QLineEdit *e :
          {test::Controllo<QLineEdit>(f, u"MLE_PartitaIVA"_qs), test::Controllo<QLineEdit>(f, u"MLE_CodFis"_qs),
@@ -581,6 +586,17 @@ TEST_F(FinestraAzienda, TheVatNumberFiscalCodeAndMailShowWhole)
         const int interno = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
         EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), interno) << e->objectName().toStdString();
     }
+}
+
+// Every tab at the size the window opens at, with the five doctor rows: a tab taller than the
+// window scrolls rather than squashing the representative's box and the doctors' grid.
+TEST_F(FinestraAzienda, EveryTabKeepsItsRowsWholeAtTheOpeningSize)
+{
+    test::ScriviInstallazione(inst, {{}, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {}});
+    auto a = Memorizzata(u"BARBIERI PANIFICI S.A.S."_qs);
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    EXPECT_TRUE(test::LayoutSchedeCorretto(&f, test::Controllo<QTabWidget>(f, u"PC_Azienda"_qs)));
 }
 
 TEST_F(FinestraAzienda, RenameMovesTheDocumentsFolderAndNeverOverwritesOne)

@@ -9,6 +9,7 @@
 #include "forms/registry/fr_protocollodipendente.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "forms/registry/tests/sudialogo.h"
+#include "tests/support/controllolayout.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 
@@ -291,6 +292,19 @@ TEST_F(FinestraDipendente, TheFiscalCodeShowsWhole)
     // The text against the box's inside, less the frame and the cursor's margins.
     const int interno = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
     EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), interno);
+}
+
+// A new employee (the history frame shown on the first tab) and a stored one, every tab at the
+// size the window opens at.
+TEST_F(FinestraDipendente, EveryTabKeepsItsRowsWholeAtTheOpeningSize)
+{
+    for (const bool nuovo : {true, false}) {
+        SCOPED_TRACE(nuovo ? "nuovo" : "memorizzato");
+        auto d = nuovo ? Nuovo() : Carica(7);
+        TF_Dipendente f(*d);
+        ASSERT_TRUE(f.Carica());
+        EXPECT_TRUE(test::LayoutSchedeCorretto(&f, f.findChild<QTabWidget *>(u"PC_Dipendente"_qs)));
+    }
 }
 
 TEST_F(FinestraDipendente, AChangeOfTheProtocolTabIsAChangeOfTheWindow)
