@@ -19,6 +19,20 @@ void RiempiComboTabella(QComboBox *combo, int tipo, core::Database *db, const st
         MostraErroreLettura(e.dettagli);
 }
 
+void RiempiCombiDaTabelle(const std::vector<std::pair<QComboBox *, int>> &liste, const core::TRL_Tabelle &voci)
+{
+    for (const auto &[combo, tipo] : liste)
+        combo->clear();
+    for (int i = 0; i < voci.Conta(); ++i) {
+        const core::TR_Tabelle &v = *voci.Elemento(i);
+        for (const auto &[combo, tipo] : liste)
+            if (tipo == v.GetTipoTabella())
+                combo->addItem(v.GetDESCRIZ(), v.GetCODICE());
+    }
+    for (const auto &[combo, tipo] : liste)
+        combo->setCurrentIndex(-1);
+}
+
 void SelezionaComboTabella(QComboBox *combo, int tipo, int codice, core::Database *db)
 {
     core::TRL_Tabelle lista(tipo, db);

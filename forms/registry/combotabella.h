@@ -3,11 +3,14 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 
 namespace vorkan::core {
 class Database;
+class TRL_Tabelle;
 }
 
 // The code-table combos of the employee windows: filled with the visible entries of one
@@ -16,6 +19,9 @@ namespace vorkan::forms {
 
 void RiempiComboTabella(QComboBox *combo, int tipo, core::Database *db,
                         const std::optional<QStringList> &marcati = std::nullopt);
+// Fills each list with the entries of its kind among code-table rows read once for a whole
+// window, in their order, none chosen; a kind may fill several lists.
+void RiempiCombiDaTabelle(const std::vector<std::pair<QComboBox *, int>> &liste, const core::TRL_Tabelle &voci);
 // Selects the entry of the code (0: none).
 void SelezionaComboTabella(QComboBox *combo, int tipo, int codice, core::Database *db);
 // The code of the chosen entry; 0 when none is.

@@ -63,16 +63,6 @@ const QHash<QString, QString> &Didascalie()
     return d;
 }
 
-// The captions of the questions, by their column: of the rows whose boxes share a line, and of the
-// questionnaires' answers that the control's name would only abbreviate (those of a module with a
-// field table stand in its table).
-const QHash<QString, QString> &DomandeRighe()
-{
-    static const QHash<QString, QString> d{
-    };
-    return d;
-}
-
 // The caption of one box of a row, by the end of its name.
 QString DidascaliaCasella(const QString &nome)
 {
@@ -196,9 +186,6 @@ QString DidascaliaRiga(const CampoVisita &c, const QString &nome)
 {
     if (c.didascalia)
         return QString::fromUtf16(c.didascalia);
-    const QString domanda = DomandeRighe().value(QString::fromUtf16(c.colonna));
-    if (!domanda.isEmpty())
-        return domanda;
     if (RegolaDiCaselle(c.regola))
         return c.controlli[1] ? Didascalia(nome.left(nome.lastIndexOf(u'_'))) : QString();
     return Didascalia(nome);

@@ -10,6 +10,7 @@
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/employee_visit/visita.h"
 #include "records/widgets/selezionarecord.h"
@@ -118,17 +119,8 @@ QList<int> IntestazioneVisita::TipiTabella()
 
 void IntestazioneVisita::RiempiTabelle(const core::TRL_Tabelle &voci)
 {
-    MLCB_Esame->clear();
-    MLCB_Periodicita->clear();
-    for (int i = 0; i < voci.Conta(); ++i) {
-        const core::TR_Tabelle &v = *voci.Elemento(i);
-        if (v.GetTipoTabella() == int(core::TipoTabella::Esame))
-            MLCB_Esame->addItem(v.GetDESCRIZ(), v.GetCODICE());
-        else if (v.GetTipoTabella() == int(core::TipoTabella::Scadenza))
-            MLCB_Periodicita->addItem(v.GetDESCRIZ(), v.GetCODICE());
-    }
-    MLCB_Esame->setCurrentIndex(-1);
-    MLCB_Periodicita->setCurrentIndex(-1);
+    RiempiCombiDaTabelle(
+        {{MLCB_Esame, int(core::TipoTabella::Esame)}, {MLCB_Periodicita, int(core::TipoTabella::Scadenza)}}, voci);
 }
 
 void IntestazioneVisita::ImpostaVisita(bool memorizzata)

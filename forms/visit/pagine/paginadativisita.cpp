@@ -4,6 +4,7 @@
 #include "core/base/interruttori.h"
 #include "core/codes/tabelle.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/employee_visit/visita.h"
 
@@ -113,19 +114,12 @@ QList<int> PaginaDatiVisita::TipiTabella()
 
 void PaginaDatiVisita::RiempiTabelle(const core::TRL_Tabelle &voci)
 {
-    const QList<QComboBox *> liste{MLCB_Mansione, MLCB_MansioneSec1, MLCB_MansioneSec2, MLCB_Risultato};
-    for (QComboBox *c : liste)
-        c->clear();
-    for (int i = 0; i < voci.Conta(); ++i) {
-        const core::TR_Tabelle &v = *voci.Elemento(i);
-        if (v.GetTipoTabella() == int(core::TipoTabella::Mansione))
-            for (QComboBox *c : {MLCB_Mansione, MLCB_MansioneSec1, MLCB_MansioneSec2})
-                c->addItem(v.GetDESCRIZ(), v.GetCODICE());
-        else if (v.GetTipoTabella() == int(core::TipoTabella::Risultati))
-            MLCB_Risultato->addItem(v.GetDESCRIZ(), v.GetCODICE());
-    }
-    for (QComboBox *c : liste)
-        c->setCurrentIndex(-1);
+    const int mansione = int(core::TipoTabella::Mansione);
+    RiempiCombiDaTabelle({{MLCB_Mansione, mansione},
+                          {MLCB_MansioneSec1, mansione},
+                          {MLCB_MansioneSec2, mansione},
+                          {MLCB_Risultato, int(core::TipoTabella::Risultati)}},
+                         voci);
 }
 
 void PaginaDatiVisita::MostraNuoveVoci(bool visibili)

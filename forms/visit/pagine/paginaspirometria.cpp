@@ -140,11 +140,7 @@ void PaginaSpirometria::UsaNomiMef()
 
 void PaginaSpirometria::RiempiEsiti(const core::TRL_Tabelle &voci)
 {
-    MLCB_EsitoSpiro->clear();
-    for (int i = 0; i < voci.Conta(); ++i)
-        if (const core::TR_Tabelle &v = *voci.Elemento(i); v.GetTipoTabella() == int(core::TipoTabella::Spirometria))
-            MLCB_EsitoSpiro->addItem(v.GetDESCRIZ(), v.GetCODICE());
-    MLCB_EsitoSpiro->setCurrentIndex(-1);
+    RiempiCombiDaTabelle({{MLCB_EsitoSpiro, int(core::TipoTabella::Spirometria)}}, voci);
 }
 
 void PaginaSpirometria::RiempiEsiti(core::Database *db)

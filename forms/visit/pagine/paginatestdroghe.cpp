@@ -3,6 +3,7 @@
 #include "core/codes/tabelle.h"
 #include "core/db/myrecord.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 
@@ -135,11 +136,7 @@ void PaginaTestDroghe::ImpostaLettore(bool diaReader) { I_DIAReader->setVisible(
 
 void PaginaTestDroghe::RiempiMansioni(const core::TRL_Tabelle &voci)
 {
-    MLCB_MansioneDroghe->clear();
-    for (int i = 0; i < voci.Conta(); ++i)
-        if (const core::TR_Tabelle &v = *voci.Elemento(i); v.GetTipoTabella() == int(core::TipoTabella::MansioneDroghe))
-            MLCB_MansioneDroghe->addItem(v.GetDESCRIZ(), v.GetCODICE());
-    MLCB_MansioneDroghe->setCurrentIndex(-1);
+    RiempiCombiDaTabelle({{MLCB_MansioneDroghe, int(core::TipoTabella::MansioneDroghe)}}, voci);
 }
 
 QWidget *PaginaTestDroghe::RiquadroCampiMancanti() { return TS_TD_TestRapido; }

@@ -5,6 +5,7 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/valorifissicombo.h"
@@ -194,17 +195,10 @@ QList<int> SezioneAnamnesiPersonale::TipiTabella()
 
 void SezioneAnamnesiPersonale::RiempiTabelle(const core::TRL_Tabelle &voci)
 {
-    const QList<std::pair<core::TML_ComboBox *, int>> liste = listeTabelle();
-    for (const auto &[c, tipo] : liste)
-        c->clear();
-    for (int i = 0; i < voci.Conta(); ++i) {
-        const core::TR_Tabelle &v = *voci.Elemento(i);
-        for (const auto &[c, tipo] : liste)
-            if (tipo == v.GetTipoTabella())
-                c->addItem(v.GetDESCRIZ(), v.GetCODICE());
-    }
-    for (const auto &[c, tipo] : liste)
-        c->setCurrentIndex(-1);
+    std::vector<std::pair<QComboBox *, int>> liste;
+    for (const auto &[c, tipo] : listeTabelle())
+        liste.emplace_back(c, tipo);
+    RiempiCombiDaTabelle(liste, voci);
 }
 
 void SezioneAnamnesiPersonale::MostraNuoveVoci(bool visibili)

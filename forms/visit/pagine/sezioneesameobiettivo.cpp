@@ -4,6 +4,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/valorifissicombo.h"
@@ -136,16 +137,9 @@ QList<int> SezioneEsameObiettivo::TipiTabella()
 
 void SezioneEsameObiettivo::RiempiTabelle(const core::TRL_Tabelle &voci)
 {
-    const std::pair<core::TML_ComboBox *, core::TipoTabella> liste[] = {
-        {MLCB_CondizioniGenerali, core::TipoTabella::CondizioniGenerali},
-        {MLCB_StrutturaScheletrica, core::TipoTabella::StrutturaScheletrica}};
-    for (const auto &[c, tipo] : liste) {
-        c->clear();
-        for (int i = 0; i < voci.Conta(); ++i)
-            if (const core::TR_Tabelle &v = *voci.Elemento(i); v.GetTipoTabella() == int(tipo))
-                c->addItem(v.GetDESCRIZ(), v.GetCODICE());
-        c->setCurrentIndex(-1);
-    }
+    RiempiCombiDaTabelle({{MLCB_CondizioniGenerali, int(core::TipoTabella::CondizioniGenerali)},
+                          {MLCB_StrutturaScheletrica, int(core::TipoTabella::StrutturaScheletrica)}},
+                         voci);
 }
 
 void SezioneEsameObiettivo::MostraNuoveVoci(bool visibili)
