@@ -26,44 +26,58 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorkan::forms {
 
 namespace {
 
 using Rac = records::TR_Vis_Rachide;
 
-// A spine region: the stem of its controls, its caption, the stems of its minor-disturbance
-// and threshold boxes and its columns.
+using CampoRac = records::CampoModulo<Rac>;
+using records::VideoCampo;
+
+// A spine region: the stem of its controls, the stem of its columns (also its short name in
+// the conclusion text), its answer's and its SAP grade's columns.
 struct RegioneRachide {
     const char16_t *stem;
-    const char16_t *didascalia;
-    const char16_t *disturbi;
-    const char16_t *soglia;
-    const char16_t *sigla; // of the conclusion text
-    int Rac::*risposta;
-    int Rac::*sensoPeso;
-    int Rac::*sensoPesoNumero;
-    QString Rac::*sensoPesoDurata;
-    int Rac::*terapia;
-    QString Rac::*terapiaQuale;
-    int Rac::*dolore;
-    int Rac::*doloreNumero;
-    QString Rac::*doloreDurata;
-    int Rac::*disturbiMinori;
-    int Rac::*sogliaPositiva;
-    int Rac::*sap;
+    const char16_t *colonne;
+    const char16_t *risposta;
+    const char16_t *sap;
 };
 
 const RegioneRachide kRegioniRachide[] = {
-    {u"Rc", u"Rachide cervicale", u"Cerv", u"Cerv", u"RC", &Rac::RAC_CER, &Rac::RC_SEPE, &Rac::RC_SP_N, &Rac::RC_SP_D,
-     &Rac::RC_SP_T, &Rac::RC_SP_Q, &Rac::RC_DOLO, &Rac::RC_DO_N, &Rac::RC_DO_D, &Rac::RC_DI_M, &Rac::RC_SO_P, &Rac::CON_RAC},
-    {u"Rd", u"Rachide dorsale", u"Dorso", u"Dorso", u"RD", &Rac::RAC_DOR, &Rac::RD_SEPE, &Rac::RD_SP_N, &Rac::RD_SP_D,
-     &Rac::RD_SP_T, &Rac::RD_SP_Q, &Rac::RD_DOLO, &Rac::RD_DO_N, &Rac::RD_DO_D, &Rac::RD_DI_M, &Rac::RD_SO_P, &Rac::CON_RAD},
-    {u"Rl", u"Rachide lombare", u"Lombari", u"Lombare", u"RL", &Rac::RAC_LOM, &Rac::RL_SEPE, &Rac::RL_SP_N, &Rac::RL_SP_D,
-     &Rac::RL_SP_T, &Rac::RL_SP_Q, &Rac::RL_DOLO, &Rac::RL_DO_N, &Rac::RL_DO_D, &Rac::RL_DI_M, &Rac::RL_SO_P, &Rac::CON_RAL},
+    {u"Rc", u"RC", u"RAC_CER", u"CON_RAC"},
+    {u"Rd", u"RD", u"RAC_DOR", u"CON_RAD"},
+    {u"Rl", u"RL", u"RAC_LOM", u"CON_RAL"},
 };
 
-QString T16(const char16_t *t) { return QString::fromUtf16(t); }
+QString T16(const char16_t *t) { return t ? QString::fromUtf16(t) : QString(); }
+
+// The row of the table for a column; every column the window names has one.
+const CampoRac &CampoRachide(QStringView colonna)
+{
+    for (const CampoRac &c : Rac::Campi())
+        if (c.colonna.def.nome == colonna)
+            return c;
+    qFatal("spine column %s has no row", qUtf8Printable(colonna.toString()));
+}
+
+// The texts stored only while their question has the answer that opens them (else the
+// record keeps its own): text, question.
+const std::pair<const char16_t *, const char16_t *> kTestiAperti[] = {
+    {u"SPORT", u"SPO_PRE"},   {u"DES_TRF", u"TRA_FRA"}, {u"DES_ESF", u"ESI_FRA"}, {u"DES_LOM", u"LOM_ACU"},
+    {u"DES_SCI", u"SCIATAL"}, {u"DES_ERN", u"ERN_DIS"}, {u"DES_ACE", u"ACC_EFF"}, {u"QUA_ACE", u"ACC_EFF"},
+};
+
+// When showing a record, a question's "No" clears what it closes once the row given is
+// shown: the shown texts of sport and the like stay, those of the examinations and of the
+// regions do not. Row, question.
+const std::pair<const char16_t *, const char16_t *> kRegoleDopo[] = {
+    {u"SPO_PRE", u"SPO_PRE"}, {u"TRA_FRA", u"TRA_FRA"}, {u"ESI_FRA", u"ESI_FRA"}, {u"LOM_ACU", u"LOM_ACU"},
+    {u"SCIATAL", u"SCIATAL"}, {u"ERN_DIS", u"ERN_DIS"}, {u"QUA_ACE", u"ACC_EFF"}, {u"RC_SO_P", u"RAC_CER"},
+    {u"RD_SO_P", u"RAC_DOR"}, {u"RL_SO_P", u"RAC_LOM"}, {u"LOR_CER", u"LOR_CER"}, {u"MOT_RID", u"MOT_RID"},
+};
 
 void Svuota(QWidget *w)
 {
@@ -232,57 +246,59 @@ void TF_GestioneRachide::costruisci()
         g->addLayout(h, r, 1);
         return h;
     };
+    // The row of a field, captioned as its row of the table says.
+    const auto rigaDi = [&](QStringView colonnaRecord, QWidget *box = nullptr, QGridLayout *in = nullptr) {
+        return riga(T16(CampoRachide(colonnaRecord).controllo.didascalia), box, in);
+    };
     const auto metti = [](QHBoxLayout *h, QWidget *w) { h->insertWidget(h->count() - 1, w); };
     const auto etichetta = [&](QHBoxLayout *h, QWidget *padre, const QString &nome, const QString &testo) {
         auto *l = core::CreaEtichetta(padre, nome, testo);
         metti(h, l);
         return l;
     };
-    const auto nuovoEdit = [&](QHBoxLayout *h, QWidget *padre, const QString &nome, int limite) {
-        auto *e = core::CreaControllo<core::TML_Edit>(padre, nome);
-        e->ImpostaLunghezzaMassima(limite);
+    // The edit or memo of a field, named and limited by its row.
+    const auto campoTesto = [&](QHBoxLayout *h, QWidget *padre, QStringView colonnaRecord) -> QWidget * {
+        const records::ControlloCampo &c = CampoRachide(colonnaRecord).controllo;
+        if (c.tipo == VideoCampo::Nota) {
+            auto *m = core::CreaControllo<core::TML_Memo>(padre, T16(c.nome));
+            m->setMaximumHeight(44);
+            metti(h, m);
+            return m;
+        }
+        auto *e = core::CreaControllo<core::TML_Edit>(padre, T16(c.nome));
+        e->ImpostaLunghezzaMassima(c.limite);
         metti(h, e);
         return e;
     };
-    const auto nuovoMemo = [&](QHBoxLayout *h, QWidget *padre, const QString &nome) {
-        auto *m = core::CreaControllo<core::TML_Memo>(padre, nome);
-        m->setMaximumHeight(44);
-        metti(h, m);
-        return m;
+    // The caption the table gives an edit, before it.
+    const auto campoConDidascalia = [&](QHBoxLayout *h, QWidget *padre, QStringView colonnaRecord) {
+        etichetta(h, padre, QString(), T16(CampoRachide(colonnaRecord).controllo.didascalia));
+        return campoTesto(h, padre, colonnaRecord);
     };
-    struct Voce {
-        QString nome, testo;
-        int valore; // the value the box stores, 1...
-    };
-    // A question: its boxes in screen order, each followed by its caption "L_" + the name
-    // without "JChB_".
-    const auto domanda = [&](const QString &gestore, QHBoxLayout *h, QWidget *padre, const QList<Voce> &voci,
-                             int Rac::*colonnaRecord) -> Gruppo & {
+    // A question: the boxes of its row in screen order, each followed by its caption "L_" +
+    // the name without "JChB_".
+    const auto domanda = [&](QHBoxLayout *h, QWidget *padre, QStringView colonnaRecord) -> Gruppo & {
+        const CampoRac &campo = CampoRachide(colonnaRecord);
+        const records::ControlloCampo &r = campo.controllo;
         Gruppo &g = m_gruppi.emplace_back();
-        g.colonna = colonnaRecord;
-        g.caselle.resize(voci.size());
-        for (const Voce &v : voci) {
-            auto *c = core::CreaControllo<core::TML_CheckBox>(padre, v.nome);
+        g.colonna = std::get<int Rac::*>(campo.colonna.membro);
+        for (size_t i = 0; i < r.caselle.size(); ++i) {
+            if (!r.caselle[i])
+                continue;
+            const QString nome = T16(r.caselle[i]);
+            auto *c = core::CreaControllo<core::TML_CheckBox>(padre, nome);
             metti(h, c);
-            auto *l = core::CreaEtichetta(padre, u"L_"_qs + v.nome.mid(5), v.testo);
+            auto *l = core::CreaEtichetta(padre, u"L_"_qs + nome.mid(5), T16(r.testi[i]));
             l->setBuddy(c);
             metti(h, l);
-            g.caselle[v.valore - 1] = c;
+            if (g.caselle.size() < r.valori[i])
+                g.caselle.resize(r.valori[i]);
+            g.caselle[r.valori[i] - 1] = c;
             m_gruppoDiCasella.insert(c, &g);
             connect(c, &QCheckBox::clicked, this, [this, c] { clic(*m_gruppoDiCasella.value(c), c); });
         }
-        m_gruppoPerNome.insert(gestore, &g);
+        m_gruppoPerNome.insert(campo.colonna.def.nome, &g);
         return g;
-    };
-    const auto siNo = [&](const QString &gestore, QHBoxLayout *h, QWidget *padre, const QString &si,
-                          const QString &no, int Rac::*colonnaRecord) -> Gruppo & {
-        return domanda(gestore, h, padre, {{no, u"No"_qs, 2}, {si, u"Sì"_qs, 1}}, colonnaRecord);
-    };
-    const auto presenteAssente = [&](const QString &gestore, QHBoxLayout *h, QWidget *padre, const QString &stem,
-                                     int Rac::*colonnaRecord) -> Gruppo & {
-        return domanda(gestore, h, padre,
-                       {{stem + u"Assente"_qs, u"Assente"_qs, 2}, {stem + u"Presente"_qs, u"Presente"_qs, 1}},
-                       colonnaRecord);
     };
     // The content is the window's only once laid out: look there.
     const auto didascalia = [contenuto](QWidget *c) {
@@ -298,60 +314,34 @@ void TF_GestioneRachide::costruisci()
     // 1. History.
     sezione(u"GB_Anamnesi"_qs, QString());
     {
-        QHBoxLayout *h = riga(u"Lavori Precedenti"_qs);
         // Three independent ticks, each its own column (1 ticked, 0 not).
-        domanda(u"SetLavoriPrecedentiMmc"_qs, h, pannello, {{u"JChB_LavPrecMmc"_qs, u"MMC"_qs, 1}}, &Rac::LAV_PRM);
-        domanda(u"SetLavoriPrecedentiGuida"_qs, h, pannello,
-                {{u"JChB_LavPrecGuidaAuto"_qs, u"guida automezzi"_qs, 1}}, &Rac::LAV_PRG);
-        domanda(u"SetLavoriPrecedentiPosture"_qs, h, pannello,
-                {{u"JChB_LavPrecPostureIncongrue"_qs, u"posture incongrue"_qs, 1}}, &Rac::LAV_PRP);
-        domanda(u"SetObesita"_qs, riga(u"Obesità"_qs), pannello,
-                {{u"JChB_ObesitaSi"_qs, u"Sì"_qs, 1},
-                 {u"JChB_ObesitaNo"_qs, u"No"_qs, 2},
-                 {u"JChB_ObesitaPrecedente"_qs, u"precedente"_qs, 3}},
-                &Rac::OBESITA);
-        h = riga(u"Sport praticati"_qs);
-        Gruppo &sport = domanda(u"SetSport"_qs, h, pannello,
-                                {{u"JChB_SportNessuno"_qs, u"nessuno"_qs, 2}, {u"JChB_SportSi"_qs, u"Sì"_qs, 1}},
-                                &Rac::SPO_PRE);
+        QHBoxLayout *h = rigaDi(u"LAV_PRM");
+        for (const char16_t *lavoro : {u"LAV_PRM", u"LAV_PRG", u"LAV_PRP"})
+            domanda(h, pannello, lavoro);
+        domanda(rigaDi(u"OBESITA"), pannello, u"OBESITA");
+        h = rigaDi(u"SPO_PRE");
+        Gruppo &sport = domanda(h, pannello, u"SPO_PRE");
         sport.abilitanti = {sport.caselle[0]};
-        sport.dipendenti = {nuovoEdit(h, pannello, u"MLE_SportSi"_qs, 100)};
-        const struct {
-            const char16_t *gestore, *titolo, *stem, *testo;
-            bool memoTesto;
-            int Rac::*colonna;
-        } semplici[] = {
-            {u"SetTraumi", u"Traumi Fratture", u"JChB_Traumi", u"MLM_TraumiDescrizione", true, &Rac::TRA_FRA},
-            {u"SetEsitiFratture", u"Esiti fratture", u"JChB_EsitiFrat", u"MLM_EsitiFratDescrizione", true,
-             &Rac::ESI_FRA},
-            {u"SetLombalgieAcute", u"Lombalgie acute", u"JChB_LombalgieAcute", u"MLE_LombalgieAcuteDescrizione", false,
-             &Rac::LOM_ACU},
-            {u"SetSciatalgia", u"Sciatalgia", u"JChB_Sciatalgia", u"MLE_DesSciatalgie", false, &Rac::SCIATAL},
-        };
-        for (const auto &q : semplici) {
-            h = riga(T16(q.titolo));
-            Gruppo &g = siNo(T16(q.gestore), h, pannello, T16(q.stem) + u"Si"_qs, T16(q.stem) + u"No"_qs, q.colonna);
+        sport.dipendenti = {campoTesto(h, pannello, u"SPORT")};
+        // A yes that opens its description.
+        const std::pair<const char16_t *, const char16_t *> descritte[] = {
+            {u"TRA_FRA", u"DES_TRF"}, {u"ESI_FRA", u"DES_ESF"}, {u"LOM_ACU", u"DES_LOM"}, {u"SCIATAL", u"DES_SCI"}};
+        for (const auto &[risposta, descrizione] : descritte) {
+            h = rigaDi(risposta);
+            Gruppo &g = domanda(h, pannello, risposta);
             g.abilitanti = {g.caselle[0]};
-            g.dipendenti = {q.memoTesto ? static_cast<QWidget *>(nuovoMemo(h, pannello, T16(q.testo)))
-                                        : nuovoEdit(h, pannello, T16(q.testo), 50)};
+            g.dipendenti = {campoTesto(h, pannello, descrizione)};
         }
-        h = riga(u"Ernia discale"_qs);
-        Gruppo &ernia = domanda(u"SetErniaDiscale"_qs, h, pannello,
-                                {{u"JChB_ErniaDiscaleNo"_qs, u"No"_qs, 2},
-                                 {u"JChB_ErniaDiscaleSi"_qs, u"Sì"_qs, 1},
-                                 {u"JChB_ErniaDiscaleSospetto"_qs, u"Sospetto"_qs, 3}},
-                                &Rac::ERN_DIS);
+        h = rigaDi(u"ERN_DIS");
+        Gruppo &ernia = domanda(h, pannello, u"ERN_DIS");
         ernia.abilitanti = {ernia.caselle[0], ernia.caselle[2]};
-        ernia.dipendenti = {nuovoEdit(h, pannello, u"MLE_ErniaDiscaleDescrizione"_qs, 50)};
-        h = riga(u"Accert. effettuati"_qs);
-        Gruppo &acc = siNo(u"SetAccertamentiEffettuati"_qs, h, pannello, u"JChB_AccertamentiEffettuatiSi"_qs,
-                           u"JChB_AccertamentiEffettuatiNo"_qs, &Rac::ACC_EFF);
-        QLabel *quali = etichetta(h, pannello, u"L_AccertamentiEffettuatiQuali"_qs, u"quali"_qs);
-        core::TML_Edit *qualiEdit = nuovoEdit(h, pannello, u"MLE_AccertamentiEffettuatiQuali"_qs, 100);
-        Gruppo &quando = domanda(u"SetAccertamentiEffettuatiQuando"_qs, h, pannello,
-                                 {{u"JChB_AccertamentiEffettuatiUltimoAnno"_qs, u"ultimo aa."_qs, 1},
-                                  {u"JChB_AccertamentiEffettuatiAnniPrecedenti"_qs, u"aa. preced."_qs, 2}},
-                                 &Rac::QUA_ACE);
+        ernia.dipendenti = {campoTesto(h, pannello, u"DES_ERN")};
+        h = rigaDi(u"ACC_EFF");
+        Gruppo &acc = domanda(h, pannello, u"ACC_EFF");
+        QLabel *quali = etichetta(h, pannello, u"L_AccertamentiEffettuatiQuali"_qs,
+                                  T16(CampoRachide(u"DES_ACE").controllo.didascalia));
+        QWidget *qualiEdit = campoTesto(h, pannello, u"DES_ACE");
+        Gruppo &quando = domanda(h, pannello, u"QUA_ACE");
         didascalia(quando.caselle[0])->setToolTip(u"Ultimo anno"_qs);
         didascalia(quando.caselle[1])->setToolTip(u"anni precedenti"_qs);
         acc.abilitanti = {acc.caselle[0]};
@@ -360,47 +350,43 @@ void TF_GestioneRachide::costruisci()
 
     // 2. Symptoms of the last 12 months, by region.
     sezione(u"GB_Sintomatologia"_qs, QString());
-    siNo(u"SetSintomatologiaUltimi12Mesi"_qs, riga(u"SINTOMATOLOGIA NEGLI ULTIMI 12 MESI"_qs), pannello,
-         u"JChB_SintomatologiaUltimi12Si"_qs, u"JChB_SintomatologiaUltimi12No"_qs, &Rac::SIN_12M);
+    domanda(rigaDi(u"SIN_12M"), pannello, u"SIN_12M");
     {
         auto *regioni = new QHBoxLayout;
         griglia->addLayout(regioni, griglia->rowCount(), 0, 1, 2);
         for (const RegioneRachide &r : kRegioniRachide) {
             const QString st = T16(r.stem);
-            auto *box = new core::TML_GroupBox(T16(r.didascalia), pannello);
+            const auto col = [&r](const char16_t *parte) { return T16(r.colonne) + T16(parte); };
+            auto *box = new core::TML_GroupBox(T16(CampoRachide(r.risposta).controllo.didascalia), pannello);
             box->setObjectName(u"GB_Sinto"_qs + st);
             regioni->addWidget(box);
             auto *g = new QGridLayout(box);
-            const auto rr = [&](const QString &t) { return riga(t, box, g); };
-            Gruppo &risposta = siNo(u"SetSintomatologia"_qs + st, rr(QString()), box, u"JChB_Sinto"_qs + st + u"Si"_qs,
-                                    u"JChB_Sinto"_qs + st + u"No"_qs, r.risposta);
-            const auto frequenza = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                       int Rac::*colonnaRecord, const QString &numero, const QString &durata) {
-                QHBoxLayout *h = rr(titolo);
-                Gruppo &f = domanda(gestore, h, box,
-                                    {{stem + u"Quot"_qs + st, u"quotidiano"_qs, 1},
-                                     {stem + u"Epis"_qs + st, u"a episodi"_qs, 2}},
-                                    colonnaRecord);
-                etichetta(h, box, QString(), u"nr episodi"_qs);
-                f.abilitanti = {f.caselle[1]};
-                f.dipendenti = {nuovoEdit(h, box, numero, 0)};
-                etichetta(h, box, QString(), u"durata"_qs);
-                nuovoEdit(h, box, durata, 10);
+            const auto rr = [&](QStringView colonnaRecord) {
+                return riga(T16(CampoRachide(colonnaRecord).controllo.didascalia), box, g);
             };
-            frequenza(u"SetSensoPesoFrequenza"_qs + st, u"Senso di peso"_qs, u"JChB_SensoPeso"_qs, r.sensoPeso,
-                      u"MLE_SensoPesoNrEpis"_qs + st, u"MLE_SensoPesoDurata"_qs + st);
-            QHBoxLayout *h = rr(u"terapia"_qs);
-            Gruppo &terapia = siNo(u"SetSensoPesoTerapia"_qs + st, h, box, u"JChB_SensoPesoTerapiaSi"_qs + st,
-                                   u"JChB_SensoPesoTerapiaNo"_qs + st, r.terapia);
-            etichetta(h, box, QString(), u"quale"_qs);
+            const auto dom = [&](QHBoxLayout *h, QStringView colonnaRecord) -> Gruppo & {
+                return domanda(h, box, colonnaRecord);
+            };
+            const auto testo = [&](QHBoxLayout *h, QStringView colonnaRecord) {
+                return campoConDidascalia(h, box, colonnaRecord);
+            };
+            Gruppo &risposta = dom(riga(QString(), box, g), T16(r.risposta));
+            // Senso di peso, then the pain: daily or in episodes, how many and how long.
+            const auto frequenza = [&](const char16_t *volte, const char16_t *numero, const char16_t *durata) {
+                QHBoxLayout *h = rr(col(volte));
+                Gruppo &f = dom(h, col(volte));
+                f.abilitanti = {f.caselle[1]};
+                f.dipendenti = {testo(h, col(numero))};
+                testo(h, col(durata));
+            };
+            frequenza(u"_SEPE", u"_SP_N", u"_SP_D");
+            QHBoxLayout *h = rr(col(u"_SP_T"));
+            Gruppo &terapia = dom(h, col(u"_SP_T"));
             terapia.abilitanti = {terapia.caselle[0]};
-            terapia.dipendenti = {nuovoMemo(h, box, u"MLM_SensoPesoTerapiaQuale"_qs + st)};
-            frequenza(u"SetDoloreFrequenza"_qs + st, u"Dolore"_qs, u"JChB_Dolore"_qs, r.dolore,
-                      u"MLE_DoloreNrEpis"_qs + st, u"MLE_DoloreDurata"_qs + st);
-            siNo(u"SetDisturbiMinori"_qs + st, rr(u"disturbi min."_qs), box, u"JChB_DisMin"_qs + T16(r.disturbi) + u"Si"_qs,
-                 u"JChB_DisMin"_qs + T16(r.disturbi) + u"No"_qs, r.disturbiMinori);
-            siNo(u"SetSogliaPositiva"_qs + st, rr(u"soglia pos."_qs), box, u"JChB_SoglPos"_qs + T16(r.soglia) + u"Si"_qs,
-                 u"JChB_SoglPos"_qs + T16(r.soglia) + u"No"_qs, r.sogliaPositiva);
+            terapia.dipendenti = {testo(h, col(u"_SP_Q"))};
+            frequenza(u"_DOLO", u"_DO_N", u"_DO_D");
+            dom(rr(col(u"_DI_M")), col(u"_DI_M"));
+            dom(rr(col(u"_SO_P")), col(u"_SO_P"));
             // "No" of the region locks everything else of its box.
             risposta.abilitanti = {risposta.caselle[0]};
             const QList<QWidget *> proprie = conDidascalie(risposta.caselle);
@@ -415,110 +401,59 @@ void TF_GestioneRachide::costruisci()
     // 3. Examination.
     sezione(u"GB_EsameObiettivo"_qs, u"ESAME OBIETTIVO"_qs);
     {
-        presenteAssente(u"SetScoliosi"_qs, riga(u"Scoliosi"_qs), pannello, u"JChB_Scoliosi"_qs, &Rac::EO_SCOL);
-        siNo(u"SetScoliosiPregressoUsoBusto"_qs, riga(u"pregresso uso del busto"_qs), pannello,
-             u"JChB_ScoliosiPregUsoBustoSi"_qs, u"JChB_ScoliosiPregUsoBustoNo"_qs, &Rac::PR_US_B);
-        QHBoxLayout *h = riga(u"Dismetria arti inferiori"_qs);
-        Gruppo &dismetria =
-            siNo(u"SetDismestria"_qs, h, pannello, u"JChB_DismetriaSi"_qs, u"JChB_DismetriaNo"_qs, &Rac::DI_A_IN);
-        etichetta(h, pannello, QString(), u"cm arto dx"_qs);
-        core::TML_Edit *dx = nuovoEdit(h, pannello, u"MLE_DismetriaCmDx"_qs, 0);
-        etichetta(h, pannello, QString(), u"cm arto sx"_qs);
-        core::TML_Edit *sx = nuovoEdit(h, pannello, u"MLE_DismetriaCmSx"_qs, 0);
+        domanda(rigaDi(u"EO_SCOL"), pannello, u"EO_SCOL");
+        domanda(rigaDi(u"PR_US_B"), pannello, u"PR_US_B");
+        QHBoxLayout *h = rigaDi(u"DI_A_IN");
+        Gruppo &dismetria = domanda(h, pannello, u"DI_A_IN");
+        QWidget *dx = campoConDidascalia(h, pannello, u"DI_CM_D");
+        QWidget *sx = campoConDidascalia(h, pannello, u"DI_CM_S");
         dismetria.abilitanti = {dismetria.caselle[0]};
         dismetria.dipendenti = {dx, sx};
         dismetria.dismetria = true;
-        const auto lordosi = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                 int Rac::*colonnaRecord) {
-            domanda(gestore, riga(titolo), pannello,
-                    {{stem + u"Normale"_qs, u"Normale"_qs, 1},
-                     {stem + u"Iperlordosi"_qs, u"Iperlordosi"_qs, 2},
-                     {stem + u"Appiattita"_qs, u"Appiattita"_qs, 3}},
-                    colonnaRecord);
-        };
-        lordosi(u"SetLordosiCervicale"_qs, u"Lordosi cervicale"_qs, u"JChB_LorCer"_qs, &Rac::LOR_LOM);
-        lordosi(u"SetLordosiLombare"_qs, u"Lordosi lombare"_qs, u"JChB_LorLom"_qs, &Rac::PR_PA_D);
+        domanda(rigaDi(u"LOR_LOM"), pannello, u"LOR_LOM");
+        domanda(rigaDi(u"PR_PA_D"), pannello, u"PR_PA_D");
         // A question whose "Sì" opens the three level rows.
-        const auto livelli = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                 int Rac::*colonnaRecord, const QString &stemLivello, const QString &gestoreLivello,
-                                 int Rac::*const colonneLivelli[3], QLabel *aLivello) {
-            QHBoxLayout *hh = riga(titolo);
-            Gruppo &g = siNo(gestore, hh, pannello, stem + u"Si"_qs, stem + u"No"_qs, colonnaRecord);
+        const auto livelli = [&](QStringView colonnaRecord, const std::array<const char16_t *, 3> &colonneLivelli,
+                                 QLabel *aLivello) {
+            QHBoxLayout *hh = rigaDi(colonnaRecord);
+            Gruppo &g = domanda(hh, pannello, colonnaRecord);
             g.abilitanti = {g.caselle[0]};
             if (aLivello) {
                 metti(hh, aLivello);
                 g.dipendenti << aLivello;
             }
-            const char16_t *sigle[] = {u"Rc", u"Rd", u"Rl"};
-            const char16_t *testi[] = {u"R.C.", u"R.D.", u"R.L."};
-            const char16_t *gestori[] = {u"RacCer", u"RacDor", u"RacLom"};
-            for (int i = 0; i < 3; ++i) {
+            for (const char16_t *livello : colonneLivelli) {
                 QHBoxLayout *hl = riga(QString());
-                QLabel *l = etichetta(hl, pannello, QString(), T16(testi[i]));
-                Gruppo &lv = presenteAssente(gestoreLivello + T16(gestori[i]), hl, pannello, stemLivello + T16(sigle[i]),
-                                             colonneLivelli[i]);
+                QLabel *l = etichetta(hl, pannello, QString(), T16(CampoRachide(livello).controllo.didascalia));
+                Gruppo &lv = domanda(hl, pannello, livello);
                 g.dipendenti << l << conDidascalie(lv.caselle);
             }
         };
-        int Rac::*const ppd[3] = {&Rac::PPD_RAC, &Rac::PPD_RAD, &Rac::PPD_RAL};
-        livelli(u"SetPressoPalpazioneDolente"_qs, u"Presso palpazione dolente"_qs, u"JChB_PresPalDol"_qs, &Rac::LOR_CER,
-                u"JChB_PPD"_qs, u"SetPPD_"_qs, ppd, nullptr);
-        int Rac::*const mod[3] = {&Rac::MOD_RAC, &Rac::MOD_RAD, &Rac::MOD_RAL};
-        livelli(u"SetMotiliFalseaRidotta"_qs, u"Motilità ridotta e/o dolente e/o lim. funz."_qs, u"JChB_MotRid"_qs,
-                &Rac::MOT_RID, u"JChB_MotRid"_qs, u"SetMotRid"_qs, mod,
+        livelli(u"LOR_CER", {u"PPD_RAC", u"PPD_RAD", u"PPD_RAL"}, nullptr);
+        livelli(u"MOT_RID", {u"MOD_RAC", u"MOD_RAD", u"MOD_RAL"},
                 core::CreaEtichetta(pannello, u"L_MotRidALivello"_qs, u"a livello del"_qs));
         // Each manoeuvre row ends with its drawing.
-        const auto figura = [&](QHBoxLayout *in, const QString &nome, const QString &file) {
+        const auto figura = [&](QStringView colonnaRecord, const QString &nome, const QString &file) {
+            QHBoxLayout *in = rigaDi(colonnaRecord);
+            domanda(in, pannello, colonnaRecord);
             auto *f = new FiguraVisita(file, pannello);
             f->setObjectName(nome);
             f->setFixedSize(120, 90);
             metti(in, f);
         };
-        h = riga(u"Retrazioni m. spinali"_qs);
-        presenteAssente(u"SetRetrazioniSpinali"_qs, h, pannello, u"JChB_RetrSpin"_qs, &Rac::RE_M_SP);
-        figura(h, u"I_RetrSpin"_qs, u"rachide_retrazioni_spinali.svg"_qs);
-        h = riga(u"Retrazioni Ileo-Psoas"_qs);
-        presenteAssente(u"SetRetrazioniIleoPsoas"_qs, h, pannello, u"JChB_RetrIlPs"_qs, &Rac::RE_I_PS);
-        figura(h, u"I_RetrIlPs"_qs, u"rachide_ileopsoas.svg"_qs);
-        const auto manovra = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                 int Rac::*colonnaRecord, const QString &file) {
-            QHBoxLayout *hm = riga(titolo);
-            domanda(gestore, hm, pannello,
-                    {{stem + u"Negativo"_qs, u"Negativo"_qs, 1},
-                     {stem + u"PosBil"_qs, u"Pos. bilat."_qs, 2},
-                     {stem + u"PosDx"_qs, u"Pos. dx"_qs, 3},
-                     {stem + u"PosSx"_qs, u"Pos. sx"_qs, 4}},
-                    colonnaRecord);
-            figura(hm, u"I_"_qs + stem.mid(5), file);
-        };
-        manovra(u"SetLasegue"_qs, u"Lasègue"_qs, u"JChB_Lasegue"_qs, &Rac::LASEGUE, u"rachide_lasegue.svg"_qs);
-        manovra(u"SetWasserman"_qs, u"Wasserman"_qs, u"JChB_Wasserman"_qs, &Rac::WASSERM, u"rachide_wasserman.svg"_qs);
-        h = riga(u"Dorso curvo"_qs);
-        domanda(u"SetDorsoCurvo"_qs, h, pannello,
-                {{u"JChB_DorsoCurvoNegativa"_qs, u"Negativa"_qs, 2}, {u"JChB_DorsoCurvoPositiva"_qs, u"Positiva"_qs, 1}},
-                &Rac::DOR_CUR);
-        figura(h, u"I_DorsoCurvo"_qs, u"rachide_dorso_curvo.svg"_qs);
-        h = riga(u"Ritmo lombo pelvico"_qs);
-        domanda(u"SetRitmoLombarePelvico"_qs, h, pannello,
-                {{u"JChB_RitLomPelNormale"_qs, u"Normale"_qs, 1},
-                 {u"JChB_RitLomPelLorImm"_qs, u"Lordosi immodificata"_qs, 2},
-                 {u"JChB_RitLomPelDolEse"_qs, u"Dolore all'esecuzione"_qs, 3}},
-                &Rac::RI_L_PE);
-        figura(h, u"I_RitLomPel"_qs, u"rachide_ritmo_lombo_pelvico.svg"_qs);
+        figura(u"RE_M_SP", u"I_RetrSpin"_qs, u"rachide_retrazioni_spinali.svg"_qs);
+        figura(u"RE_I_PS", u"I_RetrIlPs"_qs, u"rachide_ileopsoas.svg"_qs);
+        figura(u"LASEGUE", u"I_Lasegue"_qs, u"rachide_lasegue.svg"_qs);
+        figura(u"WASSERM", u"I_Wasserman"_qs, u"rachide_wasserman.svg"_qs);
+        figura(u"DOR_CUR", u"I_DorsoCurvo"_qs, u"rachide_dorso_curvo.svg"_qs);
+        figura(u"RI_L_PE", u"I_RitLomPel"_qs, u"rachide_ritmo_lombo_pelvico.svg"_qs);
     }
 
     // 4. Conclusions.
     sezione(u"GB_Conclusioni"_qs, u"CONCLUSIONI"_qs);
-    domanda(u"SetValutazioneClinicoFunzionaleRachide"_qs, riga(u"Valutazione clinico funzionale del rachide"_qs),
-            pannello,
-            {{u"JChB_ValCliFunRacNegativa"_qs, u"Negativa"_qs, 1}, {u"JChB_ValCliFunRacPositiva"_qs, u"Positiva"_qs, 2}},
-            &Rac::VAL_CLF);
-    for (const RegioneRachide &r : kRegioniRachide) {
-        const QString st = T16(r.stem);
-        const QString base = u"JChB_DisMin"_qs + st + u"Sap"_qs;
-        domanda(u"SetDisturbiMinoriSap"_qs + st, riga(T16(r.sigla).left(1) + u'.' + T16(r.sigla).mid(1) + u'.'), pannello,
-                {{base + u'1', u"SAP 1"_qs, 1}, {base + u'2', u"SAP 2"_qs, 2}, {base + u'3', u"SAP 3"_qs, 3}}, r.sap);
-    }
+    domanda(rigaDi(u"VAL_CLF"), pannello, u"VAL_CLF");
+    for (const RegioneRachide &r : kRegioniRachide)
+        domanda(rigaDi(r.sap), pannello, r.sap);
     SB_CopiaConclusioniInValRis =
         core::CreaPulsanteRapido(pannello, u"SB_CopiaConclusioniInValRis"_qs, u"Copia Conclusioni come Giudizio"_qs);
     SB_CopiaConclusioniInValRis->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -534,11 +469,11 @@ void TF_GestioneRachide::costruisci()
     // 5. Judgements.
     sezione(u"GB_Giudizio"_qs, u"GIUDIZIO"_qs);
     {
-        const auto giudizio = [&](const QString &nome, QToolButton *&aggiungi, const QString &nomeAggiungi,
+        const auto giudizio = [&](QStringView colonnaRecord, QToolButton *&aggiungi, const QString &nomeAggiungi,
                                   const QString &suggAggiungi, QToolButton *&scegli, const QString &nomeScegli,
                                   const QString &suggScegli) {
-            QHBoxLayout *h = riga(QString());
-            core::TML_Edit *e = nuovoEdit(h, pannello, nome, 100);
+            QHBoxLayout *h = rigaDi(colonnaRecord);
+            auto *e = static_cast<core::TML_Edit *>(campoTesto(h, pannello, colonnaRecord));
             aggiungi = core::CreaPulsanteRapido(pannello, nomeAggiungi, u"+"_qs);
             aggiungi->setToolTip(suggAggiungi);
             metti(h, aggiungi);
@@ -547,18 +482,18 @@ void TF_GestioneRachide::costruisci()
             metti(h, scegli);
             return e;
         };
-        MLE_Giudizio1 = giudizio(u"MLE_Giudizio1"_qs, SB_AddGiudizio1, u"SB_AddGiudizio1"_qs,
+        MLE_Giudizio1 = giudizio(u"GIUDIZ1", SB_AddGiudizio1, u"SB_AddGiudizio1"_qs,
                                  u"Inserisce nuova Giudizio 1 Rachide"_qs, SB_Giudizio1Rachide,
                                  u"SB_Giudizio1Rachide"_qs, u"Valori di Default per Giudizio 1 Rachide"_qs);
-        MLE_Giudizio2 = giudizio(u"MLE_Giudizio2"_qs, SB_AddGiudizio2, u"SB_AddGiudizio2"_qs,
+        MLE_Giudizio2 = giudizio(u"GIUDIZ2", SB_AddGiudizio2, u"SB_AddGiudizio2"_qs,
                                  u"Inserisce nuovo Giudizio 2 Rachide"_qs, SB_Giudizio2Rachide,
                                  u"SB_Giudizio2Rachide"_qs, u"Valori di Default per Giudizio 2 Rachide"_qs);
         SB_CopiaConValRis = core::CreaPulsanteRapido(pannello, u"SB_CopiaConValRis"_qs, u"="_qs);
         SB_CopiaConValRis->setToolTip(u"Copia il Giudizio come Valore Risultato"_qs);
         QHBoxLayout *h = riga(QString());
         metti(h, SB_CopiaConValRis);
-        h = riga(u"Note"_qs);
-        MLE_Note = nuovoEdit(h, pannello, u"MLE_Note"_qs, 0);
+        h = rigaDi(u"NOTE");
+        MLE_Note = static_cast<core::TML_Edit *>(campoTesto(h, pannello, u"NOTE"));
     }
     connect(SB_CopiaConclusioniInValRis, &QToolButton::clicked, this,
             &TF_GestioneRachide::SB_CopiaConclusioniInValRisClick);
@@ -618,79 +553,32 @@ void TF_GestioneRachide::ImpostaParametri(records::TR_Vis_Rachide &record, int d
 void TF_GestioneRachide::CaricaDatiAVideo()
 {
     const Rac &r = *m_record;
-    const auto imposta = [this](const QString &gestore, int valore) { ImpostaGruppo(gruppo(gestore).caselle, valore); };
-    imposta(u"SetLavoriPrecedentiMmc"_qs, r.LAV_PRM == 1);
-    imposta(u"SetLavoriPrecedentiGuida"_qs, r.LAV_PRG == 1);
-    imposta(u"SetLavoriPrecedentiPosture"_qs, r.LAV_PRP == 1);
-    imposta(u"SetObesita"_qs, r.OBESITA);
-    imposta(u"SetSport"_qs, r.SPO_PRE);
-    regolaNo(gruppo(u"SetSport"_qs));
-    edit(u"MLE_SportSi"_qs)->setText(r.SPORT);
-    ProponiDatiVisitaMedica();
-    imposta(u"SetTraumi"_qs, r.TRA_FRA);
-    regolaNo(gruppo(u"SetTraumi"_qs));
-    ImpostaTestoMemo(memo(u"MLM_TraumiDescrizione"_qs), r.DES_TRF);
-    imposta(u"SetEsitiFratture"_qs, r.ESI_FRA);
-    regolaNo(gruppo(u"SetEsitiFratture"_qs));
-    ImpostaTestoMemo(memo(u"MLM_EsitiFratDescrizione"_qs), r.DES_ESF);
-    imposta(u"SetLombalgieAcute"_qs, r.LOM_ACU);
-    regolaNo(gruppo(u"SetLombalgieAcute"_qs));
-    edit(u"MLE_LombalgieAcuteDescrizione"_qs)->setText(r.DES_LOM);
-    imposta(u"SetSciatalgia"_qs, r.SCIATAL);
-    regolaNo(gruppo(u"SetSciatalgia"_qs));
-    edit(u"MLE_DesSciatalgie"_qs)->setText(r.DES_SCI);
-    imposta(u"SetErniaDiscale"_qs, r.ERN_DIS);
-    regolaNo(gruppo(u"SetErniaDiscale"_qs));
-    edit(u"MLE_ErniaDiscaleDescrizione"_qs)->setText(r.DES_ERN);
-    imposta(u"SetAccertamentiEffettuati"_qs, r.ACC_EFF);
-    edit(u"MLE_AccertamentiEffettuatiQuali"_qs)->setText(r.DES_ACE);
-    imposta(u"SetAccertamentiEffettuatiQuando"_qs, r.QUA_ACE);
-    regolaNo(gruppo(u"SetAccertamentiEffettuati"_qs));
-    imposta(u"SetSintomatologiaUltimi12Mesi"_qs, r.SIN_12M);
-    for (const RegioneRachide &reg : kRegioniRachide) {
-        const QString st = T16(reg.stem);
-        imposta(u"SetSintomatologia"_qs + st, r.*reg.risposta);
-        imposta(u"SetSensoPesoFrequenza"_qs + st, r.*reg.sensoPeso);
-        edit(u"MLE_SensoPesoNrEpis"_qs + st)->setText(Numero(r.*reg.sensoPesoNumero));
-        edit(u"MLE_SensoPesoDurata"_qs + st)->setText(r.*reg.sensoPesoDurata);
-        imposta(u"SetSensoPesoTerapia"_qs + st, r.*reg.terapia);
-        ImpostaTestoMemo(memo(u"MLM_SensoPesoTerapiaQuale"_qs + st), r.*reg.terapiaQuale);
-        imposta(u"SetDoloreFrequenza"_qs + st, r.*reg.dolore);
-        edit(u"MLE_DoloreNrEpis"_qs + st)->setText(Numero(r.*reg.doloreNumero));
-        edit(u"MLE_DoloreDurata"_qs + st)->setText(r.*reg.doloreDurata);
-        imposta(u"SetDisturbiMinori"_qs + st, r.*reg.disturbiMinori);
-        imposta(u"SetSogliaPositiva"_qs + st, r.*reg.sogliaPositiva);
-        regolaNo(gruppo(u"SetSintomatologia"_qs + st));
+    for (const CampoRac &c : Rac::Campi()) {
+        const QString colonna = c.colonna.def.nome;
+        const QString nome = T16(c.controllo.nome);
+        switch (c.controllo.tipo) {
+        case VideoCampo::SceltaOZero:
+            ImpostaGruppo(gruppo(colonna).caselle, r.*std::get<int Rac::*>(c.colonna.membro));
+            break;
+        case VideoCampo::Intero:
+        case VideoCampo::InteroAParte:
+            edit(nome)->setText(Numero(r.*std::get<int Rac::*>(c.colonna.membro)));
+            break;
+        case VideoCampo::Nota:
+            ImpostaTestoMemo(memo(nome), r.*std::get<QString Rac::*>(c.colonna.membro));
+            break;
+        case VideoCampo::TestoTalQuale:
+            edit(nome)->setText(r.*std::get<QString Rac::*>(c.colonna.membro));
+            break;
+        default:
+            break;
+        }
+        for (const auto &[dopo, domanda] : kRegoleDopo)
+            if (colonna == dopo)
+                regolaNo(gruppo(T16(domanda)));
+        if (colonna == u"SPORT")
+            ProponiDatiVisitaMedica();
     }
-    imposta(u"SetScoliosi"_qs, r.EO_SCOL);
-    imposta(u"SetScoliosiPregressoUsoBusto"_qs, r.PR_US_B);
-    imposta(u"SetDismestria"_qs, r.DI_A_IN);
-    edit(u"MLE_DismetriaCmDx"_qs)->setText(Numero(r.DI_CM_D));
-    edit(u"MLE_DismetriaCmSx"_qs)->setText(Numero(r.DI_CM_S));
-    imposta(u"SetLordosiCervicale"_qs, r.LOR_LOM);
-    imposta(u"SetLordosiLombare"_qs, r.PR_PA_D);
-    imposta(u"SetPressoPalpazioneDolente"_qs, r.LOR_CER);
-    regolaNo(gruppo(u"SetPressoPalpazioneDolente"_qs));
-    imposta(u"SetPPD_RacCer"_qs, r.PPD_RAC);
-    imposta(u"SetPPD_RacDor"_qs, r.PPD_RAD);
-    imposta(u"SetPPD_RacLom"_qs, r.PPD_RAL);
-    imposta(u"SetMotiliFalseaRidotta"_qs, r.MOT_RID);
-    regolaNo(gruppo(u"SetMotiliFalseaRidotta"_qs));
-    imposta(u"SetMotRidRacCer"_qs, r.MOD_RAC);
-    imposta(u"SetMotRidRacDor"_qs, r.MOD_RAD);
-    imposta(u"SetMotRidRacLom"_qs, r.MOD_RAL);
-    imposta(u"SetRetrazioniSpinali"_qs, r.RE_M_SP);
-    imposta(u"SetRetrazioniIleoPsoas"_qs, r.RE_I_PS);
-    imposta(u"SetLasegue"_qs, r.LASEGUE);
-    imposta(u"SetWasserman"_qs, r.WASSERM);
-    imposta(u"SetDorsoCurvo"_qs, r.DOR_CUR);
-    imposta(u"SetRitmoLombarePelvico"_qs, r.RI_L_PE);
-    imposta(u"SetValutazioneClinicoFunzionaleRachide"_qs, r.VAL_CLF);
-    for (const RegioneRachide &reg : kRegioniRachide)
-        imposta(u"SetDisturbiMinoriSap"_qs + T16(reg.stem), r.*reg.sap);
-    MLE_Giudizio1->setText(r.GIUDIZ1);
-    MLE_Giudizio2->setText(r.GIUDIZ2);
-    MLE_Note->setText(r.NOTE);
 }
 
 void TF_GestioneRachide::evidenzia(QCheckBox *c)
@@ -734,50 +622,51 @@ void TF_GestioneRachide::ProponiDatiVisitaMedica()
         casella(u"JChB_SportNessuno"_qs)->setChecked(false);
         evidenzia(sportSi);
         sportSi->setChecked(true);
-        clic(gruppo(u"SetSport"_qs), sportSi);
+        clic(gruppo(u"SPO_PRE"_qs), sportSi);
         sportSi->setStyleSheet(u"background-color: yellow;"_qs);
         sport->setText(hobby);
         sport->setStyleSheet(u"background-color: yellow;"_qs);
     }
 }
 
+bool TF_GestioneRachide::aperto(const QString &colonna) const
+{
+    for (const auto &[testo, domanda] : kTestiAperti) {
+        if (colonna != testo)
+            continue;
+        const Gruppo *g = m_gruppoPerNome.value(T16(domanda));
+        return std::any_of(g->abilitanti.cbegin(), g->abilitanti.cend(), [](QCheckBox *c) { return c->isChecked(); });
+    }
+    return true;
+}
+
 void TF_GestioneRachide::SalvaIn(records::TR_Vis_Rachide &r) const
 {
-    const auto valore = [this](const QString &gestore) {
-        return ValoreGruppo(const_cast<TF_GestioneRachide *>(this)->gruppo(gestore).caselle);
-    };
-    const bool accertamenti = valore(u"SetAccertamentiEffettuati"_qs) == 1;
-    for (const Gruppo &g : m_gruppi)
-        if (g.colonna != &Rac::QUA_ACE || accertamenti)
-            r.*g.colonna = ValoreGruppo(g.caselle);
-    const auto siSpuntato = [this](const char16_t *nome) { return casella(T16(nome))->isChecked(); };
-    if (siSpuntato(u"JChB_SportSi"))
-        r.SPORT = edit(u"MLE_SportSi"_qs)->text();
-    if (siSpuntato(u"JChB_TraumiSi"))
-        r.DES_TRF = TestoMemo(memo(u"MLM_TraumiDescrizione"_qs));
-    if (siSpuntato(u"JChB_EsitiFratSi"))
-        r.DES_ESF = TestoMemo(memo(u"MLM_EsitiFratDescrizione"_qs));
-    if (siSpuntato(u"JChB_LombalgieAcuteSi"))
-        r.DES_LOM = edit(u"MLE_LombalgieAcuteDescrizione"_qs)->text();
-    if (siSpuntato(u"JChB_SciatalgiaSi"))
-        r.DES_SCI = edit(u"MLE_DesSciatalgie"_qs)->text();
-    if (siSpuntato(u"JChB_ErniaDiscaleSi") || siSpuntato(u"JChB_ErniaDiscaleSospetto"))
-        r.DES_ERN = edit(u"MLE_ErniaDiscaleDescrizione"_qs)->text();
-    if (accertamenti)
-        r.DES_ACE = edit(u"MLE_AccertamentiEffettuatiQuali"_qs)->text();
-    for (const RegioneRachide &reg : kRegioniRachide) {
-        const QString st = T16(reg.stem);
-        r.*reg.sensoPesoNumero = core::ConvertiStringaIntero(edit(u"MLE_SensoPesoNrEpis"_qs + st)->text());
-        r.*reg.sensoPesoDurata = edit(u"MLE_SensoPesoDurata"_qs + st)->text();
-        r.*reg.terapiaQuale = TestoMemo(memo(u"MLM_SensoPesoTerapiaQuale"_qs + st));
-        r.*reg.doloreNumero = core::ConvertiStringaIntero(edit(u"MLE_DoloreNrEpis"_qs + st)->text());
-        r.*reg.doloreDurata = edit(u"MLE_DoloreDurata"_qs + st)->text();
+    for (const CampoRac &c : Rac::Campi()) {
+        const QString colonna = c.colonna.def.nome;
+        if (!aperto(colonna))
+            continue;
+        const QString nome = T16(c.controllo.nome);
+        switch (c.controllo.tipo) {
+        case VideoCampo::SceltaOZero:
+            r.*std::get<int Rac::*>(c.colonna.membro) = ValoreGruppo(m_gruppoPerNome.value(colonna)->caselle);
+            break;
+        case VideoCampo::Intero:
+            r.*std::get<int Rac::*>(c.colonna.membro) = core::ConvertiStringaIntero(edit(nome)->text());
+            break;
+        case VideoCampo::InteroAParte: // the centimetres, a small integer
+            r.*std::get<int Rac::*>(c.colonna.membro) = Centimetri(edit(nome)->text());
+            break;
+        case VideoCampo::Nota:
+            r.*std::get<QString Rac::*>(c.colonna.membro) = TestoMemo(memo(nome));
+            break;
+        case VideoCampo::TestoTalQuale:
+            r.*std::get<QString Rac::*>(c.colonna.membro) = edit(nome)->text();
+            break;
+        default:
+            break;
+        }
     }
-    r.DI_CM_D = Centimetri(edit(u"MLE_DismetriaCmDx"_qs)->text());
-    r.DI_CM_S = Centimetri(edit(u"MLE_DismetriaCmSx"_qs)->text());
-    r.GIUDIZ1 = MLE_Giudizio1->text();
-    r.GIUDIZ2 = MLE_Giudizio2->text();
-    r.NOTE = MLE_Note->text();
 }
 
 void TF_GestioneRachide::SalvaDatiDaVideo() { SalvaIn(*m_record); }
@@ -806,12 +695,11 @@ void TF_GestioneRachide::PSB_StampaClick()
 
 void TF_GestioneRachide::SB_CopiaConclusioniInValRisClick()
 {
-    const int valutazione = ValoreGruppo(gruppo(u"SetValutazioneClinicoFunzionaleRachide"_qs).caselle);
+    const int valutazione = ValoreGruppo(gruppo(u"VAL_CLF"_qs).caselle);
     const QString esito = valutazione == 1 ? u"Negativa"_qs : valutazione == 2 ? u"Positiva"_qs : QString();
     QString testo = u"Valutazione "_qs + esito;
     for (const RegioneRachide &reg : kRegioniRachide)
-        testo += u' ' + T16(reg.sigla) + u':'
-                 + Sap(ValoreGruppo(gruppo(u"SetDisturbiMinoriSap"_qs + T16(reg.stem)).caselle));
+        testo += u' ' + T16(reg.colonne) + u':' + Sap(ValoreGruppo(gruppo(T16(reg.sap)).caselle));
     MLE_Giudizio1->setText(testo);
 }
 

@@ -84,8 +84,9 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    // One question: its boxes in the order of their values, the boxes that enable the
-    // dependent controls (the others clear and disable them) and its column.
+    // One question, from its row of the table: its boxes in the order of their values, the
+    // boxes that enable the dependent controls (the others clear and disable them) and its
+    // column.
     struct Gruppo {
         QList<QCheckBox *> caselle;
         QList<QCheckBox *> abilitanti;
@@ -101,6 +102,8 @@ private:
     void regolaNo(Gruppo &g);
     void ProponiDatiVisitaMedica();
     void SalvaIn(records::TR_Vis_Rachide &record) const;
+    // Whether the field's row is stored: a text a question opens only while it is open.
+    bool aperto(const QString &colonna) const;
     void evidenzia(QCheckBox *casella);
     QCheckBox *casella(const QString &nome) const;
     core::TML_Edit *edit(const QString &nome) const;
@@ -109,7 +112,7 @@ private:
     core::Database *m_db;
     records::TR_Vis_Rachide *m_record = nullptr;
     std::deque<Gruppo> m_gruppi; // a deque: the references handed out stay valid
-    QHash<QString, Gruppo *> m_gruppoPerNome;
+    QHash<QString, Gruppo *> m_gruppoPerNome; // by column
     QHash<QCheckBox *, Gruppo *> m_gruppoDiCasella;
     QString m_risultato;
 };

@@ -73,6 +73,8 @@ struct ControlloCampo {
     std::array<int, 4> valori{};
     // The field's name in the message of a strict integer.
     const char16_t *nomeMessaggio = nullptr;
+    // The captions of the boxes of a choice, for a window that lays them out from the row.
+    std::array<const char16_t *, 4> testi{};
 };
 
 // Which bookmark lines a field gives.

@@ -23,6 +23,87 @@ TRachide::Colonna Lordosi(const char *nome, int RRachide::*m)
     return TRachide::Codice(nome, m, ConvertiPalpazioneRachideInCodice, ConvertiCodiceInPalpazioneRachide);
 }
 
+// What the rows of vis_rachide_campi.h are written with.
+namespace rachide {
+
+using Caselle4 = std::array<const char16_t *, 4>;
+
+constexpr ControlloCampo Caselle(const char16_t *didascalia, Caselle4 caselle, std::array<int, 4> valori,
+                                 Caselle4 testi)
+{
+    ControlloCampo c = video::SceltaOZero(0, didascalia, caselle, valori);
+    c.testi = testi;
+    return c;
+}
+constexpr ControlloCampo SiNo(const char16_t *didascalia, const char16_t *si, const char16_t *no)
+{
+    return Caselle(didascalia, {no, si}, {2, 1}, {u"No", u"Sì"});
+}
+constexpr ControlloCampo PresenteAssente(const char16_t *didascalia, const char16_t *presente, const char16_t *assente)
+{
+    return Caselle(didascalia, {assente, presente}, {2, 1}, {u"Assente", u"Presente"});
+}
+// One box of its own column: 1 ticked, 0 not.
+constexpr ControlloCampo Spunta(const char16_t *didascalia, const char16_t *nome, const char16_t *testo)
+{
+    return Caselle(didascalia, {nome}, {1}, {testo});
+}
+constexpr ControlloCampo Frequenza(const char16_t *didascalia, const char16_t *quotidiano, const char16_t *episodi)
+{
+    return Caselle(didascalia, {quotidiano, episodi}, {1, 2}, {u"quotidiano", u"a episodi"});
+}
+constexpr ControlloCampo Lordosi(const char16_t *didascalia, const char16_t *normale, const char16_t *iper,
+                                 const char16_t *appiattita)
+{
+    return Caselle(didascalia, {normale, iper, appiattita}, {1, 2, 3}, {u"Normale", u"Iperlordosi", u"Appiattita"});
+}
+constexpr ControlloCampo Manovra(const char16_t *didascalia, const char16_t *negativo, const char16_t *bilaterale,
+                                 const char16_t *dx, const char16_t *sx)
+{
+    return Caselle(didascalia, {negativo, bilaterale, dx, sx}, {1, 2, 3, 4},
+                   {u"Negativo", u"Pos. bilat.", u"Pos. dx", u"Pos. sx"});
+}
+constexpr ControlloCampo Sap(const char16_t *didascalia, const char16_t *uno, const char16_t *due, const char16_t *tre)
+{
+    return Caselle(didascalia, {uno, due, tre}, {1, 2, 3}, {u"SAP 1", u"SAP 2", u"SAP 3"});
+}
+// An edit shown and stored as it stands.
+constexpr ControlloCampo Testo(const char16_t *nome, const char16_t *didascalia, int limite)
+{
+    ControlloCampo c = video::TestoTalQuale(0, nome, didascalia);
+    c.limite = limite;
+    return c;
+}
+
+// The keys of the coded answers, from code 1.
+constexpr const char16_t *const kLavoroMmc[] = {u"lavPrecMmc", nullptr};
+constexpr const char16_t *const kLavoroGuida[] = {u"lavPrecGuidaAutomezzi", nullptr};
+constexpr const char16_t *const kLavoroPosture[] = {u"lavPrecPostureIncongrue", nullptr};
+constexpr const char16_t *const kObesita[] = {u"obesitaSi", u"obesitaNo", u"obesitaPrecedente", nullptr};
+constexpr const char16_t *const kErnia[] = {u"erniaDiscaleSi", u"erniaDiscaleNo", u"erniaDiscaleSospetto", nullptr};
+#define VORKAN_RAC_FREQUENZE(p, pk)                                                                                    \
+    constexpr const char16_t *const k##p##SensoPeso[] = {u"" pk "SensoPesoQuotidiano", u"" pk "SensoPesoEpisodi",      \
+                                                         nullptr};                                                     \
+    constexpr const char16_t *const k##p##Dolore[] = {u"" pk "DoloreQuotidiano", u"" pk "DoloreEpisodi", nullptr};
+VORKAN_RAC_FREQUENZE(RC, "rachideCervicale")
+VORKAN_RAC_FREQUENZE(RD, "rachideDorsale")
+VORKAN_RAC_FREQUENZE(RL, "rachideLombare")
+#undef VORKAN_RAC_FREQUENZE
+constexpr const char16_t *const kLordosiCervicale[] = {u"lordosiCervicaleNormale", u"lordosiCervicaleIperlordosi",
+                                                       u"lordosiCervicaleAppiattita", nullptr};
+constexpr const char16_t *const kLordosiLombare[] = {u"lordosiLombareNormale", u"lordosiLombareIperlordosi",
+                                                     u"lordosiLombareAppiattita", nullptr};
+constexpr const char16_t *const kLasegue[] = {u"lasegueNegativo", u"lasegueBilateralmente", u"lasegueDx", u"lasegueSx",
+                                              nullptr};
+constexpr const char16_t *const kWasserman[] = {u"wassermanNegativo", u"wassermanBilateralmente", u"wassermanDx",
+                                                u"wassermanSx", nullptr};
+constexpr const char16_t *const kRitmo[] = {u"ritmoLomboPelvicoNormale", u"ritmoLomboPelvicoLordosiImmodificata",
+                                            u"ritmoLomboPelvicoDoloreEsecuzione", nullptr};
+constexpr const char16_t *const kValutazione[] = {u"valutazioneConclusivaNegativa", u"valutazioneConclusivaPositiva",
+                                                  nullptr};
+
+} // namespace rachide
+
 } // namespace
 
 // The column of each kind, by name and member.
@@ -51,13 +132,21 @@ TRachide::Colonna Lordosi(const char *nome, int RRachide::*m)
 #define VORKAN_R_T255(c) TRachide::Testo(#c, &RRachide::c, 255)
 #define VORKAN_R_MEM(c) TRachide::Memo(#c, &RRachide::c)
 
+const std::vector<CampoModulo<TR_Vis_Rachide>> &TR_Vis_Rachide::Campi()
+{
+#define CAMPO(k, c, riga, controllo, stampa) {VORKAN_R_##k(c).Confronto(riga), controllo, stampa},
+    static const std::vector<CampoModulo<RRachide>> campi = {VORKAN_RACHIDE_CAMPI(CAMPO)};
+#undef CAMPO
+    return campi;
+}
+
 const TRachide &TR_Vis_Rachide::Colonne()
 {
-#define COLONNA(k, c, riga) VORKAN_R_##k(c).Confronto(riga),
+#define COLONNA(k, c, riga, controllo, stampa) VORKAN_R_##k(c).Confronto(riga),
     // clang-format off
     static const TRachide colonne = {
         TRachide::Intero("COD_VIS", &RRachide::COD_VIS).Chiave(),
-        VORKAN_RACHIDE_COLONNE(COLONNA)
+        VORKAN_RACHIDE_CAMPI(COLONNA)
         TRachide::Intero("COD_AZI", &RRachide::COD_AZI).Chiave(),
     };
     // clang-format on
@@ -88,8 +177,8 @@ const TRachide &TR_Vis_Rachide::Colonne()
 
 const TRachide &TR_Vis_Rachide::ColonneXML()
 {
-#define ELEMENTO(k, c, riga) VORKAN_RX_##k(c),
-    static const TRachide colonne = {VORKAN_RACHIDE_COLONNE(ELEMENTO)};
+#define ELEMENTO(k, c, riga, controllo, stampa) VORKAN_RX_##k(c),
+    static const TRachide colonne = {VORKAN_RACHIDE_CAMPI(ELEMENTO)};
 #undef ELEMENTO
     return colonne;
 }

@@ -10,74 +10,55 @@
 #include "records/exams/esamestampa.h"
 #include "records/exams/questionario_stampa.h"
 
+#include <QHash>
+
 namespace vorkan::records {
 
 using namespace core;
 
 namespace {
 
-// The box of the answer held: the key of value 1, 2, 3 or 4 in that order (nullptr: no
-// box), nothing for 0 or a value without a key.
-void Casella(QStringList &righe, int valore, std::initializer_list<const char16_t *> chiavi)
-{
-    int i = 1;
-    for (const char16_t *chiave : chiavi) {
-        if (i++ == valore && chiave)
-            righe << QString::fromUtf16(chiave) + u"=X"_qs;
-    }
-}
+using RRachide = TR_Vis_Rachide;
+using Stampato = bool (*)(const RRachide &);
 
-// A yes/no box: P + si when 1, P + no when 2.
-void SiNo(QStringList &righe, const QString &prefisso, int valore, const QString &si = u"Si"_qs,
-          const QString &no = u"No"_qs)
-{
-    if (valore == 1)
-        righe << prefisso + si + u"=X"_qs;
-    else if (valore == 2)
-        righe << prefisso + no + u"=X"_qs;
-}
+// A region's answers that ask for the lines below them.
+// clang-format off
+#define VORKAN_RAC_REGIONE_STAMPA(rac, p)                                                                              \
+    {u"" #p "_SEPE"_qs, [](const RRachide &r) { return r.rac == 1; }},                                                    \
+        {u"" #p "_DOLO"_qs, [](const RRachide &r) { return r.rac == 1; }},                                                \
+        {u"" #p "_SP_N"_qs, [](const RRachide &r) { return r.rac == 1 && r.p##_SEPE == 2; }},                             \
+        {u"" #p "_SP_D"_qs, [](const RRachide &r) { return r.rac == 1 && r.p##_SEPE == 2; }},                             \
+        {u"" #p "_DO_N"_qs, [](const RRachide &r) { return r.rac == 1 && r.p##_DOLO == 2; }},                             \
+        {u"" #p "_DO_D"_qs, [](const RRachide &r) { return r.rac == 1 && r.p##_DOLO == 2; }},                             \
+        {u"" #p "_SP_Q"_qs, [](const RRachide &r) { return r.p##_SP_T == 1; }}
+// clang-format on
 
-// A yes/no box whose yes adds a description.
-void SiNoDescrizione(QStringList &righe, const QString &prefisso, int valore, const QString &descrizione)
+// The fields printed only with the answer that asks for them, or only when given; the
+// others always give their rule's lines.
+const QHash<QString, Stampato> &Condizioni()
 {
-    SiNo(righe, prefisso, valore);
-    if (valore == 1)
-        RigaStampa(righe, prefisso + u"Descrizione"_qs, descrizione);
+    static const QHash<QString, Stampato> condizioni = {
+        {u"SPORT"_qs, [](const RRachide &r) { return r.SPO_PRE == 1; }},
+        {u"DES_TRF"_qs, [](const RRachide &r) { return r.TRA_FRA == 1; }},
+        {u"DES_ESF"_qs, [](const RRachide &r) { return r.ESI_FRA == 1; }},
+        {u"DES_LOM"_qs, [](const RRachide &r) { return r.LOM_ACU == 1; }},
+        {u"DES_SCI"_qs, [](const RRachide &r) { return r.SCIATAL == 1; }},
+        {u"DES_ERN"_qs, [](const RRachide &r) { return r.ERN_DIS == 1 || r.ERN_DIS == 3; }},
+        {u"DES_ACE"_qs, [](const RRachide &r) { return r.ACC_EFF == 1; }},
+        {u"QUA_ACE"_qs, [](const RRachide &r) { return r.ACC_EFF == 1; }},
+        VORKAN_RAC_REGIONE_STAMPA(RAC_CER, RC),
+        VORKAN_RAC_REGIONE_STAMPA(RAC_DOR, RD),
+        VORKAN_RAC_REGIONE_STAMPA(RAC_LOM, RL),
+        {u"CON_RAC"_qs, [](const RRachide &r) { return r.CON_RAC > 0; }},
+        {u"CON_RAD"_qs, [](const RRachide &r) { return r.CON_RAD > 0; }},
+        {u"CON_RAL"_qs, [](const RRachide &r) { return r.CON_RAL > 0; }},
+        {u"GIUDIZ1"_qs, [](const RRachide &r) { return !r.GIUDIZ1.isEmpty(); }},
+        {u"GIUDIZ2"_qs, [](const RRachide &r) { return !r.GIUDIZ2.isEmpty(); }},
+        {u"NOTE"_qs, [](const RRachide &r) { return !r.NOTE.isEmpty(); }},
+    };
+    return condizioni;
 }
-
-struct Regione {
-    const char16_t *prefisso;
-    int rac, sepe, spN, spT, dolo, doN, diM, soP;
-    QString spD, spQ, doD;
-};
-
-void RigheRegione(QStringList &righe, const Regione &r)
-{
-    const QString p = QString::fromUtf16(r.prefisso);
-    SiNo(righe, p, r.rac);
-    if (r.rac == 1) {
-        if (r.sepe == 1) {
-            righe << p + u"SensoPesoQuotidiano=X"_qs;
-        } else if (r.sepe == 2) {
-            righe << p + u"SensoPesoEpisodi=X"_qs;
-            RigaStampa(righe, p + u"SensoPesoNumeroEpisodi"_qs, QString::number(r.spN));
-            RigaStampa(righe, p + u"SensoPesoDurata"_qs, r.spD);
-        }
-        if (r.dolo == 1) {
-            righe << p + u"DoloreQuotidiano=X"_qs;
-        } else if (r.dolo == 2) {
-            righe << p + u"DoloreEpisodi=X"_qs;
-            RigaStampa(righe, p + u"DoloreNumeroEpisodi"_qs, QString::number(r.doN));
-            RigaStampa(righe, p + u"DoloreDurata"_qs, r.doD);
-        }
-    }
-    // The therapy whatever the region's answer.
-    SiNo(righe, p + u"Terapia"_qs, r.spT);
-    if (r.spT == 1)
-        RigaStampa(righe, p + u"TerapiaQuale"_qs, r.spQ);
-    SiNo(righe, p + u"DisturbiMinori"_qs, r.diM);
-    SiNo(righe, p + u"SogliaPositiva"_qs, r.soP);
-}
+#undef VORKAN_RAC_REGIONE_STAMPA
 
 } // namespace
 
@@ -88,75 +69,30 @@ void TR_Vis_Rachide::ValoriStampa(bool comuneDottore, QStringList &righe, bool c
     const bool conVisita = visita->GetCOD_VIS() != 0;
     const QDate dataVisita = conVisita ? visita->GetDAT_VIS() : QDate();
 
-    if (LAV_PRM == 1)
-        righe << u"lavPrecMmc=X"_qs;
-    if (LAV_PRG == 1)
-        righe << u"lavPrecGuidaAutomezzi=X"_qs;
-    if (LAV_PRP == 1)
-        righe << u"lavPrecPostureIncongrue=X"_qs;
-    Casella(righe, OBESITA, {u"obesitaSi", u"obesitaNo", u"obesitaPrecedente"});
-    SiNo(righe, u"sport"_qs, SPO_PRE);
-    if (SPO_PRE == 1)
-        RigaStampa(righe, u"sportDescrizione"_qs, SPORT);
-    SiNoDescrizione(righe, u"traumi"_qs, TRA_FRA, DES_TRF);
-    SiNoDescrizione(righe, u"esitiFratture"_qs, ESI_FRA, DES_ESF);
-    SiNoDescrizione(righe, u"lombalgieAcute"_qs, LOM_ACU, DES_LOM);
-    SiNoDescrizione(righe, u"sciatalgie"_qs, SCIATAL, DES_SCI);
-    Casella(righe, ERN_DIS, {u"erniaDiscaleSi", u"erniaDiscaleNo", u"erniaDiscaleSospetto"});
-    if (ERN_DIS == 1 || ERN_DIS == 3)
-        RigaStampa(righe, u"erniaDiscaleDescrizione"_qs, DES_ERN);
-    SiNoDescrizione(righe, u"erniaAccertamentiEffettuati"_qs, ACC_EFF, DES_ACE);
-    if (ACC_EFF == 1)
-        RigaStampa(righe, u"erniaAccertamentiEffettuatiQuando"_qs, GetDescrizioneQuandoAcute(QUA_ACE));
-    SiNo(righe, u"sintomatologia12Mesi"_qs, SIN_12M);
-    RigheRegione(righe, {u"rachideCervicale", RAC_CER, RC_SEPE, RC_SP_N, RC_SP_T, RC_DOLO, RC_DO_N, RC_DI_M, RC_SO_P,
-                         RC_SP_D, RC_SP_Q, RC_DO_D});
-    RigheRegione(righe, {u"rachideDorsale", RAC_DOR, RD_SEPE, RD_SP_N, RD_SP_T, RD_DOLO, RD_DO_N, RD_DI_M, RD_SO_P,
-                         RD_SP_D, RD_SP_Q, RD_DO_D});
-    RigheRegione(righe, {u"rachideLombare", RAC_LOM, RL_SEPE, RL_SP_N, RL_SP_T, RL_DOLO, RL_DO_N, RL_DI_M, RL_SO_P,
-                         RL_SP_D, RL_SP_Q, RL_DO_D});
-    SiNo(righe, u"scoliosi"_qs, EO_SCOL, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"pregressoUsoBusto"_qs, PR_US_B);
-    SiNo(righe, u"dismetriaArtiInferiori"_qs, DI_A_IN);
-    if (DI_CM_D != 0)
-        RigaStampa(righe, u"cmArtDx"_qs, QString::number(DI_CM_D));
-    if (DI_CM_S != 0)
-        RigaStampa(righe, u"cmArtSx"_qs, QString::number(DI_CM_S));
-    // The lordoses live in LOR_LOM and PR_PA_D, the palpation in LOR_CER.
-    Casella(righe, LOR_LOM,
-            {u"lordosiCervicaleNormale", u"lordosiCervicaleIperlordosi", u"lordosiCervicaleAppiattita"});
-    Casella(righe, PR_PA_D, {u"lordosiLombareNormale", u"lordosiLombareIperlordosi", u"lordosiLombareAppiattita"});
-    SiNo(righe, u"pressoPalpazioneDolente"_qs, LOR_CER);
-    SiNo(righe, u"pressoPalpazioneDolenteRc"_qs, PPD_RAC, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"pressoPalpazioneDolenteRd"_qs, PPD_RAD, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"pressoPalpazioneDolenteRl"_qs, PPD_RAL, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"MotilitaRidotta"_qs, MOT_RID);
-    SiNo(righe, u"MotilitaRidottaRc"_qs, MOD_RAC, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"MotilitaRidottaRd"_qs, MOD_RAD, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"MotilitaRidottaRl"_qs, MOD_RAL, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"retrazioniMSpinali"_qs, RE_M_SP, u"Presente"_qs, u"Assente"_qs);
-    SiNo(righe, u"retrazioniIleoPsoas"_qs, RE_I_PS, u"Presente"_qs, u"Assente"_qs);
-    Casella(righe, LASEGUE, {u"lasegueNegativo", u"lasegueBilateralmente", u"lasegueDx", u"lasegueSx"});
-    Casella(righe, WASSERM, {u"wassermanNegativo", u"wassermanBilateralmente", u"wassermanDx", u"wassermanSx"});
-    SiNo(righe, u"dorsoCurvo"_qs, DOR_CUR, u"Positivo"_qs, u"Negativo"_qs);
-    Casella(righe, RI_L_PE,
-            {u"ritmoLomboPelvicoNormale", u"ritmoLomboPelvicoLordosiImmodificata",
-             u"ritmoLomboPelvicoDoloreEsecuzione"});
-    Casella(righe, VAL_CLF, {u"valutazioneConclusivaNegativa", u"valutazioneConclusivaPositiva"});
-    if (CON_RAC > 0)
-        RigaStampa(righe, u"rachideCervicaleSap"_qs, u"SAP"_qs + QString::number(CON_RAC));
-    if (CON_RAD > 0)
-        RigaStampa(righe, u"rachideDorsaleSap"_qs, u"SAP"_qs + QString::number(CON_RAD));
-    if (CON_RAL > 0)
-        RigaStampa(righe, u"rachideLombareSap"_qs, u"SAP"_qs + QString::number(CON_RAL));
-    if (!GIUDIZ1.isEmpty())
-        RigaStampa(righe, u"giudizio1"_qs, GIUDIZ1);
-    if (!GIUDIZ2.isEmpty())
-        RigaStampa(righe, u"giudizio2"_qs, GIUDIZ2);
+    const auto campi = [&](int da, int a) {
+        for (const CampoModulo<RRachide> *c :
+             InOrdine(Campi(), [](const CampoModulo<RRachide> &x) { return x.stampa.ordine; })) {
+            const QString colonna = c->colonna.def.nome;
+            const Stampato condizione = Condizioni().value(colonna);
+            if (c->stampa.ordine < da || c->stampa.ordine >= a || (condizione && !condizione(*this)))
+                continue;
+            const QString chiave = QString::fromUtf16(c->stampa.chiave);
+            // Two coded answers print as words.
+            if (colonna == u"QUA_ACE")
+                RigaStampa(righe, chiave, GetDescrizioneQuandoAcute(QUA_ACE));
+            else if (colonna.startsWith(u"CON_RA"))
+                RigaStampa(righe, chiave,
+                           u"SAP"_qs + QString::number(this->*std::get<int RRachide::*>(c->colonna.membro)));
+            else
+                RigheCampo(righe, *this, *c);
+        }
+    };
+    // The two judgements as one line between them and the notes.
+    constexpr int kDopoGiudizi = 117;
+    campi(0, kDopoGiudizi);
     if (!GIUDIZ1.isEmpty())
         RigaStampa(righe, u"giudizioCompleto"_qs, GIUDIZ2.isEmpty() ? GIUDIZ1 : GIUDIZ1 + u' ' + GIUDIZ2);
-    if (!NOTE.isEmpty())
-        RigaStampa(righe, u"note"_qs, NOTE);
+    campi(kDopoGiudizi, kOltreUltimoPosto);
 
     const DatiIntestatario intestatario = GetDatiIntestatario(false);
     RigaStampa(righe, u"nomeDottore"_qs, intestatario.nome);

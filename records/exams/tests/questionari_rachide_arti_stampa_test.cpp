@@ -210,3 +210,54 @@ TEST_F(StampaNuoviQuestionari, SpineAndUpperLimbsWithoutVisitOrCompany)
 }
 
 } // namespace
+
+// A description, a region's episodes or a therapy prints only beside the answers that ask
+// for it; otherwise its text, though stored, gives no line.
+TEST_F(StampaNuoviQuestionari, SpineDetailsPrintOnlyBesideTheAnswersThatAskForThem)
+{
+    const auto imposta = [](TR_Vis_Rachide &r, const char16_t *colonna, const QVariant &v) {
+        const auto *c = TR_Vis_Rachide::Colonne().Trova(QString::fromUtf16(colonna));
+        ASSERT_NE(c, nullptr) << QString::fromUtf16(colonna).toStdString();
+        if (const auto *i = std::get_if<int TR_Vis_Rachide::*>(&c->membro))
+            r.**i = v.toInt();
+        else
+            r.*std::get<QString TR_Vis_Rachide::*>(c->membro) = v.toString();
+    };
+    struct Risposta {
+        const char16_t *colonna;
+        int valore;
+    };
+    const struct {
+        const char16_t *testo, *chiave;
+        std::vector<Risposta> aperta, chiusa;
+    } casi[] = {
+        {u"SPORT", u"sportDescrizione", {{u"SPO_PRE", 1}}, {{u"SPO_PRE", 2}}},
+        {u"DES_TRF", u"traumiDescrizione", {{u"TRA_FRA", 1}}, {{u"TRA_FRA", 2}}},
+        {u"DES_ESF", u"esitiFrattureDescrizione", {{u"ESI_FRA", 1}}, {{u"ESI_FRA", 0}}},
+        {u"DES_LOM", u"lombalgieAcuteDescrizione", {{u"LOM_ACU", 1}}, {{u"LOM_ACU", 2}}},
+        {u"DES_SCI", u"sciatalgieDescrizione", {{u"SCIATAL", 1}}, {{u"SCIATAL", 2}}},
+        {u"DES_ERN", u"erniaDiscaleDescrizione", {{u"ERN_DIS", 3}}, {{u"ERN_DIS", 2}}},
+        {u"DES_ACE", u"erniaAccertamentiEffettuatiDescrizione", {{u"ACC_EFF", 1}}, {{u"ACC_EFF", 2}}},
+        {u"RD_SP_D", u"rachideDorsaleSensoPesoDurata", {{u"RAC_DOR", 1}, {u"RD_SEPE", 2}},
+         {{u"RAC_DOR", 1}, {u"RD_SEPE", 1}}},
+        {u"RL_DO_D", u"rachideLombareDoloreDurata", {{u"RAC_LOM", 1}, {u"RL_DOLO", 2}},
+         {{u"RAC_LOM", 2}, {u"RL_DOLO", 2}}},
+        {u"RC_SP_Q", u"rachideCervicaleTerapiaQuale", {{u"RAC_CER", 2}, {u"RC_SP_T", 1}},
+         {{u"RAC_CER", 1}, {u"RC_SP_T", 2}}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(QString::fromUtf16(c.chiave).toStdString());
+        for (const bool aperta : {true, false}) {
+            TR_Vis_Rachide r(tstrUpdate, db());
+            r.SetCOD_VIS(120);
+            r.SetCOD_AZI(7);
+            imposta(r, c.testo, u"scritto"_qs);
+            for (const Risposta &risposta : aperta ? c.aperta : c.chiusa)
+                imposta(r, risposta.colonna, risposta.valore);
+            QStringList righe;
+            r.ValoriStampa(false, righe, false);
+            EXPECT_EQ(righe.contains(QString::fromUtf16(c.chiave) + u"=scritto"_qs), aperta);
+            EXPECT_TRUE(righe.filter(QString::fromUtf16(c.chiave) + u'=').size() == (aperta ? 1 : 0));
+        }
+    }
+}
