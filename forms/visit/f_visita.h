@@ -524,15 +524,12 @@ public:
     // The grid of the chosen page filled afresh: documents, e-mails, further exams; other
     // pages load nothing. The list loading runs it once.
     void PageControl1Change();
-    // The upper-limb, musculoskeletal and spine buttons (I_GesArtiSuperioriClick,
-    // I_QueAppMusSchClick, I_RachideClick): the module's window on its record; a non-empty
-    // result replaces "Valore risultati".
-    void ApriModuloQuestionario(records::ModuloEsame modulo);
     // The Titmus page's button: the Titmus window, or the vision-test window for that module.
     void I_TitmusClick();
 
 protected:
-    // The module's window on the record (the entry of its window); true when confirmed.
+    // The module's window on the record (the entry of its window), for the questionnaire
+    // pages; true when confirmed.
     virtual bool FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato);
 
 private:

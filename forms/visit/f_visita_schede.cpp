@@ -4,20 +4,15 @@
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "forms/visit/f_gestioneartisuperiori.h"
-#include "forms/visit/f_gestionerachide.h"
 #include "forms/visit/f_gestionevisiotest.h"
-#include "forms/visit/f_queappmussch.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginaemail.h"
+#include "forms/visit/pagine/paginaquestionariomodulo.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
-#include "records/exams/vis_arti_superiori.h"
-#include "records/exams/vis_quemussch.h"
-#include "records/exams/vis_rachide.h"
 #include "records/exams/vis_titmus.h"
 #include "records/exams/vis_visiotest.h"
 
@@ -57,13 +52,15 @@ void TF_Visita::PageControl1Change()
 
 void TF_Visita::collegaModuliVisita()
 {
-    const std::pair<QToolButton *, records::ModuloEsame> moduli[] = {
-        {ui.I_GesArtiSuperiori, records::ModuloEsame::ArtiSuperiori},
-        {ui.I_QueAppMusSch, records::ModuloEsame::QueMusSch},
-        {ui.I_Rachide, records::ModuloEsame::Rachide},
-    };
-    for (const auto &[pulsante, modulo] : moduli)
-        connect(pulsante, &QToolButton::clicked, this, [this, m = modulo] { ApriModuloQuestionario(m); });
+    for (PaginaModuloQuestionario *p : {ui.ArtiSuperiori, ui.QueAppMusSch, ui.Rachide}) {
+        p->Prepara(
+            [this](records::ModuloEsame m) { return m_liste->AssicuraModulo(m, m_codiceVisita, m_codiceAzienda); },
+            [this](records::ModuloEsame m, core::TMyRecord &record, QString &risultato) {
+                return FinestraModuloQuestionario(m, record, risultato);
+            });
+        connect(p, &PaginaModuloQuestionario::Risultato, this,
+                [this](const QString &testo) { ui.DatiVisita->ImpostaValoreRisultati(testo); });
+    }
     connect(ui.I_Titmus, &QToolButton::clicked, this, &TF_Visita::I_TitmusClick);
 }
 
@@ -91,34 +88,8 @@ void TF_Visita::I_TitmusClick()
 
 bool TF_Visita::FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato)
 {
-    const QDate dataVisita = m_visita->GetDAT_VIS();
-    switch (modulo) {
-    case records::ModuloEsame::ArtiSuperiori:
-        if (auto *r = dynamic_cast<records::TR_Vis_Arti_Superiori *>(&record))
-            return ApriGestioneArtiSuperiori(*r, m_codiceDipendente, risultato, dataVisita, this, m_db);
-        return false;
-    case records::ModuloEsame::QueMusSch:
-        if (auto *r = dynamic_cast<records::TR_Vis_QueMusSch *>(&record))
-            return ApriQuestionarioMuscoloScheletrico(*r, m_codiceDipendente, risultato, dataVisita, this);
-        return false;
-    case records::ModuloEsame::Rachide:
-        if (auto *r = dynamic_cast<records::TR_Vis_Rachide *>(&record))
-            return ApriGestioneRachide(*r, m_codiceDipendente, risultato, dataVisita, this, m_db);
-        return false;
-    default:
-        return false;
-    }
-}
-
-void TF_Visita::ApriModuloQuestionario(records::ModuloEsame modulo)
-{
-    core::TMyRecord *record = m_liste->AssicuraModulo(modulo, m_codiceVisita, m_codiceAzienda);
-    if (!record)
-        return;
-    QString risultato;
-    // A cancelled window, or one whose conclusions are empty, leaves the result as it was.
-    if (FinestraModuloQuestionario(modulo, *record, risultato) && !risultato.isEmpty())
-        ui.DatiVisita->ImpostaValoreRisultati(risultato);
+    return PaginaModuloQuestionario::ApriFinestra(modulo, record, risultato, m_codiceDipendente, m_visita->GetDAT_VIS(),
+                                                  this, m_db);
 }
 
 } // namespace vorkan::forms

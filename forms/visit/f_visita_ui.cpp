@@ -15,6 +15,7 @@
 #include "forms/visit/pagine/paginaemail.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginaquestionariomodulo.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginaspirometria.h"
@@ -249,6 +250,12 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = Documenti = new PaginaDocumenti(PageControl1);
         else if (p.pagina == &TS_Email)
             *p.pagina = Email = new PaginaEmail(PageControl1);
+        else if (p.pagina == &TS_Rachide)
+            *p.pagina = Rachide = new PaginaModuloQuestionario(PageControl1, records::ModuloEsame::Rachide);
+        else if (p.pagina == &TS_ArtiSuperiori)
+            *p.pagina = ArtiSuperiori = new PaginaModuloQuestionario(PageControl1, records::ModuloEsame::ArtiSuperiori);
+        else if (p.pagina == &TS_QueAppMusSch)
+            *p.pagina = QueAppMusSch = new PaginaModuloQuestionario(PageControl1, records::ModuloEsame::QueMusSch);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));

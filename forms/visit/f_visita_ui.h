@@ -42,6 +42,7 @@ class PaginaDocumenti;
 class PaginaEmail;
 class PaginaEsamiUrineSangue;
 class PaginaLavoroNotturno;
+class PaginaModuloQuestionario;
 class PaginaRadiazioniIonizzanti;
 class PaginaSchedaAudiologica;
 class PaginaSpirometria;
@@ -78,6 +79,8 @@ struct Ui_F_Visita {
     PaginaSchedaAudiologica *SchedaAudiologica;
     PaginaEsamiUrineSangue *EsamiUrineSangue;
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
+    // The questionnaires kept in module windows of their own.
+    PaginaModuloQuestionario *Rachide, *ArtiSuperiori, *QueAppMusSch;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -137,9 +140,6 @@ struct Ui_F_Visita {
     core::TML_ComboBox *MLCB_ArrCon, *MLCB_VasCut, *MLCB_TreMan, *MLCB_TreLin, *MLCB_Epatome, *MLCB_LivGam;
     // Display-screen questionnaire.
     QTableWidget *ASG_SintomiAstenopici, *ASG_SinMusSch;
-    // The module windows' buttons.
-    QToolButton *I_Rachide, *I_GesArtiSuperiori, *I_QueAppMusSch;
-    QLabel *L_Rachide, *L_GesArtiSuperiori, *L_QueAppMusSch;
 
     // Command panel.
     QWidget *P_Gestione;

@@ -147,26 +147,6 @@ void Ui_F_Visita::creaQuestionari()
     ASG_SinMusSch = GrigliaFissa(TS_Quest_VDT, u"ASG_SinMusSch", 9, 12);
     v->addWidget(ASG_SintomiAstenopici, 3);
     v->addWidget(ASG_SinMusSch, 2);
-
-    // The module windows are opened from their pages.
-    const auto modulo = [](QWidget *pagina, QToolButton **pulsante, const char16_t *nomePulsante, QLabel **etichetta,
-                           const char16_t *nomeEtichetta, const QString &testo) {
-        auto *layout = new QVBoxLayout(pagina);
-        auto *riga = new QHBoxLayout;
-        *pulsante = Pulsante(pagina, QString::fromUtf16(nomePulsante), u"Apri"_qs);
-        *etichetta = Etichetta(pagina, QString::fromUtf16(nomeEtichetta), testo);
-        riga->addWidget(*pulsante);
-        riga->addWidget(*etichetta);
-        riga->addStretch();
-        layout->addLayout(riga);
-        layout->addStretch(1);
-    };
-    modulo(TS_Rachide, &I_Rachide, u"I_Rachide", &L_Rachide, u"L_Rachide", u"Questionario Rachide"_qs);
-    modulo(TS_ArtiSuperiori, &I_GesArtiSuperiori, u"I_GesArtiSuperiori", &L_GesArtiSuperiori, u"L_GesArtiSuperiori",
-           u"Questionario Arti Superiori"_qs);
-    modulo(TS_QueAppMusSch, &I_QueAppMusSch, u"I_QueAppMusSch", &L_QueAppMusSch, u"L_QueAppMusSch",
-           u"Questionario  Apparato Muscolo-Scheletrico"_qs);
-    I_QueAppMusSch->setToolTip(u"Apri questionario apparato muscolo scheletrico"_qs);
 }
 
 } // namespace vorkan::forms

@@ -6,6 +6,7 @@
 #include "forms/registry/tests/sudialogo.h"
 #include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/gestionetitmus.h"
+#include "forms/visit/pagine/paginaquestionariomodulo.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
@@ -304,6 +305,41 @@ TEST_F(ModuliQuestionarioVisita, AConfirmedNonEmptyResultReplacesTheResultValue)
             EXPECT_EQ(f->aperti, QList<records::ModuloEsame>{p.modulo});
             EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), c.atteso);
         }
+}
+
+// Each page opens its own module only once the visit has a record for it; a record the lists
+// cannot make opens nothing and leaves the result alone.
+TEST_F(ModuliQuestionarioVisita, APageOpensItsModuleOnTheRecordItIsGiven)
+{
+    records::TR_Visita visita(core::tstrInsert, db());
+    for (const auto proprio :
+         {records::ModuloEsame::Rachide, records::ModuloEsame::ArtiSuperiori, records::ModuloEsame::QueMusSch}) {
+        PaginaModuloQuestionario pagina(nullptr, proprio);
+        QList<records::ModuloEsame> chiesti, aperti;
+        core::TMyRecord *record = nullptr;
+        pagina.Prepara(
+            [&](records::ModuloEsame m) {
+                chiesti << m;
+                return record;
+            },
+            [&](records::ModuloEsame m, core::TMyRecord &, QString &testo) {
+                aperti << m;
+                testo = u"Lombalgia"_qs;
+                return true;
+            });
+        QSignalSpy risultati(&pagina, &PaginaModuloQuestionario::Risultato);
+        QToolButton *pulsante = pagina.findChildren<QToolButton *>().value(0);
+        ASSERT_NE(pulsante, nullptr);
+        pulsante->click();
+        EXPECT_EQ(chiesti, QList<records::ModuloEsame>{proprio});
+        EXPECT_TRUE(aperti.isEmpty());
+        EXPECT_EQ(risultati.count(), 0);
+        record = &visita;
+        pulsante->click();
+        EXPECT_EQ(aperti, QList<records::ModuloEsame>{proprio});
+        ASSERT_EQ(risultati.count(), 1);
+        EXPECT_EQ(risultati.at(0).at(0).toString(), u"Lombalgia"_qs);
+    }
 }
 
 // A caption beside its button opens its window as the picture does; so does every caption
