@@ -68,7 +68,8 @@ void TF_Visita::creaImportazioni()
     QString vicino[] = {dopo[0], dopo[1]};
     for (const PulsanteImportazione &p : kPulsantiImportazione) {
         QString &accanto = vicino[p.rischi ? 1 : 0];
-        QWidget *pagina = p.rischi ? ui.TS_VisRischiProtezioni : ui.TS_PrgSrvSan;
+        QWidget *pagina = p.rischi ? ui.VisitaMedica->Pagina(PaginaVisitaMedica::Sottopagina::RischiProtezioni)
+                                   : ui.TS_PrgSrvSan;
         QToolButton *b = pulsanteAccanto(pagina, accanto, QString::fromUtf16(p.nome), false);
         b->setText(QString::fromUtf16(p.testo));
         accanto = b->objectName();
