@@ -12,6 +12,7 @@
 #include "core/ui/esitodialogo.h"
 #include "forms/registry/finestrarecord.h"
 #include "forms/visit/f_visita_ui.h"
+#include "forms/visit/fonteimportazione.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/modulivisita.h"
@@ -262,7 +263,7 @@ public:
     QString GeneraRefertoLaboratorio(bool archivia);
 
     // ---- Programme and risks from elsewhere.
-    enum class FonteImportazione { Dipendente, Reparto, Mansione, ProtocolloStandard };
+    using FonteImportazione = forms::FonteImportazione;
     // Replaces the visit's programme (or risks) list with the source's: after the check of
     // the main job role, the question when the list is not empty and, for a standard
     // protocol, the choice of one; the source is read whole before the list changes, then

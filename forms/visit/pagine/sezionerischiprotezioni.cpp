@@ -48,6 +48,7 @@ public:
     ListeVisita *Liste() const { return SezioneSottorecord::Liste(); }
     int CodiceVisita() const { return SezioneSottorecord::CodiceVisita(); }
     int CodiceAzienda() const { return SezioneSottorecord::CodiceAzienda(); }
+    using SezioneSottorecord::AggiungiImportazioni;
 
     // "Scelta multipla" last among the buttons; true from scelta remakes the grid.
     void AggiungiSceltaMultipla(const char16_t *nome, std::function<bool()> scelta)
@@ -183,6 +184,9 @@ SezioneRischiProtezioni::SezioneRischiProtezioni(QWidget *parent)
                                     u"Nessun rischio selezionato.",
                                     u"Sei sicuro di voler cancellare il rischio selezionato?"},
                                    dialogo(Lista::Rischi));
+    rischi->AggiungiImportazioni({{u"SB_ImportaRischiDaDipendente", u"Da dipendente", FonteImportazione::Dipendente},
+                                  {u"SB_ImportaRischiDaReparti", u"Da reparto / mansione", FonteImportazione::Reparto},
+                                  {u"SB_ImportaRischiDaUtilita", u"Da utilità mansione", FonteImportazione::Mansione}});
     rischi->AggiungiSceltaMultipla(u"SB_GesRischi", [this, rischi] {
         const QTableWidgetItem *primo = rischi->Griglia()->item(0, 0);
         if (primo && !primo->text().isEmpty()
@@ -242,6 +246,8 @@ SezioneRischiProtezioni::SezioneRischiProtezioni(QWidget *parent)
     for (SezioneSottorecord *s : {m_rischi, m_protezioni, m_cancerogeni})
         connect(s, &SezioneSottorecord::Modificata, this, &SezioneRischiProtezioni::Modificata);
     connect(m_rischi, &SezioneSottorecord::Modificata, this, &SezioneRischiProtezioni::RischiModificati);
+    connect(m_rischi, &SezioneSottorecord::ImportazioneRichiesta, this,
+            &SezioneRischiProtezioni::ImportazioneRichiesta);
 }
 
 void SezioneRischiProtezioni::Imposta(ListeVisita &liste, records::TR_Visita &visita)

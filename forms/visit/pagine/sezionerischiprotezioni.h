@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/fonteimportazione.h"
+
 #include <QWidget>
 
 namespace vorkan::core {
@@ -18,9 +20,9 @@ class SezioneSottorecord;
 
 // "Rischi - Protezioni": the visit's risks, protective equipment and carcinogens, each grid
 // with its new, change and remove buttons, the risks and the equipment with their check
-// lists too. The buttons change the lists in memory; the visit's save writes them. The
-// window puts its risk imports beside the risks' buttons and hears when the risks change
-// (the ionising-radiation page follows them).
+// lists too, and the risks' import buttons. The buttons change the lists in memory; the
+// visit's save writes them. The window does the imports it is asked for and hears when the
+// risks change (the ionising-radiation page follows them).
 class SezioneRischiProtezioni : public QWidget
 {
     Q_OBJECT
@@ -49,6 +51,8 @@ signals:
     void Modificata();
     // The risks were changed by the section's buttons.
     void RischiModificati();
+    // A risk import button was pressed: the window imports the risks from the source.
+    void ImportazioneRichiesta(FonteImportazione fonte);
 
 protected:
     // The list's dialog on the record (nuovo: being added); true when confirmed.
