@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -31,7 +32,7 @@ using Lista = SezioneRischiProtezioni::Lista;
 
 namespace {
 
-// The risks' section with its dialogs and the risk check list replaced: each records its
+// The risks' section with its dialogs and check lists replaced: each records its
 // call and does what the test tells.
 class RischiConDialoghi final : public SezioneRischiProtezioni
 {
@@ -39,6 +40,7 @@ public:
     using SezioneRischiProtezioni::SezioneRischiProtezioni;
     std::function<bool(core::TMyRecord &, bool)> dialogo = [](core::TMyRecord &, bool) { return true; };
     std::function<bool()> sceltaRischi = [] { return true; };
+    std::function<bool()> sceltaProtezioni = [] { return true; };
     QList<Lista> dialoghiAperti;
 
 protected:
@@ -48,6 +50,7 @@ protected:
         return dialogo(record, nuovo);
     }
     bool SceltaRischiMultipli(records::TRL_Vis_Rischio &) override { return sceltaRischi(); }
+    bool SceltaProtezioniMultiple(records::TRL_Vis_Protezione &) override { return sceltaProtezioni(); }
 };
 
 QString NomeGriglia(Lista lista)
@@ -455,11 +458,31 @@ TEST_F(SottorecordVisita, TheRadiationPageFollowsTheRisksTheButtonsChange)
     EXPECT_EQ(Griglia(*f, Lista::Rischi), u"Radiazioni ionizzanti,,,,,,,"_qs);
     EXPECT_TRUE(PaginaRadiazioni(*f));
     EXPECT_TRUE(f->Moduli().radiazioniIonizzanti);
+}
 
-    // The other lists leave it as it is.
-    GrigliaDi(*f, Lista::Protezioni)->setCurrentCell(0, 0);
-    Clic(*f, u"SB_DelProtezione"_qs);
-    EXPECT_TRUE(PaginaRadiazioni(*f));
+TEST_F(SottorecordVisita, EveryChangeIsToldAndOnlyTheRisksTellTheRisksChanged)
+{
+    auto f = ApriMedica();
+    RischiConDialoghi &s = ConDialoghi(*f);
+    QSignalSpy modificata(&s, &SezioneRischiProtezioni::Modificata);
+    QSignalSpy rischi(&s, &SezioneRischiProtezioni::RischiModificati);
+    struct Passo {
+        const char *passo;
+        QString pulsante;
+        int modificata, rischi; // the counts after it
+    };
+    messaggi.ImpostaRisposta(core::mbSi);
+    for (const Passo &p : {Passo{"a protection added", u"SB_AddProtezione"_qs, 1, 0},
+                           Passo{"the equipment's check list", u"SB_GesProtezioni"_qs, 2, 0},
+                           Passo{"a carcinogen added", u"SB_AddCancerogeno"_qs, 3, 0},
+                           Passo{"a risk changed", u"SB_EditRischio"_qs, 4, 1},
+                           Passo{"the risks' check list", u"SB_GesRischi"_qs, 5, 2}}) {
+        SCOPED_TRACE(p.passo);
+        GrigliaDi(s, Lista::Rischi)->setCurrentCell(0, 0);
+        Clic(s, p.pulsante);
+        EXPECT_EQ(modificata.count(), p.modificata);
+        EXPECT_EQ(rischi.count(), p.rischi);
+    }
 }
 
 } // namespace
