@@ -20,6 +20,7 @@
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
+#include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -74,7 +75,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaControlliVincoli();
     creaControlliMappe();
     creaAccertamentiIntegrativi();
-    creaListeSottorecord();
     creaImportazioni();
     collegaModuliVisita();
     creaSchedeDocumenti();
@@ -107,6 +107,8 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.Panel3, &IntestazioneVisita::EsameUscito, this, &TF_Visita::MLCB_EsameExit);
     connect(ui.Panel3, &IntestazioneVisita::PeriodicitaUscita, this, &TF_Visita::MLCB_PeriodicitaExit);
     connect(ui.VisitaMedica, &PaginaVisitaMedica::SottopaginaScelta, this, &TF_Visita::SottopaginaVisitaMedicaScelta);
+    connect(ui.VisitaMedica->RischiProtezioni(), &SezioneRischiProtezioni::RischiModificati, this,
+            &TF_Visita::mostraRadiazioniIonizzanti);
     connect(ui.DatiVisita, &PaginaDatiVisita::VisitaChiusa, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
     // The other grids show the visit's lists (the further exams are written at once): a

@@ -12,6 +12,7 @@
 #include "core/ui/esitodialogo.h"
 #include "forms/registry/finestrarecord.h"
 #include "forms/visit/f_visita_ui.h"
+#include "forms/visit/fonteimportazione.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/modulivisita.h"
@@ -182,8 +183,6 @@ public slots:
     // The medical visit's side menu brought a sub-page on top: the objective exam is checked
     // as it comes into view.
     void SottopaginaVisitaMedicaScelta(int codice, QWidget *pagina);
-    // Sets the ionising-radiation indicator from the visit's risks and shows its page.
-    virtual void AggiornaGrigliaRischi();
     // The programme's section shown again from the visit's programme (after an import).
     virtual void AggiornaGrigliaProgrammaSorveglianza();
 
@@ -264,7 +263,7 @@ public:
     QString GeneraRefertoLaboratorio(bool archivia);
 
     // ---- Programme and risks from elsewhere.
-    enum class FonteImportazione { Dipendente, Reparto, Mansione, ProtocolloStandard };
+    using FonteImportazione = forms::FonteImportazione;
     // Replaces the visit's programme (or risks) list with the source's: after the check of
     // the main job role, the question when the list is not empty and, for a standard
     // protocol, the choice of one; the source is read whole before the list changes, then
@@ -288,9 +287,6 @@ public:
     // What the save writes besides the visit row, from the lists and the grids; the blood
     // and urine rows of the grid are made into `esami`, which the caller keeps.
     services::DatiSalvataggioVisita DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami);
-    // ASG_Cancerogeni from the visit's carcinogens: substance (its code attached), CAS, kind,
-    // units and values, at least one row, sorted by substance.
-    void AggiornaGrigliaCancerogeni();
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
@@ -448,51 +444,8 @@ private:
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
     void RB_StatoVisitaChiusaClick();
-
-public:
-    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the four grids work
-    // on the lists in memory; the visit's save writes them. The sections of their own
-    // (pagine/sezione*.h) do the same for their lists.
-    enum class ListaSottorecord {
-        Rischi,
-        Protezioni,
-        Cancerogeni,
-    };
-    // The add buttons (SB_AddRischio and the others): a new record of the visit through the
-    // list's dialog, listed when confirmed. A previous job is refused with LAV_PREC_DESCRIZ
-    // while a description-only one is listed.
-    void AggiungiSottorecordClick(ListaSottorecord lista);
-    // The change buttons (SB_EditRischio and the others, and the grids' double click): the
-    // record of the selected row, found by the row's values as the list's search rules say,
-    // through its dialog; the list's message when the row shows none.
-    void ModificaSottorecordClick(ListaSottorecord lista);
-    // The remove buttons: the record of the selected row, after the question.
-    void CancellaSottorecordClick(ListaSottorecord lista);
-    // The risks chosen in a check list: after the warning when risks are listed, every ticked
-    // risk becomes a row with its code alone.
-    void SB_GesRischiClick();
-    // The protective equipment chosen in its check list, the list made again from the ticks.
-    void SB_GesProtezioniClick();
-    // The first record of the visit's risks with the code, removed; the grid is not rebuilt.
-    void RimuoviRischioVisita(int rischio);
-    // The grid builders of the lists with a grid of their own page.
-    void AggiornaGrigliaProtezioni();
-    void AggiornaGrigliaSottorecord(ListaSottorecord lista);
-    QTableWidget *GrigliaSottorecord(ListaSottorecord lista) const;
-
-protected:
-    // The list's dialog on the record (nuovo: being added); true when confirmed.
-    virtual bool DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &record, bool nuovo);
-    // The risk check list on the visit's risks; true when confirmed.
-    virtual bool SceltaRischiMultipli();
-
-private:
-    void creaListeSottorecord();
-    void riempiGrigliaRischi();
-    // The record of the list that the grid's row shows, the list's cursor left on it;
-    // nullptr when the row shows none (modifica: the change button's test).
-    core::TMyRecord *RecordDellaRiga(ListaSottorecord lista, int riga, bool modifica);
-    core::TMyRecordList &ListaDi(ListaSottorecord lista);
+    // The ionising-radiation indicator from the visit's risks, its page shown with it.
+    void mostraRadiazioniIonizzanti();
 
 public:
     // ---- Imports and copies (f_visita_importazioni.cpp), into the lists and controls only.

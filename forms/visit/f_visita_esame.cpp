@@ -143,9 +143,8 @@ void TF_Visita::dispostaAudit(bool completo)
     ui.G_Audit->addWidget(ui.L_Totale_T_P, completo ? int(ui.L_PunteggiAudit.size()) : 3, 2);
 }
 
-void TF_Visita::AggiornaGrigliaRischi()
+void TF_Visita::mostraRadiazioniIonizzanti()
 {
-    riempiGrigliaRischi();
     bool radiazioni = false;
     records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
     for (int i = 0; i < rischi.Conta() && !radiazioni; ++i)

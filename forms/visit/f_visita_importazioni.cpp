@@ -10,6 +10,8 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
+#include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/registro.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -22,26 +24,6 @@
 namespace vorkan::forms {
 
 namespace {
-
-using Fonte = TF_Visita::FonteImportazione;
-
-// The import buttons beside the list's remove button, in this order.
-struct PulsanteImportazione {
-    const char16_t *nome;
-    const char16_t *testo;
-    bool rischi;
-    Fonte fonte;
-};
-
-constexpr PulsanteImportazione kPulsantiImportazione[] = {
-    {u"SB_ImportaProgSorvSanDaDipendente", u"Da dipendente", false, Fonte::Dipendente},
-    {u"SB_ImportaProgSorvSanDaRepartoMansione", u"Da reparto / mansione", false, Fonte::Reparto},
-    {u"SB_ImportaProgSorvSanDaUtilitaMansione", u"Da utilità mansione", false, Fonte::Mansione},
-    {u"SB_ProStd", u"Da protocollo standard", false, Fonte::ProtocolloStandard},
-    {u"SB_ImportaRischiDaDipendente", u"Da dipendente", true, Fonte::Dipendente},
-    {u"SB_ImportaRischiDaReparti", u"Da reparto / mansione", true, Fonte::Reparto},
-    {u"SB_ImportaRischiDaUtilita", u"Da utilità mansione", true, Fonte::Mansione},
-};
 
 // The text's lines with more lines after them, as adding lines to a memo does.
 QString ConRigheAggiunte(const QString &testo, const QStringList &righe)
@@ -64,18 +46,10 @@ void ErroreImportazione(const QString &testo, const QString &dettagli)
 
 void TF_Visita::creaImportazioni()
 {
-    const QString dopo[] = {u"SB_DelPrgSrvSan"_qs, u"SB_DelRischio"_qs};
-    QString vicino[] = {dopo[0], dopo[1]};
-    for (const PulsanteImportazione &p : kPulsantiImportazione) {
-        QString &accanto = vicino[p.rischi ? 1 : 0];
-        QWidget *pagina = p.rischi ? ui.TS_VisRischiProtezioni : ui.TS_PrgSrvSan;
-        QToolButton *b = pulsanteAccanto(pagina, accanto, QString::fromUtf16(p.nome), false);
-        b->setText(QString::fromUtf16(p.testo));
-        accanto = b->objectName();
-        const bool rischi = p.rischi;
-        const Fonte fonte = p.fonte;
-        connect(b, &QToolButton::clicked, this, [this, rischi, fonte] { ImportaDaFonte(rischi, fonte); });
-    }
+    connect(ui.VisitaMedica->ProgrammaSorveglianza(), &SezioneSottorecord::ImportazioneRichiesta, this,
+            [this](FonteImportazione fonte) { ImportaDaFonte(false, fonte); });
+    connect(ui.VisitaMedica->RischiProtezioni(), &SezioneRischiProtezioni::ImportazioneRichiesta, this,
+            [this](FonteImportazione fonte) { ImportaDaFonte(true, fonte); });
     QToolButton *farmaci = pulsanteAccanto(ui.TS_TD_InfoRiferite, u"MLM_FarmaciSettPrec"_qs, u"SB_ImportaFarmaci"_qs,
                                            false);
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);

@@ -8,9 +8,7 @@
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "forms/visit/agenticancerogenivisita.h"
 #include "forms/visit/pagine/paginaceca.h"
-#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
@@ -275,9 +273,8 @@ void TF_Visita::mostraDatiVisita()
           GruppoCampi::MatriceWest, GruppoCampi::SonnoOsas, GruppoCampi::RieTra, GruppoCampi::Ceca, GruppoCampi::Covid})
         mostraGruppo(g);
 
-    AggiornaGrigliaRischi();
+    mostraRadiazioniIonizzanti();
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
-    AggiornaGrigliaCancerogeni();
     aggiornaGriglieDellePagine();
     ui.EsamiUrineSangue->Mostra(*m_liste);
 }
@@ -306,40 +303,9 @@ void TF_Visita::mostraCurvaSpirometria()
 // values just shown.
 void TF_Visita::aggiornaGriglieDellePagine()
 {
-    AggiornaGrigliaProtezioni();
     ui.VisitaMedica->Mostra();
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();
-}
-
-void TF_Visita::AggiornaGrigliaCancerogeni()
-{
-    auto *g = controllo<QTableWidget>(u"ASG_Cancerogeni"_qs);
-    if (!g)
-        return;
-    g->setSortingEnabled(false);
-    g->clearContents();
-    records::TRL_Vis_Cancerogeni &lista = m_liste->Cancerogeni();
-    g->setRowCount(std::max(1, lista.Conta()));
-    const QHash<int, AgenteCancerogeno> agenti = AgentiCancerogeni(lista, m_db);
-    for (int r = 0; r < lista.Conta(); ++r) {
-        records::TR_Vis_Cancerogeni *c = lista.Elemento(r);
-        const AgenteCancerogeno sostanza = agenti.value(c->GetCOD_SOS());
-        auto *nome = new QTableWidgetItem(sostanza.descrizione);
-        nome->setData(Qt::UserRole, c->GetCOD_SOS());
-        g->setItem(r, 0, nome);
-        g->setItem(r, 1, new QTableWidgetItem(sostanza.cas));
-        g->setItem(r, 2, new QTableWidgetItem(core::GetDescrizioneTipoCancerogeno(c->GetTIP_SOS())));
-        const core::TR_Tabelle *unitaRischio = c->GetUnitaMisuraRischio();
-        g->setItem(r, 3, new QTableWidgetItem(unitaRischio ? unitaRischio->GetDESCRIZ() : QString()));
-        g->setItem(r, 4, new QTableWidgetItem(c->GetVAL_RIS()));
-        const core::TR_Tabelle *unitaTempo = c->GetUnitaMisuraTempo();
-        g->setItem(r, 5, new QTableWidgetItem(unitaTempo ? unitaTempo->GetDESCRIZ() : QString()));
-        g->setItem(r, 6, new QTableWidgetItem(c->GetVAL_TEM() ? QString::number(c->GetVAL_TEM()) : QString()));
-    }
-    if (lista.Conta() > 1)
-        g->sortItems(0, Qt::AscendingOrder);
-    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::RB_StatoVisitaChiusaClick()

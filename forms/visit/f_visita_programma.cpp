@@ -3,6 +3,9 @@
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestioneprotocollistandard.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
+#include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "records/company/protocolli.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
@@ -195,8 +198,11 @@ bool TF_Visita::ImportaRischiVisita(FonteImportazione fonte)
         r->SetNOT_RIS(v.nota);
         rischi.Aggiungi(std::move(r));
     }
-    AggiornaGrigliaRischi();
+    ui.VisitaMedica->RischiProtezioni()->MostraRischi();
+    mostraRadiazioniIonizzanti();
     return true;
 }
+
+void TF_Visita::AggiornaGrigliaProgrammaSorveglianza() { ui.VisitaMedica->ProgrammaSorveglianza()->Mostra(); }
 
 } // namespace vorkan::forms

@@ -87,7 +87,7 @@ struct Ui_F_Visita {
     // that are classes of their own.
     PaginaVisitaMedica *VisitaMedica;
     // Its sub-pages the window still fills (VisitaMedica->Pagina).
-    QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
+    QWidget *TS_VisMedGenerale, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
     // Fitness judgement and conclusions.
     QLabel *L_Idoneita;
@@ -157,8 +157,6 @@ struct Ui_F_Visita {
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
-    // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
-    QTableWidget *ASG_Rischi, *ASG_Protezioni;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's

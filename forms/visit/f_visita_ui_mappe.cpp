@@ -8,11 +8,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
-#include <QTableWidget>
 
 namespace vorkan::forms {
 
@@ -49,21 +47,6 @@ void TF_Visita::creaControlliMappe()
             || std::any_of(classi.begin(), classi.end(), [&c](const PaginaCampi *p) { return p->CampoDellaPagina(c); }))
             continue;
         campi.Aggiungi(pagina(c), c);
-    }
-    // The visit's carcinogens, below its risks and protections.
-    if (!findChild<QTableWidget *>(u"ASG_Cancerogeni"_qs)) {
-        auto *griglia = new QTableWidget(0, 7, ui.TS_VisRischiProtezioni);
-        griglia->setObjectName(u"ASG_Cancerogeni"_qs);
-        griglia->setHorizontalHeaderLabels({u"Sostanza"_qs, u"CAS"_qs, u"Tipo"_qs, u"U.M.E."_qs, u"Val.E."_qs,
-                                            u"U.M.T."_qs, u"Val.T."_qs});
-        griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-        griglia->verticalHeader()->hide();
-        griglia->horizontalHeader()->setStretchLastSection(true);
-        if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_VisRischiProtezioni->layout()))
-            v->addWidget(griglia);
-        else
-            (new QVBoxLayout(ui.TS_VisRischiProtezioni))->addWidget(griglia);
     }
 }
 

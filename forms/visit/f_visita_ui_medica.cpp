@@ -22,7 +22,6 @@ void Ui_F_Visita::creaVisitaMedica()
 {
     using S = PaginaVisitaMedica::Sottopagina;
     TS_VisMedGenerale = VisitaMedica->Pagina(S::DatiGenerali);
-    TS_VisRischiProtezioni = VisitaMedica->Pagina(S::RischiProtezioni);
     TS_VisAnamnesiPersonale = VisitaMedica->Pagina(S::AnamnesiPersonale);
     TS_EsameObiettivo = VisitaMedica->Pagina(S::EsameObiettivo);
     TS_AnaPat_AnaFam = VisitaMedica->Pagina(S::AnaPatAnaFam);

@@ -15,6 +15,7 @@
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/pagine/sezionemalattieprofessionali.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
+#include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
 #include "forms/visit/pagine/sezionevaccinazioni.h"
 #include "records/settings/personalizzazioni.h"
@@ -146,6 +147,8 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     m_anamnesiPatologica =
         sezione(TS_AnaPat_AnaFam, new SezioneAnamnesiPatologica(TS_AnaPat_AnaFam, m_anamnesiFamiliare));
     m_idoneitaAlcolDroghe = sezione(TS_IdoAlcolDroghe, new SezioneIdoneitaAlcolDroghe(TS_IdoAlcolDroghe));
+    QWidget *TS_VisRischiProtezioni = Pagina(Sottopagina::RischiProtezioni);
+    m_rischiProtezioni = sezione(TS_VisRischiProtezioni, new SezioneRischiProtezioni(TS_VisRischiProtezioni));
     // Around this one the window lays its map fields and the defaults button: the page keeps
     // its margins and the free space below.
     QWidget *TS_VisAnamnesiPersonale = Pagina(Sottopagina::AnamnesiPersonale);
@@ -163,6 +166,7 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     connect(m_anamnesiFamiliare, &SezioneAnamnesiFamiliare::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_anamnesiPatologica, &SezioneAnamnesiPatologica::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_idoneitaAlcolDroghe, &SezioneIdoneitaAlcolDroghe::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_rischiProtezioni, &SezioneRischiProtezioni::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(ALV_MenuVisMed, &QListWidget::itemClicked, this, &PaginaVisitaMedica::voceMenuScelta);
     connect(ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &PaginaVisitaMedica::voceMenuScelta);
     collegaMenuImmagini();
@@ -206,6 +210,7 @@ void PaginaVisitaMedica::Prepara()
         s->Prepara();
     m_programmaSorveglianza->Prepara();
     m_anamnesiPersonale->Prepara();
+    m_rischiProtezioni->Prepara();
 }
 
 void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
@@ -215,6 +220,7 @@ void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
             s->Imposta(liste, *visita);
         m_programmaSorveglianza->Imposta(liste, *visita);
         m_anamnesiPersonale->Imposta(liste, *visita);
+        m_rischiProtezioni->Imposta(liste, *visita);
     }
     m_diagnosiPrincipali->Imposta(liste);
 }
@@ -226,6 +232,7 @@ void PaginaVisitaMedica::Mostra()
     m_programmaSorveglianza->Mostra();
     m_diagnosiPrincipali->Mostra();
     m_anamnesiPersonale->Mostra();
+    m_rischiProtezioni->Mostra();
 }
 
 void PaginaVisitaMedica::MostraMenu(int tipoVisita, core::Database *db)

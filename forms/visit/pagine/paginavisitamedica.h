@@ -30,6 +30,7 @@ class SezioneIdoneitaAlcolDroghe;
 class SezioneInfortuni;
 class SezioneMalattieProfessionali;
 class SezioneProgrammaSorveglianza;
+class SezioneRischiProtezioni;
 class SezioneSostanzeStupefacenti;
 class SezioneSottorecord;
 class SezioneVaccinazioni;
@@ -88,6 +89,7 @@ public:
     SezioneAnamnesiPatologica *AnamnesiPatologica() const { return m_anamnesiPatologica; }
     SezioneAnamnesiFamiliare *AnamnesiFamiliare() const { return m_anamnesiFamiliare; }
     SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe() const { return m_idoneitaAlcolDroghe; }
+    SezioneRischiProtezioni *RischiProtezioni() const { return m_rischiProtezioni; }
 
     // ---- The picture menu.
     // Every picture back to its white image ("blu" false), every label white.
@@ -130,6 +132,7 @@ private:
     SezioneAnamnesiFamiliare *m_anamnesiFamiliare;
     SezioneAnamnesiPatologica *m_anamnesiPatologica;
     SezioneIdoneitaAlcolDroghe *m_idoneitaAlcolDroghe;
+    SezioneRischiProtezioni *m_rischiProtezioni;
 };
 
 } // namespace vorkan::forms

@@ -17,7 +17,13 @@ SezioneProgrammaSorveglianza::SezioneProgrammaSorveglianza(QWidget *parent)
                           u"Nessun esame selezionato.",
                           u"Nessun esame selezionato.",
                           u"Sei sicuro di voler cancellare l'esame selezionato?"})
-{ }
+{
+    AggiungiImportazioni(
+        {{u"SB_ImportaProgSorvSanDaDipendente", u"Da dipendente", FonteImportazione::Dipendente},
+         {u"SB_ImportaProgSorvSanDaRepartoMansione", u"Da reparto / mansione", FonteImportazione::Reparto},
+         {u"SB_ImportaProgSorvSanDaUtilitaMansione", u"Da utilità mansione", FonteImportazione::Mansione},
+         {u"SB_ProStd", u"Da protocollo standard", FonteImportazione::ProtocolloStandard}});
+}
 
 core::TMyRecord *SezioneProgrammaSorveglianza::RecordDellaRiga(ListeVisita &liste, int riga, bool modifica)
 {

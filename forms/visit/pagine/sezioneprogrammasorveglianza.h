@@ -7,7 +7,7 @@
 namespace vorkan::forms {
 
 // "Prog. Sorv. Sanitaria": the visit's health-surveillance programme, each exam with its
-// periodicity, sorted by exam. The window's import buttons stand beside its own.
+// periodicity, sorted by exam, with the import buttons (the window does the imports).
 class SezioneProgrammaSorveglianza : public SezioneListaVisita<records::TR_Vis_Prg_Srv_San, &ListeVisita::PrgSrvSan>
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/db/myrecordlist.h"
+#include "core/ui/dialogobase.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/listevisita.h"
@@ -52,6 +53,18 @@ void SezioneSottorecord::Mostra()
         return;
     RiempiGriglia(*m_liste);
     ColoraGrigliaVisita(m_griglia);
+}
+
+void SezioneSottorecord::AggiungiImportazioni(std::initializer_list<Importazione> importazioni)
+{
+    int dopo = m_pulsanti->indexOf(findChild<QToolButton *>(QString::fromUtf16(m_testi.cancella)));
+    for (const Importazione &i : importazioni) {
+        QToolButton *b = core::CreaPulsanteRapido(this, QString::fromUtf16(i.nome), u"..."_qs);
+        b->setText(QString::fromUtf16(i.testo));
+        m_pulsanti->insertWidget(++dopo, b);
+        const FonteImportazione fonte = i.fonte;
+        connect(b, &QToolButton::clicked, this, [this, fonte] { emit ImportazioneRichiesta(fonte); });
+    }
 }
 
 int SezioneSottorecord::CodiceVisita() const { return m_visita ? m_visita->GetCOD_VIS() : 0; }

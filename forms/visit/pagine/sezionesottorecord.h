@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/db/myrecord.h"
+#include "forms/visit/fonteimportazione.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 
 class QHBoxLayout;
@@ -53,6 +55,8 @@ public:
 signals:
     // A record was added, changed or removed.
     void Modificata();
+    // An import button (AggiungiImportazioni) was pressed: the window imports from the source.
+    void ImportazioneRichiesta(FonteImportazione fonte);
 
 protected:
     // Whether the new button may add a record; a refusal is told here.
@@ -68,6 +72,13 @@ protected:
     virtual void RiempiGriglia(ListeVisita &liste) = 0;
     // The list's dialog on the record (nuovo: being added); true when confirmed.
     virtual bool DialogoSottorecord(core::TMyRecord &record, bool nuovo) = 0;
+
+    // Import buttons after the remove button, in this order.
+    struct Importazione {
+        const char16_t *nome, *testo;
+        FonteImportazione fonte;
+    };
+    void AggiungiImportazioni(std::initializer_list<Importazione> importazioni);
 
     QTableWidget *Griglia() const { return m_griglia; }
     // The row of the buttons above the grid, ending in its stretch.

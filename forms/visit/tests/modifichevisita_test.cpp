@@ -113,8 +113,8 @@ TEST_F(ModificheVisita, AChangedListIsAChangeToo)
          u"Ipertensione"_qs, u"SELECT DIA_PRI FROM VIS_DIA_PRI WHERE COD_VIS = %1"_qs},
         {"a risk removed with its command",
          [](TF_Visita &f) {
-             f.GrigliaSottorecord(TF_Visita::ListaSottorecord::Rischi)->setCurrentCell(0, 0);
-             f.CancellaSottorecordClick(TF_Visita::ListaSottorecord::Rischi);
+             test::Controllo<QTableWidget>(f, u"ASG_Rischi"_qs)->setCurrentCell(0, 0);
+             test::Controllo<QToolButton>(f, u"SB_DelRischio"_qs)->click();
          },
          QString(), u"SELECT COD_RIS FROM VIS_RISCHI WHERE COD_VIS = %1"_qs},
     };

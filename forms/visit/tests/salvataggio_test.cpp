@@ -6,6 +6,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
+#include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
@@ -827,7 +828,7 @@ TEST_F(SalvataggioVisitaTest, TheCarcinogenGridAndItsSave)
     test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
     EXPECT_EQ(Riga(u"SELECT COD_SOS FROM VIS_CANCEROGENI WHERE COD_VIS = %1"_qs.arg(codice)), u"2"_qs);
     f->Liste().Cancerogeni().Svuota();
-    f->AggiornaGrigliaCancerogeni();
+    f->findChild<SezioneRischiProtezioni *>()->Mostra();
     EXPECT_EQ(g->rowCount(), 1);
     EXPECT_EQ(riga(0), u"||||||"_qs);
 }

@@ -1,5 +1,7 @@
+#include "forms/registry/f_rischimultipla.h"
 #include "forms/registry/tests/sudialogo.h"
 #include "forms/visit/dialoghisottorecordmultipli.h"
+#include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/vocisottorecord.h"
 #include "records/employee_visit/vis_allergie.h"
@@ -14,8 +16,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -24,18 +28,19 @@
 using namespace vorkan;
 using namespace vorkan::forms;
 using test::kVisitaMedica;
-using Lista = TF_Visita::ListaSottorecord;
+using Lista = SezioneRischiProtezioni::Lista;
 
 namespace {
 
-// The window with the sub-record dialogs and the risk check list replaced: each records its
+// The risks' section with its dialogs and check lists replaced: each records its
 // call and does what the test tells.
-class VisitaConDialoghi : public TF_Visita
+class RischiConDialoghi final : public SezioneRischiProtezioni
 {
 public:
-    using TF_Visita::TF_Visita;
+    using SezioneRischiProtezioni::SezioneRischiProtezioni;
     std::function<bool(core::TMyRecord &, bool)> dialogo = [](core::TMyRecord &, bool) { return true; };
     std::function<bool()> sceltaRischi = [] { return true; };
+    std::function<bool()> sceltaProtezioni = [] { return true; };
     QList<Lista> dialoghiAperti;
 
 protected:
@@ -44,37 +49,64 @@ protected:
         dialoghiAperti << lista;
         return dialogo(record, nuovo);
     }
-    bool SceltaRischiMultipli() override { return sceltaRischi(); }
+    bool SceltaRischiMultipli(records::TRL_Vis_Rischio &) override { return sceltaRischi(); }
+    bool SceltaProtezioniMultiple(records::TRL_Vis_Protezione &) override { return sceltaProtezioni(); }
 };
+
+QString NomeGriglia(Lista lista)
+{
+    switch (lista) {
+    case Lista::Rischi:
+        return u"ASG_Rischi"_qs;
+    case Lista::Protezioni:
+        return u"ASG_Protezioni"_qs;
+    case Lista::Cancerogeni:
+        break;
+    }
+    return u"ASG_Cancerogeni"_qs;
+}
 
 class SottorecordVisita : public test::ProvaVisita
 {
 protected:
-    std::unique_ptr<VisitaConDialoghi> ApriMedica()
+    std::unique_ptr<TF_Visita> ApriMedica()
     {
         m_codice = NuovaVisita(kVisitaMedica);
         t.Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (%1, 1, 7, '3');"
                  u"INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) VALUES (%1, 1, 5)"_qs.arg(m_codice));
         m_visita = Visita(m_codice);
-        return Apri<VisitaConDialoghi>(*m_visita);
+        return Apri(*m_visita);
     }
-    static QString Griglia(VisitaConDialoghi &f, Lista lista)
+    // A section with its dialogs replaced on the window's lists, shown as the window shows its own.
+    RischiConDialoghi &ConDialoghi(TF_Visita &f)
     {
-        return test::TestiGriglia(f.GrigliaSottorecord(lista));
+        m_sezione = std::make_unique<RischiConDialoghi>(nullptr);
+        m_sezione->Imposta(f.Liste(), f.Visita());
+        m_sezione->Mostra();
+        return *m_sezione;
     }
-    static void Clic(VisitaConDialoghi &f, const QString &pulsante)
+    // The window's own section, shown again from the lists.
+    static void MostraSezione(TF_Visita &f) { f.findChild<SezioneRischiProtezioni *>()->Mostra(); }
+    static QTableWidget *GrigliaDi(const QWidget &w, Lista lista)
     {
-        auto *b = f.findChild<QToolButton *>(pulsante);
+        return test::Controllo<QTableWidget>(w, NomeGriglia(lista));
+    }
+    static QString Griglia(const QWidget &w, Lista lista) { return test::TestiGriglia(GrigliaDi(w, lista)); }
+    static void Clic(QWidget &w, const QString &pulsante)
+    {
+        auto *b = w.findChild<QToolButton *>(pulsante);
         ASSERT_NE(b, nullptr) << pulsante.toStdString();
         b->click();
     }
-    static void Seleziona(VisitaConDialoghi &f, Lista lista, int riga)
+    static bool PaginaRadiazioni(TF_Visita &f)
     {
-        f.GrigliaSottorecord(lista)->setCurrentCell(riga, 0);
+        auto *pagine = test::Controllo<QTabWidget>(f, u"PageControl1"_qs);
+        return pagine->isTabVisible(pagine->indexOf(test::Controllo<QWidget>(f, u"TS_RadiazioniIonizzanti"_qs)));
     }
 
     int m_codice = 0;
     std::unique_ptr<records::TR_Visita> m_visita;
+    std::unique_ptr<RischiConDialoghi> m_sezione;
 };
 
 TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsTheStoredRows)
@@ -93,48 +125,49 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
          u"Rumore,,,,,,,"_qs, u"Rumore,,85,,,,,"_qs},
     };
     auto f = ApriMedica();
+    RischiConDialoghi &s = ConDialoghi(*f);
     const QStringList rischi = test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice);
     messaggi.ImpostaRisposta(core::mbSi);
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         const QString nome = QString::fromUtf16(c.nome);
         // A cancelled dialog adds nothing.
-        f->dialogo = [&](core::TMyRecord &r, bool nuovo) {
+        s.dialogo = [&](core::TMyRecord &r, bool nuovo) {
             EXPECT_TRUE(nuovo);
             EXPECT_EQ(r.GetStato(), core::tstrInsert);
             return false;
         };
-        const QString prima = Griglia(*f, c.lista);
-        Clic(*f, u"SB_Add"_qs + nome);
-        EXPECT_EQ(Griglia(*f, c.lista), prima);
+        const QString prima = Griglia(s, c.lista);
+        Clic(s, u"SB_Add"_qs + nome);
+        EXPECT_EQ(Griglia(s, c.lista), prima);
 
-        f->dialogo = [&](core::TMyRecord &r, bool) {
+        s.dialogo = [&](core::TMyRecord &r, bool) {
             c.nuovo(r);
             return true;
         };
-        Clic(*f, u"SB_Add"_qs + nome);
-        QTableWidget *g = f->GrigliaSottorecord(c.lista);
+        Clic(s, u"SB_Add"_qs + nome);
+        QTableWidget *g = GrigliaDi(s, c.lista);
         const int riga = int(test::TestiGriglia(g).split(u';').indexOf(c.dopoAggiunta));
         ASSERT_GE(riga, 0) << test::TestiGriglia(g).toStdString();
 
-        f->dialogo = [&](core::TMyRecord &r, bool nuovo) {
+        s.dialogo = [&](core::TMyRecord &r, bool nuovo) {
             EXPECT_FALSE(nuovo);
             EXPECT_EQ(r.GetStato(), core::tstrUpdate);
             c.cambiato(r);
             return true;
         };
         g->setCurrentCell(riga, 0);
-        Clic(*f, u"SB_Edit"_qs + nome);
+        Clic(s, u"SB_Edit"_qs + nome);
         EXPECT_TRUE(test::TestiGriglia(g).split(u';').contains(c.dopoModifica)) << test::TestiGriglia(g).toStdString();
 
         const int righe = g->rowCount();
         g->setCurrentCell(int(test::TestiGriglia(g).split(u';').indexOf(c.dopoModifica)), 0);
-        Clic(*f, u"SB_Del"_qs + nome);
+        Clic(s, u"SB_Del"_qs + nome);
         EXPECT_FALSE(test::TestiGriglia(g).split(u';').contains(c.dopoModifica));
         EXPECT_EQ(g->rowCount(), std::max(1, righe - 1));
     }
-    // A stored row goes the same way.
-    Seleziona(*f, Lista::Protezioni, 0);
+    // A stored row goes the same way, here with the window's own section.
+    GrigliaDi(*f, Lista::Protezioni)->setCurrentCell(0, 0);
     Clic(*f, u"SB_DelProtezione"_qs);
     EXPECT_EQ(f->Liste().Protezioni().Conta(), 0);
 
@@ -152,7 +185,7 @@ TEST_F(SottorecordVisita, TheGridsAlternateTheirRowsWithTheFirstColumnBoldAndThe
     r->SetCOD_RIS(8);
     r->SetIDO_PRZ(true);
     f->Liste().Rischi().Aggiungi(std::move(r));
-    f->AggiornaGrigliaRischi();
+    MostraSezione(*f);
     const QTableWidget *g = test::Controllo<QTableWidget>(*f, u"ASG_Rischi"_qs);
     ASSERT_EQ(g->rowCount(), 2);
     struct Caso {
@@ -188,8 +221,7 @@ TEST_F(SottorecordVisita, AfterSortingTheCarcinogenAndProtectionRowsAlternateByT
         p->SetCOD_PRO(protezione);
         f->Liste().Protezioni().Aggiungi(std::move(p));
     }
-    f->AggiornaGrigliaCancerogeni();
-    f->AggiornaGrigliaProtezioni();
+    MostraSezione(*f);
     struct Caso {
         Lista lista;
         int riga, colonna;
@@ -205,7 +237,7 @@ TEST_F(SottorecordVisita, AfterSortingTheCarcinogenAndProtectionRowsAlternateByT
                           Caso{Lista::Protezioni, 0, 0, u"Guanti"_qs, Qt::white, true},
                           Caso{Lista::Protezioni, 1, 0, u"Otoprotettori"_qs, chiaro, true}}) {
         SCOPED_TRACE(testing::Message() << int(c.lista) << " " << c.riga << "," << c.colonna);
-        const QTableWidgetItem *cella = f->GrigliaSottorecord(c.lista)->item(c.riga, c.colonna);
+        const QTableWidgetItem *cella = GrigliaDi(*f, c.lista)->item(c.riga, c.colonna);
         ASSERT_TRUE(cella);
         EXPECT_EQ(cella->text(), c.testo);
         EXPECT_EQ(cella->background().color(), c.sfondo);
@@ -216,6 +248,7 @@ TEST_F(SottorecordVisita, AfterSortingTheCarcinogenAndProtectionRowsAlternateByT
 TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOne)
 {
     auto f = ApriMedica();
+    RischiConDialoghi &s = ConDialoghi(*f);
     struct Caso {
         Lista lista;
         bool dialogo;      // the row's record is shown in its dialog
@@ -228,12 +261,12 @@ TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOn
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(c.lista));
-        f->dialoghiAperti.clear();
+        s.dialoghiAperti.clear();
         messaggi.Pulisci();
-        QTableWidget *g = f->GrigliaSottorecord(c.lista);
+        QTableWidget *g = GrigliaDi(s, c.lista);
         g->setCurrentCell(0, 0);
         emit g->cellDoubleClicked(0, 0);
-        EXPECT_EQ(f->dialoghiAperti, c.dialogo ? QList<Lista>{c.lista} : QList<Lista>{});
+        EXPECT_EQ(s.dialoghiAperti, c.dialogo ? QList<Lista>{c.lista} : QList<Lista>{});
         EXPECT_EQ(messaggi.Testi(), c.messaggio.isEmpty() ? QStringList{} : QStringList{c.messaggio});
     }
 }
@@ -256,9 +289,9 @@ TEST_F(SottorecordVisita, TheRiskCheckListAfterTheWarningKeepsOnlyTheCodes)
     auto f = ApriMedica();
     ASSERT_EQ(f->Liste().Rischi().Conta(), 1);
     f->Liste().Rischi().Elemento(0)->SetNOT_RIS(u"turni"_qs);
-    f->AggiornaGrigliaRischi();
+    RischiConDialoghi &s = ConDialoghi(*f);
     int scelte = 0;
-    f->sceltaRischi = [&] {
+    s.sceltaRischi = [&] {
         ++scelte;
         // The dialog keeps the ticked risk 7 as it was and adds 8.
         auto r = std::make_unique<records::TR_Vis_Rischio>(core::tstrInsert, db());
@@ -275,15 +308,15 @@ TEST_F(SottorecordVisita, TheRiskCheckListAfterTheWarningKeepsOnlyTheCodes)
         u"su un rischio alla volta.\r\nVuoi continuare lo stesso in questa modalità multipla perderendo i dati dei "
         u"valori e delle temporaneità?"_qs;
     messaggi.ImpostaRisposta(core::mbNo);
-    Clic(*f, u"SB_GesRischi"_qs);
+    Clic(s, u"SB_GesRischi"_qs);
     EXPECT_EQ(messaggi.Testi(), QStringList{avviso});
     EXPECT_EQ(scelte, 0);
-    EXPECT_EQ(Griglia(*f, Lista::Rischi), u"Radiazioni ionizzanti,,3,,,turni,,"_qs);
+    EXPECT_EQ(Griglia(s, Lista::Rischi), u"Radiazioni ionizzanti,,3,,,turni,,"_qs);
 
     messaggi.ImpostaRisposta(core::mbSi);
-    Clic(*f, u"SB_GesRischi"_qs);
+    Clic(s, u"SB_GesRischi"_qs);
     EXPECT_EQ(scelte, 1);
-    EXPECT_EQ(Griglia(*f, Lista::Rischi), u"Radiazioni ionizzanti,,,,,,,;Rumore,,,,,,,"_qs);
+    EXPECT_EQ(Griglia(s, Lista::Rischi), u"Radiazioni ionizzanti,,,,,,,;Rumore,,,,,,,"_qs);
     for (int i = 0; i < f->Liste().Rischi().Conta(); ++i)
         EXPECT_EQ(f->Liste().Rischi().Elemento(i)->GetStato(), core::tstrInsert);
 }
@@ -391,11 +424,65 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
         f->findChild<QToolButton *>(pulsante)->click();
     }
     EXPECT_EQ(test::TestiGriglia(test::Controllo<QTableWidget>(*f, u"ASG_Allergie"_qs)), u"Nichel,;Pollini,"_qs);
-    EXPECT_EQ(test::TestiGriglia(f->GrigliaSottorecord(Lista::Protezioni)), u"Guanti;Otoprotettori"_qs);
+    EXPECT_EQ(Griglia(*f, Lista::Protezioni), u"Guanti;Otoprotettori"_qs);
     // Nothing is written before the visit is saved.
     for (const QString &tabella :
          {u"VIS_PROTEZIONI"_qs, u"VIS_CANCEROGENI"_qs, u"VIS_ALLERGIE"_qs, u"VIS_SOST_STUP"_qs, u"VIS_VACCINAZIONI"_qs})
         EXPECT_TRUE(test::RigheVisita(&t.db(), tabella, m_codice).isEmpty()) << tabella.toStdString();
+}
+
+// The window's own section: the ionising-radiation page follows the risks its buttons change.
+TEST_F(SottorecordVisita, TheRadiationPageFollowsTheRisksTheButtonsChange)
+{
+    auto f = ApriMedica();
+    ASSERT_TRUE(PaginaRadiazioni(*f));
+    messaggi.ImpostaRisposta(core::mbSi);
+    GrigliaDi(*f, Lista::Rischi)->setCurrentCell(0, 0);
+    Clic(*f, u"SB_DelRischio"_qs);
+    EXPECT_FALSE(PaginaRadiazioni(*f));
+    EXPECT_FALSE(f->Moduli().radiazioniIonizzanti);
+    EXPECT_TRUE(f->Modificata());
+
+    // Ticked again in the check list (no warning: the grid is empty).
+    messaggi.Pulisci();
+    {
+        const auto timer = test::SulDialogo<TF_RischiMultipla>([](TF_RischiMultipla &d) {
+            for (int i = 0; i < d.ChLB_Rischi->count(); ++i)
+                if (d.ChLB_Rischi->item(i)->data(Qt::UserRole).toInt() == 7)
+                    d.ChLB_Rischi->item(i)->setCheckState(Qt::Checked);
+            d.PSB_Salva->click();
+        });
+        Clic(*f, u"SB_GesRischi"_qs);
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u' ').toStdString();
+    EXPECT_EQ(Griglia(*f, Lista::Rischi), u"Radiazioni ionizzanti,,,,,,,"_qs);
+    EXPECT_TRUE(PaginaRadiazioni(*f));
+    EXPECT_TRUE(f->Moduli().radiazioniIonizzanti);
+}
+
+TEST_F(SottorecordVisita, EveryChangeIsToldAndOnlyTheRisksTellTheRisksChanged)
+{
+    auto f = ApriMedica();
+    RischiConDialoghi &s = ConDialoghi(*f);
+    QSignalSpy modificata(&s, &SezioneRischiProtezioni::Modificata);
+    QSignalSpy rischi(&s, &SezioneRischiProtezioni::RischiModificati);
+    struct Passo {
+        const char *passo;
+        QString pulsante;
+        int modificata, rischi; // the counts after it
+    };
+    messaggi.ImpostaRisposta(core::mbSi);
+    for (const Passo &p : {Passo{"a protection added", u"SB_AddProtezione"_qs, 1, 0},
+                           Passo{"the equipment's check list", u"SB_GesProtezioni"_qs, 2, 0},
+                           Passo{"a carcinogen added", u"SB_AddCancerogeno"_qs, 3, 0},
+                           Passo{"a risk changed", u"SB_EditRischio"_qs, 4, 1},
+                           Passo{"the risks' check list", u"SB_GesRischi"_qs, 5, 2}}) {
+        SCOPED_TRACE(p.passo);
+        GrigliaDi(s, Lista::Rischi)->setCurrentCell(0, 0);
+        Clic(s, p.pulsante);
+        EXPECT_EQ(modificata.count(), p.modificata);
+        EXPECT_EQ(rischi.count(), p.rischi);
+    }
 }
 
 } // namespace
