@@ -12,6 +12,7 @@
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
@@ -117,18 +118,14 @@ void TF_Visita::impostaVarianti()
 {
     if (core::IsClienteOttavioBrenzi()) {
         // The measures head the objective exam, the pre-existing conditions right below them.
-        ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, true);
+        ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.VisitaMedica->DatiGenerali()->PannelloMisure(), true);
         // The family anamnesis has its own page.
         ui.VisitaMedica->AnamnesiFamiliare()->SuPaginaPropria();
         m_tabulazioneDaRifare = true;
     }
     ui.Documenti->Imposta();
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
-    for (QToolButton *b :
-         {ui.SB_AddDesNoteIdo,
-          ui.SpeedButton1,        ui.SB_AddPatAtt,        ui.SB_AddAnaInt,       ui.SB_AddValCon,
-          ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo,  ui.SB_AddDesMezTraIdoDip})
-        b->setVisible(nuoveVoci);
+    ui.VisitaMedica->DatiGenerali()->MostraNuoveVoci(nuoveVoci);
     ui.VisitaMedica->AnamnesiPersonale()->MostraNuoveVoci(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
@@ -232,12 +229,12 @@ core::Esito TF_Visita::riempiTabelle()
     };
     const Lookup lookup[] = {
         {T::Spirometria, {}},
-        {T::Idoneita, {ui.MLCB_Idoneita}},
         {T::MansioneDroghe, {}},
     };
     QList<int> tipi =
         IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella() + SezioneEsameObiettivo::TipiTabella();
     tipi += SezioneAnamnesiPersonale::TipiTabella();
+    tipi += SezioneDatiGeneraliVisitaMedica::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
         tipi << int(l.tipo);
@@ -249,6 +246,7 @@ core::Esito TF_Visita::riempiTabelle()
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
     ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->DatiGenerali()->RiempiTabelle(voci);
     ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
@@ -272,6 +270,7 @@ core::Esito TF_Visita::riempiTabelle()
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
     ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->DatiGenerali()->RiempiTabelle(voci);
     ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
@@ -284,7 +283,6 @@ void TF_Visita::riempiValoriFissi()
         QList<QComboBox *> combo;
     };
     const Fissi fissi[] = {
-        {V::IdoneitaLavoroNotturno, {ui.MLCB_IdoLavNot}},
         {V::AuditConsumo, {ui.MLCB_FrqCon}},
         {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},
         {V::AuditFrequenza,

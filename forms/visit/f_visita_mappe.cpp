@@ -1,17 +1,17 @@
 #include "forms/visit/f_visita.h"
 
-#include "core/base/conversioni_sicure.h"
 #include "core/base/conversioni.h"
+#include "core/base/conversioni_sicure.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
 #include "core/documents/nomiesami.h"
-#include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/agenticancerogenivisita.h"
-#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
@@ -20,6 +20,7 @@
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/registro.h"
@@ -308,7 +309,7 @@ void TF_Visita::aggiornaGriglieDellePagine()
 {
     AggiornaGrigliaProtezioni();
     ui.VisitaMedica->Mostra();
-    AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
+    ui.VisitaMedica->DatiGenerali()->MostraIndiceMassa();
     AggiornaEtaDipendente();
 }
 
@@ -352,8 +353,7 @@ void TF_Visita::RB_StatoVisitaChiusaClick()
                               {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda)
         != core::mbSi)
         return;
-    for (core::TML_DTEdit *d : {ui.MLDTE_DTEsprIdo, ui.MLDTE_DatTraIdo, ui.MLDTE_DatTraIdoDip})
-        d->ImpostaData(core::Oggi());
+    ui.VisitaMedica->DatiGenerali()->DateGiudizioAOggi();
 }
 
 void TF_Visita::mostraSintomiVdt()

@@ -86,34 +86,6 @@ struct Ui_F_Visita {
     // Its sub-pages the window still fills (VisitaMedica->Pagina).
     QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
-    // Fitness judgement and conclusions.
-    QLabel *L_Idoneita;
-    core::TML_ComboBox *MLCB_Idoneita;
-    QToolButton *SpeedButton1, *SB_AddDesNoteIdo;
-    core::TML_Memo *MLM_NotIdo;
-    QLabel *L_ValCon;
-    core::TML_Memo *MLM_ValCon;
-    QToolButton *SB_AddValCon;
-    core::TML_Edit *MLE_GGIdo;
-    core::TML_DTEdit *MLDTE_DTEsprIdo, *MLDTE_DatTraIdo, *MLDTE_DatTraIdoDip;
-    core::TML_Edit *MLE_MezTraIdo, *MLE_MezTraIdoDip;
-    QToolButton *SB_AddDesMezTraIdo, *SB_AddDesMezTraIdoDip;
-    core::TML_CheckBox *MLChB_ConEsp;
-    core::TML_Memo *MLM_ConEsp;
-    core::TML_ComboBox *MLCB_IdoLavNot;
-    QToolButton *SB_AddEsaIntRic2;
-    // Height, weight, pressures, heart rate, body-mass index, age.
-    QWidget *P_AltezzaPeso;
-    core::TML_Edit *MLE_Altezza, *MLE_Peso, *MLE_PrMax, *MLE_PrMin, *MLE_Freq;
-    QLabel *L_IMC, *L_Eta;
-    // Current pathologies and intercurrent anamnesis.
-    QWidget *P_ParAttAnamInt;
-    QLabel *L_PatAtt, *L_AnaInt;
-    core::TML_Memo *MLM_PatAtt, *MLM_AnaInt;
-    QToolButton *SB_PatAtt, *SB_AddPatAtt, *SB_AnaInt, *SB_AddAnaInt, *SB_CopiaAnaIntInAnaPat;
-    // The current pathologies' check list.
-    QToolButton *SB_CheckListPatologiePA;
-
     // Titmus or Visiotest.
     QLabel *L_Titmus;
     QToolButton *I_Titmus;
@@ -170,7 +142,6 @@ private:
     void creaIntestazione(QDialog *finestra);
     void creaPagine(QDialog *finestra);
     void creaVisitaMedica();
-    void creaSottopagineVisitaMedica();
     void creaAudiometriaSpirometria();
     void creaDrogheAudit();
     void creaQuestionari();

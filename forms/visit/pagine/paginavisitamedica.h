@@ -23,6 +23,7 @@ class SezioneAnamnesiFamiliare;
 class SezioneAnamnesiLavorativa;
 class SezioneAnamnesiPatologica;
 class SezioneAnamnesiPersonale;
+class SezioneDatiGeneraliVisitaMedica;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
 class SezioneEsameObiettivoNuovo;
@@ -88,6 +89,7 @@ public:
     SezioneAnamnesiPatologica *AnamnesiPatologica() const { return m_anamnesiPatologica; }
     SezioneAnamnesiFamiliare *AnamnesiFamiliare() const { return m_anamnesiFamiliare; }
     SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe() const { return m_idoneitaAlcolDroghe; }
+    SezioneDatiGeneraliVisitaMedica *DatiGenerali() const { return m_datiGenerali; }
 
     // ---- The picture menu.
     // Every picture back to its white image ("blu" false), every label white.
@@ -130,6 +132,7 @@ private:
     SezioneAnamnesiFamiliare *m_anamnesiFamiliare;
     SezioneAnamnesiPatologica *m_anamnesiPatologica;
     SezioneIdoneitaAlcolDroghe *m_idoneitaAlcolDroghe;
+    SezioneDatiGeneraliVisitaMedica *m_datiGenerali;
 };
 
 } // namespace vorkan::forms
