@@ -312,8 +312,6 @@ public:
     // After the question, the lists of the personal anamnesis take the practice's one row of
     // defaults; with none or several rows nothing changes.
     void I_DefAnaPerClick();
-    // The usual findings of the toxicology visit.
-    void I_ImpDefVisTocsClick();
     // An add button: a new entry of its field's code table through the editor, stored at
     // once; confirmed, it reaches the field by the button's way (the combo refilled with the
     // stored code selected, the memo by the text mode, the text replaced, cut to 25 or

@@ -77,7 +77,7 @@ void TF_Visita::creaImportazioni()
         const Fonte fonte = p.fonte;
         connect(b, &QToolButton::clicked, this, [this, rischi, fonte] { ImportaDaFonte(rischi, fonte); });
     }
-    QToolButton *farmaci = pulsanteAccanto(ui.TS_TD_InfoRiferite, u"MLM_FarmaciSettPrec"_qs, u"SB_ImportaFarmaci"_qs,
+    QToolButton *farmaci = pulsanteAccanto(ui.TS_VisMed_Droghe, u"MLM_FarmaciSettPrec"_qs, u"SB_ImportaFarmaci"_qs,
                                            false);
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
     connect(farmaci, &QToolButton::clicked, this, &TF_Visita::SB_ImportaFarmaciClick);

@@ -10,6 +10,7 @@
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
@@ -69,7 +70,7 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
     ui.Audiometria->Imposta(imp);
 
     ui.PageControl1->setCurrentWidget(ui.TS_DatiVisita);
-    ui.PC_VisMedDroghe->setCurrentWidget(ui.TS_TD_VisitaMedica);
+    ui.VisitaMedicaDroghe->MostraPrimaScheda();
 
     if (m_moduli.visitaMedica) {
         if (core::IsClientePervina())
@@ -290,19 +291,6 @@ void TF_Visita::riempiValoriFissi()
         {V::AuditUltimoAnno, {ui.MLCB_FatMal, ui.MLCB_SugSmt}},
         {V::AuditSegnoClinico, {ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan, ui.MLCB_TreLin, ui.MLCB_Epatome}},
         {V::AuditGammaGT, {ui.MLCB_LivGam}},
-        {V::TipoAccertamentoDroghe, {ui.MLCB_TipAcc}},
-        {V::Riflessi, {ui.MLCB_ROT}},
-        {V::Romberg, {ui.MLCB_Romberg}},
-        {V::Linguaggio, {ui.MLCB_LingNormale}},
-        {V::ProvaIndiceNaso, {ui.MLCB_ProvaIndiceNaso}},
-        {V::Marcia, {ui.MLCB_Marcia}},
-        {V::Acrotremori, {ui.MLCB_Acrotremori}},
-        {V::OrientamentoSpazioTempo, {ui.MLCB_OriSpazioTemporale}},
-        {V::Sensorio, {ui.MLCB_Sensorio}},
-        {V::SiNo,
-         {ui.MLCB_InvSert, ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata,
-          ui.MLCB_UsoDroghe}},
-        {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
     };
     for (const Fissi &f : fissi)
         for (QComboBox *c : f.combo)

@@ -19,6 +19,7 @@
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
@@ -97,6 +98,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Vestibolare: return ui.Vestibolare;
     case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
     case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
+    case GruppoCampi::VisMedDroghe: return ui.VisitaMedicaDroghe;
     default: return nullptr;
     }
 }
@@ -242,7 +244,7 @@ void TF_Visita::mostraDatiVisita()
         mostraGruppo(GruppoCampi::EsameObiettivoClassico);
         mostraGruppo(GruppoCampi::EsameObiettivoNuovo);
         mostraGruppo(GruppoCampi::EsameObiettivoCaselle);
-        const bool droghe = ui.MLCB_UsoDroghe->currentData().toInt() == 1;
+        const bool droghe = ui.VisitaMedicaDroghe->UsoDroghe();
         if (auto *dettaglio = controllo<QWidget>(u"MLE_DettDroghe"_qs))
             dettaglio->setVisible(droghe);
         if (auto *descrizione = controllo<QWidget>(u"MLE_DesDisEle"_qs))

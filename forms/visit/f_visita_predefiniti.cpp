@@ -66,8 +66,8 @@ struct ValoreCampo {
     QWidget *Ui_F_Visita::*pagina;
 };
 const ValoreCampo ValoriCampi[] = {
-    {u"SB_DefFarmaciSettPrec", u"MLM_FarmaciSettPrec", u"Nessuno", &U::TS_TD_InfoRiferite},
-    {u"SB_Dichiarazioni", u"MLM_Dichiarazioni", u"Nessuna", &U::TS_TD_InfoRiferite},
+    {u"SB_DefFarmaciSettPrec", u"MLM_FarmaciSettPrec", u"Nessuno", &U::TS_VisMed_Droghe},
+    {u"SB_Dichiarazioni", u"MLM_Dichiarazioni", u"Nessuna", &U::TS_VisMed_Droghe},
     {u"SB_NoteTrasfertaDefault", u"MLM_NoteTrasferta",
      u"non riferisce patologie degne di nota nè durante nè al rientro dalla stessa", &U::TS_VisMedGenerale},
     {u"SB_DefQtUrina", u"MLE_QtUrina", u"60", &U::TS_TestDroghe},

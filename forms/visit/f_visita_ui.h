@@ -48,6 +48,7 @@ class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaVestibolare;
 class PaginaVisitaMedica;
+class PaginaVisitaMedicaDroghe;
 
 struct Ui_F_Visita {
     // The header, a frame of its own that keeps its controls.
@@ -78,6 +79,7 @@ struct Ui_F_Visita {
     PaginaSchedaAudiologica *SchedaAudiologica;
     PaginaEsamiUrineSangue *EsamiUrineSangue;
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
+    PaginaVisitaMedicaDroghe *VisitaMedicaDroghe;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -89,12 +91,6 @@ struct Ui_F_Visita {
     // Titmus or Visiotest.
     QLabel *L_Titmus;
     QToolButton *I_Titmus;
-    // The drug-related medical visit.
-    QTabWidget *PC_VisMedDroghe;
-    QWidget *TS_TD_VisitaMedica, *TS_TD_InfoRiferite;
-    core::TML_ComboBox *MLCB_TipAcc, *MLCB_ROT, *MLCB_Romberg, *MLCB_LingNormale, *MLCB_ProvaIndiceNaso, *MLCB_Marcia,
-        *MLCB_Acrotremori, *MLCB_OriSpazioTemporale, *MLCB_Sensorio, *MLCB_DroEsiLab, *MLCB_InvSert,
-        *MLCB_DipSostStupConfermata, *MLCB_InvCenAlc, *MLCB_DipAlcConfermata, *MLCB_UsoDroghe;
     // AUDIT: the three AUDIT-C questions, the seven further ones, the clinical signs.
     QGridLayout *G_Audit;
     core::TML_ComboBox *MLCB_FrqCon, *MLCB_FrqGio, *MLCB_FrqSei, *MLCB_FrqSme, *MLCB_FrqNor, *MLCB_FrqMat,

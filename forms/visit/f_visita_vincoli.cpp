@@ -11,6 +11,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 
@@ -23,28 +24,6 @@
 namespace vorkan::forms {
 
 namespace {
-
-// Remembers the result list's text when the user opens `lista` (one of the result lists) or
-// presses a key on it.
-class MemoriaRisultato : public QObject
-{
-public:
-    MemoriaRisultato(QComboBox *lista, TF_Visita &finestra)
-        : QObject(lista)
-        , m_finestra(finestra)
-    { }
-
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
-            m_finestra.MemorizzaRisultato(m_finestra.DatiGenerali().Risultato());
-        return QObject::eventFilter(oggetto, evento);
-    }
-
-private:
-    TF_Visita &m_finestra;
-};
 
 // The reasons of any type that ask for a further reason, by their text.
 bool MotivoConAltroMotivo(const QString &testo)
@@ -79,7 +58,7 @@ void TF_Visita::collegaVincoli()
     // The user's choices; the showing calls the handlers it needs itself.
     connect(ui.VisitaMedica->AnamnesiPersonale(), &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti, this,
             &TF_Visita::MLCB_DisEleChange);
-    connect(ui.MLCB_UsoDroghe, &QComboBox::activated, this, &TF_Visita::MLCB_UsoDrogheChange);
+    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this, &TF_Visita::MLCB_UsoDrogheChange);
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
     connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
     connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, this, &TF_Visita::MLCB_EsitoSpiroChange);
@@ -88,12 +67,9 @@ void TF_Visita::collegaVincoli()
     connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoToccato, this,
             [this] { MemorizzaRisultato(ui.DatiVisita->Risultato()); });
     connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoScelto, this, &TF_Visita::MLCB_RisultatoSelect);
-    for (QComboBox *c : {static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
-                         static_cast<QComboBox *>(ui.MLCB_DipSostStupConfermata), static_cast<QComboBox *>(ui.MLCB_InvSert),
-                         static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)}) {
-        c->installEventFilter(new MemoriaRisultato(c, *this));
-        connect(c, &QComboBox::activated, this, &TF_Visita::MLCB_RisultatoSelect);
-    }
+    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoToccato, this,
+            [this] { MemorizzaRisultato(ui.DatiVisita->Risultato()); });
+    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoScelto, this, &TF_Visita::MLCB_RisultatoSelect);
     SezioneDatiGeneraliVisitaMedica *datiGenerali = ui.VisitaMedica->DatiGenerali();
     connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, this, &TF_Visita::GiorniRevisione);
     for (const char16_t *nome : UsciteIndiceMassa)
@@ -126,8 +102,7 @@ void TF_Visita::MLCB_DisEleChange()
 
 void TF_Visita::MLCB_UsoDrogheChange()
 {
-    const QComboBox *lista = ui.MLCB_UsoDroghe;
-    mostraDettaglioSi(lista->currentIndex() >= 0 && lista->currentData().toInt() == 1, u"MLE_DettDroghe");
+    mostraDettaglioSi(ui.VisitaMedicaDroghe->UsoDroghe(), u"MLE_DettDroghe");
 }
 
 // ---------------------------------------------------------------- visit type and reason
