@@ -17,6 +17,7 @@
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
@@ -72,7 +73,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     setObjectName(u"F_Visita"_qs);
     setWindowTitle(u"Visita"_qs);
     ui.setupUi(this);
-    creaControlliVincoli();
     creaControlliMappe();
     creaAccertamentiIntegrativi();
     creaImportazioni();
@@ -92,8 +92,8 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
         pagina->Prepara();
     ui.VisitaMedica->Prepara();
     impostaSezioni();
-    connect(ui.VisitaMedica->DiagnosiPrincipali(), &SezioneDiagnosiPrincipali::NoteIdoneita, ui.MLM_NotIdo,
-            &QPlainTextEdit::setPlainText);
+    connect(ui.VisitaMedica->DiagnosiPrincipali(), &SezioneDiagnosiPrincipali::NoteIdoneita,
+            ui.VisitaMedica->DatiGenerali(), &SezioneDatiGeneraliVisitaMedica::ImpostaNoteIdoneita);
     collegaComportamentiPagine();
     creaPunteggi();
     collegaVincoli();
@@ -156,16 +156,19 @@ void TF_Visita::dispostaPerImpostazioni()
     const records::TR_Personalizzazioni &p = Impostazioni();
     if (p.GetAP_IN_ESO()) {
         if (p.GetNEW_ESA_OBB()) {
-            ui.VisitaMedica->EsameObiettivoNuovo()->MettiMisure(ui.P_AltezzaPeso);
-            ui.P_AltezzaPeso->setMinimumHeight(40);
+            QWidget *misure = ui.VisitaMedica->DatiGenerali()->PannelloMisure();
+            ui.VisitaMedica->EsameObiettivoNuovo()->MettiMisure(misure);
+            misure->setMinimumHeight(40);
         } else {
-            ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, false);
+            ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.VisitaMedica->DatiGenerali()->PannelloMisure(),
+                                                                 false);
         }
     }
     ui.VisitaMedica->AnamnesiPatologica()->MostraPatologie(p.GetNEW_ESA_OBB());
-    ui.SB_CheckListPatologiePA->setVisible(p.GetNEW_ESA_OBB());
+    ui.VisitaMedica->DatiGenerali()->MostraPatologie(p.GetNEW_ESA_OBB());
     if (p.GetAIVC_IN_APAF()) {
-        ui.VisitaMedica->AnamnesiPatologica()->AccogliPatologieAttuali(ui.P_ParAttAnamInt);
+        ui.VisitaMedica->AnamnesiPatologica()->AccogliPatologieAttuali(
+            ui.VisitaMedica->DatiGenerali()->PannelloPatologieAttuali());
     } else {
         ui.VisitaMedica->AnamnesiPatologica()->MemoAlto();
         ui.VisitaMedica->AnamnesiFamiliare()->MemoAlto();
@@ -282,7 +285,8 @@ bool TF_Visita::ControllaDati(QString &messaggi)
     };
     for (const QString &riga : ui.Panel3->Mancanti())
         manca(riga);
-    if (m_moduli.visitaMedica && !core::IsClienteOttavioBrenzi() && ui.MLCB_Idoneita->currentText().isEmpty())
+    if (m_moduli.visitaMedica && !core::IsClienteOttavioBrenzi()
+        && !ui.VisitaMedica->DatiGenerali()->IdoneitaImpostata())
         manca(u"Idoneità non impostata."_qs);
     return completo;
 }

@@ -190,9 +190,6 @@ public:
     // ---- Page behaviours: grid refreshes, findings memos, computed labels.
     // Each grid rebuild clears the data rows and writes one row per record of its list, at
     // least one data row.
-    // L_IMC: "I.M.C. :  " and the index with two decimals in the colour of its class, or
-    // the caption alone when the index is 0.
-    void AggiornaIMC(int peso, int altezza);
     // L_Eta: "Età: " and, with a birth date, the whole years and " anni".
     void AggiornaEtaDipendente();
     // The smoking-matrix verdicts of PunteggioDipendenzaMW and PunteggioMotivazioneMW.
@@ -201,9 +198,6 @@ public:
     // Each findings memo of the objective exam red when its trimmed text is not empty and
     // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
-    // An empty memo takes the text; otherwise modo 1 replaces it, modo 2 appends a line
-    // break and the text, any other mode leaves it.
-    static void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
     // Height and smoker of the employee's last medical visit's personal anamnesis and its
     // weight, as texts: "0", "NO", "0" without such a visit, "0" and "NO" without its
     // anamnesis. False, with the defaults, when the visits cannot be read.
@@ -293,8 +287,6 @@ public:
     // The detail field shown only for "Sì", emptied whenever hidden.
     void MLCB_DisEleChange();
     void MLCB_UsoDrogheChange();
-    // The warning when no risk of the visit is night work.
-    void MLCB_IdoLavNotChange();
     // "Valore risultati" follows the result unless the user wrote another text.
     void MLCB_RisultatoSelect();
     // The result text the next choice compares "Valore risultati" with: the shown result
@@ -304,13 +296,8 @@ public:
     const QString &RisultatoMemorizzato() const { return m_risultatoRicordato; }
     // "Valore risultati" becomes the spirometry outcome.
     void MLCB_EsitoSpiroChange();
-    // The body-mass index of height and weight; a text that is not a whole number is told.
-    void MLE_AltezzaExit();
-    void MLE_PesoExit();
-    // The review date: the visit date plus the days, when above 0.
-    void MLE_GGIdoExit();
-    // The legend of the body-mass-index classes beside its button.
-    void SB_IMCClick();
+    // The review date: the visit date plus the days.
+    void GiorniRevisione(int giorni);
 
 public:
     // ---- Writing aids (f_visita_scelte.cpp).
@@ -321,8 +308,6 @@ public:
     // After the question, the lists of the personal anamnesis take the practice's one row of
     // defaults; with none or several rows nothing changes.
     void I_DefAnaPerClick();
-    // The usual findings of the toxicology visit.
-    void I_ImpDefVisTocsClick();
     // An add button: a new entry of its field's code table through the editor, stored at
     // once; confirmed, it reaches the field by the button's way (the combo refilled with the
     // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
@@ -336,11 +321,6 @@ public:
     void SB_SelezionaElencoClick(QToolButton *pulsante);
     // A fixed value replaces the field's text.
     void SB_ValoreFissoClick(QToolButton *pulsante);
-    // "Idoneo" selected, after a question when another judgement is shown.
-    void SB_DefIdoneitaClick();
-    // Today, after a question when a date is set.
-    void SB_DefDataTraIdoClick();
-    void SB_DefDataTraIdoDipClick();
     // The help texts, in the message's details.
     void SB_HelpAutonomiaClick();
     void SB_HelpMerluzziClick();
@@ -357,14 +337,11 @@ protected:
 private:
     // The opening size: the pages' width within the screen's available area.
     void dimensionaPerSchermo();
-    // The controls of the interlocks that the layout does not build.
-    void creaControlliVincoli();
     void collegaVincoli();
     // The pick buttons (and the fields not built yet), the memo mirrors, the fillers.
     void collegaScelte();
     void collegaVociTabella();
     void collegaPredefiniti();
-    void impostaDataTrasmissione(core::TML_DTEdit *campoData, const QString &destinatario);
     // The combo refilled with its kind and the code selected (none when not listed); the
     // job-role list keeps the choice of the two secondary roles.
     void riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice);
@@ -374,7 +351,6 @@ private:
     QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
     void mostraDettaglioSi(bool si, const char16_t *dettaglio);
-    void aggiornaIndiceMassa();
     QString m_risultatoRicordato;
     // The questionnaires' answer groups and score labels (f_visita_punteggi.cpp).
     void creaPunteggi();

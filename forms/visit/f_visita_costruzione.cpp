@@ -297,9 +297,14 @@ void CampiMancanti::Aggiungi(QWidget *pagina, const CampoVisita &campo)
         const QString nome = QString::fromUtf16(n);
         if (m_finestra.findChild<QWidget *>(nome))
             continue;
+        const QString nomeBox = pagina->objectName() + u"_Campi"_qs;
+        // A section may give the box its place among its own controls.
+        if (auto *dato = pagina->findChild<QWidget *>(nomeBox); dato && !m_moduli.contains(pagina))
+            if (auto *form = qobject_cast<QFormLayout *>(dato->layout()))
+                m_moduli.insert(pagina, form);
         if (!m_moduli.contains(pagina)) {
             auto *box = new QWidget(pagina);
-            box->setObjectName(pagina->objectName() + u"_Campi"_qs);
+            box->setObjectName(nomeBox);
             auto *form = new QFormLayout(box);
             if (auto *v = qobject_cast<QBoxLayout *>(pagina->layout()))
                 v->insertWidget(v->count() > 0 ? v->count() - 1 : 0, box);

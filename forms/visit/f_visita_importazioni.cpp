@@ -12,6 +12,7 @@
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionerischiprotezioni.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/registro.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -50,14 +51,16 @@ void TF_Visita::creaImportazioni()
             [this](FonteImportazione fonte) { ImportaDaFonte(false, fonte); });
     connect(ui.VisitaMedica->RischiProtezioni(), &SezioneRischiProtezioni::ImportazioneRichiesta, this,
             [this](FonteImportazione fonte) { ImportaDaFonte(true, fonte); });
-    QToolButton *farmaci = pulsanteAccanto(ui.TS_TD_InfoRiferite, u"MLM_FarmaciSettPrec"_qs, u"SB_ImportaFarmaci"_qs,
+    QToolButton *farmaci = pulsanteAccanto(ui.TS_VisMed_Droghe, u"MLM_FarmaciSettPrec"_qs, u"SB_ImportaFarmaci"_qs,
                                            false);
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
     connect(farmaci, &QToolButton::clicked, this, &TF_Visita::SB_ImportaFarmaciClick);
-    connect(ui.SB_CopiaAnaIntInAnaPat, &QToolButton::clicked, this, &TF_Visita::SB_CopiaAnaIntInAnaPatClick);
+    connect(ui.VisitaMedica->DatiGenerali(), &SezioneDatiGeneraliVisitaMedica::CopiaAnamnesiRichiesta, this,
+            &TF_Visita::SB_CopiaAnaIntInAnaPatClick);
     connect(ui.VisitaMedica->AnamnesiPatologica(), &SezioneAnamnesiPatologica::PatologieRichieste, this,
             &TF_Visita::SB_CheckListPatologieAPClick);
-    connect(ui.SB_CheckListPatologiePA, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologiePAClick);
+    connect(ui.VisitaMedica->DatiGenerali(), &SezioneDatiGeneraliVisitaMedica::PatologieRichieste, this,
+            &TF_Visita::SB_CheckListPatologiePAClick);
 }
 
 void TF_Visita::ImportaDaFonte(bool rischi, FonteImportazione fonte)
@@ -98,7 +101,7 @@ void TF_Visita::SB_CopiaAnaIntInAnaPatClick()
 {
     const QDate dataVisita = ui.Panel3->DataVisita();
     const QString quando = dataVisita.isValid() ? dataVisita.toString(u"dd/MM/yyyy"_qs) : QString();
-    const QString anamnesi = ui.MLM_AnaInt->toPlainText();
+    const QString anamnesi = ui.VisitaMedica->DatiGenerali()->AnamnesiIntercorrente();
     QStringList righe{QString()};
     if (core::IsClienteVarnetti()) {
         righe << u" Visita medica del "_qs + quando + u" : "_qs + anamnesi;

@@ -10,8 +10,10 @@
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
@@ -68,7 +70,7 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
     ui.Audiometria->Imposta(imp);
 
     ui.PageControl1->setCurrentWidget(ui.TS_DatiVisita);
-    ui.PC_VisMedDroghe->setCurrentWidget(ui.TS_TD_VisitaMedica);
+    ui.VisitaMedicaDroghe->MostraPrimaScheda();
 
     if (m_moduli.visitaMedica) {
         if (core::IsClientePervina())
@@ -117,18 +119,14 @@ void TF_Visita::impostaVarianti()
 {
     if (core::IsClienteOttavioBrenzi()) {
         // The measures head the objective exam, the pre-existing conditions right below them.
-        ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.P_AltezzaPeso, true);
+        ui.VisitaMedica->EsameObiettivo()->MettiMisureInAlto(ui.VisitaMedica->DatiGenerali()->PannelloMisure(), true);
         // The family anamnesis has its own page.
         ui.VisitaMedica->AnamnesiFamiliare()->SuPaginaPropria();
         m_tabulazioneDaRifare = true;
     }
     ui.Documenti->Imposta();
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
-    for (QToolButton *b :
-         {ui.SB_AddDesNoteIdo,
-          ui.SpeedButton1,        ui.SB_AddPatAtt,        ui.SB_AddAnaInt,       ui.SB_AddValCon,
-          ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo,  ui.SB_AddDesMezTraIdoDip})
-        b->setVisible(nuoveVoci);
+    ui.VisitaMedica->DatiGenerali()->MostraNuoveVoci(nuoveVoci);
     ui.VisitaMedica->AnamnesiPersonale()->MostraNuoveVoci(nuoveVoci);
     ui.Panel3->MostraNuoveVoci(nuoveVoci);
     ui.DatiVisita->MostraNuoveVoci(nuoveVoci);
@@ -232,12 +230,12 @@ core::Esito TF_Visita::riempiTabelle()
     };
     const Lookup lookup[] = {
         {T::Spirometria, {}},
-        {T::Idoneita, {ui.MLCB_Idoneita}},
         {T::MansioneDroghe, {}},
     };
     QList<int> tipi =
         IntestazioneVisita::TipiTabella() + PaginaDatiVisita::TipiTabella() + SezioneEsameObiettivo::TipiTabella();
     tipi += SezioneAnamnesiPersonale::TipiTabella();
+    tipi += SezioneDatiGeneraliVisitaMedica::TipiTabella();
     QHash<int, QList<QComboBox *>> perTipo;
     for (const Lookup &l : lookup) {
         tipi << int(l.tipo);
@@ -249,6 +247,7 @@ core::Esito TF_Visita::riempiTabelle()
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
     ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->DatiGenerali()->RiempiTabelle(voci);
     ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     if (!voci.CaricaTipi(tipi)) {
         if (!voci.GetUltimoErrore().isEmpty())
@@ -272,6 +271,7 @@ core::Esito TF_Visita::riempiTabelle()
     ui.Panel3->RiempiTabelle(voci);
     ui.DatiVisita->RiempiTabelle(voci);
     ui.VisitaMedica->AnamnesiPersonale()->RiempiTabelle(voci);
+    ui.VisitaMedica->DatiGenerali()->RiempiTabelle(voci);
     ui.VisitaMedica->EsameObiettivo()->RiempiTabelle(voci);
     return core::Esito::riuscito();
 }
@@ -284,7 +284,6 @@ void TF_Visita::riempiValoriFissi()
         QList<QComboBox *> combo;
     };
     const Fissi fissi[] = {
-        {V::IdoneitaLavoroNotturno, {ui.MLCB_IdoLavNot}},
         {V::AuditConsumo, {ui.MLCB_FrqCon}},
         {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},
         {V::AuditFrequenza,
@@ -292,19 +291,6 @@ void TF_Visita::riempiValoriFissi()
         {V::AuditUltimoAnno, {ui.MLCB_FatMal, ui.MLCB_SugSmt}},
         {V::AuditSegnoClinico, {ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan, ui.MLCB_TreLin, ui.MLCB_Epatome}},
         {V::AuditGammaGT, {ui.MLCB_LivGam}},
-        {V::TipoAccertamentoDroghe, {ui.MLCB_TipAcc}},
-        {V::Riflessi, {ui.MLCB_ROT}},
-        {V::Romberg, {ui.MLCB_Romberg}},
-        {V::Linguaggio, {ui.MLCB_LingNormale}},
-        {V::ProvaIndiceNaso, {ui.MLCB_ProvaIndiceNaso}},
-        {V::Marcia, {ui.MLCB_Marcia}},
-        {V::Acrotremori, {ui.MLCB_Acrotremori}},
-        {V::OrientamentoSpazioTempo, {ui.MLCB_OriSpazioTemporale}},
-        {V::Sensorio, {ui.MLCB_Sensorio}},
-        {V::SiNo,
-         {ui.MLCB_InvSert, ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata,
-          ui.MLCB_UsoDroghe}},
-        {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
     };
     for (const Fissi &f : fissi)
         for (QComboBox *c : f.combo)

@@ -1,15 +1,18 @@
 #include "forms/visit/f_visita.h"
 
-#include "core/base/conversioni_sicure.h"
 #include "core/base/conversioni.h"
+#include "core/base/conversioni_sicure.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
 #include "core/documents/nomiesami.h"
-#include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/pagine/paginaceca.h"
+#include "forms/visit/agenticancerogenivisita.h"
+#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
@@ -17,7 +20,9 @@
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneidoneitaalcoldroghe.h"
 #include "forms/visit/registro.h"
@@ -94,6 +99,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Vestibolare: return ui.Vestibolare;
     case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
     case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
+    case GruppoCampi::VisMedDroghe: return ui.VisitaMedicaDroghe;
     default: return nullptr;
     }
 }
@@ -239,7 +245,7 @@ void TF_Visita::mostraDatiVisita()
         mostraGruppo(GruppoCampi::EsameObiettivoClassico);
         mostraGruppo(GruppoCampi::EsameObiettivoNuovo);
         mostraGruppo(GruppoCampi::EsameObiettivoCaselle);
-        const bool droghe = ui.MLCB_UsoDroghe->currentData().toInt() == 1;
+        const bool droghe = ui.VisitaMedicaDroghe->UsoDroghe();
         if (auto *dettaglio = controllo<QWidget>(u"MLE_DettDroghe"_qs))
             dettaglio->setVisible(droghe);
         if (auto *descrizione = controllo<QWidget>(u"MLE_DesDisEle"_qs))
@@ -304,7 +310,7 @@ void TF_Visita::mostraCurvaSpirometria()
 void TF_Visita::aggiornaGriglieDellePagine()
 {
     ui.VisitaMedica->Mostra();
-    AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
+    ui.VisitaMedica->DatiGenerali()->MostraIndiceMassa();
     AggiornaEtaDipendente();
 }
 
@@ -318,8 +324,7 @@ void TF_Visita::RB_StatoVisitaChiusaClick()
                               {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda)
         != core::mbSi)
         return;
-    for (core::TML_DTEdit *d : {ui.MLDTE_DTEsprIdo, ui.MLDTE_DatTraIdo, ui.MLDTE_DatTraIdoDip})
-        d->ImpostaData(core::Oggi());
+    ui.VisitaMedica->DatiGenerali()->DateGiudizioAOggi();
 }
 
 void TF_Visita::mostraSintomiVdt()

@@ -2,7 +2,6 @@
 
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
-#include "core/base/imc.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
@@ -12,10 +11,11 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
-#include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
 #include "records/company/normopatologie.h"
 #include "records/employee_visit/dipendente.h"
@@ -39,7 +39,6 @@ namespace vorkan::forms {
 
 namespace {
 
-const QString kCaptionImc = u"I.M.C. :  "_qs;
 const QString kSegno = u"X"_qs;
 
 // The space bar on a symptom grid marks or clears its current cell as a click does.
@@ -72,28 +71,9 @@ private:
 
 // ---------------------------------------------------------------- computed labels
 
-void TF_Visita::AggiornaIMC(int peso, int altezza)
-{
-    const double imc = core::CalcolaIMC(peso, altezza);
-    QPalette p = ui.L_IMC->palette();
-    if (imc != 0) {
-        ui.L_IMC->setText(kCaptionImc + QString::number(imc, 'f', 2).replace(u'.', u','));
-        p.setColor(QPalette::Window, QColor::fromRgb(core::GetColoreIMC(imc)));
-        ui.L_IMC->setAutoFillBackground(true);
-    } else {
-        ui.L_IMC->setText(kCaptionImc);
-        p.setColor(QPalette::Window, QColor::fromRgb(core::ColoreImcNessuno));
-        ui.L_IMC->setAutoFillBackground(false);
-    }
-    ui.L_IMC->setPalette(p);
-}
-
 void TF_Visita::AggiornaEtaDipendente()
 {
-    QString testo = u"Età: "_qs;
-    if (m_dipendente && m_dipendente->GetDAT_NAS().isValid())
-        testo += QString::number(core::CalcolaAnniTraDate(m_dipendente->GetDAT_NAS(), core::Oggi())) + u" anni"_qs;
-    ui.L_Eta->setText(testo);
+    ui.VisitaMedica->DatiGenerali()->MostraEta(m_dipendente ? m_dipendente->GetDAT_NAS() : QDate());
 }
 
 void TF_Visita::AggiornaGradoDipendenza()
@@ -115,14 +95,6 @@ QString TF_Visita::RepertoNormale(int gruppo) const
     if (!m_normopatologie || m_normopatologie->Conta() == 0)
         return {};
     return PredefinitoNormopatologia(*m_normopatologie->Elemento(0), gruppo);
-}
-
-void TF_Visita::AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo)
-{
-    if (memo->toPlainText().isEmpty() || modo == 1)
-        memo->setPlainText(testo);
-    else if (modo == 2)
-        memo->setPlainText(memo->toPlainText() + u"\r\n"_qs + testo);
 }
 
 // ---------------------------------------------------------------- routines of the other handlers
@@ -215,20 +187,8 @@ void TF_Visita::I_SetDefAuditClinicoClick()
 
 // ---------------------------------------------------------------- connections
 
-namespace {
-
-// The whole-number fields of the medical page: digits only.
-constexpr const char16_t *CampiNumeroIntero[] = {
-    u"MLE_Peso", u"MLE_Altezza", u"MLE_PrMax", u"MLE_PrMin", u"MLE_Freq", u"MLE_GGIdo",
-};
-
-} // namespace
-
 void TF_Visita::collegaComportamentiPagine()
 {
-    for (const char16_t *nome : CampiNumeroIntero)
-        if (auto *e = findChild<QLineEdit *>(QString::fromUtf16(nome)))
-            core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
     ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
                                 [this] { return m_moduli.visitaMedica; }, [this] { return m_caricamento; }});
     for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch}) {

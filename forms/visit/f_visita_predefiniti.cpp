@@ -14,6 +14,7 @@
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/widgets/selezionarecord.h"
 
 #include <QCheckBox>
@@ -28,9 +29,8 @@ using namespace costruzionevisita;
 namespace {
 
 enum class ListaScelta : quint8 {
-    AnamnesiFamiliare, AnamnesiIntercorrente, AnamnesiPatologica, NoteIdoneita, PatologieAttuali,
-    ValutazioniConclusive, EsamiIntegrativi, // the text-mode lists
-    MezzoTrasmissione, UlterioriMotivazioni, NoteQDN, Farmaci, DiagnosiAudiometria, Risultato, RisultatoAudiometria,
+    AnamnesiFamiliare, AnamnesiPatologica, EsamiIntegrativi, // the text-mode lists
+    UlterioriMotivazioni, NoteQDN, Farmaci, DiagnosiAudiometria, Risultato, RisultatoAudiometria,
     RisultatoSpirometria, Nazione,
 };
 
@@ -45,15 +45,8 @@ using L = ListaScelta;
 using U = Ui_F_Visita;
 const ElencoCampo ElenchiCampi[] = {
     {u"SB_DefMsgAnamFam", L::AnamnesiFamiliare, u"Anamnesi familiare", u"MLM_AnaFam", &U::TS_AnaPat_AnaFam},
-    {u"SB_AnaInt", L::AnamnesiIntercorrente, u"Anamnesi intercorrente", u"MLM_AnaInt", &U::TS_VisMedGenerale},
     {u"SB_DefMsgAnamPat", L::AnamnesiPatologica, u"Anamnesi patologica", u"MLM_AnaPat", &U::TS_AnaPat_AnaFam},
-    {u"SB_DefNotIdo", L::NoteIdoneita, u"Note di idoneità", u"MLM_NotIdo", &U::TS_VisMedGenerale},
-    {u"SB_PatAtt", L::PatologieAttuali, u"Patologie Attuali", u"MLM_PatAtt", &U::TS_VisMedGenerale},
-    {u"SB_DefValCon", L::ValutazioniConclusive, u"Valutazioni Conclusive", u"MLM_ValCon", &U::TS_VisMedGenerale},
     {u"SB_EsaIntRic", L::EsamiIntegrativi, u"Esami Integrativi", u"M_EsaIntRic", &U::TS_VisMedGenerale},
-    {u"SB_DefMezTraIdo", L::MezzoTrasmissione, u"Mezzo trasmissione idoneità", u"MLE_MezTraIdo", &U::TS_VisMedGenerale},
-    {u"SB_DefMezTraIdoDip", L::MezzoTrasmissione, u"Mezzo trasmissione idoneità", u"MLE_MezTraIdoDip",
-     &U::TS_VisMedGenerale},
     {u"SB_AltroMotivoVisita", L::UlterioriMotivazioni, u"Ulteriore Motivazione", u"MLE_AltroMotivoVisita",
      &U::TS_DatiVisita},
     {u"SB_DefNoteQDN", L::NoteQDN, u"Note", u"MLE_NoteQDN", &U::TS_QuestDistNasali},
@@ -73,8 +66,8 @@ struct ValoreCampo {
     QWidget *Ui_F_Visita::*pagina;
 };
 const ValoreCampo ValoriCampi[] = {
-    {u"SB_DefFarmaciSettPrec", u"MLM_FarmaciSettPrec", u"Nessuno", &U::TS_TD_InfoRiferite},
-    {u"SB_Dichiarazioni", u"MLM_Dichiarazioni", u"Nessuna", &U::TS_TD_InfoRiferite},
+    {u"SB_DefFarmaciSettPrec", u"MLM_FarmaciSettPrec", u"Nessuno", &U::TS_VisMed_Droghe},
+    {u"SB_Dichiarazioni", u"MLM_Dichiarazioni", u"Nessuna", &U::TS_VisMed_Droghe},
     {u"SB_NoteTrasfertaDefault", u"MLM_NoteTrasferta",
      u"non riferisce patologie degne di nota nè durante nè al rientro dalla stessa", &U::TS_VisMedGenerale},
     {u"SB_DefQtUrina", u"MLE_QtUrina", u"60", &U::TS_TestDroghe},
@@ -170,17 +163,6 @@ void TF_Visita::collegaPredefiniti()
         connect(b, &QToolButton::clicked, this, [this, b] { SB_ValoreFissoClick(b); });
     }
 
-    const auto accanto = [this](QWidget *vicino, const QString &nome, const QString &testo, void (TF_Visita::*gestore)()) {
-        QToolButton *b = findChild<QToolButton *>(nome);
-        if (!b) {
-            b = core::CreaPulsanteRapido(vicino->parentWidget(), nome, testo);
-            AccantoA(vicino, b);
-        }
-        connect(b, &QToolButton::clicked, this, gestore);
-    };
-    accanto(ui.MLCB_Idoneita, u"SB_DefIdoneita"_qs, u"Imposta Idoneo"_qs, &TF_Visita::SB_DefIdoneitaClick);
-    accanto(ui.MLDTE_DatTraIdo, u"SB_DefDataTraIdo"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoClick);
-    accanto(ui.MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoDipClick);
     const SezioneAnamnesiPersonale *anamnesi = ui.VisitaMedica->AnamnesiPersonale();
     connect(anamnesi, &SezioneAnamnesiPersonale::AiutoAutonomia, this, &TF_Visita::SB_HelpAutonomiaClick);
     connect(anamnesi, &SezioneAnamnesiPersonale::AiutoUnitaAlcoliche, this, &TF_Visita::SB_HelpUnitaAlcolicheClick);
@@ -207,13 +189,8 @@ void TF_Visita::SB_SelezionaElencoClick(QToolButton *pulsante)
     core::EsitoDialogo esito = core::EsitoDialogo::Annullato;
     switch (e->lista) {
     case L::AnamnesiFamiliare: esito = core::SelezionaAnamnesiFamiliare(titolo, testo, tipoTesto); break;
-    case L::AnamnesiIntercorrente: esito = core::SelezionaAnamnesiIntercorrente(titolo, testo, tipoTesto); break;
     case L::AnamnesiPatologica: esito = core::SelezionaAnamnesiPatologica(titolo, testo, tipoTesto); break;
-    case L::NoteIdoneita: esito = core::SelezionaNoteIdoneita(titolo, testo, tipoTesto); break;
-    case L::PatologieAttuali: esito = core::SelezionaPatologieAttuali(titolo, testo, tipoTesto); break;
-    case L::ValutazioniConclusive: esito = core::SelezionaValutazioniConclusive(titolo, testo, tipoTesto); break;
     case L::EsamiIntegrativi: esito = core::SelezionaEsamiIntegrativi(titolo, testo, tipoTesto); break;
-    case L::MezzoTrasmissione: esito = core::SelezionaMezzoTrasmissioneIdoneita(titolo, testo); break;
     case L::UlterioriMotivazioni: esito = core::SelezionaUlterioriMotivazioni(titolo, testo); break;
     case L::NoteQDN: esito = core::SelezionaNoteQDN(titolo, testo); break;
     case L::Farmaci: esito = core::SelezionaFarmaci(titolo, testo); break;
@@ -234,7 +211,7 @@ void TF_Visita::SB_SelezionaElencoClick(QToolButton *pulsante)
         if (auto *memo = qobject_cast<QPlainTextEdit *>(campo))
             AggiungiTestoMemo(memo, testo, tipoTesto);
     } else {
-        ScriviControllo(campo, e->lista == L::MezzoTrasmissione ? testo.left(25) : testo);
+        ScriviControllo(campo, testo);
     }
 }
 
@@ -246,36 +223,6 @@ void TF_Visita::SB_ValoreFissoClick(QToolButton *pulsante)
         if (pulsante->objectName() == QString::fromUtf16(v.pulsante))
             ScriviControllo(findChild<QWidget *>(QString::fromUtf16(v.campo)), QString::fromUtf16(v.valore));
 }
-
-void TF_Visita::SB_DefIdoneitaClick()
-{
-    const QString idoneo = u"Idoneo"_qs;
-    QComboBox *lista = ui.MLCB_Idoneita;
-    // The practice's entry may be written in capitals.
-    if (lista->currentText().compare(idoneo, Qt::CaseInsensitive) == 0)
-        return;
-    if (lista->currentIndex() >= 0 && !lista->currentText().isEmpty()
-        && core::MostraMessaggio(u"Sei sicuro di voler impostare lo stato di idoneità della visita medica ad idoneo?"_qs,
-                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-            != core::mbSi)
-        return;
-    if (const int i = lista->findText(idoneo, Qt::MatchFixedString); i >= 0)
-        lista->setCurrentIndex(i);
-}
-
-void TF_Visita::impostaDataTrasmissione(core::TML_DTEdit *campoData, const QString &destinatario)
-{
-    if (campoData->LeggiData().isValid()
-        && core::MostraMessaggio(u"La data di trasmissione idoneità per %1 è già impostata. La si desidera sovrascrivere?"_qs
-                                     .arg(destinatario),
-                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-            != core::mbSi)
-        return;
-    campoData->ImpostaData(core::Oggi());
-}
-
-void TF_Visita::SB_DefDataTraIdoClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdo, u"Datore di Lavoro"_qs); }
-void TF_Visita::SB_DefDataTraIdoDipClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdoDip, u"Dipendente"_qs); }
 
 // ---------------------------------------------------------------- help texts
 

@@ -6,6 +6,7 @@
 #include "forms/visit/pagine/paginacampi.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
@@ -242,7 +243,7 @@ services::DatiSalvataggioVisita TF_Visita::DatiSalvataggio(std::vector<std::uniq
 
 core::Esito TF_Visita::SalvaVisita()
 {
-    const QString note = ui.MLM_NotIdo->toPlainText();
+    const QString note = ui.VisitaMedica->DatiGenerali()->NoteIdoneita();
     if (core::Esito e = SalvaDatiDaVideo(); !e)
         return e;
     std::vector<std::unique_ptr<records::TR_Vis_Esaus>> esami;

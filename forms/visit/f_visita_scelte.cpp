@@ -8,6 +8,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
@@ -139,9 +140,6 @@ void TF_Visita::collegaScelte()
     QToolButton *b = ComandoPagina(ui.TS_VisAnamnesiPersonale, u"I_DefAnaPer"_qs, u"Default"_qs,
                                    u"Imposta default anamnesi personale"_qs);
     connect(b, &QToolButton::clicked, this, &TF_Visita::I_DefAnaPerClick);
-    b = ComandoPagina(ui.TS_TD_VisitaMedica, u"I_ImpDefVisTocs"_qs, u"Default"_qs,
-                      u"Imposta le voci di default della Visita Tossicologica"_qs);
-    connect(b, &QToolButton::clicked, this, &TF_Visita::I_ImpDefVisTocsClick);
 
     collegaVociTabella();
     collegaPredefiniti();
@@ -208,23 +206,10 @@ void TF_Visita::I_DefAnaPerClick()
     }
     const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
     ui.VisitaMedica->EsameObiettivo()->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
-    ui.MLCB_UsoDroghe->setCurrentIndex(core::CercaOggettoCombo(ui.MLCB_UsoDroghe, d.GetUSO_DRO()));
+    ui.VisitaMedicaDroghe->ImpostaUsoDroghe(d.GetUSO_DRO());
     ui.VisitaMedica->AnamnesiPersonale()->ImpostaPredefiniti(d);
     core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
                           core::TipoMessaggio::Informazioni);
-}
-
-void TF_Visita::I_ImpDefVisTocsClick()
-{
-    for (const char16_t *nome : {u"MLCHB_PresenzaPilifera", u"MLChB_PupilleReagenti", u"MLChB_Isocoriche"})
-        if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
-            casella->setChecked(true);
-    for (QComboBox *lista : {static_cast<QComboBox *>(ui.MLCB_ROT), static_cast<QComboBox *>(ui.MLCB_LingNormale),
-                             static_cast<QComboBox *>(ui.MLCB_ProvaIndiceNaso), static_cast<QComboBox *>(ui.MLCB_Marcia),
-                             static_cast<QComboBox *>(ui.MLCB_Acrotremori),
-                             static_cast<QComboBox *>(ui.MLCB_OriSpazioTemporale),
-                             static_cast<QComboBox *>(ui.MLCB_Sensorio)})
-        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 1));
 }
 
 } // namespace vorkan::forms

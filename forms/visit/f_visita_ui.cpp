@@ -22,6 +22,7 @@
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_questionario_age.h"
 
@@ -246,6 +247,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = EsamiUrineSangue = new PaginaEsamiUrineSangue(PageControl1);
         else if (p.pagina == &TS_AccInt)
             *p.pagina = AccertamentiIntegrativi = new PaginaAccertamentiIntegrativi(PageControl1);
+        else if (p.pagina == &TS_VisMed_Droghe)
+            *p.pagina = VisitaMedicaDroghe = new PaginaVisitaMedicaDroghe(PageControl1);
         else if (p.pagina == &TS_Documenti)
             *p.pagina = Documenti = new PaginaDocumenti(PageControl1);
         else if (p.pagina == &TS_Email)
@@ -268,7 +271,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
-            Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica};
+            Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica,
+            VisitaMedicaDroghe};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

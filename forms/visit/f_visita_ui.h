@@ -49,6 +49,7 @@ class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaVestibolare;
 class PaginaVisitaMedica;
+class PaginaVisitaMedicaDroghe;
 
 struct Ui_F_Visita {
     // The header, a frame of its own that keeps its controls.
@@ -81,6 +82,7 @@ struct Ui_F_Visita {
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     // The questionnaires kept in module windows of their own.
     PaginaModuloQuestionario *Rachide, *ArtiSuperiori, *QueAppMusSch;
+    PaginaVisitaMedicaDroghe *VisitaMedicaDroghe;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -89,43 +91,9 @@ struct Ui_F_Visita {
     // Its sub-pages the window still fills (VisitaMedica->Pagina).
     QWidget *TS_VisMedGenerale, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
-    // Fitness judgement and conclusions.
-    QLabel *L_Idoneita;
-    core::TML_ComboBox *MLCB_Idoneita;
-    QToolButton *SpeedButton1, *SB_AddDesNoteIdo;
-    core::TML_Memo *MLM_NotIdo;
-    QLabel *L_ValCon;
-    core::TML_Memo *MLM_ValCon;
-    QToolButton *SB_AddValCon;
-    core::TML_Edit *MLE_GGIdo;
-    core::TML_DTEdit *MLDTE_DTEsprIdo, *MLDTE_DatTraIdo, *MLDTE_DatTraIdoDip;
-    core::TML_Edit *MLE_MezTraIdo, *MLE_MezTraIdoDip;
-    QToolButton *SB_AddDesMezTraIdo, *SB_AddDesMezTraIdoDip;
-    core::TML_CheckBox *MLChB_ConEsp;
-    core::TML_Memo *MLM_ConEsp;
-    core::TML_ComboBox *MLCB_IdoLavNot;
-    QToolButton *SB_AddEsaIntRic2;
-    // Height, weight, pressures, heart rate, body-mass index, age.
-    QWidget *P_AltezzaPeso;
-    core::TML_Edit *MLE_Altezza, *MLE_Peso, *MLE_PrMax, *MLE_PrMin, *MLE_Freq;
-    QLabel *L_IMC, *L_Eta;
-    // Current pathologies and intercurrent anamnesis.
-    QWidget *P_ParAttAnamInt;
-    QLabel *L_PatAtt, *L_AnaInt;
-    core::TML_Memo *MLM_PatAtt, *MLM_AnaInt;
-    QToolButton *SB_PatAtt, *SB_AddPatAtt, *SB_AnaInt, *SB_AddAnaInt, *SB_CopiaAnaIntInAnaPat;
-    // The current pathologies' check list.
-    QToolButton *SB_CheckListPatologiePA;
-
     // Titmus or Visiotest.
     QLabel *L_Titmus;
     QToolButton *I_Titmus;
-    // The drug-related medical visit.
-    QTabWidget *PC_VisMedDroghe;
-    QWidget *TS_TD_VisitaMedica, *TS_TD_InfoRiferite;
-    core::TML_ComboBox *MLCB_TipAcc, *MLCB_ROT, *MLCB_Romberg, *MLCB_LingNormale, *MLCB_ProvaIndiceNaso, *MLCB_Marcia,
-        *MLCB_Acrotremori, *MLCB_OriSpazioTemporale, *MLCB_Sensorio, *MLCB_DroEsiLab, *MLCB_InvSert,
-        *MLCB_DipSostStupConfermata, *MLCB_InvCenAlc, *MLCB_DipAlcConfermata, *MLCB_UsoDroghe;
     // AUDIT: the three AUDIT-C questions, the seven further ones, the clinical signs.
     QGridLayout *G_Audit;
     core::TML_ComboBox *MLCB_FrqCon, *MLCB_FrqGio, *MLCB_FrqSei, *MLCB_FrqSme, *MLCB_FrqNor, *MLCB_FrqMat,
@@ -168,7 +136,6 @@ private:
     void creaIntestazione(QDialog *finestra);
     void creaPagine(QDialog *finestra);
     void creaVisitaMedica();
-    void creaSottopagineVisitaMedica();
     void creaAudiometriaSpirometria();
     void creaDrogheAudit();
     void creaQuestionari();

@@ -18,17 +18,11 @@ using namespace costruzionevisita;
 
 void TF_Visita::creaControlliMappe()
 {
-    // What the worker reports to the toxicologist, on its own tab.
-    static const QSet<QString> kInformazioniRiferite{u"PS_ACC"_qs, u"PS_MOT"_qs,  u"RICOVERI"_qs, u"ASS_MAL"_qs,
-                                                     u"INFORT"_qs, u"RIT_PAT"_qs, u"DOC_SAN"_qs,  u"SEGNAL"_qs};
     // The page of the map rows whose controls the layout does not build yet.
     const auto pagina = [this](const CampoVisita &c) -> QWidget * {
         const std::u16string_view tabella(c.tabella);
         switch (c.gruppo) {
         case GruppoCampi::Audit: return ui.TS_Audit;
-        case GruppoCampi::VisMedDroghe:
-            return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
-                                                                                 : ui.TS_TD_VisitaMedica;
         case GruppoCampi::QuestionarioVDT: return ui.TS_Quest_VDT;
         default: break;
         }

@@ -2,16 +2,13 @@
 // once through the code-table editor, then put into the field by the button's way.
 
 #include "core/base/codici.h"
-#include "core/codes/tabelle.h"
 #include "core/ui/aiutiinput.h"
-#include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/vocetabellavisita.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace vorkan::forms {
@@ -19,16 +16,6 @@ namespace vorkan::forms {
 namespace {
 
 using T = core::TipoTabella;
-
-// How the new entry reaches the window.
-enum class ModoVoce : quint8 {
-    Combo,         // the combo refilled, the new code selected
-    MemoTesto,     // the memo by the text mode the editor returned
-    Sostituisci,   // the control's text becomes the description
-    Primi25,       // the first 25 characters of the description
-    AccodaVirgola, // appended after ", ", or the whole text of an empty memo
-    SoloTabella,   // stored only
-};
 
 struct VoceTabellaVisita {
     const char16_t *pulsante;
@@ -44,7 +31,6 @@ const VoceTabellaVisita VociTabellaVisita[] = {
     {u"SB_AddAbortiV", T::Aborti, u"MLCB_AbortiVolontari", M::Combo},
     {u"SB_AddAlvo", T::AlvoRegolare, u"MLCB_AlvoRegolare", M::Combo},
     {u"SB_AddAnaFam", T::AnamnesiFamiliare, u"MLM_AnaFam", M::MemoTesto},
-    {u"SB_AddAnaInt", T::AnamnesiIntercorrente, u"MLM_AnaInt", M::MemoTesto},
     {u"SpeedButton1", T::AnamnesiPatologica, u"MLM_AnaPat", M::MemoTesto},
     {u"SB_AddAttFis", T::AttivitaFisica, u"MLCB_AttFis", M::Combo},
     {u"SB_AddRisultatoAudio", T::AudiometriaRisultati, nullptr, M::SoloTabella},
@@ -65,11 +51,7 @@ const VoceTabellaVisita VociTabellaVisita[] = {
     {u"SB_AddMenarca", T::Menarca, u"MLCB_Menarca", M::Combo},
     {u"SB_AddMenopausa", T::Menopausa, u"MLCB_Menopausa", M::Combo},
     {u"SB_AddMestruazioni", T::Mestruazioni, u"MLCB_Mestruazioni", M::Combo},
-    {u"SB_AddDesMezTraIdo", T::MezzoTrasmissioneIdoneita, u"MLE_MezTraIdo", M::Primi25},
-    {u"SB_AddDesMezTraIdoDip", T::MezzoTrasmissioneIdoneita, u"MLE_MezTraIdoDip", M::Primi25},
-    {u"SB_AddDesNoteIdo", T::NoteIdoneita, u"MLM_NotIdo", M::MemoTesto},
     {u"SB_AddParto", T::Parto, u"MLCB_Parto", M::Combo},
-    {u"SB_AddPatAtt", T::PatologieAttuali, u"MLM_PatAtt", M::MemoTesto},
     {u"SB_AddRH", T::RH, u"MLCB_RH", M::Combo},
     {u"SB_AddRisultato", T::Risultati, u"MLCB_Risultato", M::Combo},
     {u"SB_AddRisultato2", T::Risultati, u"MLCB_Risultato", M::Combo},
@@ -81,13 +63,12 @@ const VoceTabellaVisita VociTabellaVisita[] = {
     {u"SB_AddAltroMotivoVisita", T::UlterioriMotivazioniVisitaMedica, u"MLE_AltroMotivoVisita", M::Sostituisci,
      &U::TS_DatiVisita},
     {u"SB_AddUsoFarmaci", T::UsoFarmaci, u"MLCB_UsoFarmaci", M::Combo},
-    {u"SB_AddValCon", T::ValutazioniConclusive, u"MLM_ValCon", M::MemoTesto},
     {u"SB_AddDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", M::Sostituisci, &U::TS_Audiometria},
     {u"SpeedButton3", T::NoteQDN, u"MLE_NoteQDN", M::Sostituisci, &U::TS_QuestDistNasali},
     {u"SB_AddMansioneDroghe", T::MansioneDroghe, u"MLCB_MansioneDroghe", M::Combo},
     {u"SB_AddEsaIntRic2", T::EsamiIntegrativi, u"M_EsaIntRic", M::MemoTesto},
 };
-static_assert(std::size(VociTabellaVisita) == 45);
+static_assert(std::size(VociTabellaVisita) == 39);
 
 } // namespace
 
@@ -111,44 +92,10 @@ void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
     if (!v)
         return;
     QWidget *destinazione = v->destinazione ? controllo<QWidget>(QString::fromUtf16(v->destinazione)) : nullptr;
-    auto *memo = qobject_cast<QPlainTextEdit *>(destinazione);
-    auto *campo = qobject_cast<QLineEdit *>(destinazione);
     auto *lista = qobject_cast<QComboBox *>(destinazione);
-    const int tipo = int(v->tipo);
-
-    core::TR_Tabelle voce(core::tstrInsert, tipo, m_db);
-    // The text-mode choice only for a memo that already holds text.
-    quint8 tipoTesto = v->modo == ModoVoce::MemoTesto && memo && !memo->toPlainText().isEmpty() ? 2 : 0;
-    const bool confermato = core::ModificaTabella(voce, tipoTesto, 1) == core::EsitoDialogo::Confermato;
-    if (confermato) {
-        const QString descrizione = voce.GetDESCRIZ();
-        switch (v->modo) {
-        case ModoVoce::Combo:
-            if (lista)
-                riempiComboNuovaVoce(lista, tipo, voce.GetCODICE());
-            break;
-        case ModoVoce::MemoTesto:
-            if (memo)
-                AggiungiTestoMemo(memo, descrizione, tipoTesto);
-            break;
-        case ModoVoce::Sostituisci:
-            if (memo)
-                memo->setPlainText(descrizione);
-            else if (campo)
-                campo->setText(descrizione);
-            break;
-        case ModoVoce::Primi25:
-            if (campo)
-                campo->setText(descrizione.left(25));
-            break;
-        case ModoVoce::AccodaVirgola:
-            if (memo)
-                memo->setPlainText(memo->toPlainText().isEmpty() ? descrizione
-                                                                 : memo->toPlainText() + u", "_qs + descrizione);
-            break;
-        case ModoVoce::SoloTabella: break;
-        }
-    }
+    const std::optional<int> codice = NuovaVoceTabella(v->tipo, v->modo, destinazione, m_db);
+    if (codice && v->modo == ModoVoce::Combo && lista)
+        riempiComboNuovaVoce(lista, int(v->tipo), *codice);
     // The spirometry outcome is copied into the result value, confirmed or not.
     if (ui.Spirometria->IsListaEsiti(lista))
         MLCB_EsitoSpiroChange();

@@ -8,6 +8,7 @@
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
@@ -147,6 +148,8 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     m_anamnesiPatologica =
         sezione(TS_AnaPat_AnaFam, new SezioneAnamnesiPatologica(TS_AnaPat_AnaFam, m_anamnesiFamiliare));
     m_idoneitaAlcolDroghe = sezione(TS_IdoAlcolDroghe, new SezioneIdoneitaAlcolDroghe(TS_IdoAlcolDroghe));
+    QWidget *TS_VisMedGenerale = Pagina(Sottopagina::DatiGenerali);
+    m_datiGenerali = sezione(TS_VisMedGenerale, new SezioneDatiGeneraliVisitaMedica(TS_VisMedGenerale));
     QWidget *TS_VisRischiProtezioni = Pagina(Sottopagina::RischiProtezioni);
     m_rischiProtezioni = sezione(TS_VisRischiProtezioni, new SezioneRischiProtezioni(TS_VisRischiProtezioni));
     // Around this one the window lays its map fields and the defaults button: the page keeps
@@ -210,6 +213,7 @@ void PaginaVisitaMedica::Prepara()
         s->Prepara();
     m_programmaSorveglianza->Prepara();
     m_anamnesiPersonale->Prepara();
+    m_datiGenerali->Prepara();
     m_rischiProtezioni->Prepara();
 }
 
@@ -223,6 +227,7 @@ void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
         m_rischiProtezioni->Imposta(liste, *visita);
     }
     m_diagnosiPrincipali->Imposta(liste);
+    m_datiGenerali->Imposta(liste);
 }
 
 void PaginaVisitaMedica::Mostra()

@@ -23,6 +23,7 @@ class SezioneAnamnesiFamiliare;
 class SezioneAnamnesiLavorativa;
 class SezioneAnamnesiPatologica;
 class SezioneAnamnesiPersonale;
+class SezioneDatiGeneraliVisitaMedica;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
 class SezioneEsameObiettivoNuovo;
@@ -90,6 +91,7 @@ public:
     SezioneAnamnesiFamiliare *AnamnesiFamiliare() const { return m_anamnesiFamiliare; }
     SezioneIdoneitaAlcolDroghe *IdoneitaAlcolDroghe() const { return m_idoneitaAlcolDroghe; }
     SezioneRischiProtezioni *RischiProtezioni() const { return m_rischiProtezioni; }
+    SezioneDatiGeneraliVisitaMedica *DatiGenerali() const { return m_datiGenerali; }
 
     // ---- The picture menu.
     // Every picture back to its white image ("blu" false), every label white.
@@ -133,6 +135,7 @@ private:
     SezioneAnamnesiPatologica *m_anamnesiPatologica;
     SezioneIdoneitaAlcolDroghe *m_idoneitaAlcolDroghe;
     SezioneRischiProtezioni *m_rischiProtezioni;
+    SezioneDatiGeneraliVisitaMedica *m_datiGenerali;
 };
 
 } // namespace vorkan::forms

@@ -10,6 +10,7 @@
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneinfortuni.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "services/modellogriglia.h"
@@ -511,12 +512,18 @@ TEST_F(ComportamentiVisita, ComputedLabels)
         {0, 175, u"I.M.C. :  "_qs},
         {70, 0, u"I.M.C. :  "_qs},
     };
+    // The index follows the measures as the user leaves them.
+    const auto misure = [&f](int peso, int altezza) {
+        test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->setText(QString::number(peso));
+        test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs)->setText(QString::number(altezza));
+        emit test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->Uscita();
+    };
     for (const Imc &c : imc) {
         SCOPED_TRACE(c.testo.toStdString());
-        f->AggiornaIMC(c.peso, c.altezza);
+        misure(c.peso, c.altezza);
         EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), c.testo);
     }
-    f->AggiornaIMC(70, 175);
+    misure(70, 175);
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->palette().color(QPalette::Window),
               QColor::fromRgb(core::GetColoreIMC(22.857)));
 
@@ -672,7 +679,7 @@ TEST_F(ComportamentiVisita, MemoTextModesAndTheDxLinkPath)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.modo);
         memo.setPlainText(c.prima);
-        TF_Visita::AggiungiTestoMemo(&memo, u"nuovo"_qs, c.modo);
+        AggiungiTestoMemo(&memo, u"nuovo"_qs, c.modo);
         EXPECT_EQ(memo.toPlainText(), c.dopo);
     }
 

@@ -182,13 +182,13 @@ TEST_F(VincoliVisita, BodyMassIndexAndReviewDate)
     auto f = ApriVisitaMedica();
     test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs)->setText(u"180"_qs);
     test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->setText(u"81"_qs);
-    f->MLE_PesoExit();
+    emit test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->Uscita();
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), u"I.M.C. :  25,00"_qs);
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->palette().color(QPalette::Window),
               QColor::fromRgb(core::GetColoreIMC(25.0)));
     const QString prima = test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text();
     test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs)->setText(u"1,80"_qs);
-    f->MLE_AltezzaExit();
+    emit test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs)->Uscita();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"Altezza"_qs));
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), prima);
@@ -196,17 +196,17 @@ TEST_F(VincoliVisita, BodyMassIndexAndReviewDate)
     test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataVis"_qs)->ImpostaData(QDate(2024, 3, 1));
     const QDate scadenza = test::Controllo<core::TML_DTEdit>(*f, u"MLDT_DatScadForced"_qs)->LeggiData();
     test::Controllo<core::TML_Edit>(*f, u"MLE_GGIdo"_qs)->setText(u"0"_qs);
-    f->MLE_GGIdoExit();
+    emit test::Controllo<core::TML_Edit>(*f, u"MLE_GGIdo"_qs)->Uscita();
     EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDT_DatScadForced"_qs)->LeggiData(), scadenza);
     test::Controllo<core::TML_Edit>(*f, u"MLE_GGIdo"_qs)->setText(u"30"_qs);
-    f->MLE_GGIdoExit();
+    emit test::Controllo<core::TML_Edit>(*f, u"MLE_GGIdo"_qs)->Uscita();
     EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDT_DatScadForced"_qs)->LeggiData(), QDate(2024, 3, 31));
 }
 
 TEST_F(VincoliVisita, NightWorkWarningWithoutANightRisk)
 {
     auto f = ApriVisitaMedica();
-    f->MLCB_IdoLavNotChange();
+    emit test::Controllo<core::TML_ComboBox>(*f, u"MLCB_IdoLavNot"_qs)->activated(0);
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(messaggi.Messaggi().first().testo,
               u"Attenzione!!! Lavoro Notturno non trovato tra i rischi del dipendente."_qs);

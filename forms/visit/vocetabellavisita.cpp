@@ -1,0 +1,56 @@
+#include "forms/visit/vocetabellavisita.h"
+
+#include "core/codes/tabelle.h"
+#include "core/ui/f_tabelle.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace vorkan::forms {
+
+void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo)
+{
+    if (memo->toPlainText().isEmpty() || modo == 1)
+        memo->setPlainText(testo);
+    else if (modo == 2)
+        memo->setPlainText(memo->toPlainText() + u"\r\n"_qs + testo);
+}
+
+std::optional<int> NuovaVoceTabella(core::TipoTabella tipo, ModoVoce modo, QWidget *destinazione, core::Database *db)
+{
+    auto *memo = qobject_cast<QPlainTextEdit *>(destinazione);
+    auto *campo = qobject_cast<QLineEdit *>(destinazione);
+    core::TR_Tabelle voce(core::tstrInsert, tipo, db);
+    // The text-mode choice only for a memo that already holds text.
+    quint8 tipoTesto = modo == ModoVoce::MemoTesto && memo && !memo->toPlainText().isEmpty() ? 2 : 0;
+    if (core::ModificaTabella(voce, tipoTesto, 1) != core::EsitoDialogo::Confermato)
+        return std::nullopt;
+    const QString descrizione = voce.GetDESCRIZ();
+    switch (modo) {
+    case ModoVoce::MemoTesto:
+        if (memo)
+            AggiungiTestoMemo(memo, descrizione, tipoTesto);
+        break;
+    case ModoVoce::Sostituisci:
+        if (memo)
+            memo->setPlainText(descrizione);
+        else if (campo)
+            campo->setText(descrizione);
+        break;
+    case ModoVoce::Primi25:
+        if (campo)
+            campo->setText(descrizione.left(25));
+        break;
+    case ModoVoce::AccodaVirgola:
+        if (memo)
+            memo->setPlainText(memo->toPlainText().isEmpty() ? descrizione
+                                                             : memo->toPlainText() + u", "_qs + descrizione);
+        break;
+    case ModoVoce::Combo:
+    case ModoVoce::SoloTabella:
+        break;
+    }
+    return voce.GetCODICE();
+}
+
+} // namespace vorkan::forms
