@@ -1,9 +1,11 @@
 #include "forms/visit/f_gestioneartisuperiori.h"
+#include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/f_queappmussch.h"
 #include "forms/visit/tests/campimodulidiprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_quemussch.h"
+#include "records/exams/vis_visiotest.h"
 
 using namespace vorkan;
 
@@ -16,4 +18,6 @@ TEST_F(CampiModuliFinestre, EveryRowNamesAControlOfItsModuleWindow)
     test::ControllaCampi<records::TR_Vis_Arti_Superiori>(artiSuperiori);
     forms::TF_QueAppMusSch muscoloScheletrico;
     test::ControllaCampi<records::TR_Vis_QueMusSch>(muscoloScheletrico);
+    forms::TF_GestioneVisiotest visiotest;
+    test::ControllaCampi<records::TR_Vis_Visiotest>(visiotest);
 }
