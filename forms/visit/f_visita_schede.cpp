@@ -12,6 +12,7 @@
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginaemail.h"
+#include "forms/visit/pagine/paginatitmus.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
@@ -64,7 +65,7 @@ void TF_Visita::collegaModuliVisita()
     };
     for (const auto &[pulsante, modulo] : moduli)
         connect(pulsante, &QToolButton::clicked, this, [this, m = modulo] { ApriModuloQuestionario(m); });
-    connect(ui.I_Titmus, &QToolButton::clicked, this, &TF_Visita::I_TitmusClick);
+    connect(ui.Titmus, &PaginaTitmus::ApriChiesto, this, &TF_Visita::I_TitmusClick);
 }
 
 void TF_Visita::I_TitmusClick()

@@ -19,6 +19,7 @@
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
+#include "forms/visit/pagine/paginatitmus.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "records/exams/vis_covid.h"
@@ -249,6 +250,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = Documenti = new PaginaDocumenti(PageControl1);
         else if (p.pagina == &TS_Email)
             *p.pagina = Email = new PaginaEmail(PageControl1);
+        else if (p.pagina == &TS_Titmus)
+            *p.pagina = Titmus = new PaginaTitmus(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));

@@ -46,6 +46,7 @@ class PaginaRadiazioniIonizzanti;
 class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
+class PaginaTitmus;
 class PaginaVestibolare;
 class PaginaVisitaMedica;
 
@@ -78,6 +79,7 @@ struct Ui_F_Visita {
     PaginaSchedaAudiologica *SchedaAudiologica;
     PaginaEsamiUrineSangue *EsamiUrineSangue;
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
+    PaginaTitmus *Titmus;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -114,9 +116,6 @@ struct Ui_F_Visita {
     // The current pathologies' check list.
     QToolButton *SB_CheckListPatologiePA;
 
-    // Titmus or Visiotest.
-    QLabel *L_Titmus;
-    QToolButton *I_Titmus;
     // The drug-related medical visit.
     QTabWidget *PC_VisMedDroghe;
     QWidget *TS_TD_VisitaMedica, *TS_TD_InfoRiferite;
