@@ -97,8 +97,7 @@ TEST(CampiModuli, EveryColumnIsOneRowAndNoBookmarkOrControlRepeats)
 {
     const ModuliVisita moduli = Moduli();
     // A module that gains its table leaves this list; a new one must come with its table.
-    EXPECT_EQ(moduli.senzaTabella, QStringList({u"Titmus"_qs, u"Audit"_qs, u"QuestionarioVDT"_qs,
-                                                u"Rachide"_qs}));
+    EXPECT_EQ(moduli.senzaTabella, QStringList({u"Audit"_qs, u"QuestionarioVDT"_qs, u"Rachide"_qs}));
     for (const Modulo &m : moduli.conTabella) {
         SCOPED_TRACE(m.tabella.toStdString());
         for (const QString &c : m.colonne)
