@@ -42,8 +42,10 @@ class PaginaDocumenti;
 class PaginaEmail;
 class PaginaEsamiUrineSangue;
 class PaginaLavoroNotturno;
+class PaginaMatriceWest;
 class PaginaRadiazioniIonizzanti;
 class PaginaSchedaAudiologica;
+class PaginaSonnoOsas;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaTitmus;
@@ -80,6 +82,8 @@ struct Ui_F_Visita {
     PaginaEsamiUrineSangue *EsamiUrineSangue;
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     PaginaTitmus *Titmus;
+    PaginaMatriceWest *MatriceWest;
+    PaginaSonnoOsas *SonnoOsas;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -153,8 +157,6 @@ struct Ui_F_Visita {
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
     // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
-    QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
-        *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
     QTableWidget *ASG_Rischi, *ASG_Protezioni;
