@@ -18,77 +18,46 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <variant>
+
 namespace vorkan::forms {
 
 namespace {
 
 using Vis = records::TR_Vis_Visiotest;
 
-// The columns of one block, through the record's accessors.
-struct BloccoVisiotest {
-    const char16_t *sigla;
-    const char16_t *titolo;
-    int (Vis::*acuitaOD)() const;
-    void (Vis::*setAcuitaOD)(int);
-    QString (Vis::*astiOD)() const;
-    void (Vis::*setAstiOD)(const QString &);
-    bool (Vis::*iperOD)() const;
-    void (Vis::*setIperOD)(bool);
-    int (Vis::*acuitaOS)() const;
-    void (Vis::*setAcuitaOS)(int);
-    QString (Vis::*astiOS)() const;
-    void (Vis::*setAstiOS)(const QString &);
-    bool (Vis::*iperOS)() const;
-    void (Vis::*setIperOS)(bool);
-    int (Vis::*acuitaBI)() const;
-    void (Vis::*setAcuitaBI)(int);
-    QString (Vis::*stereo)() const;
-    void (Vis::*setStereo)(const QString &);
-    int (Vis::*ametropia)() const;
-    void (Vis::*setAmetropia)(int);
-    QString (Vis::*foria)() const;
-    void (Vis::*setForia)(const QString &);
-    QString (Vis::*colori)() const;
-    void (Vis::*setColori)(const QString &);
+using CampoVt = records::CampoModulo<Vis>;
+using records::VideoCampo;
+
+// The blocks of the sheet: their column prefix and title.
+constexpr std::pair<const char16_t *, const char16_t *> kBlocchi[] = {
+    {u"TL", u"Visione da lontano"},
+    {u"TV", u"Visione da vicino"},
+    {u"TI", u"Visione intermedia"},
 };
 
-#define VORKAN_BLOCCO_VISIOTEST(P, titolo)                                                                             \
-    {u"" #P,                                                                                                           \
-     titolo,                                                                                                           \
-     &Vis::Get##P##_OD_TEST,                                                                                           \
-     &Vis::Set##P##_OD_TEST,                                                                                           \
-     &Vis::Get##P##_OD_ASTI,                                                                                           \
-     &Vis::Set##P##_OD_ASTI,                                                                                           \
-     &Vis::Get##P##_OD_IPER,                                                                                           \
-     &Vis::Set##P##_OD_IPER,                                                                                           \
-     &Vis::Get##P##_OS_TEST,                                                                                           \
-     &Vis::Set##P##_OS_TEST,                                                                                           \
-     &Vis::Get##P##_OS_ASTI,                                                                                           \
-     &Vis::Set##P##_OS_ASTI,                                                                                           \
-     &Vis::Get##P##_OS_IPER,                                                                                           \
-     &Vis::Set##P##_OS_IPER,                                                                                           \
-     &Vis::Get##P##_BI_TEST,                                                                                           \
-     &Vis::Set##P##_BI_TEST,                                                                                           \
-     &Vis::Get##P##_BI_STER,                                                                                           \
-     &Vis::Set##P##_BI_STER,                                                                                           \
-     &Vis::Get##P##_AM_TEST,                                                                                           \
-     &Vis::Set##P##_AM_TEST,                                                                                           \
-     &Vis::Get##P##_FO_TEST,                                                                                           \
-     &Vis::Set##P##_FO_TEST,                                                                                           \
-     &Vis::Get##P##_PC_TEST,                                                                                           \
-     &Vis::Set##P##_PC_TEST}
+// The table's row of a column.
+const CampoVt &RigaVt(const QString &colonna)
+{
+    for (const CampoVt &c : Vis::Campi())
+        if (c.colonna.def.nome == colonna)
+            return c;
+    Q_UNREACHABLE();
+}
 
-const BloccoVisiotest kBlocchi[] = {
-    VORKAN_BLOCCO_VISIOTEST(TL, u"Visione da lontano"),
-    VORKAN_BLOCCO_VISIOTEST(TV, u"Visione da vicino"),
-    VORKAN_BLOCCO_VISIOTEST(TI, u"Visione intermedia"),
-};
-#undef VORKAN_BLOCCO_VISIOTEST
+QStringList CaselleVt(const QString &colonna) { return records::NomiControlli(RigaVt(colonna).controllo); }
+QString NomeVt(const QString &colonna) { return QString::fromUtf16(RigaVt(colonna).controllo.nome); }
+QString DidascaliaVt(const QString &colonna) { return QString::fromUtf16(RigaVt(colonna).controllo.didascalia); }
 
-constexpr int kAcuita[] = {2, 4, 6, 8, 10, 12};
-constexpr int kCampo[] = {60, 70, 80, 90, 100};
-constexpr const char16_t *kTavole[] = {u"57", u"16", u"74", u"Vuoto1", u"97", u"96",
-                                       u"35", u"Vuoto2", u"21", u"45", u"Vuoto3", u"9_6"};
+// The value the box at that place of its group stores.
+int ValoreCasella(const records::ControlloCampo &c, int i)
+{
+    if (c.elenco)
+        return c.valoriElenco ? c.valoriElenco[i] : i + 1;
+    return c.valori[size_t(i)];
+}
+
 // The plates a normal eye reads, ticked by the default buttons.
 constexpr const char16_t *kTavoleNormali[] = {u"57", u"74", u"97", u"16", u"Vuoto1", u"96"};
 // The expected row (1 A, 2 B, 3 C) of the stereo figures 1 to 8.
@@ -96,11 +65,6 @@ constexpr int kStereoAtteso[] = {2, 3, 2, 1, 3, 2, 3, 1};
 constexpr const char16_t kLettereStereo[] = u"ABC";
 
 QString V16(const char16_t *t) { return QString::fromUtf16(t); }
-
-QString NomeAcuita(const QString &b, const QString &occhio, int n)
-{
-    return u"JVGChB_"_qs + b + u'_' + occhio + u'_' + QString::number(n);
-}
 
 // "S"/"N" per box.
 QString Spunte(const QList<QCheckBox *> &caselle)
@@ -151,36 +115,39 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
     lenti->setObjectName(u"P_Lenti"_qs);
     colonna->addWidget(lenti);
     auto *gl = new QGridLayout(lenti);
-    MLCB_TipoDifetto = core::CreaControllo<QComboBox>(lenti, u"MLCB_TipoDifetto"_qs);
-    MLCB_TipoLenti = core::CreaControllo<QComboBox>(lenti, u"MLCB_TipoLenti"_qs);
+    MLCB_TipoDifetto = core::CreaControllo<QComboBox>(lenti, NomeVt(u"TIPO_DIF"_qs));
+    MLCB_TipoLenti = core::CreaControllo<QComboBox>(lenti, NomeVt(u"LENTI_TIPO"_qs));
     for (int c = 0; c <= 13; ++c)
         MLCB_TipoDifetto->addItem(core::GetDescrizioneDifettoVisivo(c), c);
     for (int c = 0; c <= 4; ++c)
         MLCB_TipoLenti->addItem(core::GetDescrizioneTipoLenti(c), c);
-    JVGChB_UsaLentiCorrettive = nuovaCasella(lenti, u"JVGChB_UsaLentiCorrettive"_qs, u"Porta lenti correttive"_qs);
+    JVGChB_UsaLentiCorrettive = nuovaCasella(lenti, NomeVt(u"USA_LENTI"_qs), DidascaliaVt(u"USA_LENTI"_qs));
     connect(JVGChB_UsaLentiCorrettive, &QCheckBox::clicked, this, &TF_GestioneVisiotest::JVGChB_UsaLentiCorrettiveClick);
-    MLE_UltimaConsultazione = core::CreaControllo<core::TML_Edit>(lenti, u"MLE_UltimaConsultazione"_qs);
-    MLE_Osservazioni = core::CreaControllo<core::TML_Edit>(lenti, u"MLE_Osservazioni"_qs);
-    MLE_UltimaConsultazione->ImpostaLunghezzaMassima(60);
-    MLE_Osservazioni->ImpostaLunghezzaMassima(60);
+    MLE_UltimaConsultazione = core::CreaControllo<core::TML_Edit>(lenti, NomeVt(u"ULT_CON"_qs));
+    MLE_Osservazioni = core::CreaControllo<core::TML_Edit>(lenti, NomeVt(u"OSSERVAZ"_qs));
+    MLE_UltimaConsultazione->ImpostaLunghezzaMassima(RigaVt(u"ULT_CON"_qs).controllo.limite);
+    MLE_Osservazioni->ImpostaLunghezzaMassima(RigaVt(u"OSSERVAZ"_qs).controllo.limite);
     const bool brusenti = core::IsClienteIvardoBrusenti();
-    gl->addWidget(core::CreaEtichetta(lenti, u"L_TipoDifetto"_qs, u"Tipo Difetto"_qs), 0, 0);
+    gl->addWidget(core::CreaEtichetta(lenti, u"L_TipoDifetto"_qs, DidascaliaVt(u"TIPO_DIF"_qs)), 0, 0);
     gl->addWidget(MLCB_TipoDifetto, 0, 1);
     gl->addWidget(JVGChB_UsaLentiCorrettive, 0, 2);
-    gl->addWidget(core::CreaEtichetta(lenti, u"L_TipoLenti"_qs, u"Tipo Lenti"_qs), 0, 3);
+    gl->addWidget(core::CreaEtichetta(lenti, u"L_TipoLenti"_qs, DidascaliaVt(u"LENTI_TIPO"_qs)), 0, 3);
     gl->addWidget(MLCB_TipoLenti, 0, 4);
     gl->addWidget(core::CreaEtichetta(lenti, u"L_Lontano"_qs, u"In visione da Lontano"_qs), 1, 0);
-    gl->addWidget(nuovaCasella(lenti, u"JVGChB_LentiLontanoODX"_qs, u"OD"_qs), 1, 1);
-    gl->addWidget(nuovaCasella(lenti, u"JVGChB_LentiLontanoOSX"_qs, u"OS"_qs), 1, 2);
+    // Each eye's boxes: far sight, then near.
+    const QStringList lentiOD = CaselleVt(u"CORREZ_OD"_qs), lentiOS = CaselleVt(u"CORREZ_OS"_qs);
+    gl->addWidget(nuovaCasella(lenti, lentiOD[0], u"OD"_qs), 1, 1);
+    gl->addWidget(nuovaCasella(lenti, lentiOS[0], u"OS"_qs), 1, 2);
     gl->addWidget(core::CreaEtichetta(lenti, u"L_Vicino"_qs, u"In visione da Vicino"_qs), 2, 0);
-    gl->addWidget(nuovaCasella(lenti, u"JVGChB_LentiVicinoODX"_qs, u"OD"_qs), 2, 1);
-    gl->addWidget(nuovaCasella(lenti, u"JVGChB_LentiVicinoOSX"_qs, u"OS"_qs), 2, 2);
+    gl->addWidget(nuovaCasella(lenti, lentiOD[1], u"OD"_qs), 2, 1);
+    gl->addWidget(nuovaCasella(lenti, lentiOS[1], u"OS"_qs), 2, 2);
     gl->addWidget(core::CreaEtichetta(lenti, u"L_UltimaConsultazione"_qs,
-                                      brusenti ? u"Provvedim. Oculista"_qs : u"Ultima consultazione"_qs),
+                                      brusenti ? u"Provvedim. Oculista"_qs : DidascaliaVt(u"ULT_CON"_qs)),
                   1, 3);
     gl->addWidget(MLE_UltimaConsultazione, 1, 4);
-    gl->addWidget(core::CreaEtichetta(lenti, u"L_Osservazioni"_qs, brusenti ? u"Anamnesi"_qs : u"Osservazioni"_qs), 2,
-                  3);
+    gl->addWidget(core::CreaEtichetta(lenti, u"L_Osservazioni"_qs,
+                                      brusenti ? u"Anamnesi"_qs : DidascaliaVt(u"OSSERVAZ"_qs)),
+                  2, 3);
     gl->addWidget(MLE_Osservazioni, 2, 4);
 
     // The three blocks, each a sheet with its boxes and grids on their printed places; a box
@@ -197,9 +164,8 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
     const char16_t *nomiPredefiniti[] = {u"SB_AltroMotivoVisita", u"SpeedButton1", u"SpeedButton2"};
     const char16_t *fogli[] = {u"visiotest_lontano.svg", u"visiotest_vicino.svg", u"visiotest_intermedio.svg"};
     for (int k = 0; k < 3; ++k) {
-        const BloccoVisiotest &b = kBlocchi[k];
-        const QString s = V16(b.sigla);
-        auto *box = new QGroupBox(V16(b.titolo), contenuto);
+        const QString s = V16(kBlocchi[k].first);
+        auto *box = new QGroupBox(V16(kBlocchi[k].second), contenuto);
         box->setObjectName(u"GB_"_qs + s);
         blocchi->addWidget(box);
         auto *g = new QVBoxLayout(box);
@@ -209,19 +175,22 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
         auto *foglio = new FiguraVisita(V16(fogli[k]), box);
         foglio->setObjectName(u"FIG_"_qs + s);
         g->addWidget(foglio);
-        for (const char16_t *occhio : {u"ODX", u"OSX", u"BIN"}) {
+        for (const char16_t *occhio : {u"OD", u"OS", u"BI"}) {
+            const QString o = V16(occhio);
             QList<QCheckBox *> gruppo;
-            for (int n : kAcuita)
-                gruppo << suFoglio(foglio, NomeAcuita(s, V16(occhio), n), QString::number(n));
+            const records::ControlloCampo &acuita = RigaVt(s + u'_' + o + u"_TEST"_qs).controllo;
+            const QStringList nomi = records::NomiControlli(acuita);
+            for (int i = 0; i < nomi.size(); ++i)
+                gruppo << suFoglio(foglio, nomi[i], QString::number(ValoreCasella(acuita, i)));
             escludi(gruppo);
-            if (V16(occhio) == u"BIN")
+            if (o == u"BI")
                 continue;
-            for (int i = 1; i <= 7; ++i)
-                suFoglio(foglio, u"JVGChB_"_qs + s + u"_ASTI_"_qs + V16(occhio) + u'_' + QString::number(i),
-                         u"Astigmatismo "_qs + QString::number(i));
-            suFoglio(foglio, u"JVGChB_"_qs + s + u"_IPER_"_qs + V16(occhio), u"+"_qs);
+            const QStringList asti = CaselleVt(s + u'_' + o + u"_ASTI"_qs);
+            for (int i = 0; i < asti.size(); ++i)
+                suFoglio(foglio, asti[i], u"Astigmatismo "_qs + QString::number(i + 1));
+            suFoglio(foglio, NomeVt(s + u'_' + o + u"_IPER"_qs), u"+"_qs);
         }
-        auto *stereo = core::CreaControllo<QTableWidget>(box, u"ASG_"_qs + s + u"_BI"_qs);
+        auto *stereo = core::CreaControllo<QTableWidget>(box, NomeVt(s + u"_BI_STER"_qs));
         stereo->setRowCount(4);
         stereo->setColumnCount(8);
         for (int c = 0; c < 8; ++c) {
@@ -236,12 +205,14 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
         connect(stereo, &QTableWidget::cellClicked, this,
                 [this, stereo](int r, int c) { ImpostaStereopsi(stereo, r, c); });
         {
-            QList<QCheckBox *> gruppo{suFoglio(foglio, u"JVGChB_"_qs + s + u"_AM_R"_qs, u"R"_qs),
-                                      suFoglio(foglio, u"JVGChB_"_qs + s + u"_AM_V"_qs, u"V"_qs),
-                                      suFoglio(foglio, u"JVGChB_"_qs + s + u"_AM_U"_qs, u" Uguale"_qs)};
+            const QStringList nomi = CaselleVt(s + u"_AM_TEST"_qs);
+            const QString suggerimenti[] = {u"R"_qs, u"V"_qs, u" Uguale"_qs};
+            QList<QCheckBox *> gruppo;
+            for (int i = 0; i < nomi.size(); ++i)
+                gruppo << suFoglio(foglio, nomi[i], suggerimenti[i]);
             escludi(gruppo);
         }
-        auto *foria = core::CreaControllo<QTableWidget>(box, u"ASG_"_qs + s + u"_FO"_qs);
+        auto *foria = core::CreaControllo<QTableWidget>(box, NomeVt(s + u"_FO_TEST"_qs));
         foria->setRowCount(4);
         foria->setColumnCount(18);
         for (int r = 0; r < 4; ++r)
@@ -270,9 +241,11 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             foglio->Colloca(t);
         }
-        for (const char16_t *t : kTavole)
-            suFoglio(foglio, u"JVGChB_"_qs + s + u"_PC_"_qs + V16(t),
-                     V16(t).startsWith(u"Vuoto") ? u"Tavola vuota"_qs : V16(t).replace(u'_', u'/'));
+        // A plate's box is named after the plate ("9_6" for 9/6).
+        for (const QString &nome : CaselleVt(s + u"_PC_TEST"_qs)) {
+            QString tavola = nome.mid(nome.indexOf(u"_PC_"_qs) + 4);
+            suFoglio(foglio, nome, tavola.startsWith(u"Vuoto") ? u"Tavola vuota"_qs : tavola.replace(u'_', u'/'));
+        }
     }
 
     // Conclusions and visual field.
@@ -282,11 +255,12 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
     visione->setObjectName(u"GB_Visione"_qs);
     fondo->addWidget(visione);
     auto *gv = new QGridLayout(visione);
-    QList<QCheckBox *> esito1{nuovaCasella(visione, u"JVGMLChB_Visione1_VisioneNormale"_qs, u" Visione normale"_qs),
-                              nuovaCasella(visione, u"JVGMLChB_Visione1_VisioneAlterata"_qs, u" Visione alterata"_qs)};
+    const QStringList nomiEsito1 = CaselleVt(u"VISIONE_VI"_qs);
+    QList<QCheckBox *> esito1{nuovaCasella(visione, nomiEsito1[0], u" Visione normale"_qs),
+                              nuovaCasella(visione, nomiEsito1[1], u" Visione alterata"_qs)};
     escludi(esito1);
-    MLE_ConclusioniVisione = core::CreaControllo<core::TML_Edit>(visione, u"MLE_ConclusioniVisione"_qs);
-    MLE_ConclusioniVisione->ImpostaLunghezzaMassima(60);
+    MLE_ConclusioniVisione = core::CreaControllo<core::TML_Edit>(visione, NomeVt(u"CONC_VISIO"_qs));
+    MLE_ConclusioniVisione->ImpostaLunghezzaMassima(RigaVt(u"CONC_VISIO"_qs).controllo.limite);
     SB_ConclusioniVisione = pulsante(visione, u"SB_ConclusioniVisione"_qs, u"..."_qs,
                                      u"Valori di Default per Conclusioni Visione"_qs);
     SB_AddConclusioniVisione =
@@ -295,7 +269,7 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
         pulsante(visione, u"SB_CopiaConValRis"_qs, u"="_qs, u"Copia le Conclusioni come Valore Risultato"_qs);
     gv->addWidget(esito1[0], 0, 0);
     gv->addWidget(esito1[1], 0, 1);
-    gv->addWidget(new QLabel(u"Conclusioni"_qs, visione), 1, 0);
+    gv->addWidget(new QLabel(DidascaliaVt(u"CONC_VISIO"_qs), visione), 1, 0);
     gv->addWidget(MLE_ConclusioniVisione, 1, 1);
     gv->addWidget(SB_ConclusioniVisione, 1, 2);
     gv->addWidget(SB_AddConclusioniVisione, 1, 3);
@@ -309,25 +283,29 @@ TF_GestioneVisiotest::TF_GestioneVisiotest(QWidget *parent, core::Database *db)
     auto *semicerchi = new FiguraVisita(u"visiotest_campo_visivo.svg"_qs, campo);
     semicerchi->setObjectName(u"FIG_CampoVisivo"_qs);
     gc->addWidget(semicerchi, riga++, 0, 1, 4);
-    for (const char16_t *occhio : {u"ODX", u"OSX"}) {
+    for (const char16_t *colonnaCampo : {u"CV_OR_OD", u"CV_OR_OS"}) {
+        const records::ControlloCampo &estensione = RigaVt(V16(colonnaCampo)).controllo;
+        const QStringList nomi = records::NomiControlli(estensione);
         QList<QCheckBox *> gruppo;
-        for (int n : kCampo)
-            gruppo << suFoglio(semicerchi, u"JVGChB_CV_"_qs + V16(occhio) + u'_' + QString::number(n), QString::number(n));
-        gruppo << suFoglio(semicerchi, u"JVGChB_CV_"_qs + V16(occhio) + u"_N"_qs, u"N"_qs);
+        // -1 is the mark "N".
+        for (int i = 0; i < nomi.size(); ++i)
+            gruppo << suFoglio(semicerchi, nomi[i],
+                               ValoreCasella(estensione, i) < 0 ? u"N"_qs : QString::number(ValoreCasella(estensione, i)));
         escludi(gruppo);
     }
-    QList<QCheckBox *> esito2{nuovaCasella(campo, u"JVGMLChB_Visione2_VisioneNormale"_qs, u" Visione normale"_qs),
-                              nuovaCasella(campo, u"JVGMLChB_Visione2_VisioneAlterata"_qs, u" Visione alterata"_qs)};
+    const QStringList nomiEsito2 = CaselleVt(u"VISIONE_CV"_qs);
+    QList<QCheckBox *> esito2{nuovaCasella(campo, nomiEsito2[0], u" Visione normale"_qs),
+                              nuovaCasella(campo, nomiEsito2[1], u" Visione alterata"_qs)};
     escludi(esito2);
     gc->addWidget(esito2[0], riga, 0);
     gc->addWidget(esito2[1], riga++, 1);
-    MLM_ConclusioniCampoVisivo = core::CreaControllo<core::TML_Memo>(campo, u"MLM_ConclusioniCampoVisivo"_qs);
+    MLM_ConclusioniCampoVisivo = core::CreaControllo<core::TML_Memo>(campo, NomeVt(u"CONC_CV"_qs));
     MLM_ConclusioniCampoVisivo->setMaximumHeight(60);
     SB_ConclusioniCampoVisivo = pulsante(campo, u"SB_ConclusioniCampoVisivo"_qs, u"..."_qs,
                                          u"Valori di Default per Conclusioni Campo Visivo"_qs);
     SB_AddConclusioniCampoVisivo =
         pulsante(campo, u"SB_AddConclusioniCampoVisivo"_qs, u"+"_qs, u"Inserisce nuova Conclusione Campo Visivo"_qs);
-    gc->addWidget(new QLabel(u"Conclusioni"_qs, campo), riga, 0);
+    gc->addWidget(new QLabel(DidascaliaVt(u"CONC_CV"_qs), campo), riga, 0);
     gc->addWidget(MLM_ConclusioniCampoVisivo, riga, 1);
     gc->addWidget(SB_ConclusioniCampoVisivo, riga, 2);
     gc->addWidget(SB_AddConclusioniCampoVisivo, riga, 3);
@@ -348,12 +326,12 @@ QCheckBox *TF_GestioneVisiotest::casella(const QString &nome) const { return fin
 
 QTableWidget *TF_GestioneVisiotest::GrigliaStereo(const QString &blocco) const
 {
-    return findChild<QTableWidget *>(u"ASG_"_qs + blocco + u"_BI"_qs);
+    return findChild<QTableWidget *>(NomeVt(blocco + u"_BI_STER"_qs));
 }
 
 QTableWidget *TF_GestioneVisiotest::GrigliaForia(const QString &blocco) const
 {
-    return findChild<QTableWidget *>(u"ASG_"_qs + blocco + u"_FO"_qs);
+    return findChild<QTableWidget *>(NomeVt(blocco + u"_FO_TEST"_qs));
 }
 
 bool TF_GestioneVisiotest::Marcata(const QTableWidget *griglia, int riga, int colonna)
@@ -414,20 +392,24 @@ void TF_GestioneVisiotest::ImpostaValoriNormali(const QString &b)
 {
     // A default never replaces a measured answer: each group is filled only when empty.
     const int normale = core::IsClienteOstrel() ? 10 : 12;
-    for (const char16_t *occhio : {u"ODX", u"OSX", u"BIN"}) {
+    for (const char16_t *occhio : {u"OD", u"OS", u"BI"}) {
+        const records::ControlloCampo &acuita = RigaVt(b + u'_' + V16(occhio) + u"_TEST"_qs).controllo;
+        const QStringList nomi = records::NomiControlli(acuita);
         bool risposta = false;
-        for (int n : kAcuita)
-            risposta = risposta || casella(NomeAcuita(b, V16(occhio), n))->isChecked();
-        if (!risposta)
-            casella(NomeAcuita(b, V16(occhio), normale))->setChecked(true);
+        for (const QString &n : nomi)
+            risposta = risposta || casella(n)->isChecked();
+        for (int i = 0; i < nomi.size() && !risposta; ++i)
+            if (ValoreCasella(acuita, i) == normale)
+                casella(nomi[i])->setChecked(true);
     }
     QTableWidget *stereo = GrigliaStereo(b);
     for (int c = 0; c < 8; ++c)
         if (!Marcata(stereo, 1, c) && !Marcata(stereo, 2, c) && !Marcata(stereo, 3, c))
             marca(stereo, kStereoAtteso[c], c, u"X"_qs);
-    const QString am = u"JVGChB_"_qs + b + u"_AM_"_qs;
-    if (!casella(am + u'R')->isChecked() && !casella(am + u'V')->isChecked() && !casella(am + u'U')->isChecked())
-        casella(am + u'U')->setChecked(true);
+    // "Uguale", the last of the group, is the normal answer.
+    const QStringList ametropia = CaselleVt(b + u"_AM_TEST"_qs);
+    if (std::none_of(ametropia.begin(), ametropia.end(), [this](const QString &n) { return casella(n)->isChecked(); }))
+        casella(ametropia.last())->setChecked(true);
     QTableWidget *foria = GrigliaForia(b);
     bool punto = false;
     for (int r = 1; r <= 3; ++r)
@@ -460,166 +442,159 @@ void TF_GestioneVisiotest::ImpostaParametri(records::TR_Vis_Visiotest &record, i
 void TF_GestioneVisiotest::CaricaDatiAVideo()
 {
     const Vis &r = *m_record;
-    MLCB_TipoDifetto->setCurrentIndex(MLCB_TipoDifetto->findData(r.GetTIPO_DIF()));
-    MLCB_TipoLenti->setCurrentIndex(MLCB_TipoLenti->findData(r.GetLENTI_TIPO()));
-    JVGChB_UsaLentiCorrettive->setChecked(r.GetUSA_LENTI());
-    casella(u"JVGChB_LentiLontanoODX"_qs)->setChecked(r.GetCORREZ_OD() == 1 || r.GetCORREZ_OD() == 3);
-    casella(u"JVGChB_LentiVicinoODX"_qs)->setChecked(r.GetCORREZ_OD() == 2 || r.GetCORREZ_OD() == 3);
-    casella(u"JVGChB_LentiLontanoOSX"_qs)->setChecked(r.GetCORREZ_OS() == 1 || r.GetCORREZ_OS() == 3);
-    casella(u"JVGChB_LentiVicinoOSX"_qs)->setChecked(r.GetCORREZ_OS() == 2 || r.GetCORREZ_OS() == 3);
-    MLE_UltimaConsultazione->setText(r.GetULT_CON());
-    MLE_Osservazioni->setText(r.GetOSSERVAZ());
-    for (const BloccoVisiotest &b : kBlocchi) {
-        const QString s = V16(b.sigla);
-        const std::pair<const char16_t *, int> acuita[] = {
-            {u"ODX", (r.*b.acuitaOD)()}, {u"OSX", (r.*b.acuitaOS)()}, {u"BIN", (r.*b.acuitaBI)()}};
-        for (const auto &[occhio, valore] : acuita)
-            for (int n : kAcuita)
-                casella(NomeAcuita(s, V16(occhio), n))->setChecked(valore == n);
-        const std::pair<const char16_t *, QString> asti[] = {{u"ODX", (r.*b.astiOD)()}, {u"OSX", (r.*b.astiOS)()}};
-        for (const auto &[occhio, testo] : asti) {
+    for (const CampoVt &campo : Vis::Campi()) {
+        const records::ControlloCampo &c = campo.controllo;
+        const QVariant valore = r.ValoreColonna(campo.colonna.def.nome);
+        const QStringList nomi = records::NomiControlli(c);
+        switch (c.tipo) {
+        case VideoCampo::Lista: {
+            auto *combo = findChild<QComboBox *>(nomi[0]);
+            combo->setCurrentIndex(combo->findData(valore.toInt()));
+            break;
+        }
+        case VideoCampo::Spunta:
+            casella(nomi[0])->setChecked(valore.toBool());
+            break;
+        case VideoCampo::TestoTalQuale:
+            findChild<core::TML_Edit *>(nomi[0])->setText(valore.toString());
+            break;
+        case VideoCampo::Nota:
+            ImpostaTestoMemo(findChild<core::TML_Memo *>(nomi[0]), valore.toString());
+            break;
+        case VideoCampo::SceltaOZero:
+            for (int i = 0; i < nomi.size(); ++i)
+                casella(nomi[i])->setChecked(valore.toInt() == ValoreCasella(c, i));
+            break;
+        case VideoCampo::CaselleLettere: {
             QList<QCheckBox *> caselle;
-            for (int i = 1; i <= 7; ++i)
-                caselle << casella(u"JVGChB_"_qs + s + u"_ASTI_"_qs + V16(occhio) + u'_' + QString::number(i));
-            ImpostaSpunte(caselle, testo);
+            for (const QString &n : nomi)
+                caselle << casella(n);
+            ImpostaSpunte(caselle, valore.toString());
+            break;
         }
-        casella(u"JVGChB_"_qs + s + u"_IPER_ODX"_qs)->setChecked((r.*b.iperOD)());
-        casella(u"JVGChB_"_qs + s + u"_IPER_OSX"_qs)->setChecked((r.*b.iperOS)());
-        const QString stereo = (r.*b.stereo)();
-        for (int c = 0; c < 8 && c < stereo.size(); ++c) {
-            const auto riga = int(QStringView(kLettereStereo).indexOf(stereo[c])) + 1;
-            if (riga >= 1 && stereo[c] != u' ')
-                marca(GrigliaStereo(s), riga, c, u"X"_qs);
+        case VideoCampo::SommaCaselle: {
+            int tutte = 0;
+            for (int i = 0; i < nomi.size(); ++i)
+                tutte += ValoreCasella(c, i);
+            for (int i = 0; i < nomi.size(); ++i)
+                casella(nomi[i])->setChecked(valore.toInt() == ValoreCasella(c, i) || valore.toInt() == tutte);
+            break;
         }
-        const int am = (r.*b.ametropia)();
-        casella(u"JVGChB_"_qs + s + u"_AM_R"_qs)->setChecked(am == 1);
-        casella(u"JVGChB_"_qs + s + u"_AM_V"_qs)->setChecked(am == 2);
-        casella(u"JVGChB_"_qs + s + u"_AM_U"_qs)->setChecked(am == 3);
-        // A phoria text not ending in a row digit 1 to 3 shows no point.
-        const QString foria = (r.*b.foria)();
-        if (foria.size() == 2 && foria[0] != u' ' && foria[1] >= u'1' && foria[1] <= u'3')
-            marca(GrigliaForia(s), foria[1].digitValue(), core::ConvertiLetteraInColonnaForia(foria.left(1)), u"O"_qs);
-        QList<QCheckBox *> tavole;
-        for (const char16_t *t : kTavole)
-            tavole << casella(u"JVGChB_"_qs + s + u"_PC_"_qs + V16(t));
-        ImpostaSpunte(tavole, (r.*b.colori)());
+        case VideoCampo::Griglia:
+            mostraGriglia(*findChild<QTableWidget *>(nomi[0]), valore.toString());
+            break;
+        default:
+            break;
+        }
     }
-    casella(u"JVGMLChB_Visione1_VisioneNormale"_qs)->setChecked(r.GetVISIONE_VI() == 1);
-    casella(u"JVGMLChB_Visione1_VisioneAlterata"_qs)->setChecked(r.GetVISIONE_VI() == 2);
-    MLE_ConclusioniVisione->setText(r.GetCONC_VISIO());
-    const std::pair<const char16_t *, int> campi[] = {{u"ODX", r.GetCV_OR_OD()}, {u"OSX", r.GetCV_OR_OS()}};
-    for (const auto &[occhio, valore] : campi) {
-        for (int n : kCampo)
-            casella(u"JVGChB_CV_"_qs + V16(occhio) + u'_' + QString::number(n))->setChecked(valore == n);
-        casella(u"JVGChB_CV_"_qs + V16(occhio) + u"_N"_qs)->setChecked(valore == -1);
-    }
-    casella(u"JVGMLChB_Visione2_VisioneNormale"_qs)->setChecked(r.GetVISIONE_CV() == 1);
-    casella(u"JVGMLChB_Visione2_VisioneAlterata"_qs)->setChecked(r.GetVISIONE_CV() == 2);
-    ImpostaTestoMemo(MLM_ConclusioniCampoVisivo, r.GetCONC_CV());
 }
 
-void TF_GestioneVisiotest::SalvaDatiDaVideo()
+void TF_GestioneVisiotest::mostraGriglia(QTableWidget &griglia, const QString &testo)
 {
-    Vis &r = *m_record;
-    const auto codice = [](const QComboBox *combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); };
-    r.SetTIPO_DIF(codice(MLCB_TipoDifetto));
-    r.SetLENTI_TIPO(codice(MLCB_TipoLenti));
-    r.SetUSA_LENTI(JVGChB_UsaLentiCorrettive->isChecked());
-    const auto correzione = [this](const QString &occhio) {
-        const bool lontano = casella(u"JVGChB_LentiLontano"_qs + occhio)->isChecked();
-        const bool vicino = casella(u"JVGChB_LentiVicino"_qs + occhio)->isChecked();
-        return lontano && vicino ? 3 : lontano ? 1 : vicino ? 2 : 0;
-    };
-    r.SetCORREZ_OD(correzione(u"ODX"_qs));
-    r.SetCORREZ_OS(correzione(u"OSX"_qs));
-    r.SetULT_CON(MLE_UltimaConsultazione->text());
-    r.SetOSSERVAZ(MLE_Osservazioni->text());
-    for (const BloccoVisiotest &b : kBlocchi) {
-        const QString s = V16(b.sigla);
-        const auto acuita = [&](const char16_t *occhio) {
-            for (int n : kAcuita)
-                if (casella(NomeAcuita(s, V16(occhio), n))->isChecked())
-                    return n;
-            return 0;
-        };
-        const auto asti = [&](const char16_t *occhio) {
-            QList<QCheckBox *> caselle;
-            for (int i = 1; i <= 7; ++i)
-                caselle << casella(u"JVGChB_"_qs + s + u"_ASTI_"_qs + V16(occhio) + u'_' + QString::number(i));
-            return Spunte(caselle);
-        };
-        (r.*b.setAcuitaOD)(acuita(u"ODX"));
-        (r.*b.setAstiOD)(asti(u"ODX"));
-        (r.*b.setIperOD)(casella(u"JVGChB_"_qs + s + u"_IPER_ODX"_qs)->isChecked());
-        (r.*b.setAcuitaOS)(acuita(u"OSX"));
-        (r.*b.setAstiOS)(asti(u"OSX"));
-        (r.*b.setIperOS)(casella(u"JVGChB_"_qs + s + u"_IPER_OSX"_qs)->isChecked());
-        (r.*b.setAcuitaBI)(acuita(u"BIN"));
-        QString stereo;
-        QTableWidget *gs = GrigliaStereo(s);
+    if (griglia.columnCount() == 8) {
+        // A letter of the stereo figure per column, blank for none.
+        for (int c = 0; c < 8 && c < testo.size(); ++c) {
+            const auto riga = int(QStringView(kLettereStereo).indexOf(testo[c])) + 1;
+            if (riga >= 1 && testo[c] != u' ')
+                marca(&griglia, riga, c, u"X"_qs);
+        }
+        return;
+    }
+    // A phoria text not ending in a row digit 1 to 3 shows no point.
+    if (testo.size() == 2 && testo[0] != u' ' && testo[1] >= u'1' && testo[1] <= u'3')
+        marca(&griglia, testo[1].digitValue(), core::ConvertiLetteraInColonnaForia(testo.left(1)), u"O"_qs);
+}
+
+QString TF_GestioneVisiotest::testoGriglia(const QTableWidget &griglia)
+{
+    QString testo;
+    if (griglia.columnCount() == 8) {
         for (int c = 0; c < 8; ++c) {
             QChar lettera = u' ';
             for (int riga = 3; riga >= 1; --riga)
-                if (Marcata(gs, riga, c))
+                if (Marcata(&griglia, riga, c))
                     lettera = QChar(kLettereStereo[riga - 1]);
-            stereo += lettera;
+            testo += lettera;
         }
-        (r.*b.setStereo)(stereo);
-        const QString am = u"JVGChB_"_qs + s + u"_AM_"_qs;
-        (r.*b.setAmetropia)(casella(am + u'R')->isChecked()   ? 1
-                            : casella(am + u'V')->isChecked() ? 2
-                            : casella(am + u'U')->isChecked() ? 3
-                                                              : 0);
-        QString foria;
-        QTableWidget *gf = GrigliaForia(s);
-        for (int c = 0; c < 18; ++c)
-            for (int riga = 1; riga <= 3; ++riga)
-                if (c != 1 && Marcata(gf, riga, c))
-                    foria = core::ConvertiColonnaForiaInLettera(c) + QString::number(riga);
-        (r.*b.setForia)(foria);
-        QList<QCheckBox *> tavole;
-        for (const char16_t *t : kTavole)
-            tavole << casella(u"JVGChB_"_qs + s + u"_PC_"_qs + V16(t));
-        (r.*b.setColori)(Spunte(tavole));
+        return testo;
     }
-    const auto esito = [this](const QString &n) {
-        return casella(u"JVGMLChB_"_qs + n + u"_VisioneAlterata"_qs)->isChecked()   ? 2
-               : casella(u"JVGMLChB_"_qs + n + u"_VisioneNormale"_qs)->isChecked() ? 1
-                                                                                    : 0;
-    };
-    r.SetVISIONE_VI(esito(u"Visione1"_qs));
-    r.SetVISIONE_CV(esito(u"Visione2"_qs));
-    r.SetCONC_VISIO(MLE_ConclusioniVisione->text());
-    r.SetCONC_CV(TestoMemo(MLM_ConclusioniCampoVisivo));
-    const auto campo = [this](const QString &occhio) {
-        if (casella(u"JVGChB_CV_"_qs + occhio + u"_N"_qs)->isChecked())
-            return -1;
-        for (int n : kCampo)
-            if (casella(u"JVGChB_CV_"_qs + occhio + u'_' + QString::number(n))->isChecked())
-                return n;
-        return 0;
-    };
-    r.SetCV_OR_OD(campo(u"ODX"_qs));
-    r.SetCV_OR_OS(campo(u"OSX"_qs));
+    for (int c = 0; c < 18; ++c)
+        for (int riga = 1; riga <= 3; ++riga)
+            if (c != 1 && Marcata(&griglia, riga, c))
+                testo = core::ConvertiColonnaForiaInLettera(c) + QString::number(riga);
+    return testo;
 }
+
+void TF_GestioneVisiotest::SalvaIn(Vis &r) const
+{
+    for (const CampoVt &campo : Vis::Campi()) {
+        const records::ControlloCampo &c = campo.controllo;
+        const QStringList nomi = records::NomiControlli(c);
+        QVariant valore;
+        switch (c.tipo) {
+        case VideoCampo::Lista: {
+            const auto *combo = findChild<QComboBox *>(nomi[0]);
+            valore = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+            break;
+        }
+        case VideoCampo::Spunta:
+            valore = casella(nomi[0])->isChecked();
+            break;
+        case VideoCampo::TestoTalQuale:
+            valore = findChild<core::TML_Edit *>(nomi[0])->text();
+            break;
+        case VideoCampo::Nota:
+            valore = TestoMemo(findChild<core::TML_Memo *>(nomi[0]));
+            break;
+        case VideoCampo::SceltaOZero:
+            valore = 0;
+            for (int i = int(nomi.size()) - 1; i >= 0; --i)
+                if (casella(nomi[i])->isChecked())
+                    valore = ValoreCasella(c, i);
+            break;
+        case VideoCampo::CaselleLettere: {
+            QList<QCheckBox *> caselle;
+            for (const QString &n : nomi)
+                caselle << casella(n);
+            valore = Spunte(caselle);
+            break;
+        }
+        case VideoCampo::SommaCaselle: {
+            int somma = 0;
+            for (int i = 0; i < nomi.size(); ++i)
+                if (casella(nomi[i])->isChecked())
+                    somma += ValoreCasella(c, i);
+            valore = somma;
+            break;
+        }
+        case VideoCampo::Griglia:
+            valore = testoGriglia(*findChild<QTableWidget *>(nomi[0]));
+            break;
+        default:
+            continue;
+        }
+        // As typed: a text too long for its column is refused before, not cut.
+        std::visit(
+            [&](auto m) {
+                using T = std::remove_cvref_t<decltype(r.*m)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    r.*m = valore.toString();
+                else if constexpr (std::is_same_v<T, int>)
+                    r.*m = valore.toInt();
+                else if constexpr (std::is_same_v<T, bool>)
+                    r.*m = valore.toBool();
+            },
+            campo.colonna.membro);
+    }
+}
+
+void TF_GestioneVisiotest::SalvaDatiDaVideo() { SalvaIn(*m_record); }
 
 std::optional<QString> TF_GestioneVisiotest::ControllaDati() const
 {
-    // The record's setters cut a text to its column: a longer one is refused here instead.
-    const std::pair<const char16_t *, QString> testi[] = {
-        {u"ULT_CON", MLE_UltimaConsultazione->text()},
-        {u"OSSERVAZ", MLE_Osservazioni->text()},
-        {u"CONC_VISIO", MLE_ConclusioniVisione->text()},
-        {u"CONC_CV", TestoMemo(MLM_ConclusioniCampoVisivo)},
-    };
-    for (const auto &[colonna, testo] : testi) {
-        const auto *c = Vis::Colonne().Trova(V16(colonna));
-        if (c && c->def.larghezza > 0 && testo.size() > c->def.larghezza)
-            return records::ErroreLarghezza(V16(Vis::Tabella), c->def, int(testo.size()));
-    }
-    return std::nullopt;
+    // The record cuts a text to its column: a longer one is refused here instead.
+    return TestoTroppoLungo(*m_record, [this](Vis &prova) { SalvaIn(prova); });
 }
-
 void TF_GestioneVisiotest::PSB_StampaClick() { StampaDocumento(55, *m_record, m_noteVisita); }
 
 void TF_GestioneVisiotest::SB_CopiaConValRisClick()

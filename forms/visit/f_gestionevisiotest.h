@@ -73,6 +73,11 @@ protected:
 
 private:
     QCheckBox *casella(const QString &nome) const;
+    // The stereo grid's letters or the phoria's point, by code of their own.
+    void mostraGriglia(QTableWidget &griglia, const QString &testo);
+    static QString testoGriglia(const QTableWidget &griglia);
+    // The screen into a record (the window's or a copy).
+    void SalvaIn(records::TR_Vis_Visiotest &r) const;
     void marca(QTableWidget *griglia, int riga, int colonna, const QString &testo);
     static bool Marcata(const QTableWidget *griglia, int riga, int colonna);
 

@@ -158,9 +158,6 @@ public:
     // The practice's designated database (IsClienteSanDalmiro and the archive
     // "001_Vorkan_Zentolvi_ALL" chosen at login, in any letter case).
     bool IsDatabaseDesignato() const { return m_databaseDesignato; }
-    // The smoking-matrix scores, shown on their page.
-    int PunteggioDipendenzaMW = 0;
-    int PunteggioMotivazioneMW = 0;
     // The employee's document folder, made when missing; not ok, with the reason, when it
     // cannot be built.
     [[nodiscard]] core::EsitoPercorso CartellaDocumentiDipendente() const;
@@ -192,9 +189,6 @@ public:
     // least one data row.
     // L_Eta: "Età: " and, with a birth date, the whole years and " anni".
     void AggiornaEtaDipendente();
-    // The smoking-matrix verdicts of PunteggioDipendenzaMW and PunteggioMotivazioneMW.
-    void AggiornaGradoDipendenza();
-    void AggiornaMotivazioneSmettere();
     // Each findings memo of the objective exam red when its trimmed text is not empty and
     // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
@@ -220,10 +214,6 @@ public:
     virtual void AggiornaTotaleTitmus();
     // The clinical signs' total and verdict in L_Totale_TC_P.
     void AggiornaTotaleTitmusClinico();
-    // The sleepiness total of the eight item scores and its interpretation.
-    void AggiornaTotaleOsas();
-    // Every sleepiness item on its "never" answer, the total 0.
-    void I_DefOsasClick();
 
     // ---- Audiometry page.
     // Writes the visit's result value from the classifications (Albera-Beatrice, else MPB,
@@ -352,24 +342,10 @@ private:
     template<class W> W *controlloVincolo(const char16_t *nome) const;
     void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     QString m_risultatoRicordato;
-    // The questionnaires' answer groups and score labels (f_visita_punteggi.cpp).
+    // The AUDIT's score labels (f_visita_punteggi.cpp).
     void creaPunteggi();
     QList<QComboBox *> ListeAudit() const;
     QList<QComboBox *> SegniClinici() const;
-    // A click in an exclusive answer group: the other boxes unticked (unless the group is
-    // already doing so), the item's score written and its total recomputed.
-    void RispostaEsclusivaClick(int indice, QCheckBox *casella);
-    struct GruppoRisposte {
-        QList<QCheckBox *> caselle;
-        QLabel *punti = nullptr;
-        int matrice = 0; // 1 dependence, 2 motivation, 0 sleepiness
-        int sonno = -1;  // the sleepiness item
-        bool guardia = false;
-    };
-    std::vector<GruppoRisposte> m_gruppiRisposte;
-    std::array<int, 8> m_punteggiOsas{};
-    int m_totaleOsas = 0;
-    QLabel *m_risultatoOsas = nullptr;
     QList<QLabel *> m_puntiSegniClinici;
     QLabel *m_totaleSegniClinici = nullptr;
 

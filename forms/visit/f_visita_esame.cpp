@@ -6,6 +6,7 @@
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/pagine/paginatitmus.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
@@ -79,15 +80,10 @@ void TF_Visita::ImpostaEsame()
     mostraPagina(ui.TS_EsamiUrineSangue, m.Ha(F::ESAUS));
     const bool santaLivora = core::IsClienteMorvella();
     ui.Vestibolare->MostraScheda(santaLivora);
-    if (m.Ha(F::VISIOTEST)) {
-        ui.PageControl1->setTabText(ui.PageControl1->indexOf(ui.TS_Titmus), u"Visiotest"_qs);
-        ui.L_Titmus->setText(u"Gestione Visiotest"_qs);
-    } else {
-        ui.PageControl1->setTabText(ui.PageControl1->indexOf(ui.TS_Titmus), u"Titmus"_qs);
-        ui.L_Titmus->setText(u"Gestione Titmus"_qs);
-    }
+    ui.PageControl1->setTabText(ui.PageControl1->indexOf(ui.TS_Titmus),
+                                m.Ha(F::VISIOTEST) ? u"Visiotest"_qs : u"Titmus"_qs);
     // The Titmus window lives in the instrument layer: without it the button is not offered.
-    ui.I_Titmus->setVisible(m.Ha(F::VISIOTEST) || GetGestioneTitmus() != nullptr);
+    ui.Titmus->Imposta(m.Ha(F::VISIOTEST), m.Ha(F::VISIOTEST) || GetGestioneTitmus() != nullptr);
     impostaPulsantiStrumenti();
     if (vdt)
         scriviIntestazioniGriglie();

@@ -16,8 +16,10 @@
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
+#include "forms/visit/pagine/paginamatricewest.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
+#include "forms/visit/pagine/paginasonnoosas.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
@@ -100,6 +102,8 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
     case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
     case GruppoCampi::VisMedDroghe: return ui.VisitaMedicaDroghe;
+    case GruppoCampi::MatriceWest: return ui.MatriceWest;
+    case GruppoCampi::SonnoOsas: return ui.SonnoOsas;
     default: return nullptr;
     }
 }

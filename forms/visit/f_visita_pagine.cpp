@@ -76,16 +76,6 @@ void TF_Visita::AggiornaEtaDipendente()
     ui.VisitaMedica->DatiGenerali()->MostraEta(m_dipendente ? m_dipendente->GetDAT_NAS() : QDate());
 }
 
-void TF_Visita::AggiornaGradoDipendenza()
-{
-    ui.L_MW_GradoDipendenzaValore->setText(core::GetLivelloDipendenza(PunteggioDipendenzaMW));
-}
-
-void TF_Visita::AggiornaMotivazioneSmettere()
-{
-    ui.L_MW_MotivazioneSmettereValue->setText(core::GetLivelloMotivazione(PunteggioMotivazioneMW));
-}
-
 // ---------------------------------------------------------------- findings memos
 
 void TF_Visita::ControllaEsameObiettivo() { ui.VisitaMedica->EsameObiettivo()->Controlla(); }

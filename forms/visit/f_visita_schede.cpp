@@ -10,6 +10,7 @@
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginaemail.h"
 #include "forms/visit/pagine/paginaquestionariomodulo.h"
+#include "forms/visit/pagine/paginatitmus.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
@@ -61,7 +62,7 @@ void TF_Visita::collegaModuliVisita()
         connect(p, &PaginaModuloQuestionario::Risultato, this,
                 [this](const QString &testo) { ui.DatiVisita->ImpostaValoreRisultati(testo); });
     }
-    connect(ui.I_Titmus, &QToolButton::clicked, this, &TF_Visita::I_TitmusClick);
+    connect(ui.Titmus, &PaginaTitmus::ApriChiesto, this, &TF_Visita::I_TitmusClick);
 }
 
 void TF_Visita::I_TitmusClick()

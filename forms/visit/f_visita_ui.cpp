@@ -16,10 +16,13 @@
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
 #include "forms/visit/pagine/paginaquestionariomodulo.h"
+#include "forms/visit/pagine/paginamatricewest.h"
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
+#include "forms/visit/pagine/paginasonnoosas.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
+#include "forms/visit/pagine/paginatitmus.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
@@ -259,6 +262,12 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = ArtiSuperiori = new PaginaModuloQuestionario(PageControl1, records::ModuloEsame::ArtiSuperiori);
         else if (p.pagina == &TS_QueAppMusSch)
             *p.pagina = QueAppMusSch = new PaginaModuloQuestionario(PageControl1, records::ModuloEsame::QueMusSch);
+        else if (p.pagina == &TS_Titmus)
+            *p.pagina = Titmus = new PaginaTitmus(PageControl1);
+        else if (p.pagina == &TS_MatriceWest)
+            *p.pagina = MatriceWest = new PaginaMatriceWest(PageControl1);
+        else if (p.pagina == &TS_Sonno_Osas)
+            *p.pagina = SonnoOsas = new PaginaSonnoOsas(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -272,7 +281,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
             Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica,
-            VisitaMedicaDroghe};
+            VisitaMedicaDroghe, MatriceWest, SonnoOsas};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -43,10 +43,13 @@ class PaginaEmail;
 class PaginaEsamiUrineSangue;
 class PaginaLavoroNotturno;
 class PaginaModuloQuestionario;
+class PaginaMatriceWest;
 class PaginaRadiazioniIonizzanti;
 class PaginaSchedaAudiologica;
+class PaginaSonnoOsas;
 class PaginaSpirometria;
 class PaginaTestDroghe;
+class PaginaTitmus;
 class PaginaVestibolare;
 class PaginaVisitaMedica;
 class PaginaVisitaMedicaDroghe;
@@ -83,6 +86,9 @@ struct Ui_F_Visita {
     // The questionnaires kept in module windows of their own.
     PaginaModuloQuestionario *Rachide, *ArtiSuperiori, *QueAppMusSch;
     PaginaVisitaMedicaDroghe *VisitaMedicaDroghe;
+    PaginaTitmus *Titmus;
+    PaginaMatriceWest *MatriceWest;
+    PaginaSonnoOsas *SonnoOsas;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -91,9 +97,6 @@ struct Ui_F_Visita {
     // Its sub-pages the window still fills (VisitaMedica->Pagina).
     QWidget *TS_VisMedGenerale, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
-    // Titmus or Visiotest.
-    QLabel *L_Titmus;
-    QToolButton *I_Titmus;
     // AUDIT: the three AUDIT-C questions, the seven further ones, the clinical signs.
     QGridLayout *G_Audit;
     core::TML_ComboBox *MLCB_FrqCon, *MLCB_FrqGio, *MLCB_FrqSei, *MLCB_FrqSme, *MLCB_FrqNor, *MLCB_FrqMat,
@@ -122,8 +125,6 @@ struct Ui_F_Visita {
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
     // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
-    QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
-        *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
 
     void setupUi(QDialog *finestra);

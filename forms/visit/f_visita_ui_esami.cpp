@@ -16,16 +16,6 @@ using namespace costruzionevisita;
 
 void Ui_F_Visita::creaAudiometriaSpirometria()
 {
-    // Titmus or Visiotest.
-    auto *v = new QVBoxLayout(TS_Titmus);
-    L_Titmus = Etichetta(TS_Titmus, u"L_Titmus"_qs, u"Gestione Titmus"_qs);
-    I_Titmus = Pulsante(TS_Titmus, u"I_Titmus"_qs, u"Apri"_qs);
-    auto *h = new QHBoxLayout;
-    h->addWidget(I_Titmus);
-    h->addWidget(L_Titmus);
-    h->addStretch();
-    v->addLayout(h);
-    v->addStretch(1);
 }
 
 void Ui_F_Visita::creaDrogheAudit()

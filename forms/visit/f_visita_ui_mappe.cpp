@@ -36,9 +36,7 @@ void TF_Visita::creaControlliMappe()
         classe->CostruisciCampiMancanti(*this);
     CampiMancanti campi(*this);
     for (const CampoVisita &c : CampiVisita()) {
-        // The answer boxes of these two are laid out with their scores.
-        if (c.gruppo == GruppoCampi::MatriceWest || c.gruppo == GruppoCampi::SonnoOsas
-            || std::any_of(classi.begin(), classi.end(), [&c](const PaginaCampi *p) { return p->CampoDellaPagina(c); }))
+        if (std::any_of(classi.begin(), classi.end(), [&c](const PaginaCampi *p) { return p->CampoDellaPagina(c); }))
             continue;
         campi.Aggiungi(pagina(c), c);
     }

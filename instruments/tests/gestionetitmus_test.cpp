@@ -1,3 +1,4 @@
+#include "forms/visit/tests/campimodulidiprova.h"
 #include "instruments/titmus/f_gestionetitmus.h"
 #include "instruments/titmus/mappatitmus.h"
 #include "instruments/titmus/stampatitmus.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -345,6 +347,61 @@ TEST_F(Titmus, AltCInAGridConfirms)
         QTest::keyClick(Griglia(w, u"ASG_TI2"_qs), Qt::Key_C, Qt::AltModifier);
     }));
     EXPECT_TRUE(r.GetVISUS_NORM());
+}
+
+// The grid's cells and the module's table name the same columns: a column the table leaves
+// to the grid without a cell would never be entered, a cell writing no column or two would
+// store an answer where none is read. The lens controls are the table's own.
+TEST_F(Titmus, EveryGridColumnOfTheTableHasItsCellsAndEachCellWritesOneColumn)
+{
+    const auto &t = TR_Vis_Titmus::Colonne();
+    const TR_Vis_Titmus vuoto(core::tstrInsert);
+    QSet<QString> scritte;
+    for (const CellaTitmus &c : MappaCelleTitmus()) {
+        TR_Vis_Titmus r(core::tstrInsert);
+        switch (c.tipo) {
+        case CellaTitmus::Flag:
+            c.scriviFlag(r, true);
+            break;
+        case CellaTitmus::Acuita:
+        case CellaTitmus::Elemento: {
+            QList<bool> &g = c.gruppo(r);
+            g.resize(std::max(g.size(), qsizetype(c.indice) + 1));
+            g[c.indice] = true;
+            break;
+        }
+        case CellaTitmus::Visus:
+        case CellaTitmus::Totale:
+            c.scriviIntero(r, 7);
+            break;
+        case CellaTitmus::Nota:
+            c.scriviTesto(r, u"x"_qs);
+            break;
+        }
+        QStringList cambiate;
+        for (const auto &colonna : t.Colonne())
+            if (!(t.ValoreDi(r, colonna) == t.ValoreDi(vuoto, colonna)))
+                cambiate << colonna.def.nome;
+        EXPECT_EQ(cambiate.size(), 1) << "cell " << c.griglia << " (" << c.colonna << "," << c.riga << "): "
+                                      << cambiate.join(u' ').toStdString();
+        for (const QString &n : std::as_const(cambiate))
+            scritte.insert(n);
+    }
+    QSet<QString> dellaGriglia;
+    for (const records::CampoModulo<TR_Vis_Titmus> &c : TR_Vis_Titmus::Campi())
+        if (c.controllo.tipo == records::VideoCampo::Altrove)
+            dellaGriglia.insert(c.colonna.def.nome);
+    const auto elenco = [](QSet<QString> nomi) {
+        QStringList l = nomi.values();
+        l.sort();
+        return l.join(u' ').toStdString();
+    };
+    EXPECT_EQ(elenco(QSet<QString>(dellaGriglia).subtract(scritte)), "") << "columns without a cell";
+    EXPECT_EQ(elenco(QSet<QString>(scritte).subtract(dellaGriglia)), "") << "cells of no grid row";
+
+    TR_Vis_Titmus r(core::tstrInsert);
+    TF_GestioneTitmus f(r, 42, {}, QDate(2024, 3, 15));
+    test::ControllaCampi<TR_Vis_Titmus>(f);
 }
 
 } // namespace

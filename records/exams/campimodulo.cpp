@@ -28,8 +28,14 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::SceltaOZero:
     case VideoCampo::CaselleLettere:
     case VideoCampo::LatoONonRicorda:
-    case VideoCampo::UditoRiferito: {
+    case VideoCampo::UditoRiferito:
+    case VideoCampo::SommaCaselle: {
         QStringList caselle;
+        if (c.elenco) {
+            for (const char16_t *const *casella = c.elenco; *casella; ++casella)
+                caselle << A16(*casella);
+            return caselle;
+        }
         for (const char16_t *casella : c.caselle)
             if (casella)
                 caselle << A16(casella);
@@ -50,6 +56,7 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::InteroAParte:
     case VideoCampo::InteroStretto:
     case VideoCampo::Casella10:
+    case VideoCampo::Griglia:
         break;
     }
     return {nome};
@@ -147,6 +154,10 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
             Riga(righe, s.codici[i - 1], i == n ? u"X"_qs : QString());
         break;
     case RegolaStampa::Altrove:
+        break;
+    case RegolaStampa::TestoSeDato:
+        if (!testo.isEmpty())
+            Riga(righe, s.chiave, testo);
         break;
     case RegolaStampa::SiNoLati: {
         const QString prefisso = A16(s.chiave);

@@ -45,6 +45,8 @@ enum class VideoCampo : quint8 {
     CaselleLettere, // each box one letter of the text: "S" ticked, "N" not
     LatoONonRicorda, // right, left and "does not remember" boxes: 1, 2, both 3, 4; none keeps the answer
     UditoRiferito, // normal, reduced right, reduced left: 1, 2, 3, both reduced 4; none 0
+    SommaCaselle,  // boxes whose ticked values add up: each its own, all of them their sum; none 0
+    Griglia,       // a grid its window marks by code of its own
 };
 
 // The fixed answers of a list of the visit window.
@@ -75,6 +77,10 @@ struct ControlloCampo {
     const char16_t *nomeMessaggio = nullptr;
     // The captions of the boxes of a choice, for a window that lays them out from the row.
     std::array<const char16_t *, 4> testi{};
+    // The boxes of a group of more than four, ended by a null, in place of `caselle`, and
+    // the value each stores (none: their place from 1).
+    const char16_t *const *elenco = nullptr;
+    const int *valoriElenco = nullptr;
 };
 
 // Which bookmark lines a field gives.
@@ -97,6 +103,7 @@ enum class RegolaStampa : quint8 {
     CodiciDaZero,     // the same, 0 the first of the list
     CodiciSempre,     // every key of the list always (1 the first): "X" under the code's own
     Altrove,          // printed by code of its own
+    TestoSeDato,      // with the text, when there is one
 };
 
 struct StampaCampo {
@@ -216,6 +223,23 @@ constexpr ControlloCampo SceltaMantenuta(int ordine, const char16_t *didascalia,
 {
     return {VideoCampo::Scelta, 0, ordine, nullptr, didascalia, 0, ListaCampo::Nessuna, nullptr, caselle, valori};
 }
+// A group of boxes of a kind that names its boxes, as many as the list holds.
+constexpr ControlloCampo Elenco(VideoCampo tipo, const char16_t *const *caselle, const int *valori = nullptr)
+{
+    ControlloCampo c{tipo};
+    c.elenco = caselle;
+    c.valoriElenco = valori;
+    return c;
+}
+constexpr ControlloCampo Griglia(const char16_t *nome) { return {VideoCampo::Griglia, 0, 0, nome}; }
+constexpr ControlloCampo Combo(const char16_t *nome, const char16_t *didascalia)
+{
+    return {VideoCampo::Lista, 0, 0, nome, didascalia};
+}
+constexpr ControlloCampo Edit(const char16_t *nome, const char16_t *didascalia, int limite)
+{
+    return {VideoCampo::TestoTalQuale, 0, 0, nome, didascalia, limite};
+}
 } // namespace video
 
 namespace stampa {
@@ -271,6 +295,7 @@ constexpr StampaCampo CodiciSempre(int ordine, const char16_t *const *codici)
     return {RegolaStampa::CodiciSempre, ordine, nullptr, nullptr, {}, codici};
 }
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
+constexpr StampaCampo TestoSeDato(int ordine, const char16_t *k) { return {RegolaStampa::TestoSeDato, ordine, k}; }
 } // namespace stampa
 
 // The names of the controls of a field: both of a pair, none when shown elsewhere.

@@ -124,115 +124,244 @@ const std::vector<const core::TabellaColonne<TR_Vis_Titmus>::Colonna *> &OrdineT
 
 } // namespace
 
+namespace {
+
+using TTi = core::TabellaColonne<TR_Vis_Titmus>;
+using RTi = TR_Vis_Titmus;
+
+// Column, its control and its print, in the table's order. The tests' cells are the Titmus
+// window's grid, laid out by its own map, which its test ties to these rows; the lens
+// data are its controls. The print's places: 1 the far test's binocular flags, 2 the
+// near test's, 3 the intermediate distances, 4 the visual field and the visus, 5 the
+// notes; the batteries' targets, acuities and assessments print by code of their own
+// between them.
+// clang-format off
+#define VORKAN_TITMUS_RIGHE \
+    X(TTi::Flag("TL_VB_4CUBI", &RTi::m_TL_VB_4CUBI).Xml("TL_VB_4CUBI"), \
+      video::Altrove(), stampa::Spunta(1, u"TL_vb4cubi")) \
+    X(TTi::Flag("TL_VB_2CUBI", &RTi::m_TL_VB_2CUBI).Xml("TL_VB_2CUBI"), \
+      video::Altrove(), stampa::Spunta(1, u"TL_vb2cubi")) \
+    X(TTi::Flag("TL_VB_3CUBI", &RTi::m_TL_VB_3CUBI).Xml("TL_VB_3CUBI"), \
+      video::Altrove(), stampa::Spunta(1, u"TL_vb3cubi")) \
+    X(TTi::Flag("TL_VB_BUONA", &RTi::m_TL_VB_BUONA).Xml("TL_VB_BUONA"), \
+      video::Altrove(), stampa::Spunta(1, u"TL_vbbuona")) \
+    X(TTi::Flag("TL_VB_ALTER", &RTi::m_TL_VB_ALTER).Xml("TL_VB_ALTER"), \
+      video::Altrove(), stampa::Spunta(1, u"TL_vbalterata")) \
+    X(TTi::Flag("TL_VB_IPER_SI", &RTi::m_TL_VB_IPER_SI).Xml("TL_VB_IPER_SI"), \
+      video::Altrove(), stampa::Spunta(1, u"TL_vbipermetropia1si")) \
+    X(TTi::Flag("TL_VB_IPER_NO", &RTi::m_TL_VB_IPER_NO).Xml("TL_VB_IPER_NO"), \
+      video::Altrove(), stampa::Spunta(1, u"TL_vbipermetropia1no")) \
+    X((ColonnaGruppo<RTi, &RTi::m_TL_AB_VALORI, 12>("TL_AB_VALORI", &RTi::m_gruppo)).Xml("TL_AB_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TL_AB_VISUS>("TL_AB_VISUS")).Xml("TL_AB_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TL_ODX_VALORI, 12>("TL_ODX_VALORI", &RTi::m_gruppo)).Xml("TL_ODX_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TL_ODX_VISUS>("TL_ODX_VISUS")).Xml("TL_ODX_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TL_OSX_VALORI, 12>("TL_OSX_VALORI", &RTi::m_gruppo)).Xml("TL_OSX_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TL_OSX_VISUS>("TL_OSX_VISUS")).Xml("TL_OSX_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TL_STE_VALORI, 9>("TL_STE_VALORI", &RTi::m_gruppo)).Xml("TL_STE_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_STE_BUONA", &RTi::m_TL_STE_BUONA).Xml("TL_STE_BUONA"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_STE_ALTER", &RTi::m_TL_STE_ALTER).Xml("TL_STE_ALTER"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TL_COL_VALORI, 7>("TL_COL_VALORI", &RTi::m_gruppo)).Xml("TL_COL_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_COL_BUONA", &RTi::m_TL_COL_BUONA).Xml("TL_COL_BUONA"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_COL_SUFF", &RTi::m_TL_COL_SUFF).Xml("TL_COL_SUFF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_COL_INSUFF", &RTi::m_TL_COL_INSUFF).Xml("TL_COL_INSUFF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_COL_DUBBIA", &RTi::m_TL_COL_DUBBIA).Xml("TL_COL_DUBBIA"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TL_FOV_VALORI, 7>("TL_FOV_VALORI", &RTi::m_gruppo)).Xml("TL_FOV_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_FOV_IP_SX", &RTi::m_TL_FOV_IP_SX).Xml("TL_FOV_IP_SX"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_FOV_ORTOF", &RTi::m_TL_FOV_ORTOF).Xml("TL_FOV_ORTOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_FOV_IP_DX", &RTi::m_TL_FOV_IP_DX).Xml("TL_FOV_IP_DX"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TL_FOL_VALORI, 15>("TL_FOL_VALORI", &RTi::m_gruppo)).Xml("TL_FOL_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_FOL_ESOF", &RTi::m_TL_FOL_ESOF).Xml("TL_FOL_ESOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_FOL_ORTOF", &RTi::m_TL_FOL_ORTOF).Xml("TL_FOL_ORTOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TL_FOL_EXOF", &RTi::m_TL_FOL_EXOF).Xml("TL_FOL_EXOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_VB_4CUBI", &RTi::m_TV_VB_4CUBI).Xml("TV_VB_4CUBI"), \
+      video::Altrove(), stampa::Spunta(2, u"TV_vb4cubi")) \
+    X(TTi::Flag("TV_VB_2CUBI", &RTi::m_TV_VB_2CUBI).Xml("TV_VB_2CUBI"), \
+      video::Altrove(), stampa::Spunta(2, u"TV_vb2cubi")) \
+    X(TTi::Flag("TV_VB_3CUBI", &RTi::m_TV_VB_3CUBI).Xml("TV_VB_3CUBI"), \
+      video::Altrove(), stampa::Spunta(2, u"TV_vb3cubi")) \
+    X(TTi::Flag("TV_VB_BUONA", &RTi::m_TV_VB_BUONA).Xml("TV_VB_BUONA"), \
+      video::Altrove(), stampa::Spunta(2, u"TV_vbbuona")) \
+    X(TTi::Flag("TV_VB_ALTER", &RTi::m_TV_VB_ALTER).Xml("TV_VB_ALTER"), \
+      video::Altrove(), stampa::Spunta(2, u"TV_vbalterata")) \
+    X((ColonnaGruppo<RTi, &RTi::m_TV_AB_VALORI, 12>("TV_AB_VALORI", &RTi::m_gruppo)).Xml("TV_AB_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TV_AB_VISUS>("TV_AB_VISUS")).Xml("TV_AB_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TV_ODX_VALORI, 12>("TV_ODX_VALORI", &RTi::m_gruppo)).Xml("TV_ODX_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TV_ODX_VISUS>("TV_ODX_VISUS")).Xml("TV_ODX_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TV_OSX_VALORI, 12>("TV_OSX_VALORI", &RTi::m_gruppo)).Xml("TV_OSX_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TV_OSX_VISUS>("TV_OSX_VISUS")).Xml("TV_OSX_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TV_STE_VALORI, 9>("TV_STE_VALORI", &RTi::m_gruppo)).Xml("TV_STE_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_STE_BUONA", &RTi::m_TV_STE_BUONA).Xml("TV_STE_BUONA"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_STE_ALTER", &RTi::m_TV_STE_ALTER).Xml("TV_STE_ALTER"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TV_COL_VALORI, 7>("TV_COL_VALORI", &RTi::m_gruppo)).Xml("TV_COL_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_COL_BUONA", &RTi::m_TV_COL_BUONA).Xml("TV_COL_BUONA"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_COL_SUFF", &RTi::m_TV_COL_SUFF).Xml("TV_COL_SUFF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_COL_INSUFF", &RTi::m_TV_COL_INSUFF).Xml("TV_COL_INSUFF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_COL_DUBBIA", &RTi::m_TV_COL_DUBBIA).Xml("TV_COL_DUBBIA"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TV_FOV_VALORI, 7>("TV_FOV_VALORI", &RTi::m_gruppo)).Xml("TV_FOV_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_FOV_IP_SX", &RTi::m_TV_FOV_IP_SX).Xml("TV_FOV_IP_SX"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_FOV_ORTOF", &RTi::m_TV_FOV_ORTOF).Xml("TV_FOV_ORTOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_FOV_IP_DX", &RTi::m_TV_FOV_IP_DX).Xml("TV_FOV_IP_DX"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TV_FOL_VALORI, 15>("TV_FOL_VALORI", &RTi::m_gruppo)).Xml("TV_FOL_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_FOL_ESOF", &RTi::m_TV_FOL_ESOF).Xml("TV_FOL_ESOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_FOL_ORTOF", &RTi::m_TV_FOL_ORTOF).Xml("TV_FOL_ORTOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TV_FOL_EXOF", &RTi::m_TV_FOL_EXOF).Xml("TV_FOL_EXOF"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("TI_DIS_2050", &RTi::m_TI_DIS_2050).Xml("TI_DIS_2050"), \
+      video::Altrove(), stampa::Spunta(3, u"TI_dis2050")) \
+    X(TTi::Flag("TI_DIS_2257", &RTi::m_TI_DIS_2257).Xml("TI_DIS_2257"), \
+      video::Altrove(), stampa::Spunta(3, u"TI_dis2257")) \
+    X(TTi::Flag("TI_DIS_2666", &RTi::m_TI_DIS_2666).Xml("TI_DIS_2666"), \
+      video::Altrove(), stampa::Spunta(3, u"TI_dis2566")) \
+    X(TTi::Flag("TI_DIS_3180", &RTi::m_TI_DIS_3180).Xml("TI_DIS_3180"), \
+      video::Altrove(), stampa::Spunta(3, u"TI_dis3180")) \
+    X(TTi::Flag("TI_DIS_40100", &RTi::m_TI_DIS_40100).Xml("TI_DIS_40100"), \
+      video::Altrove(), stampa::Spunta(3, u"TI_dis40100")) \
+    X((ColonnaGruppo<RTi, &RTi::m_TI_AB_VALORI, 12>("TI_AB_VALORI", &RTi::m_gruppo)).Xml("TI_AB_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TI_AB_VISUS>("TI_AB_VISUS")).Xml("TI_AB_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TI_ODX_VALORI, 12>("TI_ODX_VALORI", &RTi::m_gruppo)).Xml("TI_ODX_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TI_ODX_VISUS>("TI_ODX_VISUS")).Xml("TI_ODX_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaGruppo<RTi, &RTi::m_TI_OSX_VALORI, 12>("TI_OSX_VALORI", &RTi::m_gruppo)).Xml("TI_OSX_VALORI"), \
+      video::Altrove(), stampa::Altrove()) \
+    X((ColonnaAcuita<RTi, &RTi::m_TI_OSX_VISUS>("TI_OSX_VISUS")).Xml("TI_OSX_VISUS"), \
+      video::Altrove(), stampa::Altrove()) \
+    X(TTi::Flag("CV_TDX_85", &RTi::m_CV_TDX_85).Xml("CV_TDX_85"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tdx85")) \
+    X(TTi::Flag("CV_TDX_70", &RTi::m_CV_TDX_70).Xml("CV_TDX_70"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tdx70")) \
+    X(TTi::Flag("CV_TDX_55", &RTi::m_CV_TDX_55).Xml("CV_TDX_55"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tdx55")) \
+    X(TTi::Flag("CV_TDX_45", &RTi::m_CV_TDX_45).Xml("CV_TDX_45"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tdxnasale45")) \
+    X(TTi::Intero("CV_TDX_TOT", &RTi::m_CV_TDX_TOT).Xml("CV_TDX_TOT"), \
+      video::Altrove(), stampa::Numero(4, u"CV_tdxtotale")) \
+    X(TTi::Flag("CV_TSX_85", &RTi::m_CV_TSX_85).Xml("CV_TSX_85"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tsx85")) \
+    X(TTi::Flag("CV_TSX_70", &RTi::m_CV_TSX_70).Xml("CV_TSX_70"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tsx70")) \
+    X(TTi::Flag("CV_TSX_55", &RTi::m_CV_TSX_55).Xml("CV_TSX_55"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tsx55")) \
+    X(TTi::Flag("CV_TSX_45", &RTi::m_CV_TSX_45).Xml("CV_TSX_45"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_tsxnasale45")) \
+    X(TTi::Intero("CV_TSX_TOT", &RTi::m_CV_TSX_TOT).Xml("CV_TSX_TOT"), \
+      video::Altrove(), stampa::Numero(4, u"CV_tsxtotale")) \
+    X(TTi::Intero("CV_BIN_TOT", &RTi::m_CV_BIN_TOT).Xml("CV_BIN_TOT"), \
+      video::Altrove(), stampa::Numero(4, u"CV_bintotale")) \
+    X(TTi::Flag("CV_SUFF", &RTi::m_CV_SUFF).Xml("CV_SUFF"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_sufficiente")) \
+    X(TTi::Flag("CV_INSUFF", &RTi::m_CV_INSUFF).Xml("CV_INSUFF"), \
+      video::Altrove(), stampa::Spunta(4, u"CV_insufficiente")) \
+    X(TTi::Flag("VISUS_NORM", &RTi::m_VISUS_NORM).Xml("VISUS_NORM"), \
+      video::Altrove(), stampa::Spunta(4, u"VI_normale")) \
+    X(TTi::Flag("VISUS_DIF_L", &RTi::m_VISUS_DIF_L).Xml("VISUS_DIF_L"), \
+      video::Altrove(), stampa::Spunta(4, u"VI_diflieve")) \
+    X(TTi::Flag("VISUS_DIF_I", &RTi::m_VISUS_DIF_I).Xml("VISUS_DIF_I"), \
+      video::Altrove(), stampa::Spunta(4, u"VI_difimportante")) \
+    X(TTi::Flag("VISUS_DIF_G", &RTi::m_VISUS_DIF_G).Xml("VISUS_DIF_G"), \
+      video::Altrove(), stampa::Spunta(4, u"VI_difgrave")) \
+    X(TTi::Flag("LENTI_CONTATTO", &RTi::m_LENTI_CONTATTO).Xml("LENTI_CONTATTO"), \
+      video::Spunta(0, 0, u"MLChB_LentiContatto", u"Lenti a cont."), stampa::Altrove()) \
+    X(TTi::Flag("OCCHIALI", &RTi::m_OCCHIALI).Xml("OCCHIALI"), \
+      video::Spunta(0, 0, u"MLChB_Occhiali", u"Occhiali"), stampa::Altrove()) \
+    X(TTi::Intero("TIPO_OCCHIALI", &RTi::m_TIPO_OCCHIALI).Xml("TIPO_OCCHIALI"), \
+      video::Combo(u"MLCB_TipoOcchiali", u"Tipo occhiali"), stampa::Altrove()) \
+    X(TTi::Testo("TL_NOTE", &RTi::m_TL_NOTE, LarghezzaNota).Xml("TL_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TL_note")) \
+    X(TTi::Testo("TL_AB_NOTE", &RTi::m_TL_AB_NOTE, LarghezzaNota).Xml("TL_AB_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TL_abnote")) \
+    X(TTi::Testo("TL_ODX_NOTE", &RTi::m_TL_ODX_NOTE, LarghezzaNota).Xml("TL_ODX_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TL_odxnote")) \
+    X(TTi::Testo("TL_OSX_NOTE", &RTi::m_TL_OSX_NOTE, LarghezzaNota).Xml("TL_OSX_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TL_osxnote")) \
+    X(TTi::Testo("TV_NOTE", &RTi::m_TV_NOTE, LarghezzaNota).Xml("TV_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TV_note")) \
+    X(TTi::Testo("TV_AB_NOTE", &RTi::m_TV_AB_NOTE, LarghezzaNota).Xml("TV_AB_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TV_abnote")) \
+    X(TTi::Testo("TV_ODX_NOTE", &RTi::m_TV_ODX_NOTE, LarghezzaNota).Xml("TV_ODX_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TV_odxnote")) \
+    X(TTi::Testo("TV_OSX_NOTE", &RTi::m_TV_OSX_NOTE, LarghezzaNota).Xml("TV_OSX_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TV_osxnote")) \
+    X(TTi::Testo("TI_NOTE", &RTi::m_TI_NOTE, LarghezzaNota).Xml("TI_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TI_note")) \
+    X(TTi::Testo("TI_AB_NOTE", &RTi::m_TI_AB_NOTE, LarghezzaNota).Xml("TI_AB_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TI_abnote")) \
+    X(TTi::Testo("TI_ODX_NOTE", &RTi::m_TI_ODX_NOTE, LarghezzaNota).Xml("TI_ODX_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TI_odxnote")) \
+    X(TTi::Testo("TI_OSX_NOTE", &RTi::m_TI_OSX_NOTE, LarghezzaNota).Xml("TI_OSX_NOTE"), \
+      video::Altrove(), stampa::Testo(5, u"TI_osxnote"))
+// clang-format on
+
+} // namespace
+
 const core::TabellaColonne<TR_Vis_Titmus> &TR_Vis_Titmus::Colonne()
 {
-    using T = core::TabellaColonne<TR_Vis_Titmus>;
-    using S = TR_Vis_Titmus;
-    static const T colonne = {
-        T::Intero("COD_VIS", &S::m_COD_VIS).Chiave(),
-        T::Flag("TL_VB_4CUBI", &S::m_TL_VB_4CUBI).Xml("TL_VB_4CUBI"),
-        T::Flag("TL_VB_2CUBI", &S::m_TL_VB_2CUBI).Xml("TL_VB_2CUBI"),
-        T::Flag("TL_VB_3CUBI", &S::m_TL_VB_3CUBI).Xml("TL_VB_3CUBI"),
-        T::Flag("TL_VB_BUONA", &S::m_TL_VB_BUONA).Xml("TL_VB_BUONA"),
-        T::Flag("TL_VB_ALTER", &S::m_TL_VB_ALTER).Xml("TL_VB_ALTER"),
-        T::Flag("TL_VB_IPER_SI", &S::m_TL_VB_IPER_SI).Xml("TL_VB_IPER_SI"),
-        T::Flag("TL_VB_IPER_NO", &S::m_TL_VB_IPER_NO).Xml("TL_VB_IPER_NO"),
-        ColonnaGruppo<S, &S::m_TL_AB_VALORI, 12>("TL_AB_VALORI", &S::m_gruppo).Xml("TL_AB_VALORI"),
-        ColonnaAcuita<S, &S::m_TL_AB_VISUS>("TL_AB_VISUS").Xml("TL_AB_VISUS"),
-        ColonnaGruppo<S, &S::m_TL_ODX_VALORI, 12>("TL_ODX_VALORI", &S::m_gruppo).Xml("TL_ODX_VALORI"),
-        ColonnaAcuita<S, &S::m_TL_ODX_VISUS>("TL_ODX_VISUS").Xml("TL_ODX_VISUS"),
-        ColonnaGruppo<S, &S::m_TL_OSX_VALORI, 12>("TL_OSX_VALORI", &S::m_gruppo).Xml("TL_OSX_VALORI"),
-        ColonnaAcuita<S, &S::m_TL_OSX_VISUS>("TL_OSX_VISUS").Xml("TL_OSX_VISUS"),
-        ColonnaGruppo<S, &S::m_TL_STE_VALORI, 9>("TL_STE_VALORI", &S::m_gruppo).Xml("TL_STE_VALORI"),
-        T::Flag("TL_STE_BUONA", &S::m_TL_STE_BUONA).Xml("TL_STE_BUONA"),
-        T::Flag("TL_STE_ALTER", &S::m_TL_STE_ALTER).Xml("TL_STE_ALTER"),
-        ColonnaGruppo<S, &S::m_TL_COL_VALORI, 7>("TL_COL_VALORI", &S::m_gruppo).Xml("TL_COL_VALORI"),
-        T::Flag("TL_COL_BUONA", &S::m_TL_COL_BUONA).Xml("TL_COL_BUONA"),
-        T::Flag("TL_COL_SUFF", &S::m_TL_COL_SUFF).Xml("TL_COL_SUFF"),
-        T::Flag("TL_COL_INSUFF", &S::m_TL_COL_INSUFF).Xml("TL_COL_INSUFF"),
-        T::Flag("TL_COL_DUBBIA", &S::m_TL_COL_DUBBIA).Xml("TL_COL_DUBBIA"),
-        ColonnaGruppo<S, &S::m_TL_FOV_VALORI, 7>("TL_FOV_VALORI", &S::m_gruppo).Xml("TL_FOV_VALORI"),
-        T::Flag("TL_FOV_IP_SX", &S::m_TL_FOV_IP_SX).Xml("TL_FOV_IP_SX"),
-        T::Flag("TL_FOV_ORTOF", &S::m_TL_FOV_ORTOF).Xml("TL_FOV_ORTOF"),
-        T::Flag("TL_FOV_IP_DX", &S::m_TL_FOV_IP_DX).Xml("TL_FOV_IP_DX"),
-        ColonnaGruppo<S, &S::m_TL_FOL_VALORI, 15>("TL_FOL_VALORI", &S::m_gruppo).Xml("TL_FOL_VALORI"),
-        T::Flag("TL_FOL_ESOF", &S::m_TL_FOL_ESOF).Xml("TL_FOL_ESOF"),
-        T::Flag("TL_FOL_ORTOF", &S::m_TL_FOL_ORTOF).Xml("TL_FOL_ORTOF"),
-        T::Flag("TL_FOL_EXOF", &S::m_TL_FOL_EXOF).Xml("TL_FOL_EXOF"),
-        T::Flag("TV_VB_4CUBI", &S::m_TV_VB_4CUBI).Xml("TV_VB_4CUBI"),
-        T::Flag("TV_VB_2CUBI", &S::m_TV_VB_2CUBI).Xml("TV_VB_2CUBI"),
-        T::Flag("TV_VB_3CUBI", &S::m_TV_VB_3CUBI).Xml("TV_VB_3CUBI"),
-        T::Flag("TV_VB_BUONA", &S::m_TV_VB_BUONA).Xml("TV_VB_BUONA"),
-        T::Flag("TV_VB_ALTER", &S::m_TV_VB_ALTER).Xml("TV_VB_ALTER"),
-        ColonnaGruppo<S, &S::m_TV_AB_VALORI, 12>("TV_AB_VALORI", &S::m_gruppo).Xml("TV_AB_VALORI"),
-        ColonnaAcuita<S, &S::m_TV_AB_VISUS>("TV_AB_VISUS").Xml("TV_AB_VISUS"),
-        ColonnaGruppo<S, &S::m_TV_ODX_VALORI, 12>("TV_ODX_VALORI", &S::m_gruppo).Xml("TV_ODX_VALORI"),
-        ColonnaAcuita<S, &S::m_TV_ODX_VISUS>("TV_ODX_VISUS").Xml("TV_ODX_VISUS"),
-        ColonnaGruppo<S, &S::m_TV_OSX_VALORI, 12>("TV_OSX_VALORI", &S::m_gruppo).Xml("TV_OSX_VALORI"),
-        ColonnaAcuita<S, &S::m_TV_OSX_VISUS>("TV_OSX_VISUS").Xml("TV_OSX_VISUS"),
-        ColonnaGruppo<S, &S::m_TV_STE_VALORI, 9>("TV_STE_VALORI", &S::m_gruppo).Xml("TV_STE_VALORI"),
-        T::Flag("TV_STE_BUONA", &S::m_TV_STE_BUONA).Xml("TV_STE_BUONA"),
-        T::Flag("TV_STE_ALTER", &S::m_TV_STE_ALTER).Xml("TV_STE_ALTER"),
-        ColonnaGruppo<S, &S::m_TV_COL_VALORI, 7>("TV_COL_VALORI", &S::m_gruppo).Xml("TV_COL_VALORI"),
-        T::Flag("TV_COL_BUONA", &S::m_TV_COL_BUONA).Xml("TV_COL_BUONA"),
-        T::Flag("TV_COL_SUFF", &S::m_TV_COL_SUFF).Xml("TV_COL_SUFF"),
-        T::Flag("TV_COL_INSUFF", &S::m_TV_COL_INSUFF).Xml("TV_COL_INSUFF"),
-        T::Flag("TV_COL_DUBBIA", &S::m_TV_COL_DUBBIA).Xml("TV_COL_DUBBIA"),
-        ColonnaGruppo<S, &S::m_TV_FOV_VALORI, 7>("TV_FOV_VALORI", &S::m_gruppo).Xml("TV_FOV_VALORI"),
-        T::Flag("TV_FOV_IP_SX", &S::m_TV_FOV_IP_SX).Xml("TV_FOV_IP_SX"),
-        T::Flag("TV_FOV_ORTOF", &S::m_TV_FOV_ORTOF).Xml("TV_FOV_ORTOF"),
-        T::Flag("TV_FOV_IP_DX", &S::m_TV_FOV_IP_DX).Xml("TV_FOV_IP_DX"),
-        ColonnaGruppo<S, &S::m_TV_FOL_VALORI, 15>("TV_FOL_VALORI", &S::m_gruppo).Xml("TV_FOL_VALORI"),
-        T::Flag("TV_FOL_ESOF", &S::m_TV_FOL_ESOF).Xml("TV_FOL_ESOF"),
-        T::Flag("TV_FOL_ORTOF", &S::m_TV_FOL_ORTOF).Xml("TV_FOL_ORTOF"),
-        T::Flag("TV_FOL_EXOF", &S::m_TV_FOL_EXOF).Xml("TV_FOL_EXOF"),
-        T::Flag("TI_DIS_2050", &S::m_TI_DIS_2050).Xml("TI_DIS_2050"),
-        T::Flag("TI_DIS_2257", &S::m_TI_DIS_2257).Xml("TI_DIS_2257"),
-        T::Flag("TI_DIS_2666", &S::m_TI_DIS_2666).Xml("TI_DIS_2666"),
-        T::Flag("TI_DIS_3180", &S::m_TI_DIS_3180).Xml("TI_DIS_3180"),
-        T::Flag("TI_DIS_40100", &S::m_TI_DIS_40100).Xml("TI_DIS_40100"),
-        ColonnaGruppo<S, &S::m_TI_AB_VALORI, 12>("TI_AB_VALORI", &S::m_gruppo).Xml("TI_AB_VALORI"),
-        ColonnaAcuita<S, &S::m_TI_AB_VISUS>("TI_AB_VISUS").Xml("TI_AB_VISUS"),
-        ColonnaGruppo<S, &S::m_TI_ODX_VALORI, 12>("TI_ODX_VALORI", &S::m_gruppo).Xml("TI_ODX_VALORI"),
-        ColonnaAcuita<S, &S::m_TI_ODX_VISUS>("TI_ODX_VISUS").Xml("TI_ODX_VISUS"),
-        ColonnaGruppo<S, &S::m_TI_OSX_VALORI, 12>("TI_OSX_VALORI", &S::m_gruppo).Xml("TI_OSX_VALORI"),
-        ColonnaAcuita<S, &S::m_TI_OSX_VISUS>("TI_OSX_VISUS").Xml("TI_OSX_VISUS"),
-        T::Flag("CV_TDX_85", &S::m_CV_TDX_85).Xml("CV_TDX_85"),
-        T::Flag("CV_TDX_70", &S::m_CV_TDX_70).Xml("CV_TDX_70"),
-        T::Flag("CV_TDX_55", &S::m_CV_TDX_55).Xml("CV_TDX_55"),
-        T::Flag("CV_TDX_45", &S::m_CV_TDX_45).Xml("CV_TDX_45"),
-        T::Intero("CV_TDX_TOT", &S::m_CV_TDX_TOT).Xml("CV_TDX_TOT"),
-        T::Flag("CV_TSX_85", &S::m_CV_TSX_85).Xml("CV_TSX_85"),
-        T::Flag("CV_TSX_70", &S::m_CV_TSX_70).Xml("CV_TSX_70"),
-        T::Flag("CV_TSX_55", &S::m_CV_TSX_55).Xml("CV_TSX_55"),
-        T::Flag("CV_TSX_45", &S::m_CV_TSX_45).Xml("CV_TSX_45"),
-        T::Intero("CV_TSX_TOT", &S::m_CV_TSX_TOT).Xml("CV_TSX_TOT"),
-        T::Intero("CV_BIN_TOT", &S::m_CV_BIN_TOT).Xml("CV_BIN_TOT"),
-        T::Flag("CV_SUFF", &S::m_CV_SUFF).Xml("CV_SUFF"),
-        T::Flag("CV_INSUFF", &S::m_CV_INSUFF).Xml("CV_INSUFF"),
-        T::Flag("VISUS_NORM", &S::m_VISUS_NORM).Xml("VISUS_NORM"),
-        T::Flag("VISUS_DIF_L", &S::m_VISUS_DIF_L).Xml("VISUS_DIF_L"),
-        T::Flag("VISUS_DIF_I", &S::m_VISUS_DIF_I).Xml("VISUS_DIF_I"),
-        T::Flag("VISUS_DIF_G", &S::m_VISUS_DIF_G).Xml("VISUS_DIF_G"),
-        T::Flag("LENTI_CONTATTO", &S::m_LENTI_CONTATTO).Xml("LENTI_CONTATTO"),
-        T::Flag("OCCHIALI", &S::m_OCCHIALI).Xml("OCCHIALI"),
-        T::Intero("TIPO_OCCHIALI", &S::m_TIPO_OCCHIALI).Xml("TIPO_OCCHIALI"),
-        T::Testo("TL_NOTE", &S::m_TL_NOTE, LarghezzaNota).Xml("TL_NOTE"),
-        T::Testo("TL_AB_NOTE", &S::m_TL_AB_NOTE, LarghezzaNota).Xml("TL_AB_NOTE"),
-        T::Testo("TL_ODX_NOTE", &S::m_TL_ODX_NOTE, LarghezzaNota).Xml("TL_ODX_NOTE"),
-        T::Testo("TL_OSX_NOTE", &S::m_TL_OSX_NOTE, LarghezzaNota).Xml("TL_OSX_NOTE"),
-        T::Testo("TV_NOTE", &S::m_TV_NOTE, LarghezzaNota).Xml("TV_NOTE"),
-        T::Testo("TV_AB_NOTE", &S::m_TV_AB_NOTE, LarghezzaNota).Xml("TV_AB_NOTE"),
-        T::Testo("TV_ODX_NOTE", &S::m_TV_ODX_NOTE, LarghezzaNota).Xml("TV_ODX_NOTE"),
-        T::Testo("TV_OSX_NOTE", &S::m_TV_OSX_NOTE, LarghezzaNota).Xml("TV_OSX_NOTE"),
-        T::Testo("TI_NOTE", &S::m_TI_NOTE, LarghezzaNota).Xml("TI_NOTE"),
-        T::Testo("TI_AB_NOTE", &S::m_TI_AB_NOTE, LarghezzaNota).Xml("TI_AB_NOTE"),
-        T::Testo("TI_ODX_NOTE", &S::m_TI_ODX_NOTE, LarghezzaNota).Xml("TI_ODX_NOTE"),
-        T::Testo("TI_OSX_NOTE", &S::m_TI_OSX_NOTE, LarghezzaNota).Xml("TI_OSX_NOTE"),
-        T::Intero("COD_AZI", &S::m_COD_AZI).Chiave(),
+#define X(colonna, video, stampa) colonna,
+    // clang-format off
+    static const TTi colonne = {
+        TTi::Intero("COD_VIS", &RTi::m_COD_VIS).Chiave(),
+        VORKAN_TITMUS_RIGHE
+        TTi::Intero("COD_AZI", &RTi::m_COD_AZI).Chiave(),
     };
+    // clang-format on
+#undef X
     return colonne;
 }
+
+const std::vector<CampoModulo<TR_Vis_Titmus>> &TR_Vis_Titmus::Campi()
+{
+#define X(colonna, v, s) {colonna, v, s},
+    static const std::vector<CampoModulo<RTi>> campi = {VORKAN_TITMUS_RIGHE};
+#undef X
+    return campi;
+}
+
+#undef VORKAN_TITMUS_RIGHE
 
 TR_Vis_Titmus::TR_Vis_Titmus(core::TStatoRecord stato, core::Database *db)
     : TR_EsameVisita(stato, db)

@@ -5,6 +5,7 @@
 // The position groups hold the targets seen, one yes/no per position, at a fixed length
 // each (12 for acuities, 9 stereopsis, 7 colours, 7 vertical and 15 lateral phoria).
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/colonnevista.h"
 #include "records/exams/esamevisita.h"
 
@@ -28,6 +29,9 @@ public:
     // COD_VIS, the far, near and intermediate tests, the visual field and glasses, the
     // twelve notes, COD_AZI; keys COD_VIS, COD_AZI. TV_VB_IPER_SN is never written.
     static const core::TabellaColonne<TR_Vis_Titmus> &Colonne();
+    // Every column but the keys, with the lens controls of the Titmus window and the print's
+    // lines of those printed as plain fields; the columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Titmus>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Titmus(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -98,13 +98,7 @@ void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const 
     RigheTitmus r(righe);
     // The far test has the hyperopia flags besides; the near test's second stereopsis key
     // is its own.
-    r.X("TL_vb4cubi", m_TL_VB_4CUBI);
-    r.X("TL_vb2cubi", m_TL_VB_2CUBI);
-    r.X("TL_vb3cubi", m_TL_VB_3CUBI);
-    r.X("TL_vbbuona", m_TL_VB_BUONA);
-    r.X("TL_vbalterata", m_TL_VB_ALTER);
-    r.X("TL_vbipermetropia1si", m_TL_VB_IPER_SI);
-    r.X("TL_vbipermetropia1no", m_TL_VB_IPER_NO);
+    RigheCampi(righe, *this, Campi(), 1, 2);
     r.Test({"TL",
             m_TL_AB_VALORI,
             m_TL_AB_VISUS,
@@ -122,11 +116,7 @@ void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const 
             {m_TL_FOV_IP_SX, m_TL_FOV_ORTOF, m_TL_FOV_IP_DX},
             m_TL_FOL_VALORI,
             {m_TL_FOL_ESOF, m_TL_FOL_ORTOF, m_TL_FOL_EXOF}});
-    r.X("TV_vb4cubi", m_TV_VB_4CUBI);
-    r.X("TV_vb2cubi", m_TV_VB_2CUBI);
-    r.X("TV_vb3cubi", m_TV_VB_3CUBI);
-    r.X("TV_vbbuona", m_TV_VB_BUONA);
-    r.X("TV_vbalterata", m_TV_VB_ALTER);
+    RigheCampi(righe, *this, Campi(), 2, 3);
     r.Test({"TV",
             m_TV_AB_VALORI,
             m_TV_AB_VISUS,
@@ -145,45 +135,14 @@ void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const 
             m_TV_FOL_VALORI,
             {m_TV_FOL_ESOF, m_TV_FOL_ORTOF, m_TV_FOL_EXOF}});
 
-    r.X("TI_dis2050", m_TI_DIS_2050);
-    r.X("TI_dis2257", m_TI_DIS_2257);
-    r.X("TI_dis2566", m_TI_DIS_2666);
-    r.X("TI_dis3180", m_TI_DIS_3180);
-    r.X("TI_dis40100", m_TI_DIS_40100);
+    RigheCampi(righe, *this, Campi(), 3, 4);
     r.Acuita("TI", m_TI_AB_VALORI, m_TI_AB_VISUS, m_TI_ODX_VALORI, m_TI_ODX_VISUS, m_TI_OSX_VALORI, m_TI_OSX_VISUS);
 
-    r.X("CV_tdx85", m_CV_TDX_85);
-    r.X("CV_tdx70", m_CV_TDX_70);
-    r.X("CV_tdx55", m_CV_TDX_55);
-    r.X("CV_tdxnasale45", m_CV_TDX_45);
-    r.Valore("CV_tdxtotale", m_CV_TDX_TOT);
-    r.X("CV_tsx85", m_CV_TSX_85);
-    r.X("CV_tsx70", m_CV_TSX_70);
-    r.X("CV_tsx55", m_CV_TSX_55);
-    r.X("CV_tsxnasale45", m_CV_TSX_45);
-    r.Valore("CV_tsxtotale", m_CV_TSX_TOT);
-    r.Valore("CV_bintotale", m_CV_BIN_TOT);
-    r.X("CV_sufficiente", m_CV_SUFF);
-    r.X("CV_insufficiente", m_CV_INSUFF);
-    r.X("VI_normale", m_VISUS_NORM);
-    r.X("VI_diflieve", m_VISUS_DIF_L);
-    r.X("VI_difimportante", m_VISUS_DIF_I);
-    r.X("VI_difgrave", m_VISUS_DIF_G);
+    RigheCampi(righe, *this, Campi(), 4, 5);
     r.Valore("lenticontatto", core::ConvertiBooleanoInSiNo(m_LENTI_CONTATTO));
     r.Valore("occhiali", core::ConvertiBooleanoInSiNo(m_OCCHIALI));
     r.Valore("tipoocchiali", core::GetDescrizioneLentiTitmus(m_TIPO_OCCHIALI));
-    r.Valore("TL_note", m_TL_NOTE);
-    r.Valore("TL_abnote", m_TL_AB_NOTE);
-    r.Valore("TL_odxnote", m_TL_ODX_NOTE);
-    r.Valore("TL_osxnote", m_TL_OSX_NOTE);
-    r.Valore("TV_note", m_TV_NOTE);
-    r.Valore("TV_abnote", m_TV_AB_NOTE);
-    r.Valore("TV_odxnote", m_TV_ODX_NOTE);
-    r.Valore("TV_osxnote", m_TV_OSX_NOTE);
-    r.Valore("TI_note", m_TI_NOTE);
-    r.Valore("TI_abnote", m_TI_AB_NOTE);
-    r.Valore("TI_odxnote", m_TI_ODX_NOTE);
-    r.Valore("TI_osxnote", m_TI_OSX_NOTE);
+    RigheCampi(righe, *this, Campi(), 5, 6);
     r.Valore("notevisita", noteVisita);
 
     core::Database *db = GetDatabase();

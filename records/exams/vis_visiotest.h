@@ -4,6 +4,7 @@
 // lenses worn, the far (TL_), near (TV_) and intermediate (TI_) batteries of tests, the
 // visual field of each eye and the two conclusions.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/colonnevista.h"
 #include "records/exams/esamevisita.h"
 
@@ -25,6 +26,9 @@ public:
     // COD_VIS, lenses and defect, the far and near tests, the vision outcome, the
     // intermediate tests, the visual field, COD_AZI; keys COD_VIS, COD_AZI.
     static const core::TabellaColonne<TR_Vis_Visiotest> &Colonne();
+    // Every column but the keys, with the control that shows it in the module window and
+    // the print's lines of those printed as plain fields; the columns are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Visiotest>> &Campi();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Visiotest(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -146,29 +146,23 @@ void TR_Vis_Visiotest::ValoriStampa(bool comuneTitolare, QStringList &righe, boo
     // No date is no date on the document (not the zero date).
     r.Valore(u"dataVisita"_qs, DataDocumento(visita->GetDAT_VIS()));
     r.Valore(u"tipoDifetto"_qs, core::GetDescrizioneDifettoVisivo(m_TIPO_DIF));
-    r.X(u"usaLentiCorrettive"_qs, m_USA_LENTI);
+    RigheCampi(righe, *this, Campi(), 1, 2);
     r.Valore(u"tipoLenti"_qs, core::GetDescrizioneTipoLenti(m_LENTI_TIPO));
     r.X(u"VLOD"_qs, m_CORREZ_OD == 1 || m_CORREZ_OD == 3);
     r.X(u"VLOS"_qs, m_CORREZ_OS == 1 || m_CORREZ_OS == 3);
     r.X(u"VVOD"_qs, m_CORREZ_OD == 2 || m_CORREZ_OD == 3);
     r.X(u"VVOS"_qs, m_CORREZ_OS == 2 || m_CORREZ_OS == 3);
-    r.Valore(u"ultimaConsultazione"_qs, m_ULT_CON);
-    r.Valore(u"osservazioni"_qs, m_OSSERVAZ);
+    RigheCampi(righe, *this, Campi(), 2, 4);
     r.Blocco({"TL", m_TL_OD_TEST, m_TL_OD_ASTI, m_TL_OD_IPER, m_TL_OS_TEST, m_TL_OS_ASTI, m_TL_OS_IPER, m_TL_BI_TEST,
               m_TL_BI_STER, m_TL_AM_TEST, m_TL_FO_TEST, m_TL_PC_TEST});
     r.Blocco({"TV", m_TV_OD_TEST, m_TV_OD_ASTI, m_TV_OD_IPER, m_TV_OS_TEST, m_TV_OS_ASTI, m_TV_OS_IPER, m_TV_BI_TEST,
               m_TV_BI_STER, m_TV_AM_TEST, m_TV_FO_TEST, m_TV_PC_TEST});
-    r.X(u"TL_TV_visioneAlterata"_qs, m_VISIONE_VI == 2);
-    r.X(u"TL_TV_visioneNormale"_qs, m_VISIONE_VI == 1);
-    if (!m_CONC_VISIO.isEmpty())
-        r.Valore(u"TL_TV_conclusioni"_qs, m_CONC_VISIO);
+    RigheCampi(righe, *this, Campi(), 4, 6);
     r.Blocco({"TI", m_TI_OD_TEST, m_TI_OD_ASTI, m_TI_OD_IPER, m_TI_OS_TEST, m_TI_OS_ASTI, m_TI_OS_IPER, m_TI_BI_TEST,
               m_TI_BI_STER, m_TI_AM_TEST, m_TI_FO_TEST, m_TI_PC_TEST});
     r.Campo(u"CV_ODX_"_qs, m_CV_OR_OD);
     r.Campo(u"CV_OSX_"_qs, m_CV_OR_OS);
-    r.X(u"TL_TI_visioneNormale"_qs, m_VISIONE_CV == 1);
-    r.X(u"TL_TI_visioneAlterata"_qs, m_VISIONE_CV == 2);
-    r.Valore(u"TL_TI_conclusioni"_qs, m_CONC_CV);
+    RigheCampi(righe, *this, Campi(), 6, 8);
 
     const core::DatiIntestatario titolare = core::GetDatiIntestatario(false);
     r.Valore(u"nomedottore"_qs, titolare.nome);

@@ -1,11 +1,13 @@
 #include "forms/visit/f_gestioneartisuperiori.h"
 #include "forms/visit/f_gestionerachide.h"
+#include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/f_queappmussch.h"
 #include "forms/visit/tests/campimodulidiprova.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_rachide.h"
+#include "records/exams/vis_visiotest.h"
 
 using namespace vorkan;
 
@@ -20,4 +22,6 @@ TEST_F(CampiModuliFinestre, EveryRowNamesAControlOfItsModuleWindow)
     test::ControllaCampi<records::TR_Vis_QueMusSch>(muscoloScheletrico);
     forms::TF_GestioneRachide rachide;
     test::ControllaCampi<records::TR_Vis_Rachide>(rachide);
+    forms::TF_GestioneVisiotest visiotest;
+    test::ControllaCampi<records::TR_Vis_Visiotest>(visiotest);
 }

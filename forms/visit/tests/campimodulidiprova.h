@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace vorkan::test {
 
@@ -34,7 +35,11 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::CaselleLettere:
             case VideoCampo::LatoONonRicorda:
             case VideoCampo::UditoRiferito:
+            case VideoCampo::SommaCaselle:
                 Controllo<QCheckBox>(finestra, nome);
+                break;
+            case VideoCampo::Griglia:
+                Controllo<QTableWidget>(finestra, nome);
                 break;
             case VideoCampo::RadioSiNo:
                 Controllo<QRadioButton>(finestra, nome);

@@ -530,10 +530,10 @@ TEST_F(ComportamentiVisita, ComputedLabels)
     f->AggiornaEtaDipendente();
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Eta"_qs)->text(),
               u"Età: %1 anni"_qs.arg(core::CalcolaAnniTraDate(QDate(1980, 6, 15), core::Oggi())));
-    f->PunteggioDipendenzaMW = 5;
-    f->PunteggioMotivazioneMW = 2;
-    f->AggiornaGradoDipendenza();
-    f->AggiornaMotivazioneSmettere();
+    // Dependence 3 + 2, motivation 1 + 2.
+    for (const QString &nome : {u"L_MW_MinRis_5"_qs, u"ML_MW_SigGio_21_30"_qs, u"L_MW_PiaSme_Si"_qs,
+                                u"L_MW_IntSme_Abbastanza"_qs})
+        test::Controllo<QCheckBox>(*f, nome)->click();
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_GradoDipendenzaValore"_qs)->text(), u"ALTA"_qs);
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_MotivazioneSmettereValue"_qs)->text(), u"BASSA"_qs);
 

@@ -427,6 +427,7 @@ TEST_F(ModuliQuestionarioVisita, TheTitmusButtonOpensTheInstalledWindowOnTheVisi
     RegistraGestioneTitmus(&titmus);
     auto f = Apri(*v);
     EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->isHidden());
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Titmus"_qs)->text(), u"Gestione Titmus"_qs);
     test::Controllo<core::TML_Memo>(*f, u"MLM_Note"_qs)->setPlainText(u"  vede bene \n"_qs);
     test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->click();
     RegistraGestioneTitmus(nullptr);
@@ -443,7 +444,9 @@ TEST_F(ModuliQuestionarioVisita, WithTheVisionTestTheTitmusButtonOpensItsWindowA
 {
     auto v = Visita(NuovaVisita(104));
     auto f = Apri(*v);
+    // The page serves the vision test under its own caption.
     EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"I_Titmus"_qs)->isHidden());
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Titmus"_qs)->text(), u"Gestione Visiotest"_qs);
     test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->setText(u"prima"_qs);
     struct Caso {
         const char *caso;

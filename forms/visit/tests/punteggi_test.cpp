@@ -111,10 +111,12 @@ TEST_F(PunteggiVisita, SmokingAnswersAreExclusiveAndGiveTheVerdicts)
             spuntate += test::Controllo<QCheckBox>(*w, nome)->isChecked() ? 1 : 0;
         EXPECT_LE(spuntate, 1) << c.caso;
     }
-    // A score label holding text counts as 0.
+    // A score label holding text counts as 0: 3 of the cigarettes alone, a low dependence (with
+    // the wake-up's 3 it would be 6, a high one).
+    test::Controllo<QCheckBox>(*f, u"L_MW_MinRis_5"_qs)->click();
     test::Controllo<QLabel>(*f, u"L_MW_MinRisValue"_qs)->setText(u"x"_qs);
     test::Controllo<QCheckBox>(*f, u"ML_MW_SigGio_31"_qs)->click();
-    EXPECT_EQ(f->PunteggioDipendenzaMW, 3);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_MW_GradoDipendenzaValore"_qs)->text(), u"BASSA"_qs);
 }
 
 TEST_F(PunteggiVisita, SleepinessTotalAndTheDefaults)
