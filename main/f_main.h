@@ -40,6 +40,16 @@ namespace vorkan::main {
 
 using records::TR_Personalizzazioni;
 
+// What a list's edit and delete commands load: the level of the list, the table its lock is kept
+// under, the message of a failed read and the read of the record by its code (with the loaded
+// company), with its child lists.
+template<class Lista> struct DatiRecord {
+    int livello = 0;
+    QString tabella;
+    QString errore;
+    bool (*carica)(Lista &lista, int codice, int azienda) = nullptr;
+};
+
 // The main window: the company, department, employee and visit lists over their tabs,
 // with the commands, prints, imports, exports and deadline searches of each.
 class TF_Main : public QMainWindow
@@ -378,9 +388,10 @@ private:
     void mostraScheda(int scheda);
     // The current row goes (an only row is emptied) and the same row number is selected.
     void rimuoviRigaCorrente(int livello);
-    // True when the record was read; otherwise its row goes (deleted elsewhere) or the
-    // error is shown with the reason.
-    bool recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore);
+    // The record of the list's current row read again by its code as dati say, into lista: nullptr
+    // when it is gone (its row goes, deleted elsewhere) or unreadable (told with the reason).
+    template<class Lista>
+    auto caricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice) -> decltype(lista.GetCorrente());
     // The company list's current row read again; a company gone takes its row away.
     void riscriviRigaAzienda();
     // The latest medical visit's columns of the employee's row read again, after a visit of
@@ -390,13 +401,19 @@ private:
     // with messaggio) or not readable (told with the table's message).
     bool aziendaEsportata(int codiceAzienda, const QString &messaggio) const;
     bool aziendaEsportata(int codiceAzienda) const;
-    // Opens the record under its lock: false, with the message shown, when it is locked
-    // or the lock cannot be written.
-    bool apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri);
-    // The delete steps after the question and the load: exported and lock tests, the extra
-    // refusal (empty when none), the cascade, the row and the message. True when deleted.
-    bool cancellaCaricato(int livello, core::TMyRecord &record, const QString &tabella, int codice, int azienda,
-                          const std::function<QString()> &rifiuto);
+    // Opens the record under its lock: false, with the message shown, when its company is closed
+    // to this installation (told with esportata), the record is locked or the lock cannot be written.
+    bool apriBloccato(int azienda, const QString &esportata, const QString &tabella, int codice,
+                      const std::function<void()> &apri);
+    // A delete command's question, asked when a row is selected.
+    bool confermaCancellazione(int codice, const QString &domanda) const;
+    // The delete steps after the question: the load, the refusal of the record read (empty when
+    // none), the exported and lock tests, the refusal before the cascade, the cascade, the row and
+    // the message. True when deleted.
+    template<class Lista, class Record>
+    bool cancellaPerCodice(const DatiRecord<Lista> &dati, int codice,
+                           const std::function<QString(Record &)> &rifiutoLetto,
+                           const std::function<QString(Record &)> &rifiuto);
     // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
     bool visitaAccessibile(records::TR_Visita &visita) const;
 
