@@ -129,12 +129,7 @@ TF_Main::TF_Main(QWidget *parent)
     core::DimensionaNelloSchermo(this, QSize(900, 600));
 }
 
-TF_Main::~TF_Main()
-{
-    // The views go with the widget tree, after the models they show: detach them first.
-    for (QTableView *v : {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami})
-        v->setModel(nullptr);
-}
+TF_Main::~TF_Main() = default;
 
 void TF_Main::personalizzazioniCambiate()
 {

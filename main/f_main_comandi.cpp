@@ -2,6 +2,7 @@
 // job role and the print request of a list.
 #include "core/base/orologio.h"
 #include "main/f_main.h"
+#include "main/schedalista.h"
 
 #include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
@@ -138,26 +139,13 @@ void TF_Main::creaComandi(QWidget *centro)
     connect(PSB_NuovoDipendente, &QPushButton::clicked, this, [this] { NuovoDipendente(); });
     connect(PSB_NuovaVisita, &QPushButton::clicked, this, [this] { NuovaVisita(); });
     connect(SB_CambiaMansione, &QPushButton::clicked, this, [this] { CambiaMansioneDipendenti(); });
-    for (QTableView *vista : {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami})
-        connect(vista, &QTableView::doubleClicked, this, [this] { ModificaLivelloCaricato(); });
 }
 
-void TF_Main::rimuoviRigaCorrente(int livello)
-{
-    QTableView *vista = griglia(livello);
-    services::TModelloGriglia &m = Modello(livello);
-    const int riga = vista->currentIndex().row();
-    if (riga < 0 || riga >= m.rowCount())
-        return;
-    m.RimuoviRiga(riga);
-    m.AssicuraRigaVuota();
-    const QModelIndex i = m.index(std::min(riga, m.rowCount() - 1), 0);
-    vista->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
+void TF_Main::rimuoviRigaCorrente(int livello) { scheda(livello)->RimuoviRigaCorrente(); }
 
 void TF_Main::riscriviRigaAzienda()
 {
-    const int riga = ASG_Dati->currentIndex().row();
+    const int riga = griglia(kLivelloAziende)->currentIndex().row();
     if (riga < 0)
         return;
     const services::VariantiAziende &v = m_varianti;
@@ -266,7 +254,7 @@ void TF_Main::NuovoDipendente()
 
 void TF_Main::NuovaVisita()
 {
-    if (const QModelIndex i = ASG_DatiDipendenti->currentIndex(); i.isValid()) {
+    if (const QModelIndex i = griglia(kLivelloDipendenti)->currentIndex(); i.isValid()) {
         const QString stato = Modello(kLivelloDipendenti).Testo(i.row(), 3);
         if (stato.contains(u"LICENZ"_qs) || stato.contains(u"SOSPES"_qs))
             Informa(u"ATTENZIONE!!! Lo stato del dipendentè NON è ATTIVO, MA "_qs + stato);
