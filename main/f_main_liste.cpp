@@ -64,6 +64,7 @@ void TF_Main::creaListe(QWidget *centro)
     PC_Tabs->setObjectName(u"PC_Tabs"_qs);
     const char *nomi[] = {"ASG_Dati", "ASG_DatiReparti", "ASG_DatiDipendenti", "ASG_DatiVisiteEsami"};
     const QString titoli[] = {u"Aziende"_qs, u"Reparti"_qs, u"Dipendenti"_qs, u"Visite / Esami"_qs};
+    const char *nomiSchede[] = {"TS_Aziende", "TS_Reparti", "TS_Dipendenti", "TS_Visite"};
     const char *nomiAggiorna[] = {"PSB_AggiornaAzienda", "PSB_AggiornaReparto", "PSB_AggiornaDipendente",
                                   "PSB_AggiornaVisita"};
     for (int i = 0; i < 4; ++i) {
@@ -81,6 +82,7 @@ void TF_Main::creaListe(QWidget *centro)
             };
         auto *pagina = new SchedaLista(livello, QString::fromLatin1(nomi[i]), QString::fromLatin1(nomiAggiorna[i]),
                                        std::move(colore), PC_Tabs);
+        pagina->setObjectName(QString::fromLatin1(nomiSchede[i]));
         m_schede[i] = pagina;
         connect(pagina, &SchedaLista::RigaCambiata, this, [this, livello] { cambioRiga(livello); });
         connect(pagina, &SchedaLista::ModificaRichiesta, this, &TF_Main::ModificaLivelloCaricato);
