@@ -12,6 +12,7 @@
 #include "core/base/personalizzazionistudio.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
+#include "core/ui/dialogobase.h"
 #include "exchange/widgets/f_gestione_invio_file_ftp.h"
 #include "main/registro.h"
 #include "records/company/azienda.h"
@@ -125,15 +126,10 @@ TF_Main::TF_Main(QWidget *parent)
     if (core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio())
         connect(p, &core::PersonalizzazioniStudio::Cambiate, this, &TF_Main::personalizzazioniCambiate);
     setCentralWidget(centro);
-    resize(900, 600);
+    core::DimensionaNelloSchermo(this, QSize(900, 600));
 }
 
-TF_Main::~TF_Main()
-{
-    // The views go with the widget tree, after the models they show: detach them first.
-    for (QTableView *v : {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami})
-        v->setModel(nullptr);
-}
+TF_Main::~TF_Main() = default;
 
 void TF_Main::personalizzazioniCambiate()
 {
@@ -267,6 +263,8 @@ bool TF_Main::passiDopoLogin(const RisultatoLogin &login)
     }
     PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCaricate()));
     L_Stato->setText(u"Utente: "_qs + core::UtenteCorrente);
+    // The installation's buttons may ask for more width than the window was made with.
+    core::DimensionaNelloSchermo(this, size());
     return true;
 }
 

@@ -40,6 +40,18 @@ namespace vorkan::main {
 
 using records::TR_Personalizzazioni;
 
+class SchedaLista;
+
+// What a list's edit and delete commands load: the level of the list, the table its lock is kept
+// under, the message of a failed read and the read of the record by its code (with the loaded
+// company), with its child lists.
+template<class Lista> struct DatiRecord {
+    int livello = 0;
+    QString tabella;
+    QString errore;
+    bool (*carica)(Lista &lista, int codice, int azienda) = nullptr;
+};
+
 // The main window: the company, department, employee and visit lists over their tabs,
 // with the commands, prints, imports, exports and deadline searches of each.
 class TF_Main : public QMainWindow
@@ -70,18 +82,7 @@ public:
     // The shut-down ran to its end; a further close asks nothing.
     bool Chiusa() const { return m_chiusa; }
 
-    // The four lists (Aziende 1, Reparti 2, Dipendenti 3, Visite 4) and their tabs.
-    QTabWidget *PC_Tabs;
-    QTableView *ASG_Dati;
-    QTableView *ASG_DatiReparti;
-    QTableView *ASG_DatiDipendenti;
-    QTableView *ASG_DatiVisiteEsami;
-    QLabel *L_Azienda;
-    QLabel *L_Reparto;
-    QLabel *L_Dipendente;
-    QLabel *L_AziDipAtt;
-    QLabel *L_RepDipAtt;
-    QLabel *L_AziAtt;
+    // The model of each list (Aziende 1, Reparti 2, Dipendenti 3, Visite 4).
     services::TModelloGriglia &Modello(int livello) const;
 
     // The list loaders; the argument sends the selection to the first row.
@@ -166,25 +167,6 @@ public:
     void PSB_StampaDipZolteraClick();
     void PSB_StampaQuelmClick();
 
-    QPushButton *PSB_StampaFlashAzienda;
-    QPushButton *PSB_StampaAzienda;
-    QPushButton *PSB_StampaVeloceDip;
-    QPushButton *PSB_StampaDipendente;
-    QPushButton *PSB_StampaDipZoltera;
-    QPushButton *PSB_StampaFlashVisita;
-    QPushButton *PSB_StampaVisita;
-    QPushButton *PSB_StampaQuelm;
-
-    QPushButton *PSB_NuovaAzienda;
-    QPushButton *PSB_NuovoReparto;
-    QPushButton *PSB_NuovoDipendente;
-    QPushButton *PSB_NuovaVisita;
-    QPushButton *SB_CambiaMansione;
-    QPushButton *PSB_AggiornaAzienda;
-    QPushButton *PSB_AggiornaReparto;
-    QPushButton *PSB_AggiornaDipendente;
-    QPushButton *PSB_AggiornaVisita;
-
     // The moves of the selected employees to another company or department.
     void CambiaAziendaDipendente();
     void CambiaRepartoDipendente();
@@ -210,6 +192,84 @@ public:
     void VaiAdAzienda(int azienda);
     void VaiADipendente(int azienda, int reparto, int dipendente);
 
+    // The export and import buttons of the tabs. "Esp.Dip." / "Imp.Dip.": the loaded
+    // department's employees to the exchange document, and dipendenti.xml of the temporary
+    // folder read into it as new employees. "Esp. Azi.": the selected company, without the
+    // departments of dismissed staff, to "<code>_<name>.xml" on the Desktop.
+    void PSB_EsportaDipendentiXmlClick();
+    void PSB_ImportaDipendentiXmlClick();
+    void PSB_ExpAziXMLClick();
+    // A company exchange document of the Desktop taken in with new keys; the list reloaded.
+    void PSB_ImpAziXmlClick();
+    // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
+    // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
+    void PSB_EsportaDipRepartoClick();
+    // "Esp.Dip." (spreadsheet): the selected company's active employees, one row each in 20
+    // columns, to "<company>_dipendenti.xlsx" on the Desktop.
+    void PSB_EsportaDipendentiXlsClick();
+    // "Esporta Vis.": the visits of a period in 27 columns, the companies of the health body
+    // "Vernaqua" only under IsClienteQuarzi alone; journalled once the period is chosen.
+    void PSB_EsportaVisiteClick();
+    // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
+    void PSB_ImpAbbottDrugTestClick();
+    // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
+    void PSB_ExpAziClick();
+    // "Melcora": the invoice lines of a period of the companies of the health body "MELCORA",
+    // written from row 2 of a copy of "TRACCIATO FATTURE 626.xls" on the Desktop, their total
+    // below; the copy is then opened.
+    void PSB_PervinaMelcoraClick();
+    void PSB_PortatileClick();
+    // "Imp. Azi." and "Imp. Dip.": the bulk imports of companies (a spreadsheet) and of the
+    // selected department's employees (a CSV or a spreadsheet): the
+    // first refused on the portable copy or the slave, the second on the slave or an exported
+    // company; each ends with its log, and the list is reloaded in every case.
+    void ImportaAziende();
+    void ImportaDipendenti();
+    // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
+    // company's or the multiple Allegato 3B (refused on the portable copy). Their menus pop up
+    // beside and below the button.
+    void PSB_ModulisticaClick();
+    void PSB_Allegato3BClick();
+
+    // The employee lists of the three buttons, searched before they show.
+    void PSB_IdoSosClick();
+    void PSB_EsaIntClick();
+    void PSB_EsamiLaboratorioClick();
+
+    // One second after the first showing of the company list: the deadline calendar and the
+    // start checks, once per run.
+    void Timer1Timer();
+    // Set while the open visits' list is shown; the start checks then skip their count.
+    bool RicercaEsamiApertiInCorso = false;
+
+protected:
+    // The first showing loads the company list.
+    void showEvent(QShowEvent *evento) override;
+    // The shut-down: documents protected again, the two questions, the exit time.
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    // The controls: the lists' tabs, the buttons of the tabs and the bars, the status line.
+    QTabWidget *PC_Tabs;
+    QLabel *L_Azienda;
+    QLabel *L_Reparto;
+    QLabel *L_Dipendente;
+    QLabel *L_AziDipAtt;
+    QLabel *L_RepDipAtt;
+    QLabel *L_AziAtt;
+    QPushButton *PSB_StampaFlashAzienda;
+    QPushButton *PSB_StampaAzienda;
+    QPushButton *PSB_StampaVeloceDip;
+    QPushButton *PSB_StampaDipendente;
+    QPushButton *PSB_StampaDipZoltera;
+    QPushButton *PSB_StampaFlashVisita;
+    QPushButton *PSB_StampaVisita;
+    QPushButton *PSB_StampaQuelm;
+    QPushButton *PSB_NuovaAzienda;
+    QPushButton *PSB_NuovoReparto;
+    QPushButton *PSB_NuovoDipendente;
+    QPushButton *PSB_NuovaVisita;
+    QPushButton *SB_CambiaMansione;
     QPushButton *PSB_ModificaAzienda;
     QPushButton *PSB_DocAzi;
     QPushButton *PSB_CancellaAzienda;
@@ -235,27 +295,6 @@ public:
     QPushButton *PSB_Statistiche;
     QPushButton *PSB_Link;
     QPushButton *PSB_Aiuto;
-
-    // The export and import buttons of the tabs. "Esp.Dip." / "Imp.Dip.": the loaded
-    // department's employees to the exchange document, and dipendenti.xml of the temporary
-    // folder read into it as new employees. "Esp. Azi.": the selected company, without the
-    // departments of dismissed staff, to "<code>_<name>.xml" on the Desktop.
-    void PSB_EsportaDipendentiXmlClick();
-    void PSB_ImportaDipendentiXmlClick();
-    void PSB_ExpAziXMLClick();
-    // A company exchange document of the Desktop taken in with new keys; the list reloaded.
-    void PSB_ImpAziXmlClick();
-    // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
-    // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
-    void PSB_EsportaDipRepartoClick();
-    // "Esp.Dip." (spreadsheet): the selected company's active employees, one row each in 20
-    // columns, to "<company>_dipendenti.xlsx" on the Desktop.
-    void PSB_EsportaDipendentiXlsClick();
-    // "Esporta Vis.": the visits of a period in 27 columns, the companies of the health body
-    // "Vernaqua" only under IsClienteQuarzi alone; journalled once the period is chosen.
-    void PSB_EsportaVisiteClick();
-    // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
-    void PSB_ImpAbbottDrugTestClick();
     // "Esporta" / "Esporta Doc.": the documents picked in the selector, of any company or of
     // the selected company's employees into its Desktop folder.
     QPushButton *PSB_Esporta;
@@ -263,13 +302,6 @@ public:
     QPushButton *PSB_All3BInail;
     QPushButton *PSB_EspotaDocDipAzienda;
     QPushButton *PSB_ExpAziXML;
-    // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
-    void PSB_ExpAziClick();
-    // "Melcora": the invoice lines of a period of the companies of the health body "MELCORA",
-    // written from row 2 of a copy of "TRACCIATO FATTURE 626.xls" on the Desktop, their total
-    // below; the copy is then opened.
-    void PSB_PervinaMelcoraClick();
-    void PSB_PortatileClick();
     QPushButton *PSB_ExpAzi;
     // "Invii Veltra": the sendings dashboard.
     QPushButton *PSB_CruscottoInviiVeltra;
@@ -283,17 +315,6 @@ public:
     // "Upload": the document that ultimofile.xml of the terminal-server folder names.
     QPushButton *PSB_UploadAziende;
     QPushButton *PSB_UploadVisite;
-    // "Imp. Azi." and "Imp. Dip.": the bulk imports of companies (a spreadsheet) and of the
-    // selected department's employees (a CSV or a spreadsheet): the
-    // first refused on the portable copy or the slave, the second on the slave or an exported
-    // company; each ends with its log, and the list is reloaded in every case.
-    void ImportaAziende();
-    void ImportaDipendenti();
-    // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
-    // company's or the multiple Allegato 3B (refused on the portable copy). Their menus pop up
-    // beside and below the button.
-    void PSB_ModulisticaClick();
-    void PSB_Allegato3BClick();
     QPushButton *PSB_Modulistica;
     QPushButton *PSB_Allegato3B;
     QPushButton *PSB_ImportaAzi;
@@ -301,7 +322,6 @@ public:
     QPushButton *PSB_ImpAziXml;
     QPushButton *PSB_PervinaMelcora;
     QPushButton *PSB_ImportaDipendenti;
-
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
     QPushButton *PSB_ImportExport;
@@ -310,27 +330,9 @@ public:
     // The counts of the start checks, enabled when above 0.
     QPushButton *PSB_EsaInt;
     QPushButton *PSB_EsamiLaboratorio;
-    // The employee lists of the three buttons, searched before they show.
-    void PSB_IdoSosClick();
-    void PSB_EsaIntClick();
-    void PSB_EsamiLaboratorioClick();
     QLabel *L_Stato;
-
-    // One second after the first showing of the company list: the deadline calendar and the
-    // start checks, once per run.
     QTimer *Timer1;
-    void Timer1Timer();
-    // Set while the open visits' list is shown; the start checks then skip their count.
-    bool RicercaEsamiApertiInCorso = false;
 
-protected:
-    // The first showing loads the company list.
-    void showEvent(QShowEvent *evento) override;
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-    // The shut-down: documents protected again, the two questions, the exit time.
-    void closeEvent(QCloseEvent *evento) override;
-
-private:
     // The state of a new start and the settings file; false (with the message shown) ends it.
     bool preparaAvvio();
     // The steps after the login, a failure or an exception ending the start.
@@ -345,18 +347,12 @@ private:
     void creaListe(QWidget *centro);
     void cambioScheda(int indice);
     void cambioRiga(int livello);
+    // The tab of the list (1 to 4), and its list.
+    SchedaLista *scheda(int livello) const;
     QTableView *griglia(int livello) const;
-    int codiceCorrente(int livello, int colonna) const;
-    void riposiziona(int livello, int colonna, int codice, bool primaRiga);
-    // The stored column layout of the list, when there is one.
-    void applicaLarghezze(int livello);
-    // The header's arrow on the column and direction the list's rows are in.
-    void mostraOrdine(int livello);
     void creaComandi(QWidget *centro);
     // The edit, delete, move and copy buttons of the tabs and the bottom bar.
     void creaAltriComandi(QWidget *centro);
-    // The row of buttons below a tab's list.
-    QHBoxLayout *comandiScheda(int livello) const;
     // The print buttons of the tabs.
     void creaComandiStampa();
     // The export and import buttons of the tabs.
@@ -378,9 +374,10 @@ private:
     void mostraScheda(int scheda);
     // The current row goes (an only row is emptied) and the same row number is selected.
     void rimuoviRigaCorrente(int livello);
-    // True when the record was read; otherwise its row goes (deleted elsewhere) or the
-    // error is shown with the reason.
-    bool recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore);
+    // The record of the list's current row read again by its code as dati say, into lista: nullptr
+    // when it is gone (its row goes, deleted elsewhere) or unreadable (told with the reason).
+    template<class Lista>
+    auto caricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice) -> decltype(lista.GetCorrente());
     // The company list's current row read again; a company gone takes its row away.
     void riscriviRigaAzienda();
     // The latest medical visit's columns of the employee's row read again, after a visit of
@@ -390,17 +387,23 @@ private:
     // with messaggio) or not readable (told with the table's message).
     bool aziendaEsportata(int codiceAzienda, const QString &messaggio) const;
     bool aziendaEsportata(int codiceAzienda) const;
-    // Opens the record under its lock: false, with the message shown, when it is locked
-    // or the lock cannot be written.
-    bool apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri);
-    // The delete steps after the question and the load: exported and lock tests, the extra
-    // refusal (empty when none), the cascade, the row and the message. True when deleted.
-    bool cancellaCaricato(int livello, core::TMyRecord &record, const QString &tabella, int codice, int azienda,
-                          const std::function<QString()> &rifiuto);
+    // Opens the record under its lock: false, with the message shown, when its company is closed
+    // to this installation (told with esportata), the record is locked or the lock cannot be written.
+    bool apriBloccato(int azienda, const QString &esportata, const QString &tabella, int codice,
+                      const std::function<void()> &apri);
+    // A delete command's question, asked when a row is selected.
+    bool confermaCancellazione(int codice, const QString &domanda) const;
+    // The delete steps after the question: the load, the refusal of the record read (empty when
+    // none), the exported and lock tests, the refusal before the cascade, the cascade, the row and
+    // the message. True when deleted.
+    template<class Lista, class Record>
+    bool cancellaPerCodice(const DatiRecord<Lista> &dati, int codice,
+                           const std::function<QString(Record &)> &rifiutoLetto,
+                           const std::function<QString(Record &)> &rifiuto);
     // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
     bool visitaAccessibile(records::TR_Visita &visita) const;
 
-    std::unique_ptr<services::TModelloGriglia> m_modelli[4];
+    SchedaLista *m_schede[4] = {};
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
     // The installation's company columns, read once per load of the company list: the
     // cell colours ask for them at every paint.

@@ -1,6 +1,7 @@
 // The main window's other buttons: edit, delete and documents of the tabs, the exit and
 // the data-privacy toggle.
 #include "main/f_main.h"
+#include "main/schedalista.h"
 
 #include "billing/widgets/f_gestionepreventivi.h"
 #include "main/comandilivello.h"
@@ -31,16 +32,9 @@ namespace vorkan::main {
 
 using namespace shell;
 
-QHBoxLayout *TF_Main::comandiScheda(int livello) const
-{
-    // Each page holds its list and, below it, the row that creaListe made.
-    QWidget *pagina = PC_Tabs->widget(livello - 1);
-    return static_cast<QHBoxLayout *>(pagina->layout()->itemAt(1)->layout());
-}
-
 QList<int> TF_Main::dipendentiSelezionati(QList<int> *righe) const
 {
-    QModelIndexList selezionate = ASG_DatiDipendenti->selectionModel()->selectedRows();
+    QModelIndexList selezionate = griglia(kLivelloDipendenti)->selectionModel()->selectedRows();
     std::sort(selezionate.begin(), selezionate.end());
     QList<int> codici;
     for (const QModelIndex &i : std::as_const(selezionate)) {
@@ -64,7 +58,7 @@ void TF_Main::creaAltriComandi(QWidget *centro)
         riga->insertWidget(riga->count() - 1, p);
     };
     auto scheda = [&](int livello, QPushButton *&p, const char *nome, const QString &testo) {
-        pulsante(comandiScheda(livello), PC_Tabs->widget(livello - 1), p, nome, testo);
+        p = this->scheda(livello)->AggiungiComando(QString::fromLatin1(nome), testo);
     };
     scheda(1, PSB_ModificaAzienda, "PSB_ModificaAzienda", u"Modifica"_qs);
     scheda(1, PSB_DocAzi, "PSB_DocAzi", u"Doc.Azienda"_qs);

@@ -2,6 +2,7 @@
 // job role and the print request of a list.
 #include "core/base/orologio.h"
 #include "main/f_main.h"
+#include "main/schedalista.h"
 
 #include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
@@ -67,7 +68,34 @@ bool Amministratore()
     return tipo == core::tuAmministratore || tipo == core::tuDottore;
 }
 
-// A record looked up by its code: found, gone (deleted by another workstation) or unreadable.
+const DatiRecord<TRL_Azienda> kAzienda{kLivelloAziende, u"AZIENDE"_qs, u"Impossibile caricare l'azienda."_qs,
+                                       [](TRL_Azienda &lista, int codice, int) {
+                                           core::TFiltroAzienda filtro;
+                                           filtro.SetCodice(codice);
+                                           return lista.Carica(filtro, true);
+                                       }};
+const DatiRecord<TRL_Reparto> kReparto{kLivelloReparti, u"REPARTI"_qs, u"Impossibile caricare il reparto."_qs,
+                                       [](TRL_Reparto &lista, int codice, int) {
+                                           core::TFiltroReparto filtro;
+                                           filtro.SetCodice(codice);
+                                           return lista.Carica(filtro, true);
+                                       }};
+const DatiRecord<TRL_Dipendente> kDipendente{kLivelloDipendenti, u"DIPENDENTI"_qs,
+                                             u"Impossibile caricare il dipendente."_qs,
+                                             [](TRL_Dipendente &lista, int codice, int) {
+                                                 core::TFiltroDipendente filtro;
+                                                 filtro.SetCodice(codice);
+                                                 return lista.Carica(filtro, {}, true);
+                                             }};
+// Visits are read within the loaded company.
+const DatiRecord<TRL_Visita> kVisita{kLivelloVisite, u"VISITE"_qs, u"Impossibile caricare la visita."_qs,
+                                     [](TRL_Visita &lista, int codice, int azienda) {
+                                         core::TFiltroVisita filtro;
+                                         filtro.SetCodice(codice);
+                                         filtro.SetCOD_AZI(azienda);
+                                         return lista.Carica(filtro, {}, false, true);
+                                     }};
+
 // The progress dialog of a deletion, closed at the end in every case.
 struct AvanzamentoCancellazione : core::AvanzamentoInCorso {
     AvanzamentoCancellazione()
@@ -77,16 +105,17 @@ struct AvanzamentoCancellazione : core::AvanzamentoInCorso {
 
 } // namespace
 
-bool TF_Main::recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore)
+template<class Lista>
+auto TF_Main::caricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice) -> decltype(lista.GetCorrente())
 {
-    if (letto)
-        return true;
+    if (dati.carica(lista, codice, m_azienda))
+        return lista.GetCorrente();
     // No row and no error: deleted elsewhere since the list was loaded.
-    if (ultimoErrore.isEmpty())
-        rimuoviRigaCorrente(livello);
+    if (lista.GetUltimoErrore().isEmpty())
+        rimuoviRigaCorrente(dati.livello);
     else
-        Errore(errore, ultimoErrore);
-    return false;
+        Errore(dati.errore, lista.GetUltimoErrore());
+    return nullptr;
 }
 
 void TF_Main::creaComandi(QWidget *centro)
@@ -110,26 +139,13 @@ void TF_Main::creaComandi(QWidget *centro)
     connect(PSB_NuovoDipendente, &QPushButton::clicked, this, [this] { NuovoDipendente(); });
     connect(PSB_NuovaVisita, &QPushButton::clicked, this, [this] { NuovaVisita(); });
     connect(SB_CambiaMansione, &QPushButton::clicked, this, [this] { CambiaMansioneDipendenti(); });
-    for (QTableView *vista : {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami})
-        connect(vista, &QTableView::doubleClicked, this, [this] { ModificaLivelloCaricato(); });
 }
 
-void TF_Main::rimuoviRigaCorrente(int livello)
-{
-    QTableView *vista = griglia(livello);
-    services::TModelloGriglia &m = Modello(livello);
-    const int riga = vista->currentIndex().row();
-    if (riga < 0 || riga >= m.rowCount())
-        return;
-    m.RimuoviRiga(riga);
-    m.AssicuraRigaVuota();
-    const QModelIndex i = m.index(std::min(riga, m.rowCount() - 1), 0);
-    vista->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
+void TF_Main::rimuoviRigaCorrente(int livello) { scheda(livello)->RimuoviRigaCorrente(); }
 
 void TF_Main::riscriviRigaAzienda()
 {
-    const int riga = ASG_Dati->currentIndex().row();
+    const int riga = griglia(kLivelloAziende)->currentIndex().row();
     if (riga < 0)
         return;
     const services::VariantiAziende &v = m_varianti;
@@ -159,8 +175,11 @@ bool TF_Main::aziendaEsportata(int codiceAzienda, const QString &messaggio) cons
 
 bool TF_Main::aziendaEsportata(int codiceAzienda) const { return aziendaEsportata(codiceAzienda, kEsportata); }
 
-bool TF_Main::apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri)
+bool TF_Main::apriBloccato(int azienda, const QString &esportata, const QString &tabella, int codice,
+                           const std::function<void()> &apri)
 {
+    if (aziendaEsportata(azienda, esportata))
+        return false;
     const services::BloccoRecord blocco(tabella, codice, core::UtenteCorrente);
     switch (blocco.Risultato().esito) {
     case services::EsitoLock::Occupato:
@@ -235,7 +254,7 @@ void TF_Main::NuovoDipendente()
 
 void TF_Main::NuovaVisita()
 {
-    if (const QModelIndex i = ASG_DatiDipendenti->currentIndex(); i.isValid()) {
+    if (const QModelIndex i = griglia(kLivelloDipendenti)->currentIndex(); i.isValid()) {
         const QString stato = Modello(kLivelloDipendenti).Testo(i.row(), 3);
         if (stato.contains(u"LICENZ"_qs) || stato.contains(u"SOSPES"_qs))
             Informa(u"ATTENZIONE!!! Lo stato del dipendentè NON è ATTIVO, MA "_qs + stato);
@@ -296,15 +315,11 @@ void TF_Main::ModificaAzienda(bool documenti)
         return;
     }
     TRL_Azienda lista;
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(codice);
-    const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloAziende, u"Impossibile caricare l'azienda."_qs))
+    TR_Azienda *azienda = caricaPerCodice(kAzienda, lista, codice);
+    if (!azienda)
         return;
-    TR_Azienda *azienda = lista.GetCorrente();
-    if (!aziendaEsportata(codice, kEsportato))
-        (void)apriBloccato(u"AZIENDE"_qs, codice,
-                           [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
+    (void)apriBloccato(codice, kEsportato, kAzienda.tabella, codice,
+                       [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
     riscriviRigaAzienda();
 }
 
@@ -315,14 +330,11 @@ void TF_Main::ModificaReparto()
         return;
     m_reparto = codice;
     TRL_Reparto lista;
-    core::TFiltroReparto filtro;
-    filtro.SetCodice(codice);
-    const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloReparti, u"Impossibile caricare il reparto."_qs))
+    TR_Reparto *reparto = caricaPerCodice(kReparto, lista, codice);
+    if (!reparto)
         return;
-    TR_Reparto *reparto = lista.GetCorrente();
-    if (!aziendaEsportata(reparto->GetCOD_AZI()))
-        (void)apriBloccato(u"REPARTI"_qs, codice, [&] { (void)forms::ApriReparto(*reparto, this); });
+    (void)apriBloccato(reparto->GetCOD_AZI(), kEsportata, kReparto.tabella, codice,
+                       [&] { (void)forms::ApriReparto(*reparto, this); });
     (void)CaricaReparti(false);
 }
 
@@ -333,15 +345,11 @@ void TF_Main::ModificaDipendente(bool documenti)
         return;
     m_dipendente = codice;
     TRL_Dipendente lista;
-    core::TFiltroDipendente filtro;
-    filtro.SetCodice(codice);
-    const bool letto = lista.Carica(filtro, {}, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloDipendenti, u"Impossibile caricare il dipendente."_qs))
+    TR_Dipendente *dipendente = caricaPerCodice(kDipendente, lista, codice);
+    if (!dipendente)
         return;
-    TR_Dipendente *dipendente = lista.GetCorrente();
-    if (!aziendaEsportata(dipendente->GetCOD_AZI()))
-        (void)apriBloccato(u"DIPENDENTI"_qs, codice,
-                           [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
+    (void)apriBloccato(dipendente->GetCOD_AZI(), kEsportata, kDipendente.tabella, codice,
+                       [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
     (void)CaricaDipendenti(false);
 }
 
@@ -352,13 +360,9 @@ void TF_Main::ModificaVisita(bool documenti)
         return;
     m_visita = codice;
     TRL_Visita lista;
-    core::TFiltroVisita filtro;
-    filtro.SetCodice(codice);
-    filtro.SetCOD_AZI(m_azienda);
-    const bool letto = lista.Carica(filtro, {}, false, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloVisite, u"Impossibile caricare la visita."_qs))
+    TR_Visita *visita = caricaPerCodice(kVisita, lista, codice);
+    if (!visita)
         return;
-    TR_Visita *visita = lista.GetCorrente();
     if (!visitaAccessibile(*visita)) {
         Informa(kNonAbilitato);
         return;
@@ -367,39 +371,54 @@ void TF_Main::ModificaVisita(bool documenti)
         || core::Chiedi(u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare "
                         "ugualmente?"_qs,
                         {core::mbNo, core::mbSi});
-    if (continua) {
-        if (!aziendaEsportata(visita->GetCOD_AZI()))
-            (void)apriBloccato(u"VISITE"_qs, codice,
-                               [&] { (void)forms::ApriVisita(*visita, m_reparto, documenti, false, this); });
-    }
+    if (continua)
+        (void)apriBloccato(visita->GetCOD_AZI(), kEsportata, kVisita.tabella, codice,
+                           [&] { (void)forms::ApriVisita(*visita, m_reparto, documenti, false, this); });
     (void)CaricaVisite(false);
     riscriviUltimaVisitaDipendente(visita->GetCOD_DIP());
 }
 
 // Deletes.
 
-bool TF_Main::cancellaCaricato(int livello, core::TMyRecord &record, const QString &tabella, int codice, int azienda,
-                               const std::function<QString()> &rifiuto)
+template<class Lista, class Record>
+bool TF_Main::cancellaPerCodice(const DatiRecord<Lista> &dati, int codice,
+                                const std::function<QString(Record &)> &rifiutoLetto,
+                                const std::function<QString(Record &)> &rifiuto)
 {
-    if (aziendaEsportata(azienda, livello == kLivelloAziende ? kEsportato : kEsportata))
+    const AvanzamentoCancellazione avanzamento;
+    Lista lista;
+    Record *record = caricaPerCodice(dati, lista, codice);
+    if (!record)
         return false;
-    // No lock is taken for a deletion: a record open elsewhere only refuses it.
-    if (QString utente; services::ControllaLock(tabella, codice, utente)) {
-        Informa(services::MessaggioRecordBloccato(utente));
-        return false;
-    }
-    if (const QString motivo = rifiuto ? rifiuto() : QString(); !motivo.isEmpty()) {
+    if (const QString motivo = rifiutoLetto ? rifiutoLetto(*record) : QString(); !motivo.isEmpty()) {
         Informa(motivo);
         return false;
     }
-    record.SetStato(core::tstrDelete);
-    if (!record.Cancella()) {
-        Errore(u"Errore durante la cancellazione del record."_qs, record.GetUltimoErrore());
+    const int azienda = record->GetCOD_AZI();
+    if (aziendaEsportata(azienda, dati.livello == kLivelloAziende ? kEsportato : kEsportata))
+        return false;
+    // No lock is taken for a deletion: a record open elsewhere only refuses it.
+    if (QString utente; services::ControllaLock(dati.tabella, codice, utente)) {
+        Informa(services::MessaggioRecordBloccato(utente));
         return false;
     }
-    rimuoviRigaCorrente(livello);
+    if (const QString motivo = rifiuto ? rifiuto(*record) : QString(); !motivo.isEmpty()) {
+        Informa(motivo);
+        return false;
+    }
+    record->SetStato(core::tstrDelete);
+    if (!record->Cancella()) {
+        Errore(u"Errore durante la cancellazione del record."_qs, record->GetUltimoErrore());
+        return false;
+    }
+    rimuoviRigaCorrente(dati.livello);
     Informa(u"Cancellazione effettuata"_qs);
     return true;
+}
+
+bool TF_Main::confermaCancellazione(int codice, const QString &domanda) const
+{
+    return codice != 0 && core::Chiedi(domanda, {core::mbNo, core::mbSi});
 }
 
 void TF_Main::CancellaAzienda()
@@ -413,24 +432,15 @@ void TF_Main::CancellaAzienda()
         return;
     }
     const int codice = GetCodiceAziendaSelezionata();
-    if (codice == 0
-        || !core::Chiedi(u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs, {core::mbNo, core::mbSi}))
+    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs))
         return;
     m_azienda = codice;
-    const AvanzamentoCancellazione avanzamento;
-    TRL_Azienda lista;
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(codice);
-    const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloAziende, u"Impossibile caricare l'azienda."_qs))
-        return;
-    TR_Azienda *azienda = lista.GetCorrente();
     const auto *p = records::PersonalizzazioniCaricate();
     const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
-    if (cancellaCaricato(kLivelloAziende, *azienda, u"AZIENDE"_qs, codice, codice, [&] {
-            return conReparti && azienda->HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
-                                                        "perchè è stato impostato in Utilità -> Personalizzazioni."_qs
-                                                      : QString();
+    if (cancellaPerCodice<TRL_Azienda, TR_Azienda>(kAzienda, codice, {}, [&](TR_Azienda &azienda) {
+            return conReparti && azienda.HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
+                                                       "perchè è stato impostato in Utilità -> Personalizzazioni."_qs
+                                                     : QString();
         }))
         AggiornaContaAziendeAttive();
 }
@@ -446,22 +456,13 @@ void TF_Main::CancellaReparto()
         return;
     }
     const int codice = GetCodiceRepartoSelezionato();
-    if (codice == 0
-        || !core::Chiedi(u"Sei sicuro di voler cancellare il Reparto selezionato?"_qs, {core::mbNo, core::mbSi}))
+    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare il Reparto selezionato?"_qs))
         return;
     m_reparto = 0;
-    const AvanzamentoCancellazione avanzamento;
-    TRL_Reparto lista;
-    core::TFiltroReparto filtro;
-    filtro.SetCodice(codice);
-    const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloReparti, u"Impossibile caricare il reparto."_qs))
-        return;
-    TR_Reparto *reparto = lista.GetCorrente();
     const auto *p = records::PersonalizzazioniCaricate();
     const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
-    (void)cancellaCaricato(kLivelloReparti, *reparto, u"REPARTI"_qs, codice, reparto->GetCOD_AZI(), [&] {
-        return conDipendenti && reparto->HaDipendenti()
+    (void)cancellaPerCodice<TRL_Reparto, TR_Reparto>(kReparto, codice, {}, [&](TR_Reparto &reparto) {
+        return conDipendenti && reparto.HaDipendenti()
             ? u"Non è possibile cancellare un reparto che ha dei dipendenti, perchè è stato impostato in Utilità -> "
               "Personalizzazioni."_qs
             : QString();
@@ -475,27 +476,17 @@ void TF_Main::CancellaDipendente()
         return;
     }
     const int codice = GetCodiceDipendenteSelezionato();
-    if (codice == 0
-        || !core::Chiedi(u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs, {core::mbNo, core::mbSi}))
+    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs))
         return;
     m_dipendente = codice;
-    const AvanzamentoCancellazione avanzamento;
-    TRL_Dipendente lista;
-    core::TFiltroDipendente filtro;
-    filtro.SetCodice(codice);
-    const bool letto = lista.Carica(filtro, {}, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloDipendenti, u"Impossibile caricare il dipendente."_qs))
-        return;
-    TR_Dipendente *dipendente = lista.GetCorrente();
     const auto *p = records::PersonalizzazioniCaricate();
     const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
-    (void)cancellaCaricato(kLivelloDipendenti, *dipendente, u"DIPENDENTI"_qs, codice,
-                           dipendente->GetCOD_AZI(), [&] {
-                               return conVisite && dipendente->HaVisite()
-                                   ? u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato "
-                                     "impostato in Utilità -> Personalizzazioni."_qs
-                                   : QString();
-                           });
+    (void)cancellaPerCodice<TRL_Dipendente, TR_Dipendente>(kDipendente, codice, {}, [&](TR_Dipendente &dipendente) {
+        return conVisite && dipendente.HaVisite()
+            ? u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato impostato in Utilità -> "
+              "Personalizzazioni."_qs
+            : QString();
+    });
 }
 
 void TF_Main::CancellaVisita()
@@ -510,27 +501,22 @@ void TF_Main::CancellaVisita()
         return;
     }
     const int codice = GetCodiceVisitaSelezionata();
-    if (codice == 0
-        || !core::Chiedi(u"Sei sicuro di voler cancellare la Visita selezionata?"_qs, {core::mbNo, core::mbSi}))
+    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare la Visita selezionata?"_qs))
         return;
     m_visita = codice;
-    const AvanzamentoCancellazione avanzamento;
-    TRL_Visita lista;
-    core::TFiltroVisita filtro;
-    filtro.SetCodice(codice);
-    filtro.SetCOD_AZI(m_azienda);
-    const bool letto = lista.Carica(filtro, {}, false, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloVisite, u"Impossibile caricare la visita."_qs))
-        return;
-    TR_Visita *visita = lista.GetCorrente();
-    if (!visitaAccessibile(*visita)) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    const int azienda = visita->GetCOD_AZI();
-    const int dipendente = visita->GetCOD_DIP();
-    const bool medica = visita->IsVisitaMedica();
-    if (!cancellaCaricato(kLivelloVisite, *visita, u"VISITE"_qs, codice, azienda, {}) || !medica)
+    int azienda = 0, dipendente = 0;
+    bool medica = false;
+    const bool cancellata = cancellaPerCodice<TRL_Visita, TR_Visita>(kVisita, codice,
+                                                                     [&](TR_Visita &visita) {
+                                                                         if (!visitaAccessibile(visita))
+                                                                             return kNonAmministratore;
+                                                                         azienda = visita.GetCOD_AZI();
+                                                                         dipendente = visita.GetCOD_DIP();
+                                                                         medica = visita.IsVisitaMedica();
+                                                                         return QString();
+                                                                     },
+                                                                     {});
+    if (!cancellata || !medica)
         return;
     riscriviUltimaVisitaDipendente(dipendente);
     if (const DataRiepilogo esito = AggiornaDataUltimaVisitaAzienda(azienda, true, {}); !esito)

@@ -1,6 +1,7 @@
 // The main window's copy and paste of visits through dati_visita.xml.
 #include "core/base/orologio.h"
 #include "main/f_main.h"
+#include "main/schedalista.h"
 
 #include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
@@ -42,7 +43,7 @@ void TF_Main::CopiaVisita()
     bool scritto = false;
     {
         const core::CursoreAttesa attesa;
-        QModelIndexList selezionate = ASG_DatiVisiteEsami->selectionModel()->selectedRows();
+        QModelIndexList selezionate = griglia(kLivelloVisite)->selectionModel()->selectedRows();
         std::sort(selezionate.begin(), selezionate.end());
         std::vector<std::unique_ptr<records::TRL_Visita>> liste;
         QList<records::TR_Visita *> visite;

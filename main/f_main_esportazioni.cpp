@@ -1,5 +1,6 @@
 // The export and import buttons of the main window's tabs.
 #include "main/f_main.h"
+#include "main/schedalista.h"
 
 #include "core/base/apritorefile.h"
 #include "core/base/costanti.h"
@@ -57,12 +58,9 @@ using namespace records;
 void TF_Main::creaComandiEsportazione()
 {
     auto scheda = [this](int livello, QPushButton *&p, const char *nome, const QString &testo) {
-        QHBoxLayout *riga = comandiScheda(livello);
-        p = new QPushButton(testo, PC_Tabs->widget(livello - 1));
-        p->setObjectName(QString::fromLatin1(nome));
+        p = this->scheda(livello)->AggiungiComando(QString::fromLatin1(nome), testo);
         // Shown by the installation's switches once the lists load.
         p->hide();
-        riga->insertWidget(riga->count() - 1, p);
     };
     scheda(kLivelloAziende, PSB_EspotaDocDipAzienda, "PSB_EspotaDocDipAzienda", u"Esporta Doc."_qs);
     PSB_EspotaDocDipAzienda->show();

@@ -7,13 +7,13 @@
 #include "core/base/notificatore.h"
 #include "core/documents/esportazioni.h"
 #include "core/documents/ufficio.h"
-#include "core/files/widgets/colonnegriglia.h"
 #include "core/files/widgets/layoutgriglie.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "forms/registry/f_reparto.h"
 #include "main/comandilivello.h"
 #include "main/comandisenzaufficio.h"
+#include "main/schedalista.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
 #include "services/grigliaaziende.h"
@@ -23,12 +23,8 @@
 #include "services/widgets/delegatogriglia.h"
 #include "shell/start/statoapplicazione.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -40,22 +36,6 @@ namespace vorkan::main {
 using namespace shell;
 
 namespace {
-
-
-// The column holding each list's code, and the one the keyboard search compares.
-int ColonnaCodice(int livello)
-{
-    switch (livello) {
-    case kLivelloAziende:
-        return services::kColonnaCodiceAzienda;
-    case kLivelloVisite:
-        return services::kColonnaCodiceVisita;
-    default:
-        return 0;
-    }
-}
-
-int ColonnaNome(int livello) { return livello == kLivelloAziende ? 3 : livello == kLivelloVisite ? 0 : 1; }
 
 using core::Informa;
 
@@ -84,93 +64,36 @@ void TF_Main::creaListe(QWidget *centro)
     PC_Tabs->setObjectName(u"PC_Tabs"_qs);
     const char *nomi[] = {"ASG_Dati", "ASG_DatiReparti", "ASG_DatiDipendenti", "ASG_DatiVisiteEsami"};
     const QString titoli[] = {u"Aziende"_qs, u"Reparti"_qs, u"Dipendenti"_qs, u"Visite / Esami"_qs};
-    QTableView **viste[] = {&ASG_Dati, &ASG_DatiReparti, &ASG_DatiDipendenti, &ASG_DatiVisiteEsami};
+    const char *nomiSchede[] = {"TS_Aziende", "TS_Reparti", "TS_Dipendenti", "TS_Visite"};
     const char *nomiAggiorna[] = {"PSB_AggiornaAzienda", "PSB_AggiornaReparto", "PSB_AggiornaDipendente",
                                   "PSB_AggiornaVisita"};
-    QPushButton **pulsantiAggiorna[] = {&PSB_AggiornaAzienda, &PSB_AggiornaReparto, &PSB_AggiornaDipendente,
-                                        &PSB_AggiornaVisita};
     for (int i = 0; i < 4; ++i) {
         const int livello = i + 1;
-        m_modelli[i] = std::make_unique<services::TModelloGriglia>();
-        auto *vista = new QTableView(PC_Tabs);
-        vista->setObjectName(QString::fromLatin1(nomi[i]));
-        vista->setModel(m_modelli[i].get());
-        vista->setSelectionBehavior(QAbstractItemView::SelectRows);
-        // Employees are moved and visits copied several at a time.
-        vista->setSelectionMode(livello == kLivelloDipendenti || livello == kLivelloVisite ? QAbstractItemView::ExtendedSelection
-                                                                             : QAbstractItemView::SingleSelection);
-        vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // One line a row: a text too long for its column is cut on the right.
-        vista->setWordWrap(false);
-        vista->setTextElideMode(Qt::ElideRight);
-        const int altezzaRiga = std::max(vista->fontMetrics().height(), 16) + 6; // a line or a grid picture
-        vista->verticalHeader()->setMinimumSectionSize(altezzaRiga);
-        vista->verticalHeader()->setDefaultSectionSize(altezzaRiga);
-        vista->setSortingEnabled(false);
-        vista->horizontalHeader()->setSectionsClickable(true);
-        vista->verticalHeader()->hide();
-        vista->installEventFilter(this);
-        vista->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(vista, &QWidget::customContextMenuRequested, this, [this, vista](const QPoint &punto) {
-            QMenu menu(vista);
-            menu.setObjectName(u"PUP_Griglia"_qs);
-            menu.addAction(u"Salva largh. colonne"_qs, this, &TF_Main::SalvaLarghezzeGriglia);
-            menu.exec(vista->viewport()->mapToGlobal(punto));
-        });
-        services::TModelloGriglia *modello = m_modelli[i].get();
         services::DelegatoGriglia::ColoreCella colore;
         if (livello == kLivelloAziende)
-            colore = [this, modello](int r, int c) {
+            colore = [this](int r, int c) {
                 const auto *p = records::PersonalizzazioniCaricate();
-                return services::ColoreCellaAzienda(*modello, r, c, m_varianti,
+                return services::ColoreCellaAzienda(Modello(kLivelloAziende), r, c, m_varianti,
                                                     p ? p->GetGG_PROX_VIS() : 30);
             };
         else if (livello == kLivelloDipendenti)
-            colore = [modello](int r, int c) { return services::ColoreCellaDipendente(*modello, r, c); };
-        vista->setItemDelegate(new services::DelegatoGriglia(livello == kLivelloAziende ? 3 : 1, colore, vista));
-        connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this, livello] { cambioRiga(livello); });
-        connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, livello, modello](int c) {
-            // The same column again turns the direction, another starts ascending.
-            QHeaderView *intestazione = griglia(livello)->horizontalHeader();
-            const Qt::SortOrder ordine = intestazione->sortIndicatorSection() == c
-                    && intestazione->sortIndicatorOrder() == Qt::AscendingOrder
-                ? Qt::DescendingOrder
-                : Qt::AscendingOrder;
-            if (livello == kLivelloVisite)
-                services::OrdinaVisite(*modello, c, ordine);
-            else
-                modello->sort(c, ordine);
-            mostraOrdine(livello);
+            colore = [this](int r, int c) {
+                return services::ColoreCellaDipendente(Modello(kLivelloDipendenti), r, c);
+            };
+        auto *pagina = new SchedaLista(livello, QString::fromLatin1(nomi[i]), QString::fromLatin1(nomiAggiorna[i]),
+                                       std::move(colore), PC_Tabs);
+        pagina->setObjectName(QString::fromLatin1(nomiSchede[i]));
+        m_schede[i] = pagina;
+        connect(pagina, &SchedaLista::RigaCambiata, this, [this, livello] { cambioRiga(livello); });
+        connect(pagina, &SchedaLista::ModificaRichiesta, this, &TF_Main::ModificaLivelloCaricato);
+        connect(pagina, &SchedaLista::Tasto, this,
+                [this, livello](QChar tasto, qint64 istante) { TastoGriglia(livello, tasto, istante); });
+        connect(pagina, &SchedaLista::AggiornaRichiesto, this, [this, livello] { AggiornaLista(livello); });
+        connect(pagina, &SchedaLista::SalvaLarghezzeRichiesto, this, &TF_Main::SalvaLarghezzeGriglia);
+        connect(pagina, &SchedaLista::Ordinata, this, [this, pagina, livello] {
             const int codici[] = {m_azienda, m_reparto, m_dipendente, m_visita};
-            riposiziona(livello, ColonnaCodice(livello), codici[livello - 1], false);
+            pagina->Riposiziona(codici[livello - 1], false);
         });
-        vista->horizontalHeader()->setSortIndicatorShown(true);
-        *viste[i] = vista;
-        // Each page: its list, and below it the list's own buttons.
-        auto *pagina = new QWidget(PC_Tabs);
-        auto *layoutPagina = new QVBoxLayout(pagina);
-        layoutPagina->setContentsMargins(0, 0, 0, 0);
-        // The list's group title, such as the employees' note on the columns with "(*)".
-        auto *titolo = new QLabel(pagina);
-        titolo->setObjectName(u"L_Titolo"_qs + QString::fromLatin1(nomi[i]));
-        titolo->setAlignment(Qt::AlignCenter);
-        connect(modello, &QAbstractItemModel::modelReset, titolo,
-                [titolo, modello] { titolo->setText(modello->Titolo()); });
-        vista->setParent(pagina);
-        auto *lista = new QVBoxLayout;
-        lista->addWidget(titolo);
-        lista->addWidget(vista, 1);
-        layoutPagina->addLayout(lista, 1);
-        auto *comandi = new QHBoxLayout;
-        QPushButton *&aggiorna = *pulsantiAggiorna[i];
-        aggiorna = new QPushButton(u"Aggiorna"_qs, pagina);
-        aggiorna->setObjectName(QString::fromLatin1(nomiAggiorna[i]));
-        aggiorna->hide();
-        connect(aggiorna, &QPushButton::clicked, this, [this, livello] { AggiornaLista(livello); });
-        comandi->addWidget(aggiorna);
-        comandi->addStretch();
-        layoutPagina->addLayout(comandi);
         PC_Tabs->addTab(pagina, titoli[i]);
     }
     layout->addWidget(PC_Tabs, 1);
@@ -184,26 +107,16 @@ void TF_Main::creaListe(QWidget *centro)
     });
 }
 
-services::TModelloGriglia &TF_Main::Modello(int livello) const { return *m_modelli[livello - 1]; }
+services::TModelloGriglia &TF_Main::Modello(int livello) const { return scheda(livello)->Modello(); }
 
-QTableView *TF_Main::griglia(int livello) const
-{
-    QTableView *viste[] = {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami};
-    return viste[livello - 1];
-}
+SchedaLista *TF_Main::scheda(int livello) const { return m_schede[livello - 1]; }
 
-int TF_Main::codiceCorrente(int livello, int colonna) const
-{
-    const QModelIndex corrente = griglia(livello)->currentIndex();
-    if (!corrente.isValid())
-        return 0;
-    return Modello(livello).Dato(corrente.row(), colonna, services::RuoloCodice).toInt();
-}
+QTableView *TF_Main::griglia(int livello) const { return scheda(livello)->Griglia(); }
 
-int TF_Main::GetCodiceAziendaSelezionata() const { return codiceCorrente(kLivelloAziende, ColonnaCodice(kLivelloAziende)); }
-int TF_Main::GetCodiceRepartoSelezionato() const { return codiceCorrente(kLivelloReparti, 0); }
-int TF_Main::GetCodiceDipendenteSelezionato() const { return codiceCorrente(kLivelloDipendenti, 0); }
-int TF_Main::GetCodiceVisitaSelezionata() const { return codiceCorrente(kLivelloVisite, ColonnaCodice(kLivelloVisite)); }
+int TF_Main::GetCodiceAziendaSelezionata() const { return scheda(kLivelloAziende)->CodiceCorrente(); }
+int TF_Main::GetCodiceRepartoSelezionato() const { return scheda(kLivelloReparti)->CodiceCorrente(); }
+int TF_Main::GetCodiceDipendenteSelezionato() const { return scheda(kLivelloDipendenti)->CodiceCorrente(); }
+int TF_Main::GetCodiceVisitaSelezionata() const { return scheda(kLivelloVisite)->CodiceCorrente(); }
 
 void TF_Main::SalvaLarghezzeGriglia()
 {
@@ -212,41 +125,6 @@ void TF_Main::SalvaLarghezzeGriglia()
     const QTableView *viste[4] = {};
     viste[m_livello - 1] = griglia(m_livello);
     core::SalvaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]);
-}
-
-void TF_Main::mostraOrdine(int livello)
-{
-    const services::TModelloGriglia &m = Modello(livello);
-    griglia(livello)->horizontalHeader()->setSortIndicator(m.ColonnaOrdine(), m.VersoOrdine());
-}
-
-void TF_Main::applicaLarghezze(int livello)
-{
-    QTableView *viste[4] = {};
-    viste[livello - 1] = griglia(livello);
-    if (!core::CaricaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]))
-        core::ImpostaColonneGriglia(livello, griglia(livello));
-}
-
-void TF_Main::riposiziona(int livello, int colonna, int codice, bool primaRiga)
-{
-    QTableView *vista = griglia(livello);
-    services::TModelloGriglia &m = Modello(livello);
-    int riga = -1;
-    if (primaRiga || codice == 0) {
-        riga = m.rowCount() > 0 ? 0 : -1;
-    } else {
-        for (int r = 0; r < m.rowCount(); ++r)
-            if (m.Dato(r, colonna, services::RuoloCodice).toInt() == codice) {
-                riga = r;
-                break;
-            }
-    }
-    if (riga < 0)
-        return;
-    const QModelIndex i = m.index(riga, 0);
-    vista->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    vista->scrollTo(i);
 }
 
 void TF_Main::AggiornaContaAziendeAttive()
@@ -282,10 +160,10 @@ bool TF_Main::CaricaAziende(bool primaRiga)
     const bool ok = services::CaricaAziende(o, Modello(kLivelloAziende));
     AggiungiTraccia(u"Prima di CaricaAzieASG_Dati.SortndeInGriglia : "_qs);
     AggiungiTraccia(u"Prima di ImpostaColonneGriglia : "_qs);
-    applicaLarghezze(kLivelloAziende);
-    mostraOrdine(kLivelloAziende);
+    scheda(kLivelloAziende)->ApplicaLarghezze();
+    scheda(kLivelloAziende)->MostraOrdine();
     AggiungiTraccia(u"Prima di RiposizionaAzienda : "_qs);
-    riposiziona(kLivelloAziende, ColonnaCodice(kLivelloAziende), m_azienda, primaRiga);
+    scheda(kLivelloAziende)->Riposiziona(m_azienda, primaRiga);
     AggiungiTraccia(u"Dopo di ASG_Dati.EndUpDate : "_qs);
     ScriviTracciaAvvio();
     return ok;
@@ -294,9 +172,9 @@ bool TF_Main::CaricaAziende(bool primaRiga)
 bool TF_Main::CaricaReparti(bool primaRiga)
 {
     const bool ok = services::CaricaGrigliaReparti(m_azienda, Modello(kLivelloReparti));
-    applicaLarghezze(kLivelloReparti);
-    mostraOrdine(kLivelloReparti);
-    riposiziona(kLivelloReparti, 0, m_reparto, primaRiga);
+    scheda(kLivelloReparti)->ApplicaLarghezze();
+    scheda(kLivelloReparti)->MostraOrdine();
+    scheda(kLivelloReparti)->Riposiziona(m_reparto, primaRiga);
     return ok;
 }
 
@@ -308,9 +186,9 @@ bool TF_Main::CaricaDipendenti(bool primaRiga)
     c.reparto = m_reparto;
     const bool ok = services::CaricaGrigliaDipendenti(c, Modello(kLivelloDipendenti));
     m_caricamentoDipendenti = false;
-    applicaLarghezze(kLivelloDipendenti);
-    mostraOrdine(kLivelloDipendenti);
-    riposiziona(kLivelloDipendenti, 0, m_dipendente, primaRiga);
+    scheda(kLivelloDipendenti)->ApplicaLarghezze();
+    scheda(kLivelloDipendenti)->MostraOrdine();
+    scheda(kLivelloDipendenti)->Riposiziona(m_dipendente, primaRiga);
     m_livello = kLivelloDipendenti;
     return ok;
 }
@@ -319,10 +197,10 @@ bool TF_Main::CaricaVisite(bool primaRiga)
 {
     const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kLivelloVisite));
     services::OrdinaVisite(Modello(kLivelloVisite), 0, Qt::DescendingOrder);
-    applicaLarghezze(kLivelloVisite);
-    mostraOrdine(kLivelloVisite);
-    ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
-    riposiziona(kLivelloVisite, ColonnaCodice(kLivelloVisite), m_visita, primaRiga);
+    scheda(kLivelloVisite)->ApplicaLarghezze();
+    scheda(kLivelloVisite)->MostraOrdine();
+    griglia(kLivelloVisite)->setColumnHidden(services::kColonnaEsameVisita, true);
+    scheda(kLivelloVisite)->Riposiziona(m_visita, primaRiga);
     abilitaStampaVeloceVisita();
     return ok;
 }
@@ -386,7 +264,7 @@ void TF_Main::cambioScheda(int indice)
             AggiungiTraccia(u"Dopo di CaricaAziende: "_qs);
         } else {
             // Only the current row comes back from the database: the others stay as loaded.
-            const int corrente = ASG_Dati->currentIndex().row();
+            const int corrente = griglia(kLivelloAziende)->currentIndex().row();
             if (services::RicaricaRigaAzienda(m_azienda, m_varianti, Modello(kLivelloAziende), corrente)
                 == services::EsitoRiga::Assente) {
                 // Deleted by another workstation: the row goes (an only row is emptied).
@@ -440,7 +318,7 @@ void TF_Main::cambioScheda(int indice)
         cambioRiga(kLivelloDipendenti);
         break;
     case kLivelloVisite: {
-        const int selezionati = int(ASG_DatiDipendenti->selectionModel()->selectedRows().size());
+        const int selezionati = int(griglia(kLivelloDipendenti)->selectionModel()->selectedRows().size());
         if (selezionati != 1) {
             torna(kLivelloDipendenti);
             Informa(u"E' necessario selezionare SOLO 1 DIPENDENTE per poter visualizzare le visite."_qs);
@@ -530,9 +408,7 @@ void TF_Main::AggiornaLista(int livello)
     // Back to the same row number: the list may have grown or shrunk meanwhile.
     services::TModelloGriglia &m = Modello(livello);
     if (riga >= 0 && m.rowCount() > 0)
-        griglia(livello)->selectionModel()->setCurrentIndex(
-            m.index(std::min(riga, m.rowCount() - 1), 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scheda(livello)->SelezionaRiga(std::min(riga, m.rowCount() - 1));
 }
 
 void TF_Main::cambioRiga(int livello)
@@ -546,16 +422,17 @@ void TF_Main::cambioRiga(int livello)
     const int r = corrente.row();
     switch (livello) {
     case kLivelloAziende:
-        if (const int codice = codiceCorrente(kLivelloAziende, ColonnaCodice(kLivelloAziende)); codice != 0) {
+        if (const int codice = GetCodiceAziendaSelezionata(); codice != 0) {
             L_Azienda->setText(m.Testo(r, 3));
             if (const auto conta = services::ContaDipendentiAttivi(codice, 0))
                 L_AziDipAtt->setText(services::TestoDipendentiAttivi(*conta));
             m_azienda = codice;
-            PSB_UploadPortale->setEnabled(m.Dato(r, ColonnaCodice(kLivelloAziende), services::RuoloNumero).toInt() == 1);
+            PSB_UploadPortale->setEnabled(m.Dato(r, services::kColonnaCodiceAzienda, services::RuoloNumero).toInt()
+                                          == 1);
         }
         break;
     case kLivelloReparti:
-        if (const int codice = codiceCorrente(kLivelloReparti, 0); codice != 0) {
+        if (const int codice = GetCodiceRepartoSelezionato(); codice != 0) {
             L_Reparto->setText(m.Testo(r, 1));
             if (const auto conta = services::ContaDipendentiAttivi(m_azienda, codice))
                 L_RepDipAtt->setText(services::TestoDipendentiAttivi(*conta));
@@ -565,12 +442,12 @@ void TF_Main::cambioRiga(int livello)
     case kLivelloDipendenti:
         if (!m.Testo(r, 1).isEmpty()) {
             L_Dipendente->setText(m.Testo(r, 1));
-            if (const int codice = codiceCorrente(kLivelloDipendenti, 0); codice != 0)
+            if (const int codice = GetCodiceDipendenteSelezionato(); codice != 0)
                 m_dipendente = codice;
         }
         break;
     case kLivelloVisite:
-        m_visita = codiceCorrente(kLivelloVisite, ColonnaCodice(kLivelloVisite));
+        m_visita = GetCodiceVisitaSelezionata();
         abilitaStampaVeloceVisita();
         break;
     default:
@@ -581,39 +458,11 @@ void TF_Main::cambioRiga(int livello)
 void TF_Main::TastoGriglia(int livello, QChar tasto, qint64 istanteMs)
 {
     const QString testo = tasto == u'\b' ? m_ricerca->Backspace(istanteMs) : m_ricerca->Tasto(tasto, istanteMs);
-    const int riga = services::CercaRigaPerTesto(Modello(livello), ColonnaNome(livello), testo);
+    const int riga = services::CercaRigaPerTesto(Modello(livello), scheda(livello)->ColonnaNome(), testo);
     if (riga < 0)
         return;
-    const QModelIndex i = Modello(livello).index(riga, 0);
-    griglia(livello)->selectionModel()->setCurrentIndex(
-        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    griglia(livello)->scrollTo(i);
-}
-
-bool TF_Main::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        for (int livello = kLivelloAziende; livello <= kLivelloVisite; ++livello) {
-            if (oggetto != griglia(livello))
-                continue;
-            auto *tasto = static_cast<QKeyEvent *>(evento);
-            const qint64 ora = QDateTime::currentMSecsSinceEpoch();
-            if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
-                ModificaLivelloCaricato();
-                return true;
-            }
-            if (tasto->key() == Qt::Key_Backspace) {
-                TastoGriglia(livello, u'\b', ora);
-                return true;
-            }
-            const QString testo = tasto->text();
-            if (testo.size() == 1 && testo.at(0).isPrint()) {
-                TastoGriglia(livello, testo.at(0), ora);
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(oggetto, evento);
+    scheda(livello)->SelezionaRiga(riga);
+    griglia(livello)->scrollTo(Modello(livello).index(riga, 0));
 }
 
 } // namespace vorkan::main

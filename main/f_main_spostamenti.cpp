@@ -1,5 +1,6 @@
 // The main window's moves of employees to another company or department.
 #include "main/f_main.h"
+#include "main/schedalista.h"
 
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "main/comandilivello.h"
@@ -99,9 +100,7 @@ void TF_Main::CambiaRepartoDipendente()
         m.RimuoviRiga(r);
     m.AssicuraRigaVuota();
     if (m.rowCount() > 0)
-        ASG_DatiDipendenti->selectionModel()->setCurrentIndex(
-            m.index(std::min(righe.first(), m.rowCount() - 1), 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scheda(kLivelloDipendenti)->SelezionaRiga(std::min(righe.first(), m.rowCount() - 1));
     if (!righeSpostate.isEmpty())
         Informa(u"Cambio reparto ultimato."_qs);
 }

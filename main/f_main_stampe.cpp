@@ -1,6 +1,7 @@
 // The main window's print buttons: the quick prints ("Stampa V."), the catalogue prints of the
 // tabs ("Stampa") and the two Word requests of the employee and of the visit row.
 #include "main/f_main.h"
+#include "main/schedalista.h"
 
 #include "core/base/apritorefile.h"
 #include "core/base/notificatore.h"
@@ -57,10 +58,7 @@ std::optional<int> ChiediStampa(quint32 categorie)
 void TF_Main::creaComandiStampa()
 {
     auto scheda = [this](int livello, QPushButton *&p, const char *nome, const QString &testo) {
-        QHBoxLayout *riga = comandiScheda(livello);
-        p = new QPushButton(testo, PC_Tabs->widget(livello - 1));
-        p->setObjectName(QString::fromLatin1(nome));
-        riga->insertWidget(riga->count() - 1, p);
+        p = this->scheda(livello)->AggiungiComando(QString::fromLatin1(nome), testo);
     };
     scheda(kLivelloAziende, PSB_StampaFlashAzienda, "PSB_StampaFlashAzienda", u"Stampa V."_qs);
     scheda(kLivelloAziende, PSB_StampaAzienda, "PSB_StampaAzienda", u"Stampa"_qs);
@@ -158,7 +156,7 @@ void TF_Main::PSB_StampaDipendenteClick()
     // The printed employees' rows read again (the print may have stamped them).
     services::TModelloGriglia &m = Modello(kLivelloDipendenti);
     if (righe.size() < 2) {
-        const int riga = ASG_DatiDipendenti->currentIndex().row();
+        const int riga = griglia(kLivelloDipendenti)->currentIndex().row();
         if (const int codice = GetCodiceDipendenteSelezionato(); riga >= 0 && codice != 0)
             (void)services::RiscriviRigaDipendente(codice, m, riga, false);
         return;
@@ -261,7 +259,7 @@ void TF_Main::PSB_StampaDipZolteraClick()
 
 void TF_Main::PSB_StampaQuelmClick()
 {
-    const int riga = ASG_DatiVisiteEsami->currentIndex().row();
+    const int riga = griglia(kLivelloVisite)->currentIndex().row();
     const QString descrizione = riga >= 0 ? Modello(kLivelloVisite).Testo(riga, 1) : QString();
     TRL_Esame esami;
     TFiltroTabelle filtro;

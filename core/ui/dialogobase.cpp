@@ -248,6 +248,9 @@ void DimensionaNelloSchermo(QWidget *finestra, QSize voluta, const QScrollArea *
         // The scroll area's own hint is capped: the window grows by what the pages want beyond it.
         voluta = voluta.expandedTo(finestra->sizeHint() - pagine->sizeHint() + pagine->widget()->sizeHint());
     }
+    // Made smaller than its layout needs, a window is grown only when shown, after the window system
+    // made it at the old size; a move then (its place restored) takes the old size back on X11.
+    voluta = voluta.expandedTo(finestra->minimumSizeHint());
     if (const QScreen *schermo = finestra->screen()) {
         const QSize disponibile = schermo->availableGeometry().size() - QSize(16, 40);
         // Pages cut in height get a scroll bar beside them, which takes its width from theirs.

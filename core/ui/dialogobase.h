@@ -71,9 +71,9 @@ void DisponiOra(QWidget *finestra);
 // The pages of a long window in a frameless scroll area of that name: a window shorter than
 // its pages scrolls them rather than squashing their rows, the commands below staying on screen.
 QScrollArea *PagineScorrevoli(QWidget *pagine, const QString &nome);
-// Resizes the window to the size asked, grown to what its scrolled pages want to be shown whole,
-// never beyond the screen's free area less room for the frame and title bar. A window narrowed
-// or shortened there scrolls its pages.
+// Resizes the window to the size asked, grown to what its layout needs and to what its scrolled
+// pages want to be shown whole, never beyond the screen's free area less room for the frame and
+// title bar. A window narrowed or shortened there scrolls its pages.
 void DimensionaNelloSchermo(QWidget *finestra, QSize voluta, const QScrollArea *pagine = nullptr);
 
 } // namespace vorkan::core

@@ -431,6 +431,70 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     EXPECT_TRUE(finestre.aperte.isEmpty());
 }
 
+// Each list's edit and delete are refused under another user's lock on the list's own table,
+// and only there.
+TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
+{
+    // Records are locked on a network installation.
+    Crea(u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S'"_qs);
+    Avvia(kAdmin);
+    VaiAlleVisite();
+    struct Caso {
+        int scheda;
+        QString tabella;
+        int codice;
+        std::function<void()> seleziona, modifica, cancella;
+        QString conta; // the record's rows
+    };
+    const QList<Caso> casi = {
+        {4, u"VISITE"_qs, 11, [&] { SelezionaVisita(11); }, [&] { finestra->ModificaVisita(); },
+         [&] { finestra->CancellaVisita(); }, u"SELECT COUNT(*) FROM VISITE WHERE COD_VIS = 11"_qs},
+        {3, u"DIPENDENTI"_qs, 1,
+         [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs)); },
+         [&] { finestra->ModificaDipendente(); }, [&] { finestra->CancellaDipendente(); },
+         u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_DIP = 1"_qs},
+        {2, u"REPARTI"_qs, 5,
+         [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs)); },
+         [&] { finestra->ModificaReparto(); }, [&] { finestra->CancellaReparto(); },
+         u"SELECT COUNT(*) FROM REPARTI WHERE COD_REP = 5"_qs},
+        {1, u"AZIENDE"_qs, 1,
+         [&] {
+             Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
+                       Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+         },
+         [&] { finestra->ModificaAzienda(); }, [&] { finestra->CancellaAzienda(); },
+         u"SELECT COUNT(*) FROM AZIENDE WHERE COD_AZI = 1"_qs},
+    };
+    const QString bloccato = u"Impossibile accedere al record perchè è attualmente utilizzato dall'utente bruno."_qs;
+    a.Messaggi().ImpostaRisposta(core::mbSi);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tabella.toStdString());
+        altra->Esegui(u"DELETE FROM TABELLA_LOCK"_qs);
+        altra->Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK, POSTAZIONE) "
+                      "VALUES ('%1', %2, 'bruno', '%3', 'altro 1')"_qs.arg(c.tabella)
+                          .arg(c.codice)
+                          .arg(QDate::currentDate().toString(Qt::ISODate)));
+        if (finestra->LivelloCaricato() != c.scheda)
+            finestra->VaiAllaScheda(c.scheda);
+        c.seleziona();
+        finestre.aperte.clear();
+        a.Messaggi().Pulisci();
+        c.modifica();
+        c.seleziona();
+        c.cancella();
+        EXPECT_TRUE(finestre.aperte.isEmpty()) << finestre.aperte.join(u' ').toStdString();
+        ASSERT_EQ(a.Messaggi().Testi().size(), 3) << a.Messaggi().Testi().join(u'|').toStdString();
+        EXPECT_EQ(a.Messaggi().Testi().value(0), bloccato);
+        EXPECT_EQ(a.Messaggi().Testi().value(2), bloccato);
+        EXPECT_EQ(Conta(c.conta), 1);
+    }
+    // A lock on another table refuses nothing.
+    altra->Esegui(u"UPDATE TABELLA_LOCK SET TABELLA = 'REPARTI'"_qs);
+    finestre.aperte.clear();
+    finestra->ModificaAzienda();
+    EXPECT_EQ(finestre.aperte, QStringList{u"AZIENDE 1"_qs});
+}
+
 TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
 {
     Crea();

@@ -59,7 +59,7 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     altra->Esegui(u"UPDATE VISITE SET APE_CHI = 'A' WHERE COD_VIS = 13"_qs);
 
     Avvia(kAdmin);
-    EXPECT_TRUE(finestra->Timer1->isActive());
+    EXPECT_TRUE(finestra->findChild<QTimer *>(u"Timer1"_qs)->isActive());
     EXPECT_FALSE(test::Controllo<QPushButton>(*finestra, u"PSB_EsaInt"_qs)->isEnabled());
     // A template the backup lacks, and one whose backup copy is older.
     QDir().mkpath(core::GetCartellaPrototipi());
@@ -71,7 +71,7 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     a.Messaggi().Pulisci();
 
     finestra->Timer1Timer();
-    EXPECT_FALSE(finestra->Timer1->isActive());
+    EXPECT_FALSE(finestra->findChild<QTimer *>(u"Timer1"_qs)->isActive());
     EXPECT_EQ(Calendari(*finestra), QList<int>{1});
     EXPECT_EQ(test::Controllo<QPushButton>(*finestra, u"PSB_EsaInt"_qs)->text(), u"Esa.Int.scad. (1)"_qs);
     EXPECT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_EsamiLaboratorio"_qs)->isVisible());
@@ -107,7 +107,7 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     // Once per run: going back to the companies starts nothing.
     finestra->VaiAllaScheda(2);
     finestra->VaiAllaScheda(1);
-    EXPECT_FALSE(finestra->Timer1->isActive());
+    EXPECT_FALSE(finestra->findChild<QTimer *>(u"Timer1"_qs)->isActive());
     finestra->Timer1Timer();
     EXPECT_EQ(Calendari(*finestra), QList<int>{1});
 }

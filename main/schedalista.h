@@ -1,0 +1,74 @@
+#pragma once
+
+#include "services/widgets/delegatogriglia.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QHBoxLayout;
+class QPushButton;
+class QTableView;
+
+namespace vorkan::services {
+class TModelloGriglia;
+}
+
+namespace vorkan::main {
+
+// One tab of the main window: its list (one line a row, the list's title above it, the cells'
+// mark-up drawn, the header's arrow on the order), the "Aggiorna" button and the row of the
+// tab's commands below. What links the tabs stays with the window, which hears the signals.
+class SchedaLista final : public QWidget
+{
+    Q_OBJECT
+public:
+    // livello: companies 1 to visits 4; nomeLista and nomeAggiorna name the list and its
+    // refresh button; colore colours the cells (none: the delegate's own colours).
+    SchedaLista(int livello, const QString &nomeLista, const QString &nomeAggiorna,
+                services::DelegatoGriglia::ColoreCella colore, QWidget *parent);
+    ~SchedaLista() override;
+
+    int Livello() const { return m_livello; }
+    QTableView *Griglia() const { return m_vista; }
+    services::TModelloGriglia &Modello() const { return *m_modello; }
+    // The column holding the list's code, and the one the keyboard search compares.
+    int ColonnaCodice() const;
+    int ColonnaNome() const;
+    // The code of the current row; 0 for none or a row without one.
+    int CodiceCorrente() const;
+    // The row showing the code becomes current (the first row with primaRiga or code 0).
+    void Riposiziona(int codice, bool primaRiga);
+    // The current row goes (an only row is emptied) and the same row number is selected.
+    void RimuoviRigaCorrente();
+    // The row (within the list) becomes the only selected and current one.
+    void SelezionaRiga(int riga);
+    // The stored column layout of the list, when there is one; the header's arrow on the order.
+    void ApplicaLarghezze();
+    void MostraOrdine();
+    // A button of the tab's command row, after those added before.
+    QPushButton *AggiungiComando(const QString &nome, const QString &testo);
+
+signals:
+    void RigaCambiata();
+    // A double click or Enter: the edit command.
+    void ModificaRichiesta();
+    // A printable key or a backspace (as '\b') typed in the list.
+    void Tasto(QChar tasto, qint64 istanteMs);
+    // The header sorted the rows: the window brings its record back into view.
+    void Ordinata();
+    void AggiornaRichiesto();
+    // The list's pop-up "Salva largh. colonne".
+    void SalvaLarghezzeRichiesto();
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    const int m_livello;
+    std::unique_ptr<services::TModelloGriglia> m_modello;
+    QTableView *m_vista = nullptr;
+    QHBoxLayout *m_comandi = nullptr;
+};
+
+} // namespace vorkan::main
