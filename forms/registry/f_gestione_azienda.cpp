@@ -24,6 +24,7 @@
 #include "forms/registry/fr_aziendaportale.h"
 #include "forms/registry/fr_aziendaservizi.h"
 #include "forms/registry/fr_aziendasopralluoghi.h"
+#include "forms/registry/fr_aziendastabilimenti.h"
 #include "forms/registry/fr_aziendatariffario.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
@@ -139,7 +140,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     m_dati2 = new TFR_AziendaDati2(PC_Azienda);
     PC_Azienda->addTab(m_dati2, u"Dati - 2"_qs);
     TS_Dati2 = m_dati2;
-    TS_Stabilimenti = creaScheda(PC_Azienda, u"TS_Stabilimenti"_qs, u"Stabilimenti"_qs);
+    m_siti = new TFR_AziendaStabilimenti(PC_Azienda);
+    PC_Azienda->addTab(m_siti, u"Stabilimenti"_qs);
+    TS_Stabilimenti = m_siti;
     TS_Persone = creaScheda(PC_Azienda, u"TS_Persone"_qs, u"Personale resp."_qs);
     m_sopralluoghiAzienda = new TFR_AziendaSopralluoghi(
         [this] {
@@ -169,12 +172,12 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     TS_Documenti = creaScheda(PC_Azienda, u"TS_Documenti"_qs, u"Documenti"_qs);
     TS_Email = creaScheda(PC_Azienda, u"TS_Email"_qs, u"Email"_qs);
     creaDatiGenerali();
-    creaStabilimenti();
     creaPersone();
     connect(m_sopralluoghiAzienda, &TFR_AziendaSopralluoghi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_serviziResi, &TFR_AziendaServizi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_fattureEmesse, &TFR_AziendaFatture::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_numeri, &TFR_AziendaNumeroDipendenti::ListeModificate, this, [this] { SegnaModificata(); });
+    connect(m_siti, &TFR_AziendaStabilimenti::ListeModificate, this, [this] { SegnaModificata(); });
     // The bank branch is where the typist leaves the registered office's town behind.
     connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
             [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
@@ -493,6 +496,8 @@ bool TF_Azienda::caricaListe()
     m_serviziResi->Imposta(*m_servizi, db);
     m_sopralluoghiAzienda->SetAzienda(m_codiceAzienda);
     m_sopralluoghiAzienda->Imposta(*m_sopralluoghi, *m_stabilimenti, db);
+    m_siti->SetAzienda(m_codiceAzienda);
+    m_siti->Imposta(*m_stabilimenti, db);
     if (m_azienda.GetStato() != core::tstrUpdate)
         return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
@@ -699,7 +704,7 @@ void TF_Azienda::PSB_SalvaAziendaClick()
 void TF_Azienda::riempiListe()
 {
     m_sopralluoghiAzienda->Mostra();
-    riempiStabilimenti();
+    m_siti->Mostra();
     riempiPersone();
     m_serviziResi->Mostra();
     m_fattureEmesse->Mostra();

@@ -49,6 +49,7 @@ class TFR_AziendaNumeroDipendenti;
 class TFR_AziendaPortale;
 class TFR_AziendaServizi;
 class TFR_AziendaSopralluoghi;
+class TFR_AziendaStabilimenti;
 class TFR_AziendaTariffario;
 class TFR_EmailInviate;
 
@@ -87,9 +88,6 @@ public:
 
 public slots:
     void PSB_SalvaAziendaClick();
-    void SB_AddStabClick();
-    void SB_EditStabClick();
-    void SB_DelStabClick();
 
 protected:
     bool Controlla() override;
@@ -123,8 +121,6 @@ private:
     QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
         *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
 
-    QTableWidget *ASG_Stabilimenti;
-    QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
     // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
     QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
 
@@ -137,7 +133,6 @@ private:
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
     void creaDatiGenerali();
-    void creaStabilimenti();
     void creaPersone();
     void creaDocumenti();
     void creaEmail();
@@ -156,14 +151,11 @@ private:
     void recordAControlli();
     void controlliARecord();
     void riempiListe();
-    void riempiStabilimenti();
     void firmaCambiata(int slot);
     void aggiungiEnte(int tipo);
     void dettagliEnte(int tipo);
     void ricercaAteco();
     void scegliLuogoNascita();
-    // The selected site of the grid, looked up in the list by its description.
-    records::TR_Azi_Stabilimento *stabilimentoSelezionato(bool mostraErrori);
 
     records::TR_Azienda &m_azienda;
     QString m_utente;
@@ -187,6 +179,7 @@ private:
     TFR_AziendaFatture *m_fattureEmesse = nullptr;
     TFR_AziendaServizi *m_serviziResi = nullptr;
     TFR_AziendaSopralluoghi *m_sopralluoghiAzienda = nullptr;
+    TFR_AziendaStabilimenti *m_siti = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

@@ -5,6 +5,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_gestione_azienda_nr_dip.h"
+#include "forms/registry/f_gestione_stabilimenti.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/stampasopralluogomodello.h"
@@ -94,6 +95,18 @@ protected:
         filtro.SetCodice(codice);
         EXPECT_TRUE(lista->Carica(filtro, true));
         return lista;
+    }
+    // The grid's rows, each its cells' texts joined by commas.
+    static QStringList RigheGriglia(const QTableWidget *griglia)
+    {
+        QStringList testi;
+        for (int r = 0; r < griglia->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < griglia->columnCount(); ++c)
+                celle << griglia->item(r, c)->text();
+            testi << celle.join(u',');
+        }
+        return testi;
     }
     // A new company named ACME with its registered office.
     static void Compila(TF_Azienda &f)
@@ -518,16 +531,7 @@ TEST_F(FinestraAzienda, HeadCountsAreAddedChangedAndTakenOutInTheirTabAndSavedWi
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
     auto *griglia = test::Controllo<QTableWidget>(f, u"ASG_NrDip"_qs);
-    const auto righe = [griglia] {
-        QStringList testi;
-        for (int r = 0; r < griglia->rowCount(); ++r) {
-            QStringList celle;
-            for (int c = 0; c < griglia->columnCount(); ++c)
-                celle << griglia->item(r, c)->text();
-            testi << celle.join(u',');
-        }
-        return testi;
-    };
+    const auto righe = [griglia] { return RigheGriglia(griglia); };
     EXPECT_EQ(righe(), QStringList{u"2023,Sede - ASTI (AT) ,5,4,3,2"_qs});
 
     // The dialog answers: the new year without a site, then the men of 31 December changed.
@@ -669,6 +673,58 @@ TEST_F(FinestraAzienda, SiteDeleteAsksTwiceForTheMainSiteAndRefusesReferencedSit
     EXPECT_EQ(Tabella(u"SELECT COD_STA FROM AZ_STABILIMENTI ORDER BY COD_STA"_qs), u"8"_qs);
     EXPECT_EQ(f.Stabilimenti().Conta(), 1);
     EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->rowCount(), 1);
+}
+
+TEST_F(FinestraAzienda, SitesAreAddedAndChangedInTheirTabAndSavedWithTheCompany)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT')"_qs
+                 .arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *griglia = test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs);
+    const auto selezionata = [griglia] {
+        const int r = griglia->currentRow();
+        return r < 0 ? QString() : griglia->item(r, 1)->text();
+    };
+
+    // The dialog answers: a new site, then the stored one moved to another town.
+    int passo = 0;
+    const auto dialogo = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<TF_Gestione_Stabilimenti *>(w);
+        if (!d)
+            return;
+        if (passo++ == 0) {
+            test::Controllo<QLineEdit>(*d, u"MLE_Descrizione"_qs)->setText(u"Deposito"_qs);
+            test::Controllo<QLineEdit>(*d, u"MLE_Comune"_qs)->setText(u"ALBA"_qs);
+            test::Controllo<QLineEdit>(*d, u"MLE_Provincia"_qs)->setText(u"CN"_qs);
+        } else
+            test::Controllo<QLineEdit>(*d, u"MLE_Comune"_qs)->setText(u"BRA"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
+    });
+    test::Controllo<QAbstractButton>(f, u"SB_AddStab"_qs)->click();
+    ASSERT_EQ(griglia->rowCount(), 2);
+    EXPECT_EQ(selezionata(), u"Deposito"_qs);
+    EXPECT_EQ(griglia->item(0, 1)->text(), u"Deposito"_qs); // the new site on top
+
+    // A double click changes the row's site, found by its description, and keeps it selected.
+    const int sede = griglia->item(0, 1)->text() == u"Sede" ? 0 : 1;
+    griglia->setCurrentCell(sede, 1);
+    emit griglia->cellDoubleClicked(sede, 1);
+    EXPECT_EQ(passo, 2);
+    EXPECT_EQ(selezionata(), u"Sede"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT DES_STA, COM_STA, PRO_STA FROM AZ_STABILIMENTI WHERE COD_AZI = "_qs + codice
+                      + u" ORDER BY DES_STA"_qs),
+              u"Deposito,ALBA,CN;Sede,BRA,AT"_qs);
+
+    // Nothing selected: told, and no dialog.
+    griglia->setCurrentCell(-1, -1);
+    messaggi.Pulisci();
+    test::Controllo<QAbstractButton>(f, u"SB_EditStab"_qs)->click();
+    EXPECT_EQ(passo, 2);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Stabilimento non valorizzato."_qs});
 }
 
 TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIsShownMasked)
