@@ -21,6 +21,7 @@
 #include "forms/registry/fr_aziendadati2.h"
 #include "forms/registry/fr_aziendafatture.h"
 #include "forms/registry/fr_aziendanumerodipendenti.h"
+#include "forms/registry/fr_aziendapersone.h"
 #include "forms/registry/fr_aziendaportale.h"
 #include "forms/registry/fr_aziendaservizi.h"
 #include "forms/registry/fr_aziendasopralluoghi.h"
@@ -143,7 +144,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     m_siti = new TFR_AziendaStabilimenti(PC_Azienda);
     PC_Azienda->addTab(m_siti, u"Stabilimenti"_qs);
     TS_Stabilimenti = m_siti;
-    TS_Persone = creaScheda(PC_Azienda, u"TS_Persone"_qs, u"Personale resp."_qs);
+    m_personale = new TFR_AziendaPersone(PC_Azienda);
+    PC_Azienda->addTab(m_personale, u"Personale resp."_qs);
+    TS_Persone = m_personale;
     m_sopralluoghiAzienda = new TFR_AziendaSopralluoghi(
         [this] {
             if (!Salva())
@@ -172,12 +175,12 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     TS_Documenti = creaScheda(PC_Azienda, u"TS_Documenti"_qs, u"Documenti"_qs);
     TS_Email = creaScheda(PC_Azienda, u"TS_Email"_qs, u"Email"_qs);
     creaDatiGenerali();
-    creaPersone();
     connect(m_sopralluoghiAzienda, &TFR_AziendaSopralluoghi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_serviziResi, &TFR_AziendaServizi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_fattureEmesse, &TFR_AziendaFatture::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_numeri, &TFR_AziendaNumeroDipendenti::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_siti, &TFR_AziendaStabilimenti::ListeModificate, this, [this] { SegnaModificata(); });
+    connect(m_personale, &TFR_AziendaPersone::ListeModificate, this, [this] { SegnaModificata(); });
     // The bank branch is where the typist leaves the registered office's town behind.
     connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
             [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
@@ -485,8 +488,6 @@ bool TF_Azienda::caricaListe()
     m_servizi = std::make_unique<records::TRL_Azi_Servizi>(db);
     m_numeroDipendenti = std::make_unique<records::TRL_Azi_Nr_Dip>(db);
     m_fatture = std::make_unique<records::TRL_Azi_Fattura>(db);
-    for (auto &p : m_persone)
-        p = std::make_unique<records::TRL_Azi_Persone>(db);
     m_codiceAzienda = m_azienda.GetCOD_AZI();
     m_numeri->SetAzienda(m_codiceAzienda);
     m_numeri->Imposta(*m_numeroDipendenti, *m_stabilimenti, db);
@@ -498,6 +499,13 @@ bool TF_Azienda::caricaListe()
     m_sopralluoghiAzienda->Imposta(*m_sopralluoghi, *m_stabilimenti, db);
     m_siti->SetAzienda(m_codiceAzienda);
     m_siti->Imposta(*m_stabilimenti, db);
+    std::array<records::TRL_Azi_Persone *, 7> perTipo{};
+    for (size_t i = 0; i < m_persone.size(); ++i) {
+        m_persone.at(i) = std::make_unique<records::TRL_Azi_Persone>(db);
+        perTipo.at(i) = m_persone.at(i).get();
+    }
+    m_personale->SetAzienda(m_codiceAzienda);
+    m_personale->Imposta(perTipo, db);
     if (m_azienda.GetStato() != core::tstrUpdate)
         return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
@@ -705,7 +713,7 @@ void TF_Azienda::riempiListe()
 {
     m_sopralluoghiAzienda->Mostra();
     m_siti->Mostra();
-    riempiPersone();
+    m_personale->Mostra();
     m_serviziResi->Mostra();
     m_fattureEmesse->Mostra();
     m_numeri->Mostra();

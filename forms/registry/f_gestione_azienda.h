@@ -37,7 +37,6 @@ class TRL_Azi_Servizi;
 class TRL_Azi_Sopralluogo;
 class TRL_Azi_Stabilimento;
 class TR_Azi_Stabilimento;
-class TR_Azi_Persone;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
@@ -46,6 +45,7 @@ class GaugeInvioEmail;
 class TFR_AziendaDati2;
 class TFR_AziendaFatture;
 class TFR_AziendaNumeroDipendenti;
+class TFR_AziendaPersone;
 class TFR_AziendaPortale;
 class TFR_AziendaServizi;
 class TFR_AziendaSopralluoghi;
@@ -121,8 +121,6 @@ private:
     QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
         *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
 
-    // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
-    QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
 
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
@@ -133,17 +131,10 @@ private:
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
     void creaDatiGenerali();
-    void creaPersone();
     void creaDocumenti();
     void creaEmail();
     void PSB_InviaEmailClick();
     void schedaCambiata(int indice);
-    void riempiPersone();
-    void aggiungiPersona(int tipo);
-    void modificaPersona(int tipo);
-    void eliminaPersona(int tipo);
-    // The person of the grid's current row in the kind's list; nullptr, told, when none.
-    records::TR_Azi_Persone *personaSelezionata(int tipo);
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.
     bool caricaListe();
@@ -171,7 +162,6 @@ private:
     std::unique_ptr<records::TRL_Azi_Nr_Dip> m_numeroDipendenti;
     std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
-    std::array<QTableWidget *, 7> m_grigliePersone{};
     TFR_AziendaDati2 *m_dati2 = nullptr;
     TFR_AziendaPortale *m_portale = nullptr;
     TFR_AziendaTariffario *m_tariffario = nullptr;
@@ -180,6 +170,7 @@ private:
     TFR_AziendaServizi *m_serviziResi = nullptr;
     TFR_AziendaSopralluoghi *m_sopralluoghiAzienda = nullptr;
     TFR_AziendaStabilimenti *m_siti = nullptr;
+    TFR_AziendaPersone *m_personale = nullptr;
     std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 

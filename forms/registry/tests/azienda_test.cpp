@@ -3,8 +3,10 @@
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_gestione_azienda_nr_dip.h"
+#include "forms/registry/f_gestione_azienda_persone.h"
 #include "forms/registry/f_gestione_stabilimenti.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
@@ -725,6 +727,55 @@ TEST_F(FinestraAzienda, SitesAreAddedAndChangedInTheirTabAndSavedWithTheCompany)
     test::Controllo<QAbstractButton>(f, u"SB_EditStab"_qs)->click();
     EXPECT_EQ(passo, 2);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Stabilimento non valorizzato."_qs});
+}
+
+TEST_F(FinestraAzienda, ResponsiblePersonsAreKeptInTheGridOfTheirKindAndSavedWithTheCompany)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, DT_INIT, ATTIVO) VALUES (%1, 'PP', 'Rossi', '2023-02-01', 'S');\n"
+             u"INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, DT_INIT, DT_AGGTO, ATTIVO) "
+             u"VALUES (%1, 'AN', 'Bianchi', '2022-03-04', '2024-05-06', 'N')"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    const auto righe = [&f](const QString &nome) { return RigheGriglia(test::Controllo<QTableWidget>(f, nome)); };
+    EXPECT_EQ(righe(u"ASG_RespPrevProt"_qs), QStringList{u"Rossi,01/02/2023,Sì"_qs});
+    EXPECT_EQ(righe(u"ASG_Antincendio"_qs), QStringList{u"Bianchi,04/03/2022,06/05/2024,No"_qs});
+    EXPECT_EQ(righe(u"ASG_ProntoSoccorso"_qs), QStringList{});
+
+    // The dialog answers: a first-aid person added, then the safety officer renamed.
+    int passo = 0;
+    const auto dialogo = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<TF_Gestione_Azienda_Persone *>(w);
+        if (!d)
+            return;
+        auto *nome = test::Controllo<QLineEdit>(*d, u"MLE_Nominativo"_qs);
+        if (passo++ == 0) {
+            nome->setText(u"Verdi"_qs);
+            test::Controllo<core::TML_DTEdit>(*d, u"MLDTE_DataInit"_qs)->ImpostaData(QDate(2024, 1, 15));
+            test::Controllo<QAbstractButton>(*d, u"MLChB_Attivo"_qs)->setChecked(true);
+        } else
+            nome->setText(u"Rossi Mario"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
+    });
+    test::Controllo<QAbstractButton>(f, u"SB_AddProSoc"_qs)->click();
+    EXPECT_EQ(righe(u"ASG_ProntoSoccorso"_qs), QStringList{u"Verdi,15/01/2024,,Sì"_qs});
+    test::Controllo<QTableWidget>(f, u"ASG_RespPrevProt"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QAbstractButton>(f, u"SB_EditRespPrevProt"_qs)->click();
+    EXPECT_EQ(righe(u"ASG_RespPrevProt"_qs), QStringList{u"Rossi Mario,01/02/2023,Sì"_qs});
+
+    // Taken out only after Yes; a grid with no current row tells and changes nothing.
+    messaggi.ImpostaRisposta(core::mbSi);
+    messaggi.Pulisci();
+    test::Controllo<QAbstractButton>(f, u"SB_DelRilRumore"_qs)->click();
+    EXPECT_EQ(messaggi.Testi().value(1), u"Non è stato trovato nessun nominativo in memoria"_qs);
+    test::Controllo<QTableWidget>(f, u"ASG_Antincendio"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QAbstractButton>(f, u"SB_DelAntincendio"_qs)->click();
+    EXPECT_EQ(righe(u"ASG_Antincendio"_qs), QStringList{});
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT TIP_PRS, NOME, DT_INIT, ATTIVO FROM AZ_PERSONE WHERE COD_AZI = "_qs + codice
+                      + u" ORDER BY NOME"_qs),
+              u"PP,Rossi Mario,01/02/2023,S;PR,Verdi,15/01/2024,S"_qs);
 }
 
 TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIsShownMasked)
