@@ -19,6 +19,7 @@
 #include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_ricercacodiceateco.h"
 #include "forms/registry/fr_aziendadati2.h"
+#include "forms/registry/fr_aziendadocumenti.h"
 #include "forms/registry/fr_aziendafatture.h"
 #include "forms/registry/fr_aziendanumerodipendenti.h"
 #include "forms/registry/fr_aziendapersone.h"
@@ -172,7 +173,9 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     m_portale = new TFR_AziendaPortale([this] { return MLE_Email->text(); }, PC_Azienda);
     PC_Azienda->addTab(m_portale, u"Portale"_qs);
     TS_Portale = m_portale;
-    TS_Documenti = creaScheda(PC_Azienda, u"TS_Documenti"_qs, u"Documenti"_qs);
+    m_archivio = new TFR_AziendaDocumenti([this] { return MLE_Email->text(); }, PC_Azienda);
+    PC_Azienda->addTab(m_archivio, u"Documenti"_qs);
+    TS_Documenti = m_archivio;
     TS_Email = creaScheda(PC_Azienda, u"TS_Email"_qs, u"Email"_qs);
     creaDatiGenerali();
     connect(m_sopralluoghiAzienda, &TFR_AziendaSopralluoghi::ListeModificate, this, [this] { SegnaModificata(); });
@@ -184,7 +187,6 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     // The bank branch is where the typist leaves the registered office's town behind.
     connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
             [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
-    creaDocumenti();
     creaEmail();
 
     auto *gestione = new QWidget(this);

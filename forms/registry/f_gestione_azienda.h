@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -20,7 +19,6 @@ class TModelloGriglia;
 }
 
 namespace vorkan::core {
-class TGrigliaDocumenti;
 class TML_CheckBox;
 class TML_ComboBox;
 class TML_DTEdit;
@@ -41,8 +39,8 @@ class TR_Azi_Stabilimento;
 
 namespace vorkan::forms {
 
-class GaugeInvioEmail;
 class TFR_AziendaDati2;
+class TFR_AziendaDocumenti;
 class TFR_AziendaFatture;
 class TFR_AziendaNumeroDipendenti;
 class TFR_AziendaPersone;
@@ -122,18 +120,12 @@ private:
         *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
 
 
-    core::TGrigliaDocumenti *ASG_Az_Documenti;
-    QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
-    QPushButton *PSB_EliminaPiu, *PSB_DowloadFile, *SB_Scansiona, *PSB_InviaEmail, *PSB_FirmaDocumento;
-    QProgressBar *G_Email;
     TFR_EmailInviate *FR_Email;
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
     void creaDatiGenerali();
-    void creaDocumenti();
     void creaEmail();
-    void PSB_InviaEmailClick();
     void schedaCambiata(int indice);
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.
@@ -171,7 +163,7 @@ private:
     TFR_AziendaSopralluoghi *m_sopralluoghiAzienda = nullptr;
     TFR_AziendaStabilimenti *m_siti = nullptr;
     TFR_AziendaPersone *m_personale = nullptr;
-    std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
+    TFR_AziendaDocumenti *m_archivio = nullptr;
 };
 
 // Whether a user of that kind (AMM_UTE) sees the tab of that name and may rewrite its

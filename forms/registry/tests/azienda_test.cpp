@@ -972,7 +972,11 @@ class InvioRegistrato final : public OperazioniDocumenti
 {
 public:
     void UnisciPdfGriglia(QWidget *, core::TGrigliaDocumenti &, int, int, core::Database *) override { }
-    void CopiaDocumentoConNome(bool, bool, int, const QString &, int, core::Database *) override { }
+    void CopiaDocumentoConNome(bool azienda, bool dipendente, int codiceAzienda, const QString &nome, int codiceDipendente,
+                               core::Database *) override
+    {
+        chiamate << u"copia %1 %2 %3 %4 %5"_qs.arg(azienda).arg(dipendente).arg(codiceAzienda).arg(nome).arg(codiceDipendente);
+    }
     void InviaDocumentiEmail(const DestinatarioDocumenti &d, const QStringList &documenti,
                              IndicatoreInvioEmail *indicatore, core::Database *) override
     {
@@ -1024,6 +1028,13 @@ TEST_F(FinestraAzienda, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumen
     EXPECT_TRUE(operazioni.gauge);
     QCoreApplication::processEvents();
     EXPECT_FALSE(test::Controllo<QProgressBar>(f, u"G_Email"_qs)->isVisibleTo(&f));
+
+    // "Download" hands on the current row's file as the company's, not an employee's.
+    operazioni.chiamate.clear();
+    RegistraOperazioniDocumenti(&operazioni);
+    test::Controllo<QAbstractButton>(f, u"PSB_DowloadFile"_qs)->click();
+    RegistraOperazioniDocumenti(nullptr);
+    EXPECT_EQ(operazioni.chiamate, QStringList{u"copia 1 0 %1 DVR.pdf 0"_qs.arg(a->GetCOD_AZI())});
 }
 
 } // namespace
