@@ -28,6 +28,7 @@
 #include "forms/registry/fr_aziendasopralluoghi.h"
 #include "forms/registry/fr_aziendastabilimenti.h"
 #include "forms/registry/fr_aziendatariffario.h"
+#include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
@@ -55,6 +56,8 @@ namespace vorkan::forms {
 using records::TR_Azienda;
 
 namespace {
+
+constexpr int kTipoDestinatarioAzienda = 1;
 
 // The members of one doctor slot of the company.
 struct SlotDottore {
@@ -176,7 +179,10 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     m_archivio = new TFR_AziendaDocumenti([this] { return MLE_Email->text(); }, PC_Azienda);
     PC_Azienda->addTab(m_archivio, u"Documenti"_qs);
     TS_Documenti = m_archivio;
-    TS_Email = creaScheda(PC_Azienda, u"TS_Email"_qs, u"Email"_qs);
+    m_email = new TFR_EmailInviate(PC_Azienda);
+    m_email->setObjectName(u"TS_Email"_qs);
+    PC_Azienda->addTab(m_email, u"Email"_qs);
+    TS_Email = m_email;
     creaDatiGenerali();
     connect(m_sopralluoghiAzienda, &TFR_AziendaSopralluoghi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_serviziResi, &TFR_AziendaServizi::ListeModificate, this, [this] { SegnaModificata(); });
@@ -187,7 +193,6 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     // The bank branch is where the typist leaves the registered office's town behind.
     connect(m_tariffario, &TFR_AziendaTariffario::FilialeLasciata, this,
             [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
-    creaEmail();
 
     auto *gestione = new QWidget(this);
     gestione->setObjectName(u"P_Gestione"_qs);
@@ -530,6 +535,18 @@ bool TF_Azienda::caricaListe()
     if (!ok)
         liste.Mostra();
     return ok;
+}
+
+void TF_Azienda::schedaCambiata(int indice)
+{
+    QWidget *scheda = PC_Azienda->widget(indice);
+    if (scheda == TS_Documenti) {
+        m_archivio->Imposta(m_codiceAzienda, m_azienda.GetDatabase());
+        m_archivio->Carica();
+    } else if (scheda == TS_Email) {
+        m_email->Imposta(kTipoDestinatarioAzienda, m_codiceAzienda, 0, m_azienda.GetDatabase());
+        m_email->Carica();
+    }
 }
 
 bool TF_Azienda::IsTabVisibile(QWidget *tab) const { return PC_Azienda->isTabVisible(PC_Azienda->indexOf(tab)); }

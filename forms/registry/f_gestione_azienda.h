@@ -120,12 +120,10 @@ private:
         *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
 
 
-    TFR_EmailInviate *FR_Email;
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
     void creaDatiGenerali();
-    void creaEmail();
     void schedaCambiata(int indice);
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.
@@ -164,6 +162,7 @@ private:
     TFR_AziendaStabilimenti *m_siti = nullptr;
     TFR_AziendaPersone *m_personale = nullptr;
     TFR_AziendaDocumenti *m_archivio = nullptr;
+    TFR_EmailInviate *m_email = nullptr;
 };
 
 // Whether a user of that kind (AMM_UTE) sees the tab of that name and may rewrite its

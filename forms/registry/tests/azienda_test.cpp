@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -1035,6 +1036,25 @@ TEST_F(FinestraAzienda, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumen
     test::Controllo<QAbstractButton>(f, u"PSB_DowloadFile"_qs)->click();
     RegistraOperazioniDocumenti(nullptr);
     EXPECT_EQ(operazioni.chiamate, QStringList{u"copia 1 0 %1 DVR.pdf 0"_qs.arg(a->GetCOD_AZI())});
+}
+
+TEST_F(FinestraAzienda, TheEmailTabListsOnlyWhatWasSentToTheCompanyItself)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    auto altra = Memorizzata(u"ALTRA"_qs);
+    const QString riga = u"INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, "
+                         u"ORA_INV, OGGETTO) VALUES ('%1', %2, %3, 'DO', 'E', 'x@example.it', 'studio@example.it', "
+                         u"'03/05/2026', '%4', '%5');\n"_qs;
+    t.Esegui(riga.arg(u"A"_qs).arg(a->GetCOD_AZI()).arg(0).arg(u"10:00:00"_qs, u"Azienda"_qs)
+             + riga.arg(u"D"_qs).arg(a->GetCOD_AZI()).arg(7).arg(u"11:00:00"_qs, u"Dipendente"_qs)
+             + riga.arg(u"A"_qs).arg(altra->GetCOD_AZI()).arg(0).arg(u"12:00:00"_qs, u"Altra"_qs).chopped(2));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *griglia = test::Controllo<QTableView>(f, u"ASG_Email"_qs);
+    EXPECT_EQ(griglia->model()->rowCount(), 0); // read when the tab is opened
+    test::Controllo<QTabWidget>(f, u"PC_Azienda"_qs)->setCurrentWidget(test::Controllo<QWidget>(f, u"TS_Email"_qs));
+    ASSERT_EQ(griglia->model()->rowCount(), 1);
+    EXPECT_EQ(griglia->model()->index(0, 4).data().toString(), u"Azienda"_qs);
 }
 
 } // namespace
