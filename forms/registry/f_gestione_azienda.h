@@ -39,6 +39,7 @@ class TR_Azi_Stabilimento;
 
 namespace vorkan::forms {
 
+class TFR_AziendaDati1;
 class TFR_AziendaDati2;
 class TFR_AziendaDocumenti;
 class TFR_AziendaFatture;
@@ -98,32 +99,9 @@ private:
 
     QLabel *L_Codice;
     core::TML_Edit *E_Codice, *MLE_Nome;
-    core::TML_Edit *MLE_Telefono, *MLE_Fax, *MLE_Email, *MLE_CodDestinatario, *MLE_PEC, *MLE_PartitaIVA,
-        *MLE_Attivita, *MLE_CodFis, *MLE_CodAteco, *MLE_DesAteco;
-    core::TML_Edit *MLE_SedeIndirizzo, *MLE_SedeComune, *MLE_SedeProvincia, *MLE_SedeCAP;
-    core::TML_Edit *MLE_ResponsabileNome, *MLE_ResponsabileComNas, *MLE_ResponsabileIndirizzo,
-        *MLE_ResponsabileTel, *MLE_ResponsabileCellulare, *MLE_ResponsabileEmail;
-    core::TML_DTEdit *MLDTE_ResponsabileDatNas;
-    core::TML_ComboBox *MLCB_LavoroMinorile;
-    core::TML_Edit *MLE_OrarioLavoro, *MLE_MedicoLavoro;
-    std::array<core::TML_ComboBox *, 5> MLCB_Dottori;
-    std::array<core::TML_ComboBox *, 5> MLCB_TipoOstrel;
-    std::array<core::TML_CheckBox *, 5> ChB_FirmaDot;
-    QLabel *L_Carica, *L_Firma, *L_ProssimeVisite, *L_PartitaIVA;
-    core::TML_Memo *MLM_CicloLav, *MLM_Annotazioni;
-    core::TML_ComboBox *MLCB_ASL, *MLCB_SERT;
-    core::TML_CheckBox *MLChB_Attiva;
-    core::TML_ComboBox *MLCB_ConsCar;
-    std::array<core::TML_DTEdit *, 4> MLDTE_DtProsVisita;
-    core::TML_CheckBox *MLChB_DVR;
-    QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
-        *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
-
-
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
-    void creaDatiGenerali();
     void schedaCambiata(int indice);
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.
@@ -132,11 +110,6 @@ private:
     void recordAControlli();
     void controlliARecord();
     void riempiListe();
-    void firmaCambiata(int slot);
-    void aggiungiEnte(int tipo);
-    void dettagliEnte(int tipo);
-    void ricercaAteco();
-    void scegliLuogoNascita();
 
     records::TR_Azienda &m_azienda;
     QString m_utente;
@@ -152,6 +125,7 @@ private:
     std::unique_ptr<records::TRL_Azi_Nr_Dip> m_numeroDipendenti;
     std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
+    TFR_AziendaDati1 *m_dati1 = nullptr;
     TFR_AziendaDati2 *m_dati2 = nullptr;
     TFR_AziendaPortale *m_portale = nullptr;
     TFR_AziendaTariffario *m_tariffario = nullptr;

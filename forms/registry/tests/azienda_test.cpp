@@ -36,6 +36,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -98,6 +99,53 @@ protected:
         filtro.SetCodice(codice);
         EXPECT_TRUE(lista->Carica(filtro, true));
         return lista;
+    }
+    // A box of the company window and the AZIENDE column it shows, with the value stored
+    // before and the one typed.
+    struct CampoAzienda {
+        const char16_t *controllo;
+        const char16_t *colonna;
+        QString vecchio, nuovo;
+    };
+    // A stored company with each field's old value in its column (a dd/MM/yyyy value as a
+    // date), read again.
+    std::unique_ptr<records::TRL_Azienda> ConValoriVecchi(const QList<CampoAzienda> &campi)
+    {
+        auto a = Memorizzata(u"FORNACE"_qs);
+        QStringList assegnazioni;
+        for (const CampoAzienda &c : campi) {
+            const QDate data = QDate::fromString(c.vecchio, u"dd/MM/yyyy"_qs);
+            assegnazioni << u"%1 = '%2'"_qs.arg(QString::fromUtf16(c.colonna),
+                                                 data.isValid() ? data.toString(Qt::ISODate) : c.vecchio);
+        }
+        t.Esegui(u"UPDATE AZIENDE SET "_qs + assegnazioni.join(u", "_qs));
+        auto lista = Riletta(a->GetCOD_AZI());
+        EXPECT_EQ(lista->Conta(), 1);
+        return lista;
+    }
+    // The fields' columns as stored, and the new values they should hold.
+    QString Salvati(const QList<CampoAzienda> &campi)
+    {
+        QStringList colonne;
+        for (const CampoAzienda &c : campi)
+            colonne << QString::fromUtf16(c.colonna);
+        return Tabella(u"SELECT "_qs + colonne.join(u", "_qs) + u" FROM AZIENDE"_qs);
+    }
+    // Each box shows its old value; the new one typed over it.
+    static void MostratiERiscritti(TF_Azienda &f, const QList<CampoAzienda> &campi)
+    {
+        for (const CampoAzienda &c : campi) {
+            auto *campo = test::Controllo<QLineEdit>(f, QString::fromUtf16(c.controllo));
+            EXPECT_EQ(campo->text(), c.vecchio) << campo->objectName().toStdString();
+            campo->setText(c.nuovo);
+        }
+    }
+    static QString Nuovi(const QList<CampoAzienda> &campi)
+    {
+        QStringList nuovi;
+        for (const CampoAzienda &c : campi)
+            nuovi << c.nuovo;
+        return nuovi.join(u',');
     }
     // The grid's rows, each its cells' texts joined by commas.
     static QStringList RigheGriglia(const QTableWidget *griglia)
@@ -428,14 +476,61 @@ TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
     EXPECT_EQ(Tabella(u"SELECT COALESCE(MED_LAV, '') FROM AZIENDE"_qs), u""_qs);
 }
 
+TEST_F(FinestraAzienda, TheGeneralDataTabShowsAndStoresEachBoxInItsOwnColumn)
+{
+    // Each value distinct, so that two boxes swapped or a column missed shows.
+    const QList<CampoAzienda> campi{
+        {u"MLE_Telefono", u"TEL_AZI", u"011 111"_qs, u"011 222"_qs},
+        {u"MLE_Fax", u"FAX_AZI", u"011 333"_qs, u"011 444"_qs},
+        {u"MLE_Email", u"EMAIL", u"a@example.it"_qs, u"b@example.it"_qs},
+        {u"MLE_CodDestinatario", u"COD_DES", u"ABC1234"_qs, u"XYZ9876"_qs},
+        {u"MLE_PEC", u"PEC", u"p@pec.it"_qs, u"q@pec.it"_qs},
+        {u"MLE_PartitaIVA", u"PAR_IVA", u"01234567890"_qs, u"09876543210"_qs},
+        {u"MLE_Attivita", u"ATT_ESE2", u"Fornace"_qs, u"Fornace bis"_qs},
+        {u"MLE_CodFis", u"COD_FIS", u"RSSMRA80A01H501U"_qs, u"VRDLGI70B02L219X"_qs},
+        {u"MLE_CodAteco", u"ATECO", u"23.32.00"_qs, u"23.31.00"_qs},
+        {u"MLE_DesAteco", u"DES_ATECO", u"MATTONI"_qs, u"PIASTRELLE"_qs},
+        {u"MLE_SedeIndirizzo", u"IND_LEG", u"Via Roma 1"_qs, u"Via Po 2"_qs},
+        {u"MLE_SedeComune", u"COM_LEG", u"ASTI"_qs, u"ALBA"_qs},
+        {u"MLE_SedeProvincia", u"PRO_LEG", u"AT"_qs, u"CN"_qs},
+        {u"MLE_SedeCAP", u"CAP_LEG", u"14100"_qs, u"12051"_qs},
+        {u"MLE_ResponsabileNome", u"NOM_RAP", u"Mario Rossi"_qs, u"Luigi Verdi"_qs},
+        {u"MLE_ResponsabileComNas", u"LNA_RAP", u"TORINO"_qs, u"MILANO"_qs},
+        {u"MLDTE_ResponsabileDatNas", u"DNA_RAP", u"01/02/1970"_qs, u"11/12/1971"_qs},
+        {u"MLE_ResponsabileIndirizzo", u"LRE_RAP", u"Via Garibaldi 3"_qs, u"Corso Dante 4"_qs},
+        {u"MLE_ResponsabileTel", u"TEL_RAP", u"0141 555"_qs, u"0141 666"_qs},
+        {u"MLE_ResponsabileCellulare", u"CEL_RAP", u"333 111"_qs, u"333 222"_qs},
+        {u"MLE_ResponsabileEmail", u"EMAIL_RAP", u"m@example.it"_qs, u"l@example.it"_qs},
+        {u"MLE_OrarioLavoro", u"ORA_LAV", u"8-17"_qs, u"9-18"_qs},
+        {u"MLE_MedicoLavoro", u"MED_LAV", u"Dott. Bianchi"_qs, u"Dott. Neri"_qs},
+        {u"MLDTE_DtProsVisita", u"PRS_VIS", u"03/02/2026"_qs, u"13/02/2027"_qs},
+        {u"MLDTE_DtProsVisita2", u"PRS_VIS_2", u"04/02/2026"_qs, u"14/02/2027"_qs},
+        {u"MLDTE_DtProsVisita3", u"PRS_VIS_3", u"05/02/2026"_qs, u"15/02/2027"_qs},
+        {u"MLDTE_DtProsVisita4", u"PRS_VIS_4", u"06/02/2026"_qs, u"16/02/2027"_qs},
+    };
+    const QList<CampoAzienda> note{
+        {u"MLM_CicloLav", u"ALT_PAR", u"Cottura"_qs, u"Cottura e smaltatura"_qs},
+        {u"MLM_Annotazioni", u"AZI_NOT", u"Nessuna"_qs, u"Una"_qs},
+    };
+    const auto lista = ConValoriVecchi(campi + note);
+    ASSERT_EQ(lista->Conta(), 1);
+
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    MostratiERiscritti(f, campi);
+    for (const auto &c : note) {
+        auto *campo = test::Controllo<QPlainTextEdit>(f, QString::fromUtf16(c.controllo));
+        EXPECT_EQ(campo->toPlainText(), c.vecchio) << campo->objectName().toStdString();
+        campo->setPlainText(c.nuovo);
+    }
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Salvati(campi + note), Nuovi(campi + note));
+}
+
 TEST_F(FinestraAzienda, TheSafetyRolesTabShowsAndStoresEachNameAndDateInItsOwnColumn)
 {
     // Each value distinct, so that two boxes swapped or a column missed shows.
-    const struct {
-        const char16_t *controllo;
-        const char16_t *colonna;
-        QString vecchio, nuovo;
-    } campi[] = {
+    const QList<CampoAzienda> campi{
         {u"MLE_NomeProntoSoccorso", u"NOM_PRS", u"Primo"_qs, u"Primo bis"_qs},
         {u"MLDTE_DTFormProntoSoccorso", u"DAT_PRS", u"01/02/2020"_qs, u"11/02/2021"_qs},
         {u"MLDTE_DTAggProntoSoccorso", u"DAT_PRS_AGG", u"02/02/2020"_qs, u"12/02/2021"_qs},
@@ -453,32 +548,14 @@ TEST_F(FinestraAzienda, TheSafetyRolesTabShowsAndStoresEachNameAndDateInItsOwnCo
         {u"MLE_NomeRSL", u"NOM_RSL", u"Rsl"_qs, u"Rsl bis"_qs},
         {u"MLDTE_DTNominaRSL", u"DAT_RSL", u"09/02/2020"_qs, u"19/02/2021"_qs},
     };
-    auto a = Memorizzata(u"FORNACE"_qs);
-    QStringList colonne, nuovi;
-    for (const auto &c : campi) {
-        colonne << QString::fromUtf16(c.colonna);
-        nuovi << c.nuovo;
-    }
-    const QString elenco = colonne.join(u", "_qs);
-    QStringList assegnazioni;
-    for (const auto &c : campi)
-        assegnazioni << u"%1 = '%2'"_qs.arg(QString::fromUtf16(c.colonna),
-                                             QString::fromUtf16(c.colonna).startsWith(u"DAT"_qs)
-                                                 ? QDate::fromString(c.vecchio, u"dd/MM/yyyy"_qs).toString(Qt::ISODate)
-                                                 : c.vecchio);
-    t.Esegui(u"UPDATE AZIENDE SET "_qs + assegnazioni.join(u", "_qs));
-    const auto lista = Riletta(a->GetCOD_AZI());
+    const auto lista = ConValoriVecchi(campi);
     ASSERT_EQ(lista->Conta(), 1);
 
     TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    for (const auto &c : campi) {
-        auto *campo = test::Controllo<QLineEdit>(f, QString::fromUtf16(c.controllo));
-        EXPECT_EQ(campo->text(), c.vecchio) << campo->objectName().toStdString();
-        campo->setText(c.nuovo);
-    }
+    MostratiERiscritti(f, campi);
     test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
-    EXPECT_EQ(Tabella(u"SELECT "_qs + elenco + u" FROM AZIENDE"_qs), nuovi.join(u','));
+    EXPECT_EQ(Salvati(campi), Nuovi(campi));
 }
 
 TEST_F(FinestraAzienda, ThePriceListTabShowsAndStoresTheBillingContactAndTheBank)
