@@ -7,23 +7,12 @@
 #include <array>
 #include <memory>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
-
-namespace vorkan::services {
-class TModelloGriglia;
-}
 
 namespace vorkan::core {
-class TML_CheckBox;
-class TML_ComboBox;
-class TML_DTEdit;
 class TML_Edit;
-class TML_Memo;
 } // namespace vorkan::core
 
 namespace vorkan::records {
@@ -34,7 +23,6 @@ class TRL_Azi_Persone;
 class TRL_Azi_Servizi;
 class TRL_Azi_Sopralluogo;
 class TRL_Azi_Stabilimento;
-class TR_Azi_Stabilimento;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
@@ -85,9 +73,6 @@ public:
     // The persons of a kind (TipoPersonaAzienda, 1 to 7).
     records::TRL_Azi_Persone &Persone(int tipo) { return *m_persone.at(size_t(tipo - 1)); }
 
-public slots:
-    void PSB_SalvaAziendaClick();
-
 protected:
     bool Controlla() override;
 
@@ -102,6 +87,8 @@ private:
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
+    // "&Salva": the save sequence without closing, the lists shown again.
+    void PSB_SalvaAziendaClick();
     void schedaCambiata(int indice);
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.

@@ -1207,7 +1207,7 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
         ASSERT_EQ(portale.chiamate.size(), 2);
         EXPECT_EQ(portale.chiamate.at(1),
                   (QStringList{u"fornace"_qs, u"k3y\"à"_qs, u"AZ"_qs, u"info@fornace.it"_qs, u"1234567"_qs}));
-        f.PSB_SalvaAziendaClick();
+        test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     }
     EXPECT_EQ(Tabella(u"SELECT POR_ID, POR_NOM FROM AZIENDE"_qs), u"42,fornace"_qs) << Mostrati();
 
