@@ -318,7 +318,7 @@ TEST_F(StampeProgramma, TheEmployeesDocumentsAreJoinedIntoTheCompanysPdfProtecte
                     return;
                 proposto = test::Controllo<QLineEdit>(*f, u"E_NomeDocFinale"_qs)->text();
                 salvaIn = test::Controllo<QLineEdit>(*f, u"E_SalvaDocumentiIn"_qs)->text();
-                QAbstractItemModel &albero = *f->TreeView1->model();
+                QAbstractItemModel &albero = *test::Controllo<QTreeView>(*f, u"TreeView1"_qs)->model();
                 for (const QModelIndex &i : test::NodiModello(albero))
                     if (i.data().toString().endsWith(u"UNO.pdf"_qs) || i.data().toString().endsWith(u"DUE.pdf"_qs))
                         albero.setData(i, Qt::Checked, Qt::CheckStateRole);
@@ -366,7 +366,7 @@ TEST_F(StampeProgramma, TheJoinedPdfThatCannotBeProtectedIsRemovedAndNotShown)
             if (!f)
                 return;
             nome = test::Controllo<QLineEdit>(*f, u"E_NomeDocFinale"_qs)->text();
-            QAbstractItemModel &albero = *f->TreeView1->model();
+            QAbstractItemModel &albero = *test::Controllo<QTreeView>(*f, u"TreeView1"_qs)->model();
             for (const QModelIndex &i : test::NodiModello(albero))
                 if (i.data().toString().endsWith(u"UNO.pdf"_qs))
                     albero.setData(i, Qt::Checked, Qt::CheckStateRole);
