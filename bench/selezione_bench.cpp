@@ -71,9 +71,9 @@ qsizetype Nodi(const QAbstractItemModel &modello, const QModelIndex &padre = {})
 qsizetype Ricerca()
 {
     documents::TF_GestioneSelezioneDocumenti f(documents::RichiestaSelezioneDocumenti{});
-    f.E_SelezionaDocumenti->setText(u"IDONEITA"_qs);
-    f.PSB_SelezionaDocumenti->click();
-    return Nodi(*f.TreeView1->model());
+    f.findChild<QLineEdit *>(u"E_SelezionaDocumenti"_qs)->setText(u"IDONEITA"_qs);
+    f.findChild<QPushButton *>(u"PSB_SelezionaDocumenti"_qs)->click();
+    return Nodi(*f.findChild<QTreeView *>(u"TreeView1"_qs)->model());
 }
 
 } // namespace

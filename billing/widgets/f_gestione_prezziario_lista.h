@@ -18,6 +18,13 @@ public:
     // Fills the grid from the stored entries; false after telling a failed read.
     bool Carica();
 
+public slots:
+    void PSB_NuovoClick();
+    void PSB_ModificaClick();
+    void PSB_CancellaClick();
+    void PSB_ImportaClick();
+
+private:
     QWidget *P_Top;
     QPushButton *PSB_Nuovo;
     QPushButton *PSB_Modifica;
@@ -26,13 +33,6 @@ public:
     QPushButton *PSB_Esci;
     QTableWidget *ASG_Prezziario;
 
-public slots:
-    void PSB_NuovoClick();
-    void PSB_ModificaClick();
-    void PSB_CancellaClick();
-    void PSB_ImportaClick();
-
-private:
     int rigaScelta() const;
     void selezionaCodice(int codice);
 

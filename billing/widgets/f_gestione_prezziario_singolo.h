@@ -29,6 +29,11 @@ public:
     int IvaSalvata() const;
     core::Money ImportoSalvato() const;
 
+public slots:
+    void I_ConfermaClick() override;
+    void SB_AddEsameClick();
+
+private:
     QLabel *L_Esame;
     QComboBox *MLCB_Esame;
     QToolButton *SB_AddEsame;
@@ -37,11 +42,6 @@ public:
     QLabel *L_Iva;
     core::TML_Edit *MLE_Iva;
 
-public slots:
-    void I_ConfermaClick() override;
-    void SB_AddEsameClick();
-
-private:
     int m_proprietario;
     int m_tipo;
     int m_codice;

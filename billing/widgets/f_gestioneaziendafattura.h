@@ -29,6 +29,10 @@ public:
     QString Verifica() const;
     void Leggi(records::TR_Azi_Fattura &fattura) const;
 
+    void I_ConfermaClick() override;
+    void PSB_DettagliClick();
+
+private:
     core::TML_Edit *MLE_Anno;
     core::TML_Edit *MLE_Numero;
     core::TML_DTEdit *MLDTE_Data;
@@ -44,9 +48,6 @@ public:
     QRadioButton *RB_NonPagato;
     QRadioButton *RB_Acconto;
     QPushButton *PSB_Dettagli;
-
-    void I_ConfermaClick() override;
-    void PSB_DettagliClick();
 };
 
 // "Dettagli Fattura": what the invoice billed, read-only.

@@ -29,6 +29,14 @@ public:
     // The heading of the list and of its document.
     QString Titolo() const;
 
+public slots:
+    void PSB_ElaboraClick();
+    // The list as the document "Controllo pagamenti fatture" in the temporary folder, in
+    // Word or OpenOffice as the practice uses, shown for preview; its path, empty when it
+    // could not be written (the failure told).
+    QString PSB_ApriInWordClick();
+
+private:
     core::TML_Edit *MLE_Anno;
     core::TML_DTEdit *MLDTE_DaData, *MLDTE_AData;
     QComboBox *MLCB_Azienda;
@@ -36,13 +44,6 @@ public:
     QPushButton *PSB_Elabora, *PSB_ApriInWord, *PSB_Esci;
     QLabel *L_Titolo;
     QTableWidget *ASG_Fatture;
-
-public slots:
-    void PSB_ElaboraClick();
-    // The list as the document "Controllo pagamenti fatture" in the temporary folder, in
-    // Word or OpenOffice as the practice uses, shown for preview; its path, empty when it
-    // could not be written (the failure told).
-    QString PSB_ApriInWordClick();
 };
 
 void ApriControlloFatture(QWidget *parent = nullptr);

@@ -14,9 +14,6 @@ class TF_GestionePreventivi : public core::DialogoBase
 public:
     explicit TF_GestionePreventivi(QWidget *parent = nullptr);
 
-    QTableWidget *ASG_Preventivi;
-    QPushButton *PSB_Nuovo, *PSB_Modifica, *PSB_Cancella, *PSB_Esci;
-
 public slots:
     void CaricaTutti();
     void PSB_NuovoClick();
@@ -24,6 +21,9 @@ public slots:
     void PSB_CancellaClick();
 
 private:
+    QTableWidget *ASG_Preventivi;
+    QPushButton *PSB_Nuovo, *PSB_Modifica, *PSB_Cancella, *PSB_Esci;
+
     // The selected line's year and number; false, told, when it names no quote.
     bool selezionato(int &anno, int &numero);
     // Refills the line from the stored heading.

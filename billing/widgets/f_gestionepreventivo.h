@@ -38,18 +38,6 @@ public:
     // The grid's columns.
     enum Colonna { ColTipo, ColDettaglio, ColUno, ColDue, ColImporto, ColPeriodicita };
 
-    core::TML_Edit *MLE_Anno, *MLE_Numero, *MLE_Azienda, *MLE_Indirizzo, *MLE_Comune, *MLE_Cap, *MLE_Prov,
-        *MLE_Telefono, *MLE_Email, *MLE_PartitaIva;
-    core::TML_DTEdit *MLDTE_Data, *MLDTE_DataUltimaModifica;
-    QComboBox *MLCB_Stato;
-    core::TML_Memo *MLM_Note;
-    QTableWidget *ASG_Prestazioni;
-    QPushButton *PSB_Aggiungi, *PSB_Rimuovi, *PSB_SetDefault, *PSB_Word, *PSB_Pdf, *PSB_Conferma, *PSB_Annulla;
-    QTabWidget *PC_Preventivo;
-    QWidget *TS_Preventivo, *TS_Allegati;
-    core::TGrigliaDocumenti *ASG_Documenti;
-    QToolButton *SB_Add_Documento, *SB_Del_Documento, *SB_Open_Documento, *SB_Ren_Documento;
-
     // 1 new quote, 2 stored quote.
     int Modo() const { return m_modo; }
 
@@ -67,6 +55,18 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    core::TML_Edit *MLE_Anno, *MLE_Numero, *MLE_Azienda, *MLE_Indirizzo, *MLE_Comune, *MLE_Cap, *MLE_Prov,
+        *MLE_Telefono, *MLE_Email, *MLE_PartitaIva;
+    core::TML_DTEdit *MLDTE_Data, *MLDTE_DataUltimaModifica;
+    QComboBox *MLCB_Stato;
+    core::TML_Memo *MLM_Note;
+    QTableWidget *ASG_Prestazioni;
+    QPushButton *PSB_Aggiungi, *PSB_Rimuovi, *PSB_SetDefault, *PSB_Word, *PSB_Pdf, *PSB_Conferma, *PSB_Annulla;
+    QTabWidget *PC_Preventivo;
+    QWidget *TS_Preventivo, *TS_Allegati;
+    core::TGrigliaDocumenti *ASG_Documenti;
+    QToolButton *SB_Add_Documento, *SB_Del_Documento, *SB_Open_Documento, *SB_Ren_Documento;
+
     void caricaRighe(int anno, int numero);
     // The files of the folder of the year and number in the fields.
     void caricaAllegati();

@@ -18,16 +18,16 @@ public:
     // The tariff picked (-1 to -5); -1 until a pick.
     int Scelto() const { return m_scelto; }
 
-    QWidget *P_Top;
-    QPushButton *PSB_Modifica;
-    QPushButton *PSB_Esci;
-    QTableWidget *ASG_Tariffari;
-
 public slots:
     void PSB_ModificaClick();
     void ASG_TariffariDblClick(int riga);
 
 private:
+    QWidget *P_Top;
+    QPushButton *PSB_Modifica;
+    QPushButton *PSB_Esci;
+    QTableWidget *ASG_Tariffari;
+
     int m_tipo;
     int m_scelto = -1;
 };

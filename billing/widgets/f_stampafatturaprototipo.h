@@ -20,11 +20,11 @@ public:
 
     const SceltaStampaFattura &Scelta() const { return m_scelta; }
 
-    TFR_Fattura *FR_Fattura1;
-
     void I_ConfermaClick() override;
 
 private:
+    TFR_Fattura *FR_Fattura1;
+
     records::TR_Stampe_Fattura_Opzioni &m_opzioni;
     SceltaStampaFattura m_scelta;
 };

@@ -7,25 +7,12 @@
 #include <array>
 #include <memory>
 
-class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
-
-namespace vorkan::services {
-class TModelloGriglia;
-}
 
 namespace vorkan::core {
-class TGrigliaDocumenti;
-class TML_CheckBox;
-class TML_ComboBox;
-class TML_DTEdit;
 class TML_Edit;
-class TML_Memo;
 } // namespace vorkan::core
 
 namespace vorkan::records {
@@ -36,19 +23,20 @@ class TRL_Azi_Persone;
 class TRL_Azi_Servizi;
 class TRL_Azi_Sopralluogo;
 class TRL_Azi_Stabilimento;
-class TR_Azi_Stabilimento;
-class TR_Azi_Persone;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
 
-class GaugeInvioEmail;
+class TFR_AziendaDati1;
 class TFR_AziendaDati2;
+class TFR_AziendaDocumenti;
 class TFR_AziendaFatture;
 class TFR_AziendaNumeroDipendenti;
+class TFR_AziendaPersone;
 class TFR_AziendaPortale;
 class TFR_AziendaServizi;
 class TFR_AziendaSopralluoghi;
+class TFR_AziendaStabilimenti;
 class TFR_AziendaTariffario;
 class TFR_EmailInviate;
 
@@ -85,12 +73,6 @@ public:
     // The persons of a kind (TipoPersonaAzienda, 1 to 7).
     records::TRL_Azi_Persone &Persone(int tipo) { return *m_persone.at(size_t(tipo - 1)); }
 
-public slots:
-    void PSB_SalvaAziendaClick();
-    void SB_AddStabClick();
-    void SB_EditStabClick();
-    void SB_DelStabClick();
-
 protected:
     bool Controlla() override;
 
@@ -102,53 +84,12 @@ private:
 
     QLabel *L_Codice;
     core::TML_Edit *E_Codice, *MLE_Nome;
-    core::TML_Edit *MLE_Telefono, *MLE_Fax, *MLE_Email, *MLE_CodDestinatario, *MLE_PEC, *MLE_PartitaIVA,
-        *MLE_Attivita, *MLE_CodFis, *MLE_CodAteco, *MLE_DesAteco;
-    core::TML_Edit *MLE_SedeIndirizzo, *MLE_SedeComune, *MLE_SedeProvincia, *MLE_SedeCAP;
-    core::TML_Edit *MLE_ResponsabileNome, *MLE_ResponsabileComNas, *MLE_ResponsabileIndirizzo,
-        *MLE_ResponsabileTel, *MLE_ResponsabileCellulare, *MLE_ResponsabileEmail;
-    core::TML_DTEdit *MLDTE_ResponsabileDatNas;
-    core::TML_ComboBox *MLCB_LavoroMinorile;
-    core::TML_Edit *MLE_OrarioLavoro, *MLE_MedicoLavoro;
-    std::array<core::TML_ComboBox *, 5> MLCB_Dottori;
-    std::array<core::TML_ComboBox *, 5> MLCB_TipoOstrel;
-    std::array<core::TML_CheckBox *, 5> ChB_FirmaDot;
-    QLabel *L_Carica, *L_Firma, *L_ProssimeVisite, *L_PartitaIVA;
-    core::TML_Memo *MLM_CicloLav, *MLM_Annotazioni;
-    core::TML_ComboBox *MLCB_ASL, *MLCB_SERT;
-    core::TML_CheckBox *MLChB_Attiva;
-    core::TML_ComboBox *MLCB_ConsCar;
-    std::array<core::TML_DTEdit *, 4> MLDTE_DtProsVisita;
-    core::TML_CheckBox *MLChB_DVR;
-    QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
-        *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
-
-    QTableWidget *ASG_Stabilimenti;
-    QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
-    // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
-    QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
-
-    core::TGrigliaDocumenti *ASG_Az_Documenti;
-    QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
-    QPushButton *PSB_EliminaPiu, *PSB_DowloadFile, *SB_Scansiona, *PSB_InviaEmail, *PSB_FirmaDocumento;
-    QProgressBar *G_Email;
-    TFR_EmailInviate *FR_Email;
 
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
-    void creaDatiGenerali();
-    void creaStabilimenti();
-    void creaPersone();
-    void creaDocumenti();
-    void creaEmail();
-    void PSB_InviaEmailClick();
+    // "&Salva": the save sequence without closing, the lists shown again.
+    void PSB_SalvaAziendaClick();
     void schedaCambiata(int indice);
-    void riempiPersone();
-    void aggiungiPersona(int tipo);
-    void modificaPersona(int tipo);
-    void eliminaPersona(int tipo);
-    // The person of the grid's current row in the kind's list; nullptr, told, when none.
-    records::TR_Azi_Persone *personaSelezionata(int tipo);
     void impostaControlli();
     // The lists created and, for a stored company, loaded; false after telling which failed.
     bool caricaListe();
@@ -156,14 +97,6 @@ private:
     void recordAControlli();
     void controlliARecord();
     void riempiListe();
-    void riempiStabilimenti();
-    void firmaCambiata(int slot);
-    void aggiungiEnte(int tipo);
-    void dettagliEnte(int tipo);
-    void ricercaAteco();
-    void scegliLuogoNascita();
-    // The selected site of the grid, looked up in the list by its description.
-    records::TR_Azi_Stabilimento *stabilimentoSelezionato(bool mostraErrori);
 
     records::TR_Azienda &m_azienda;
     QString m_utente;
@@ -179,7 +112,7 @@ private:
     std::unique_ptr<records::TRL_Azi_Nr_Dip> m_numeroDipendenti;
     std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
-    std::array<QTableWidget *, 7> m_grigliePersone{};
+    TFR_AziendaDati1 *m_dati1 = nullptr;
     TFR_AziendaDati2 *m_dati2 = nullptr;
     TFR_AziendaPortale *m_portale = nullptr;
     TFR_AziendaTariffario *m_tariffario = nullptr;
@@ -187,7 +120,10 @@ private:
     TFR_AziendaFatture *m_fattureEmesse = nullptr;
     TFR_AziendaServizi *m_serviziResi = nullptr;
     TFR_AziendaSopralluoghi *m_sopralluoghiAzienda = nullptr;
-    std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
+    TFR_AziendaStabilimenti *m_siti = nullptr;
+    TFR_AziendaPersone *m_personale = nullptr;
+    TFR_AziendaDocumenti *m_archivio = nullptr;
+    TFR_EmailInviate *m_email = nullptr;
 };
 
 // Whether a user of that kind (AMM_UTE) sees the tab of that name and may rewrite its

@@ -6,8 +6,10 @@
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/fr_aziendafatture.h"
 #include "forms/registry/fr_aziendanumerodipendenti.h"
+#include "forms/registry/fr_aziendapersone.h"
 #include "forms/registry/fr_aziendaservizi.h"
 #include "forms/registry/fr_aziendasopralluoghi.h"
+#include "forms/registry/fr_aziendastabilimenti.h"
 #include "records/company/azienda.h"
 #include "services/salvaazienda.h"
 
@@ -48,6 +50,8 @@ core::Esito TF_Azienda::Memorizza()
     m_fattureEmesse->SetAzienda(m_codiceAzienda);
     m_serviziResi->SetAzienda(m_codiceAzienda);
     m_sopralluoghiAzienda->SetAzienda(m_codiceAzienda);
+    m_siti->SetAzienda(m_codiceAzienda);
+    m_personale->SetAzienda(m_codiceAzienda);
     E_Codice->setText(QString::number(m_codiceAzienda));
 
     if (rinomina) {

@@ -80,6 +80,7 @@ TF_SelezionaStampe::TF_SelezionaStampe(const QList<TObjSelezioneStampe> &precede
     int i = 0;
     for (const QString &voce : {u"Data Odierna"_qs, u"Data Visita Medica"_qs, u"Data Vuota"_qs}) {
         auto *r = new core::TML_RadioButton(voce, gruppo);
+        r->setObjectName(u"RG_DTStampaIdoneita"_qs + QString::number(i));
         RG_DTStampaIdoneita->addButton(r, i++);
         voci->addWidget(r);
     }
@@ -161,6 +162,16 @@ QList<TObjSelezioneStampe> TF_SelezionaStampe::LeggiStampeScelte() const
     return scelte;
 }
 
+bool TF_SelezionaStampe::ComuneEmissioneDottoreStudio() const
+{
+    return MLChB_ComuneEmissioneDottoreStudio->isChecked();
+}
+
+core::TSceltaDataStampa TF_SelezionaStampe::DataStampa() const
+{
+    return core::TSceltaDataStampa(qMax(0, RG_DTStampaIdoneita->checkedId()));
+}
+
 bool ApriSelezionaStampe(QList<TObjSelezioneStampe> &scelte, quint32 tipi, bool &comuneEmissione, bool sceltaSingola,
                          bool nascondiPdf, bool mostraFirma, QWidget *parent)
 {
@@ -172,8 +183,8 @@ bool ApriSelezionaStampe(QList<TObjSelezioneStampe> &scelte, quint32 tipi, bool 
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     scelte = dialogo.LeggiStampeScelte();
-    comuneEmissione = dialogo.MLChB_ComuneEmissioneDottoreStudio->isChecked();
-    core::SceltaDataStampa = core::TSceltaDataStampa(qMax(0, dialogo.RG_DTStampaIdoneita->checkedId()));
+    comuneEmissione = dialogo.ComuneEmissioneDottoreStudio();
+    core::SceltaDataStampa = dialogo.DataStampa();
     return true;
 }
 

@@ -9,7 +9,8 @@ class QTableWidget;
 
 namespace vorkan::core {
 class TML_CheckBox;
-}
+enum class TSceltaDataStampa : int;
+} // namespace vorkan::core
 
 namespace vorkan::forms {
 
@@ -38,14 +39,19 @@ public:
     // The chosen prints, in the grid's order.
     QList<TObjSelezioneStampe> LeggiStampeScelte() const;
 
-    QTableWidget *ASG_Stampe;
-    core::TML_CheckBox *MLChB_ComuneEmissioneDottoreStudio;
-    QButtonGroup *RG_DTStampaIdoneita;
+    // Whether the town of issue is the doctor's or the practice's.
+    bool ComuneEmissioneDottoreStudio() const;
+    // The date the prints carry: today, the visit's or none.
+    core::TSceltaDataStampa DataStampa() const;
 
 public slots:
     void I_ConfermaClick() override { accept(); }
 
 private:
+    QTableWidget *ASG_Stampe;
+    core::TML_CheckBox *MLChB_ComuneEmissioneDottoreStudio;
+    QButtonGroup *RG_DTStampaIdoneita;
+
     void riempiStampe(const QList<TObjSelezioneStampe> &precedenti, quint32 tipi);
     void spuntato(int riga, int colonna);
 

@@ -10,8 +10,10 @@ class QTableWidget;
 class QToolButton;
 
 namespace vorkan::records {
+class TRL_Dip_Prg_Srv_San;
+class TRL_Dip_Ris;
 class TRL_Dip_Vaccinazioni;
-}
+} // namespace vorkan::records
 
 namespace vorkan::forms {
 

@@ -4,6 +4,7 @@
 // installed from billing and statistics make their documents on the shipped templates.
 #include "apps/Vorkan/installazioni.h"
 
+#include "billing/widgets/f_stampafatturaprototipo.h"
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
 #include "core/base/interruttori.h"
@@ -11,14 +12,25 @@
 #include "core/documents/esportazioni.h"
 #include "core/documents/firmadipendente.h"
 #include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "core/ui/ml_dtedit.h"
+#include "documents/composer/tests/fatturaditest.h"
+#include "documents/composer/tests/relazioneditest.h"
 #include "documents/output/email/creaemail.h"
+#include "documents/output/office/documentoword.h"
 #include "documents/output/office/salvadocumento.h"
-#include "documents/output/templates/relazionesanitaria.h"
-#include "reports/graficorelazione.h"
+#include "documents/output/office/xmlword.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/determinantisalute.h"
+#include "documents/output/stampe/f_stampafattura.h"
+#include "documents/output/stampe/framefattura.h"
+#include "documents/output/stampe/stampadocumento.h"
+#include "documents/output/templates/prototipipredefiniti.h"
+#include "documents/output/templates/relazionesanitaria.h"
+#include "documents/output/templates/tests/modellidiprova.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/fatturazioneazienda.h"
@@ -31,37 +43,26 @@
 #include "forms/registry/utenteportale.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/gestionetitmus.h"
-#include "instruments/titmus/stampatitmus.h"
 #include "forms/visit/segnalibrilaboratorio.h"
-#include "documents/output/stampe/stampadocumento.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
+#include "instruments/titmus/stampatitmus.h"
+#include "main/comandisenzaufficio.h"
 #include "main/f_main.h"
+#include "main/f_pannellodicontrollo.h"
 #include "records/company/reparto.h"
 #include "records/employee_visit/moduliesame.h"
-#include "main/f_pannellodicontrollo.h"
-#include "main/comandisenzaufficio.h"
+#include "records/settings/personalizzazioni.h"
+#include "reports/graficorelazione.h"
+#include "reports/widgets/f_opzionistampadeterminantisalute.h"
+#include "reports/widgets/f_opzionistamparelazionesanitaria.h"
 #include "services/griglieelenchi.h"
-#include "statutory/preparazioniallegato3b.h"
 #include "shell/settings/servizipersonalizzazioni.h"
 #include "shell/start/statoapplicazione.h"
 #include "shell/start/tests/ambienteavvio.h"
-#include "core/ui/f_dlgerrmsg.h"
-#include "core/files/cartelle.h"
-#include "documents/composer/tests/fatturaditest.h"
-#include "documents/composer/tests/relazioneditest.h"
-#include "billing/widgets/f_stampafatturaprototipo.h"
-#include "documents/output/stampe/f_stampafattura.h"
-#include "documents/output/stampe/framefattura.h"
-#include "documents/output/office/documentoword.h"
-#include "documents/output/office/xmlword.h"
-#include "documents/output/templates/prototipipredefiniti.h"
-#include "documents/output/templates/tests/modellidiprova.h"
-#include "records/settings/personalizzazioni.h"
-#include "reports/widgets/f_opzionistampadeterminantisalute.h"
-#include "reports/widgets/f_opzionistamparelazionesanitaria.h"
-#include "core/ui/ml_dtedit.h"
+#include "statutory/preparazioniallegato3b.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -374,13 +375,13 @@ TEST_F(StampeInstallate, TheReportsOfTheCompanyAreMadeOnTheShippedTemplates)
             r->PSB_SalvaClick();
         } else if (auto *i = qobject_cast<billing::TF_StampaFatturaPrototipo *>(w)) {
             // A trial of the year's items.
-            i->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData({2025, 1, 1});
-            i->FR_Fattura1->MLDTE_ADataFattura->ImpostaData({2025, 12, 31});
+            test::Controllo<core::TML_DTEdit>(*i, u"MLDTE_DaDataFattura"_qs)->ImpostaData({2025, 1, 1});
+            test::Controllo<core::TML_DTEdit>(*i, u"MLDTE_ADataFattura"_qs)->ImpostaData({2025, 12, 31});
             i->I_ConfermaClick();
         } else if (auto *g = qobject_cast<documents::TF_StampaFattura *>(w)) {
             // The 35-column grid of the year's visits, then the window is left.
-            g->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData({2025, 1, 1});
-            g->FR_Fattura1->MLDTE_ADataFattura->ImpostaData({2025, 12, 31});
+            test::Controllo<core::TML_DTEdit>(*g, u"MLDTE_DaDataFattura"_qs)->ImpostaData({2025, 1, 1});
+            test::Controllo<core::TML_DTEdit>(*g, u"MLDTE_ADataFattura"_qs)->ImpostaData({2025, 12, 31});
             g->Button2Click();
             g->reject();
         } else if (auto *d = qobject_cast<QDialog *>(w)) {

@@ -3,10 +3,12 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/fatture.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,23 +61,23 @@ TEST_F(GestioneFattura, AmountsReadBackWithTheLocaleThatShowedThem)
     for (const Caso &c : casi) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
         TF_GestioneAziendaFattura f(fattura);
-        EXPECT_EQ(f.MLE_Importo->text(), c.importo);
-        EXPECT_EQ(f.MLE_ImportoPagato1->text(), c.pagato);
-        EXPECT_EQ(f.MLE_Referente->text(), u"Studio Contabile Pau"_qs);
-        EXPECT_FALSE(f.MLE_Numero->isEnabled());
-        EXPECT_TRUE(f.RB_Acconto->isChecked());
-        EXPECT_EQ(f.MLCB_TipoPagamento1->currentText(), u"Bonifico"_qs);
-        EXPECT_EQ(f.MLCB_TipoPagamento2->currentIndex(), -1);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Importo"_qs)->text(), c.importo);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_ImportoPagato1"_qs)->text(), c.pagato);
+        EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Referente"_qs)->text(), u"Studio Contabile Pau"_qs);
+        EXPECT_FALSE(test::Controllo<core::TML_Edit>(f, u"MLE_Numero"_qs)->isEnabled());
+        EXPECT_TRUE(test::Controllo<QRadioButton>(f, u"RB_Acconto"_qs)->isChecked());
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_TipoPagamento1"_qs)->currentText(), u"Bonifico"_qs);
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(f, u"MLCB_TipoPagamento2"_qs)->currentIndex(), -1);
         records::TR_Azi_Fattura letta(core::tstrUpdate);
         f.Leggi(letta);
         EXPECT_EQ(letta.GetIMP_FAT(), core::Money::FromUnits(12345000)) << c.locale;
         EXPECT_EQ(letta.GetIMP_PA1(), core::Money::FromUnits(5000000)) << c.locale;
         // A change: the second payment and the state.
-        f.MLE_Importo->setText(c.nuovo);
-        f.MLE_ImportoPagato2->setText(c.nuovo);
-        f.MLDTE_DataPagamento2->ImpostaData(QDate(2025, 8, 1));
-        f.MLCB_TipoPagamento2->setCurrentIndex(f.MLCB_TipoPagamento2->findText(u"Contanti"_qs));
-        f.RB_Pagato->setChecked(true);
+        test::Controllo<core::TML_Edit>(f, u"MLE_Importo"_qs)->setText(c.nuovo);
+        test::Controllo<core::TML_Edit>(f, u"MLE_ImportoPagato2"_qs)->setText(c.nuovo);
+        test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DataPagamento2"_qs)->ImpostaData(QDate(2025, 8, 1));
+        test::ScegliTesto(test::Controllo<QComboBox>(f, u"MLCB_TipoPagamento2"_qs), u"Contanti"_qs);
+        test::Controllo<QRadioButton>(f, u"RB_Pagato"_qs)->setChecked(true);
         f.Leggi(letta);
         EXPECT_EQ(letta.GetIMP_FAT(), core::Money::FromUnits(20002500)) << c.locale;
         EXPECT_EQ(letta.GetIMP_PA2(), core::Money::FromUnits(20002500));
@@ -112,7 +114,7 @@ TEST_F(GestioneFattura, ARowWithoutItsKeyOrStateCannotBeConfirmed)
     fattura.SetANN_FAT(0);
     test::RegistratoreMessaggi messaggi;
     TF_GestioneAziendaFattura f(fattura);
-    f.I_Conferma->click();
+    test::Controllo<QPushButton>(f, u"I_Conferma"_qs)->click();
     EXPECT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(f.result(), 0);
 }
@@ -120,10 +122,10 @@ TEST_F(GestioneFattura, ARowWithoutItsKeyOrStateCannotBeConfirmed)
 TEST_F(GestioneFattura, DetailsOnlyForAnInvoiceWhoseItemsAreMarked)
 {
     fattura.SetDETTAGLI(false);
-    EXPECT_FALSE(TF_GestioneAziendaFattura(fattura).PSB_Dettagli->isEnabled());
+    EXPECT_FALSE(test::Controllo<QPushButton>(TF_GestioneAziendaFattura(fattura), u"PSB_Dettagli"_qs)->isEnabled());
     fattura.SetDETTAGLI(true);
     TF_GestioneAziendaFattura f(fattura);
-    ASSERT_TRUE(f.PSB_Dettagli->isEnabled());
+    ASSERT_TRUE(test::Controllo<QPushButton>(f, u"PSB_Dettagli"_qs)->isEnabled());
     QString letto;
     {
         auto timer = test::QuandoModale([&letto](QWidget *w) {
@@ -132,7 +134,7 @@ TEST_F(GestioneFattura, DetailsOnlyForAnInvoiceWhoseItemsAreMarked)
                 d->reject();
             }
         });
-        f.PSB_Dettagli->click();
+        test::Controllo<QPushButton>(f, u"PSB_Dettagli"_qs)->click();
     }
     EXPECT_EQ(letto, u"\n============\nSOPRALLUOGHI\n============\n\nSopralluogo del 03/02/2025"_qs);
 }

@@ -4,6 +4,7 @@
 #include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -41,32 +42,33 @@ TEST_F(ControlloPagamenti, EsciClosesTheWindow)
 {
     TF_GestioneControlloFatture f;
     f.show();
-    ASSERT_EQ(f.PSB_Esci->text(), u"E&sci"_qs);
-    f.PSB_Esci->click();
+    ASSERT_EQ(test::Controllo<QPushButton>(f, u"PSB_Esci"_qs)->text(), u"E&sci"_qs);
+    test::Controllo<QPushButton>(f, u"PSB_Esci"_qs)->click();
     EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(ControlloPagamenti, ListsTheInvoicesAndOpensThemAsADocument)
 {
     TF_GestioneControlloFatture f;
-    EXPECT_TRUE(f.PSB_ApriInWord->isHidden());
+    EXPECT_TRUE(test::Controllo<QPushButton>(f, u"PSB_ApriInWord"_qs)->isHidden());
     // The window opens on this year; "0" is every year.
-    EXPECT_EQ(f.MLE_Anno->text(), QString::number(core::Oggi().year()));
-    f.MLE_Anno->setText(u"0"_qs);
-    f.RB_NonPagato->setChecked(true);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Anno"_qs)->text(), QString::number(core::Oggi().year()));
+    test::Controllo<core::TML_Edit>(f, u"MLE_Anno"_qs)->setText(u"0"_qs);
+    test::Controllo<QRadioButton>(f, u"RB_NonPagato"_qs)->setChecked(true);
     f.PSB_ElaboraClick();
     EXPECT_EQ(f.Titolo(), u"Controllo pagamenti fatture\r\n Stato fattura Non pagato"_qs);
-    ASSERT_EQ(f.ASG_Fatture->rowCount(), 1);
-    EXPECT_EQ(f.ASG_Fatture->item(0, 0)->text(), u"Officine Sarde"_qs);
-    EXPECT_FALSE(f.PSB_ApriInWord->isHidden());
+    ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->rowCount(), 1);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->item(0, 0)->text(), u"Officine Sarde"_qs);
+    EXPECT_FALSE(test::Controllo<QPushButton>(f, u"PSB_ApriInWord"_qs)->isHidden());
     // No state chosen: every invoice.
     TF_GestioneControlloFatture tutte;
-    tutte.MLE_Anno->setText(u"0"_qs);
+    test::Controllo<core::TML_Edit>(tutte, u"MLE_Anno"_qs)->setText(u"0"_qs);
     tutte.PSB_ElaboraClick();
-    ASSERT_EQ(tutte.ASG_Fatture->rowCount(), 2);
+    ASSERT_EQ(test::Controllo<QTableWidget>(tutte, u"ASG_Fatture"_qs)->rowCount(), 2);
     // The company that is gone: its cell red and empty.
-    EXPECT_EQ(tutte.ASG_Fatture->item(0, 0)->text(), QString());
-    EXPECT_EQ(tutte.ASG_Fatture->item(0, 0)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(test::Controllo<QTableWidget>(tutte, u"ASG_Fatture"_qs)->item(0, 0)->text(), QString());
+    EXPECT_EQ(test::Controllo<QTableWidget>(tutte, u"ASG_Fatture"_qs)->item(0, 0)->background().color(),
+              QColor(Qt::red));
 
     // Word and OpenOffice, each on its base template.
     const QString dati = test::PercorsoSorgente(u"documents/output/office/tests/data/"_qs);
@@ -87,11 +89,11 @@ TEST_F(ControlloPagamenti, ListsTheInvoicesAndOpensThemAsADocument)
 TEST_F(ControlloPagamenti, AFailedReadIsToldAndListsNothing)
 {
     TF_GestioneControlloFatture f;
-    f.MLE_Anno->setText(u"0"_qs); // every year: the unpaid invoice is of 2025
-    f.RB_NonPagato->setChecked(true);
+    test::Controllo<core::TML_Edit>(f, u"MLE_Anno"_qs)->setText(u"0"_qs); // every year: the unpaid invoice is of 2025
+    test::Controllo<QRadioButton>(f, u"RB_NonPagato"_qs)->setChecked(true);
     f.PSB_ElaboraClick();
-    ASSERT_EQ(f.ASG_Fatture->rowCount(), 1);
-    ASSERT_FALSE(f.PSB_ApriInWord->isHidden());
+    ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->rowCount(), 1);
+    ASSERT_FALSE(test::Controllo<QPushButton>(f, u"PSB_ApriInWord"_qs)->isHidden());
     // The state the unpaid invoices are found by.
     t.Esegui(u"ALTER TABLE AZ_FATT DROP STATO"_qs);
     messaggi.Pulisci();
@@ -99,6 +101,6 @@ TEST_F(ControlloPagamenti, AFailedReadIsToldAndListsNothing)
     ASSERT_EQ(messaggi.Testi(), QStringList{u"Errore durante la lettura dei dati."_qs});
     EXPECT_TRUE(messaggi.Messaggi().front().dettagli.contains(u"AZ_FATT"_qs))
         << messaggi.Messaggi().front().dettagli.toStdString();
-    EXPECT_EQ(f.ASG_Fatture->rowCount(), 0);
-    EXPECT_TRUE(f.PSB_ApriInWord->isHidden());
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Fatture"_qs)->rowCount(), 0);
+    EXPECT_TRUE(test::Controllo<QPushButton>(f, u"PSB_ApriInWord"_qs)->isHidden());
 }

@@ -5,12 +5,13 @@
 #include "core/base/personalizzazionistudio.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "core/files/cartelle.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/tabellaword.h"
 #include "documents/output/office/xmlword.h"
 #include "records/settings/personalizzazioni.h"
-#include "core/ui/ml_controlli.h"
-#include "core/ui/ml_dtedit.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -67,19 +68,20 @@ TEST_F(FinestrePreventivi, ListShowsEveryQuoteNewestFirstAndDeletesHeadingAndRow
 {
     t.Esegui(kPreventivi);
     TF_GestionePreventivi f;
-    EXPECT_EQ(righe(f.ASG_Preventivi),
+    EXPECT_EQ(righe(test::Controllo<QTableWidget>(f, u"ASG_Preventivi"_qs)),
               (QStringList{u"2024|12|Bar Sport|01/09/2024|Esito positivo|01/09/2024"_qs,
                            u"2024|3|Officine Sarde|05/03/2024|Inviato|06/03/2024"_qs,
                            u"2020|1|DEFAULT|01/01/2020|Inserito|01/01/2020"_qs}));
 
     // A "No" keeps the quote.
-    f.ASG_Preventivi->setCurrentCell(1, 0);
+    test::Controllo<QTableWidget>(f, u"ASG_Preventivi"_qs)->setCurrentCell(1, 0);
     messaggi.ImpostaRisposta(core::mbNo);
-    f.PSB_Cancella->click();
-    EXPECT_EQ(f.ASG_Preventivi->rowCount(), 3);
+    test::Controllo<QPushButton>(f, u"PSB_Cancella"_qs)->click();
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Preventivi"_qs)->rowCount(), 3);
     messaggi.ImpostaRisposta(core::mbSi);
-    f.PSB_Cancella->click();
-    EXPECT_EQ(righe(f.ASG_Preventivi, {0, 1}), (QStringList{u"2024|12"_qs, u"2020|1"_qs}));
+    test::Controllo<QPushButton>(f, u"PSB_Cancella"_qs)->click();
+    EXPECT_EQ(righe(test::Controllo<QTableWidget>(f, u"ASG_Preventivi"_qs), {0, 1}),
+              (QStringList{u"2024|12"_qs, u"2020|1"_qs}));
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREVENTIVI WHERE ANNO = 2024 AND NUMERO = 3"_qs).toInt64(), 0);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREV_PRES WHERE ANNO = 2024 AND NUMERO = 3"_qs).toInt64(), 0);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREV_PRES WHERE ANNO = 2020"_qs).toInt64(), 2);
@@ -88,8 +90,9 @@ TEST_F(FinestrePreventivi, ListShowsEveryQuoteNewestFirstAndDeletesHeadingAndRow
 TEST_F(FinestrePreventivi, WithoutAQuoteEditAndDeleteAreRefused)
 {
     TF_GestionePreventivi f;
-    EXPECT_EQ(f.ASG_Preventivi->rowCount(), 0);
-    for (QPushButton *p : {f.PSB_Modifica, f.PSB_Cancella}) {
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Preventivi"_qs)->rowCount(), 0);
+    for (QPushButton *p :
+         {test::Controllo<QPushButton>(f, u"PSB_Modifica"_qs), test::Controllo<QPushButton>(f, u"PSB_Cancella"_qs)}) {
         messaggi.Pulisci();
         p->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato selezionato un preventivo valido."_qs});
@@ -101,24 +104,24 @@ TEST_F(FinestrePreventivi, NewQuoteIsNumberedInItsYearAndStartsFromTheDefaultRow
     t.Esegui(kPreventivi);
     TF_GestionePreventivo f(0, 0);
     EXPECT_EQ(f.Modo(), 1);
-    EXPECT_EQ(f.MLE_Anno->text(), QString::number(annoCorrente()));
-    EXPECT_EQ(f.MLE_Numero->text(), u"1"_qs);
-    EXPECT_EQ(f.MLCB_Stato->currentText(), u"Inserito"_qs);
-    EXPECT_EQ(righe(f.ASG_Prestazioni, {0, 1, 2, 3, 5}),
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Anno"_qs)->text(), QString::number(annoCorrente()));
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Numero"_qs)->text(), u"1"_qs);
+    EXPECT_EQ(test::Controllo<QComboBox>(f, u"MLCB_Stato"_qs)->currentText(), u"Inserito"_qs);
+    EXPECT_EQ(righe(test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs), {0, 1, 2, 3, 5}),
               (QStringList{u"Vis/Man|MAGAZZINIERE|X||A prestazione"_qs, u"Servizio|SOPRALLUOGO||X|Annuale"_qs}));
 
     // "Conferma" collects what is missing and saves nothing.
-    f.MLE_Numero->setText(u"0"_qs);
-    f.PSB_Conferma->click();
+    test::Controllo<core::TML_Edit>(f, u"MLE_Numero"_qs)->setText(u"0"_qs);
+    test::Controllo<QPushButton>(f, u"PSB_Conferma"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Non è possibile salvare il preventivo.\r\nControllare le seguenti informazioni:\r\n"
                           "- Numero preventivo non impostato\r\n- Azienda non impostata\r\n"_qs});
     EXPECT_EQ(f.result(), 0);
 
-    f.MLE_Numero->setText(u"1"_qs);
-    f.MLE_Azienda->setText(u"  L'Officina; \"Neri\"  "_qs);
+    test::Controllo<core::TML_Edit>(f, u"MLE_Numero"_qs)->setText(u"1"_qs);
+    test::Controllo<core::TML_Edit>(f, u"MLE_Azienda"_qs)->setText(u"  L'Officina; \"Neri\"  "_qs);
     messaggi.Pulisci();
-    f.PSB_Conferma->click();
+    test::Controllo<QPushButton>(f, u"PSB_Conferma"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{});
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
     EXPECT_EQ(f.Modo(), 2);
@@ -131,7 +134,7 @@ TEST_F(FinestrePreventivi, NewQuoteIsNumberedInItsYearAndStartsFromTheDefaultRow
 
     // The next new quote of the year takes the next number.
     TF_GestionePreventivo secondo(0, 0);
-    EXPECT_EQ(secondo.MLE_Numero->text(), u"2"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(secondo, u"MLE_Numero"_qs)->text(), u"2"_qs);
 }
 
 TEST_F(FinestrePreventivi, StoredQuoteOpensWithItsFieldsAndRows)
@@ -139,57 +142,62 @@ TEST_F(FinestrePreventivi, StoredQuoteOpensWithItsFieldsAndRows)
     t.Esegui(kPreventivi);
     TF_GestionePreventivo f(2024, 3);
     EXPECT_EQ(f.Modo(), 2);
-    EXPECT_FALSE(f.MLE_Anno->isEnabled());
-    EXPECT_FALSE(f.MLE_Numero->isEnabled());
-    EXPECT_EQ(f.MLE_Azienda->text(), u"Officine Sarde"_qs);
-    EXPECT_EQ(f.MLCB_Stato->currentText(), u"Inviato"_qs);
-    EXPECT_EQ(f.MLDTE_Data->LeggiData(), QDate(2024, 3, 5));
-    EXPECT_EQ(righe(f.ASG_Prestazioni, {0, 1, 5}), QStringList{u"Esame|AUDIOMETRIA|Annuale (a dipendente)"_qs});
+    EXPECT_FALSE(test::Controllo<core::TML_Edit>(f, u"MLE_Anno"_qs)->isEnabled());
+    EXPECT_FALSE(test::Controllo<core::TML_Edit>(f, u"MLE_Numero"_qs)->isEnabled());
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"MLE_Azienda"_qs)->text(), u"Officine Sarde"_qs);
+    EXPECT_EQ(test::Controllo<QComboBox>(f, u"MLCB_Stato"_qs)->currentText(), u"Inviato"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(f, u"MLDTE_Data"_qs)->LeggiData(), QDate(2024, 3, 5));
+    EXPECT_EQ(righe(test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs), {0, 1, 5}),
+              QStringList{u"Esame|AUDIOMETRIA|Annuale (a dipendente)"_qs});
 }
 
 TEST_F(FinestrePreventivi, RowsAreAddedOnlyToACompleteGridAndPricesMustBeNumbers)
 {
     TF_GestionePreventivo f(0, 0);
-    EXPECT_EQ(f.ASG_Prestazioni->rowCount(), 1);
-    f.PSB_Aggiungi->click();
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->rowCount(), 1);
+    test::Controllo<QPushButton>(f, u"PSB_Aggiungi"_qs)->click();
     EXPECT_EQ(messaggi.Testi(),
               QStringList{u"Non è possibile aggiungere una nuova riga perchè la griglia non è completa."_qs});
-    EXPECT_EQ(f.ASG_Prestazioni->rowCount(), 1);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->rowCount(), 1);
     const QStringList celle{u"Servizio"_qs, u"FORMAZIONE"_qs, {}, {}, u"dieci"_qs, u"Orarie"_qs};
     for (int c = 0; c < celle.size(); ++c)
-        f.ASG_Prestazioni->setItem(0, c, new QTableWidgetItem(celle[c]));
+        test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->setItem(0, c, new QTableWidgetItem(celle[c]));
     messaggi.Pulisci();
-    f.PSB_Aggiungi->click();
+    test::Controllo<QPushButton>(f, u"PSB_Aggiungi"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{});
-    EXPECT_EQ(f.ASG_Prestazioni->rowCount(), 2);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->rowCount(), 2);
 
     // A price that is no number names its line; nothing is written.
-    f.MLE_Azienda->setText(u"Bar Sport"_qs);
-    f.ASG_Prestazioni->removeRow(1);
-    f.PSB_Conferma->click();
+    test::Controllo<core::TML_Edit>(f, u"MLE_Azienda"_qs)->setText(u"Bar Sport"_qs);
+    test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->removeRow(1);
+    test::Controllo<QPushButton>(f, u"PSB_Conferma"_qs)->click();
     EXPECT_EQ(messaggi.Testi().value(0), u"Riga 1 del preventivo: importo non valido (dieci)"_qs);
     EXPECT_EQ(f.result(), 0);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREVENTIVI WHERE NOM_AZI = 'Bar Sport'"_qs).toInt64(), 0);
 
     // The marks toggle on a click.
-    f.ASG_Prestazioni->item(0, TF_GestionePreventivo::ColImporto)->setText(u"12"_qs);
-    emit f.ASG_Prestazioni->cellClicked(0, TF_GestionePreventivo::ColUno);
-    EXPECT_EQ(f.ASG_Prestazioni->item(0, TF_GestionePreventivo::ColUno)->text(), u"X"_qs);
-    emit f.ASG_Prestazioni->cellClicked(0, TF_GestionePreventivo::ColUno);
-    EXPECT_EQ(f.ASG_Prestazioni->item(0, TF_GestionePreventivo::ColUno)->text(), QString());
+    test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)
+        ->item(0, TF_GestionePreventivo::ColImporto)
+        ->setText(u"12"_qs);
+    emit test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->cellClicked(0, TF_GestionePreventivo::ColUno);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->item(0, TF_GestionePreventivo::ColUno)->text(),
+              u"X"_qs);
+    emit test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->cellClicked(0, TF_GestionePreventivo::ColUno);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->item(0, TF_GestionePreventivo::ColUno)->text(),
+              QString());
 }
 
 TEST_F(FinestrePreventivi, SetAsDefaultReplacesTheStartingRowsWithoutSavingTheQuote)
 {
     t.Esegui(kPreventivi);
     TF_GestionePreventivo f(0, 0);
-    f.ASG_Prestazioni->removeRow(0);
-    f.PSB_SetDefault->click();
+    test::Controllo<QTableWidget>(f, u"ASG_Prestazioni"_qs)->removeRow(0);
+    test::Controllo<QPushButton>(f, u"PSB_SetDefault"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{});
     EXPECT_EQ(f.Modo(), 1);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREVENTIVI WHERE ANNO = %1"_qs.arg(annoCorrente())).toInt64(), 0);
     TF_GestionePreventivo nuovo(0, 0);
-    EXPECT_EQ(righe(nuovo.ASG_Prestazioni, {1}), QStringList{u"SOPRALLUOGO"_qs});
+    EXPECT_EQ(righe(test::Controllo<QTableWidget>(nuovo, u"ASG_Prestazioni"_qs), {1}), QStringList{u"SOPRALLUOGO"_qs});
 }
 
 TEST_F(FinestrePreventivi, TheAttachmentsPageKeepsTheFilesOfTheQuotesOwnFolder)
@@ -203,29 +211,32 @@ TEST_F(FinestrePreventivi, TheAttachmentsPageKeepsTheFilesOfTheQuotesOwnFolder)
     TF_GestionePreventivo f(2024, 3);
     const auto nomi = [&f] {
         QStringList n;
-        for (int r = 0; r < f.ASG_Documenti->rowCount(); ++r)
-            n << f.ASG_Documenti->GetRiga(r).nome;
+        for (int r = 0; r < test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->rowCount(); ++r)
+            n << test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->GetRiga(r).nome;
         n.sort();
         return n;
     };
-    f.PC_Preventivo->setCurrentWidget(f.TS_Allegati);
+    test::Controllo<QTabWidget>(f, u"PC_Preventivo"_qs)
+        ->setCurrentWidget(test::Controllo<QWidget>(f, u"TS_Allegati"_qs));
     ASSERT_EQ(nomi(), (QStringList{u"OFFERTA FIRMATA"_qs, u"VISURA"_qs}));
 
     // Each command on the selected file needs exactly one.
-    f.ASG_Documenti->clearSelection();
-    for (QToolButton *b : {f.SB_Open_Documento, f.SB_Del_Documento, f.SB_Ren_Documento}) {
+    test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->clearSelection();
+    for (QToolButton *b : {test::Controllo<QToolButton>(f, u"SB_Open_Documento"_qs),
+                           test::Controllo<QToolButton>(f, u"SB_Del_Documento"_qs),
+                           test::Controllo<QToolButton>(f, u"SB_Ren_Documento"_qs)}) {
         messaggi.Pulisci();
         b->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{u"E' necessario selezionare un solo documento"_qs})
             << b->objectName().toStdString();
     }
-    for (int r = 0; r < f.ASG_Documenti->rowCount(); ++r)
-        if (f.ASG_Documenti->GetRiga(r).nome == u"OFFERTA FIRMATA")
-            f.ASG_Documenti->selectRow(r);
-    f.SB_Open_Documento->click();
+    for (int r = 0; r < test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->rowCount(); ++r)
+        if (test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->GetRiga(r).nome == u"OFFERTA FIRMATA")
+            test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->selectRow(r);
+    test::Controllo<QToolButton>(f, u"SB_Open_Documento"_qs)->click();
     EXPECT_EQ(aperture.Percorsi(), QStringList{cartella + u"OFFERTA FIRMATA.PDF"_qs});
     messaggi.ImpostaRisposta(core::mbSi);
-    f.SB_Del_Documento->click();
+    test::Controllo<QToolButton>(f, u"SB_Del_Documento"_qs)->click();
     EXPECT_FALSE(QFileInfo::exists(cartella + u"OFFERTA FIRMATA.PDF"_qs));
     EXPECT_EQ(nomi(), QStringList{u"VISURA"_qs});
     EXPECT_TRUE(QFileInfo::exists(core::GetCartellaDocumenti() + u"preventivi/2024 0012/ALTRO.PDF"_qs));
@@ -247,8 +258,8 @@ TEST_F(FinestrePreventivi, WordSavesTheQuoteAndWritesItsDocumentWithTheRowsIntoI
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_MODELLI_DI_PROVA) + u"/preventivo116.docx"_qs,
                             core::GetCartellaPrototipi() + u"preventivo.docx"_qs));
     TF_GestionePreventivo f(2024, 3);
-    f.MLE_Azienda->setText(u"Officine Sarde Srl"_qs);
-    f.PSB_Word->click();
+    test::Controllo<core::TML_Edit>(f, u"MLE_Azienda"_qs)->setText(u"Officine Sarde Srl"_qs);
+    test::Controllo<QPushButton>(f, u"PSB_Word"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{});
     EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM PREVENTIVI WHERE ANNO = 2024 AND NUMERO = 3"_qs).toString(),
               u"Officine Sarde Srl"_qs);
@@ -263,9 +274,11 @@ TEST_F(FinestrePreventivi, WordSavesTheQuoteAndWritesItsDocumentWithTheRowsIntoI
               u"AUDIOMETRIA|30,00 €|Annuale (a dipendente)"_qs);
 
     // The document is one of the quote's attachments.
-    f.PC_Preventivo->setCurrentWidget(f.TS_Allegati);
-    ASSERT_GE(f.ASG_Documenti->rowCount(), 1);
-    EXPECT_EQ(f.ASG_Documenti->GetRiga(0).nome, u"PREVENTIVO 2024 0003"_qs);
+    test::Controllo<QTabWidget>(f, u"PC_Preventivo"_qs)
+        ->setCurrentWidget(test::Controllo<QWidget>(f, u"TS_Allegati"_qs));
+    ASSERT_GE(test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->rowCount(), 1);
+    EXPECT_EQ(test::Controllo<core::TGrigliaDocumenti>(f, u"ASG_Documenti"_qs)->GetRiga(0).nome,
+              u"PREVENTIVO 2024 0003"_qs);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/db/database.h"
 #include "core/ui/ml_controlli.h"
 #include "services/reports_data/tests/tabelleditest.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
@@ -88,15 +89,15 @@ std::unique_ptr<QTimer> CompilaPrezzo(int codice, const QString &importo, const 
         if (!f)
             return;
         if (f->property("provato").toBool()) {
-            f->I_Annulla->click();
+            test::Controllo<QPushButton>(*f, u"I_Annulla"_qs)->click();
             return;
         }
         f->setProperty("provato", true);
         if (codice > 0)
-            f->MLCB_Esame->setCurrentIndex(f->MLCB_Esame->findData(codice));
-        f->MLE_Importo->setText(importo);
-        f->MLE_Iva->setText(iva);
-        f->I_Conferma->click();
+            test::ScegliDato(test::Controllo<QComboBox>(*f, u"MLCB_Esame"_qs), codice);
+        test::Controllo<core::TML_Edit>(*f, u"MLE_Importo"_qs)->setText(importo);
+        test::Controllo<core::TML_Edit>(*f, u"MLE_Iva"_qs)->setText(iva);
+        test::Controllo<QPushButton>(*f, u"I_Conferma"_qs)->click();
     });
 }
 
@@ -120,15 +121,17 @@ TEST_F(Prezziari, CaptionsHeadersAndImportByOwner)
         TF_Gestione_Prezziario_Lista f(c.proprietario, c.tipo);
         ASSERT_TRUE(f.Carica());
         EXPECT_EQ(f.windowTitle(), c.titolo);
-        EXPECT_EQ(f.ASG_Prezziario->horizontalHeaderItem(0)->text(), c.colonna);
-        EXPECT_EQ(!f.PSB_Importa->isHidden(), c.importa) << c.titolo.toStdString();
+        EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)->horizontalHeaderItem(0)->text(), c.colonna);
+        EXPECT_EQ(!test::Controllo<QPushButton>(f, u"PSB_Importa"_qs)->isHidden(), c.importa) << c.titolo.toStdString();
     }
     TF_Gestione_Prezziario_Lista f(1, kEsami);
     ASSERT_TRUE(f.Carica());
-    EXPECT_EQ(Righe(f.ASG_Prezziario), QStringList{ConPunto(u"VISITA MEDICA | 50,00 | 22"_qs)});
+    EXPECT_EQ(Righe(test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)),
+              QStringList{ConPunto(u"VISITA MEDICA | 50,00 | 22"_qs)});
     TF_Gestione_Prezziario_Lista v(1, kVaccinazioni);
     ASSERT_TRUE(v.Carica());
-    EXPECT_EQ(Righe(v.ASG_Prezziario), QStringList{ConPunto(u"Vaccinazioni | 30,00 | 0"_qs)});
+    EXPECT_EQ(Righe(test::Controllo<QTableWidget>(v, u"ASG_Prezziario"_qs)),
+              QStringList{ConPunto(u"Vaccinazioni | 30,00 | 0"_qs)});
 }
 
 TEST_F(Prezziari, NewEntryOnAPricedItemReplacesIt)
@@ -137,18 +140,19 @@ TEST_F(Prezziari, NewEntryOnAPricedItemReplacesIt)
     ASSERT_TRUE(f.Carica());
     {
         auto timer = CompilaPrezzo(2, u"12,5"_qs, u"22"_qs);
-        f.PSB_Nuovo->click();
+        test::Controllo<QPushButton>(f, u"PSB_Nuovo"_qs)->click();
     }
     EXPECT_EQ(Voci(1, u"E"_qs), u"1 50,00 22; 2 12,50 22"_qs);
-    ASSERT_EQ(f.ASG_Prezziario->rowCount(), 2);
-    EXPECT_EQ(f.ASG_Prezziario->item(f.ASG_Prezziario->currentRow(), 0)->text(), u"AUDIOMETRIA"_qs);
+    ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)->rowCount(), 2);
+    const auto *griglia = test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs);
+    EXPECT_EQ(griglia->item(griglia->currentRow(), 0)->text(), u"AUDIOMETRIA"_qs);
     {
         auto timer = CompilaPrezzo(1, u"60"_qs, u"10"_qs);
-        f.PSB_Nuovo->click();
+        test::Controllo<QPushButton>(f, u"PSB_Nuovo"_qs)->click();
     }
     EXPECT_EQ(Voci(1, u"E"_qs), u"1 60,00 10; 2 12,50 22"_qs);
     EXPECT_EQ(Voci(1, u"S"_qs), u"1 80,00 22"_qs); // the service of the same code stays
-    EXPECT_EQ(f.ASG_Prezziario->rowCount(), 2);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)->rowCount(), 2);
     EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 }
 
@@ -156,34 +160,35 @@ TEST_F(Prezziari, EditorRefusesAnEmptyRateAndStaysOpen)
 {
     TF_Gestione_Prezziario_Lista f(1, kEsami);
     ASSERT_TRUE(f.Carica());
-    f.ASG_Prezziario->selectRow(0);
+    test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)->selectRow(0);
     {
         auto timer = CompilaPrezzo(0, u"70"_qs, u""_qs);
-        f.PSB_Modifica->click();
+        test::Controllo<QPushButton>(f, u"PSB_Modifica"_qs)->click();
     }
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Iva non impostata."_qs});
     EXPECT_EQ(Voci(1, u"E"_qs), u"1 50,00 22"_qs);
     messaggi.Pulisci();
     {
         auto timer = CompilaPrezzo(0, u"70,25"_qs, u"4"_qs);
-        f.PSB_Modifica->click();
+        test::Controllo<QPushButton>(f, u"PSB_Modifica"_qs)->click();
     }
     EXPECT_EQ(Voci(1, u"E"_qs), u"1 70,25 4"_qs);
-    EXPECT_EQ(Righe(f.ASG_Prezziario), QStringList{ConPunto(u"VISITA MEDICA | 70,25 | 4"_qs)});
+    EXPECT_EQ(Righe(test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)),
+              QStringList{ConPunto(u"VISITA MEDICA | 70,25 | 4"_qs)});
 }
 
 TEST_F(Prezziari, OneVaccinationAmountOnly)
 {
     TF_Gestione_Prezziario_Lista f(1, kVaccinazioni);
     ASSERT_TRUE(f.Carica());
-    f.PSB_Nuovo->click();
+    test::Controllo<QPushButton>(f, u"PSB_Nuovo"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Per le vaccinazioni è possibile impostare solo un importo."_qs});
     // An empty list takes one, stored under code 1.
     TF_Gestione_Prezziario_Lista generale(-1, kVaccinazioni);
     ASSERT_TRUE(generale.Carica());
     {
         auto timer = CompilaPrezzo(0, u"25"_qs, u"0"_qs);
-        generale.PSB_Nuovo->click();
+        test::Controllo<QPushButton>(generale, u"PSB_Nuovo"_qs)->click();
     }
     EXPECT_EQ(Voci(-1, u"V"_qs), u"1 25,00 0"_qs);
 }
@@ -195,25 +200,25 @@ TEST_F(Prezziari, ImportAndDelete)
     {
         auto timer = test::QuandoModale([](QWidget *w) {
             if (auto *s = qobject_cast<TF_Prezziario_Lista_123 *>(w)) {
-                EXPECT_TRUE(s->P_Top->isHidden());
+                EXPECT_TRUE(test::Controllo<QWidget>(*s, u"P_Top"_qs)->isHidden());
                 s->ASG_TariffariDblClick(2); // "Tariffario 3"
             }
         });
-        f.PSB_Importa->click();
+        test::Controllo<QPushButton>(f, u"PSB_Importa"_qs)->click();
     }
     EXPECT_EQ(Voci(1, u"E"_qs), u"2 12,50 10"_qs);
     EXPECT_EQ(Voci(1, u"S"_qs), u"1 80,00 22"_qs);
-    ASSERT_EQ(f.ASG_Prezziario->rowCount(), 1);
+    ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)->rowCount(), 1);
 
     messaggi.ImpostaRisposta(core::mbSi);
-    f.ASG_Prezziario->selectRow(0);
-    f.PSB_Cancella->click();
+    test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)->selectRow(0);
+    test::Controllo<QPushButton>(f, u"PSB_Cancella"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), (QStringList{u"Sei sicuro di voler cancellare l'esame / importo selezionato?"_qs,
                                              u"Cancellazione effettuata."_qs}));
     EXPECT_EQ(Voci(1, u"E"_qs), QString());
-    EXPECT_EQ(f.ASG_Prezziario->rowCount(), 0);
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Prezziario"_qs)->rowCount(), 0);
     messaggi.Pulisci();
-    f.PSB_Modifica->click();
+    test::Controllo<QPushButton>(f, u"PSB_Modifica"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato selezionato nessun esame / importo."_qs});
 }
 
@@ -236,9 +241,10 @@ TEST_F(Prezziari, ChooserManagesOrPicks)
     {
         auto timer = test::QuandoModale([](QWidget *w) {
             if (auto *s = qobject_cast<TF_Prezziario_Lista_123 *>(w)) {
-                EXPECT_FALSE(s->P_Top->isHidden());
-                EXPECT_EQ(s->ASG_Tariffari->item(4, 0)->text(), u"Tariffario 5"_qs);
-                s->PSB_Esci->click();
+                EXPECT_FALSE(test::Controllo<QWidget>(*s, u"P_Top"_qs)->isHidden());
+                EXPECT_EQ(test::Controllo<QTableWidget>(*s, u"ASG_Tariffari"_qs)->item(4, 0)->text(),
+                          u"Tariffario 5"_qs);
+                test::Controllo<QPushButton>(*s, u"PSB_Esci"_qs)->click();
             }
         });
         EXPECT_TRUE(ScegliTariffario(kEsami, tariffario, true));

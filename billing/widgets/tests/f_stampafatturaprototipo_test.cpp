@@ -6,6 +6,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -50,21 +51,21 @@ TEST_F(StampaFattura, OpensOnTheNextNumberAsATrialOfTheItemsStillToBill)
     }
     records::TR_Stampe_Fattura_Opzioni opzioni(db());
     TF_StampaFatturaPrototipo f(1, opzioni);
-    const TFR_Fattura *fr = f.FR_Fattura1;
     EXPECT_EQ(f.windowTitle(), u"Stampa Fattura"_qs);
-    EXPECT_EQ(fr->MLDTE_DaDataFattura->LeggiData(), QDate(2025, 1, 1));
-    EXPECT_EQ(fr->MLDTE_ADataFattura->LeggiData(), QDate(2025, 3, 31));
-    EXPECT_TRUE(fr->MLChB_ElaboraVaccinazioni->isChecked());
-    EXPECT_FALSE(fr->MLChB_StampaEsenteIva->isChecked());
-    EXPECT_TRUE(fr->MLRB_AncoraDaFatturare->isChecked());
-    EXPECT_TRUE(fr->MLRB_Prova->isChecked());
-    EXPECT_EQ(fr->E_NumFat->text(), u"7"_qs);
-    EXPECT_EQ(fr->E_AnnFat->text(), u"2025"_qs);
-    EXPECT_EQ(fr->MLDTE_DataFattura->LeggiData(), core::Oggi());
-    EXPECT_FALSE(fr->MLDTE_DataScadenzaPagamento->LeggiData().isValid());
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DaDataFattura"_qs)->LeggiData(), QDate(2025, 1, 1));
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(f, u"MLDTE_ADataFattura"_qs)->LeggiData(), QDate(2025, 3, 31));
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_ElaboraVaccinazioni"_qs)->isChecked());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_StampaEsenteIva"_qs)->isChecked());
+    EXPECT_TRUE(test::Controllo<QRadioButton>(f, u"MLRB_AncoraDaFatturare"_qs)->isChecked());
+    EXPECT_TRUE(test::Controllo<QRadioButton>(f, u"MLRB_Prova"_qs)->isChecked());
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->text(), u"7"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"E_AnnFat"_qs)->text(), u"2025"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DataFattura"_qs)->LeggiData(), core::Oggi());
+    EXPECT_FALSE(test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DataScadenzaPagamento"_qs)->LeggiData().isValid());
     QStringList reparti;
-    for (int i = 0; i < fr->MLCB_Reparto->count(); ++i)
-        reparti << fr->MLCB_Reparto->itemText(i);
+    const auto *elenco = test::Controllo<QComboBox>(f, u"MLCB_Reparto"_qs);
+    for (int i = 0; i < elenco->count(); ++i)
+        reparti << elenco->itemText(i);
     EXPECT_EQ(reparti, (QStringList{QString(), u"Amministrazione"_qs, u"Saldatura"_qs}));
 }
 
@@ -74,8 +75,8 @@ TEST_F(StampaFattura, UnsetNumberAndYearShowTheFirstInvoiceOfThisYear)
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = 0, ANN_FAT = 0"_qs);
     records::TR_Stampe_Fattura_Opzioni opzioni(db());
     TF_StampaFatturaPrototipo f(1, opzioni);
-    EXPECT_EQ(f.FR_Fattura1->E_NumFat->text(), u"1"_qs);
-    EXPECT_EQ(f.FR_Fattura1->E_AnnFat->text(), QString::number(core::Oggi().year()));
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->text(), u"1"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(f, u"E_AnnFat"_qs)->text(), QString::number(core::Oggi().year()));
 }
 
 // The invoice print window with billing's frame: every command says what it does, and the
@@ -124,11 +125,11 @@ TEST_F(StampaFattura, AUsedNumberIsRefusedForATrialTooAndAFreeOneConfirms)
         messaggi.Pulisci();
         records::TR_Stampe_Fattura_Opzioni opzioni(db());
         TF_StampaFatturaPrototipo f(1, opzioni);
-        f.FR_Fattura1->E_NumFat->setText(c.numero);
-        f.FR_Fattura1->E_AnnFat->setText(c.anno);
+        test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->setText(c.numero);
+        test::Controllo<core::TML_Edit>(f, u"E_AnnFat"_qs)->setText(c.anno);
         if (c.senzaData)
-            f.FR_Fattura1->MLDTE_DataFattura->SetText(QString());
-        f.I_Conferma->click();
+            test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DataFattura"_qs)->SetText(QString());
+        test::Controllo<QPushButton>(f, u"I_Conferma"_qs)->click();
         if (c.messaggio.isEmpty()) {
             EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
             EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -144,14 +145,13 @@ TEST_F(StampaFattura, ConfirmationSavesTheOptionsAndGivesTheChoice)
     {
         records::TR_Stampe_Fattura_Opzioni opzioni(db());
         TF_StampaFatturaPrototipo f(1, opzioni);
-        TFR_Fattura *fr = f.FR_Fattura1;
-        fr->E_NumFat->setText(u"008"_qs);
-        fr->MLRB_Definitiva->setChecked(true);
-        fr->MLRB_FatturatiSiaSiCheNo->setChecked(true);
-        fr->MLChB_StampaEsenteIva->setChecked(true);
-        fr->MLDTE_DataScadenzaPagamento->ImpostaData(QDate(2025, 7, 31));
-        fr->MLCB_Reparto->setCurrentIndex(fr->MLCB_Reparto->findText(u"Saldatura"_qs));
-        f.I_Conferma->click();
+        test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->setText(u"008"_qs);
+        test::Controllo<QRadioButton>(f, u"MLRB_Definitiva"_qs)->setChecked(true);
+        test::Controllo<QRadioButton>(f, u"MLRB_FatturatiSiaSiCheNo"_qs)->setChecked(true);
+        test::Controllo<QCheckBox>(f, u"MLChB_StampaEsenteIva"_qs)->setChecked(true);
+        test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DataScadenzaPagamento"_qs)->ImpostaData(QDate(2025, 7, 31));
+        test::ScegliTesto(test::Controllo<QComboBox>(f, u"MLCB_Reparto"_qs), u"Saldatura"_qs);
+        test::Controllo<QPushButton>(f, u"I_Conferma"_qs)->click();
         ASSERT_EQ(f.result(), QDialog::Accepted) << messaggi.Testi().join(u'\n').toStdString();
         const SceltaStampaFattura &s = f.Scelta();
         EXPECT_TRUE(s.definitiva);
@@ -168,8 +168,8 @@ TEST_F(StampaFattura, ConfirmationSavesTheOptionsAndGivesTheChoice)
     // No department chosen: none given.
     records::TR_Stampe_Fattura_Opzioni opzioni(db());
     TF_StampaFatturaPrototipo f(1, opzioni);
-    f.FR_Fattura1->E_NumFat->setText(u"9"_qs);
-    f.I_Conferma->click();
+    test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->setText(u"9"_qs);
+    test::Controllo<QPushButton>(f, u"I_Conferma"_qs)->click();
     ASSERT_EQ(f.result(), QDialog::Accepted);
     EXPECT_FALSE(f.Scelta().reparto.has_value());
     EXPECT_FALSE(f.Scelta().definitiva);

@@ -82,6 +82,10 @@ public:
     void I_SuClick();
     void I_GiuClick();
 
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
     QTreeView *TreeView1;
     QLabel *L_SelezionaDocumenti;
     QLineEdit *E_SelezionaDocumenti;
@@ -101,10 +105,6 @@ public:
     QLabel *L_NrDocSelezionati;
     QPushButton *PSB_Conferma, *PSB_Annulla;
 
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-
-private:
     void CaricaAlbero();
     void RicercaInTutteLeAziende(const std::array<QString, 3> &pattern);
     // Whether the filter boxes let a document of the state be chosen by hand or by a search.

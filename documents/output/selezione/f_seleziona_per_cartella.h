@@ -50,6 +50,9 @@ public:
     void PSB_DeselezionaTuttiClick();
     void PSB_SelezionaVisMedClick();
 
+    void done(int risultato) override;
+
+private:
     QTableWidget *ASG_Documenti;
     QLineEdit *MLE_NomeDocumento;
     QCheckBox *MLChB_CreaZip, *MLChB_PasswordZip, *MLChB_CopiaDesktop, *MLChB_InviaEmail, *MLChB_InviaEmailSeparata,
@@ -58,9 +61,6 @@ public:
     QPushButton *PSB_SelezionaTutti, *PSB_DeselezionaTutti, *PSB_SelezionaVisMed, *PSB_Elabora, *PSB_Chiudi;
     QProgressBar *G_Totale, *G_Parziale;
 
-    void done(int risultato) override;
-
-private:
     void ElaboraCartella();
     void SpuntaCambiata(QTableWidgetItem *voce);
     void Spunta(bool (*regola)(const QString &nome));

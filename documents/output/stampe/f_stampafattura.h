@@ -55,12 +55,6 @@ class TF_StampaFattura : public core::TF_NewEditorRTF
 public:
     explicit TF_StampaFattura(QWidget *owner = nullptr, core::Database *db = nullptr);
 
-    // The option frame billing builds; nullptr while billing is not installed (the
-    // commands are then disabled).
-    FrameFattura *FR_Fattura1;
-    QToolButton *I_Excel, *I_FatturaBorveda, *Button2, *Button1;
-    QLabel *L_Excel, *L_FatturaBorveda;
-
     // The check lines of the period and, in definitive mode, of number and year; true when
     // there is none.
     bool ControllaDatiFattura(QString &messaggi);
@@ -107,6 +101,12 @@ protected:
     QString GeneraDocumentoEditor(const RichiestaDocumento &richiesta) override;
 
 private:
+    // The option frame billing builds; nullptr while billing is not installed (the
+    // commands are then disabled).
+    FrameFattura *FR_Fattura1;
+    QToolButton *I_Excel, *I_FatturaBorveda, *Button2, *Button1;
+    QLabel *L_Excel, *L_FatturaBorveda;
+
     void EscludiDettagli(QObject *scelto);
     // True when the kept composition was made on the window's present choices.
     bool ComposizioneAttuale();

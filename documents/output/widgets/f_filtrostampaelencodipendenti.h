@@ -47,6 +47,21 @@ class TF_FiltroStampaElencoDipendenti : public core::DialogoBase
 public:
     TF_FiltroStampaElencoDipendenti(int codiceAzienda, core::Database *db, QWidget *parent = nullptr);
 
+    // The stored choices (none without a row) into the filter, then into the controls.
+    void Carica(FiltroElencoDipendenti &filtro);
+    // The controls' choices.
+    FiltroElencoDipendenti Leggi();
+
+    void MLCB_StabilimentoChange();
+    void MLChB_SoloAttiviClick();
+    void MLChB_StampaVisiteEffettuateClick();
+    void MLChB_StampaNoteUltimaVisitaClick();
+    void MLChB_StampaLPresLimClick();
+    void MLChB_GroupByStabilimentoRepartoClick();
+    // The period checks, all failures in one message; the dialog stays open on any.
+    void PSB_SalvaClick();
+
+private:
     core::TML_ComboBox *MLCB_Stabilimento;
     QLabel *L_Reparto;
     core::TML_ComboBox *MLCB_Reparto;
@@ -71,21 +86,6 @@ public:
     QToolButton *PSB_Salva;
     QToolButton *PSB_Annulla;
 
-    // The stored choices (none without a row) into the filter, then into the controls.
-    void Carica(FiltroElencoDipendenti &filtro);
-    // The controls' choices.
-    FiltroElencoDipendenti Leggi();
-
-    void MLCB_StabilimentoChange();
-    void MLChB_SoloAttiviClick();
-    void MLChB_StampaVisiteEffettuateClick();
-    void MLChB_StampaNoteUltimaVisitaClick();
-    void MLChB_StampaLPresLimClick();
-    void MLChB_GroupByStabilimentoRepartoClick();
-    // The period checks, all failures in one message; the dialog stays open on any.
-    void PSB_SalvaClick();
-
-private:
     int m_codiceAzienda;
     core::Database *m_db;
 };

@@ -3,8 +3,11 @@
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_gestione_azienda_nr_dip.h"
+#include "forms/registry/f_gestione_azienda_persone.h"
+#include "forms/registry/f_gestione_stabilimenti.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/stampasopralluogomodello.h"
@@ -33,10 +36,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -94,6 +99,65 @@ protected:
         filtro.SetCodice(codice);
         EXPECT_TRUE(lista->Carica(filtro, true));
         return lista;
+    }
+    // A box of the company window and the AZIENDE column it shows, with the value stored
+    // before and the one typed.
+    struct CampoAzienda {
+        const char16_t *controllo;
+        const char16_t *colonna;
+        QString vecchio, nuovo;
+    };
+    // A stored company with each field's old value in its column (a dd/MM/yyyy value as a
+    // date), read again.
+    std::unique_ptr<records::TRL_Azienda> ConValoriVecchi(const QList<CampoAzienda> &campi)
+    {
+        auto a = Memorizzata(u"FORNACE"_qs);
+        QStringList assegnazioni;
+        for (const CampoAzienda &c : campi) {
+            const QDate data = QDate::fromString(c.vecchio, u"dd/MM/yyyy"_qs);
+            assegnazioni << u"%1 = '%2'"_qs.arg(QString::fromUtf16(c.colonna),
+                                                 data.isValid() ? data.toString(Qt::ISODate) : c.vecchio);
+        }
+        t.Esegui(u"UPDATE AZIENDE SET "_qs + assegnazioni.join(u", "_qs));
+        auto lista = Riletta(a->GetCOD_AZI());
+        EXPECT_EQ(lista->Conta(), 1);
+        return lista;
+    }
+    // The fields' columns as stored, and the new values they should hold.
+    QString Salvati(const QList<CampoAzienda> &campi)
+    {
+        QStringList colonne;
+        for (const CampoAzienda &c : campi)
+            colonne << QString::fromUtf16(c.colonna);
+        return Tabella(u"SELECT "_qs + colonne.join(u", "_qs) + u" FROM AZIENDE"_qs);
+    }
+    // Each box shows its old value; the new one typed over it.
+    static void MostratiERiscritti(TF_Azienda &f, const QList<CampoAzienda> &campi)
+    {
+        for (const CampoAzienda &c : campi) {
+            auto *campo = test::Controllo<QLineEdit>(f, QString::fromUtf16(c.controllo));
+            EXPECT_EQ(campo->text(), c.vecchio) << campo->objectName().toStdString();
+            campo->setText(c.nuovo);
+        }
+    }
+    static QString Nuovi(const QList<CampoAzienda> &campi)
+    {
+        QStringList nuovi;
+        for (const CampoAzienda &c : campi)
+            nuovi << c.nuovo;
+        return nuovi.join(u',');
+    }
+    // The grid's rows, each its cells' texts joined by commas.
+    static QStringList RigheGriglia(const QTableWidget *griglia)
+    {
+        QStringList testi;
+        for (int r = 0; r < griglia->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < griglia->columnCount(); ++c)
+                celle << griglia->item(r, c)->text();
+            testi << celle.join(u',');
+        }
+        return testi;
     }
     // A new company named ACME with its registered office.
     static void Compila(TF_Azienda &f)
@@ -412,14 +476,61 @@ TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
     EXPECT_EQ(Tabella(u"SELECT COALESCE(MED_LAV, '') FROM AZIENDE"_qs), u""_qs);
 }
 
+TEST_F(FinestraAzienda, TheGeneralDataTabShowsAndStoresEachBoxInItsOwnColumn)
+{
+    // Each value distinct, so that two boxes swapped or a column missed shows.
+    const QList<CampoAzienda> campi{
+        {u"MLE_Telefono", u"TEL_AZI", u"011 111"_qs, u"011 222"_qs},
+        {u"MLE_Fax", u"FAX_AZI", u"011 333"_qs, u"011 444"_qs},
+        {u"MLE_Email", u"EMAIL", u"a@example.it"_qs, u"b@example.it"_qs},
+        {u"MLE_CodDestinatario", u"COD_DES", u"ABC1234"_qs, u"XYZ9876"_qs},
+        {u"MLE_PEC", u"PEC", u"p@pec.it"_qs, u"q@pec.it"_qs},
+        {u"MLE_PartitaIVA", u"PAR_IVA", u"01234567890"_qs, u"09876543210"_qs},
+        {u"MLE_Attivita", u"ATT_ESE2", u"Fornace"_qs, u"Fornace bis"_qs},
+        {u"MLE_CodFis", u"COD_FIS", u"RSSMRA80A01H501U"_qs, u"VRDLGI70B02L219X"_qs},
+        {u"MLE_CodAteco", u"ATECO", u"23.32.00"_qs, u"23.31.00"_qs},
+        {u"MLE_DesAteco", u"DES_ATECO", u"MATTONI"_qs, u"PIASTRELLE"_qs},
+        {u"MLE_SedeIndirizzo", u"IND_LEG", u"Via Roma 1"_qs, u"Via Po 2"_qs},
+        {u"MLE_SedeComune", u"COM_LEG", u"ASTI"_qs, u"ALBA"_qs},
+        {u"MLE_SedeProvincia", u"PRO_LEG", u"AT"_qs, u"CN"_qs},
+        {u"MLE_SedeCAP", u"CAP_LEG", u"14100"_qs, u"12051"_qs},
+        {u"MLE_ResponsabileNome", u"NOM_RAP", u"Mario Rossi"_qs, u"Luigi Verdi"_qs},
+        {u"MLE_ResponsabileComNas", u"LNA_RAP", u"TORINO"_qs, u"MILANO"_qs},
+        {u"MLDTE_ResponsabileDatNas", u"DNA_RAP", u"01/02/1970"_qs, u"11/12/1971"_qs},
+        {u"MLE_ResponsabileIndirizzo", u"LRE_RAP", u"Via Garibaldi 3"_qs, u"Corso Dante 4"_qs},
+        {u"MLE_ResponsabileTel", u"TEL_RAP", u"0141 555"_qs, u"0141 666"_qs},
+        {u"MLE_ResponsabileCellulare", u"CEL_RAP", u"333 111"_qs, u"333 222"_qs},
+        {u"MLE_ResponsabileEmail", u"EMAIL_RAP", u"m@example.it"_qs, u"l@example.it"_qs},
+        {u"MLE_OrarioLavoro", u"ORA_LAV", u"8-17"_qs, u"9-18"_qs},
+        {u"MLE_MedicoLavoro", u"MED_LAV", u"Dott. Bianchi"_qs, u"Dott. Neri"_qs},
+        {u"MLDTE_DtProsVisita", u"PRS_VIS", u"03/02/2026"_qs, u"13/02/2027"_qs},
+        {u"MLDTE_DtProsVisita2", u"PRS_VIS_2", u"04/02/2026"_qs, u"14/02/2027"_qs},
+        {u"MLDTE_DtProsVisita3", u"PRS_VIS_3", u"05/02/2026"_qs, u"15/02/2027"_qs},
+        {u"MLDTE_DtProsVisita4", u"PRS_VIS_4", u"06/02/2026"_qs, u"16/02/2027"_qs},
+    };
+    const QList<CampoAzienda> note{
+        {u"MLM_CicloLav", u"ALT_PAR", u"Cottura"_qs, u"Cottura e smaltatura"_qs},
+        {u"MLM_Annotazioni", u"AZI_NOT", u"Nessuna"_qs, u"Una"_qs},
+    };
+    const auto lista = ConValoriVecchi(campi + note);
+    ASSERT_EQ(lista->Conta(), 1);
+
+    TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    MostratiERiscritti(f, campi);
+    for (const auto &c : note) {
+        auto *campo = test::Controllo<QPlainTextEdit>(f, QString::fromUtf16(c.controllo));
+        EXPECT_EQ(campo->toPlainText(), c.vecchio) << campo->objectName().toStdString();
+        campo->setPlainText(c.nuovo);
+    }
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Salvati(campi + note), Nuovi(campi + note));
+}
+
 TEST_F(FinestraAzienda, TheSafetyRolesTabShowsAndStoresEachNameAndDateInItsOwnColumn)
 {
     // Each value distinct, so that two boxes swapped or a column missed shows.
-    const struct {
-        const char16_t *controllo;
-        const char16_t *colonna;
-        QString vecchio, nuovo;
-    } campi[] = {
+    const QList<CampoAzienda> campi{
         {u"MLE_NomeProntoSoccorso", u"NOM_PRS", u"Primo"_qs, u"Primo bis"_qs},
         {u"MLDTE_DTFormProntoSoccorso", u"DAT_PRS", u"01/02/2020"_qs, u"11/02/2021"_qs},
         {u"MLDTE_DTAggProntoSoccorso", u"DAT_PRS_AGG", u"02/02/2020"_qs, u"12/02/2021"_qs},
@@ -437,32 +548,14 @@ TEST_F(FinestraAzienda, TheSafetyRolesTabShowsAndStoresEachNameAndDateInItsOwnCo
         {u"MLE_NomeRSL", u"NOM_RSL", u"Rsl"_qs, u"Rsl bis"_qs},
         {u"MLDTE_DTNominaRSL", u"DAT_RSL", u"09/02/2020"_qs, u"19/02/2021"_qs},
     };
-    auto a = Memorizzata(u"FORNACE"_qs);
-    QStringList colonne, nuovi;
-    for (const auto &c : campi) {
-        colonne << QString::fromUtf16(c.colonna);
-        nuovi << c.nuovo;
-    }
-    const QString elenco = colonne.join(u", "_qs);
-    QStringList assegnazioni;
-    for (const auto &c : campi)
-        assegnazioni << u"%1 = '%2'"_qs.arg(QString::fromUtf16(c.colonna),
-                                             QString::fromUtf16(c.colonna).startsWith(u"DAT"_qs)
-                                                 ? QDate::fromString(c.vecchio, u"dd/MM/yyyy"_qs).toString(Qt::ISODate)
-                                                 : c.vecchio);
-    t.Esegui(u"UPDATE AZIENDE SET "_qs + assegnazioni.join(u", "_qs));
-    const auto lista = Riletta(a->GetCOD_AZI());
+    const auto lista = ConValoriVecchi(campi);
     ASSERT_EQ(lista->Conta(), 1);
 
     TF_Azienda f(*lista->Elemento(0), u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
-    for (const auto &c : campi) {
-        auto *campo = test::Controllo<QLineEdit>(f, QString::fromUtf16(c.controllo));
-        EXPECT_EQ(campo->text(), c.vecchio) << campo->objectName().toStdString();
-        campo->setText(c.nuovo);
-    }
+    MostratiERiscritti(f, campi);
     test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
-    EXPECT_EQ(Tabella(u"SELECT "_qs + elenco + u" FROM AZIENDE"_qs), nuovi.join(u','));
+    EXPECT_EQ(Salvati(campi), Nuovi(campi));
 }
 
 TEST_F(FinestraAzienda, ThePriceListTabShowsAndStoresTheBillingContactAndTheBank)
@@ -518,16 +611,7 @@ TEST_F(FinestraAzienda, HeadCountsAreAddedChangedAndTakenOutInTheirTabAndSavedWi
     TF_Azienda f(*a, u"capo"_qs, false);
     ASSERT_TRUE(f.Carica());
     auto *griglia = test::Controllo<QTableWidget>(f, u"ASG_NrDip"_qs);
-    const auto righe = [griglia] {
-        QStringList testi;
-        for (int r = 0; r < griglia->rowCount(); ++r) {
-            QStringList celle;
-            for (int c = 0; c < griglia->columnCount(); ++c)
-                celle << griglia->item(r, c)->text();
-            testi << celle.join(u',');
-        }
-        return testi;
-    };
+    const auto righe = [griglia] { return RigheGriglia(griglia); };
     EXPECT_EQ(righe(), QStringList{u"2023,Sede - ASTI (AT) ,5,4,3,2"_qs});
 
     // The dialog answers: the new year without a site, then the men of 31 December changed.
@@ -669,6 +753,107 @@ TEST_F(FinestraAzienda, SiteDeleteAsksTwiceForTheMainSiteAndRefusesReferencedSit
     EXPECT_EQ(Tabella(u"SELECT COD_STA FROM AZ_STABILIMENTI ORDER BY COD_STA"_qs), u"8"_qs);
     EXPECT_EQ(f.Stabilimenti().Conta(), 1);
     EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs)->rowCount(), 1);
+}
+
+TEST_F(FinestraAzienda, SitesAreAddedAndChangedInTheirTabAndSavedWithTheCompany)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT')"_qs
+                 .arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *griglia = test::Controllo<QTableWidget>(f, u"ASG_Stabilimenti"_qs);
+    const auto selezionata = [griglia] {
+        const int r = griglia->currentRow();
+        return r < 0 ? QString() : griglia->item(r, 1)->text();
+    };
+
+    // The dialog answers: a new site, then the stored one moved to another town.
+    int passo = 0;
+    const auto dialogo = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<TF_Gestione_Stabilimenti *>(w);
+        if (!d)
+            return;
+        if (passo++ == 0) {
+            test::Controllo<QLineEdit>(*d, u"MLE_Descrizione"_qs)->setText(u"Deposito"_qs);
+            test::Controllo<QLineEdit>(*d, u"MLE_Comune"_qs)->setText(u"ALBA"_qs);
+            test::Controllo<QLineEdit>(*d, u"MLE_Provincia"_qs)->setText(u"CN"_qs);
+        } else
+            test::Controllo<QLineEdit>(*d, u"MLE_Comune"_qs)->setText(u"BRA"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
+    });
+    test::Controllo<QAbstractButton>(f, u"SB_AddStab"_qs)->click();
+    ASSERT_EQ(griglia->rowCount(), 2);
+    EXPECT_EQ(selezionata(), u"Deposito"_qs);
+    EXPECT_EQ(griglia->item(0, 1)->text(), u"Deposito"_qs); // the new site on top
+
+    // A double click changes the row's site, found by its description, and keeps it selected.
+    const int sede = griglia->item(0, 1)->text() == u"Sede" ? 0 : 1;
+    griglia->setCurrentCell(sede, 1);
+    emit griglia->cellDoubleClicked(sede, 1);
+    EXPECT_EQ(passo, 2);
+    EXPECT_EQ(selezionata(), u"Sede"_qs);
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT DES_STA, COM_STA, PRO_STA FROM AZ_STABILIMENTI WHERE COD_AZI = "_qs + codice
+                      + u" ORDER BY DES_STA"_qs),
+              u"Deposito,ALBA,CN;Sede,BRA,AT"_qs);
+
+    // Nothing selected: told, and no dialog.
+    griglia->setCurrentCell(-1, -1);
+    messaggi.Pulisci();
+    test::Controllo<QAbstractButton>(f, u"SB_EditStab"_qs)->click();
+    EXPECT_EQ(passo, 2);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Stabilimento non valorizzato."_qs});
+}
+
+TEST_F(FinestraAzienda, ResponsiblePersonsAreKeptInTheGridOfTheirKindAndSavedWithTheCompany)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, DT_INIT, ATTIVO) VALUES (%1, 'PP', 'Rossi', '2023-02-01', 'S');\n"
+             u"INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, DT_INIT, DT_AGGTO, ATTIVO) "
+             u"VALUES (%1, 'AN', 'Bianchi', '2022-03-04', '2024-05-06', 'N')"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    const auto righe = [&f](const QString &nome) { return RigheGriglia(test::Controllo<QTableWidget>(f, nome)); };
+    EXPECT_EQ(righe(u"ASG_RespPrevProt"_qs), QStringList{u"Rossi,01/02/2023,Sì"_qs});
+    EXPECT_EQ(righe(u"ASG_Antincendio"_qs), QStringList{u"Bianchi,04/03/2022,06/05/2024,No"_qs});
+    EXPECT_EQ(righe(u"ASG_ProntoSoccorso"_qs), QStringList{});
+
+    // The dialog answers: a first-aid person added, then the safety officer renamed.
+    int passo = 0;
+    const auto dialogo = test::QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<TF_Gestione_Azienda_Persone *>(w);
+        if (!d)
+            return;
+        auto *nome = test::Controllo<QLineEdit>(*d, u"MLE_Nominativo"_qs);
+        if (passo++ == 0) {
+            nome->setText(u"Verdi"_qs);
+            test::Controllo<core::TML_DTEdit>(*d, u"MLDTE_DataInit"_qs)->ImpostaData(QDate(2024, 1, 15));
+            test::Controllo<QAbstractButton>(*d, u"MLChB_Attivo"_qs)->setChecked(true);
+        } else
+            nome->setText(u"Rossi Mario"_qs);
+        test::Controllo<QAbstractButton>(*d, u"SB_Conferma"_qs)->click();
+    });
+    test::Controllo<QAbstractButton>(f, u"SB_AddProSoc"_qs)->click();
+    EXPECT_EQ(righe(u"ASG_ProntoSoccorso"_qs), QStringList{u"Verdi,15/01/2024,,Sì"_qs});
+    test::Controllo<QTableWidget>(f, u"ASG_RespPrevProt"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QAbstractButton>(f, u"SB_EditRespPrevProt"_qs)->click();
+    EXPECT_EQ(righe(u"ASG_RespPrevProt"_qs), QStringList{u"Rossi Mario,01/02/2023,Sì"_qs});
+
+    // Taken out only after Yes; a grid with no current row tells and changes nothing.
+    messaggi.ImpostaRisposta(core::mbSi);
+    messaggi.Pulisci();
+    test::Controllo<QAbstractButton>(f, u"SB_DelRilRumore"_qs)->click();
+    EXPECT_EQ(messaggi.Testi().value(1), u"Non è stato trovato nessun nominativo in memoria"_qs);
+    test::Controllo<QTableWidget>(f, u"ASG_Antincendio"_qs)->setCurrentCell(0, 0);
+    test::Controllo<QAbstractButton>(f, u"SB_DelAntincendio"_qs)->click();
+    EXPECT_EQ(righe(u"ASG_Antincendio"_qs), QStringList{});
+    test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
+    EXPECT_EQ(Tabella(u"SELECT TIP_PRS, NOME, DT_INIT, ATTIVO FROM AZ_PERSONE WHERE COD_AZI = "_qs + codice
+                      + u" ORDER BY NOME"_qs),
+              u"PP,Rossi Mario,01/02/2023,S;PR,Verdi,15/01/2024,S"_qs);
 }
 
 TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIsShownMasked)
@@ -865,7 +1050,11 @@ class InvioRegistrato final : public OperazioniDocumenti
 {
 public:
     void UnisciPdfGriglia(QWidget *, core::TGrigliaDocumenti &, int, int, core::Database *) override { }
-    void CopiaDocumentoConNome(bool, bool, int, const QString &, int, core::Database *) override { }
+    void CopiaDocumentoConNome(bool azienda, bool dipendente, int codiceAzienda, const QString &nome, int codiceDipendente,
+                               core::Database *) override
+    {
+        chiamate << u"copia %1 %2 %3 %4 %5"_qs.arg(azienda).arg(dipendente).arg(codiceAzienda).arg(nome).arg(codiceDipendente);
+    }
     void InviaDocumentiEmail(const DestinatarioDocumenti &d, const QStringList &documenti,
                              IndicatoreInvioEmail *indicatore, core::Database *) override
     {
@@ -917,6 +1106,32 @@ TEST_F(FinestraAzienda, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumen
     EXPECT_TRUE(operazioni.gauge);
     QCoreApplication::processEvents();
     EXPECT_FALSE(test::Controllo<QProgressBar>(f, u"G_Email"_qs)->isVisibleTo(&f));
+
+    // "Download" hands on the current row's file as the company's, not an employee's.
+    operazioni.chiamate.clear();
+    RegistraOperazioniDocumenti(&operazioni);
+    test::Controllo<QAbstractButton>(f, u"PSB_DowloadFile"_qs)->click();
+    RegistraOperazioniDocumenti(nullptr);
+    EXPECT_EQ(operazioni.chiamate, QStringList{u"copia 1 0 %1 DVR.pdf 0"_qs.arg(a->GetCOD_AZI())});
+}
+
+TEST_F(FinestraAzienda, TheEmailTabListsOnlyWhatWasSentToTheCompanyItself)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    auto altra = Memorizzata(u"ALTRA"_qs);
+    const QString riga = u"INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, "
+                         u"ORA_INV, OGGETTO) VALUES ('%1', %2, %3, 'DO', 'E', 'x@example.it', 'studio@example.it', "
+                         u"'03/05/2026', '%4', '%5');\n"_qs;
+    t.Esegui(riga.arg(u"A"_qs).arg(a->GetCOD_AZI()).arg(0).arg(u"10:00:00"_qs, u"Azienda"_qs)
+             + riga.arg(u"D"_qs).arg(a->GetCOD_AZI()).arg(7).arg(u"11:00:00"_qs, u"Dipendente"_qs)
+             + riga.arg(u"A"_qs).arg(altra->GetCOD_AZI()).arg(0).arg(u"12:00:00"_qs, u"Altra"_qs).chopped(2));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    auto *griglia = test::Controllo<QTableView>(f, u"ASG_Email"_qs);
+    EXPECT_EQ(griglia->model()->rowCount(), 0); // read when the tab is opened
+    test::Controllo<QTabWidget>(f, u"PC_Azienda"_qs)->setCurrentWidget(test::Controllo<QWidget>(f, u"TS_Email"_qs));
+    ASSERT_EQ(griglia->model()->rowCount(), 1);
+    EXPECT_EQ(griglia->model()->index(0, 4).data().toString(), u"Azienda"_qs);
 }
 
 } // namespace
@@ -992,7 +1207,7 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
         ASSERT_EQ(portale.chiamate.size(), 2);
         EXPECT_EQ(portale.chiamate.at(1),
                   (QStringList{u"fornace"_qs, u"k3y\"à"_qs, u"AZ"_qs, u"info@fornace.it"_qs, u"1234567"_qs}));
-        f.PSB_SalvaAziendaClick();
+        test::Controllo<QAbstractButton>(f, u"PSB_SalvaAzienda"_qs)->click();
     }
     EXPECT_EQ(Tabella(u"SELECT POR_ID, POR_NOM FROM AZIENDE"_qs), u"42,fornace"_qs) << Mostrati();
 

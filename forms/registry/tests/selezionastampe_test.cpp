@@ -3,12 +3,13 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_selezionastampe.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 
-#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -42,16 +43,19 @@ protected:
     {
         QList<int> indici;
         for (int r = 0; r < f.Righe(); ++r)
-            indici << f.ASG_Stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt();
+            indici << test::Controllo<QTableWidget>(f, u"ASG_Stampe"_qs)
+                          ->item(r, TF_SelezionaStampe::ColDescrizione)
+                          ->data(Qt::UserRole)
+                          .toInt();
         return indici;
     }
     static bool Spuntata(const TF_SelezionaStampe &f, int riga, int colonna)
     {
-        return f.ASG_Stampe->item(riga, colonna)->checkState() == Qt::Checked;
+        return test::Controllo<QTableWidget>(f, u"ASG_Stampe"_qs)->item(riga, colonna)->checkState() == Qt::Checked;
     }
     static void Spunta(TF_SelezionaStampe &f, int riga, int colonna = TF_SelezionaStampe::ColSel)
     {
-        f.ASG_Stampe->item(riga, colonna)->setCheckState(Qt::Checked);
+        test::Controllo<QTableWidget>(f, u"ASG_Stampe"_qs)->item(riga, colonna)->setCheckState(Qt::Checked);
     }
     static void Impostazioni(bool ergoftalmologico)
     {
@@ -93,9 +97,9 @@ TEST_F(SelezioneStampe, CompanyCommandAllowsOneChoiceWithoutPdf)
     TF_SelezionaStampe f(scelte, Tipi({1}), true, true, false);
     EXPECT_FALSE(Spuntata(f, 0, TF_SelezionaStampe::ColSel));
     EXPECT_TRUE(Spuntata(f, 1, TF_SelezionaStampe::ColSel));
-    EXPECT_TRUE(f.ASG_Stampe->isColumnHidden(TF_SelezionaStampe::ColPdf));
-    EXPECT_TRUE(f.ASG_Stampe->isColumnHidden(TF_SelezionaStampe::ColFirma));
-    EXPECT_TRUE(f.ASG_Stampe->isColumnHidden(TF_SelezionaStampe::ColCopie));
+    EXPECT_TRUE(test::Controllo<QTableWidget>(f, u"ASG_Stampe"_qs)->isColumnHidden(TF_SelezionaStampe::ColPdf));
+    EXPECT_TRUE(test::Controllo<QTableWidget>(f, u"ASG_Stampe"_qs)->isColumnHidden(TF_SelezionaStampe::ColFirma));
+    EXPECT_TRUE(test::Controllo<QTableWidget>(f, u"ASG_Stampe"_qs)->isColumnHidden(TF_SelezionaStampe::ColCopie));
     Spunta(f, 0);
     EXPECT_FALSE(Spuntata(f, 1, TF_SelezionaStampe::ColSel));
     Spunta(f, 0, TF_SelezionaStampe::ColPdf);
@@ -141,9 +145,9 @@ TEST_F(SelezioneStampe, ConfirmingStoresTheChoiceAndTheDateCancellingKeepsThem)
             auto *d = qobject_cast<TF_SelezionaStampe *>(w);
             if (!d)
                 return;
-            d->RG_DTStampaIdoneita->button(2)->click();
-            d->MLChB_ComuneEmissioneDottoreStudio->setChecked(true);
-            d->I_Annulla->click();
+            test::Controllo<QAbstractButton>(*d, u"RG_DTStampaIdoneita2"_qs)->click();
+            test::Controllo<QAbstractButton>(*d, u"MLChB_ComuneEmissioneDottoreStudio"_qs)->setChecked(true);
+            test::Controllo<QAbstractButton>(*d, u"PSB_Annulla"_qs)->click();
         });
         EXPECT_FALSE(ApriSelezionaStampe(scelte, Tipi({6}), comune, false, false, true));
     }
@@ -158,11 +162,15 @@ TEST_F(SelezioneStampe, ConfirmingStoresTheChoiceAndTheDateCancellingKeepsThem)
             if (!d)
                 return;
             // The previous choice starts ticked.
-            ricevuta = d->ASG_Stampe->item(1, TF_SelezionaStampe::ColSel)->checkState() == Qt::Checked;
-            d->ASG_Stampe->item(0, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
-            d->RG_DTStampaIdoneita->button(2)->click();
-            d->MLChB_ComuneEmissioneDottoreStudio->setChecked(true);
-            d->I_Conferma->click();
+            ricevuta =
+                test::Controllo<QTableWidget>(*d, u"ASG_Stampe"_qs)->item(1, TF_SelezionaStampe::ColSel)->checkState()
+                == Qt::Checked;
+            test::Controllo<QTableWidget>(*d, u"ASG_Stampe"_qs)
+                ->item(0, TF_SelezionaStampe::ColSel)
+                ->setCheckState(Qt::Checked);
+            test::Controllo<QAbstractButton>(*d, u"RG_DTStampaIdoneita2"_qs)->click();
+            test::Controllo<QAbstractButton>(*d, u"MLChB_ComuneEmissioneDottoreStudio"_qs)->setChecked(true);
+            test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
         });
         EXPECT_TRUE(ApriSelezionaStampe(scelte, Tipi({6}), comune, false, false, true));
     }

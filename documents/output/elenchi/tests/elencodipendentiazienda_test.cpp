@@ -4,9 +4,11 @@
 #include "documents/output/elenchi/stampeelenchi.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
 #include "documents/output/widgets/f_filtrostampaelencodipendenti.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QToolButton>
 
@@ -281,7 +283,7 @@ TEST_F(ElencoDipendentiAzienda, TheDispatcherAsksTheOutputThenTheFilterAndPrints
     const auto risposte = test::QuandoModale([&](QWidget *w) {
         if (auto *f = qobject_cast<TF_FiltroStampaElencoDipendenti *>(w)) {
             viste << u"filtro"_qs;
-            f->PSB_Annulla->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
         } else if (auto *d = qobject_cast<core::TF_DlgErrMsg *>(w)) {
             viste << u"uscita"_qs;
             for (QToolButton *b : d->findChildren<QToolButton *>())

@@ -26,6 +26,7 @@
 #include "tests/support/serverpostaditest.h"
 #include "tests/support/strumentipdf.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -119,13 +120,13 @@ TEST_F(DocumentiVisitaOutput, WordAndPdfAreJoinedUnderTodaysProposedNameWithAllT
             auto *s = qobject_cast<documents::TF_GestioneSelezioneDocumenti *>(w);
             if (!s)
                 return;
-            nomeProposto = s->E_NomeDocFinale->text();
-            cartellaProposta = s->E_SalvaDocumentiIn->text();
-            QAbstractItemModel &albero = *s->TreeView1->model();
+            nomeProposto = test::Controllo<QLineEdit>(*s, u"E_NomeDocFinale"_qs)->text();
+            cartellaProposta = test::Controllo<QLineEdit>(*s, u"E_SalvaDocumentiIn"_qs)->text();
+            QAbstractItemModel &albero = *test::Controllo<QTreeView>(*s, u"TreeView1"_qs)->model();
             for (const QModelIndex &i : test::NodiModello(albero))
                 if (i.data().toString().endsWith(u"REFERTO.docx"_qs) || i.data().toString().endsWith(u"UNO.pdf"_qs))
                     albero.setData(i, Qt::Checked, Qt::CheckStateRole);
-            s->PSB_Conferma->click();
+            test::Controllo<QAbstractButton>(*s, u"PSB_Conferma"_qs)->click();
         });
         Pulsante(u"SB_MergeDocPdf"_qs)->click();
     }

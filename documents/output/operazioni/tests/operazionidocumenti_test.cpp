@@ -341,7 +341,7 @@ TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAnd
                 test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();
                 return;
             }
-            QAbstractItemModel &albero = *f->TreeView1->model();
+            QAbstractItemModel &albero = *test::Controllo<QTreeView>(*f, u"TreeView1"_qs)->model();
             for (const QModelIndex &i : test::NodiModello(albero))
                 for (const QString &s : spunte)
                     if (i.data().toString().endsWith(s))

@@ -7,11 +7,13 @@
 #include "documents/output/rapporti/tests/pdfdocumenti.h"
 #include "forms/registry/f_selezionastampe.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionicaricate.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QDirIterator>
 #include <QPrintPreviewDialog>
@@ -63,13 +65,14 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
         using forms::TF_SelezionaStampe;
         return QuandoModale([this, spunta = std::move(spunta), firma](QWidget *w) {
             if (auto *d = qobject_cast<TF_SelezionaStampe *>(w)) {
-                for (int r = 0; r < d->ASG_Stampe->rowCount(); ++r) {
-                    if (spunta(d->ASG_Stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt()))
-                        d->ASG_Stampe->item(r, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
+                auto *griglia = test::Controllo<QTableWidget>(*d, u"ASG_Stampe"_qs);
+                for (int r = 0; r < griglia->rowCount(); ++r) {
+                    if (spunta(griglia->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt()))
+                        griglia->item(r, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
                     if (firma)
-                        d->ASG_Stampe->item(r, TF_SelezionaStampe::ColFirma)->setCheckState(Qt::Checked);
+                        griglia->item(r, TF_SelezionaStampe::ColFirma)->setCheckState(Qt::Checked);
                 }
-                d->I_Conferma->click();
+                test::Controllo<QAbstractButton>(*d, u"PSB_Salva"_qs)->click();
             } else if (auto *a = qobject_cast<QPrintPreviewDialog *>(w)) {
                 ++anteprime;
                 a->reject();

@@ -3,6 +3,7 @@
 #include "core/files/cartelle.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "documents/output/selezione/tests/ambienteselezione.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/nodimodello.h"
 #include "tests/support/registratoreaperture.h"
@@ -60,9 +61,10 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
         r.db = const_cast<SelezioneDocumentiTest *>(this)->db();
         return r;
     }
+    static QTreeView *Albero(Finestra &f) { return test::Controllo<QTreeView>(f, u"TreeView1"_qs); }
     static QModelIndex Nodo(Finestra &f, const QString &testo)
     {
-        for (const QModelIndex &i : test::NodiModello(*f.TreeView1->model()))
+        for (const QModelIndex &i : test::NodiModello(*Albero(f)->model()))
             if (i.data().toString().endsWith(testo))
                 return i;
         ADD_FAILURE() << "no node " << testo.toStdString();
@@ -74,23 +76,22 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
     {
         f.show();
         const QModelIndex i = Nodo(f, testo);
-        f.TreeView1->scrollTo(i);
+        Albero(f)->scrollTo(i);
         QStyleOptionViewItem o;
-        o.initFrom(f.TreeView1);
-        o.rect = f.TreeView1->visualRect(i);
+        o.initFrom(Albero(f));
+        o.rect = Albero(f)->visualRect(i);
         o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        const QRect segno = f.TreeView1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o,
-                                                                 f.TreeView1);
-        QTest::mouseClick(f.TreeView1->viewport(), Qt::LeftButton, {}, segno.center());
+        const QRect segno = Albero(f)->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, Albero(f));
+        QTest::mouseClick(Albero(f)->viewport(), Qt::LeftButton, {}, segno.center());
     }
     static void Cerca(Finestra &f, const QString &testo, const QString &anno = {}, const QString &mese = {},
                       const QString &giorno = {})
     {
-        f.E_SelezionaDocumenti->setText(testo);
-        f.MLE_Anno->setText(anno);
-        f.MLE_Mese->setText(mese);
-        f.MLE_Giorno->setText(giorno);
-        f.PSB_SelezionaDocumenti->click();
+        test::Controllo<QLineEdit>(f, u"E_SelezionaDocumenti"_qs)->setText(testo);
+        test::Controllo<QLineEdit>(f, u"MLE_Anno"_qs)->setText(anno);
+        test::Controllo<QLineEdit>(f, u"MLE_Mese"_qs)->setText(mese);
+        test::Controllo<QLineEdit>(f, u"MLE_Giorno"_qs)->setText(giorno);
+        test::Controllo<QPushButton>(f, u"PSB_SelezionaDocumenti"_qs)->click();
     }
 
     QString rossi, verdi;
@@ -100,9 +101,8 @@ TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoo
 {
     Finestra f(Richiesta(1));
     // Whatever the window does to its tree keeps the model's answers consistent.
-    const QAbstractItemModelTester coerenza(f.TreeView1->model(),
-                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const QAbstractItemModel &albero = *f.TreeView1->model();
+    const QAbstractItemModelTester coerenza(Albero(f)->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModel &albero = *Albero(f)->model();
     ASSERT_EQ(albero.rowCount(), 2);
     const QModelIndex r = albero.index(0, 0);
     EXPECT_EQ(r.data().toString(), u"ROSSI MARIO"_qs);
@@ -110,61 +110,61 @@ TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoo
     EXPECT_EQ(r.data(Finestra::RuoloInServizio).toInt(), 1);
     EXPECT_EQ(albero.index(1, 0).data(Finestra::RuoloInServizio).toInt(), 2);
     ASSERT_EQ(albero.rowCount(r), 3); // the text file is left out
-    EXPECT_TRUE(f.TreeView1->isExpanded(r));
+    EXPECT_TRUE(Albero(f)->isExpanded(r));
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
     EXPECT_EQ(Stato(f, u"VISITA MEDICA.pdf"_qs), Finestra::Pdf);
-    EXPECT_TRUE(f.PSB_DipAttivi->isVisibleTo(&f));
+    EXPECT_TRUE(test::Controllo<QPushButton>(f, u"PSB_DipAttivi"_qs)->isVisibleTo(&f));
 
     // Nothing asked: told, nothing changes.
     Cerca(f, {});
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare il contenuto da ricercare."_qs});
 
     // Only PDFs: the matching Word document is counted but keeps its state.
-    f.ChB_SoloDocPDF->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"ChB_SoloDocPDF"_qs)->setChecked(true);
     Cerca(f, {}, u"2021"_qs, u"03"_qs, u"05"_qs);
     EXPECT_EQ(Stato(f, u"ROSSI MARIO 01021980/2021_03_05 IDONEITA.pdf"_qs), Finestra::PdfScelto);
     EXPECT_EQ(Stato(f, u"VERDI ANNA 07061985/2021_03_05 IDONEITA.pdf"_qs), Finestra::PdfScelto);
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
-    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 3 documenti"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_NrDocSelezionati"_qs)->text(), u"Selezionati 3 documenti"_qs);
 
     // A click on the Word document's mark is refused while only PDFs are let through.
     Spunta(f, u"LETTERA.docx"_qs);
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
     EXPECT_EQ(Nodo(f, u"LETTERA.docx"_qs).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-    f.ChB_SoloDocPDF->setChecked(false);
+    test::Controllo<QCheckBox>(f, u"ChB_SoloDocPDF"_qs)->setChecked(false);
     Spunta(f, u"LETTERA.docx"_qs);
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::WordScelto);
-    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 4 documenti"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_NrDocSelezionati"_qs)->text(), u"Selezionati 4 documenti"_qs);
     // Space toggles the current document as its mark does.
-    f.TreeView1->setCurrentIndex(Nodo(f, u"LETTERA.docx"_qs));
+    Albero(f)->setCurrentIndex(Nodo(f, u"LETTERA.docx"_qs));
     QKeyEvent spazio(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_qs);
-    QApplication::sendEvent(f.TreeView1, &spazio);
+    QApplication::sendEvent(Albero(f), &spazio);
     EXPECT_EQ(Nodo(f, u"LETTERA.docx"_qs).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 3 documenti"_qs);
-    QApplication::sendEvent(f.TreeView1, &spazio);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_NrDocSelezionati"_qs)->text(), u"Selezionati 3 documenti"_qs);
+    QApplication::sendEvent(Albero(f), &spazio);
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::WordScelto);
 
     // A new search unchooses what does not match; a kind alone is a search.
-    f.ChLB_Documenti->item(1)->setCheckState(Qt::Checked);
+    test::Controllo<QListWidget>(f, u"ChLB_Documenti"_qs)->item(1)->setCheckState(Qt::Checked);
     Cerca(f, {});
     EXPECT_EQ(Stato(f, u"VISITA MEDICA.pdf"_qs), Finestra::PdfScelto);
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
     EXPECT_EQ(Stato(f, u"ROSSI MARIO 01021980/2021_03_05 IDONEITA.pdf"_qs), Finestra::Pdf);
-    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionato 1 documento"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_NrDocSelezionati"_qs)->text(), u"Selezionato 1 documento"_qs);
 
     // Only the employee in service, then moved up: the choice comes back in tree order.
-    f.PSB_DeselezionaTutti->click();
-    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 0 documenti"_qs);
-    f.PSB_DipAttivi->click();
+    test::Controllo<QPushButton>(f, u"PSB_DeselezionaTutti"_qs)->click();
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_NrDocSelezionati"_qs)->text(), u"Selezionati 0 documenti"_qs);
+    test::Controllo<QPushButton>(f, u"PSB_DipAttivi"_qs)->click();
     EXPECT_EQ(f.NumeroDocumentiSelezionati(), 3);
-    f.TreeView1->setCurrentIndex(Nodo(f, u"VISITA MEDICA.pdf"_qs));
-    f.I_Su->click();
-    f.I_Su->click(); // already first: stays
-    f.I_Giu->click();
+    Albero(f)->setCurrentIndex(Nodo(f, u"VISITA MEDICA.pdf"_qs));
+    test::Controllo<QToolButton>(f, u"I_Su"_qs)->click();
+    test::Controllo<QToolButton>(f, u"I_Su"_qs)->click(); // already first: stays
+    test::Controllo<QToolButton>(f, u"I_Giu"_qs)->click();
     EXPECT_EQ(Nodo(f, u"VISITA MEDICA.pdf"_qs).row(), 1);
-    EXPECT_EQ(f.TreeView1->currentIndex(), Nodo(f, u"VISITA MEDICA.pdf"_qs));
-    f.I_Su->click();
-    f.PSB_Conferma->click();
+    EXPECT_EQ(Albero(f)->currentIndex(), Nodo(f, u"VISITA MEDICA.pdf"_qs));
+    test::Controllo<QToolButton>(f, u"I_Su"_qs)->click();
+    test::Controllo<QPushButton>(f, u"PSB_Conferma"_qs)->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Selezione().documenti,
               (QStringList{rossi + u"2022_01_10 VISITA MEDICA.pdf"_qs, rossi + u"2021_03_05 IDONEITA.pdf"_qs,
@@ -176,25 +176,24 @@ TEST_F(SelezioneDocumentiTest, WithoutKeysTheSearchWalksEveryCompanysEmployeeFol
     InstallazioneDiProva::ScriviFile(core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs,
                                      "x");
     Finestra f(Richiesta(0));
-    const QAbstractItemModelTester coerenza(f.TreeView1->model(),
-                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(f.TreeView1->model()->rowCount(), 0);
-    EXPECT_EQ(f.PSB_SelezionaDocumenti->text(), u"Ricerca"_qs);
-    EXPECT_EQ(f.L_SelezionaDocumenti->text(), u"Ricerca documenti contenenti"_qs);
-    EXPECT_FALSE(f.ChB_SoloDocWord->isVisibleTo(&f));
-    f.ChLB_Documenti->item(0)->setCheckState(Qt::Checked);
+    const QAbstractItemModelTester coerenza(Albero(f)->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(Albero(f)->model()->rowCount(), 0);
+    EXPECT_EQ(test::Controllo<QPushButton>(f, u"PSB_SelezionaDocumenti"_qs)->text(), u"Ricerca"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_SelezionaDocumenti"_qs)->text(), u"Ricerca documenti contenenti"_qs);
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"ChB_SoloDocWord"_qs)->isVisibleTo(&f));
+    test::Controllo<QListWidget>(f, u"ChLB_Documenti"_qs)->item(0)->setCheckState(Qt::Checked);
     Cerca(f, {}, u"2021"_qs);
-    const QAbstractItemModel &albero = *f.TreeView1->model();
+    const QAbstractItemModel &albero = *Albero(f)->model();
     ASSERT_EQ(albero.rowCount(), 2);
     const QModelIndex alfa = albero.index(0, 0);
     EXPECT_EQ(alfa.data().toString(), u"ALFA SRL"_qs);
     EXPECT_EQ(alfa.data(Finestra::RuoloStato).toInt(), Finestra::Azienda);
     ASSERT_EQ(albero.rowCount(alfa), 2);
     EXPECT_EQ(albero.index(0, 0, alfa).data(Finestra::RuoloStato).toInt(), Finestra::Dipendente);
-    EXPECT_TRUE(f.TreeView1->isExpanded(albero.index(0, 0, alfa)));
+    EXPECT_TRUE(Albero(f)->isExpanded(albero.index(0, 0, alfa)));
     EXPECT_EQ(Stato(f, u"BIANCHI LUCA"_qs), Finestra::Dipendente);
     EXPECT_EQ(Stato(f, u"2021_03_05 IDONEITA.doc"_qs), Finestra::WordScelto);
-    f.PSB_Conferma->click();
+    test::Controllo<QPushButton>(f, u"PSB_Conferma"_qs)->click();
     EXPECT_EQ(f.Selezione().documenti,
               (QStringList{rossi + u"2021_03_05 IDONEITA.pdf"_qs, verdi + u"2021_03_05 IDONEITA.pdf"_qs,
                            core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs}));
@@ -210,11 +209,11 @@ TEST_F(SelezioneDocumentiTest, InstalledAsTheSelectorTheExportTakesItsFilesAndFo
         auto *f = qobject_cast<Finestra *>(w);
         if (!f)
             return;
-        f->PSB_Conferma->click(); // no folder yet: refused, the window stays
-        f->E_SalvaDocumentiIn->setText(destinazione);
-        f->E_SelezionaDocumenti->setText(u"VISITA"_qs);
-        f->PSB_SelezionaDocumenti->click();
-        f->PSB_Conferma->click();
+        test::Controllo<QPushButton>(*f, u"PSB_Conferma"_qs)->click(); // no folder yet: refused, the window stays
+        test::Controllo<QLineEdit>(*f, u"E_SalvaDocumentiIn"_qs)->setText(destinazione);
+        test::Controllo<QLineEdit>(*f, u"E_SelezionaDocumenti"_qs)->setText(u"VISITA"_qs);
+        test::Controllo<QPushButton>(*f, u"PSB_SelezionaDocumenti"_qs)->click();
+        test::Controllo<QPushButton>(*f, u"PSB_Conferma"_qs)->click();
     });
     core::EsportaDocumenti();
     core::RegistraSelettoreDocumenti(nullptr);
@@ -235,13 +234,13 @@ TEST_F(SelezioneDocumentiTest, SendingToTheCompanyCopiesIntoAPrivateFolderAndRem
     InstallazioneDiProva::ScriviFile(cartellaUtente + u"/mio.txt"_qs, "mio");
 
     Finestra f(Richiesta(1));
-    f.PSB_InviaEmail->click();
+    test::Controllo<QPushButton>(f, u"PSB_InviaEmail"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun documento selezionato."_qs});
     messaggi.Pulisci();
-    f.E_SalvaDocumentiIn->setText(cartellaUtente);
+    test::Controllo<QLineEdit>(f, u"E_SalvaDocumentiIn"_qs)->setText(cartellaUtente);
     Spunta(f, u"VISITA MEDICA.pdf"_qs);
     const QStringList prima = QDir(core::GetCartellaTempWindows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    f.PSB_InviaEmail->click();
+    test::Controllo<QPushButton>(f, u"PSB_InviaEmail"_qs)->click();
     const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();
     ASSERT_EQ(ricevuti.size(), 1) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(ricevuti[0].destinatari.first(), u"alfa@example.it"_qs);
@@ -250,11 +249,11 @@ TEST_F(SelezioneDocumentiTest, SendingToTheCompanyCopiesIntoAPrivateFolderAndRem
     EXPECT_EQ(QDir(core::GetCartellaTempWindows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), prima);
     EXPECT_TRUE(QFileInfo(cartellaUtente + u"/mio.txt"_qs).isFile());
     EXPECT_TRUE(QFileInfo(rossi + u"2022_01_10 VISITA MEDICA.pdf"_qs).isFile());
-    EXPECT_FALSE(f.G_Email->isVisible());
+    EXPECT_FALSE(test::Controllo<QProgressBar>(f, u"G_Email"_qs)->isVisible());
 
     t.Esegui(u"UPDATE AZIENDE SET EMAIL = NULL"_qs);
     messaggi.Pulisci();
-    f.PSB_InviaEmail->click();
+    test::Controllo<QPushButton>(f, u"PSB_InviaEmail"_qs)->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Email azienda non impostata."_qs});
 }
 

@@ -3,6 +3,7 @@
 #include "documents/output/selezione/f_seleziona_per_cartella.h"
 #include "documents/output/selezione/tests/ambienteselezione.h"
 #include "forms/registry/f_risultatooperazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/strumentipdf.h"
 
@@ -64,15 +65,17 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '2020-
 
     static int Riga(FinestraCartella &f, const QString &nome)
     {
-        for (int r = 0; r < f.ASG_Documenti->rowCount(); ++r)
-            if (f.ASG_Documenti->item(r, FinestraCartella::ColDocumento)->text() == nome)
+        for (int r = 0; r < test::Controllo<QTableWidget>(f, u"ASG_Documenti"_qs)->rowCount(); ++r)
+            if (test::Controllo<QTableWidget>(f, u"ASG_Documenti"_qs)->item(r, FinestraCartella::ColDocumento)->text()
+                == nome)
                 return r;
         ADD_FAILURE() << "no row " << nome.toStdString();
         return 0;
     }
     static void Spunta(FinestraCartella &f, const QString &nome, bool spuntata = true)
     {
-        f.ASG_Documenti->item(Riga(f, nome), FinestraCartella::ColSpunta)
+        test::Controllo<QTableWidget>(f, u"ASG_Documenti"_qs)
+            ->item(Riga(f, nome), FinestraCartella::ColSpunta)
             ->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
     }
     // Runs Elabora; the steps listed at the end with their outcome.
@@ -84,11 +87,11 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '2020-
             if (!d)
                 return;
             const QImage riuscito = core::IconaEsito(true).pixmap(16).toImage();
-            for (int r = 0; r < d->ASG_Esiti->rowCount(); ++r)
-                if (d->ASG_Esiti->item(r, 0))
-                    passi << d->ASG_Esiti->item(r, 0)->text()
-                            + (d->ASG_Esiti->item(r, 1)->icon().pixmap(16).toImage() == riuscito ? u" ok"_qs
-                                                                                                 : u" ko"_qs);
+            const auto *esiti = test::Controllo<QTableWidget>(*d, u"ASG_Esiti"_qs);
+            for (int r = 0; r < esiti->rowCount(); ++r)
+                if (esiti->item(r, 0))
+                    passi << esiti->item(r, 0)->text()
+                            + (esiti->item(r, 1)->icon().pixmap(16).toImage() == riuscito ? u" ok"_qs : u" ko"_qs);
             d->accept();
         });
         f.PSB_ElaboraClick();
@@ -111,43 +114,55 @@ TEST_F(CartellaSanitaria, TheTickedPdfsBecomeTheZippedRecordOnTheDesktopByEmailA
     FinestraCartella f(1, 10, db());
     ASSERT_TRUE(f.Carica());
     // Only the plain PDFs are offered.
-    ASSERT_EQ(f.ASG_Documenti->rowCount(), 2);
+    ASSERT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Documenti"_qs)->rowCount(), 2);
     const QString oggi = core::Oggi().toString(u"yyyy_MM_dd"_qs);
-    EXPECT_EQ(f.MLE_NomeDocumento->text(), oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs);
-    EXPECT_TRUE(f.MLChB_InviaEmail->isEnabled());
-    EXPECT_FALSE(f.MLChB_PasswordZip->isEnabled());
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, u"MLE_NomeDocumento"_qs)->text(),
+              oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs);
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->isEnabled());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->isEnabled());
 
     f.PSB_ElaboraClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Selezionare almeno un file"_qs});
 
     // The box rules.
-    f.MLChB_CreaZip->setChecked(true);
-    EXPECT_TRUE(f.MLChB_PasswordZip->isEnabled());
-    f.MLChB_PasswordZip->setChecked(true);
-    EXPECT_TRUE(f.MLChB_InviaEmailSeparata->isEnabled());
-    EXPECT_TRUE(f.MLChB_InviaEmailSeparata->isChecked());
-    f.MLChB_CreaZip->setChecked(false);
-    EXPECT_FALSE(f.MLChB_PasswordZip->isChecked());
-    EXPECT_FALSE(f.MLChB_InviaEmailSeparata->isChecked());
-    f.MLChB_CreaZip->setChecked(true);
-    f.MLChB_PasswordZip->setChecked(true);
-    for (QCheckBox *c : {f.MLChB_CopiaDesktop, f.MLChB_InviaEmail, f.MLChB_AggiornaDataConsegna})
+    test::Controllo<QCheckBox>(f, u"MLChB_CreaZip"_qs)->setChecked(true);
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->isEnabled());
+    test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->setChecked(true);
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmailSeparata"_qs)->isEnabled());
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmailSeparata"_qs)->isChecked());
+    test::Controllo<QCheckBox>(f, u"MLChB_CreaZip"_qs)->setChecked(false);
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->isChecked());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmailSeparata"_qs)->isChecked());
+    test::Controllo<QCheckBox>(f, u"MLChB_CreaZip"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->setChecked(true);
+    for (QCheckBox *c : {test::Controllo<QCheckBox>(f, u"MLChB_CopiaDesktop"_qs),
+                         test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs),
+                         test::Controllo<QCheckBox>(f, u"MLChB_AggiornaDataConsegna"_qs)})
         c->setChecked(true);
 
     f.PSB_SelezionaVisMedClick();
-    EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_05 VISITA MEDICA"_qs), FinestraCartella::ColSpunta)->checkState(),
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Documenti"_qs)
+                  ->item(Riga(f, u"2021_01_05 VISITA MEDICA"_qs), FinestraCartella::ColSpunta)
+                  ->checkState(),
               Qt::Checked);
-    EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColSpunta)->checkState(),
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Documenti"_qs)
+                  ->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColSpunta)
+                  ->checkState(),
               Qt::Unchecked);
     f.PSB_DeselezionaTuttiClick();
-    EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_DocumentiSelezionati"_qs)->text(),
+              u"Documenti Selezionati : 0 - 0,00 MB"_qs);
     // Ticked in the order wanted in the record: the grid's order holds.
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
     Spunta(f, u"2021_01_04 ESAMI"_qs);
-    EXPECT_EQ(
-        f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColDocumento)->background().color(),
-        QColor(182, 202, 234));
-    EXPECT_TRUE(f.L_DocumentiSelezionati->text().startsWith(u"Documenti Selezionati : 2 - 0,"_qs));
+    EXPECT_EQ(test::Controllo<QTableWidget>(f, u"ASG_Documenti"_qs)
+                  ->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColDocumento)
+                  ->background()
+                  .color(),
+              QColor(182, 202, 234));
+    EXPECT_TRUE(test::Controllo<QLabel>(f, u"L_DocumentiSelezionati"_qs)
+                    ->text()
+                    .startsWith(u"Documenti Selezionati : 2 - 0,"_qs));
 
     messaggi.Pulisci();
     const QStringList passi = Elabora(f);
@@ -180,15 +195,17 @@ TEST_F(CartellaSanitaria, TheTickedPdfsBecomeTheZippedRecordOnTheDesktopByEmailA
     EXPECT_FALSE(ricevuti[1].dati.contains(nomeZip.toUtf8()));
     EXPECT_EQ(t.Scalare(u"SELECT DAT_COC FROM DIPENDENTI WHERE COD_DIP = 10"_qs).toDate(), core::Oggi());
     // The ticks are reset.
-    EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_DocumentiSelezionati"_qs)->text(),
+              u"Documenti Selezionati : 0 - 0,00 MB"_qs);
 
     // Closing keeps the six boxes for the next opening.
     f.reject();
     FinestraCartella g(1, 10, db());
     ASSERT_TRUE(g.Carica());
-    for (QCheckBox *c : {g.MLChB_CreaZip, g.MLChB_PasswordZip, g.MLChB_CopiaDesktop, g.MLChB_InviaEmail,
-                         g.MLChB_InviaEmailSeparata, g.MLChB_AggiornaDataConsegna})
-        EXPECT_TRUE(c->isChecked()) << qPrintable(c->objectName());
+    for (const QString &nome :
+         {u"MLChB_CreaZip"_qs, u"MLChB_PasswordZip"_qs, u"MLChB_CopiaDesktop"_qs, u"MLChB_InviaEmail"_qs,
+          u"MLChB_InviaEmailSeparata"_qs, u"MLChB_AggiornaDataConsegna"_qs})
+        EXPECT_TRUE(test::Controllo<QCheckBox>(g, nome)->isChecked()) << qPrintable(nome);
 }
 
 TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeTheZipIsNotMadePlainAndNothingIsSent)
@@ -197,20 +214,21 @@ TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeTheZipIsN
     t.Esegui(u"UPDATE DIPENDENTI SET COD_FIS = NULL"_qs);
     FinestraCartella f(1, 10, db());
     ASSERT_TRUE(f.Carica());
-    f.MLChB_InviaEmail->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->setChecked(true);
     Spunta(f, u"2021_01_06 GRANDE"_qs);
-    EXPECT_FALSE(f.MLChB_InviaEmail->isEnabled());
-    EXPECT_FALSE(f.MLChB_InviaEmail->isChecked());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->isEnabled());
+    EXPECT_FALSE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->isChecked());
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"ATTENZIONE!!! I documenti superano i 10 MByte."_qs));
     Spunta(f, u"2021_01_06 GRANDE"_qs, false);
-    EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
-    EXPECT_TRUE(f.MLChB_InviaEmail->isEnabled());
+    EXPECT_EQ(test::Controllo<QLabel>(f, u"L_DocumentiSelezionati"_qs)->text(),
+              u"Documenti Selezionati : 0 - 0,00 MB"_qs);
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->isEnabled());
 
     // The instructions would tell the employee the password is a fiscal code he has not.
-    f.MLChB_CreaZip->setChecked(true);
-    f.MLChB_PasswordZip->setChecked(true);
-    f.MLChB_InviaEmail->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_CreaZip"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->setChecked(true);
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
     messaggi.Pulisci();
     EXPECT_TRUE(Elabora(f).isEmpty());
@@ -229,11 +247,11 @@ TEST_F(CartellaSanitaria, WithoutAnAddressOrWithAFailedReadTheRecordSaysWhyNot)
     t.Esegui(u"UPDATE DIP_STORICO SET EMAIL = NULL"_qs);
     FinestraCartella f(1, 10, db());
     ASSERT_TRUE(f.Carica());
-    f.MLChB_CreaZip->setChecked(true);
-    f.MLChB_PasswordZip->setChecked(true);
-    f.MLChB_InviaEmail->setChecked(true);
-    f.MLChB_AggiornaDataConsegna->setChecked(true);
-    ASSERT_TRUE(f.MLChB_InviaEmailSeparata->isChecked());
+    test::Controllo<QCheckBox>(f, u"MLChB_CreaZip"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_AggiornaDataConsegna"_qs)->setChecked(true);
+    ASSERT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmailSeparata"_qs)->isChecked());
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
     messaggi.Pulisci();
     EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs,
@@ -267,8 +285,8 @@ TEST_F(CartellaSanitaria, ARefusedSendLeavesTheDeliveryDate)
     PostaInChiaro(rifiuta);
     FinestraCartella f(1, 10, db());
     ASSERT_TRUE(f.Carica());
-    f.MLChB_InviaEmail->setChecked(true);
-    f.MLChB_AggiornaDataConsegna->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_AggiornaDataConsegna"_qs)->setChecked(true);
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
     EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Invio email ko"_qs,
                                        u"Aggiorna data consegna cartella ko"_qs}));
@@ -282,10 +300,10 @@ TEST_F(CartellaSanitaria, AMissingTemplateIsNamedToTheUserAndOnlyItsStepFails)
     ASSERT_TRUE(QFile::remove(modello));
     FinestraCartella f(1, 10, db());
     ASSERT_TRUE(f.Carica());
-    f.MLChB_CreaZip->setChecked(true);
-    f.MLChB_PasswordZip->setChecked(true);
-    f.MLChB_InviaEmail->setChecked(true);
-    ASSERT_TRUE(f.MLChB_InviaEmailSeparata->isChecked());
+    test::Controllo<QCheckBox>(f, u"MLChB_CreaZip"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_PasswordZip"_qs)->setChecked(true);
+    test::Controllo<QCheckBox>(f, u"MLChB_InviaEmail"_qs)->setChecked(true);
+    ASSERT_TRUE(test::Controllo<QCheckBox>(f, u"MLChB_InviaEmailSeparata"_qs)->isChecked());
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
     EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs,
                                        u"Invio email ok"_qs, u"Invio email istruzioni ko"_qs}));

@@ -73,6 +73,32 @@ public:
         E_AnnFat = new core::TML_Edit(this);
         MLDTE_DataFattura = new core::TML_DTEdit(this);
         MLDTE_DataScadenzaPagamento = new core::TML_DTEdit(this);
+        // Named as billing's frame names them: the tests find them by name in the window.
+        const std::pair<QWidget *, const char16_t *> nomi[] = {
+            {MLDTE_DaDataFattura, u"MLDTE_DaDataFattura"},
+            {MLDTE_ADataFattura, u"MLDTE_ADataFattura"},
+            {MLCB_Reparto, u"MLCB_Reparto"},
+            {MLChB_StampaEsenteIva, u"MLChB_StampaEsenteIva"},
+            {MLChB_BolloOriginale, u"MLChB_BolloOriginale"},
+            {MLCHB_StampaModPag, u"MLCHB_StampaModPag"},
+            {MLChB_DettaglioVisiteEffettuate, u"MLChB_DettaglioVisiteEffettuate"},
+            {MLChB_DettaglioVisiteEffettuatePerDip, u"MLChB_DettaglioVisiteEffettuatePerDip"},
+            {MLChB_StampaSoloNomeDip, u"MLChB_StampaSoloNomeDip"},
+            {MLChB_ElaboraVaccinazioni, u"MLChB_ElaboraVaccinazioni"},
+            {MLCHB_StampaDataOdierna, u"MLCHB_StampaDataOdierna"},
+            {MLChB_ElaboraSopralluoghi, u"MLChB_ElaboraSopralluoghi"},
+            {MLRB_AncoraDaFatturare, u"MLRB_AncoraDaFatturare"},
+            {MLRB_GiaFatturati, u"MLRB_GiaFatturati"},
+            {MLRB_FatturatiSiaSiCheNo, u"MLRB_FatturatiSiaSiCheNo"},
+            {MLRB_Prova, u"MLRB_Prova"},
+            {MLRB_Definitiva, u"MLRB_Definitiva"},
+            {E_NumFat, u"E_NumFat"},
+            {E_AnnFat, u"E_AnnFat"},
+            {MLDTE_DataFattura, u"MLDTE_DataFattura"},
+            {MLDTE_DataScadenzaPagamento, u"MLDTE_DataScadenzaPagamento"},
+        };
+        for (const auto &[controllo, nome] : nomi)
+            controllo->setObjectName(QString::fromUtf16(nome));
     }
     void Carica(int, records::TR_Stampe_Fattura_Opzioni &o) override
     {
@@ -144,13 +170,13 @@ UPDATE PERSONALIZZAZIONI SET NUM_FAT = 7, ANN_FAT = 2025
     }
     static void Periodo(TF_StampaFattura &f, const QDate &da, const QDate &a)
     {
-        f.FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(da);
-        f.FR_Fattura1->MLDTE_ADataFattura->ImpostaData(a);
+        test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DaDataFattura"_qs)->ImpostaData(da);
+        test::Controllo<core::TML_DTEdit>(f, u"MLDTE_ADataFattura"_qs)->ImpostaData(a);
     }
     static void Definitiva(TF_StampaFattura &f, const QString &numero)
     {
-        f.FR_Fattura1->MLRB_Definitiva->setChecked(true);
-        f.FR_Fattura1->E_NumFat->setText(numero);
+        test::Controllo<QRadioButton>(f, u"MLRB_Definitiva"_qs)->setChecked(true);
+        test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->setText(numero);
     }
     QString FileDocumento()
     {
@@ -177,9 +203,9 @@ TEST_F(FinestraFattura, StoresItsOptionsButNeverModeNumberOrDepartment)
         auto f = Apri();
         EXPECT_EQ(f->windowTitle(), u"Stampa Fattura"_qs);
         Periodo(*f, QDate(2025, 1, 1), QDate(2025, 3, 31));
-        f->FR_Fattura1->MLChB_ElaboraVaccinazioni->setChecked(true);
+        test::Controllo<QCheckBox>(*f, u"MLChB_ElaboraVaccinazioni"_qs)->setChecked(true);
         Definitiva(*f, u"12"_qs);
-        f->FR_Fattura1->MLCB_Reparto->setCurrentIndex(1);
+        test::Controllo<QComboBox>(*f, u"MLCB_Reparto"_qs)->setCurrentIndex(1);
         f->close();
     }
     records::TR_Stampe_Fattura_Opzioni o(db());
@@ -190,10 +216,10 @@ TEST_F(FinestraFattura, StoresItsOptionsButNeverModeNumberOrDepartment)
     EXPECT_EQ(o.GetAncoraDaFatturare(), 2);
     // Reopened: the stored options, a trial on the practice's number, all departments.
     auto f = Apri();
-    EXPECT_EQ(f->FR_Fattura1->MLDTE_ADataFattura->LeggiData(), QDate(2025, 3, 31));
-    EXPECT_TRUE(f->FR_Fattura1->MLChB_ElaboraVaccinazioni->isChecked());
+    EXPECT_EQ(test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataFattura"_qs)->LeggiData(), QDate(2025, 3, 31));
+    EXPECT_TRUE(test::Controllo<QCheckBox>(*f, u"MLChB_ElaboraVaccinazioni"_qs)->isChecked());
     EXPECT_FALSE(f->IsDefinitiva());
-    EXPECT_EQ(f->FR_Fattura1->E_NumFat->text(), u"7"_qs);
+    EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"E_NumFat"_qs)->text(), u"7"_qs);
     EXPECT_EQ(f->GetRepartoSelezionato(), std::nullopt);
     EXPECT_EQ(f->GetDataA().date(), QDate(2025, 3, 31));
 }
@@ -201,9 +227,9 @@ TEST_F(FinestraFattura, StoresItsOptionsButNeverModeNumberOrDepartment)
 TEST_F(FinestraFattura, TheDetailBoxesExcludeEachOther)
 {
     auto f = Apri();
-    FrameFattura &fr = *f->FR_Fattura1;
-    QCheckBox *const caselle[] = {fr.MLChB_DettaglioVisiteEffettuate, fr.MLChB_DettaglioVisiteEffettuatePerDip,
-                                  fr.MLChB_StampaSoloNomeDip};
+    QCheckBox *const caselle[] = {test::Controllo<QCheckBox>(*f, u"MLChB_DettaglioVisiteEffettuate"_qs),
+                                  test::Controllo<QCheckBox>(*f, u"MLChB_DettaglioVisiteEffettuatePerDip"_qs),
+                                  test::Controllo<QCheckBox>(*f, u"MLChB_StampaSoloNomeDip"_qs)};
     for (QCheckBox *scelta : caselle) {
         for (QCheckBox *c : caselle)
             c->setChecked(c != scelta);
@@ -231,7 +257,7 @@ TEST_F(FinestraFattura, TheTemplateCommandsShowByTheInstallation)
         EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Excel"_qs)->isVisible(), c.velmar);
         EXPECT_EQ(test::Controllo<QToolButton>(*f, u"I_FatturaBorveda"_qs)->isVisible(), c.borveda);
         EXPECT_TRUE(test::Controllo<QToolButton>(*f, u"Button2"_qs)->isVisible());
-        EXPECT_FALSE(f->Button1->isVisible());
+        EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"Button1"_qs)->isVisible());
     }
 }
 
@@ -259,10 +285,10 @@ TEST_F(FinestraFattura, TheChecksTellThePeriodAndTheDefinitiveNumber)
          }) {
         auto f = Apri();
         Periodo(*f, c.da, c.a);
-        f->FR_Fattura1->MLRB_Definitiva->setChecked(c.definitiva);
-        f->FR_Fattura1->MLRB_Prova->setChecked(!c.definitiva);
-        f->FR_Fattura1->E_NumFat->setText(c.numero);
-        f->FR_Fattura1->E_AnnFat->setText(c.anno);
+        test::Controllo<QRadioButton>(*f, u"MLRB_Definitiva"_qs)->setChecked(c.definitiva);
+        test::Controllo<QRadioButton>(*f, u"MLRB_Prova"_qs)->setChecked(!c.definitiva);
+        test::Controllo<core::TML_Edit>(*f, u"E_NumFat"_qs)->setText(c.numero);
+        test::Controllo<core::TML_Edit>(*f, u"E_AnnFat"_qs)->setText(c.anno);
         QString testo;
         EXPECT_EQ(f->ControllaDatiFattura(testo), c.messaggi.isEmpty()) << c.messaggi.toStdString();
         EXPECT_EQ(testo, c.messaggi);
@@ -320,12 +346,12 @@ TEST_F(FinestraFattura, NothingIsNumberedWithoutAFreshCompositionOrADocument)
     invariato();
     // Composed, then the period or the items changed.
     f->ImpostaComposizione({});
-    f->FR_Fattura1->MLChB_ElaboraSopralluoghi->setChecked(true);
+    test::Controllo<QCheckBox>(*f, u"MLChB_ElaboraSopralluoghi"_qs)->setChecked(true);
     messaggi.Pulisci();
     EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
     EXPECT_EQ(messaggi.Testi(), QStringList{rigenerare});
     f->ImpostaComposizione({});
-    f->FR_Fattura1->MLCB_Reparto->setCurrentIndex(1);
+    test::Controllo<QComboBox>(*f, u"MLCB_Reparto"_qs)->setCurrentIndex(1);
     EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
     invariato();
     // Composed again, but the output wrote no document.
@@ -339,7 +365,7 @@ TEST_F(FinestraFattura, NothingIsNumberedWithoutAFreshCompositionOrADocument)
     f->EseguiUscita(false, false);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Numero fattura già esistente per l'azienda Altra"_qs});
     // A trial output registers nothing whatever it produced.
-    f->FR_Fattura1->MLRB_Prova->setChecked(true);
+    test::Controllo<QRadioButton>(*f, u"MLRB_Prova"_qs)->setChecked(true);
     EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
     invariato();
 }
@@ -350,9 +376,12 @@ TEST_F(FinestraFattura, ANumberYearOrDateChangedAfterTheCompositionRegistersNoth
         const char *nome;
         std::function<void(TF_StampaFattura &)> cambia;
     } casi[] = {
-        {"number", [](TF_StampaFattura &f) { f.FR_Fattura1->E_NumFat->setText(u"13"_qs); }},
-        {"year", [](TF_StampaFattura &f) { f.FR_Fattura1->E_AnnFat->setText(u"2026"_qs); }},
-        {"date", [](TF_StampaFattura &f) { f.FR_Fattura1->MLDTE_DataFattura->ImpostaData(QDate(2025, 4, 2)); }},
+        {"number", [](TF_StampaFattura &f) { test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->setText(u"13"_qs); }},
+        {"year", [](TF_StampaFattura &f) { test::Controllo<core::TML_Edit>(f, u"E_AnnFat"_qs)->setText(u"2026"_qs); }},
+        {"date",
+         [](TF_StampaFattura &f) {
+             test::Controllo<core::TML_DTEdit>(f, u"MLDTE_DataFattura"_qs)->ImpostaData(QDate(2025, 4, 2));
+         }},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -360,7 +389,7 @@ TEST_F(FinestraFattura, ANumberYearOrDateChangedAfterTheCompositionRegistersNoth
         auto f = Apri();
         Periodo(*f, QDate(2025, 1, 1), QDate(2025, 3, 31));
         Definitiva(*f, u"12"_qs);
-        f->FR_Fattura1->MLDTE_DataFattura->ImpostaData(QDate(2025, 4, 1));
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DataFattura"_qs)->ImpostaData(QDate(2025, 4, 1));
         f->ImpostaComposizione({});
         c.cambia(*f);
         EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
@@ -414,16 +443,16 @@ protected:
         auto f = std::make_unique<TF_StampaFattura>(nullptr, db());
         f->SetCodiceAzienda(900);
         f->show();
-        f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2025, 1, 1));
-        f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2025, 12, 31));
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataFattura"_qs)->ImpostaData(QDate(2025, 1, 1));
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataFattura"_qs)->ImpostaData(QDate(2025, 12, 31));
         messaggi.Pulisci();
         return f;
     }
     // A definitive invoice of that number, composed with the fixture's visits.
     static void Definitiva(TF_StampaFattura &f, const QString &numero)
     {
-        f.FR_Fattura1->MLRB_Definitiva->setChecked(true);
-        f.FR_Fattura1->E_NumFat->setText(numero);
+        test::Controllo<QRadioButton>(f, u"MLRB_Definitiva"_qs)->setChecked(true);
+        test::Controllo<core::TML_Edit>(f, u"E_NumFat"_qs)->setText(numero);
         ComposizioneFattura c;
         c.totale = core::Money::FromUnits(130);
         c.visite = {9001, 9002, 9003};
@@ -487,8 +516,8 @@ TEST_F(FatturaRiepilogoFinestra, NothingIsNumberedWhenTheTemplateOrTheCompositio
     };
     auto f = Apri();
     // Definitive without a composition of the present choices.
-    f->FR_Fattura1->MLRB_Definitiva->setChecked(true);
-    f->FR_Fattura1->E_NumFat->setText(u"12"_qs);
+    test::Controllo<QRadioButton>(*f, u"MLRB_Definitiva"_qs)->setChecked(true);
+    test::Controllo<core::TML_Edit>(*f, u"E_NumFat"_qs)->setText(u"12"_qs);
     f->Button1Click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs});
     invariato();
@@ -859,10 +888,10 @@ TEST_F(FatturaGrigliaFinestra, WhileAGridIsMadeTheWindowTakesNothingAndStaysOpen
         {"Excel", test::Controllo<QToolButton>(*f, u"I_Excel"_qs)},
         {"Griglia", test::Controllo<QToolButton>(*f, u"I_FatturaBorveda"_qs)},
         {"Button2", test::Controllo<QToolButton>(*f, u"Button2"_qs)},
-        {"Button1", f->Button1},
-        {"period", f->FR_Fattura1->MLDTE_DaDataFattura},
-        {"definitive", f->FR_Fattura1->MLRB_Definitiva},
-        {"number", f->FR_Fattura1->E_NumFat},
+        {"Button1", test::Controllo<QToolButton>(*f, u"Button1"_qs)},
+        {"period", test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataFattura"_qs)},
+        {"definitive", test::Controllo<QRadioButton>(*f, u"MLRB_Definitiva"_qs)},
+        {"number", test::Controllo<core::TML_Edit>(*f, u"E_NumFat"_qs)},
         {"logo", test::Controllo<core::TML_CheckBox>(*f, u"MLChB_StampaLogo"_qs)},
         {"editor", test::Controllo<QTextEdit>(*f, u"JVRE_Doc"_qs)},
         {"font", test::Controllo<QComboBox>(*f, u"FontName"_qs)},
@@ -875,8 +904,8 @@ TEST_F(FatturaGrigliaFinestra, WhileAGridIsMadeTheWindowTakesNothingAndStaysOpen
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(c.anno, 1, 1));
-        f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(c.anno, 12, 31));
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataFattura"_qs)->ImpostaData(QDate(c.anno, 1, 1));
+        test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataFattura"_qs)->ImpostaData(QDate(c.anno, 12, 31));
         const QStringList prima = stato();
         const qsizetype aperteGia = aperture.Percorsi().size();
         messaggi.Pulisci();
@@ -898,8 +927,8 @@ TEST_F(FatturaGrigliaFinestra, WhileAGridIsMadeTheWindowTakesNothingAndStaysOpen
 TEST_F(FatturaGrigliaFinestra, NoVisitsInThePeriodMakeNoDocument)
 {
     auto f = Apri();
-    f->FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(QDate(2024, 1, 1));
-    f->FR_Fattura1->MLDTE_ADataFattura->ImpostaData(QDate(2024, 12, 31));
+    test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataFattura"_qs)->ImpostaData(QDate(2024, 1, 1));
+    test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataFattura"_qs)->ImpostaData(QDate(2024, 12, 31));
     avanzamento.Pulisci();
     f->Button2Click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Non sono state trovate visite da fatturare nel periodo impostato."_qs});

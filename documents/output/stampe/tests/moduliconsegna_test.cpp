@@ -63,7 +63,7 @@ std::unique_ptr<QTimer> Rispondi(RispostaPeriodo &r)
         test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(r.da);
         test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(r.a);
         if (auto *s = qobject_cast<records::TF_Filtro_Da_Data_A_Data_Stabilimento *>(f))
-            s->MLCB_Stabilimento->setCurrentIndex(r.stabilimento);
+            test::Controllo<QComboBox>(*s, u"MLCB_Stabilimento"_qs)->setCurrentIndex(r.stabilimento);
         test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click();
     });
 }

@@ -14,6 +14,7 @@
 #include "documents/composer/tests/cartelladitest.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "tests/support/attese.h"
+#include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/strumentipdf.h"
 
@@ -185,11 +186,12 @@ TEST_F(EsamiMultipli, TheDispatcherAsksTheKindsPeriodAndTellsTheEnd)
             auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data_Stampe_Multiple_Aziende *>(w);
             if (!f)
                 return;
-            testi << f->windowTitle() << f->L_DaDataVis->text() << f->L_ADataVis->text();
-            f->MLDTE_DaDataVis->ImpostaData(QDate(2025, 1, 1));
-            f->MLDTE_ADataVis->ImpostaData(QDate(2025, 12, 31));
-            f->MLChB_UltCopiaDesktop->setChecked(true);
-            conferma ? f->PSB_Word->click() : f->PSB_Annulla->click();
+            testi << f->windowTitle() << test::Controllo<QLabel>(*f, u"L_DaDataVis"_qs)->text()
+                  << test::Controllo<QLabel>(*f, u"L_ADataVis"_qs)->text();
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(2025, 1, 1));
+            test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(2025, 12, 31));
+            test::Controllo<QAbstractButton>(*f, u"MLChB_UltCopiaDesktop"_qs)->setChecked(true);
+            test::Controllo<QAbstractButton>(*f, conferma ? u"PSB_Word"_qs : u"PSB_Annulla"_qs)->click();
         });
         StampaMultiplaEsamiAzienda(106, 7);
         EXPECT_EQ(testi, (QStringList{u"Filtro periodo titmus"_qs, u"Da Data esame"_qs, u"A Data esame"_qs}));

@@ -285,7 +285,8 @@ protected:
                 return;
             periodi << f->windowTitle();
             if (auto *a3 = qobject_cast<core::TF_Filtro_Da_Data_A_Data_Frontespizion_A3 *>(f))
-                primaVisitaSpuntata = a3->MLChB_ConsideraSolo1Visita->isChecked();
+                primaVisitaSpuntata =
+                    test::Controllo<QAbstractButton>(*a3, u"MLChB_ConsideraSolo1Visita"_qs)->isChecked();
             test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_DaDataVis"_qs)->ImpostaData(QDate(2025, 5, 1));
             test::Controllo<core::TML_DTEdit>(*f, u"MLDTE_ADataVis"_qs)->ImpostaData(QDate(2025, 5, 31));
             conferma ? test::Controllo<QAbstractButton>(*f, u"PSB_Salva"_qs)->click() : test::Controllo<QAbstractButton>(*f, u"PSB_Annulla"_qs)->click();

@@ -3,29 +3,31 @@
 // is still to come.
 #include "documents/output/stampe/stampeprogramma.h"
 
-#include "documents/output/stampe/determinantisalute.h"
-#include "documents/output/stampe/tests/richiestediprova.h"
-#include "documents/output/templates/relazionesanitaria.h"
-#include "documents/output/templates/tests/modellidiprova.h"
-#include "records/company/azienda.h"
-#include "records/exams/vis_titmus.h"
-#include "documents/output/widgets/f_stampaopzionidocumento.h"
-#include "forms/registry/f_elencodipendentitosvani.h"
-#include "forms/visit/f_stampaidoneita.h"
 #include "core/base/orologio.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/documentiprotetti.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
+#include "documents/output/stampe/determinantisalute.h"
+#include "documents/output/stampe/tests/richiestediprova.h"
+#include "documents/output/templates/relazionesanitaria.h"
+#include "documents/output/templates/tests/modellidiprova.h"
+#include "documents/output/widgets/f_stampaopzionidocumento.h"
+#include "forms/registry/f_elencodipendentitosvani.h"
+#include "forms/visit/f_stampaidoneita.h"
+#include "records/company/azienda.h"
+#include "records/exams/vis_titmus.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/nodimodello.h"
 #include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoreaperture.h"
-#include "tests/support/strumentipdf.h"
-#include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/strumentipdf.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -314,13 +316,13 @@ TEST_F(StampeProgramma, TheEmployeesDocumentsAreJoinedIntoTheCompanysPdfProtecte
                 auto *f = qobject_cast<documents::TF_GestioneSelezioneDocumenti *>(w);
                 if (!f)
                     return;
-                proposto = f->E_NomeDocFinale->text();
-                salvaIn = f->E_SalvaDocumentiIn->text();
-                QAbstractItemModel &albero = *f->TreeView1->model();
+                proposto = test::Controllo<QLineEdit>(*f, u"E_NomeDocFinale"_qs)->text();
+                salvaIn = test::Controllo<QLineEdit>(*f, u"E_SalvaDocumentiIn"_qs)->text();
+                QAbstractItemModel &albero = *test::Controllo<QTreeView>(*f, u"TreeView1"_qs)->model();
                 for (const QModelIndex &i : test::NodiModello(albero))
                     if (i.data().toString().endsWith(u"UNO.pdf"_qs) || i.data().toString().endsWith(u"DUE.pdf"_qs))
                         albero.setData(i, Qt::Checked, Qt::CheckStateRole);
-                f->PSB_Conferma->click();
+                test::Controllo<QAbstractButton>(*f, u"PSB_Conferma"_qs)->click();
             });
             documents::StampaDocumento(test::RichiestaDiProva(76));
         }
@@ -363,12 +365,12 @@ TEST_F(StampeProgramma, TheJoinedPdfThatCannotBeProtectedIsRemovedAndNotShown)
             auto *f = qobject_cast<documents::TF_GestioneSelezioneDocumenti *>(w);
             if (!f)
                 return;
-            nome = f->E_NomeDocFinale->text();
-            QAbstractItemModel &albero = *f->TreeView1->model();
+            nome = test::Controllo<QLineEdit>(*f, u"E_NomeDocFinale"_qs)->text();
+            QAbstractItemModel &albero = *test::Controllo<QTreeView>(*f, u"TreeView1"_qs)->model();
             for (const QModelIndex &i : test::NodiModello(albero))
                 if (i.data().toString().endsWith(u"UNO.pdf"_qs))
                     albero.setData(i, Qt::Checked, Qt::CheckStateRole);
-            f->PSB_Conferma->click();
+            test::Controllo<QAbstractButton>(*f, u"PSB_Conferma"_qs)->click();
         });
         documents::StampaDocumento(test::RichiestaDiProva(76));
     }

@@ -1,9 +1,13 @@
 #include "core/ui/ml_controlli.h"
 #include "documents/output/widgets/f_filtrostampaelencoaziende.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -36,11 +40,12 @@ INSERT INTO DOTTORI (NOM_DOT, COG_ALL_3B, NOM_ALL_3B) VALUES ('Dr. Bianchi', 'BI
                 return;
             fatto = true;
             elenco.clear();
-            for (int k = 0; k < f->MLCB_Dottore->count(); ++k)
-                elenco << f->MLCB_Dottore->itemText(k);
-            mostrati = f->MLCB_Dottore->currentText() + u'|' + f->MLE_SedeComune->text();
+            const auto *dottori = test::Controllo<QComboBox>(*f, u"MLCB_Dottore"_qs);
+            for (int k = 0; k < dottori->count(); ++k)
+                elenco << dottori->itemText(k);
+            mostrati = dottori->currentText() + u'|' + test::Controllo<QLineEdit>(*f, u"MLE_SedeComune"_qs)->text();
             azione(*f);
-            (conferma ? f->PSB_Salva : f->PSB_Annulla)->click();
+            test::Controllo<QAbstractButton>(*f, conferma ? u"PSB_Salva"_qs : u"PSB_Annulla"_qs)->click();
         });
         return ApriFiltroStampaElencoAziende(dottore, comune, aziende, db());
     }
@@ -62,10 +67,12 @@ TEST_F(FiltroStampaElencoAziende, TheCallersValuesAreShownAndConfirmedBack)
     };
     const auto nessuna = [](TF_FiltroStampaElencoAziende &) { };
     const auto scelta = [](TF_FiltroStampaElencoAziende &f) {
-        f.MLCB_Dottore->setCurrentIndex(f.MLCB_Dottore->findText(u"Dr. Bianchi"_qs));
-        f.MLE_SedeComune->clear();
+        test::ScegliTesto(test::Controllo<QComboBox>(f, u"MLCB_Dottore"_qs), u"Dr. Bianchi"_qs);
+        test::Controllo<QLineEdit>(f, u"MLE_SedeComune"_qs)->clear();
     };
-    const auto comune = [](TF_FiltroStampaElencoAziende &f) { f.MLE_SedeComune->setText(u"SASSARI"_qs); };
+    const auto comune = [](TF_FiltroStampaElencoAziende &f) {
+        test::Controllo<QLineEdit>(f, u"MLE_SedeComune"_qs)->setText(u"SASSARI"_qs);
+    };
     const CasoFiltro casi[] = {
         {u"Dr. Rossi"_qs, u"CAGLIARI"_qs, nessuna, true, u"Dr. Rossi|CAGLIARI"_qs, u"Dr. Rossi"_qs, u"CAGLIARI"_qs,
          true},
@@ -95,8 +102,10 @@ TEST_F(FiltroStampaElencoAziende, PickingCompaniesNeedsADoctor)
     QString dottore;
     QString comune;
     QList<core::VoceElenco> aziende{{u"Officine"_qs, 3}};
-    EXPECT_TRUE(Apri(dottore, comune, aziende, [](TF_FiltroStampaElencoAziende &f) { f.I_SelezionaAzienda->click(); },
-                     true));
+    EXPECT_TRUE(Apri(
+        dottore, comune, aziende,
+        [](TF_FiltroStampaElencoAziende &f) { test::Controllo<QAbstractButton>(f, u"I_SelezionaAzienda"_qs)->click(); },
+        true));
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare il Dottore."_qs});
     // Nothing was picked, so the caller's list is as it was.
     ASSERT_EQ(aziende.size(), 1);

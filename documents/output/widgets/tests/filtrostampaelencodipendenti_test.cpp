@@ -1,10 +1,12 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "documents/output/widgets/f_filtrostampaelencodipendenti.h"
+#include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QAbstractButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (31, 3, 21, 'Sal
                 return;
             fatto = true;
             azione(*d);
-            (conferma ? d->PSB_Salva : d->PSB_Annulla)->click();
+            test::Controllo<QAbstractButton>(*d, conferma ? u"PSB_Salva"_qs : u"PSB_Annulla"_qs)->click();
         });
         return ApriFiltroStampaElencoDipendenti(3, filtro, db());
     }
@@ -56,8 +58,8 @@ TEST_F(FiltroStampaElencoDipendenti, StoredOnConfirmationOnlyAndShownAgain)
     const auto nessuna = [](TF_FiltroStampaElencoDipendenti &d) {
         for (auto *c : d.findChildren<core::TML_CheckBox *>())
             EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
-        EXPECT_EQ(d.MLCB_Esame->currentIndex(), -1);
-        d.MLChB_StampaPSS->setChecked(true);
+        EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Esame"_qs)->currentIndex(), -1);
+        test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaPSS"_qs)->setChecked(true);
     };
     EXPECT_FALSE(Apri(filtro, nessuna, false));
     EXPECT_TRUE(Riga().isEmpty());
@@ -68,9 +70,11 @@ TEST_F(FiltroStampaElencoDipendenti, StoredOnConfirmationOnlyAndShownAgain)
         filtro,
         [&](TF_FiltroStampaElencoDipendenti &d) {
             nessuna(d);
-            d.MLCB_Stabilimento->setCurrentIndex(d.MLCB_Stabilimento->findData(21));
-            d.MLCB_Reparto->setCurrentIndex(d.MLCB_Reparto->findData(31));
-            d.MLDTE_ADataVis->ImpostaData({2025, 6, 30});
+            test::Controllo<core::TML_ComboBox>(d, u"MLCB_Stabilimento"_qs)
+                ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Stabilimento"_qs)->findData(21));
+            test::Controllo<core::TML_ComboBox>(d, u"MLCB_Reparto"_qs)
+                ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Reparto"_qs)->findData(31));
+            test::Controllo<core::TML_DTEdit>(d, u"MLDTE_ADataVis"_qs)->ImpostaData({2025, 6, 30});
         },
         true));
     EXPECT_TRUE(filtro.stampaPss);
@@ -92,10 +96,10 @@ TEST_F(FiltroStampaElencoDipendenti, StoredOnConfirmationOnlyAndShownAgain)
     EXPECT_FALSE(Apri(
         dopo,
         [](TF_FiltroStampaElencoDipendenti &d) {
-            EXPECT_TRUE(d.MLChB_StampaPSS->isChecked());
-            EXPECT_EQ(d.MLDTE_ADataVis->LeggiData(), QDate(2025, 6, 30));
-            EXPECT_EQ(d.MLCB_Stabilimento->currentIndex(), 0);
-            EXPECT_FALSE(d.MLCB_Reparto->isEnabled());
+            EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaPSS"_qs)->isChecked());
+            EXPECT_EQ(test::Controllo<core::TML_DTEdit>(d, u"MLDTE_ADataVis"_qs)->LeggiData(), QDate(2025, 6, 30));
+            EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Stabilimento"_qs)->currentIndex(), 0);
+            EXPECT_FALSE(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Reparto"_qs)->isEnabled());
         },
         false));
     EXPECT_TRUE(dopo.stampaPss);
@@ -127,11 +131,11 @@ TEST_F(FiltroStampaElencoDipendenti, ThePeriodChecksComeTogether)
         FiltroElencoDipendenti f;
         d.Carica(f);
         d.show();
-        d.MLDTE_DaDataVis->ImpostaData(c.da);
-        d.MLDTE_ADataVis->ImpostaData(c.a);
+        test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DaDataVis"_qs)->ImpostaData(c.da);
+        test::Controllo<core::TML_DTEdit>(d, u"MLDTE_ADataVis"_qs)->ImpostaData(c.a);
         if (c.effettuate)
-            d.MLChB_StampaVisiteEffettuate->click();
-        d.PSB_Salva->click();
+            test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaVisiteEffettuate"_qs)->click();
+        test::Controllo<QToolButton>(d, u"PSB_Salva"_qs)->click();
         EXPECT_EQ(messaggi.Testi(), c.messaggio.isEmpty() ? QStringList() : QStringList{c.messaggio});
         EXPECT_EQ(d.result() == QDialog::Accepted, c.messaggio.isEmpty());
         EXPECT_EQ(d.isVisible(), !c.messaggio.isEmpty());
@@ -145,53 +149,60 @@ TEST_F(FiltroStampaElencoDipendenti, TheRulesKeepTheChoicesTogether)
     d.Carica(f);
     d.show();
     // Visits done enable their two sub-options.
-    EXPECT_FALSE(d.MLChB_StampaInvalidita->isEnabled() || d.MLChB_StampaTipoVisitaMedica->isEnabled());
-    d.MLChB_StampaVisiteEffettuate->click();
-    EXPECT_TRUE(d.MLChB_StampaInvalidita->isEnabled() && d.MLChB_StampaTipoVisitaMedica->isEnabled());
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaInvalidita"_qs)->isEnabled()
+                 || test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaTipoVisitaMedica"_qs)->isEnabled());
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaVisiteEffettuate"_qs)->click();
+    EXPECT_TRUE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaInvalidita"_qs)->isEnabled()
+                && test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaTipoVisitaMedica"_qs)->isEnabled());
 
     // Only active employees: no visits filter, no visits done, no fitness of inactive ones.
-    d.MLDTE_DaDataVis->ImpostaData({2025, 1, 1});
-    d.MLChB_StampaIdoneitaAnchePerDipNonAttivi->setChecked(true);
-    d.MLChB_SoloAttivi->click();
-    EXPECT_FALSE(d.MLGB_Visite->isEnabled());
-    EXPECT_FALSE(d.MLDTE_DaDataVis->LeggiData().isValid());
-    EXPECT_FALSE(d.MLChB_StampaVisiteEffettuate->isChecked() || d.MLChB_StampaInvalidita->isEnabled());
-    EXPECT_FALSE(d.MLChB_StampaIdoneitaAnchePerDipNonAttivi->isChecked()
-                 || d.MLChB_StampaIdoneitaAnchePerDipNonAttivi->isEnabled());
-    d.MLChB_SoloAttivi->click();
-    EXPECT_TRUE(d.MLGB_Visite->isEnabled() && d.MLChB_StampaIdoneitaAnchePerDipNonAttivi->isEnabled());
+    test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DaDataVis"_qs)->ImpostaData({2025, 1, 1});
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaIdoneitaAnchePerDipNonAttivi"_qs)->setChecked(true);
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_SoloAttivi"_qs)->click();
+    EXPECT_FALSE(test::Controllo<core::TML_GroupBox>(d, u"MLGB_Visite"_qs)->isEnabled());
+    EXPECT_FALSE(test::Controllo<core::TML_DTEdit>(d, u"MLDTE_DaDataVis"_qs)->LeggiData().isValid());
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaVisiteEffettuate"_qs)->isChecked()
+                 || test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaInvalidita"_qs)->isEnabled());
+    EXPECT_FALSE(
+        test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaIdoneitaAnchePerDipNonAttivi"_qs)->isChecked()
+        || test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaIdoneitaAnchePerDipNonAttivi"_qs)->isEnabled());
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_SoloAttivi"_qs)->click();
+    EXPECT_TRUE(test::Controllo<core::TML_GroupBox>(d, u"MLGB_Visite"_qs)->isEnabled()
+                && test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaIdoneitaAnchePerDipNonAttivi"_qs)->isEnabled());
     // "VISITA MEDICA" is proposed only when the list has it.
-    ASSERT_LT(d.MLCB_Esame->findText(u"VISITA MEDICA"_qs), 0);
-    EXPECT_EQ(d.MLCB_Esame->currentIndex(), -1);
-    d.MLCB_Esame->addItem(u"VISITA MEDICA"_qs, 1);
-    d.MLChB_SoloAttivi->click();
-    d.MLChB_SoloAttivi->click();
-    EXPECT_EQ(d.MLCB_Esame->currentText(), u"VISITA MEDICA"_qs);
+    ASSERT_LT(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Esame"_qs)->findText(u"VISITA MEDICA"_qs), 0);
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Esame"_qs)->currentIndex(), -1);
+    test::Controllo<core::TML_ComboBox>(d, u"MLCB_Esame"_qs)->addItem(u"VISITA MEDICA"_qs, 1);
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_SoloAttivi"_qs)->click();
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_SoloAttivi"_qs)->click();
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Esame"_qs)->currentText(), u"VISITA MEDICA"_qs);
 
     // Notes and prescriptions exclude each other and the grouping.
-    d.MLChB_GroupByStabilimentoReparto->click();
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_GroupByStabilimentoReparto"_qs)->click();
     messaggi.Pulisci();
-    d.MLChB_StampaNoteUltimaVisita->click();
-    EXPECT_FALSE(d.MLChB_GroupByStabilimentoReparto->isChecked());
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaNoteUltimaVisita"_qs)->click();
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_GroupByStabilimentoReparto"_qs)->isChecked());
     EXPECT_EQ(messaggi.Testi(), QStringList{u"La \"Stampa Note ultima visita al posto del Reparto\" non è compatibile "
                                             u"con il \"Raggruppamento per Stabilimento e Reparto\"."_qs});
-    d.MLChB_StampaLPresLim->click();
-    EXPECT_FALSE(d.MLChB_StampaNoteUltimaVisita->isChecked());
-    d.MLChB_StampaNoteUltimaVisita->click();
-    EXPECT_FALSE(d.MLChB_StampaLPresLim->isChecked());
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaLPresLim"_qs)->click();
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaNoteUltimaVisita"_qs)->isChecked());
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaNoteUltimaVisita"_qs)->click();
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaLPresLim"_qs)->isChecked());
     messaggi.Pulisci();
-    d.MLChB_GroupByStabilimentoReparto->click();
-    EXPECT_FALSE(d.MLChB_StampaNoteUltimaVisita->isChecked());
+    test::Controllo<core::TML_CheckBox>(d, u"MLChB_GroupByStabilimentoReparto"_qs)->click();
+    EXPECT_FALSE(test::Controllo<core::TML_CheckBox>(d, u"MLChB_StampaNoteUltimaVisita"_qs)->isChecked());
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il Raggruppamento per Stabilimento e Reparto non è compatibile con la "
                                             u"\"Stampa Note ultima visita al posto del Reparto\""_qs});
 
     // The department follows the site.
-    d.MLCB_Stabilimento->setCurrentIndex(d.MLCB_Stabilimento->findData(21));
-    EXPECT_TRUE(d.MLCB_Reparto->isEnabled() && d.L_Reparto->isEnabled());
-    EXPECT_EQ(d.MLCB_Reparto->count(), 2);
-    d.MLCB_Stabilimento->setCurrentIndex(0);
-    EXPECT_FALSE(d.MLCB_Reparto->isEnabled());
-    EXPECT_EQ(d.MLCB_Reparto->count(), 0);
+    test::Controllo<core::TML_ComboBox>(d, u"MLCB_Stabilimento"_qs)
+        ->setCurrentIndex(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Stabilimento"_qs)->findData(21));
+    EXPECT_TRUE(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Reparto"_qs)->isEnabled()
+                && test::Controllo<QLabel>(d, u"L_Reparto"_qs)->isEnabled());
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Reparto"_qs)->count(), 2);
+    test::Controllo<core::TML_ComboBox>(d, u"MLCB_Stabilimento"_qs)->setCurrentIndex(0);
+    EXPECT_FALSE(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Reparto"_qs)->isEnabled());
+    EXPECT_EQ(test::Controllo<core::TML_ComboBox>(d, u"MLCB_Reparto"_qs)->count(), 0);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
+#include "forms/registry/fr_aziendapersone.h"
+
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
-#include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_gestione_azienda_persone.h"
-#include "records/company/azienda.h"
 #include "records/company/persone.h"
-#include "records/company/stabilimento.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The responsible-persons tab of the company window.
 namespace vorkan::forms {
 
 namespace {
@@ -58,25 +56,26 @@ QToolButton *pulsanteRapido(QWidget *parent, const QString &nome, const QString 
 
 } // namespace
 
-void TF_Azienda::creaPersone()
+TFR_AziendaPersone::TFR_AziendaPersone(QWidget *parent)
+    : QWidget(parent)
 {
-    QWidget *s = TS_Persone;
-    auto *layout = new QGridLayout(s);
+    setObjectName(u"TS_Persone"_qs);
+    auto *layout = new QGridLayout(this);
     int posizione = 0;
     for (const GruppoPersone &g : GruppiPersone()) {
-        auto *box = new core::TML_GroupBox(QString::fromUtf16(g.titolo), s);
+        auto *box = new core::TML_GroupBox(QString::fromUtf16(g.titolo), this);
         QTableWidget *griglia = CreaGrigliaElenco(box, QString::fromUtf16(g.griglia), g.colonne);
-        m_grigliePersone.at(size_t(g.tipo - 1)) = griglia;
+        m_griglie.at(size_t(g.tipo - 1)) = griglia;
         const QString suffisso = QString::fromUtf16(g.pulsanti);
         // The spelling of the vibration survey's edit button is the form's own.
-        const QString modifica = g.tipo == 5 ? u"SB_EditRilVibrazoini"_qs : u"SB_Edit"_qs + suffisso;
-        QToolButton *aggiungi = pulsanteRapido(box, u"SB_Add"_qs + suffisso, u"+"_qs);
-        QToolButton *cambia = pulsanteRapido(box, modifica, u"..."_qs);
-        QToolButton *elimina = pulsanteRapido(box, u"SB_Del"_qs + suffisso, u"-"_qs);
+        const QString nomeModifica = g.tipo == 5 ? u"SB_EditRilVibrazoini"_qs : u"SB_Edit"_qs + suffisso;
+        QToolButton *piu = pulsanteRapido(box, u"SB_Add"_qs + suffisso, u"+"_qs);
+        QToolButton *cambia = pulsanteRapido(box, nomeModifica, u"..."_qs);
+        QToolButton *meno = pulsanteRapido(box, u"SB_Del"_qs + suffisso, u"-"_qs);
         auto *colonna = new QVBoxLayout;
-        colonna->addWidget(aggiungi);
+        colonna->addWidget(piu);
         colonna->addWidget(cambia);
-        colonna->addWidget(elimina);
+        colonna->addWidget(meno);
         colonna->addStretch();
         auto *riga = new QHBoxLayout(box);
         riga->addWidget(griglia, 1);
@@ -84,17 +83,26 @@ void TF_Azienda::creaPersone()
         layout->addWidget(box, posizione / 2, posizione % 2);
         ++posizione;
         const int tipo = g.tipo;
-        connect(aggiungi, &QToolButton::clicked, this, [this, tipo] { aggiungiPersona(tipo); });
-        connect(cambia, &QToolButton::clicked, this, [this, tipo] { modificaPersona(tipo); });
-        connect(elimina, &QToolButton::clicked, this, [this, tipo] { eliminaPersona(tipo); });
+        connect(piu, &QToolButton::clicked, this, [this, tipo] { aggiungi(tipo); });
+        connect(cambia, &QToolButton::clicked, this, [this, tipo] { modifica(tipo); });
+        connect(meno, &QToolButton::clicked, this, [this, tipo] { elimina(tipo); });
     }
 }
 
-void TF_Azienda::riempiPersone()
+void TFR_AziendaPersone::Imposta(const std::array<records::TRL_Azi_Persone *, 7> &persone, core::Database *db)
 {
+    m_persone = persone;
+    m_db = db;
+    Mostra();
+}
+
+void TFR_AziendaPersone::Mostra()
+{
+    if (!m_persone.front())
+        return;
     for (const GruppoPersone &g : GruppiPersone()) {
-        QTableWidget *griglia = GrigliaPersone(g.tipo);
-        const records::TRL_Azi_Persone &lista = Persone(g.tipo);
+        QTableWidget *griglia = this->griglia(g.tipo);
+        const records::TRL_Azi_Persone &lista = persone(g.tipo);
         griglia->setRowCount(lista.Conta());
         const int ultima = int(g.colonne.size()) - 1;
         for (int r = 0; r < lista.Conta(); ++r) {
@@ -110,15 +118,15 @@ void TF_Azienda::riempiPersone()
     }
 }
 
-records::TR_Azi_Persone *TF_Azienda::personaSelezionata(int tipo)
+records::TR_Azi_Persone *TFR_AziendaPersone::selezionata(int tipo)
 {
-    QTableWidget *griglia = GrigliaPersone(tipo);
+    QTableWidget *griglia = this->griglia(tipo);
     const int riga = griglia->currentRow();
     if (riga >= 0 && griglia->item(riga, 0)) {
         const QString nome = griglia->item(riga, 0)->data(Qt::UserRole).toString();
         const QTableWidgetItem *cella = griglia->item(riga, griglia->columnCount() - 1);
         const bool attivo = cella && cella->data(Qt::UserRole).toBool();
-        const records::TRL_Azi_Persone &lista = Persone(tipo);
+        const records::TRL_Azi_Persone &lista = persone(tipo);
         for (int i = 0; i < lista.Conta(); ++i) {
             records::TR_Azi_Persone *p = lista.Elemento(i);
             if (p->GetTIP_PRS() == tipo && p->GetNOME() == nome && p->GetATTIVO() == attivo)
@@ -129,36 +137,36 @@ records::TR_Azi_Persone *TF_Azienda::personaSelezionata(int tipo)
     return nullptr;
 }
 
-void TF_Azienda::aggiungiPersona(int tipo)
+void TFR_AziendaPersone::aggiungi(int tipo)
 {
-    auto persona = std::make_unique<records::TR_Azi_Persone>(core::tstrInsert, tipo, m_azienda.GetDatabase());
-    persona->SetCOD_AZI(m_codiceAzienda);
+    auto persona = std::make_unique<records::TR_Azi_Persone>(core::tstrInsert, tipo, m_db);
+    persona->SetCOD_AZI(m_azienda);
     if (!ApriPersonaAzienda(*persona, this))
         return;
-    Persone(tipo).Aggiungi(std::move(persona));
-    SegnaModificata();
-    riempiPersone();
+    persone(tipo).Aggiungi(std::move(persona));
+    emit ListeModificate();
+    Mostra();
 }
 
-void TF_Azienda::modificaPersona(int tipo)
+void TFR_AziendaPersone::modifica(int tipo)
 {
-    records::TR_Azi_Persone *persona = personaSelezionata(tipo);
+    records::TR_Azi_Persone *persona = selezionata(tipo);
     if (persona && ApriPersonaAzienda(*persona, this)) {
-        SegnaModificata();
-        riempiPersone();
+        emit ListeModificate();
+        Mostra();
     }
 }
 
-void TF_Azienda::eliminaPersona(int tipo)
+void TFR_AziendaPersone::elimina(int tipo)
 {
     if (!core::Chiedi(u"Sei sicuro di voler cancellare la persona correntemente selezionata?"_qs))
         return;
-    records::TR_Azi_Persone *persona = personaSelezionata(tipo);
+    records::TR_Azi_Persone *persona = selezionata(tipo);
     if (!persona)
         return;
-    TogliDallaLista(Persone(tipo), persona);
-    SegnaModificata();
-    riempiPersone();
+    TogliDallaLista(persone(tipo), persona);
+    emit ListeModificate();
+    Mostra();
 }
 
 } // namespace vorkan::forms

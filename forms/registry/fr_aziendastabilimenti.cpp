@@ -1,8 +1,10 @@
+#include "forms/registry/fr_aziendastabilimenti.h"
+
 #include "core/base/notificatore.h"
+#include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
-#include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/dialogoconferma.h"
 #include "forms/registry/f_gestione_stabilimenti.h"
-#include "records/company/azienda.h"
 #include "records/company/stabilimento.h"
 
 #include <QTableWidget>
@@ -17,9 +19,11 @@ constexpr int kColonnaDescrizione = 1;
 
 } // namespace
 
-void TF_Azienda::creaStabilimenti()
+TFR_AziendaStabilimenti::TFR_AziendaStabilimenti(QWidget *parent)
+    : QWidget(parent)
 {
-    QWidget *s = TS_Stabilimenti;
+    setObjectName(u"TS_Stabilimenti"_qs);
+    QWidget *s = this;
     ASG_Stabilimenti = CreaGrigliaElenco(
         s, u"ASG_Stabilimenti"_qs,
         {u"Cod."_qs, u"Descrizione"_qs, u"Comune"_qs, u"Prov."_qs, u"CAP"_qs, u"Indirizzo"_qs, u"Telefono"_qs});
@@ -30,14 +34,23 @@ void TF_Azienda::creaStabilimenti()
     SB_DelStab = core::CreaPulsanteRapido(s, u"SB_DelStab"_qs, u"Cancella"_qs);
     SB_DelStab->setToolTip(u"Cancella lo stabilimento selezionato"_qs);
     DisponiSchedaElenco(s, {SB_AddStab, SB_EditStab, SB_DelStab}, ASG_Stabilimenti);
-    connect(SB_AddStab, &QToolButton::clicked, this, &TF_Azienda::SB_AddStabClick);
-    connect(SB_EditStab, &QToolButton::clicked, this, &TF_Azienda::SB_EditStabClick);
-    connect(SB_DelStab, &QToolButton::clicked, this, &TF_Azienda::SB_DelStabClick);
-    connect(ASG_Stabilimenti, &QTableWidget::cellDoubleClicked, this, &TF_Azienda::SB_EditStabClick);
+    connect(SB_AddStab, &QToolButton::clicked, this, &TFR_AziendaStabilimenti::aggiungi);
+    connect(SB_EditStab, &QToolButton::clicked, this, &TFR_AziendaStabilimenti::modifica);
+    connect(SB_DelStab, &QToolButton::clicked, this, &TFR_AziendaStabilimenti::elimina);
+    connect(ASG_Stabilimenti, &QTableWidget::cellDoubleClicked, this, &TFR_AziendaStabilimenti::modifica);
 }
 
-void TF_Azienda::riempiStabilimenti()
+void TFR_AziendaStabilimenti::Imposta(records::TRL_Azi_Stabilimento &stabilimenti, core::Database *db)
 {
+    m_stabilimenti = &stabilimenti;
+    m_db = db;
+    Mostra();
+}
+
+void TFR_AziendaStabilimenti::Mostra()
+{
+    if (!m_stabilimenti)
+        return;
     ASG_Stabilimenti->setRowCount(0);
     for (int i = 0; i < m_stabilimenti->Conta(); ++i) {
         const records::TR_Azi_Stabilimento *sito = m_stabilimenti->Elemento(i);
@@ -53,7 +66,7 @@ void TF_Azienda::riempiStabilimenti()
     }
 }
 
-records::TR_Azi_Stabilimento *TF_Azienda::stabilimentoSelezionato(bool mostraErrori)
+records::TR_Azi_Stabilimento *TFR_AziendaStabilimenti::selezionato(bool mostraErrori)
 {
     const int riga = ASG_Stabilimenti->currentRow();
     const QTableWidgetItem *cella = riga < 0 ? nullptr : ASG_Stabilimenti->item(riga, kColonnaDescrizione);
@@ -87,30 +100,30 @@ void selezionaPerDescrizione(QTableWidget *griglia, const QString &descrizione)
 
 } // namespace
 
-void TF_Azienda::SB_AddStabClick()
+void TFR_AziendaStabilimenti::aggiungi()
 {
-    auto sito = std::make_unique<records::TR_Azi_Stabilimento>(core::tstrInsert, m_azienda.GetDatabase());
-    sito->SetCOD_AZI(m_codiceAzienda);
-    if (!ApriStabilimento(*sito, m_azienda.GetStato() == core::tstrInsert, this))
+    auto sito = std::make_unique<records::TR_Azi_Stabilimento>(core::tstrInsert, m_db);
+    sito->SetCOD_AZI(m_azienda);
+    if (!ApriStabilimento(*sito, m_azienda == 0, this))
         return;
     const QString descrizione = sito->GetDES_STA();
     m_stabilimenti->Aggiungi(std::move(sito));
-    SegnaModificata();
-    riempiStabilimenti();
+    emit ListeModificate();
+    Mostra();
     selezionaPerDescrizione(ASG_Stabilimenti, descrizione);
 }
 
-void TF_Azienda::SB_EditStabClick()
+void TFR_AziendaStabilimenti::modifica()
 {
-    records::TR_Azi_Stabilimento *sito = stabilimentoSelezionato(true);
-    if (!sito || !ApriStabilimento(*sito, m_azienda.GetStato() == core::tstrInsert, this))
+    records::TR_Azi_Stabilimento *sito = selezionato(true);
+    if (!sito || !ApriStabilimento(*sito, m_azienda == 0, this))
         return;
-    SegnaModificata();
-    riempiStabilimenti();
+    emit ListeModificate();
+    Mostra();
     selezionaPerDescrizione(ASG_Stabilimenti, sito->GetDES_STA());
 }
 
-void TF_Azienda::SB_DelStabClick()
+void TFR_AziendaStabilimenti::elimina()
 {
     if (!core::Chiedi(u"Sei sicuro di voler cancellare lo stabilimento correntemente selezionato?"_qs))
         return;
@@ -125,14 +138,13 @@ void TF_Azienda::SB_DelStabClick()
             u"Lo STABILIMENTO PRINCIPALE non andrebbe mai cancellato. Sei sicuro di voler proseguire nella "
             u"cancellazione?"_qs))
         return;
-    records::TR_Azi_Stabilimento *sito = stabilimentoSelezionato(true);
+    records::TR_Azi_Stabilimento *sito = selezionato(true);
     if (!sito)
         return;
     // A site not stored yet has no references and no row: it only leaves the list.
     if (sito->GetStato() != core::tstrInsert) {
         QStringList riferimenti;
-        if (!records::TR_Azi_Stabilimento::IsEliminabile(m_codiceAzienda, sito->GetCOD_STA(), riferimenti,
-                                                        m_azienda.GetDatabase())) {
+        if (!records::TR_Azi_Stabilimento::IsEliminabile(m_azienda, sito->GetCOD_STA(), riferimenti, m_db)) {
             core::MostraMessaggio(u"Non è possibile cancellare lo stabilimento corrente perchè referenziato."_qs,
                                   {core::mbOk}, core::TipoMessaggio::Informazioni, riferimenti.join(u"\r\n"_qs));
             return;
@@ -145,8 +157,8 @@ void TF_Azienda::SB_DelStabClick()
         }
     }
     TogliDallaLista(*m_stabilimenti, sito);
-    SegnaModificata();
-    riempiStabilimenti();
+    emit ListeModificate();
+    Mostra();
 }
 
 } // namespace vorkan::forms
