@@ -219,14 +219,6 @@ public:
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
-    // The default buttons.
-    void I_SetDefAuditClick();
-    void I_SetDefAuditClinicoClick();
-    // The AUDIT total and verdict in L_Totale_T_P, from the items shown (the points labels
-    // rewritten); the AUDIT-C verdict by the sex read with the employee.
-    virtual void AggiornaTotaleTitmus();
-    // The clinical signs' total and verdict in L_Totale_TC_P.
-    void AggiornaTotaleTitmusClinico();
     // The sleepiness total of the eight item scores and its interpretation.
     void AggiornaTotaleOsas();
     // Every sleepiness item on its "never" answer, the total 0.
@@ -355,8 +347,6 @@ protected:
     // it) and the fields of the type shown; the showing calls both.
     virtual void MLCB_TipoVisitaChange();
     virtual void MLCB_MotivoVisitaChange();
-    // An AUDIT answer list just shown (MLCB_FrqConChange and the others of the list).
-    virtual void AuditRispostaChange(QComboBox *lista);
 
 private:
     // The opening size: the pages' width within the screen's available area.
@@ -382,8 +372,6 @@ private:
     QString m_risultatoRicordato;
     // The questionnaires' answer groups and score labels (f_visita_punteggi.cpp).
     void creaPunteggi();
-    QList<QComboBox *> ListeAudit() const;
-    QList<QComboBox *> SegniClinici() const;
     // A click in an exclusive answer group: the other boxes unticked (unless the group is
     // already doing so), the item's score written and its total recomputed.
     void RispostaEsclusivaClick(int indice, QCheckBox *casella);
@@ -398,8 +386,6 @@ private:
     std::array<int, 8> m_punteggiOsas{};
     int m_totaleOsas = 0;
     QLabel *m_risultatoOsas = nullptr;
-    QList<QLabel *> m_puntiSegniClinici;
-    QLabel *m_totaleSegniClinici = nullptr;
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
@@ -581,7 +567,6 @@ private:
     // Shows or hides a page of PageControl1.
     void mostraPagina(QWidget *pagina, bool visibile);
     void scriviIntestazioniGriglie();
-    void dispostaAudit(bool completo);
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections.
     void collegaComportamentiPagine();

@@ -40,7 +40,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_AccSanAlcol"_qs, u"Accertamenti sanitari alcol"_qs},
         {u"MLChB_IdoAlcol"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoAlcol"_qs, u"Non idoneo"_qs},
-        {u"MLM_NoteAudit"_qs, u"Note"_qs},
         {u"MLChB_IrradiazioneEsterna"_qs, u"Irradiazione esterna"_qs},
         {u"RB_IrradiazioneEsternaCorpoIntero"_qs, u"Corpo intero"_qs},
         {u"RB_IrradiazioneEsternaPartiDelCorpo"_qs, u"Parti del corpo"_qs},
@@ -119,6 +118,18 @@ std::optional<ValoriFissi> ListaDi(records::ListaCampo lista)
         return ValoriFissi::SiNo;
     case records::ListaCampo::Lati:
         return ValoriFissi::DisturbiNasali;
+    case records::ListaCampo::AuditConsumo:
+        return ValoriFissi::AuditConsumo;
+    case records::ListaCampo::AuditBevandeGiorno:
+        return ValoriFissi::AuditBevandeGiorno;
+    case records::ListaCampo::AuditFrequenza:
+        return ValoriFissi::AuditFrequenza;
+    case records::ListaCampo::AuditUltimoAnno:
+        return ValoriFissi::AuditUltimoAnno;
+    case records::ListaCampo::AuditSegnoClinico:
+        return ValoriFissi::AuditSegnoClinico;
+    case records::ListaCampo::AuditGammaGT:
+        return ValoriFissi::AuditGammaGT;
     case records::ListaCampo::Nessuna:
         break;
     }

@@ -6,6 +6,7 @@
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
@@ -94,7 +95,7 @@ void TF_Visita::ImpostaEsame()
     if (m.Ha(F::TEST_DROGHE))
         ui.TestDroghe->Imposta(Impostazioni().GetBUPRENORFINA());
     if (m.Ha(F::AUDIT) || m.Ha(F::AUDITC))
-        dispostaAudit(m.Ha(F::AUDIT));
+        ui.Audit->Imposta(m.Ha(F::AUDIT), m.Ha(F::AUDITC));
 }
 
 void TF_Visita::scriviIntestazioniGriglie()
@@ -126,21 +127,6 @@ void TF_Visita::scriviIntestazioniGriglie()
                               u"Rachide lombo-sacrale"_qs, u"Arti inferiori"_qs};
     for (int r = 0; r < regioni.size(); ++r)
         CellaFissa(m, r + 1, 0, regioni.at(r));
-}
-
-void TF_Visita::dispostaAudit(bool completo)
-{
-    // The seven questions beyond AUDIT-C belong to the full AUDIT.
-    for (int i = 3; i < ui.L_PunteggiAudit.size(); ++i) {
-        ui.B_Audit.at(i)->setVisible(completo);
-        if (QLayoutItem *e = ui.G_Audit->itemAtPosition(i, 0))
-            e->widget()->setVisible(completo);
-        if (QLayoutItem *c = ui.G_Audit->itemAtPosition(i, 1))
-            c->widget()->setVisible(completo);
-    }
-    // The total below the last question shown.
-    ui.G_Audit->removeWidget(ui.L_Totale_T_P);
-    ui.G_Audit->addWidget(ui.L_Totale_T_P, completo ? int(ui.L_PunteggiAudit.size()) : 3, 2);
 }
 
 void TF_Visita::AggiornaGrigliaRischi()

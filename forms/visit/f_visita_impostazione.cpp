@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
@@ -285,13 +286,6 @@ void TF_Visita::riempiValoriFissi()
     };
     const Fissi fissi[] = {
         {V::IdoneitaLavoroNotturno, {ui.MLCB_IdoLavNot}},
-        {V::AuditConsumo, {ui.MLCB_FrqCon}},
-        {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},
-        {V::AuditFrequenza,
-         {ui.MLCB_FrqSei, ui.MLCB_FrqSme, ui.MLCB_FrqNor, ui.MLCB_FrqMat, ui.MLCB_FrqSenCol, ui.MLCB_FrqNonRic}},
-        {V::AuditUltimoAnno, {ui.MLCB_FatMal, ui.MLCB_SugSmt}},
-        {V::AuditSegnoClinico, {ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan, ui.MLCB_TreLin, ui.MLCB_Epatome}},
-        {V::AuditGammaGT, {ui.MLCB_LivGam}},
         {V::TipoAccertamentoDroghe, {ui.MLCB_TipAcc}},
         {V::Riflessi, {ui.MLCB_ROT}},
         {V::Romberg, {ui.MLCB_Romberg}},
@@ -327,6 +321,7 @@ void TF_Visita::caricaDipendente()
                                             << "of the visit not read:" << dipendenti.GetUltimoErrore();
     }
     ui.VisitaMedica->AnamnesiPersonale()->MostraAnamnesiFemminile(m_sessoDipendente == 2);
+    ui.Audit->ImpostaSesso(m_dipendente ? std::optional<int>(m_sessoDipendente) : std::nullopt);
 }
 
 } // namespace vorkan::forms

@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/agenticancerogenivisita.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
@@ -96,6 +97,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::Vestibolare: return ui.Vestibolare;
     case GruppoCampi::RadiazioniIonizzanti: return ui.RadiazioniIonizzanti;
     case GruppoCampi::SchedaAudiologica: return ui.SchedaAudiologica;
+    case GruppoCampi::Audit: return ui.Audit;
     default: return nullptr;
     }
 }
@@ -178,10 +180,6 @@ void TF_Visita::dopoCampo(const CampoVisita &campo)
     case DopoCampo::EsameExit: return MLCB_EsameExit();
     case DopoCampo::TipoVisitaChange: return MLCB_TipoVisitaChange();
     case DopoCampo::MotivoVisitaChange: return MLCB_MotivoVisitaChange();
-    case DopoCampo::AuditChange:
-        if (auto *c = qobject_cast<QComboBox *>(controlliCampo(campo)[0]))
-            AuditRispostaChange(c);
-        return;
     }
 }
 

@@ -194,25 +194,6 @@ void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
     cella->setText(kSegno);
 }
 
-// ---------------------------------------------------------------- default buttons
-
-void TF_Visita::I_SetDefAuditClick()
-{
-    for (QComboBox *c : {ui.MLCB_FrqCon, ui.MLCB_FrqSei, ui.MLCB_FrqSme, ui.MLCB_FrqNor, ui.MLCB_FrqMat,
-                         ui.MLCB_FrqSenCol, ui.MLCB_FrqNonRic, ui.MLCB_FatMal, ui.MLCB_SugSmt})
-        c->setCurrentIndex(c->findData(1));
-    AggiornaTotaleTitmus();
-}
-
-void TF_Visita::I_SetDefAuditClinicoClick()
-{
-    QList<QComboBox *> liste{ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan};
-    if (!core::IsClienteTosvani())
-        liste << ui.MLCB_TreLin << ui.MLCB_Epatome;
-    for (QComboBox *c : std::as_const(liste))
-        c->setCurrentIndex(c->findData(1));
-}
-
 // ---------------------------------------------------------------- connections
 
 namespace {
@@ -243,8 +224,6 @@ void TF_Visita::collegaComportamentiPagine()
             cella->setBackground(palette().color(QPalette::Button));
             ui.ASG_SinMusSch->setItem(r, c, cella);
         }
-    connect(ui.I_SetDefAudit, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClick);
-    connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
     collegaAudiometria();
     ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
     collegaDocumentiLaboratorio();

@@ -8,6 +8,7 @@
 #include "forms/visit/pagine/intestazionevisita.h"
 #include "forms/visit/pagine/paginaaccertamentiintegrativi.h"
 #include "forms/visit/pagine/paginaaudiometria.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
@@ -235,6 +236,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = QuestionarioAGE = new PaginaCampi(PageControl1, u"TS_Quest_AGE"_qs,
                                                           GruppoCampi::QuestionarioAGE,
                                                           CampiDellaTabella<records::TR_Vis_Questionario_AGE>());
+        else if (p.pagina == &TS_Audit)
+            *p.pagina = Audit = new PaginaAudit(PageControl1);
         else if (p.pagina == &TS_Vestibolare)
             *p.pagina = Vestibolare = new PaginaVestibolare(PageControl1);
         else if (p.pagina == &TS_SchedaAudiologica)
@@ -261,7 +264,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
-            Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica};
+            Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica, Audit};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -34,6 +34,7 @@ namespace vorkan::forms {
 class IntestazioneVisita;
 class PaginaAccertamentiIntegrativi;
 class PaginaAudiometria;
+class PaginaAudit;
 class PaginaCampi;
 class PaginaCeca;
 class PaginaDatiVisita;
@@ -78,6 +79,7 @@ struct Ui_F_Visita {
     PaginaSchedaAudiologica *SchedaAudiologica;
     PaginaEsamiUrineSangue *EsamiUrineSangue;
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
+    PaginaAudit *Audit;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -123,18 +125,6 @@ struct Ui_F_Visita {
     core::TML_ComboBox *MLCB_TipAcc, *MLCB_ROT, *MLCB_Romberg, *MLCB_LingNormale, *MLCB_ProvaIndiceNaso, *MLCB_Marcia,
         *MLCB_Acrotremori, *MLCB_OriSpazioTemporale, *MLCB_Sensorio, *MLCB_DroEsiLab, *MLCB_InvSert,
         *MLCB_DipSostStupConfermata, *MLCB_InvCenAlc, *MLCB_DipAlcConfermata, *MLCB_UsoDroghe;
-    // AUDIT: the three AUDIT-C questions, the seven further ones, the clinical signs.
-    QGridLayout *G_Audit;
-    core::TML_ComboBox *MLCB_FrqCon, *MLCB_FrqGio, *MLCB_FrqSei, *MLCB_FrqSme, *MLCB_FrqNor, *MLCB_FrqMat,
-        *MLCB_FrqSenCol, *MLCB_FrqNonRic, *MLCB_FatMal, *MLCB_SugSmt;
-    QLabel *L_FrqCon, *L_FrqGio, *L_FrqSei, *L_FrqSme, *L_FrqNor, *L_FrqMat, *L_FrqSenCol, *L_FrqNonRic, *L_FatMal,
-        *L_SugSmt;
-    // The score label and the bevel of each question, in the questions' order.
-    QList<QLabel *> L_PunteggiAudit;
-    QList<QWidget *> B_Audit;
-    QWidget *B_FrqSei;
-    QLabel *L_Totale_T_P;
-    core::TML_ComboBox *MLCB_ArrCon, *MLCB_VasCut, *MLCB_TreMan, *MLCB_TreLin, *MLCB_Epatome, *MLCB_LivGam;
     // Display-screen questionnaire.
     QTableWidget *ASG_SintomiAstenopici, *ASG_SinMusSch;
     // The module windows' buttons.
@@ -153,10 +143,9 @@ struct Ui_F_Visita {
     QList<QToolButton *> PulsantiStrumenti;
 
     // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
-    // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
+    // allergy kinds and the smoking-matrix verdicts.
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
-    QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
     // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
     QTableWidget *ASG_Rischi, *ASG_Protezioni;
 

@@ -27,7 +27,6 @@ void TF_Visita::creaControlliMappe()
     const auto pagina = [this](const CampoVisita &c) -> QWidget * {
         const std::u16string_view tabella(c.tabella);
         switch (c.gruppo) {
-        case GruppoCampi::Audit: return ui.TS_Audit;
         case GruppoCampi::VisMedDroghe:
             return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
                                                                                  : ui.TS_TD_VisitaMedica;

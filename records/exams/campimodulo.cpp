@@ -50,6 +50,7 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::InteroAParte:
     case VideoCampo::InteroStretto:
     case VideoCampo::Casella10:
+    case VideoCampo::ListaOZero:
         break;
     }
     return {nome};
@@ -101,6 +102,10 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         break;
     case RegolaStampa::Testo:
         Riga(righe, s.chiave, testo);
+        break;
+    case RegolaStampa::TestoSeDato:
+        if (!testo.isEmpty())
+            Riga(righe, s.chiave, testo);
         break;
     case RegolaStampa::Numero:
         Riga(righe, s.chiave, QString::number(n));

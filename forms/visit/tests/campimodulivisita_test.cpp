@@ -2,6 +2,7 @@
 #include "forms/visit/tests/campimodulidiprova.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_audio.h"
+#include "records/exams/vis_audit.h"
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
@@ -70,7 +71,8 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
                                   Pagina<records::TR_Vis_Sonno_Osas>(u"TS_Sonno_Osas"),
                                   Pagina<records::TR_Vis_MatriceWest>(u"TS_MatriceWest"),
                                   Pagina<records::TR_Vis_Questionario_AGE>(u"TS_Quest_AGE"),
-                                  Pagina<records::TR_Vis_Vestibolare>(u"TS_Vestibolare")}) {
+                                  Pagina<records::TR_Vis_Vestibolare>(u"TS_Vestibolare"),
+                                  Pagina<records::TR_Vis_Audit>(u"TS_Audit")}) {
         SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
         const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
         m.controlla(pagina);

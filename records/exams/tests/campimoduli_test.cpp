@@ -97,8 +97,7 @@ TEST(CampiModuli, EveryColumnIsOneRowAndNoBookmarkOrControlRepeats)
 {
     const ModuliVisita moduli = Moduli();
     // A module that gains its table leaves this list; a new one must come with its table.
-    EXPECT_EQ(moduli.senzaTabella, QStringList({u"Titmus"_qs, u"Audit"_qs, u"Visiotest"_qs, u"QuestionarioVDT"_qs,
-                                                u"Rachide"_qs}));
+    EXPECT_EQ(moduli.senzaTabella, QStringList({u"Titmus"_qs, u"Visiotest"_qs, u"QuestionarioVDT"_qs, u"Rachide"_qs}));
     for (const Modulo &m : moduli.conTabella) {
         SCOPED_TRACE(m.tabella.toStdString());
         for (const QString &c : m.colonne)
@@ -134,6 +133,8 @@ TEST(CampiModuli, EachPrintRuleGivesItsLines)
         {stampa::LatoSxDx(0, u"sx", u"dx"), 1, false, {}, {u"dx=X"_qs}},
         {stampa::LatoSxDx(0, u"sx", u"dx"), 3, false, {}, {u"sx=X"_qs, u"dx=X"_qs}},
         {stampa::Testo(0, u"t"), 0, false, {}, {u"t="_qs}},
+        {stampa::TestoSeDato(0, u"t"), 0, false, {}, {}},
+        {stampa::TestoSeDato(0, u"t"), 0, false, u" "_qs, {u"t= "_qs}},
         {stampa::Numero(0, u"n"), 0, false, {}, {u"n=0"_qs}},
         {stampa::NumeroSeDato(0, u"n"), -1, false, {}, {u"n=-1"_qs}},
         {stampa::NumeroSeDato(0, u"n"), 0, false, {}, {}},
