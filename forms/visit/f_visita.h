@@ -216,9 +216,6 @@ public:
     [[nodiscard]] static bool GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
-    // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
-    // frequency cells; header cells and the locked side cells do not change.
-    void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
     // The sleepiness total of the eight item scores and its interpretation.
     void AggiornaTotaleOsas();
     // Every sleepiness item on its "never" answer, the total 0.
@@ -422,8 +419,6 @@ private:
     bool m_indiceCompleto = false;
     void dopoCampo(const CampoVisita &campo);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
-    void mostraSintomiVdt();
-    void memorizzaSintomiVdt();
     // Spirometry: the label of the latest medical visit's height and weight (every visit),
     // and the height and weight edits of a stored one.
     void mostraEtichettaAltezzaPeso();
@@ -566,7 +561,6 @@ private:
     void caricaDipendente();
     // Shows or hides a page of PageControl1.
     void mostraPagina(QWidget *pagina, bool visibile);
-    void scriviIntestazioniGriglie();
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections.
     void collegaComportamentiPagine();

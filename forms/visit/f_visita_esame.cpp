@@ -8,6 +8,7 @@
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "records/employee_visit/visita.h"
@@ -91,42 +92,11 @@ void TF_Visita::ImpostaEsame()
     ui.I_Titmus->setVisible(m.Ha(F::VISIOTEST) || GetGestioneTitmus() != nullptr);
     impostaPulsantiStrumenti();
     if (vdt)
-        scriviIntestazioniGriglie();
+        ui.Videoterminalisti->ScriviIntestazioni();
     if (m.Ha(F::TEST_DROGHE))
         ui.TestDroghe->Imposta(Impostazioni().GetBUPRENORFINA());
     if (m.Ha(F::AUDIT) || m.Ha(F::AUDITC))
         ui.Audit->Imposta(m.Ha(F::AUDIT), m.Ha(F::AUDITC));
-}
-
-void TF_Visita::scriviIntestazioniGriglie()
-{
-    QTableWidget *a = ui.ASG_SintomiAstenopici;
-    const QStringList frequenze{u"< 1 volta/set"_qs, u"1-3 volte/set"_qs, u"> 3 volte/set"_qs, u"Durante lavoro"_qs,
-                                u"Extra lavoro"_qs};
-    for (int c = 0; c < frequenze.size(); ++c)
-        CellaFissa(a, 0, c + 2, frequenze.at(c));
-    CellaFissa(a, 1, 0, u"Oculari"_qs);
-    CellaFissa(a, 7, 0, u"Visivi"_qs);
-    CellaFissa(a, 13, 0, u"Generale"_qs);
-    const QStringList sintomi{u"Arrossamento"_qs, u"Bruciore"_qs,     u"Dolore"_qs,
-                              u"Irritazione"_qs,  u"Lacrimazione"_qs, u"Pesantezza"_qs,
-                              u"Calo visivo"_qs,  u"Difficoltà accomodazione"_qs, u"Diplopia"_qs,
-                              u"Fotofobia"_qs,    u"Mc Cullough aloni colorati"_qs, u"Visione sfocata"_qs,
-                              u"Cefalea"_qs,      u"Malessere"_qs};
-    for (int r = 0; r < sintomi.size(); ++r)
-        CellaFissa(a, r + 1, 1, sintomi.at(r));
-
-    QTableWidget *m = ui.ASG_SinMusSch;
-    const QStringList colonne{u"Dx"_qs,           u"Sx"_qs,           u"< 1 volta/set"_qs, u"1-3 volte/set"_qs,
-                              u"> 3 volte/set"_qs, u"Durante lavoro"_qs, u"Extra lavoro"_qs,  u"Fastidio"_qs,
-                              u"Ridigità"_qs,      u"Parestesie"_qs,    u"Dolore"_qs};
-    for (int c = 0; c < colonne.size(); ++c)
-        CellaFissa(m, 0, c + 1, colonne.at(c));
-    const QStringList regioni{u"Mano"_qs,  u"Polso"_qs,           u"Gomito"_qs,
-                              u"Spalla"_qs, u"Collo"_qs,           u"Rachide dorsale"_qs,
-                              u"Rachide lombo-sacrale"_qs, u"Arti inferiori"_qs};
-    for (int r = 0; r < regioni.size(); ++r)
-        CellaFissa(m, r + 1, 0, regioni.at(r));
 }
 
 void TF_Visita::AggiornaGrigliaRischi()

@@ -21,6 +21,7 @@
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_questionario_age.h"
@@ -238,6 +239,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
                                                           CampiDellaTabella<records::TR_Vis_Questionario_AGE>());
         else if (p.pagina == &TS_Audit)
             *p.pagina = Audit = new PaginaAudit(PageControl1);
+        else if (p.pagina == &TS_Quest_VDT)
+            *p.pagina = Videoterminalisti = new PaginaVideoterminalisti(PageControl1);
         else if (p.pagina == &TS_Vestibolare)
             *p.pagina = Vestibolare = new PaginaVestibolare(PageControl1);
         else if (p.pagina == &TS_SchedaAudiologica)
@@ -264,7 +267,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
-            Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica, Audit};
+            Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica, Audit,
+            Videoterminalisti};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

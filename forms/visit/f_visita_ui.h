@@ -48,6 +48,7 @@ class PaginaSchedaAudiologica;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaVestibolare;
+class PaginaVideoterminalisti;
 class PaginaVisitaMedica;
 
 struct Ui_F_Visita {
@@ -80,6 +81,7 @@ struct Ui_F_Visita {
     PaginaEsamiUrineSangue *EsamiUrineSangue;
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
     PaginaAudit *Audit;
+    PaginaVideoterminalisti *Videoterminalisti;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -125,8 +127,6 @@ struct Ui_F_Visita {
     core::TML_ComboBox *MLCB_TipAcc, *MLCB_ROT, *MLCB_Romberg, *MLCB_LingNormale, *MLCB_ProvaIndiceNaso, *MLCB_Marcia,
         *MLCB_Acrotremori, *MLCB_OriSpazioTemporale, *MLCB_Sensorio, *MLCB_DroEsiLab, *MLCB_InvSert,
         *MLCB_DipSostStupConfermata, *MLCB_InvCenAlc, *MLCB_DipAlcConfermata, *MLCB_UsoDroghe;
-    // Display-screen questionnaire.
-    QTableWidget *ASG_SintomiAstenopici, *ASG_SinMusSch;
     // The module windows' buttons.
     QToolButton *I_Rachide, *I_GesArtiSuperiori, *I_QueAppMusSch;
     QLabel *L_Rachide, *L_GesArtiSuperiori, *L_QueAppMusSch;

@@ -82,13 +82,6 @@ void Ui_F_Visita::creaDrogheAudit()
 
 void Ui_F_Visita::creaQuestionari()
 {
-    // Display-screen questionnaire: the fixed rows and columns hold the headers.
-    auto *v = new QVBoxLayout(TS_Quest_VDT);
-    ASG_SintomiAstenopici = GrigliaFissa(TS_Quest_VDT, u"ASG_SintomiAstenopici", 15, 7);
-    ASG_SinMusSch = GrigliaFissa(TS_Quest_VDT, u"ASG_SinMusSch", 9, 12);
-    v->addWidget(ASG_SintomiAstenopici, 3);
-    v->addWidget(ASG_SinMusSch, 2);
-
     // The module windows are opened from their pages.
     const auto modulo = [](QWidget *pagina, QToolButton **pulsante, const char16_t *nomePulsante, QLabel **etichetta,
                            const char16_t *nomeEtichetta, const QString &testo) {

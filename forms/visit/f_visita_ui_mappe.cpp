@@ -30,7 +30,6 @@ void TF_Visita::creaControlliMappe()
         case GruppoCampi::VisMedDroghe:
             return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
                                                                                  : ui.TS_TD_VisitaMedica;
-        case GruppoCampi::QuestionarioVDT: return ui.TS_Quest_VDT;
         default: break;
         }
         if (tabella == u"VIS_ANAM_PER")

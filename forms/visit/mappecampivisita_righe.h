@@ -56,6 +56,8 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
     switch (tipo) {
     case records::VideoCampo::Lista:
         return R::Codice;
+    case records::VideoCampo::Spunta:
+        return R::Casella;
     case records::VideoCampo::ListaOZero:
         return R::CodiceOZero;
     case records::VideoCampo::Intero:

@@ -118,10 +118,17 @@ struct StampaCampo {
     const char16_t *const *codici = nullptr;
 };
 
+// Where a field's value is kept.
+enum class DepositoCampo : quint8 {
+    Colonna, // a column of the module's table
+    SoloXml, // a member the exchange file carries that the table has no column for
+};
+
 template<class R> struct CampoModulo {
     typename core::TabellaColonne<R>::Colonna colonna;
     ControlloCampo controllo;
     StampaCampo stampa;
+    DepositoCampo deposito = DepositoCampo::Colonna;
 };
 
 // The helpers the rows of a module's table are written with.
