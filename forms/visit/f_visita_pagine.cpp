@@ -41,7 +41,6 @@ namespace {
 
 const QString kCaptionImc = u"I.M.C. :  "_qs;
 
-
 } // namespace
 
 // ---------------------------------------------------------------- grids

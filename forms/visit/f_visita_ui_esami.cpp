@@ -6,11 +6,9 @@
 #include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_vismed_droghe.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <initializer_list>
