@@ -95,7 +95,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.VisitaMedica->DiagnosiPrincipali(), &SezioneDiagnosiPrincipali::NoteIdoneita,
             ui.VisitaMedica->DatiGenerali(), &SezioneDatiGeneraliVisitaMedica::ImpostaNoteIdoneita);
     collegaComportamentiPagine();
-    creaPunteggi();
     collegaVincoli();
     collegaScelte();
     connect(ui.PageControl1, &QTabWidget::currentChanged, this, &TF_Visita::PageControl1Change);

@@ -203,17 +203,6 @@ public:
     [[nodiscard]] static bool GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
-    // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
-    // frequency cells; header cells and the locked side cells do not change.
-    void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
-    // The default buttons.
-    void I_SetDefAuditClick();
-    void I_SetDefAuditClinicoClick();
-    // The AUDIT total and verdict in L_Totale_T_P, from the items shown (the points labels
-    // rewritten); the AUDIT-C verdict by the sex read with the employee.
-    virtual void AggiornaTotaleTitmus();
-    // The clinical signs' total and verdict in L_Totale_TC_P.
-    void AggiornaTotaleTitmusClinico();
 
     // ---- Audiometry page.
     // Writes the visit's result value from the classifications (Albera-Beatrice, else MPB,
@@ -321,8 +310,6 @@ protected:
     // it) and the fields of the type shown; the showing calls both.
     virtual void MLCB_TipoVisitaChange();
     virtual void MLCB_MotivoVisitaChange();
-    // An AUDIT answer list just shown (MLCB_FrqConChange and the others of the list).
-    virtual void AuditRispostaChange(QComboBox *lista);
 
 private:
     // The opening size: the pages' width within the screen's available area.
@@ -342,12 +329,6 @@ private:
     template<class W> W *controlloVincolo(const char16_t *nome) const;
     void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     QString m_risultatoRicordato;
-    // The AUDIT's score labels (f_visita_punteggi.cpp).
-    void creaPunteggi();
-    QList<QComboBox *> ListeAudit() const;
-    QList<QComboBox *> SegniClinici() const;
-    QList<QLabel *> m_puntiSegniClinici;
-    QLabel *m_totaleSegniClinici = nullptr;
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
@@ -384,8 +365,6 @@ private:
     bool m_indiceCompleto = false;
     void dopoCampo(const CampoVisita &campo);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
-    void mostraSintomiVdt();
-    void memorizzaSintomiVdt();
     // Spirometry: the label of the latest medical visit's height and weight (every visit),
     // and the height and weight edits of a stored one.
     void mostraEtichettaAltezzaPeso();
@@ -482,8 +461,6 @@ private:
     void caricaDipendente();
     // Shows or hides a page of PageControl1.
     void mostraPagina(QWidget *pagina, bool visibile);
-    void scriviIntestazioniGriglie();
-    void dispostaAudit(bool completo);
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections.
     void collegaComportamentiPagine();

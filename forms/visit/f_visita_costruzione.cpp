@@ -3,6 +3,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita_righe.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QRegularExpression>
@@ -40,7 +41,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_AccSanAlcol"_qs, u"Accertamenti sanitari alcol"_qs},
         {u"MLChB_IdoAlcol"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoAlcol"_qs, u"Non idoneo"_qs},
-        {u"MLM_NoteAudit"_qs, u"Note"_qs},
         {u"MLChB_IrradiazioneEsterna"_qs, u"Irradiazione esterna"_qs},
         {u"RB_IrradiazioneEsternaCorpoIntero"_qs, u"Corpo intero"_qs},
         {u"RB_IrradiazioneEsternaPartiDelCorpo"_qs, u"Parti del corpo"_qs},
@@ -56,7 +56,6 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_TappoCerumeNo"_qs, u"No"_qs},
         {u"MLCHB_VaVo"_qs, u"Via area = Via ossea"_qs},
         {u"MLChB_AccessiPS"_qs, u"Accessi Pronto Soccorso"_qs},
-        {u"MLChB_AttualePienoBenessere"_qs, u"Attuale pieno benessere"_qs},
         {u"MLChB_IdoneoAge"_qs, u"Idoneo"_qs},
         {u"MLChB_NonIdoneoAge"_qs, u"Non idoneo"_qs},
     };
@@ -119,6 +118,18 @@ std::optional<ValoriFissi> ListaDi(records::ListaCampo lista)
         return ValoriFissi::SiNo;
     case records::ListaCampo::Lati:
         return ValoriFissi::DisturbiNasali;
+    case records::ListaCampo::AuditConsumo:
+        return ValoriFissi::AuditConsumo;
+    case records::ListaCampo::AuditBevandeGiorno:
+        return ValoriFissi::AuditBevandeGiorno;
+    case records::ListaCampo::AuditFrequenza:
+        return ValoriFissi::AuditFrequenza;
+    case records::ListaCampo::AuditUltimoAnno:
+        return ValoriFissi::AuditUltimoAnno;
+    case records::ListaCampo::AuditSegnoClinico:
+        return ValoriFissi::AuditSegnoClinico;
+    case records::ListaCampo::AuditGammaGT:
+        return ValoriFissi::AuditGammaGT;
     case records::ListaCampo::Nessuna:
         break;
     }
@@ -259,6 +270,8 @@ QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<Cam
             continue;
         const QString &primo = c.controlli.first();
         const bool caselle = RegolaDiCaselle(c.regola);
+        // A row's only box carries the row's caption itself.
+        const bool sola = caselle && c.controlli.size() == 1;
         // The boxes of one row share a line; a list takes the row's width, no other row
         // grows past its controls.
         auto *riga = new QWidget(box);
@@ -268,12 +281,14 @@ QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<Cam
         for (const QString &nome : c.controlli) {
             QWidget *w = NuovoControllo(nome, c.regola, riga, c.controlli.size() == 1);
             w->setObjectName(nome);
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && sola && !c.didascalia.isEmpty())
+                b->setText(c.didascalia);
             h->addWidget(w);
             fatti.insert(nome, w);
         }
         if (caselle || !primo.startsWith(u"MLCB_"_qs))
             h->addStretch(1);
-        if (c.didascalia.isEmpty()) {
+        if (c.didascalia.isEmpty() || sola) {
             form->addRow(QString(), riga);
             continue;
         }

@@ -7,7 +7,9 @@
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginatitmus.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "records/employee_visit/visita.h"
@@ -86,57 +88,11 @@ void TF_Visita::ImpostaEsame()
     ui.Titmus->Imposta(m.Ha(F::VISIOTEST), m.Ha(F::VISIOTEST) || GetGestioneTitmus() != nullptr);
     impostaPulsantiStrumenti();
     if (vdt)
-        scriviIntestazioniGriglie();
+        ui.Videoterminalisti->ScriviIntestazioni();
     if (m.Ha(F::TEST_DROGHE))
         ui.TestDroghe->Imposta(Impostazioni().GetBUPRENORFINA());
     if (m.Ha(F::AUDIT) || m.Ha(F::AUDITC))
-        dispostaAudit(m.Ha(F::AUDIT));
-}
-
-void TF_Visita::scriviIntestazioniGriglie()
-{
-    QTableWidget *a = ui.ASG_SintomiAstenopici;
-    const QStringList frequenze{u"< 1 volta/set"_qs, u"1-3 volte/set"_qs, u"> 3 volte/set"_qs, u"Durante lavoro"_qs,
-                                u"Extra lavoro"_qs};
-    for (int c = 0; c < frequenze.size(); ++c)
-        CellaFissa(a, 0, c + 2, frequenze.at(c));
-    CellaFissa(a, 1, 0, u"Oculari"_qs);
-    CellaFissa(a, 7, 0, u"Visivi"_qs);
-    CellaFissa(a, 13, 0, u"Generale"_qs);
-    const QStringList sintomi{u"Arrossamento"_qs, u"Bruciore"_qs,     u"Dolore"_qs,
-                              u"Irritazione"_qs,  u"Lacrimazione"_qs, u"Pesantezza"_qs,
-                              u"Calo visivo"_qs,  u"Difficoltà accomodazione"_qs, u"Diplopia"_qs,
-                              u"Fotofobia"_qs,    u"Mc Cullough aloni colorati"_qs, u"Visione sfocata"_qs,
-                              u"Cefalea"_qs,      u"Malessere"_qs};
-    for (int r = 0; r < sintomi.size(); ++r)
-        CellaFissa(a, r + 1, 1, sintomi.at(r));
-
-    QTableWidget *m = ui.ASG_SinMusSch;
-    const QStringList colonne{u"Dx"_qs,           u"Sx"_qs,           u"< 1 volta/set"_qs, u"1-3 volte/set"_qs,
-                              u"> 3 volte/set"_qs, u"Durante lavoro"_qs, u"Extra lavoro"_qs,  u"Fastidio"_qs,
-                              u"Ridigità"_qs,      u"Parestesie"_qs,    u"Dolore"_qs};
-    for (int c = 0; c < colonne.size(); ++c)
-        CellaFissa(m, 0, c + 1, colonne.at(c));
-    const QStringList regioni{u"Mano"_qs,  u"Polso"_qs,           u"Gomito"_qs,
-                              u"Spalla"_qs, u"Collo"_qs,           u"Rachide dorsale"_qs,
-                              u"Rachide lombo-sacrale"_qs, u"Arti inferiori"_qs};
-    for (int r = 0; r < regioni.size(); ++r)
-        CellaFissa(m, r + 1, 0, regioni.at(r));
-}
-
-void TF_Visita::dispostaAudit(bool completo)
-{
-    // The seven questions beyond AUDIT-C belong to the full AUDIT.
-    for (int i = 3; i < ui.L_PunteggiAudit.size(); ++i) {
-        ui.B_Audit.at(i)->setVisible(completo);
-        if (QLayoutItem *e = ui.G_Audit->itemAtPosition(i, 0))
-            e->widget()->setVisible(completo);
-        if (QLayoutItem *c = ui.G_Audit->itemAtPosition(i, 1))
-            c->widget()->setVisible(completo);
-    }
-    // The total below the last question shown.
-    ui.G_Audit->removeWidget(ui.L_Totale_T_P);
-    ui.G_Audit->addWidget(ui.L_Totale_T_P, completo ? int(ui.L_PunteggiAudit.size()) : 3, 2);
+        ui.Audit->Imposta(m.Ha(F::AUDIT), m.Ha(F::AUDITC));
 }
 
 void TF_Visita::mostraRadiazioniIonizzanti()

@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
@@ -284,13 +285,6 @@ void TF_Visita::riempiValoriFissi()
         QList<QComboBox *> combo;
     };
     const Fissi fissi[] = {
-        {V::AuditConsumo, {ui.MLCB_FrqCon}},
-        {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},
-        {V::AuditFrequenza,
-         {ui.MLCB_FrqSei, ui.MLCB_FrqSme, ui.MLCB_FrqNor, ui.MLCB_FrqMat, ui.MLCB_FrqSenCol, ui.MLCB_FrqNonRic}},
-        {V::AuditUltimoAnno, {ui.MLCB_FatMal, ui.MLCB_SugSmt}},
-        {V::AuditSegnoClinico, {ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan, ui.MLCB_TreLin, ui.MLCB_Epatome}},
-        {V::AuditGammaGT, {ui.MLCB_LivGam}},
     };
     for (const Fissi &f : fissi)
         for (QComboBox *c : f.combo)
@@ -313,6 +307,7 @@ void TF_Visita::caricaDipendente()
                                             << "of the visit not read:" << dipendenti.GetUltimoErrore();
     }
     ui.VisitaMedica->AnamnesiPersonale()->MostraAnamnesiFemminile(m_sessoDipendente == 2);
+    ui.Audit->ImpostaSesso(m_dipendente ? std::optional<int>(m_sessoDipendente) : std::nullopt);
 }
 
 } // namespace vorkan::forms

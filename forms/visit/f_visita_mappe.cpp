@@ -8,6 +8,7 @@
 #include "core/documents/nomiesami.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/agenticancerogenivisita.h"
 #include "forms/visit/aspettogriglievisita.h"
@@ -21,6 +22,7 @@
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginasonnoosas.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
@@ -52,33 +54,6 @@ namespace {
 
 using F = core::FlagEsame;
 
-// The display-screen grids' rows: the column prefix of each, in row order from 1.
-constexpr const char16_t *kSintomiAstenopici[] = {
-    u"SIA_OCU_ARR", u"SIA_OCU_BRU", u"SIA_OCU_DOL", u"SIA_OCU_IRR", u"SIA_OCU_LAC", u"SIA_OCU_PES", u"SIA_VIS_CAV",
-    u"SIA_VIS_DIA", u"SIA_VIS_DIP", u"SIA_VIS_FOT", u"SIA_VIS_MCC", u"SIA_VIS_VIS", u"SIA_GEN_CEF", u"SIA_GEN_MAL"};
-constexpr const char16_t *kRegioniMuscolari[] = {u"SMS_MAN", u"SMS_POL", u"SMS_GOM", u"SMS_SPA",
-                                                 u"SMS_COL", u"SMS_RAD", u"SMS_RLS", u"SMS_ARI"};
-constexpr int kRegioniConLato = 4;
-// The six flags of a region, grid columns 6 to 11.
-constexpr const char16_t *kSegniMuscolari[] = {u"_L", u"_X", u"_F", u"_R", u"_P", u"_D"};
-
-// One grid of the questionnaire: where its frequency, flags and sides are.
-struct GrigliaVdt {
-    QTableWidget *griglia;
-    std::span<const char16_t *const> righe;
-    int primaFrequenza;
-    std::span<const char16_t *const> segni;
-    int primoSegno;
-    int righeConLato;
-};
-
-std::array<GrigliaVdt, 2> GriglieVdt(const Ui_F_Visita &ui)
-{
-    static constexpr const char16_t *kSegniAstenopici[] = {u"_L", u"_X"};
-    return {{{ui.ASG_SintomiAstenopici, kSintomiAstenopici, 2, kSegniAstenopici, 5, 0},
-             {ui.ASG_SinMusSch, kRegioniMuscolari, 3, kSegniMuscolari, 6, kRegioniConLato}}};
-}
-
 } // namespace
 
 core::TMyRecord *TF_Visita::RecordMappato(const QString &tabella) const
@@ -104,6 +79,8 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::VisMedDroghe: return ui.VisitaMedicaDroghe;
     case GruppoCampi::MatriceWest: return ui.MatriceWest;
     case GruppoCampi::SonnoOsas: return ui.SonnoOsas;
+    case GruppoCampi::Audit: return ui.Audit;
+    case GruppoCampi::QuestionarioVDT: return ui.Videoterminalisti;
     default: return nullptr;
     }
 }
@@ -186,10 +163,6 @@ void TF_Visita::dopoCampo(const CampoVisita &campo)
     case DopoCampo::EsameExit: return MLCB_EsameExit();
     case DopoCampo::TipoVisitaChange: return MLCB_TipoVisitaChange();
     case DopoCampo::MotivoVisitaChange: return MLCB_MotivoVisitaChange();
-    case DopoCampo::AuditChange:
-        if (auto *c = qobject_cast<QComboBox *>(controlliCampo(campo)[0]))
-            AuditRispostaChange(c);
-        return;
     }
 }
 
@@ -274,10 +247,7 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::VisMedDroghe);
     mostraGruppo(GruppoCampi::Audit);
     mostraGruppo(GruppoCampi::DisNasali);
-    if (GruppoAttivo(GruppoCampi::QuestionarioVDT, false)) {
-        mostraGruppo(GruppoCampi::QuestionarioVDT);
-        mostraSintomiVdt();
-    }
+    mostraGruppo(GruppoCampi::QuestionarioVDT);
     for (GruppoCampi g :
          {GruppoCampi::QuestionarioAGE, GruppoCampi::Vestibolare, GruppoCampi::QueLavNot, GruppoCampi::EsitiAll3b,
           GruppoCampi::MatriceWest, GruppoCampi::SonnoOsas, GruppoCampi::RieTra, GruppoCampi::Ceca, GruppoCampi::Covid})
@@ -329,58 +299,6 @@ void TF_Visita::RB_StatoVisitaChiusaClick()
         != core::mbSi)
         return;
     ui.VisitaMedica->DatiGenerali()->DateGiudizioAOggi();
-}
-
-void TF_Visita::mostraSintomiVdt()
-{
-    core::TMyRecord *r = RecordMappato(u"VIS_QUE_VDT"_qs);
-    if (!r)
-        return;
-    for (const GrigliaVdt &g : GriglieVdt(ui)) {
-        for (int i = 0; i < int(g.righe.size()); ++i) {
-            const QString radice = QString::fromUtf16(g.righe[size_t(i)]);
-            const int riga = i + 1;
-            if (i < g.righeConLato) {
-                const int lato = r->ValoreColonna(radice + u"_LATO"_qs).toInt();
-                ScriviSegnoGriglia(g.griglia, riga, 1, lato == 1 || lato == 3);
-                ScriviSegnoGriglia(g.griglia, riga, 2, lato == 2 || lato == 3);
-            }
-            const int frequenza = r->ValoreColonna(radice + u"_V"_qs).toInt();
-            for (int f = 1; f <= 3; ++f)
-                ScriviSegnoGriglia(g.griglia, riga, g.primaFrequenza + f - 1, frequenza == f);
-            for (int s = 0; s < int(g.segni.size()); ++s)
-                ScriviSegnoGriglia(g.griglia, riga, g.primoSegno + s,
-                                   r->ValoreColonna(radice + QString::fromUtf16(g.segni[size_t(s)])).toBool());
-        }
-    }
-}
-
-void TF_Visita::memorizzaSintomiVdt()
-{
-    core::TMyRecord *r = RecordMappato(u"VIS_QUE_VDT"_qs);
-    if (!r)
-        return;
-    for (const GrigliaVdt &g : GriglieVdt(ui)) {
-        for (int i = 0; i < int(g.righe.size()); ++i) {
-            const QString radice = QString::fromUtf16(g.righe[size_t(i)]);
-            const int riga = i + 1;
-            if (i < g.righeConLato) {
-                const bool destro = SegnoGriglia(g.griglia, riga, 1);
-                const bool sinistro = SegnoGriglia(g.griglia, riga, 2);
-                const int lato = (destro ? 1 : 0) + (sinistro ? 2 : 0);
-                (void)r->ImpostaValoreColonna(radice + u"_LATO"_qs, lato);
-            }
-            // The rightmost marked frequency wins.
-            int frequenza = 0;
-            for (int f = 1; f <= 3; ++f)
-                if (SegnoGriglia(g.griglia, riga, g.primaFrequenza + f - 1))
-                    frequenza = f;
-            (void)r->ImpostaValoreColonna(radice + u"_V"_qs, frequenza);
-            for (int s = 0; s < int(g.segni.size()); ++s)
-                (void)r->ImpostaValoreColonna(radice + QString::fromUtf16(g.segni[size_t(s)]),
-                                              SegnoGriglia(g.griglia, riga, g.primoSegno + s));
-        }
-    }
 }
 
 void TF_Visita::mostraEtichettaAltezzaPeso()

@@ -39,31 +39,6 @@ namespace vorkan::forms {
 
 namespace {
 
-const QString kSegno = u"X"_qs;
-
-// The space bar on a symptom grid marks or clears its current cell as a click does.
-class SpazioComeClic final : public QObject
-{
-public:
-    SpazioComeClic(TF_Visita *finestra, QTableWidget *griglia)
-        : QObject(griglia)
-        , m_finestra(finestra)
-        , m_griglia(griglia)
-    { }
-    bool eventFilter(QObject *oggetto, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_Space
-            || static_cast<QKeyEvent *>(evento)->modifiers() != Qt::NoModifier)
-            return QObject::eventFilter(oggetto, evento);
-        if (m_griglia->currentRow() >= 0 && m_griglia->currentColumn() >= 0)
-            m_finestra->ClickCellaSintomi(m_griglia, m_griglia->currentRow(), m_griglia->currentColumn());
-        return true;
-    }
-
-private:
-    TF_Visita *m_finestra;
-    QTableWidget *m_griglia;
-};
 
 } // namespace
 
@@ -122,79 +97,12 @@ QString TF_Visita::PercorsoDatabaseDxLink() const
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs);
 }
 
-// ---------------------------------------------------------------- symptom grids
-
-void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
-{
-    const bool muscolo = griglia == ui.ASG_SinMusSch;
-    const int primaFrequenza = muscolo ? 3 : 2;
-    const int ultimaFrequenza = muscolo ? 5 : 4;
-    // Neck, back, lower back and legs have no side.
-    if (muscolo && riga >= 5 && riga <= 8 && (colonna == 1 || colonna == 2))
-        return;
-    QTableWidgetItem *cella = griglia->item(riga, colonna);
-    const QString testo = cella ? cella->text() : QString();
-    if (testo == kSegno) {
-        cella->setText(QString());
-        return;
-    }
-    if (!testo.isEmpty())
-        return;
-    if (colonna >= primaFrequenza && colonna <= ultimaFrequenza)
-        for (int c = primaFrequenza; c <= ultimaFrequenza; ++c)
-            if (QTableWidgetItem *altra = griglia->item(riga, c); altra && altra->text() == kSegno)
-                altra->setText(QString());
-    if (!cella) {
-        cella = new QTableWidgetItem;
-        cella->setFlags(Qt::ItemIsEnabled);
-        cella->setTextAlignment(Qt::AlignCenter);
-        QFont f = cella->font();
-        f.setBold(true);
-        cella->setFont(f);
-        griglia->setItem(riga, colonna, cella);
-    }
-    cella->setText(kSegno);
-}
-
-// ---------------------------------------------------------------- default buttons
-
-void TF_Visita::I_SetDefAuditClick()
-{
-    for (QComboBox *c : {ui.MLCB_FrqCon, ui.MLCB_FrqSei, ui.MLCB_FrqSme, ui.MLCB_FrqNor, ui.MLCB_FrqMat,
-                         ui.MLCB_FrqSenCol, ui.MLCB_FrqNonRic, ui.MLCB_FatMal, ui.MLCB_SugSmt})
-        c->setCurrentIndex(c->findData(1));
-    AggiornaTotaleTitmus();
-}
-
-void TF_Visita::I_SetDefAuditClinicoClick()
-{
-    QList<QComboBox *> liste{ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan};
-    if (!core::IsClienteTosvani())
-        liste << ui.MLCB_TreLin << ui.MLCB_Epatome;
-    for (QComboBox *c : std::as_const(liste))
-        c->setCurrentIndex(c->findData(1));
-}
-
 // ---------------------------------------------------------------- connections
 
 void TF_Visita::collegaComportamentiPagine()
 {
     ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
                                 [this] { return m_moduli.visitaMedica; }, [this] { return m_caricamento; }});
-    for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch}) {
-        connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
-        g->installEventFilter(new SpazioComeClic(this, g));
-    }
-    // The side cells without a side, in the grid's fixed colour.
-    for (int r = 5; r <= 8; ++r)
-        for (int c = 1; c <= 2; ++c) {
-            auto *cella = new QTableWidgetItem;
-            cella->setFlags(Qt::NoItemFlags);
-            cella->setBackground(palette().color(QPalette::Button));
-            ui.ASG_SinMusSch->setItem(r, c, cella);
-        }
-    connect(ui.I_SetDefAudit, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClick);
-    connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
     collegaAudiometria();
     ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
     collegaDocumentiLaboratorio();

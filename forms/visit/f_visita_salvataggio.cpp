@@ -187,8 +187,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
     for (GruppoCampi g : kGruppi)
         if (g != GruppoCampi::Generale)
             memorizzaGruppo(g, false, errore);
-    if (m_moduli.Ha(F::QUEST_VDT))
-        memorizzaSintomiVdt();
     return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(errore);
 }
 

@@ -8,6 +8,7 @@
 #include "forms/visit/pagine/intestazionevisita.h"
 #include "forms/visit/pagine/paginaaccertamentiintegrativi.h"
 #include "forms/visit/pagine/paginaaudiometria.h"
+#include "forms/visit/pagine/paginaaudit.h"
 #include "forms/visit/pagine/paginaceca.h"
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
@@ -24,6 +25,7 @@
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginatitmus.h"
 #include "forms/visit/pagine/paginavestibolare.h"
+#include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "records/exams/vis_covid.h"
@@ -240,6 +242,10 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = QuestionarioAGE = new PaginaCampi(PageControl1, u"TS_Quest_AGE"_qs,
                                                           GruppoCampi::QuestionarioAGE,
                                                           CampiDellaTabella<records::TR_Vis_Questionario_AGE>());
+        else if (p.pagina == &TS_Audit)
+            *p.pagina = Audit = new PaginaAudit(PageControl1);
+        else if (p.pagina == &TS_Quest_VDT)
+            *p.pagina = Videoterminalisti = new PaginaVideoterminalisti(PageControl1);
         else if (p.pagina == &TS_Vestibolare)
             *p.pagina = Vestibolare = new PaginaVestibolare(PageControl1);
         else if (p.pagina == &TS_SchedaAudiologica)
@@ -281,7 +287,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
             Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica,
-            VisitaMedicaDroghe, MatriceWest, SonnoOsas};
+            VisitaMedicaDroghe, MatriceWest, SonnoOsas, Audit, Videoterminalisti};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

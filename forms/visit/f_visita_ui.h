@@ -34,6 +34,7 @@ namespace vorkan::forms {
 class IntestazioneVisita;
 class PaginaAccertamentiIntegrativi;
 class PaginaAudiometria;
+class PaginaAudit;
 class PaginaCampi;
 class PaginaCeca;
 class PaginaDatiVisita;
@@ -51,6 +52,7 @@ class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaTitmus;
 class PaginaVestibolare;
+class PaginaVideoterminalisti;
 class PaginaVisitaMedica;
 class PaginaVisitaMedicaDroghe;
 
@@ -89,6 +91,8 @@ struct Ui_F_Visita {
     PaginaTitmus *Titmus;
     PaginaMatriceWest *MatriceWest;
     PaginaSonnoOsas *SonnoOsas;
+    PaginaAudit *Audit;
+    PaginaVideoterminalisti *Videoterminalisti;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
@@ -97,20 +101,6 @@ struct Ui_F_Visita {
     // Its sub-pages the window still fills (VisitaMedica->Pagina).
     QWidget *TS_VisMedGenerale, *TS_VisAnamnesiPersonale, *TS_EsameObiettivo,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_IdoAlcolDroghe;
-    // AUDIT: the three AUDIT-C questions, the seven further ones, the clinical signs.
-    QGridLayout *G_Audit;
-    core::TML_ComboBox *MLCB_FrqCon, *MLCB_FrqGio, *MLCB_FrqSei, *MLCB_FrqSme, *MLCB_FrqNor, *MLCB_FrqMat,
-        *MLCB_FrqSenCol, *MLCB_FrqNonRic, *MLCB_FatMal, *MLCB_SugSmt;
-    QLabel *L_FrqCon, *L_FrqGio, *L_FrqSei, *L_FrqSme, *L_FrqNor, *L_FrqMat, *L_FrqSenCol, *L_FrqNonRic, *L_FatMal,
-        *L_SugSmt;
-    // The score label and the bevel of each question, in the questions' order.
-    QList<QLabel *> L_PunteggiAudit;
-    QList<QWidget *> B_Audit;
-    QWidget *B_FrqSei;
-    QLabel *L_Totale_T_P;
-    core::TML_ComboBox *MLCB_ArrCon, *MLCB_VasCut, *MLCB_TreMan, *MLCB_TreLin, *MLCB_Epatome, *MLCB_LivGam;
-    // Display-screen questionnaire.
-    QTableWidget *ASG_SintomiAstenopici, *ASG_SinMusSch;
 
     // Command panel.
     QWidget *P_Gestione;
@@ -122,10 +112,6 @@ struct Ui_F_Visita {
     // The instrument buttons of the pages not yet classes of their own, each shown by its
     // setting when the instrument layer has its routine.
     QList<QToolButton *> PulsantiStrumenti;
-
-    // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
-    // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
-    QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's

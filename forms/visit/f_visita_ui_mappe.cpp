@@ -22,8 +22,6 @@ void TF_Visita::creaControlliMappe()
     const auto pagina = [this](const CampoVisita &c) -> QWidget * {
         const std::u16string_view tabella(c.tabella);
         switch (c.gruppo) {
-        case GruppoCampi::Audit: return ui.TS_Audit;
-        case GruppoCampi::QuestionarioVDT: return ui.TS_Quest_VDT;
         default: break;
         }
         if (tabella == u"VIS_ANAM_PER")

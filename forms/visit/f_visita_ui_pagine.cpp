@@ -25,17 +25,6 @@ QBoxLayout *LayoutPagina(QWidget *pagina)
 
 void Ui_F_Visita::creaControlliPagine()
 {
-    // The AUDIT defaults.
-    QWidget *p = TS_Audit;
-    I_SetDefAudit = Pulsante(p, u"I_SetDefAudit"_qs, u"Astemio"_qs);
-    I_SetDefAudit->setToolTip(u"Imposta le voci di default per audit astemio"_qs);
-    I_SetDefAuditClinico = Pulsante(p, u"I_SetDefAuditClinico"_qs, u"Segni clinici di default"_qs);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(I_SetDefAudit);
-    pulsanti->addWidget(I_SetDefAuditClinico);
-    pulsanti->addStretch();
-    QBoxLayout *l = LayoutPagina(p);
-    l->insertLayout(0, pulsanti);
 }
 
 } // namespace vorkan::forms

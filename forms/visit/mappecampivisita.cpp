@@ -1,6 +1,7 @@
 #include "forms/visit/mappecampivisita.h"
 
 #include "forms/visit/mappecampivisita_righe.h"
+#include "records/exams/vis_audit.h"
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_vismed_droghe.h"
@@ -249,16 +250,9 @@ const std::vector<CampoVisita> &Tabella()
             P(G::VisitaMedica, u"VIS_TOX_ALC", u"IDO_ALC", R::CoppiaMantenuta, u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"),
         });
 
-        // AUDIT: each answer followed by its change handler.
-        for (const auto &[controllo, colonna] :
-             {std::pair{u"MLCB_FrqCon", u"FRQ_CON"}, {u"MLCB_FrqGio", u"FRQ_GIO"}, {u"MLCB_FrqSei", u"FRQ_SEI"},
-              {u"MLCB_FrqSme", u"FRQ_NON_SME"}, {u"MLCB_FrqNor", u"FRQ_NON_NOR"}, {u"MLCB_FrqMat", u"FRQ_BER_MAT"},
-              {u"MLCB_FrqSenCol", u"FRQ_SEN_COL"}, {u"MLCB_FrqNonRic", u"FRQ_NON_RIC"}, {u"MLCB_FatMal", u"FAT_MAL"},
-              {u"MLCB_SugSmt", u"SUG_SMT"}, {u"MLCB_ArrCon", u"ARR_CON"}, {u"MLCB_VasCut", u"VAS_CUT"},
-              {u"MLCB_TreMan", u"TRE_MAN"}, {u"MLCB_TreLin", u"TRE_LIN"}, {u"MLCB_Epatome", u"EPATOME"},
-              {u"MLCB_LivGam", u"LIV_GAM"}})
-            c.push_back(C(G::Audit, AUD, colonna, R::CodiceOZero, controllo, DopoCampo::AuditChange));
-        c.push_back(C(G::Audit, AUD, u"NOT_AUD", R::Testo, u"MLM_NoteAudit"));
+        // AUDIT: the answers, the clinical signs, the notes.
+        AggiungiCampiTabella<records::TR_Vis_Audit>(c, G::Audit,
+                                                    {records::VideoCampo::ListaOZero, records::VideoCampo::Nota});
 
         // The second-level results.
         AggiungiCampiTabella<records::TR_Vis_Esiti_All3b>(

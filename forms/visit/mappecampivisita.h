@@ -81,7 +81,6 @@ enum class DopoCampo : quint8 {
     EsameExit,
     TipoVisitaChange,
     MotivoVisitaChange,
-    AuditChange,
 };
 
 struct CampoVisita {

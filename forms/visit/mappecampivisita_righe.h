@@ -56,6 +56,10 @@ inline std::optional<R> RegolaDelCampo(records::VideoCampo tipo)
     switch (tipo) {
     case records::VideoCampo::Lista:
         return R::Codice;
+    case records::VideoCampo::Spunta:
+        return R::Casella;
+    case records::VideoCampo::ListaOZero:
+        return R::CodiceOZero;
     case records::VideoCampo::Intero:
         return R::Intero;
     case records::VideoCampo::TestoTalQuale:
@@ -139,7 +143,6 @@ inline constexpr const char16_t *VIS = u"VISITE";
 inline constexpr const char16_t *PER = u"VIS_ANAM_PER";
 inline constexpr const char16_t *INV = u"VIS_INVALIDITA";
 inline constexpr const char16_t *NOR = u"VIS_NORMOPATOLOGIE";
-inline constexpr const char16_t *AUD = u"VIS_AUDIT";
 inline constexpr const char16_t *A3B = u"VIS_ESITI_A3B";
 inline constexpr const char16_t *VMD = u"VIS_VM_DROGHE";
 inline constexpr const char16_t *NAS = u"VIS_DIS_NAS";

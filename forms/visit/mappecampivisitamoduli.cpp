@@ -8,6 +8,7 @@
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
 #include "records/exams/vis_test_droghe.h"
@@ -19,7 +20,6 @@ namespace vorkan::forms {
 void AggiungiCampiModuli(std::vector<CampoVisita> &c)
 {
     using namespace righecampi;
-    constexpr const char16_t *VDT = u"VIS_QUE_VDT";
     constexpr const char16_t *RIE = u"VIS_RIE_TRA";
 
     // Audiometry: the 32 thresholds, air right and left by frequency, then bone, and the
@@ -55,29 +55,12 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     AggiungiCampiTabella<records::TR_Vis_Dis_Nasali>(c, G::DisNasali,
                                                      {records::VideoCampo::Intero, records::VideoCampo::TestoTalQuale});
 
-    c.insert(c.end(), {
-        // Display-screen work (the symptom grids are the window's own).
-        C(G::QuestionarioVDT, VDT, u"PIE_BEN", R::Casella, u"MLChB_AttualePienoBenessere"),
-        C(G::QuestionarioVDT, VDT, u"NOTE", R::TestoTrim, u"MLM_NoteQuestVDT"),
-        C(G::QuestionarioVDT, VDT, u"VIS_LND", R::Intero, u"MLE_VisLonNatDx"),
-        C(G::QuestionarioVDT, VDT, u"VIS_LLD", R::Intero, u"MLE_VisLonLenDx"),
-        C(G::QuestionarioVDT, VDT, u"VIS_LNS", R::Intero, u"MLE_VisLonNatSx"),
-        C(G::QuestionarioVDT, VDT, u"VIS_LLS", R::Intero, u"MLE_VisLonLenSx"),
-        C(G::QuestionarioVDT, VDT, u"VIS_VND", R::Intero, u"MLE_VisVicNatDx"),
-        C(G::QuestionarioVDT, VDT, u"VIS_VLD", R::Intero, u"MLE_VisVicLenDx"),
-        C(G::QuestionarioVDT, VDT, u"VIS_VNS", R::Intero, u"MLE_VisVicNatSx"),
-        C(G::QuestionarioVDT, VDT, u"VIS_VLS", R::Intero, u"MLE_VisVicLenSx"),
-        C(G::QuestionarioVDT, VDT, u"MOT_OCU", R::Testo, u"MLE_MotOcu"),
-        C(G::QuestionarioVDT, VDT, u"COT_LSL", R::Testo, u"MLE_CovTesLonSenzaLenti"),
-        C(G::QuestionarioVDT, VDT, u"COT_LCL", R::Testo, u"MLE_CovTesLonConLenti"),
-        C(G::QuestionarioVDT, VDT, u"COT_VSL", R::Testo, u"MLE_CovTesVicSenzaLenti"),
-        C(G::QuestionarioVDT, VDT, u"COT_VCL", R::Testo, u"MLE_CovTesVicConLenti"),
-        C(G::QuestionarioVDT, VDT, u"CONVERG", R::Testo, u"MLE_Convergenza"),
-        C(G::QuestionarioVDT, VDT, u"STEREOP", R::Testo, u"MLE_Stereopsi"),
-        C(G::QuestionarioVDT, VDT, u"SEN_CRO", R::Testo, u"MLE_SensoCromatico"),
-        C(G::QuestionarioVDT, VDT, u"ASTIG", R::Testo, u"MLE_Astigmatismo"),
-        C(G::QuestionarioVDT, VDT, u"AMSLER", R::Testo, u"MLE_Amsler"),
-    });
+    // Display-screen work: the fields by their place (the symptom grids are the page's own).
+    AggiungiCampiTabella<records::TR_Vis_Questionario_VDT>(
+        c, G::QuestionarioVDT,
+        {records::VideoCampo::Spunta, records::VideoCampo::NotaTrim, records::VideoCampo::Intero,
+         records::VideoCampo::TestoTalQuale},
+        -1, OrdineRighe::Posto);
 
     // Emergency management.
     AggiungiCampiTabella<records::TR_Vis_Questionario_AGE>(

@@ -57,6 +57,7 @@ QStringList NomiControlli(const ControlloCampo &c)
     case VideoCampo::InteroStretto:
     case VideoCampo::Casella10:
     case VideoCampo::Griglia:
+    case VideoCampo::ListaOZero:
         break;
     }
     return {nome};
@@ -108,6 +109,10 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         break;
     case RegolaStampa::Testo:
         Riga(righe, s.chiave, testo);
+        break;
+    case RegolaStampa::TestoSeDato:
+        if (!testo.isEmpty())
+            Riga(righe, s.chiave, testo);
         break;
     case RegolaStampa::Numero:
         Riga(righe, s.chiave, QString::number(n));

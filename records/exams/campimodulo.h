@@ -47,6 +47,7 @@ enum class VideoCampo : quint8 {
     UditoRiferito, // normal, reduced right, reduced left: 1, 2, 3, both reduced 4; none 0
     SommaCaselle,  // boxes whose ticked values add up: each its own, all of them their sum; none 0
     Griglia,       // a grid its window marks by code of its own
+    ListaOZero,    // a list of coded answers: a code no entry carries shows (and so stores) the entry of 0
 };
 
 // The fixed answers of a list of the visit window.
@@ -54,6 +55,13 @@ enum class ListaCampo : quint8 {
     Nessuna,
     SiNo, // the three-state: 1 yes, 2 no
     Lati, // a side-coded answer: 1 one side, 2 both, 3 no
+    // The AUDIT's answers and clinical signs.
+    AuditConsumo,
+    AuditBevandeGiorno,
+    AuditFrequenza,
+    AuditUltimoAnno,
+    AuditSegnoClinico,
+    AuditGammaGT,
 };
 
 struct ControlloCampo {
@@ -90,6 +98,7 @@ enum class RegolaStampa : quint8 {
     Lato,             // the first key for 1 or 3, the second for 2 or 3
     LatoSxDx,         // the same with the left's key first
     Testo,            // always, with the text
+    TestoSeDato,      // with the text when not empty
     Numero,           // always, with the number
     NumeroSeDato,     // with the number when not 0
     NumeroSeMaggiore, // with the number when above 0
@@ -118,10 +127,17 @@ struct StampaCampo {
     const char16_t *const *codici = nullptr;
 };
 
+// Where a field's value is kept.
+enum class DepositoCampo : quint8 {
+    Colonna, // a column of the module's table
+    SoloXml, // a member the exchange file carries that the table has no column for
+};
+
 template<class R> struct CampoModulo {
     typename core::TabellaColonne<R>::Colonna colonna;
     ControlloCampo controllo;
     StampaCampo stampa;
+    DepositoCampo deposito = DepositoCampo::Colonna;
 };
 
 // The helpers the rows of a module's table are written with.
@@ -167,6 +183,11 @@ constexpr ControlloCampo Coppia(int ordine, const char16_t *si, const char16_t *
 constexpr ControlloCampo Nota(int ordine, const char16_t *nome, const char16_t *didascalia = nullptr)
 {
     return {VideoCampo::Nota, 0, ordine, nome, didascalia};
+}
+constexpr ControlloCampo ListaOZero(int sezione, int ordine, const char16_t *nome, const char16_t *didascalia,
+                                   ListaCampo lista)
+{
+    return {VideoCampo::ListaOZero, sezione, ordine, nome, didascalia, 0, lista};
 }
 constexpr ControlloCampo Data(int ordine, const char16_t *nome, const char16_t *didascalia)
 {
@@ -257,6 +278,7 @@ constexpr StampaCampo LatoSxDx(int ordine, const char16_t *sx, const char16_t *d
     return {RegolaStampa::LatoSxDx, ordine, sx, dx};
 }
 constexpr StampaCampo Testo(int ordine, const char16_t *k) { return {RegolaStampa::Testo, ordine, k}; }
+constexpr StampaCampo TestoSeDato(int ordine, const char16_t *k) { return {RegolaStampa::TestoSeDato, ordine, k}; }
 constexpr StampaCampo Numero(int ordine, const char16_t *k) { return {RegolaStampa::Numero, ordine, k}; }
 constexpr StampaCampo NumeroSeDato(int ordine, const char16_t *k) { return {RegolaStampa::NumeroSeDato, ordine, k}; }
 constexpr StampaCampo NumeroSeMaggiore(int ordine, const char16_t *k)

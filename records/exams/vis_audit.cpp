@@ -12,33 +12,115 @@ namespace vorkan::records {
 
 using namespace core;
 
+namespace {
+
+using TAud = TabellaColonne<TR_Vis_Audit>;
+
+// The document's box of each answer, from the first answer of its list.
+constexpr const char16_t *const kFrqCon[] = {u"frq_con_mai", u"frq_con_1_mese", u"frq_con_2_4_mese",
+                                             u"frq_con_2_3_settimana", u"frq_con_4_settimana", nullptr};
+constexpr const char16_t *const kFrqGio[] = {u"frq_gio_1_2", u"frq_gio_3_4", u"frq_gio_5_6", u"frq_gio_7_9",
+                                             u"frq_gio_10", nullptr};
+constexpr const char16_t *const kFrqSei[] = {u"frq_sei_mai", u"frq_sei_meno_1_mese", u"frq_sei_1_mese",
+                                             u"frq_sei_1_settimana", u"frq_sei_ogni_gg", nullptr};
+constexpr const char16_t *const kFrqSme[] = {u"frq_sme_mai", u"frq_sme_meno_1_mese", u"frq_sme_1_mese",
+                                             u"frq_sme_1_settimana", u"frq_sme_ogni_gg", nullptr};
+constexpr const char16_t *const kFrqNor[] = {u"frq_nor_mai", u"frq_nor_meno_1_mese", u"frq_nor_1_mese",
+                                             u"frq_nor_1_settimana", u"frq_nor_ogni_gg", nullptr};
+constexpr const char16_t *const kFrqMat[] = {u"frq_mat_mai", u"frq_mat_meno_1_mese", u"frq_mat_1_mese",
+                                             u"frq_mat_1_settimana", u"frq_mat_ogni_gg", nullptr};
+constexpr const char16_t *const kFrqSenCol[] = {u"frq_sen_col_mai", u"frq_sen_col_meno_1_mese",
+                                                u"frq_sen_col_1_mese", u"frq_sen_col_1_settimana",
+                                                u"frq_sen_col_ogni_gg", nullptr};
+constexpr const char16_t *const kFrqNonRic[] = {u"frq_non_ric_mai", u"frq_non_ric_meno_1_mese",
+                                                u"frq_non_ric_1_mese", u"frq_non_ric_1_settimana",
+                                                u"frq_non_ric_ogni_gg", nullptr};
+constexpr const char16_t *const kFatMal[] = {u"fat_mal_no", u"fat_mal_si_no_ult_anno", u"fat_mal_si_ult_anno",
+                                             nullptr};
+constexpr const char16_t *const kSugSmt[] = {u"sug_smt_no", u"sug_smt_si_no_ult_anno", u"sug_smt_si_ult_anno",
+                                             nullptr};
+// "severp" is the form's own spelling.
+constexpr const char16_t *const kArrCon[] = {u"arr_con_assente", u"arr_con_lieve", u"arr_con_moderato",
+                                             u"arr_con_severp", nullptr};
+constexpr const char16_t *const kVasCut[] = {u"vas_cut_assente", u"vas_cut_lieve", u"vas_cut_moderato",
+                                             u"vas_cut_severo", nullptr};
+constexpr const char16_t *const kTreMan[] = {u"tre_man_assente", u"tre_man_lieve", u"tre_man_moderato",
+                                             u"tre_man_severo", nullptr};
+constexpr const char16_t *const kTreLin[] = {u"tre_lin_assente", u"tre_lin_lieve", u"tre_lin_moderato",
+                                             u"tre_lin_severo", nullptr};
+constexpr const char16_t *const kEpatome[] = {u"epatome_assente", u"epatome_lieve", u"epatome_moderato",
+                                              u"epatome_severo", nullptr};
+constexpr const char16_t *const kLivGam[] = {u"liv_gam_bas_nor", u"liv_gam_doppio_nor", nullptr};
+
+constexpr ControlloCampo Domanda(int ordine, const char16_t *nome, const char16_t *testo, ListaCampo lista)
+{
+    return video::ListaOZero(TR_Vis_Audit::SezioneDomande, ordine, nome, testo, lista);
+}
+constexpr ControlloCampo Segno(int ordine, const char16_t *nome, const char16_t *testo,
+                               ListaCampo lista = ListaCampo::AuditSegnoClinico)
+{
+    return video::ListaOZero(TR_Vis_Audit::SezioneSegni, ordine, nome, testo, lista);
+}
+
+} // namespace
+
+// An answer: the number of its list, written as a number; one out of its list reads as
+// not answered.
+#define VORKAN_AUD_RISPOSTA(colonna, membro, xml, converti)                                                            \
+    TAud::Intero(colonna, &R::membro)                                                                                  \
+        .Conversione(&ScriviIntero<&R::membro>, &LeggiRisposta<&R::membro, core::converti>)                           \
+        .Xml(xml)                                                                                                      \
+        .Confronto("Visita - Audit " xml " modificata")
+
+// The fields in table order: column, control (group and place on the page), bookmarks in
+// the print's order. R is the record in the functions expanding it.
+// clang-format off
+#define VORKAN_AUD_CAMPI(X) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_CON", m_FRQ_CON, "FrqCon", ConvertiCodiceFrqCon), Domanda(0, u"MLCB_FrqCon", u"1. Con quale frequenza consuma bevande alcoliche?", ListaCampo::AuditConsumo), stampa::Codici(0, kFrqCon)) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_GIO", m_FRQ_GIO, "FrqGio", ConvertiCodiceFrqGio), Domanda(1, u"MLCB_FrqGio", u"2. Quante bevande alcoliche consuma in un giorno tipico?", ListaCampo::AuditBevandeGiorno), stampa::Codici(1, kFrqGio)) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_SEI", m_FRQ_SEI, "FrqSei", ConvertiCodiceFrqSei), Domanda(2, u"MLCB_FrqSei", u"3. Con quale frequenza consuma sei o più bevande in un'occasione?", ListaCampo::AuditFrequenza), stampa::Codici(2, kFrqSei)) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_NON_SME", m_FRQ_NON_SME, "FrqNonSme", ConvertiCodiceFrqNonSme), Domanda(3, u"MLCB_FrqSme", u"4. Non riuscire a smettere di bere una volta iniziato", ListaCampo::AuditFrequenza), stampa::Codici(3, kFrqSme)) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_NON_NOR", m_FRQ_NON_NOR, "FrqNonNor", ConvertiCodiceFrqNonNor), Domanda(4, u"MLCB_FrqNor", u"5. Non riuscire a fare ciò che normalmente ci si aspetta", ListaCampo::AuditFrequenza), stampa::Codici(4, kFrqNor)) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_BER_MAT", m_FRQ_BER_MAT, "FrqBerMat", ConvertiCodiceFrqBerMat), Domanda(5, u"MLCB_FrqMat", u"6. Aver bisogno di bere al mattino", ListaCampo::AuditFrequenza), stampa::Codici(5, kFrqMat)) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_SEN_COL", m_FRQ_SEN_COL, "FrqSenCol", ConvertiCodiceFrqSenCol), Domanda(6, u"MLCB_FrqSenCol", u"7. Sensi di colpa o rimorso dopo aver bevuto", ListaCampo::AuditFrequenza), stampa::Codici(6, kFrqSenCol)) \
+    X(VORKAN_AUD_RISPOSTA("FRQ_NON_RIC", m_FRQ_NON_RIC, "FrqNonRic", ConvertiCodiceFrqNonRic), Domanda(7, u"MLCB_FrqNonRic", u"8. Non ricordare cosa è successo la sera prima", ListaCampo::AuditFrequenza), stampa::Codici(7, kFrqNonRic)) \
+    X(VORKAN_AUD_RISPOSTA("FAT_MAL", m_FAT_MAL, "FatMal", ConvertiCodiceFatMal), Domanda(8, u"MLCB_FatMal", u"9. Lei o altri vi siete fatti male perché aveva bevuto?", ListaCampo::AuditUltimoAnno), stampa::Codici(8, kFatMal)) \
+    X(VORKAN_AUD_RISPOSTA("SUG_SMT", m_SUG_SMT, "SugSmt", ConvertiCodiceSugSmt), Domanda(9, u"MLCB_SugSmt", u"10. Qualcuno le ha suggerito di smettere di bere?", ListaCampo::AuditUltimoAnno), stampa::Codici(9, kSugSmt)) \
+    X(VORKAN_AUD_RISPOSTA("ARR_CON", m_ARR_CON, "ArrCon", ConvertiCodiceSegnoClinico), Segno(10, u"MLCB_ArrCon", u"Arrossamento congiuntivale"), stampa::Codici(10, kArrCon)) \
+    X(VORKAN_AUD_RISPOSTA("VAS_CUT", m_VAS_CUT, "VasCut", ConvertiCodiceSegnoClinico), Segno(11, u"MLCB_VasCut", u"Vascolarizzazione cutanea"), stampa::Codici(11, kVasCut)) \
+    X(VORKAN_AUD_RISPOSTA("TRE_MAN", m_TRE_MAN, "TreMan", ConvertiCodiceSegnoClinico), Segno(12, u"MLCB_TreMan", u"Tremore delle mani"), stampa::Codici(12, kTreMan)) \
+    X(VORKAN_AUD_RISPOSTA("TRE_LIN", m_TRE_LIN, "TreLin", ConvertiCodiceSegnoClinico), Segno(13, u"MLCB_TreLin", u"Tremore della lingua"), stampa::Codici(13, kTreLin)) \
+    X(VORKAN_AUD_RISPOSTA("EPATOME", m_EPATOME, "Epatome", ConvertiCodiceSegnoClinico), Segno(14, u"MLCB_Epatome", u"Epatomegalia"), stampa::Codici(14, kEpatome)) \
+    X(VORKAN_AUD_RISPOSTA("LIV_GAM", m_LIV_GAM, "LivGam", ConvertiCodiceLivGam), Segno(15, u"MLCB_LivGam", u"Livello gamma GT", ListaCampo::AuditGammaGT), stampa::Codici(15, kLivGam)) \
+    X(TAud::Memo("NOT_AUD", &R::m_NOT_AUD).Xml("NotAud").Confronto("Visita - Audit NotAud modificata"), (ControlloCampo{VideoCampo::Nota, R::SezioneNote, 16, u"MLM_NoteAudit", u"Note"}), stampa::TestoSeDato(16, u"note_audit"))
+// clang-format on
+
 const TabellaColonne<TR_Vis_Audit> &TR_Vis_Audit::Colonne()
 {
-    using T = TabellaColonne<TR_Vis_Audit>;
     using R = TR_Vis_Audit;
-    static const T colonne = {
-        T::Intero("COD_VIS", &R::m_COD_VIS).Chiave(),
-        T::Intero("COD_AZI", &R::m_COD_AZI).Chiave(),
-        T::Intero("FRQ_CON", &R::m_FRQ_CON).Conversione(&ScriviIntero<&R::m_FRQ_CON>, &LeggiRisposta<&R::m_FRQ_CON, core::ConvertiCodiceFrqCon>).Xml("FrqCon").Confronto("Visita - Audit FrqCon modificata"),
-        T::Intero("FRQ_GIO", &R::m_FRQ_GIO).Conversione(&ScriviIntero<&R::m_FRQ_GIO>, &LeggiRisposta<&R::m_FRQ_GIO, core::ConvertiCodiceFrqGio>).Xml("FrqGio").Confronto("Visita - Audit FrqGio modificata"),
-        T::Intero("FRQ_SEI", &R::m_FRQ_SEI).Conversione(&ScriviIntero<&R::m_FRQ_SEI>, &LeggiRisposta<&R::m_FRQ_SEI, core::ConvertiCodiceFrqSei>).Xml("FrqSei").Confronto("Visita - Audit FrqSei modificata"),
-        T::Intero("FRQ_NON_SME", &R::m_FRQ_NON_SME).Conversione(&ScriviIntero<&R::m_FRQ_NON_SME>, &LeggiRisposta<&R::m_FRQ_NON_SME, core::ConvertiCodiceFrqNonSme>).Xml("FrqNonSme").Confronto("Visita - Audit FrqNonSme modificata"),
-        T::Intero("FRQ_NON_NOR", &R::m_FRQ_NON_NOR).Conversione(&ScriviIntero<&R::m_FRQ_NON_NOR>, &LeggiRisposta<&R::m_FRQ_NON_NOR, core::ConvertiCodiceFrqNonNor>).Xml("FrqNonNor").Confronto("Visita - Audit FrqNonNor modificata"),
-        T::Intero("FRQ_BER_MAT", &R::m_FRQ_BER_MAT).Conversione(&ScriviIntero<&R::m_FRQ_BER_MAT>, &LeggiRisposta<&R::m_FRQ_BER_MAT, core::ConvertiCodiceFrqBerMat>).Xml("FrqBerMat").Confronto("Visita - Audit FrqBerMat modificata"),
-        T::Intero("FRQ_SEN_COL", &R::m_FRQ_SEN_COL).Conversione(&ScriviIntero<&R::m_FRQ_SEN_COL>, &LeggiRisposta<&R::m_FRQ_SEN_COL, core::ConvertiCodiceFrqSenCol>).Xml("FrqSenCol").Confronto("Visita - Audit FrqSenCol modificata"),
-        T::Intero("FRQ_NON_RIC", &R::m_FRQ_NON_RIC).Conversione(&ScriviIntero<&R::m_FRQ_NON_RIC>, &LeggiRisposta<&R::m_FRQ_NON_RIC, core::ConvertiCodiceFrqNonRic>).Xml("FrqNonRic").Confronto("Visita - Audit FrqNonRic modificata"),
-        T::Intero("FAT_MAL", &R::m_FAT_MAL).Conversione(&ScriviIntero<&R::m_FAT_MAL>, &LeggiRisposta<&R::m_FAT_MAL, core::ConvertiCodiceFatMal>).Xml("FatMal").Confronto("Visita - Audit FatMal modificata"),
-        T::Intero("SUG_SMT", &R::m_SUG_SMT).Conversione(&ScriviIntero<&R::m_SUG_SMT>, &LeggiRisposta<&R::m_SUG_SMT, core::ConvertiCodiceSugSmt>).Xml("SugSmt").Confronto("Visita - Audit SugSmt modificata"),
-        T::Intero("ARR_CON", &R::m_ARR_CON).Conversione(&ScriviIntero<&R::m_ARR_CON>, &LeggiRisposta<&R::m_ARR_CON, core::ConvertiCodiceSegnoClinico>).Xml("ArrCon").Confronto("Visita - Audit ArrCon modificata"),
-        T::Intero("VAS_CUT", &R::m_VAS_CUT).Conversione(&ScriviIntero<&R::m_VAS_CUT>, &LeggiRisposta<&R::m_VAS_CUT, core::ConvertiCodiceSegnoClinico>).Xml("VasCut").Confronto("Visita - Audit VasCut modificata"),
-        T::Intero("TRE_MAN", &R::m_TRE_MAN).Conversione(&ScriviIntero<&R::m_TRE_MAN>, &LeggiRisposta<&R::m_TRE_MAN, core::ConvertiCodiceSegnoClinico>).Xml("TreMan").Confronto("Visita - Audit TreMan modificata"),
-        T::Intero("TRE_LIN", &R::m_TRE_LIN).Conversione(&ScriviIntero<&R::m_TRE_LIN>, &LeggiRisposta<&R::m_TRE_LIN, core::ConvertiCodiceSegnoClinico>).Xml("TreLin").Confronto("Visita - Audit TreLin modificata"),
-        T::Intero("EPATOME", &R::m_EPATOME).Conversione(&ScriviIntero<&R::m_EPATOME>, &LeggiRisposta<&R::m_EPATOME, core::ConvertiCodiceSegnoClinico>).Xml("Epatome").Confronto("Visita - Audit Epatome modificata"),
-        T::Intero("LIV_GAM", &R::m_LIV_GAM).Conversione(&ScriviIntero<&R::m_LIV_GAM>, &LeggiRisposta<&R::m_LIV_GAM, core::ConvertiCodiceLivGam>).Xml("LivGam").Confronto("Visita - Audit LivGam modificata"),
-        T::Memo("NOT_AUD", &R::m_NOT_AUD).Xml("NotAud").Confronto("Visita - Audit NotAud modificata"),
+#define COLONNA(colonna, video, stampa) colonna,
+    // clang-format off
+    static const TAud colonne = {
+        TAud::Intero("COD_VIS", &R::m_COD_VIS).Chiave(),
+        TAud::Intero("COD_AZI", &R::m_COD_AZI).Chiave(),
+        VORKAN_AUD_CAMPI(COLONNA)
     };
+    // clang-format on
+#undef COLONNA
     return colonne;
 }
+
+const std::vector<CampoModulo<TR_Vis_Audit>> &TR_Vis_Audit::Campi()
+{
+    using R = TR_Vis_Audit;
+#define CAMPO(colonna, v, s) {colonna, v, s},
+    static const std::vector<CampoModulo<R>> campi = {VORKAN_AUD_CAMPI(CAMPO)};
+#undef CAMPO
+    return campi;
+}
+
+#undef VORKAN_AUD_CAMPI
+#undef VORKAN_AUD_RISPOSTA
 
 TR_Vis_Audit::TR_Vis_Audit(TStatoRecord stato, Database *db)
     : TR_EsameVisita(stato, db)

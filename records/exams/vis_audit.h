@@ -5,6 +5,7 @@
 // the number of the chosen answer, 0 not answered) and notes; the two scores are
 // computed, never stored. Printed as documents 29 (AUDIT), 30 (AUDIT-C) and within 74.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/esamevisita.h"
 
 #include <QString>
@@ -26,6 +27,16 @@ public:
     // COD_VIS, COD_AZI, the sixteen answers, NOT_AUD; keys COD_VIS, COD_AZI. The answers
     // are INTEGER columns, written as numbers.
     static const core::TabellaColonne<TR_Vis_Audit> &Colonne();
+    // The seventeen fields with their controls on the visit's page and their bookmarks (each
+    // answer under the key of its number, up to five), in table order; the columns and the
+    // printed fields are made from them.
+    static const std::vector<CampoModulo<TR_Vis_Audit>> &Campi();
+    // The page's groups of controls: the ten questions, the clinical signs, the notes.
+    static constexpr int SezioneDomande = 0;
+    static constexpr int SezioneSegni = 1;
+    static constexpr int SezioneNote = 2;
+    // AUDIT-C asks the first three questions only.
+    static constexpr int DomandeAuditC = 3;
 
     // nullptr is the data module's database.
     explicit TR_Vis_Audit(core::TStatoRecord stato, core::Database *db = nullptr);

@@ -1,4 +1,5 @@
-// The bookmark values of the AUDIT documents (29 AUDIT, 30 AUDIT-C, and within 74).
+// The bookmark values of the AUDIT documents (29 AUDIT, 30 AUDIT-C, and within 74); the
+// answers print from the module's field table.
 #include "records/exams/vis_audit.h"
 
 #include "core/base/interruttori.h"
@@ -14,12 +15,6 @@ namespace vorkan::records {
 using namespace core;
 
 namespace {
-
-// The marker keys of each answer, 1 first, in the order of the print.
-struct Marcatori {
-    int TR_Vis_Audit::*risposta;
-    const char *chiavi[5];
-};
 
 // Whether the employee had, on the visit's day at the same company, a drug test and an
 // AUDIT, by the descriptions of the visits' exam types.
@@ -44,45 +39,17 @@ void EsamiDelGiorno(TR_Visita &visita, bool &narcotest, bool &audit, Database *d
 
 void TR_Vis_Audit::ValoriStampa(const QString &suffisso, bool comuneDottore, QStringList &righe)
 {
-    static const Marcatori kMarcatori[] = {
-        {&TR_Vis_Audit::m_FRQ_CON,
-         {"frq_con_mai", "frq_con_1_mese", "frq_con_2_4_mese", "frq_con_2_3_settimana", "frq_con_4_settimana"}},
-        {&TR_Vis_Audit::m_FRQ_GIO, {"frq_gio_1_2", "frq_gio_3_4", "frq_gio_5_6", "frq_gio_7_9", "frq_gio_10"}},
-        {&TR_Vis_Audit::m_FRQ_SEI,
-         {"frq_sei_mai", "frq_sei_meno_1_mese", "frq_sei_1_mese", "frq_sei_1_settimana", "frq_sei_ogni_gg"}},
-        {&TR_Vis_Audit::m_FRQ_NON_SME,
-         {"frq_sme_mai", "frq_sme_meno_1_mese", "frq_sme_1_mese", "frq_sme_1_settimana", "frq_sme_ogni_gg"}},
-        {&TR_Vis_Audit::m_FRQ_NON_NOR,
-         {"frq_nor_mai", "frq_nor_meno_1_mese", "frq_nor_1_mese", "frq_nor_1_settimana", "frq_nor_ogni_gg"}},
-        {&TR_Vis_Audit::m_FRQ_BER_MAT,
-         {"frq_mat_mai", "frq_mat_meno_1_mese", "frq_mat_1_mese", "frq_mat_1_settimana", "frq_mat_ogni_gg"}},
-        {&TR_Vis_Audit::m_FRQ_SEN_COL,
-         {"frq_sen_col_mai", "frq_sen_col_meno_1_mese", "frq_sen_col_1_mese", "frq_sen_col_1_settimana",
-          "frq_sen_col_ogni_gg"}},
-        {&TR_Vis_Audit::m_FRQ_NON_RIC,
-         {"frq_non_ric_mai", "frq_non_ric_meno_1_mese", "frq_non_ric_1_mese", "frq_non_ric_1_settimana",
-          "frq_non_ric_ogni_gg"}},
-        {&TR_Vis_Audit::m_FAT_MAL, {"fat_mal_no", "fat_mal_si_no_ult_anno", "fat_mal_si_ult_anno"}},
-        {&TR_Vis_Audit::m_SUG_SMT, {"sug_smt_no", "sug_smt_si_no_ult_anno", "sug_smt_si_ult_anno"}},
-        {&TR_Vis_Audit::m_ARR_CON, {"arr_con_assente", "arr_con_lieve", "arr_con_moderato", "arr_con_severp"}},
-        {&TR_Vis_Audit::m_VAS_CUT, {"vas_cut_assente", "vas_cut_lieve", "vas_cut_moderato", "vas_cut_severo"}},
-        {&TR_Vis_Audit::m_TRE_MAN, {"tre_man_assente", "tre_man_lieve", "tre_man_moderato", "tre_man_severo"}},
-        {&TR_Vis_Audit::m_TRE_LIN, {"tre_lin_assente", "tre_lin_lieve", "tre_lin_moderato", "tre_lin_severo"}},
-        {&TR_Vis_Audit::m_EPATOME, {"epatome_assente", "epatome_lieve", "epatome_moderato", "epatome_severo"}},
-        {&TR_Vis_Audit::m_LIV_GAM, {"liv_gam_bas_nor", "liv_gam_doppio_nor"}},
-    };
     const auto riga = [&](const char *chiave, const QString &valore) {
         righe << QString::fromLatin1(chiave) + suffisso + u'=' + valore;
     };
     Database *db = GetDatabase();
 
-    for (const Marcatori &m : kMarcatori) {
-        const int risposta = this->*m.risposta;
-        if (risposta >= 1 && risposta <= 5 && m.chiavi[risposta - 1])
-            riga(m.chiavi[risposta - 1], u"X"_qs);
-    }
-    if (!m_NOT_AUD.isEmpty())
-        riga("note_audit", m_NOT_AUD);
+    // Each document names the answers' boxes with its own suffix.
+    QStringList campi;
+    RigheCampi(campi, *this, Campi());
+    for (QString &r : campi)
+        r.insert(r.indexOf(u'='), suffisso);
+    righe << campi;
 
     TR_Visita *visita = GetVisita();
     const bool conVisita = visita->GetCOD_VIS() != 0;

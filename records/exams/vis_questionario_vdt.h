@@ -7,6 +7,7 @@
 // Yes/no columns hold "S" or "N" (a bool, never empty). The visit form reads and writes
 // the answers as public fields.
 
+#include "records/exams/campimodulo.h"
 #include "records/exams/questionario.h"
 
 #include <QString>
@@ -46,27 +47,28 @@ namespace vorkan::records {
     X(SMS_RLS, "SMS_RachideLomboSacrale")                                                                              \
     X(SMS_ARI, "SMS_ArtiInferiori")
 
-// The acuities and the texts of the evaluation: column and XML element.
+// The acuities and the texts of the evaluation: column, XML element, the visit page's
+// control and its place there.
 #define VORKAN_VDT_ACUITA(X)                                                                                           \
-    X(VIS_LND, "VisLonNatDx")                                                                                          \
-    X(VIS_LNS, "VisLonNatSx")                                                                                          \
-    X(VIS_LLD, "VisLonLenDx")                                                                                          \
-    X(VIS_LLS, "VisLonLenSx")                                                                                          \
-    X(VIS_VND, "VisVicNatDx")                                                                                          \
-    X(VIS_VNS, "VisVicNatSx")                                                                                          \
-    X(VIS_VLD, "VisVicLenDx")                                                                                          \
-    X(VIS_VLS, "VisVicLenSx")
+    X(VIS_LND, "VisLonNatDx", u"MLE_VisLonNatDx", 2)                                                                   \
+    X(VIS_LNS, "VisLonNatSx", u"MLE_VisLonNatSx", 4)                                                                   \
+    X(VIS_LLD, "VisLonLenDx", u"MLE_VisLonLenDx", 3)                                                                   \
+    X(VIS_LLS, "VisLonLenSx", u"MLE_VisLonLenSx", 5)                                                                   \
+    X(VIS_VND, "VisVicNatDx", u"MLE_VisVicNatDx", 6)                                                                   \
+    X(VIS_VNS, "VisVicNatSx", u"MLE_VisVicNatSx", 8)                                                                   \
+    X(VIS_VLD, "VisVicLenDx", u"MLE_VisVicLenDx", 7)                                                                   \
+    X(VIS_VLS, "VisVicLenSx", u"MLE_VisVicLenSx", 9)
 #define VORKAN_VDT_TESTI(X)                                                                                            \
-    X(MOT_OCU, "MotilitaOculare")                                                                                      \
-    X(COT_LSL, "CoverTestLonSenzaLe")                                                                                  \
-    X(COT_LCL, "CoverTestLonConLe")                                                                                    \
-    X(COT_VSL, "CoverTestVicSenzaLe")                                                                                  \
-    X(COT_VCL, "CoverTestVicConLe")                                                                                    \
-    X(CONVERG, "Convergenza")                                                                                          \
-    X(STEREOP, "Stereopsi")                                                                                            \
-    X(SEN_CRO, "SensoCromatico")                                                                                       \
-    X(ASTIG, "Astigmatismo")                                                                                           \
-    X(AMSLER, "Amsler")
+    X(MOT_OCU, "MotilitaOculare", u"MLE_MotOcu", 10)                                                                   \
+    X(COT_LSL, "CoverTestLonSenzaLe", u"MLE_CovTesLonSenzaLenti", 11)                                                  \
+    X(COT_LCL, "CoverTestLonConLe", u"MLE_CovTesLonConLenti", 12)                                                      \
+    X(COT_VSL, "CoverTestVicSenzaLe", u"MLE_CovTesVicSenzaLenti", 13)                                                  \
+    X(COT_VCL, "CoverTestVicConLe", u"MLE_CovTesVicConLenti", 14)                                                      \
+    X(CONVERG, "Convergenza", u"MLE_Convergenza", 15)                                                                  \
+    X(STEREOP, "Stereopsi", u"MLE_Stereopsi", 16)                                                                      \
+    X(SEN_CRO, "SensoCromatico", u"MLE_SensoCromatico", 17)                                                            \
+    X(ASTIG, "Astigmatismo", u"MLE_Astigmatismo", 18)                                                                  \
+    X(AMSLER, "Amsler", u"MLE_Amsler", 19)
 
 class TR_Vis_Questionario_VDT : public TR_Questionario<TR_Vis_Questionario_VDT>
 {
@@ -79,6 +81,15 @@ public:
     // The 126 children of "visQuestVdt" in their order: the columns but the keys, with
     // the side of every region.
     static const core::TabellaColonne<TR_Vis_Questionario_VDT> &ColonneXML();
+    // The 126 fields in that order, each with its control: the page's own fields, or the
+    // symptom grid that shows it. The sides of the four regions without a side column are
+    // rows of the exchange only; the columns and the children are made from these rows.
+    static const std::vector<CampoModulo<TR_Vis_Questionario_VDT>> &Campi();
+    // The controls' groups: the page's fields, the asthenopic symptoms' grid, the
+    // musculoskeletal regions' grid.
+    static constexpr int SezionePagina = 0;
+    static constexpr int SezioneSintomiAstenopici = 1;
+    static constexpr int SezioneSintomiMuscolari = 2;
 
     // nullptr is the data module's database. Every flag false, every number 0, every
     // side none and every text empty.
@@ -92,11 +103,11 @@ public:
     // A copy never carries the sides of the regions without a side column.
     void CreaCopia(const core::TMyRecord &sorgente) override;
 
-#define VORKAN_VDT_SETTER_NUMERO(c, x)                                                                                 \
+#define VORKAN_VDT_SETTER_NUMERO(c, ...)                                                                               \
     void Set##c(int v) { c = v; }
     VORKAN_VDT_ACUITA(VORKAN_VDT_SETTER_NUMERO)
 #undef VORKAN_VDT_SETTER_NUMERO
-#define VORKAN_VDT_SETTER_TESTO(c, x)                                                                                  \
+#define VORKAN_VDT_SETTER_TESTO(c, ...)                                                                                \
     void Set##c(const QString &v) { c = v; }
     VORKAN_VDT_TESTI(VORKAN_VDT_SETTER_TESTO)
 #undef VORKAN_VDT_SETTER_TESTO
@@ -139,10 +150,10 @@ public:
 #undef VORKAN_VDT_CAMPI_REGIONE
     QString NOTE;
     // Tenths.
-#define VORKAN_VDT_CAMPO_NUMERO(c, x) int c = 0;
+#define VORKAN_VDT_CAMPO_NUMERO(c, ...) int c = 0;
     VORKAN_VDT_ACUITA(VORKAN_VDT_CAMPO_NUMERO)
 #undef VORKAN_VDT_CAMPO_NUMERO
-#define VORKAN_VDT_CAMPO_TESTO(c, x) QString c;
+#define VORKAN_VDT_CAMPO_TESTO(c, ...) QString c;
     VORKAN_VDT_TESTI(VORKAN_VDT_CAMPO_TESTO)
 #undef VORKAN_VDT_CAMPO_TESTO
 };

@@ -45,6 +45,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
                 Controllo<QRadioButton>(finestra, nome);
                 break;
             case VideoCampo::Lista:
+            case VideoCampo::ListaOZero:
                 Controllo<QComboBox>(finestra, nome);
                 break;
             case VideoCampo::Anno:

@@ -2,6 +2,7 @@
 #include "forms/visit/tests/campimodulidiprova.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_audio.h"
+#include "records/exams/vis_audit.h"
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
@@ -9,6 +10,7 @@
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
 #include "records/exams/vis_test_droghe.h"
@@ -70,7 +72,9 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
                                   Pagina<records::TR_Vis_Sonno_Osas>(u"TS_Sonno_Osas"),
                                   Pagina<records::TR_Vis_MatriceWest>(u"TS_MatriceWest"),
                                   Pagina<records::TR_Vis_Questionario_AGE>(u"TS_Quest_AGE"),
-                                  Pagina<records::TR_Vis_Vestibolare>(u"TS_Vestibolare")}) {
+                                  Pagina<records::TR_Vis_Vestibolare>(u"TS_Vestibolare"),
+                                  Pagina<records::TR_Vis_Audit>(u"TS_Audit"),
+                                  Pagina<records::TR_Vis_Questionario_VDT>(u"TS_Quest_VDT")}) {
         SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
         const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
         m.controlla(pagina);
@@ -89,6 +93,9 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
         QStringList etichette;
         for (const QLabel *l : pagina.findChildren<QLabel *>())
             etichette << l->text();
+        // A row's only box carries its caption.
+        for (const QAbstractButton *b : pagina.findChildren<QAbstractButton *>())
+            etichette << b->text();
         for (const QString &testo : m.didascalie())
             EXPECT_TRUE(etichette.contains(testo)) << testo.toStdString();
     }

@@ -574,18 +574,18 @@ TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)
     QTableWidget *a = test::Controllo<QTableWidget>(*f, u"ASG_SintomiAstenopici"_qs);
     const auto testo = [](QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
     for (int c : {2, 3, 4, 3})
-        f->ClickCellaSintomi(a, 1, c);
+        emit a->cellClicked(1, c);
     EXPECT_EQ(testo(a, 1, 2) + testo(a, 1, 3) + testo(a, 1, 4), u"X"_qs);
     EXPECT_EQ(testo(a, 1, 3), u"X"_qs);
     EXPECT_TRUE(a->item(1, 3)->font().bold());
     // A non-frequency column is independent; a second click clears it; headers stay.
-    f->ClickCellaSintomi(a, 1, 5);
-    f->ClickCellaSintomi(a, 1, 6);
-    f->ClickCellaSintomi(a, 1, 6);
+    emit a->cellClicked(1, 5);
+    emit a->cellClicked(1, 6);
+    emit a->cellClicked(1, 6);
     EXPECT_EQ(testo(a, 1, 5), u"X"_qs);
     EXPECT_EQ(testo(a, 1, 6), QString());
     EXPECT_EQ(testo(a, 1, 3), u"X"_qs);
-    f->ClickCellaSintomi(a, 0, 2);
+    emit a->cellClicked(0, 2);
     EXPECT_EQ(testo(a, 0, 2), u"< 1 volta/set"_qs);
 
     QTableWidget *m = test::Controllo<QTableWidget>(*f, u"ASG_SinMusSch"_qs);
@@ -596,10 +596,10 @@ TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)
     const Caso casi[] = {{1, 1, u"X"_qs}, {4, 2, u"X"_qs}, {5, 1, QString()}, {8, 2, QString()}, {8, 3, u"X"_qs}};
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.riga * 100 + c.colonna);
-        f->ClickCellaSintomi(m, c.riga, c.colonna);
+        emit m->cellClicked(c.riga, c.colonna);
         EXPECT_EQ(testo(m, c.riga, c.colonna), c.atteso);
     }
-    f->ClickCellaSintomi(m, 8, 5);
+    emit m->cellClicked(8, 5);
     EXPECT_EQ(testo(m, 8, 3), QString());
     EXPECT_EQ(m->item(6, 1)->flags(), Qt::NoItemFlags);
 }

@@ -4,9 +4,11 @@
 #include "forms/visit/strumentivisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_audio.h"
+#include "records/exams/vis_audit.h"
 #include "tests/support/controlli.h"
 #include "tests/support/personalizzazionicaricate.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -92,8 +94,12 @@ TEST_F(PagineVisita, DrugTestRowsAndTheAuditQuestions)
         auto v = Visita(NuovaVisita(esame));
         auto f = Apri(*v);
         int visibili = 0;
-        for (QWidget *b : f->ui.B_Audit)
-            visibili += test::Visibile(b) ? 1 : 0;
+        for (const auto &campo : records::TR_Vis_Audit::Campi())
+            if (campo.controllo.sezione == records::TR_Vis_Audit::SezioneDomande)
+                visibili += test::Visibile(test::Controllo<QFrame>(
+                                *f, u"B_"_qs + QString::fromUtf16(campo.controllo.nome).mid(5)))
+                    ? 1
+                    : 0;
         EXPECT_EQ(visibili, domande) << esame;
         EXPECT_EQ(test::Visibile(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqSme"_qs)), domande == 10);
         EXPECT_EQ(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_FrqCon"_qs)->count(), 6);

@@ -262,3 +262,31 @@ TEST_F(PunteggiVisita, AStoredVisitShowsItsAuditScores)
 }
 
 } // namespace
+
+namespace {
+
+// The AUDIT page stores what the user chose; a question the short form does not ask keeps
+// its stored answer, and the clinical signs and the notes are stored with the answers.
+TEST_F(PunteggiVisita, TheAuditPageStoresItsAnswersAndKeepsTheQuestionsNotAsked)
+{
+    for (const auto &[esame, sme] : {std::pair{106, 4}, std::pair{107, 2}}) {
+        SCOPED_TRACE(esame);
+        const int codice = NuovaVisita(esame);
+        t.Esegui(u"INSERT INTO VIS_AUDIT (COD_VIS, COD_AZI, FRQ_CON, FRQ_NON_SME) VALUES (%1, 1, 2, 4)"_qs.arg(codice));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        Scegli(test::Controllo<QComboBox>(*f, u"MLCB_FrqCon"_qs), 5);
+        Scegli(test::Controllo<QComboBox>(*f, u"MLCB_FrqSme"_qs), 2);
+        Scegli(test::Controllo<QComboBox>(*f, u"MLCB_ArrCon"_qs), 3);
+        test::Controllo<core::TML_Memo>(*f, u"MLM_NoteAudit"_qs)->setPlainText(u"bevitore"_qs);
+        messaggi.Pulisci();
+        test::Controllo<QToolButton>(*f, u"PSB_SalvaVisita"_qs)->click();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+        EXPECT_EQ(test::RigheVisita(db(), u"VIS_AUDIT"_qs, codice),
+                  QStringList{u"COD_AZI=1,COD_VIS=%1,FRQ_CON=5,FRQ_GIO=,FRQ_SEI=,FRQ_NON_SME=%2,FRQ_NON_NOR=,"
+                              u"FRQ_BER_MAT=,FRQ_SEN_COL=,FRQ_NON_RIC=,FAT_MAL=,SUG_SMT=,ARR_CON=3,VAS_CUT=,"
+                              u"TRE_MAN=,TRE_LIN=,EPATOME=,LIV_GAM=,NOT_AUD=bevitore"_qs.arg(codice).arg(sme)});
+    }
+}
+
+} // namespace

@@ -55,10 +55,6 @@ protected:
         chiamate << u"MotivoVisita %1"_qs.arg(
             test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->currentData().toInt());
     }
-    void AuditRispostaChange(QComboBox *lista) override
-    {
-        chiamate << lista->objectName() + u'=' + QString::number(lista->currentData().toInt());
-    }
 };
 
 class SalvataggioVisitaTest : public test::ProvaVisita
@@ -567,10 +563,11 @@ TEST_F(SalvataggioVisitaTest, TheShowingCallsTheHandlersInOrder)
     t.Esegui(u"INSERT INTO VIS_AUDIT (COD_VIS, COD_AZI, FRQ_CON, FRQ_GIO) VALUES (%1, 1, 2, 1)"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri<VisitaRegistrata>(*v);
-    ASSERT_GE(f->chiamate.size(), 4);
     // The reason is selected after the type's list is refilled, so the stored one is found.
-    EXPECT_EQ(f->chiamate.mid(0, 2), (QStringList{u"TipoVisita motivo=-1"_qs, u"MotivoVisita 3"_qs}));
-    EXPECT_EQ(f->chiamate.mid(2, 2), (QStringList{u"MLCB_FrqCon=2"_qs, u"MLCB_FrqGio=1"_qs}));
+    EXPECT_EQ(f->chiamate, (QStringList{u"TipoVisita motivo=-1"_qs, u"MotivoVisita 3"_qs}));
+    // The AUDIT page scored the answers it showed.
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_FrqCon_P"_qs)->text(), u"1"_qs);
+    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_FrqGio_P"_qs)->text(), u"0"_qs);
     EXPECT_EQ(f->windowTitle(), u"VISITA MEDICA (Officine Sarde - ROSSI ANNA)"_qs);
 }
 

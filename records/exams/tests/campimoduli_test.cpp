@@ -35,18 +35,25 @@ struct Modulo {
     QString tabella;
     QStringList colonne; // keys aside
     QStringList righe;   // the column of each row
+    QStringList soloXml; // the rows the exchange file carries without a column
+    QStringList senzaFiglio; // those of them without a child in the file
+    QStringList xml;     // the exchange file's child of every row that has one
     QStringList chiavi;  // every bookmark key of every row
     QStringList controlli;
 };
 
 template<class R> Modulo Descrivi()
 {
-    Modulo m{QString::fromUtf16(R::Tabella), {}, {}, {}, {}};
+    Modulo m{QString::fromUtf16(R::Tabella), {}, {}, {}, {}, {}, {}, {}};
     for (const auto &c : R::Colonne().Colonne())
         if (!c.def.chiave)
             m.colonne << c.def.nome;
     for (const CampoModulo<R> &c : R::Campi()) {
-        m.righe << c.colonna.def.nome;
+        (c.deposito == DepositoCampo::SoloXml ? m.soloXml : m.righe) << c.colonna.def.nome;
+        if (c.colonna.def.xml)
+            m.xml << QString::fromLatin1(c.colonna.def.xml);
+        else if (c.deposito == DepositoCampo::SoloXml)
+            m.senzaFiglio << c.colonna.def.nome;
         m.chiavi << ChiaviStampa(c.stampa);
         m.controlli << NomiControlli(c.controllo);
     }
@@ -97,13 +104,19 @@ TEST(CampiModuli, EveryColumnIsOneRowAndNoBookmarkOrControlRepeats)
 {
     const ModuliVisita moduli = Moduli();
     // A module that gains its table leaves this list; a new one must come with its table.
-    EXPECT_EQ(moduli.senzaTabella, QStringList({u"Audit"_qs, u"QuestionarioVDT"_qs}));
+    EXPECT_EQ(moduli.senzaTabella, QStringList());
     for (const Modulo &m : moduli.conTabella) {
         SCOPED_TRACE(m.tabella.toStdString());
         for (const QString &c : m.colonne)
             EXPECT_EQ(m.righe.count(c), 1) << c.toStdString();
         for (const QString &r : m.righe)
             EXPECT_TRUE(m.colonne.contains(r)) << r.toStdString();
+        // A row kept only in the exchange file is no column, and the file carries it.
+        for (const QString &r : m.soloXml)
+            EXPECT_FALSE(m.colonne.contains(r)) << r.toStdString();
+        EXPECT_EQ(Ripetuti(m.righe + m.soloXml), QStringList());
+        EXPECT_EQ(m.senzaFiglio, QStringList());
+        EXPECT_EQ(Ripetuti(m.xml), QStringList());
         EXPECT_EQ(Ripetuti(m.chiavi), QStringList());
         EXPECT_FALSE(m.chiavi.contains(QString())) << "a row prints under no key";
         EXPECT_EQ(Ripetuti(m.controlli), QStringList());
