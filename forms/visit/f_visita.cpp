@@ -84,9 +84,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     dimensionaPerSchermo();
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
-    // The fixed choices are the same for every visit: filled once, before the pages react to
-    // their combos.
-    riempiValoriFissi();
     // The pages that are classes of their own: their layout and lists, once.
     for (PaginaCampi *pagina : ui.PagineClassi())
         pagina->Prepara();

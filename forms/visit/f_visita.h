@@ -457,7 +457,6 @@ private:
     void impostaPulsantiStrumenti();
     void CassettaDIAReaderClick();
     [[nodiscard]] core::Esito riempiTabelle();
-    void riempiValoriFissi();
     void caricaDipendente();
     // Shows or hides a page of PageControl1.
     void mostraPagina(QWidget *pagina, bool visibile);

@@ -277,20 +277,6 @@ core::Esito TF_Visita::riempiTabelle()
     return core::Esito::riuscito();
 }
 
-void TF_Visita::riempiValoriFissi()
-{
-    using V = ValoriFissi;
-    struct Fissi {
-        V lista;
-        QList<QComboBox *> combo;
-    };
-    const Fissi fissi[] = {
-    };
-    for (const Fissi &f : fissi)
-        for (QComboBox *c : f.combo)
-            RiempiComboValoriFissi(c, f.lista);
-}
-
 void TF_Visita::caricaDipendente()
 {
     m_dipendente.reset();

@@ -150,7 +150,6 @@ void Ui_F_Visita::setupUi(QDialog *finestra)
     creaIntestazione(finestra);
     layout->addWidget(Panel3);
     creaPagine(finestra);
-    creaControlliPagine();
     // The tallest page is taller than many screens: the pages scroll, so the commands below
     // them stay on screen.
     layout->addWidget(core::PagineScorrevoli(PageControl1, u"SA_Pagine"_qs), 1);

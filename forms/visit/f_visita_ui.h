@@ -127,7 +127,6 @@ private:
     void creaDrogheAudit();
     void creaQuestionari();
     void creaComandi(QDialog *finestra);
-    void creaControlliPagine();
 };
 
 } // namespace vorkan::forms

@@ -160,10 +160,6 @@ void RigheCampo(QStringList &righe, const StampaCampo &s, int n, bool spunta, co
         break;
     case RegolaStampa::Altrove:
         break;
-    case RegolaStampa::TestoSeDato:
-        if (!testo.isEmpty())
-            Riga(righe, s.chiave, testo);
-        break;
     case RegolaStampa::SiNoLati: {
         const QString prefisso = A16(s.chiave);
         if (n == 3) {

@@ -112,7 +112,6 @@ enum class RegolaStampa : quint8 {
     CodiciDaZero,     // the same, 0 the first of the list
     CodiciSempre,     // every key of the list always (1 the first): "X" under the code's own
     Altrove,          // printed by code of its own
-    TestoSeDato,      // with the text, when there is one
 };
 
 struct StampaCampo {
@@ -317,7 +316,6 @@ constexpr StampaCampo CodiciSempre(int ordine, const char16_t *const *codici)
     return {RegolaStampa::CodiciSempre, ordine, nullptr, nullptr, {}, codici};
 }
 constexpr StampaCampo Altrove() { return {RegolaStampa::Altrove}; }
-constexpr StampaCampo TestoSeDato(int ordine, const char16_t *k) { return {RegolaStampa::TestoSeDato, ordine, k}; }
 } // namespace stampa
 
 // The names of the controls of a field: both of a pair, none when shown elsewhere.
