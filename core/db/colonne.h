@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <bit>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -80,89 +82,173 @@ QString TestoMemo(const Valore &valore, Database *db);
 // The text cut to at most `larghezza` characters (0: whole), never inside a surrogate pair.
 QString TagliaTesto(const QString &testo, int larghezza);
 
+// What a column's member holds.
+enum class GenereMembro : quint8 { Testo, Intero, Intero64, Reale, Importo, Data, Momento, Flag, Byte };
+
+// Where a column's member lies in its record: the member pointer reduced once, where the
+// table is defined, so that reading, writing and copying members is one piece of code
+// (colonne.cpp) rather than a copy generated for every record class.
+struct PosizioneMembro {
+    std::ptrdiff_t scarto = 0;
+    GenereMembro genere = GenereMembro::Testo;
+};
+
+template<class T> constexpr GenereMembro GenereDi()
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return GenereMembro::Testo;
+    else if constexpr (std::is_same_v<T, int>)
+        return GenereMembro::Intero;
+    else if constexpr (std::is_same_v<T, qint64>)
+        return GenereMembro::Intero64;
+    else if constexpr (std::is_same_v<T, double>)
+        return GenereMembro::Reale;
+    else if constexpr (std::is_same_v<T, Money>)
+        return GenereMembro::Importo;
+    else if constexpr (std::is_same_v<T, QDate>)
+        return GenereMembro::Data;
+    else if constexpr (std::is_same_v<T, QDateTime>)
+        return GenereMembro::Momento;
+    else if constexpr (std::is_same_v<T, bool>)
+        return GenereMembro::Flag;
+    else {
+        static_assert(std::is_same_v<T, QByteArray>);
+        return GenereMembro::Byte;
+    }
+}
+
+template<class R, class T> PosizioneMembro PosizioneDi(T R::*m)
+{
+    // The Itanium C++ ABI (GCC and Clang) holds a data member pointer as the member's
+    // offset from the start of the class it points into.
+    static_assert(sizeof(m) == sizeof(std::ptrdiff_t));
+    return {std::bit_cast<std::ptrdiff_t>(m), GenereDi<T>()};
+}
+
+template<class T> T &MembroIn(void *record, PosizioneMembro p)
+{
+    return *reinterpret_cast<T *>(static_cast<char *>(record) + p.scarto);
+}
+template<class T> const T &MembroIn(const void *record, PosizioneMembro p)
+{
+    return *reinterpret_cast<const T *>(static_cast<const char *>(record) + p.scarto);
+}
+
+// The part of a column that is the same in every record class, copied and destroyed by
+// code of its own: a table's definition copies and destroys each column.
+struct ColonnaComune {
+    DefinizioneColonna def;
+    // The value a new row starts with (and that the upgrade writes when it adds the
+    // column); null: the member's own initial value.
+    Valore iniziale;
+    PosizioneMembro posizione;
+
+    ColonnaComune();
+    ColonnaComune(const char *nome, TipoColonna tipo, PosizioneMembro posizione, int larghezza);
+    ColonnaComune(const ColonnaComune &altra);
+    ColonnaComune(ColonnaComune &&altra) noexcept;
+    ColonnaComune &operator=(const ColonnaComune &altra);
+    ColonnaComune &operator=(ColonnaComune &&altra) noexcept;
+    ~ColonnaComune();
+};
+
+// The value the column stores for the member of `record` (a record of the column's class).
+Valore ValoreMembro(const void *record, const ColonnaComune &c);
+// Sets the member from a row's value.
+void LeggiMembro(void *record, const ColonnaComune &c, const Valore &v, Database *db);
+void CopiaMembro(void *destinazione, const void *sorgente, PosizioneMembro p);
+// The member as a QVariant (an amount as a double) and back (a text cut to its width).
+QVariant VarianteMembro(const void *record, PosizioneMembro p);
+void ImpostaVarianteMembro(void *record, const ColonnaComune &c, const QVariant &valore);
+
 template<class R> class TabellaColonne
 {
 public:
     using Membro = std::variant<QString R::*, int R::*, qint64 R::*, double R::*, Money R::*, QDate R::*,
                                 QDateTime R::*, bool R::*, QByteArray R::*>;
 
-    // One column, built by the functions below and refined by the modifiers.
-    struct Colonna {
-        DefinizioneColonna def;
+    // One column, built by the functions below and refined by the modifiers, which change
+    // the column they are called on and hand it on.
+    struct Colonna : ColonnaComune {
         Membro membro;
         // A column stored in another form than the member's (a number kept as text, ...):
         // both ways or neither.
         Valore (*scrivi)(const R &) = nullptr;
         void (*leggi)(R &, const Valore &) = nullptr;
-        // The value a new row starts with (and that the upgrade writes when it adds the
-        // column); null: the member's own initial value.
-        Valore iniziale;
 
-        Colonna Chiave() const
+        Colonna &&Chiave() &&
         {
-            Colonna c = *this;
-            c.def.chiave = true;
-            return c;
+            def.chiave = true;
+            return std::move(*this);
         }
-        Colonna Numerata() const
+        Colonna &&Numerata() &&
         {
-            Colonna c = *this;
-            c.def.chiave = c.def.numerata = true;
-            return c;
+            def.chiave = def.numerata = true;
+            return std::move(*this);
         }
-        Colonna Successiva() const
+        Colonna &&Successiva() &&
         {
-            Colonna c = *this;
-            c.def.successiva = true;
-            return c;
+            def.successiva = true;
+            return std::move(*this);
         }
-        Colonna SoloLettura() const
+        Colonna &&SoloLettura() &&
         {
-            Colonna c = *this;
-            c.def.soloLettura = true;
-            return c;
+            def.soloLettura = true;
+            return std::move(*this);
         }
-        Colonna PrimaLettera() const
+        Colonna &&PrimaLettera() &&
         {
-            Colonna c = *this;
-            c.def.primaLettera = true;
-            return c;
+            def.primaLettera = true;
+            return std::move(*this);
         }
-        Colonna Xml(const char *figlio) const
+        Colonna &&Xml(const char *figlio) &&
         {
-            Colonna c = *this;
-            c.def.xml = figlio;
-            return c;
+            def.xml = figlio;
+            return std::move(*this);
         }
         // A code-table code of that kind in the exchange (see DefinizioneColonna).
-        Colonna Voce(int tipo) const
+        Colonna &&Voce(int tipo) &&
         {
-            Colonna c = *this;
-            c.def.tipoTabella = tipo;
-            return c;
+            def.tipoTabella = tipo;
+            return std::move(*this);
         }
         // Compared by the import merge, with its line; memos whatever their line ends.
-        Colonna Confronto(const char *riga, bool righeLibere = false, bool senzaSpazi = false) const
+        Colonna &&Confronto(const char *riga, bool righeLibere = false, bool senzaSpazi = false) &&
         {
-            Colonna c = *this;
-            c.def.riga = riga;
-            c.def.righeLibere = righeLibere || c.def.tipo == TipoColonna::Memo;
-            c.def.senzaSpazi = senzaSpazi;
-            return c;
+            def.riga = riga;
+            def.righeLibere = righeLibere || def.tipo == TipoColonna::Memo;
+            def.senzaSpazi = senzaSpazi;
+            return std::move(*this);
         }
-        Colonna Conversione(Valore (*s)(const R &), void (*l)(R &, const Valore &)) const
+        Colonna &&Conversione(Valore (*s)(const R &), void (*l)(R &, const Valore &)) &&
         {
-            Colonna c = *this;
-            c.scrivi = s;
-            c.leggi = l;
-            return c;
+            scrivi = s;
+            leggi = l;
+            return std::move(*this);
         }
-        Colonna Iniziale(const Valore &v) const
+        Colonna &&Iniziale(const Valore &v) &&
         {
-            Colonna c = *this;
-            c.iniziale = v;
-            return c;
+            iniziale = v;
+            return std::move(*this);
         }
+
+        // The same on a column kept elsewhere: a changed copy.
+        Colonna Chiave() const & { return Colonna(*this).Chiave(); }
+        Colonna Numerata() const & { return Colonna(*this).Numerata(); }
+        Colonna Successiva() const & { return Colonna(*this).Successiva(); }
+        Colonna SoloLettura() const & { return Colonna(*this).SoloLettura(); }
+        Colonna PrimaLettera() const & { return Colonna(*this).PrimaLettera(); }
+        Colonna Xml(const char *figlio) const & { return Colonna(*this).Xml(figlio); }
+        Colonna Voce(int tipo) const & { return Colonna(*this).Voce(tipo); }
+        Colonna Confronto(const char *riga, bool righeLibere = false, bool senzaSpazi = false) const &
+        {
+            return Colonna(*this).Confronto(riga, righeLibere, senzaSpazi);
+        }
+        Colonna Conversione(Valore (*s)(const R &), void (*l)(R &, const Valore &)) const &
+        {
+            return Colonna(*this).Conversione(s, l);
+        }
+        Colonna Iniziale(const Valore &v) const & { return Colonna(*this).Iniziale(v); }
     };
 
     static Colonna Testo(const char *nome, QString R::*m, int larghezza = 0)
@@ -218,76 +304,35 @@ public:
     {
         if (c.scrivi)
             return c.scrivi(r);
-        return std::visit([&](auto m) { return valoreMembro(r.*m, c.def); }, c.membro);
+        return ValoreMembro(&r, c);
     }
     // Sets the member from a row's value (a missing column reads as null: neutral).
     static void Leggi(R &r, const Colonna &c, const Valore &v, Database *db)
     {
         if (c.leggi)
             return c.leggi(r, v);
-        std::visit([&](auto m) { leggiMembro(r.*m, c.def, v, db); }, c.membro);
+        LeggiMembro(&r, c, v, db);
     }
     static void Copia(R &destinazione, const R &sorgente, const Colonna &c)
     {
-        std::visit([&](auto m) { destinazione.*m = sorgente.*m; }, c.membro);
+        CopiaMembro(&destinazione, &sorgente, c.posizione);
     }
 
     // The width of the text column held in that member (0: whole or not a text).
     int Larghezza(QString R::*m) const
     {
+        const PosizioneMembro p = PosizioneDi(m);
         for (const Colonna &c : m_colonne)
-            if (const auto *p = std::get_if<QString R::*>(&c.membro); p && *p == m)
+            if (c.posizione.genere == GenereMembro::Testo && c.posizione.scarto == p.scarto)
                 return c.def.larghezza;
         return 0;
     }
 
 private:
-    static Colonna fai(const char *nome, TipoColonna tipo, Membro membro, int larghezza = 0)
+    template<class T> static Colonna fai(const char *nome, TipoColonna tipo, T R::*m, int larghezza = 0)
     {
-        Colonna c;
-        c.def.nome = QString::fromLatin1(nome);
-        c.def.tipo = tipo;
-        c.def.larghezza = larghezza;
-        c.membro = membro;
-        return c;
+        return Colonna{ColonnaComune(nome, tipo, PosizioneDi(m), larghezza), m, nullptr, nullptr};
     }
-
-    static Valore valoreMembro(const QString &v, const DefinizioneColonna &) { return Valore(v); }
-    static Valore valoreMembro(int v, const DefinizioneColonna &d)
-    {
-        return d.tipo == TipoColonna::Codice ? Valore(d.codice.scrivi(v)) : Valore(v);
-    }
-    static Valore valoreMembro(qint64 v, const DefinizioneColonna &) { return Valore(v); }
-    static Valore valoreMembro(double v, const DefinizioneColonna &) { return Valore(v); }
-    static Valore valoreMembro(const Money &v, const DefinizioneColonna &) { return Valore(v); }
-    static Valore valoreMembro(const QDate &v, const DefinizioneColonna &) { return Valore(v); }
-    static Valore valoreMembro(const QDateTime &v, const DefinizioneColonna &) { return Valore(v); }
-    static Valore valoreMembro(bool v, const DefinizioneColonna &) { return Valore::Flag(v); }
-    static Valore valoreMembro(const QByteArray &v, const DefinizioneColonna &) { return Valore(v); }
-
-    static void leggiMembro(QString &m, const DefinizioneColonna &d, const Valore &v, Database *db)
-    {
-        m = d.tipo == TipoColonna::Memo ? TestoMemo(v, db) : v.toString();
-    }
-    static void leggiMembro(int &m, const DefinizioneColonna &d, const Valore &v, Database *)
-    {
-        if (d.tipo != TipoColonna::Codice) {
-            m = v.toInt();
-            return;
-        }
-        const QString testo = v.toString();
-        m = d.codice.leggi(d.primaLettera ? testo.left(1) : testo.trimmed());
-    }
-    static void leggiMembro(qint64 &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toInt64(); }
-    static void leggiMembro(double &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toDouble(); }
-    static void leggiMembro(Money &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toMoney(); }
-    static void leggiMembro(QDate &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toDate(); }
-    static void leggiMembro(QDateTime &m, const DefinizioneColonna &, const Valore &v, Database *)
-    {
-        m = v.toDateTime();
-    }
-    static void leggiMembro(bool &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toFlag(); }
-    static void leggiMembro(QByteArray &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toBytes(); }
 
     std::vector<Colonna> m_colonne;
     std::vector<QString> m_nomi;
@@ -342,49 +387,14 @@ public:
     QVariant ValoreColonna(const QString &colonna) const override
     {
         const auto *c = R::Colonne().Trova(colonna);
-        if (!c)
-            return {};
-        const R &r = static_cast<const R &>(*this);
-        return std::visit(
-            [&](auto m) -> QVariant {
-                using T = std::remove_cvref_t<decltype(r.*m)>;
-                if constexpr (std::is_same_v<T, Money>)
-                    return QVariant((r.*m).ToDouble());
-                else
-                    return QVariant::fromValue(r.*m);
-            },
-            c->membro);
+        return c ? VarianteMembro(&self(), c->posizione) : QVariant();
     }
     bool ImpostaValoreColonna(const QString &colonna, const QVariant &valore) override
     {
         const auto *c = R::Colonne().Trova(colonna);
         if (!c)
             return false;
-        R &r = self();
-        std::visit(
-            [&](auto m) {
-                using T = std::remove_cvref_t<decltype(r.*m)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    r.*m = c->def.tipo == TipoColonna::Testo ? TagliaTesto(valore.toString(), c->def.larghezza)
-                                                             : valore.toString();
-                else if constexpr (std::is_same_v<T, int>)
-                    r.*m = valore.toInt();
-                else if constexpr (std::is_same_v<T, qint64>)
-                    r.*m = valore.toLongLong();
-                else if constexpr (std::is_same_v<T, double>)
-                    r.*m = valore.toDouble();
-                else if constexpr (std::is_same_v<T, Money>)
-                    r.*m = Money::FromDoubleRounded(valore.toDouble());
-                else if constexpr (std::is_same_v<T, QDate>)
-                    r.*m = valore.toDate();
-                else if constexpr (std::is_same_v<T, QDateTime>)
-                    r.*m = valore.toDateTime();
-                else if constexpr (std::is_same_v<T, bool>)
-                    r.*m = valore.toBool();
-                else
-                    r.*m = valore.toByteArray();
-            },
-            c->membro);
+        ImpostaVarianteMembro(&self(), *c, valore);
         return true;
     }
 

@@ -138,4 +138,23 @@ bool StessoValoreImportato(const DefinizioneColonna &colonna, const Valore &memo
     return memorizzato == importato;
 }
 
+bool StessiMembriIn(const void *memorizzato, const void *importato, const ColonnaComune &c)
+{
+    const PosizioneMembro p = c.posizione;
+    switch (p.genere) {
+    case GenereMembro::Testo: {
+        const QString &m = MembroIn<QString>(memorizzato, p);
+        return m == MembroIn<QString>(importato, p) && (!c.def.righeLibere || !m.contains(u'\r'));
+    }
+    case GenereMembro::Intero:
+        return !c.def.righeLibere && MembroIn<int>(memorizzato, p) == MembroIn<int>(importato, p);
+    case GenereMembro::Intero64:
+        return !c.def.righeLibere && MembroIn<qint64>(memorizzato, p) == MembroIn<qint64>(importato, p);
+    case GenereMembro::Flag:
+        return !c.def.righeLibere && MembroIn<bool>(memorizzato, p) == MembroIn<bool>(importato, p);
+    default:
+        return false;
+    }
+}
+
 } // namespace vorkan::records

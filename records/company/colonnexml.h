@@ -177,23 +177,12 @@ bool StessoValoreImportato(const core::DefinizioneColonna &colonna, const core::
 // for a column stored through its own conversion, for a text with a carriage return
 // compared whatever its line ends (a stored CR LF differs from itself there) and for
 // the other kinds.
+bool StessiMembriIn(const void *memorizzato, const void *importato, const core::ColonnaComune &c);
 template<class R>
 bool StessiMembri(const R &memorizzato, const R &importato, const typename core::TabellaColonne<R>::Colonna &c)
 {
-    if (c.scrivi)
-        return false;
-    return std::visit(
-        [&](auto membro) {
-            const auto &m = memorizzato.*membro;
-            using M = std::remove_cvref_t<decltype(m)>;
-            if constexpr (std::is_same_v<M, QString>)
-                return m == importato.*membro && (!c.def.righeLibere || !m.contains(u'\r'));
-            else if constexpr (std::is_same_v<M, int> || std::is_same_v<M, qint64> || std::is_same_v<M, bool>)
-                return !c.def.righeLibere && m == importato.*membro;
-            else
-                return false;
-        },
-        c.membro);
+    return !c.scrivi
+        && StessiMembriIn(static_cast<const void *>(&memorizzato), static_cast<const void *>(&importato), c);
 }
 
 // One column of the import merge: when it differs, the incoming value goes into

@@ -1,0 +1,146 @@
+#include "core/db/colonne.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+// A base with data of its own ahead of the record base: the record's members lie at
+// offsets from the whole object, not from its record part.
+struct Intestazione {
+    virtual ~Intestazione() = default;
+    qint64 prima = 7;
+    QString etichetta = u"intestazione"_qs;
+};
+
+QString scriviSiNo(int v) { return v ? u"S"_qs : u"N"_qs; }
+int leggiSiNo(const QString &t) { return t == u"S" ? 1 : 0; }
+
+class TR_OgniGenere : public Intestazione, public RecordConColonne<TR_OgniGenere>
+{
+public:
+    static const TabellaColonne<TR_OgniGenere> &Colonne()
+    {
+        using T = TabellaColonne<TR_OgniGenere>;
+        using R = TR_OgniGenere;
+        static const T colonne = {
+            T::Intero("CODICE", &R::CODICE).Numerata(),
+            T::Testo("TESTO", &R::TESTO, 3),
+            T::Memo("MEMO", &R::MEMO),
+            T::Intero("GRANDE", &R::GRANDE),
+            T::Reale("REALE", &R::REALE),
+            T::Importo("IMPORTO", &R::IMPORTO),
+            T::Data("DATA", &R::DATA),
+            T::Momento("MOMENTO", &R::MOMENTO),
+            T::Flag("FLAG", &R::FLAG),
+            T::Blob("BLOB", &R::BLOB),
+            T::Codice("SINO", &R::SINO, scriviSiNo, leggiSiNo).PrimaLettera(),
+        };
+        return colonne;
+    }
+    TR_OgniGenere()
+        : RecordConColonne(tstrInsert, nullptr)
+    { }
+
+    int CODICE = 0;
+    QString TESTO;
+    QString MEMO;
+    qint64 GRANDE = 0;
+    double REALE = 0;
+    Money IMPORTO;
+    QDate DATA;
+    QDateTime MOMENTO;
+    bool FLAG = false;
+    QByteArray BLOB;
+    int SINO = 0;
+};
+
+using Tabella = TabellaColonne<TR_OgniGenere>;
+
+QStringList Valori(const TR_OgniGenere &r)
+{
+    QStringList v;
+    for (const auto &c : TR_OgniGenere::Colonne().Colonne())
+        v << c.def.nome + u'=' + Tabella::ValoreDi(r, c).Letterale();
+    return v;
+}
+
+const QDateTime kMomento(QDate(2026, 12, 30), QTime(11, 45, 7));
+
+// Each kind read from a row's value reaches its own member only, comes back as stored and
+// is copied to another record; the base ahead of the record stays untouched.
+TEST(TabellaColonne, EachKindReachesItsOwnMemberOnly)
+{
+    struct Caso {
+        const char *colonna;
+        Valore letto;
+        Valore scritto;
+    };
+    const Caso casi[] = {
+        {"CODICE", Valore(41), Valore(41)},
+        {"TESTO", Valore(u"abc"_qs), Valore(u"abc"_qs)},
+        {"MEMO", Valore(u"due\r\nrighe"_qs), Valore(u"due\r\nrighe"_qs)},
+        {"GRANDE", Valore(qint64(1) << 40), Valore(qint64(1) << 40)},
+        {"REALE", Valore(1.5), Valore(1.5)},
+        {"IMPORTO", Valore(Money::FromDoubleRounded(12.34)), Valore(Money::FromDoubleRounded(12.34))},
+        {"DATA", Valore(QDate(2026, 2, 28)), Valore(QDate(2026, 2, 28))},
+        {"MOMENTO", Valore(kMomento), Valore(kMomento)},
+        {"FLAG", Valore::Flag(true), Valore::Flag(true)},
+        {"BLOB", Valore(QByteArray("\x00\x01\xff", 3)), Valore(QByteArray("\x00\x01\xff", 3))},
+        {"SINO", Valore(u"Sì "_qs), Valore(u"S"_qs)},
+    };
+    const QStringList nuovi = Valori(TR_OgniGenere());
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.colonna);
+        const auto *c = TR_OgniGenere::Colonne().Trova(QString::fromLatin1(caso.colonna));
+        ASSERT_TRUE(c);
+        TR_OgniGenere r;
+        Tabella::Leggi(r, *c, caso.letto, nullptr);
+        EXPECT_EQ(Tabella::ValoreDi(r, *c), caso.scritto) << Tabella::ValoreDi(r, *c).Letterale().toStdString();
+        QStringList attesi = nuovi;
+        const auto i = std::distance(TR_OgniGenere::Colonne().Colonne().data(), c);
+        attesi[i] = c->def.nome + u'=' + caso.scritto.Letterale();
+        EXPECT_EQ(Valori(r), attesi);
+        EXPECT_EQ(r.prima, 7);
+        EXPECT_EQ(r.etichetta, u"intestazione"_qs);
+
+        TR_OgniGenere copia;
+        copia.CreaCopia(r);
+        EXPECT_EQ(Valori(copia), attesi);
+    }
+}
+
+// By name, as the generic editors reach a column: amounts as doubles, texts cut to their
+// width, an unknown column refused.
+TEST(TabellaColonne, ColumnsByNameTakeAndGiveVariants)
+{
+    TR_OgniGenere r;
+    EXPECT_TRUE(r.ImpostaValoreColonna(u"TESTO"_qs, u"abcdef"_qs));
+    EXPECT_TRUE(r.ImpostaValoreColonna(u"MEMO"_qs, u"abcdef"_qs));
+    EXPECT_TRUE(r.ImpostaValoreColonna(u"GRANDE"_qs, qint64(1) << 40));
+    EXPECT_TRUE(r.ImpostaValoreColonna(u"IMPORTO"_qs, 12.25));
+    EXPECT_TRUE(r.ImpostaValoreColonna(u"MOMENTO"_qs, kMomento));
+    EXPECT_TRUE(r.ImpostaValoreColonna(u"FLAG"_qs, true));
+    EXPECT_TRUE(r.ImpostaValoreColonna(u"BLOB"_qs, QByteArray("xy")));
+    EXPECT_FALSE(r.ImpostaValoreColonna(u"NESSUNA"_qs, 1));
+    EXPECT_EQ(r.TESTO, u"abc"_qs);
+    EXPECT_EQ(r.MEMO, u"abcdef"_qs);
+    EXPECT_EQ(r.GRANDE, qint64(1) << 40);
+    EXPECT_EQ(r.IMPORTO, Money::FromDoubleRounded(12.25));
+    EXPECT_EQ(r.MOMENTO, kMomento);
+    EXPECT_TRUE(r.FLAG);
+    EXPECT_EQ(r.BLOB, QByteArray("xy"));
+
+    EXPECT_EQ(r.ValoreColonna(u"TESTO"_qs), QVariant(u"abc"_qs));
+    EXPECT_EQ(r.ValoreColonna(u"GRANDE"_qs), QVariant(qint64(1) << 40));
+    EXPECT_EQ(r.ValoreColonna(u"IMPORTO"_qs).typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(r.ValoreColonna(u"IMPORTO"_qs).toDouble(), 12.25);
+    EXPECT_EQ(r.ValoreColonna(u"FLAG"_qs), QVariant(true));
+    EXPECT_FALSE(r.ValoreColonna(u"NESSUNA"_qs).isValid());
+    EXPECT_EQ(TR_OgniGenere::Colonne().Larghezza(&TR_OgniGenere::TESTO), 3);
+    EXPECT_EQ(TR_OgniGenere::Colonne().Larghezza(&TR_OgniGenere::MEMO), 0);
+}
+
+} // namespace
