@@ -547,7 +547,12 @@ TEST_F(Comandi, DoubleClickAndEnterEditTheLoadedList)
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"2"_qs));
     emit test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)
         ->doubleClicked(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->currentIndex());
-    EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 2"_qs}));
+    // The departments' tab runs its own edit (the window left without saving).
+    finestre.conferma = false;
+    finestra->VaiAllaScheda(2);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"6"_qs));
+    QTest::keyClick(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Qt::Key_Return);
+    EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 2"_qs, u"REPARTI 6"_qs}));
 }
 
 TEST_F(Comandi, ADoctorOfSeveralReachesOnlyTheVisitsHeSigned)
