@@ -74,6 +74,18 @@ TF_Main::TF_Main(QWidget *parent)
 {
     setObjectName(u"F_Main"_qs);
     setWindowTitle(kTitolo);
+    m_contesto.carica = [this](int livello, bool primaRiga) {
+        switch (livello) {
+        case kLivelloAziende:
+            return CaricaAziende(primaRiga);
+        case kLivelloReparti:
+            return CaricaReparti(primaRiga);
+        case kLivelloDipendenti:
+            return CaricaDipendenti(primaRiga);
+        default:
+            return CaricaVisite(primaRiga);
+        }
+    };
     auto *centro = new QWidget(this);
     PSB_Portatile = new QPushButton(u"Portatile"_qs, centro);
     PSB_Portatile->setObjectName(u"PSB_Portatile"_qs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/output/stampe/stampadocumento.h"
+#include "main/comandischeda.h"
 #include "services/grigliaaziende.h"
 #include "shell/start/f_login.h"
 
@@ -41,16 +42,7 @@ namespace vorkan::main {
 using records::TR_Personalizzazioni;
 
 class SchedaLista;
-
-// What a list's edit and delete commands load: the level of the list, the table its lock is kept
-// under, the message of a failed read and the read of the record by its code (with the loaded
-// company), with its child lists.
-template<class Lista> struct DatiRecord {
-    int livello = 0;
-    QString tabella;
-    QString errore;
-    bool (*carica)(Lista &lista, int codice, int azienda) = nullptr;
-};
+class SchedaReparti;
 
 // The main window: the company, department, employee and visit lists over their tabs,
 // with the commands, prints, imports, exports and deadline searches of each.
@@ -128,11 +120,9 @@ public:
     void NuovoDipendente();
     void NuovaVisita();
     void ModificaAzienda(bool documenti = false);
-    void ModificaReparto();
     void ModificaDipendente(bool documenti = false);
     void ModificaVisita(bool documenti = false);
     void CancellaAzienda();
-    void CancellaReparto();
     void CancellaDipendente();
     void CancellaVisita();
     // The edit command of the loaded list (double click, Enter).
@@ -273,8 +263,6 @@ private:
     QPushButton *PSB_ModificaAzienda;
     QPushButton *PSB_DocAzi;
     QPushButton *PSB_CancellaAzienda;
-    QPushButton *PSB_ModificaReparto;
-    QPushButton *PSB_CancellaReparto;
     QPushButton *PSB_ModificaDipendente;
     QPushButton *PSB_DocDip;
     QPushButton *PSB_CancellaDipendente;
@@ -374,36 +362,18 @@ private:
     void mostraScheda(int scheda);
     // The current row goes (an only row is emptied) and the same row number is selected.
     void rimuoviRigaCorrente(int livello);
-    // The record of the list's current row read again by its code as dati say, into lista: nullptr
-    // when it is gone (its row goes, deleted elsewhere) or unreadable (told with the reason).
-    template<class Lista>
-    auto caricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice) -> decltype(lista.GetCorrente());
     // The company list's current row read again; a company gone takes its row away.
     void riscriviRigaAzienda();
     // The latest medical visit's columns of the employee's row read again, after a visit of
     // his was made, changed or deleted.
     void riscriviUltimaVisitaDipendente(int codiceDipendente);
-    // Whether the company is closed to this installation: taken to the portable copy (told
-    // with messaggio) or not readable (told with the table's message).
-    bool aziendaEsportata(int codiceAzienda, const QString &messaggio) const;
+    // Whether the company is closed to this installation (SchedaLista::AziendaEsportata).
     bool aziendaEsportata(int codiceAzienda) const;
-    // Opens the record under its lock: false, with the message shown, when its company is closed
-    // to this installation (told with esportata), the record is locked or the lock cannot be written.
-    bool apriBloccato(int azienda, const QString &esportata, const QString &tabella, int codice,
-                      const std::function<void()> &apri);
-    // A delete command's question, asked when a row is selected.
-    bool confermaCancellazione(int codice, const QString &domanda) const;
-    // The delete steps after the question: the load, the refusal of the record read (empty when
-    // none), the exported and lock tests, the refusal before the cascade, the cascade, the row and
-    // the message. True when deleted.
-    template<class Lista, class Record>
-    bool cancellaPerCodice(const DatiRecord<Lista> &dati, int codice,
-                           const std::function<QString(Record &)> &rifiutoLetto,
-                           const std::function<QString(Record &)> &rifiuto);
     // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
     bool visitaAccessibile(records::TR_Visita &visita) const;
 
     SchedaLista *m_schede[4] = {};
+    SchedaReparti *m_reparti = nullptr;
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
     // The installation's company columns, read once per load of the company list: the
     // cell colours ask for them at every paint.
@@ -420,6 +390,8 @@ private:
     int m_reparto = 0;
     int m_dipendente = 0;
     int m_visita = 0;
+    // What the tabs' own commands reach of the selection above.
+    ContestoSchede m_contesto{m_azienda, m_reparto, m_dipendente, m_visita, {}};
     int m_stampaSelezionata = 0;
     bool m_caricamentoDipendenti = false;
 

@@ -63,8 +63,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     scheda(1, PSB_ModificaAzienda, "PSB_ModificaAzienda", u"Modifica"_qs);
     scheda(1, PSB_DocAzi, "PSB_DocAzi", u"Doc.Azienda"_qs);
     scheda(1, PSB_CancellaAzienda, "PSB_CancellaAzienda", u"Cancella"_qs);
-    scheda(2, PSB_ModificaReparto, "PSB_ModificaReparto", u"Modifica"_qs);
-    scheda(2, PSB_CancellaReparto, "PSB_CancellaReparto", u"Cancella"_qs);
     scheda(3, PSB_ModificaDipendente, "PSB_ModificaDipendente", u"Modifica"_qs);
     scheda(3, PSB_DocDip, "PSB_DocDip", u"Doc. Dip."_qs);
     scheda(3, PSB_CancellaDipendente, "PSB_CancellaDipendente", u"Cancella"_qs);
@@ -96,8 +94,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_ModificaAzienda, &QPushButton::clicked, this, [this] { ModificaAzienda(false); });
     connect(PSB_DocAzi, &QPushButton::clicked, this, [this] { ModificaAzienda(true); });
     connect(PSB_CancellaAzienda, &QPushButton::clicked, this, [this] { CancellaAzienda(); });
-    connect(PSB_ModificaReparto, &QPushButton::clicked, this, [this] { ModificaReparto(); });
-    connect(PSB_CancellaReparto, &QPushButton::clicked, this, [this] { CancellaReparto(); });
     connect(PSB_ModificaDipendente, &QPushButton::clicked, this, [this] { ModificaDipendente(false); });
     connect(PSB_DocDip, &QPushButton::clicked, this, [this] { ModificaDipendente(true); });
     connect(PSB_CancellaDipendente, &QPushButton::clicked, this, [this] { CancellaDipendente(); });

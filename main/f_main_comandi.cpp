@@ -2,7 +2,7 @@
 // job role and the print request of a list.
 #include "core/base/orologio.h"
 #include "main/f_main.h"
-#include "main/schedalista.h"
+#include "main/schedareparti.h"
 
 #include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
@@ -54,69 +54,9 @@ namespace {
 
 
 const QString &kEsportata = services::MessaggioAziendaEsportata;
-const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
-const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
-const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;
 const QString &kNonAbilitato = core::MessaggioAccessoNonAbilitato;
 
-int TipoUtente() { return core::GetTipoUtente(core::UtenteCorrente); }
-
-// Kinds 1 and 2 count as administrators for the commands whose right is not set otherwise.
-bool Amministratore()
-{
-    const int tipo = TipoUtente();
-    return tipo == core::tuAmministratore || tipo == core::tuDottore;
-}
-
-const DatiRecord<TRL_Azienda> kAzienda{kLivelloAziende, u"AZIENDE"_qs, u"Impossibile caricare l'azienda."_qs,
-                                       [](TRL_Azienda &lista, int codice, int) {
-                                           core::TFiltroAzienda filtro;
-                                           filtro.SetCodice(codice);
-                                           return lista.Carica(filtro, true);
-                                       }};
-const DatiRecord<TRL_Reparto> kReparto{kLivelloReparti, u"REPARTI"_qs, u"Impossibile caricare il reparto."_qs,
-                                       [](TRL_Reparto &lista, int codice, int) {
-                                           core::TFiltroReparto filtro;
-                                           filtro.SetCodice(codice);
-                                           return lista.Carica(filtro, true);
-                                       }};
-const DatiRecord<TRL_Dipendente> kDipendente{kLivelloDipendenti, u"DIPENDENTI"_qs,
-                                             u"Impossibile caricare il dipendente."_qs,
-                                             [](TRL_Dipendente &lista, int codice, int) {
-                                                 core::TFiltroDipendente filtro;
-                                                 filtro.SetCodice(codice);
-                                                 return lista.Carica(filtro, {}, true);
-                                             }};
-// Visits are read within the loaded company.
-const DatiRecord<TRL_Visita> kVisita{kLivelloVisite, u"VISITE"_qs, u"Impossibile caricare la visita."_qs,
-                                     [](TRL_Visita &lista, int codice, int azienda) {
-                                         core::TFiltroVisita filtro;
-                                         filtro.SetCodice(codice);
-                                         filtro.SetCOD_AZI(azienda);
-                                         return lista.Carica(filtro, {}, false, true);
-                                     }};
-
-// The progress dialog of a deletion, closed at the end in every case.
-struct AvanzamentoCancellazione : core::AvanzamentoInCorso {
-    AvanzamentoCancellazione()
-        : AvanzamentoInCorso(0, u"Cancellazione in corso"_qs)
-    { }
-};
-
 } // namespace
-
-template<class Lista>
-auto TF_Main::caricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice) -> decltype(lista.GetCorrente())
-{
-    if (dati.carica(lista, codice, m_azienda))
-        return lista.GetCorrente();
-    // No row and no error: deleted elsewhere since the list was loaded.
-    if (lista.GetUltimoErrore().isEmpty())
-        rimuoviRigaCorrente(dati.livello);
-    else
-        Errore(dati.errore, lista.GetUltimoErrore());
-    return nullptr;
-}
 
 void TF_Main::creaComandi(QWidget *centro)
 {
@@ -163,36 +103,9 @@ void TF_Main::riscriviUltimaVisitaDipendente(int codiceDipendente)
         }
 }
 
-bool TF_Main::aziendaEsportata(int codiceAzienda, const QString &messaggio) const
+bool TF_Main::aziendaEsportata(int codiceAzienda) const
 {
-    const services::EsportazioneAzienda e = services::AziendaEsportata(codiceAzienda);
-    if (e.stato == services::StatoEsportazioneAzienda::Esportata)
-        Informa(messaggio);
-    else if (e.stato == services::StatoEsportazioneAzienda::NonLeggibile)
-        core::Errore(e.errore);
-    return !e.Aperta();
-}
-
-bool TF_Main::aziendaEsportata(int codiceAzienda) const { return aziendaEsportata(codiceAzienda, kEsportata); }
-
-bool TF_Main::apriBloccato(int azienda, const QString &esportata, const QString &tabella, int codice,
-                           const std::function<void()> &apri)
-{
-    if (aziendaEsportata(azienda, esportata))
-        return false;
-    const services::BloccoRecord blocco(tabella, codice, core::UtenteCorrente);
-    switch (blocco.Risultato().esito) {
-    case services::EsitoLock::Occupato:
-        Informa(services::MessaggioRecordBloccato(blocco.Risultato().utente));
-        return false;
-    case services::EsitoLock::Errore:
-        Errore(u"Impossibile registrare il blocco del record: la finestra non viene aperta."_qs,
-               blocco.Risultato().errore);
-        return false;
-    default:
-        apri();
-        return true;
-    }
+    return SchedaLista::AziendaEsportata(codiceAzienda, kEsportata);
 }
 
 bool TF_Main::visitaAccessibile(TR_Visita &visita) const
@@ -290,7 +203,7 @@ void TF_Main::ModificaLivelloCaricato()
         ModificaAzienda(false);
         break;
     case kLivelloReparti:
-        ModificaReparto();
+        m_reparti->Modifica();
         break;
     case kLivelloDipendenti:
         ModificaDipendente(false);
@@ -315,27 +228,12 @@ void TF_Main::ModificaAzienda(bool documenti)
         return;
     }
     TRL_Azienda lista;
-    TR_Azienda *azienda = caricaPerCodice(kAzienda, lista, codice);
+    TR_Azienda *azienda = scheda(kLivelloAziende)->CaricaPerCodice(kAzienda, lista, codice, m_azienda);
     if (!azienda)
         return;
-    (void)apriBloccato(codice, kEsportato, kAzienda.tabella, codice,
+    (void)SchedaLista::ApriBloccato(codice, kEsportato, kAzienda.tabella, codice,
                        [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
     riscriviRigaAzienda();
-}
-
-void TF_Main::ModificaReparto()
-{
-    const int codice = GetCodiceRepartoSelezionato();
-    if (codice == 0)
-        return;
-    m_reparto = codice;
-    TRL_Reparto lista;
-    TR_Reparto *reparto = caricaPerCodice(kReparto, lista, codice);
-    if (!reparto)
-        return;
-    (void)apriBloccato(reparto->GetCOD_AZI(), kEsportata, kReparto.tabella, codice,
-                       [&] { (void)forms::ApriReparto(*reparto, this); });
-    (void)CaricaReparti(false);
 }
 
 void TF_Main::ModificaDipendente(bool documenti)
@@ -345,10 +243,10 @@ void TF_Main::ModificaDipendente(bool documenti)
         return;
     m_dipendente = codice;
     TRL_Dipendente lista;
-    TR_Dipendente *dipendente = caricaPerCodice(kDipendente, lista, codice);
+    TR_Dipendente *dipendente = scheda(kLivelloDipendenti)->CaricaPerCodice(kDipendente, lista, codice, m_azienda);
     if (!dipendente)
         return;
-    (void)apriBloccato(dipendente->GetCOD_AZI(), kEsportata, kDipendente.tabella, codice,
+    (void)SchedaLista::ApriBloccato(dipendente->GetCOD_AZI(), kEsportata, kDipendente.tabella, codice,
                        [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
     (void)CaricaDipendenti(false);
 }
@@ -360,7 +258,7 @@ void TF_Main::ModificaVisita(bool documenti)
         return;
     m_visita = codice;
     TRL_Visita lista;
-    TR_Visita *visita = caricaPerCodice(kVisita, lista, codice);
+    TR_Visita *visita = scheda(kLivelloVisite)->CaricaPerCodice(kVisita, lista, codice, m_azienda);
     if (!visita)
         return;
     if (!visitaAccessibile(*visita)) {
@@ -372,54 +270,13 @@ void TF_Main::ModificaVisita(bool documenti)
                         "ugualmente?"_qs,
                         {core::mbNo, core::mbSi});
     if (continua)
-        (void)apriBloccato(visita->GetCOD_AZI(), kEsportata, kVisita.tabella, codice,
+        (void)SchedaLista::ApriBloccato(visita->GetCOD_AZI(), kEsportata, kVisita.tabella, codice,
                            [&] { (void)forms::ApriVisita(*visita, m_reparto, documenti, false, this); });
     (void)CaricaVisite(false);
     riscriviUltimaVisitaDipendente(visita->GetCOD_DIP());
 }
 
 // Deletes.
-
-template<class Lista, class Record>
-bool TF_Main::cancellaPerCodice(const DatiRecord<Lista> &dati, int codice,
-                                const std::function<QString(Record &)> &rifiutoLetto,
-                                const std::function<QString(Record &)> &rifiuto)
-{
-    const AvanzamentoCancellazione avanzamento;
-    Lista lista;
-    Record *record = caricaPerCodice(dati, lista, codice);
-    if (!record)
-        return false;
-    if (const QString motivo = rifiutoLetto ? rifiutoLetto(*record) : QString(); !motivo.isEmpty()) {
-        Informa(motivo);
-        return false;
-    }
-    const int azienda = record->GetCOD_AZI();
-    if (aziendaEsportata(azienda, dati.livello == kLivelloAziende ? kEsportato : kEsportata))
-        return false;
-    // No lock is taken for a deletion: a record open elsewhere only refuses it.
-    if (QString utente; services::ControllaLock(dati.tabella, codice, utente)) {
-        Informa(services::MessaggioRecordBloccato(utente));
-        return false;
-    }
-    if (const QString motivo = rifiuto ? rifiuto(*record) : QString(); !motivo.isEmpty()) {
-        Informa(motivo);
-        return false;
-    }
-    record->SetStato(core::tstrDelete);
-    if (!record->Cancella()) {
-        Errore(u"Errore durante la cancellazione del record."_qs, record->GetUltimoErrore());
-        return false;
-    }
-    rimuoviRigaCorrente(dati.livello);
-    Informa(u"Cancellazione effettuata"_qs);
-    return true;
-}
-
-bool TF_Main::confermaCancellazione(int codice, const QString &domanda) const
-{
-    return codice != 0 && core::Chiedi(domanda, {core::mbNo, core::mbSi});
-}
 
 void TF_Main::CancellaAzienda()
 {
@@ -432,41 +289,17 @@ void TF_Main::CancellaAzienda()
         return;
     }
     const int codice = GetCodiceAziendaSelezionata();
-    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs))
+    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs))
         return;
     m_azienda = codice;
     const auto *p = records::PersonalizzazioniCaricate();
     const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
-    if (cancellaPerCodice<TRL_Azienda, TR_Azienda>(kAzienda, codice, {}, [&](TR_Azienda &azienda) {
+    if (scheda(kLivelloAziende)->CancellaPerCodice<TRL_Azienda, TR_Azienda>(kAzienda, codice, m_azienda, {}, [&](TR_Azienda &azienda) {
             return conReparti && azienda.HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
                                                        "perchè è stato impostato in Utilità -> Personalizzazioni."_qs
                                                      : QString();
         }))
         AggiornaContaAziendeAttive();
-}
-
-void TF_Main::CancellaReparto()
-{
-    if (core::ModalitaSlave) {
-        Informa(kSlave);
-        return;
-    }
-    if (!Amministratore()) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    const int codice = GetCodiceRepartoSelezionato();
-    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare il Reparto selezionato?"_qs))
-        return;
-    m_reparto = 0;
-    const auto *p = records::PersonalizzazioniCaricate();
-    const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
-    (void)cancellaPerCodice<TRL_Reparto, TR_Reparto>(kReparto, codice, {}, [&](TR_Reparto &reparto) {
-        return conDipendenti && reparto.HaDipendenti()
-            ? u"Non è possibile cancellare un reparto che ha dei dipendenti, perchè è stato impostato in Utilità -> "
-              "Personalizzazioni."_qs
-            : QString();
-    });
 }
 
 void TF_Main::CancellaDipendente()
@@ -476,12 +309,12 @@ void TF_Main::CancellaDipendente()
         return;
     }
     const int codice = GetCodiceDipendenteSelezionato();
-    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs))
+    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs))
         return;
     m_dipendente = codice;
     const auto *p = records::PersonalizzazioniCaricate();
     const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
-    (void)cancellaPerCodice<TRL_Dipendente, TR_Dipendente>(kDipendente, codice, {}, [&](TR_Dipendente &dipendente) {
+    (void)scheda(kLivelloDipendenti)->CancellaPerCodice<TRL_Dipendente, TR_Dipendente>(kDipendente, codice, m_azienda, {}, [&](TR_Dipendente &dipendente) {
         return conVisite && dipendente.HaVisite()
             ? u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato impostato in Utilità -> "
               "Personalizzazioni."_qs
@@ -501,12 +334,12 @@ void TF_Main::CancellaVisita()
         return;
     }
     const int codice = GetCodiceVisitaSelezionata();
-    if (!confermaCancellazione(codice, u"Sei sicuro di voler cancellare la Visita selezionata?"_qs))
+    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare la Visita selezionata?"_qs))
         return;
     m_visita = codice;
     int azienda = 0, dipendente = 0;
     bool medica = false;
-    const bool cancellata = cancellaPerCodice<TRL_Visita, TR_Visita>(kVisita, codice,
+    const bool cancellata = scheda(kLivelloVisite)->CancellaPerCodice<TRL_Visita, TR_Visita>(kVisita, codice, m_azienda,
                                                                      [&](TR_Visita &visita) {
                                                                          if (!visitaAccessibile(visita))
                                                                              return kNonAmministratore;

@@ -13,7 +13,7 @@
 #include "forms/registry/f_reparto.h"
 #include "main/comandilivello.h"
 #include "main/comandisenzaufficio.h"
-#include "main/schedalista.h"
+#include "main/schedareparti.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
 #include "services/grigliaaziende.h"
@@ -80,8 +80,12 @@ void TF_Main::creaListe(QWidget *centro)
             colore = [this](int r, int c) {
                 return services::ColoreCellaDipendente(Modello(kLivelloDipendenti), r, c);
             };
-        auto *pagina = new SchedaLista(livello, QString::fromLatin1(nomi[i]), QString::fromLatin1(nomiAggiorna[i]),
-                                       std::move(colore), PC_Tabs);
+        SchedaLista *pagina = nullptr;
+        if (livello == kLivelloReparti)
+            pagina = m_reparti = new SchedaReparti(m_contesto, PC_Tabs);
+        else
+            pagina = new SchedaLista(livello, QString::fromLatin1(nomi[i]), QString::fromLatin1(nomiAggiorna[i]),
+                                     std::move(colore), PC_Tabs);
         pagina->setObjectName(QString::fromLatin1(nomiSchede[i]));
         m_schede[i] = pagina;
         connect(pagina, &SchedaLista::RigaCambiata, this, [this, livello] { cambioRiga(livello); });

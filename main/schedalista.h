@@ -1,9 +1,11 @@
 #pragma once
 
+#include "main/comandischeda.h"
 #include "services/widgets/delegatogriglia.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QHBoxLayout;
@@ -18,8 +20,9 @@ namespace vorkan::main {
 
 // One tab of the main window: its list (one line a row, the list's title above it, the cells'
 // mark-up drawn, the header's arrow on the order), the "Aggiorna" button and the row of the
-// tab's commands below. What links the tabs stays with the window, which hears the signals.
-class SchedaLista final : public QWidget
+// tab's commands below, with the steps its record commands share. What links the tabs stays with
+// the window, which hears the signals; a tab with commands of its own is a subclass.
+class SchedaLista : public QWidget
 {
     Q_OBJECT
 public:
@@ -48,6 +51,29 @@ public:
     void MostraOrdine();
     // A button of the tab's command row, after those added before.
     QPushButton *AggiungiComando(const QString &nome, const QString &testo);
+
+    // The record of the current row read again by its code as dati say (azienda: the loaded
+    // company), into lista: nullptr when it is gone (its row goes, deleted elsewhere) or
+    // unreadable (told with the reason).
+    template<class Lista>
+    auto CaricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice, int azienda)
+        -> decltype(lista.GetCorrente());
+    // The delete steps after the question: the load, the refusal of the record read (empty when
+    // none), the exported and lock tests, the refusal before the cascade, the cascade, the row and
+    // the message. True when deleted.
+    template<class Lista, class Record>
+    bool CancellaPerCodice(const DatiRecord<Lista> &dati, int codice, int azienda,
+                           const std::function<QString(Record &)> &rifiutoLetto,
+                           const std::function<QString(Record &)> &rifiuto);
+    // Whether the company is closed to this installation: taken to the portable copy (told
+    // with messaggio) or not readable (told with the table's message).
+    static bool AziendaEsportata(int codiceAzienda, const QString &messaggio);
+    // Opens the record under its lock: false, with the message shown, when its company is closed
+    // to this installation (told with esportata), the record is locked or the lock cannot be written.
+    static bool ApriBloccato(int azienda, const QString &esportata, const QString &tabella, int codice,
+                             const std::function<void()> &apri);
+    // A delete command's question, asked when a row is selected.
+    static bool ConfermaCancellazione(int codice, const QString &domanda);
 
 signals:
     void RigaCambiata();

@@ -93,7 +93,7 @@ TEST_F(Comandi, RightsFollowTheUserKind)
                 finestra->CancellaAzienda();
                 break;
             case CancRep:
-                finestra->CancellaReparto();
+                Clicca(u"PSB_CancellaReparto"_qs);
                 break;
             case CancDip:
                 finestra->CancellaDipendente();
@@ -127,7 +127,7 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
         finestra->NuovaAzienda();
         finestra->CancellaAzienda();
         finestra->NuovoReparto();
-        finestra->CancellaReparto();
+        Clicca(u"PSB_CancellaReparto"_qs);
         EXPECT_EQ(a.Messaggi().Testi(), (QStringList{nuoveAziende, slave, nuoviReparti, slave}));
         EXPECT_TRUE(finestre.aperte.isEmpty());
         core::ModalitaSlave = false;
@@ -140,7 +140,7 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
     finestra->VaiAllaScheda(2);
     finestra->NuovoReparto();
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"7"_qs));
-    finestra->ModificaReparto();
+    Clicca(u"PSB_ModificaReparto"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kEsportato, kEsportata, kEsportata}));
     EXPECT_TRUE(finestre.aperte.isEmpty());
 }
@@ -285,7 +285,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
     // A department with its employees; then the company with its departments.
     finestra->VaiAllaScheda(2);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs));
-    finestra->CancellaReparto();
+    Clicca(u"PSB_CancellaReparto"_qs);
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), 0);
     EXPECT_EQ(Riga(2, u"5"_qs), -1);
     finestra->VaiAllaScheda(1);
@@ -309,16 +309,16 @@ TEST_F(Comandi, SettingsRefuseDeletingRecordsWithChildren)
     const struct {
         int livello;
         QString codice;
-        void (main::TF_Main::*comando)();
+        QString comando; // the button
         QString rifiuto;
     } casi[] = {
-        {3, u"1"_qs, &main::TF_Main::CancellaDipendente,
+        {3, u"1"_qs, u"PSB_CancellaDipendente"_qs,
          u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato impostato in Utilità -> "
          "Personalizzazioni."_qs},
-        {2, u"5"_qs, &main::TF_Main::CancellaReparto,
+        {2, u"5"_qs, u"PSB_CancellaReparto"_qs,
          u"Non è possibile cancellare un reparto che ha dei dipendenti, perchè è stato impostato in Utilità -> "
          "Personalizzazioni."_qs},
-        {1, u"1"_qs, &main::TF_Main::CancellaAzienda,
+        {1, u"1"_qs, u"PSB_CancellaAzienda"_qs,
          u"Non è possibile cancellare un'azienda con dei reparti, perchè è stato impostato in Utilità -> "
          "Personalizzazioni."_qs},
     };
@@ -330,7 +330,7 @@ TEST_F(Comandi, SettingsRefuseDeletingRecordsWithChildren)
                                test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)};
         Seleziona(viste[c.livello - 1], Riga(c.livello, c.codice, c.livello == 1 ? services::kColonnaCodiceAzienda : 0));
         a.Messaggi().Pulisci();
-        (finestra.get()->*c.comando)();
+        Clicca(c.comando);
         EXPECT_EQ(a.Messaggi().Testi().value(1), c.rifiuto);
         EXPECT_GE(Riga(c.livello, c.codice, c.livello == 1 ? services::kColonnaCodiceAzienda : 0), 0);
     }
@@ -339,7 +339,7 @@ TEST_F(Comandi, SettingsRefuseDeletingRecordsWithChildren)
     finestra->VaiAllaScheda(2);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"6"_qs));
     a.Messaggi().Pulisci();
-    finestra->CancellaReparto();
+    Clicca(u"PSB_CancellaReparto"_qs);
     EXPECT_EQ(a.Messaggi().Testi().value(1), u"Cancellazione effettuata"_qs);
 }
 
@@ -455,7 +455,7 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
          u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_DIP = 1"_qs},
         {2, u"REPARTI"_qs, 5,
          [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs)); },
-         [&] { finestra->ModificaReparto(); }, [&] { finestra->CancellaReparto(); },
+         [&] { Clicca(u"PSB_ModificaReparto"_qs); }, [&] { Clicca(u"PSB_CancellaReparto"_qs); },
          u"SELECT COUNT(*) FROM REPARTI WHERE COD_REP = 5"_qs},
         {1, u"AZIENDE"_qs, 1,
          [&] {
@@ -509,7 +509,7 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     altra->Esegui(u"DELETE FROM REPARTI WHERE COD_REP = 6"_qs);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"6"_qs));
     a.Messaggi().ImpostaRisposta(core::mbSi);
-    finestra->CancellaReparto();
+    Clicca(u"PSB_CancellaReparto"_qs);
     EXPECT_EQ(Riga(2, u"6"_qs), -1);
     finestra->VaiAllaScheda(1);
     altra->Esegui(u"DELETE FROM AZIENDE WHERE COD_AZI = 3"_qs);
@@ -547,7 +547,12 @@ TEST_F(Comandi, DoubleClickAndEnterEditTheLoadedList)
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"2"_qs));
     emit test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)
         ->doubleClicked(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->currentIndex());
-    EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 2"_qs}));
+    // The departments' tab runs its own edit (the window left without saving).
+    finestre.conferma = false;
+    finestra->VaiAllaScheda(2);
+    Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"6"_qs));
+    QTest::keyClick(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Qt::Key_Return);
+    EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 2"_qs, u"REPARTI 6"_qs}));
 }
 
 TEST_F(Comandi, ADoctorOfSeveralReachesOnlyTheVisitsHeSigned)

@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -302,6 +303,8 @@ protected:
         AmbienteAvvio::Azzera();
         a.Messaggi().ImpostaRisposta(0);
     }
+    // A button of the window, found by its name, clicked as the user would.
+    void Clicca(const QString &nome) { test::Controllo<QPushButton>(*finestra, nome)->click(); }
     void Seleziona(QTableView *vista, int riga)
     {
         vista->selectionModel()->setCurrentIndex(vista->model()->index(riga, 0),
