@@ -1,10 +1,15 @@
 #include "forms/visit/vocetabellavisita.h"
 
 #include "core/codes/tabelle.h"
+#include "core/ui/aiutiinput.h"
 #include "core/ui/f_tabelle.h"
+#include "forms/registry/combotabella.h"
+
+#include <QComboBox>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace vorkan::forms {
 
@@ -51,6 +56,19 @@ std::optional<int> NuovaVoceTabella(core::TipoTabella tipo, ModoVoce modo, QWidg
         break;
     }
     return voce.GetCODICE();
+}
+
+void CollegaVociCombo(QObject *contesto, std::initializer_list<VoceCombo> voci,
+                      const std::function<core::Database *()> &database)
+{
+    for (const VoceCombo &v : voci)
+        QObject::connect(v.pulsante, &QToolButton::clicked, contesto, [v, database] {
+            core::Database *db = database();
+            if (const std::optional<int> codice = NuovaVoceTabella(v.tipo, ModoVoce::Combo, v.lista, db)) {
+                RiempiComboTabella(v.lista, int(v.tipo), db);
+                v.lista->setCurrentIndex(core::CercaOggettoCombo(v.lista, *codice));
+            }
+        });
 }
 
 } // namespace vorkan::forms

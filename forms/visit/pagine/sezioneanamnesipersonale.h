@@ -9,6 +9,7 @@ class QLabel;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_ComboBox;
 class TML_Edit;
 class TML_GroupBox;
@@ -47,7 +48,8 @@ public:
     void ImpostaPredefiniti(const records::TR_Default_Anamnesi_Personale &d);
     [[nodiscard]] bool DispositiviElettromedicali() const;
 
-    // The allergies work on the visit's lists, which the window owns.
+    // The allergies work on the visit's lists, which the window owns; the new entries go into
+    // their database.
     void Imposta(ListeVisita &liste, records::TR_Visita &visita);
     void Mostra();
 
@@ -85,6 +87,7 @@ private:
     QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
     core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
     SezioneAllergie *m_allergie;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

@@ -12,6 +12,7 @@ class QComboBox;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_CheckBox;
 class TML_ComboBox;
 class TML_Memo;
@@ -44,6 +45,8 @@ public:
         std::function<bool()> visitaMedica;
         // While the visit is being shown, the side lists leave the memo alone.
         std::function<bool()> inCaricamento;
+        // Where the two lists' new entries go.
+        std::function<core::Database *()> database;
     };
     // Once: the context, the side lists' fixed choices and the change signals.
     void Prepara(Contesto contesto);
