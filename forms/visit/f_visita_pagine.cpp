@@ -180,8 +180,8 @@ void TF_Visita::I_SetDefAuditClinicoClick()
 void TF_Visita::collegaComportamentiPagine()
 {
     ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
-                                [this] { return m_moduli.visitaMedica; }, [this] { return m_caricamento; },
-                                                 [this] { return m_db; }});
+                                                [this] { return m_moduli.visitaMedica; },
+                                                [this] { return m_caricamento; }, [this] { return m_db; }});
     for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch}) {
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
         g->installEventFilter(new SpazioComeClic(this, g));

@@ -6,6 +6,9 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginadativisita.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/vocetabellavisita.h"
 
 #include <QComboBox>
@@ -28,27 +31,23 @@ using M = ModoVoce;
 using U = Ui_F_Visita;
 const VoceTabellaVisita VociTabellaVisita[] = {
     {u"SpeedButton1", T::AnamnesiPatologica, u"MLM_AnaPat", M::MemoTesto},
-    {u"SB_AddRisultatoAudio", T::AudiometriaRisultati, nullptr, M::SoloTabella},
-    {u"SB_AddEsame", T::Esame, u"MLCB_Esame", M::Combo},
     {u"SB_AddFarmaci", T::Farmaci, u"MLM_Farmaci", M::AccodaVirgola},
-    {u"SB_AddMansione", T::Mansione, u"MLCB_Mansione", M::Combo},
-    {u"SB_AddRisultato", T::Risultati, u"MLCB_Risultato", M::Combo},
-    {u"SB_AddRisultato2", T::Risultati, u"MLCB_Risultato", M::Combo},
     {u"SB_AddRisSpirometria", T::Spirometria, u"MLCB_EsitoSpiro", M::Combo},
-    {u"SB_AddRisultatoSpiro", T::SpirometriaRisultati, nullptr, M::SoloTabella},
     {u"SB_AddAltroMotivoVisita", T::UlterioriMotivazioniVisitaMedica, u"MLE_AltroMotivoVisita", M::Sostituisci,
      &U::TS_DatiVisita},
     {u"SB_AddDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", M::Sostituisci, &U::TS_Audiometria},
     {u"SpeedButton3", T::NoteQDN, u"MLE_NoteQDN", M::Sostituisci, &U::TS_QuestDistNasali},
-    {u"SB_AddMansioneDroghe", T::MansioneDroghe, u"MLCB_MansioneDroghe", M::Combo},
     {u"SB_AddEsaIntRic2", T::EsamiIntegrativi, u"M_EsaIntRic", M::MemoTesto},
 };
-static_assert(std::size(VociTabellaVisita) == 14);
+static_assert(std::size(VociTabellaVisita) == 7);
 
 } // namespace
 
 void TF_Visita::collegaVociTabella()
 {
+    ui.Panel3->ImpostaDatabase(m_db);
+    ui.DatiVisita->ImpostaDatabase(m_db);
+    ui.TestDroghe->ImpostaDatabase(m_db);
     for (const VoceTabellaVisita &v : VociTabellaVisita) {
         const QString nome = QString::fromUtf16(v.pulsante);
         QToolButton *b = v.pagina ? pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.destinazione), nome, true)
@@ -70,28 +69,10 @@ void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
     auto *lista = qobject_cast<QComboBox *>(destinazione);
     const std::optional<int> codice = NuovaVoceTabella(v->tipo, v->modo, destinazione, m_db);
     if (codice && v->modo == ModoVoce::Combo && lista)
-        riempiComboNuovaVoce(lista, int(v->tipo), *codice);
+        RiempiConNuovaVoce({lista}, int(v->tipo), *codice, m_db);
     // The spirometry outcome is copied into the result value, confirmed or not.
     if (ui.Spirometria->IsListaEsiti(lista))
         MLCB_EsitoSpiroChange();
-}
-
-void TF_Visita::riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice)
-{
-    // The three job-role lists share their kind; the secondary roles keep their choice.
-    QList<QComboBox *> liste{lista};
-    if (lista->objectName() == u"MLCB_Mansione"_qs)
-        for (const char16_t *nome : {u"MLCB_MansioneSec1", u"MLCB_MansioneSec2"})
-            if (auto *secondaria = ui.DatiVisita->findChild<QComboBox *>(QString::fromUtf16(nome)))
-                liste << secondaria;
-    QList<QVariant> scelti;
-    for (QComboBox *c : liste)
-        scelti << core::GetOggettoSelezionato(c);
-    scelti[0] = codice;
-    for (int i = 0; i < liste.size(); ++i) {
-        RiempiComboTabella(liste[i], tipo, m_db);
-        liste[i]->setCurrentIndex(scelti[i].isValid() ? core::CercaOggettoCombo(liste[i], scelti[i]) : -1);
-    }
 }
 
 } // namespace vorkan::forms

@@ -5,6 +5,7 @@
 
 #include "core/base/codici.h"
 
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
@@ -41,6 +42,10 @@ void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
 // A new entry of the kind, stored at once through the code-table editor, then written into
 // the memo or line edit `destinazione` its way; its code, or nothing when not confirmed.
 std::optional<int> NuovaVoceTabella(core::TipoTabella tipo, ModoVoce modo, QWidget *destinazione, core::Database *db);
+
+// The lists of one kind refilled after a new entry of theirs: the first takes its code, the
+// others keep their choice.
+void RiempiConNuovaVoce(const QList<QComboBox *> &liste, int tipo, int codice, core::Database *db);
 
 // A code-table list's new-entry button: the entry stored, the list refilled and the new code
 // chosen. The database is asked at the click, as the section gets it after its buttons.

@@ -10,6 +10,7 @@ class QLineEdit;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_ComboBox;
 class TML_DTEdit;
 class TML_Edit;
@@ -30,6 +31,8 @@ class IntestazioneVisita : public QWidget
     Q_OBJECT
 public:
     explicit IntestazioneVisita(QWidget *parent);
+    // Where the new entries of its lists go.
+    void ImpostaDatabase(core::Database *db) { m_db = db; }
 
     // Once: the fixed list of visit types; the signing doctor shown in a practice of several
     // doctors, the export date under the sending dashboard.
@@ -107,6 +110,7 @@ private:
     QToolButton *SB_ModificaFirmaDottore;
     QLabel *L_EsportazioneVeltra;
     bool m_mostrando = false;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms
