@@ -139,6 +139,12 @@ void IntestazioneVisita::ImpostaVisita(bool memorizzata)
     SB_AddEsame->setEnabled(false);
 }
 
+void IntestazioneVisita::SenzaTabulazione()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MLDTE_DataVis, MLCB_Esame, MLCB_Periodicita, MLDT_DatScadForced, MLCB_TipoVisita, MLCB_MotivoVisita, MLE_AltroMotivoVisita})
+        w->setFocusPolicy(Qt::ClickFocus);
+}
+
 void IntestazioneVisita::MostraNuoveVoci(bool visibili) { SB_AddEsame->setVisible(visibili); }
 
 void IntestazioneVisita::MostraPerVisitaMedica(bool visitaMedica)

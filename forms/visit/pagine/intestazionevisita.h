@@ -45,6 +45,8 @@ public:
     void ImpostaVisita(bool memorizzata);
     // The new-entry button of the exam list.
     void MostraNuoveVoci(bool visibili);
+    // A practice that types these fields in another order reaches them by mouse.
+    void SenzaTabulazione();
     // The forced due date and the visit type belong to a medical visit.
     void MostraPerVisitaMedica(bool visitaMedica);
 

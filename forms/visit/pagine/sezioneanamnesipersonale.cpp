@@ -230,6 +230,12 @@ void SezioneAnamnesiPersonale::RiempiTabelle(const core::TRL_Tabelle &voci)
     RiempiCombiDaTabelle(liste, voci);
 }
 
+void SezioneAnamnesiPersonale::SenzaTabulazione()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MLCB_Parto, MLCB_SvilPsicoFis, MLCB_Mangiatore, MLCB_Digestione, MLCB_Caffe, MLCB_Bevitore, MLE_UnitaAlcoliche, MLCB_AlvoRegolare, MLE_Hobby, MLCB_Gruppo, MLCB_RH, MLCB_Donatore, MLCB_Diuresi, MLCB_Sonno, MLE_InvMil, MLE_InvINPS, MLE_InvAssPriv, MLCB_Autonomia, MLCB_Menarca, MLE_ParTer, MLE_ParPre, MLE_FigViv})
+        w->setFocusPolicy(Qt::ClickFocus);
+}
+
 void SezioneAnamnesiPersonale::MostraNuoveVoci(bool visibili)
 {
     for (QToolButton *b : {SB_AddFarmaci, SB_AddParto, SB_AddSviPsi, SB_AddAttFis, SB_AddMangiatore,

@@ -41,6 +41,8 @@ public:
     static QList<int> TipiTabella();
     void RiempiTabelle(const core::TRL_Tabelle &voci);
     void MostraNuoveVoci(bool visibili);
+    // A practice that types these fields in another order reaches them by mouse.
+    void SenzaTabulazione();
     // The woman's items shown or hidden with the employee's sex.
     void MostraAnamnesiFemminile(bool donna);
     void NascondiInvalidita();

@@ -147,6 +147,8 @@ void SezioneEsameObiettivo::RiempiTabelle(const core::TRL_Tabelle &voci)
                          voci);
 }
 
+void SezioneEsameObiettivo::SenzaTabulazione() { MLCB_StrutturaScheletrica->setFocusPolicy(Qt::ClickFocus); }
+
 void SezioneEsameObiettivo::MostraNuoveVoci(bool visibili)
 {
     SB_AddCondGen->setVisible(visibili);

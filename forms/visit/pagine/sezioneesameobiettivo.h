@@ -55,6 +55,8 @@ public:
     void RiempiTabelle(const core::TRL_Tabelle &voci);
     // The new-entry buttons beside the two lists.
     void MostraNuoveVoci(bool visibili);
+    // A practice that types these fields in another order reaches them by mouse.
+    void SenzaTabulazione();
     // The three boxes only the periodic exams of one practice use.
     void MostraEsamiPeriodici(bool visibili);
     // A visit created a moment ago: unchanged, nothing to report, no pressure checks.
