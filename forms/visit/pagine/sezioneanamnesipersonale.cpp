@@ -153,6 +153,10 @@ void SezioneAnamnesiPersonale::Prepara()
 {
     RiempiComboValoriFissi(MLCB_Donatore, ValoriFissi::Donatore);
     RiempiComboValoriFissi(MLCB_DisEle, ValoriFissi::SiNo);
+    for (core::TML_Edit *e :
+         {MLE_UnitaAlcoliche, MLE_InvCiv, MLE_InvINAIL, MLE_InvMil, MLE_InvINPS, MLE_InvAssPriv, MLE_ParTer, MLE_ParPre,
+          MLE_FigViv})
+        core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
     using T = core::TipoTabella;
     CollegaVociCombo(this,
                      {

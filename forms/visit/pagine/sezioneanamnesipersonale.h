@@ -35,7 +35,8 @@ class SezioneAnamnesiPersonale : public QWidget
 public:
     explicit SezioneAnamnesiPersonale(QWidget *parent);
 
-    // Once: the fixed answers of the donor and device lists.
+    // Once: the fixed answers of the donor and device lists, the digits-only fields, the
+    // new-entry buttons.
     void Prepara();
     // The lookup kinds of the section's lists, and their entries from the window's one read.
     static QList<int> TipiTabella();
