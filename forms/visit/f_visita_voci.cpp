@@ -8,6 +8,7 @@
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/intestazionevisita.h"
 #include "forms/visit/pagine/paginadativisita.h"
+#include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/vocetabellavisita.h"
 
@@ -32,14 +33,13 @@ using U = Ui_F_Visita;
 const VoceTabellaVisita VociTabellaVisita[] = {
     {u"SpeedButton1", T::AnamnesiPatologica, u"MLM_AnaPat", M::MemoTesto},
     {u"SB_AddFarmaci", T::Farmaci, u"MLM_Farmaci", M::AccodaVirgola},
-    {u"SB_AddRisSpirometria", T::Spirometria, u"MLCB_EsitoSpiro", M::Combo},
     {u"SB_AddAltroMotivoVisita", T::UlterioriMotivazioniVisitaMedica, u"MLE_AltroMotivoVisita", M::Sostituisci,
      &U::TS_DatiVisita},
     {u"SB_AddDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", M::Sostituisci, &U::TS_Audiometria},
     {u"SpeedButton3", T::NoteQDN, u"MLE_NoteQDN", M::Sostituisci, &U::TS_QuestDistNasali},
     {u"SB_AddEsaIntRic2", T::EsamiIntegrativi, u"M_EsaIntRic", M::MemoTesto},
 };
-static_assert(std::size(VociTabellaVisita) == 7);
+static_assert(std::size(VociTabellaVisita) == 6);
 
 } // namespace
 
@@ -48,6 +48,7 @@ void TF_Visita::collegaVociTabella()
     ui.Panel3->ImpostaDatabase(m_db);
     ui.DatiVisita->ImpostaDatabase(m_db);
     ui.TestDroghe->ImpostaDatabase(m_db);
+    ui.Spirometria->ImpostaDatabase(m_db);
     for (const VoceTabellaVisita &v : VociTabellaVisita) {
         const QString nome = QString::fromUtf16(v.pulsante);
         QToolButton *b = v.pagina ? pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.destinazione), nome, true)
@@ -66,13 +67,8 @@ void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
     if (!v)
         return;
     QWidget *destinazione = v->destinazione ? controllo<QWidget>(QString::fromUtf16(v->destinazione)) : nullptr;
-    auto *lista = qobject_cast<QComboBox *>(destinazione);
-    const std::optional<int> codice = NuovaVoceTabella(v->tipo, v->modo, destinazione, m_db);
-    if (codice && v->modo == ModoVoce::Combo && lista)
-        RiempiConNuovaVoce({lista}, int(v->tipo), *codice, m_db);
-    // The spirometry outcome is copied into the result value, confirmed or not.
-    if (ui.Spirometria->IsListaEsiti(lista))
-        MLCB_EsitoSpiroChange();
+    // The lists' own buttons are their pages'; these write into memos and line edits.
+    NuovaVoceTabella(v->tipo, v->modo, destinazione, m_db);
 }
 
 } // namespace vorkan::forms
