@@ -319,9 +319,6 @@ private:
     void collegaScelte();
     void collegaVociTabella();
     void collegaPredefiniti();
-    // The combo refilled with its kind and the code selected (none when not listed); the
-    // job-role list keeps the choice of the two secondary roles.
-    void riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice);
     // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
     QPointer<QLineEdit> m_campoScelta;
@@ -422,7 +419,6 @@ private:
     void creaSchedeDocumenti();
 
 public:
-
     // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
     // one, written at once, not with the visit's save.
     // The page's grid from the stored links, as choosing the page does.
@@ -493,4 +489,3 @@ private:
 };
 
 } // namespace vorkan::forms
-

@@ -81,21 +81,10 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
             ui.Spirometria->UsaNomiMef();
         if (core::IsClienteCorvasiEgidio()) {
             // This practice types these fields in another order and reaches them by mouse.
-            static const char16_t *const kSenzaTabulazione[] = {
-                u"MLDTE_DataVis",     u"MLCB_Esame",        u"MLCB_Periodicita",  u"MLDT_DatScadForced",
-                u"MLCB_TipoVisita",   u"MLCB_MotivoVisita", u"MLE_AltroMotivoVisita", u"MLM_AnaInt",
-                u"MLM_ValCon",        u"MLChB_ConEsp",      u"MLM_ConEsp",        u"MLE_GGIdo",
-                u"MLDTE_DTEsprIdo",   u"MLE_MezTraIdo",     u"MLE_MezTraIdoDip",  u"MLCB_StrutturaScheletrica",
-                u"MLCB_Parto",        u"MLCB_SvilPsicoFis", u"MLCB_Mangiatore",   u"MLCB_Digestione",
-                u"MLCB_Caffe",        u"MLCB_Bevitore",     u"MLE_UnitaAlcoliche", u"MLCB_AlvoRegolare",
-                u"MLE_Hobby",         u"MLCB_Gruppo",       u"MLCB_RH",           u"MLCB_Donatore",
-                u"MLCB_Diuresi",      u"MLCB_Sonno",        u"MLE_InvMil",        u"MLE_InvINPS",
-                u"MLE_InvAssPriv",    u"MLCB_Autonomia",    u"MLCB_Menarca",      u"MLE_ParTer",
-                u"MLE_ParPre",        u"MLE_FigViv",
-            };
-            for (const char16_t *nome : kSenzaTabulazione)
-                if (QWidget *w = controllo<QWidget>(QString::fromUtf16(nome)))
-                    w->setFocusPolicy(Qt::ClickFocus);
+            ui.Panel3->SenzaTabulazione();
+            ui.VisitaMedica->DatiGenerali()->SenzaTabulazione();
+            ui.VisitaMedica->EsameObiettivo()->SenzaTabulazione();
+            ui.VisitaMedica->AnamnesiPersonale()->SenzaTabulazione();
         }
     } else {
         using F = core::FlagEsame;

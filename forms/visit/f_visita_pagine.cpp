@@ -102,7 +102,8 @@ QString TF_Visita::PercorsoDatabaseDxLink() const
 void TF_Visita::collegaComportamentiPagine()
 {
     ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
-                                [this] { return m_moduli.visitaMedica; }, [this] { return m_caricamento; }});
+                                                [this] { return m_moduli.visitaMedica; },
+                                                [this] { return m_caricamento; }, [this] { return m_db; }});
     collegaAudiometria();
     ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
     collegaDocumentiLaboratorio();

@@ -34,11 +34,9 @@ bool MotivoConAltroMotivo(const QString &testo)
     return false;
 }
 
-// The fields that take whole numbers only, and the one that takes a comma too.
-constexpr const char16_t *CampiInteri[] = {
-    u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno", u"MLE_UnitaAlcoliche", u"MLE_InvCiv", u"MLE_InvINAIL",
-    u"MLE_InvMil",     u"MLE_InvINPS",   u"MLE_InvAssPriv", u"MLE_ParTer",         u"MLE_ParPre", u"MLE_FigViv",
-};
+// The map's fields that take whole numbers only, and the one that takes a comma too (the
+// personal anamnesis filters its own).
+constexpr const char16_t *CampiInteri[] = {u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno"};
 constexpr const char16_t *CampoVirgola = u"MLE_AttMot";
 
 // The fields of other pages whose exit recomputes the body-mass index, as height and weight do.

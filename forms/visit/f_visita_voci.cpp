@@ -6,6 +6,10 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginadativisita.h"
+#include "forms/visit/pagine/paginaspirometria.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/vocetabellavisita.h"
 
 #include <QComboBox>
@@ -27,53 +31,24 @@ struct VoceTabellaVisita {
 using M = ModoVoce;
 using U = Ui_F_Visita;
 const VoceTabellaVisita VociTabellaVisita[] = {
-    {u"SB_AddAbortiS", T::Aborti, u"MLCB_AbortiSpontanei", M::Combo},
-    {u"SB_AddAbortiV", T::Aborti, u"MLCB_AbortiVolontari", M::Combo},
-    {u"SB_AddAlvo", T::AlvoRegolare, u"MLCB_AlvoRegolare", M::Combo},
-    {u"SB_AddAnaFam", T::AnamnesiFamiliare, u"MLM_AnaFam", M::MemoTesto},
     {u"SpeedButton1", T::AnamnesiPatologica, u"MLM_AnaPat", M::MemoTesto},
-    {u"SB_AddAttFis", T::AttivitaFisica, u"MLCB_AttFis", M::Combo},
-    {u"SB_AddRisultatoAudio", T::AudiometriaRisultati, nullptr, M::SoloTabella},
-    {u"SB_AddAutonomia", T::Autonomia, u"MLCB_Autonomia", M::Combo},
-    {u"SB_AddBevitore", T::Bevitore, u"MLCB_Bevitore", M::Combo},
-    {u"SB_AddCaffe", T::Caffe, u"MLCB_Caffe", M::Combo},
-    {u"SB_AddCondGen", T::CondizioniGenerali, u"MLCB_CondizioniGenerali", M::Combo},
-    {u"SB_AddUsoContr", T::UsoContraccettivi, u"MLCB_UsoContraccettivi", M::Combo},
-    {u"SB_AddDigestione", T::Digestione, u"MLCB_Digestione", M::Combo},
-    {u"SB_AddDiuresi", T::Diuresi, u"MLCB_Diuresi", M::Combo},
-    {u"SB_AddEsame", T::Esame, u"MLCB_Esame", M::Combo},
     {u"SB_AddFarmaci", T::Farmaci, u"MLM_Farmaci", M::AccodaVirgola},
-    {u"SB_AddFumatore", T::Fumatore, u"MLCB_Fumatore", M::Combo},
-    {u"SB_AddGravidanza", T::Gravidanza, u"MLCB_Gravidanza", M::Combo},
-    {u"SB_AddGruppoSang", T::GruppoSanguigno, u"MLCB_Gruppo", M::Combo},
-    {u"SB_AddMangiatore", T::Mangiatore, u"MLCB_Mangiatore", M::Combo},
-    {u"SB_AddMansione", T::Mansione, u"MLCB_Mansione", M::Combo},
-    {u"SB_AddMenarca", T::Menarca, u"MLCB_Menarca", M::Combo},
-    {u"SB_AddMenopausa", T::Menopausa, u"MLCB_Menopausa", M::Combo},
-    {u"SB_AddMestruazioni", T::Mestruazioni, u"MLCB_Mestruazioni", M::Combo},
-    {u"SB_AddParto", T::Parto, u"MLCB_Parto", M::Combo},
-    {u"SB_AddRH", T::RH, u"MLCB_RH", M::Combo},
-    {u"SB_AddRisultato", T::Risultati, u"MLCB_Risultato", M::Combo},
-    {u"SB_AddRisultato2", T::Risultati, u"MLCB_Risultato", M::Combo},
-    {u"SB_AddSonno", T::Sonno, u"MLCB_Sonno", M::Combo},
-    {u"SB_AddRisSpirometria", T::Spirometria, u"MLCB_EsitoSpiro", M::Combo},
-    {u"SB_AddRisultatoSpiro", T::SpirometriaRisultati, nullptr, M::SoloTabella},
-    {u"SB_AddStrSch", T::StrutturaScheletrica, u"MLCB_StrutturaScheletrica", M::Combo},
-    {u"SB_AddSviPsi", T::SviluppoPsicofisico, u"MLCB_SvilPsicoFis", M::Combo},
     {u"SB_AddAltroMotivoVisita", T::UlterioriMotivazioniVisitaMedica, u"MLE_AltroMotivoVisita", M::Sostituisci,
      &U::TS_DatiVisita},
-    {u"SB_AddUsoFarmaci", T::UsoFarmaci, u"MLCB_UsoFarmaci", M::Combo},
     {u"SB_AddDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", M::Sostituisci, &U::TS_Audiometria},
     {u"SpeedButton3", T::NoteQDN, u"MLE_NoteQDN", M::Sostituisci, &U::TS_QuestDistNasali},
-    {u"SB_AddMansioneDroghe", T::MansioneDroghe, u"MLCB_MansioneDroghe", M::Combo},
     {u"SB_AddEsaIntRic2", T::EsamiIntegrativi, u"M_EsaIntRic", M::MemoTesto},
 };
-static_assert(std::size(VociTabellaVisita) == 39);
+static_assert(std::size(VociTabellaVisita) == 6);
 
 } // namespace
 
 void TF_Visita::collegaVociTabella()
 {
+    ui.Panel3->ImpostaDatabase(m_db);
+    ui.DatiVisita->ImpostaDatabase(m_db);
+    ui.TestDroghe->ImpostaDatabase(m_db);
+    ui.Spirometria->ImpostaDatabase(m_db);
     for (const VoceTabellaVisita &v : VociTabellaVisita) {
         const QString nome = QString::fromUtf16(v.pulsante);
         QToolButton *b = v.pagina ? pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.destinazione), nome, true)
@@ -92,31 +67,8 @@ void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
     if (!v)
         return;
     QWidget *destinazione = v->destinazione ? controllo<QWidget>(QString::fromUtf16(v->destinazione)) : nullptr;
-    auto *lista = qobject_cast<QComboBox *>(destinazione);
-    const std::optional<int> codice = NuovaVoceTabella(v->tipo, v->modo, destinazione, m_db);
-    if (codice && v->modo == ModoVoce::Combo && lista)
-        riempiComboNuovaVoce(lista, int(v->tipo), *codice);
-    // The spirometry outcome is copied into the result value, confirmed or not.
-    if (ui.Spirometria->IsListaEsiti(lista))
-        MLCB_EsitoSpiroChange();
-}
-
-void TF_Visita::riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice)
-{
-    // The three job-role lists share their kind; the secondary roles keep their choice.
-    QList<QComboBox *> liste{lista};
-    if (lista->objectName() == u"MLCB_Mansione"_qs)
-        for (const char16_t *nome : {u"MLCB_MansioneSec1", u"MLCB_MansioneSec2"})
-            if (auto *secondaria = ui.DatiVisita->findChild<QComboBox *>(QString::fromUtf16(nome)))
-                liste << secondaria;
-    QList<QVariant> scelti;
-    for (QComboBox *c : liste)
-        scelti << core::GetOggettoSelezionato(c);
-    scelti[0] = codice;
-    for (int i = 0; i < liste.size(); ++i) {
-        RiempiComboTabella(liste[i], tipo, m_db);
-        liste[i]->setCurrentIndex(scelti[i].isValid() ? core::CercaOggettoCombo(liste[i], scelti[i]) : -1);
-    }
+    // The lists' own buttons are their pages'; these write into memos and line edits.
+    NuovaVoceTabella(v->tipo, v->modo, destinazione, m_db);
 }
 
 } // namespace vorkan::forms

@@ -1,10 +1,15 @@
 #include "forms/visit/vocetabellavisita.h"
 
 #include "core/codes/tabelle.h"
+#include "core/ui/aiutiinput.h"
 #include "core/ui/f_tabelle.h"
+#include "forms/registry/combotabella.h"
+
+#include <QComboBox>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace vorkan::forms {
 
@@ -51,6 +56,29 @@ std::optional<int> NuovaVoceTabella(core::TipoTabella tipo, ModoVoce modo, QWidg
         break;
     }
     return voce.GetCODICE();
+}
+
+void RiempiConNuovaVoce(const QList<QComboBox *> &liste, int tipo, int codice, core::Database *db)
+{
+    QList<QVariant> scelti;
+    for (QComboBox *c : liste)
+        scelti << core::GetOggettoSelezionato(c);
+    scelti[0] = codice;
+    for (int i = 0; i < liste.size(); ++i) {
+        RiempiComboTabella(liste[i], tipo, db);
+        liste[i]->setCurrentIndex(scelti[i].isValid() ? core::CercaOggettoCombo(liste[i], scelti[i]) : -1);
+    }
+}
+
+void CollegaVociCombo(QObject *contesto, std::initializer_list<VoceCombo> voci,
+                      const std::function<core::Database *()> &database)
+{
+    for (const VoceCombo &v : voci)
+        QObject::connect(v.pulsante, &QToolButton::clicked, contesto, [v, database] {
+            core::Database *db = database();
+            if (const std::optional<int> codice = NuovaVoceTabella(v.tipo, ModoVoce::Combo, v.lista, db))
+                RiempiConNuovaVoce({v.lista}, int(v.tipo), *codice, db);
+        });
 }
 
 } // namespace vorkan::forms

@@ -5,11 +5,17 @@
 
 #include "core/base/codici.h"
 
+#include <QList>
 #include <QtGlobal>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
+class QComboBox;
+class QObject;
 class QPlainTextEdit;
+class QToolButton;
 class QString;
 class QWidget;
 
@@ -36,5 +42,19 @@ void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
 // A new entry of the kind, stored at once through the code-table editor, then written into
 // the memo or line edit `destinazione` its way; its code, or nothing when not confirmed.
 std::optional<int> NuovaVoceTabella(core::TipoTabella tipo, ModoVoce modo, QWidget *destinazione, core::Database *db);
+
+// The lists of one kind refilled after a new entry of theirs: the first takes its code, the
+// others keep their choice.
+void RiempiConNuovaVoce(const QList<QComboBox *> &liste, int tipo, int codice, core::Database *db);
+
+// A code-table list's new-entry button: the entry stored, the list refilled and the new code
+// chosen. The database is asked at the click, as the section gets it after its buttons.
+struct VoceCombo {
+    QToolButton *pulsante;
+    core::TipoTabella tipo;
+    QComboBox *lista;
+};
+void CollegaVociCombo(QObject *contesto, std::initializer_list<VoceCombo> voci,
+                      const std::function<core::Database *()> &database);
 
 } // namespace vorkan::forms

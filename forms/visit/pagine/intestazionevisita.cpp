@@ -12,6 +12,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/visita.h"
 #include "records/widgets/selezionarecord.h"
 
@@ -100,6 +101,7 @@ IntestazioneVisita::IntestazioneVisita(QWidget *parent)
     for (QLineEdit *e : {static_cast<QLineEdit *>(MLE_AltroMotivoVisita), static_cast<QLineEdit *>(MLDTE_DataVis),
                          static_cast<QLineEdit *>(MLDT_DatScadForced)})
         connect(e, &QLineEdit::textEdited, this, cambiata);
+    CollegaVociCombo(this, {{SB_AddEsame, core::TipoTabella::Esame, MLCB_Esame}}, [this] { return m_db; });
 }
 
 void IntestazioneVisita::Prepara(bool conFirma, bool conEsportazione)
@@ -135,6 +137,12 @@ void IntestazioneVisita::ImpostaVisita(bool memorizzata)
     p.setColor(QPalette::Base, palette().color(QPalette::Button));
     MLCB_Esame->setPalette(p);
     SB_AddEsame->setEnabled(false);
+}
+
+void IntestazioneVisita::SenzaTabulazione()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MLDTE_DataVis, MLCB_Esame, MLCB_Periodicita, MLDT_DatScadForced, MLCB_TipoVisita, MLCB_MotivoVisita, MLE_AltroMotivoVisita})
+        w->setFocusPolicy(Qt::ClickFocus);
 }
 
 void IntestazioneVisita::MostraNuoveVoci(bool visibili) { SB_AddEsame->setVisible(visibili); }

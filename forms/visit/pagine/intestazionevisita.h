@@ -10,6 +10,7 @@ class QLineEdit;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_ComboBox;
 class TML_DTEdit;
 class TML_Edit;
@@ -30,6 +31,8 @@ class IntestazioneVisita : public QWidget
     Q_OBJECT
 public:
     explicit IntestazioneVisita(QWidget *parent);
+    // Where the new entries of its lists go.
+    void ImpostaDatabase(core::Database *db) { m_db = db; }
 
     // Once: the fixed list of visit types; the signing doctor shown in a practice of several
     // doctors, the export date under the sending dashboard.
@@ -42,6 +45,8 @@ public:
     void ImpostaVisita(bool memorizzata);
     // The new-entry button of the exam list.
     void MostraNuoveVoci(bool visibili);
+    // A practice that types these fields in another order reaches them by mouse.
+    void SenzaTabulazione();
     // The forced due date and the visit type belong to a medical visit.
     void MostraPerVisitaMedica(bool visitaMedica);
 
@@ -107,6 +112,7 @@ private:
     QToolButton *SB_ModificaFirmaDottore;
     QLabel *L_EsportazioneVeltra;
     bool m_mostrando = false;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

@@ -6,6 +6,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/visita.h"
 
 #include <QEvent>
@@ -105,6 +106,19 @@ PaginaDatiVisita::PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsan
         if (chiusa)
             emit VisitaChiusa();
     });
+    using T = core::TipoTabella;
+    CollegaVociCombo(
+        this, {{SB_AddRisultato, T::Risultati, MLCB_Risultato}, {SB_AddRisultato2, T::Risultati, MLCB_Risultato}},
+        [this] { return m_db; });
+    // The three job-role lists share their kind; the secondary roles keep their choice.
+    connect(SB_AddMansione, &QToolButton::clicked, this, [this] {
+        if (const std::optional<int> codice = NuovaVoceTabella(T::Mansione, ModoVoce::Combo, MLCB_Mansione, m_db))
+            RiempiConNuovaVoce({MLCB_Mansione, MLCB_MansioneSec1, MLCB_MansioneSec2}, int(T::Mansione), *codice, m_db);
+    });
+    for (const auto &[pulsante, tipo] : {std::pair{SB_AddRisultatoAudio, T::AudiometriaRisultati},
+                                         std::pair{SB_AddRisultatoSpiro, T::SpirometriaRisultati}})
+        connect(pulsante, &QToolButton::clicked, this,
+                [this, tipo] { NuovaVoceTabella(tipo, ModoVoce::SoloTabella, nullptr, m_db); });
 }
 
 QList<int> PaginaDatiVisita::TipiTabella()

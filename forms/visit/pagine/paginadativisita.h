@@ -11,6 +11,7 @@ class QLabel;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_ComboBox;
 class TML_Edit;
 class TML_GroupBox;
@@ -29,6 +30,8 @@ class PaginaDatiVisita : public PaginaCampi
 public:
     // The ECG buttons join the window's instrument buttons.
     PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsantiStrumenti);
+    // Where the new entries of its lists go.
+    void ImpostaDatabase(core::Database *db) { m_db = db; }
 
     // The lookup kinds of the page's lists, and their entries from the window's one read.
     static QList<int> TipiTabella();
@@ -92,6 +95,7 @@ private:
         *MLGB_Esito_Alcol_All3B_2016;
     QToolButton *PSB_TouchEcgPatientGdt, *PSB_TouchEcgEsamePdf, *PSB_EdanEcgPatientGdt, *PSB_EdanEcgEsamePdf,
         *PSB_ECGDaImg;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

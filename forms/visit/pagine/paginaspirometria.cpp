@@ -6,6 +6,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 
 #include <QHBoxLayout>
@@ -112,6 +113,13 @@ PaginaSpirometria::PaginaSpirometria(QWidget *parent)
     I_FVC_WinSpiroPro->setScaledContents(true);
     v->addWidget(I_FVC_WinSpiroPro);
     v->addStretch(1);
+    // The outcome is copied into the result value, the new entry confirmed or not.
+    connect(SB_AddRisSpirometria, &QToolButton::clicked, this, [this] {
+        using T = core::TipoTabella;
+        if (const std::optional<int> codice = NuovaVoceTabella(T::Spirometria, ModoVoce::Combo, MLCB_EsitoSpiro, m_db))
+            RiempiConNuovaVoce({MLCB_EsitoSpiro}, int(T::Spirometria), *codice, m_db);
+        emit EsitoScelto();
+    });
 }
 
 void PaginaSpirometria::Prepara()
@@ -147,8 +155,6 @@ void PaginaSpirometria::RiempiEsiti(core::Database *db)
 {
     RiempiComboTabella(MLCB_EsitoSpiro, int(core::TipoTabella::Spirometria), db);
 }
-
-bool PaginaSpirometria::IsListaEsiti(const QComboBox *lista) const { return lista == MLCB_EsitoSpiro; }
 
 QString PaginaSpirometria::Valore(const QString &colonna) const
 {

@@ -27,6 +27,8 @@ class PaginaSpirometria : public PaginaCampi
     Q_OBJECT
 public:
     explicit PaginaSpirometria(QWidget *parent);
+    // Where the new outcomes go.
+    void ImpostaDatabase(core::Database *db) { m_db = db; }
 
     void Prepara() override;
     // For the visit: the new-entry button where the code tables may change.
@@ -36,7 +38,6 @@ public:
     // The outcomes among the visit's code-table entries, or read again after an entry was added.
     void RiempiEsiti(const core::TRL_Tabelle &voci);
     void RiempiEsiti(core::Database *db);
-    [[nodiscard]] bool IsListaEsiti(const QComboBox *lista) const;
 
     // A value by its column ("FVC_M", "M_FEV1_T", ...; "FVC_SC" the percentage); empty for a
     // name the page lacks, which a write ignores.
@@ -60,7 +61,7 @@ public:
     [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
 
 signals:
-    // The user chose an outcome.
+    // The user chose an outcome, or closed the new-outcome editor.
     void EsitoScelto();
 
 private:
@@ -71,6 +72,7 @@ private:
     // The value edits by their column.
     QHash<QString, core::TML_Edit *> m_valori;
     QList<QToolButton *> m_pulsantiStrumenti;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

@@ -6,6 +6,7 @@
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/vocetabellavisita.h"
 
 #include <QColor>
 #include <QFont>
@@ -85,6 +86,8 @@ PaginaTestDroghe::PaginaTestDroghe(QWidget *parent)
     v->addLayout(strumenti);
     SB_DefTestSostanze = core::CreaPulsanteRapido(p, u"SB_DefTestSostanze"_qs, u"Default"_qs);
     AccantoA(ASG_SostanzeTestDroghe, SB_DefTestSostanze);
+    CollegaVociCombo(this, {{SB_AddMansioneDroghe, core::TipoTabella::MansioneDroghe, MLCB_MansioneDroghe}},
+                     [this] { return m_db; });
 }
 
 void PaginaTestDroghe::Prepara()

@@ -14,6 +14,7 @@ class QTableWidget;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_ComboBox;
 class TRL_Tabelle;
 } // namespace vorkan::core
@@ -27,6 +28,8 @@ class PaginaTestDroghe : public PaginaCampi
     Q_OBJECT
 public:
     explicit PaginaTestDroghe(QWidget *parent);
+    // Where the new entries of its lists go.
+    void ImpostaDatabase(core::Database *db) { m_db = db; }
 
     void Prepara() override;
     // For the exam: the substances, buprenorphine with its practice setting.
@@ -77,6 +80,7 @@ private:
     QToolButton *SB_AddMansioneDroghe, *SB_DefTestSostanze;
     QTableWidget *ASG_SostanzeTestDroghe;
     QList<QToolButton *> m_pulsantiStrumenti;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

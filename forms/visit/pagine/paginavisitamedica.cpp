@@ -2,6 +2,7 @@
 
 #include "core/base/interruttori.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/listevisita.h"
 #include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
@@ -228,6 +229,7 @@ void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
     }
     m_diagnosiPrincipali->Imposta(liste);
     m_datiGenerali->Imposta(liste);
+    m_anamnesiFamiliare->ImpostaDatabase(liste.GetDatabase());
 }
 
 void PaginaVisitaMedica::Mostra()

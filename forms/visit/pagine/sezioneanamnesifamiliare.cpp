@@ -2,6 +2,7 @@
 
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/vocetabellavisita.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -23,7 +24,11 @@ SezioneAnamnesiFamiliare::SezioneAnamnesiFamiliare(QWidget *parent)
         if (MLM_AnaFam->hasFocus())
             emit Modificata();
     });
+    connect(SB_AddAnaFam, &QToolButton::clicked, this,
+            [this] { NuovaVoceTabella(core::TipoTabella::AnamnesiFamiliare, ModoVoce::MemoTesto, MLM_AnaFam, m_db); });
 }
+
+void SezioneAnamnesiFamiliare::ImpostaDatabase(core::Database *db) { m_db = db; }
 
 void SezioneAnamnesiFamiliare::DisponiAccanto(QGridLayout *g, int colonna)
 {

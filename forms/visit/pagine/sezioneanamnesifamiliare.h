@@ -8,8 +8,9 @@ class QLabel;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_Memo;
-}
+} // namespace vorkan::core
 
 namespace vorkan::forms {
 
@@ -28,6 +29,8 @@ public:
     // The controls on this section's own page: caption and buttons on a row, the memo below.
     void SuPaginaPropria();
     void MostraNuoveVoci(bool visibili);
+    // Where the memo's new entries go.
+    void ImpostaDatabase(core::Database *db);
     // The memo as tall as a page without the current pathologies beside it.
     void MemoAlto();
 
@@ -39,6 +42,7 @@ private:
     QLabel *L_AnaFam;
     QToolButton *SB_DefMsgAnamFam, *SB_AddAnaFam;
     core::TML_Memo *MLM_AnaFam;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

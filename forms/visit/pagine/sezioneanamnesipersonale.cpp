@@ -7,8 +7,10 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/listevisita.h"
 #include "forms/visit/pagine/sezioneallergie.h"
 #include "forms/visit/valorifissicombo.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/company/predefiniti.h"
 
 #include <QGridLayout>
@@ -151,6 +153,37 @@ void SezioneAnamnesiPersonale::Prepara()
 {
     RiempiComboValoriFissi(MLCB_Donatore, ValoriFissi::Donatore);
     RiempiComboValoriFissi(MLCB_DisEle, ValoriFissi::SiNo);
+    for (core::TML_Edit *e :
+         {MLE_UnitaAlcoliche, MLE_InvCiv, MLE_InvINAIL, MLE_InvMil, MLE_InvINPS, MLE_InvAssPriv, MLE_ParTer, MLE_ParPre,
+          MLE_FigViv})
+        core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
+    using T = core::TipoTabella;
+    CollegaVociCombo(this,
+                     {
+                         {SB_AddAbortiS, T::Aborti, MLCB_AbortiSpontanei},
+                         {SB_AddAbortiV, T::Aborti, MLCB_AbortiVolontari},
+                         {SB_AddAlvo, T::AlvoRegolare, MLCB_AlvoRegolare},
+                         {SB_AddAttFis, T::AttivitaFisica, MLCB_AttFis},
+                         {SB_AddAutonomia, T::Autonomia, MLCB_Autonomia},
+                         {SB_AddBevitore, T::Bevitore, MLCB_Bevitore},
+                         {SB_AddCaffe, T::Caffe, MLCB_Caffe},
+                         {SB_AddUsoContr, T::UsoContraccettivi, MLCB_UsoContraccettivi},
+                         {SB_AddDigestione, T::Digestione, MLCB_Digestione},
+                         {SB_AddDiuresi, T::Diuresi, MLCB_Diuresi},
+                         {SB_AddFumatore, T::Fumatore, MLCB_Fumatore},
+                         {SB_AddGravidanza, T::Gravidanza, MLCB_Gravidanza},
+                         {SB_AddGruppoSang, T::GruppoSanguigno, MLCB_Gruppo},
+                         {SB_AddMangiatore, T::Mangiatore, MLCB_Mangiatore},
+                         {SB_AddMenarca, T::Menarca, MLCB_Menarca},
+                         {SB_AddMenopausa, T::Menopausa, MLCB_Menopausa},
+                         {SB_AddMestruazioni, T::Mestruazioni, MLCB_Mestruazioni},
+                         {SB_AddParto, T::Parto, MLCB_Parto},
+                         {SB_AddRH, T::RH, MLCB_RH},
+                         {SB_AddSonno, T::Sonno, MLCB_Sonno},
+                         {SB_AddSviPsi, T::SviluppoPsicofisico, MLCB_SvilPsicoFis},
+                         {SB_AddUsoFarmaci, T::UsoFarmaci, MLCB_UsoFarmaci},
+                     },
+                     [this] { return m_db; });
 }
 
 QList<std::pair<core::TML_ComboBox *, int>> SezioneAnamnesiPersonale::listeTabelle() const
@@ -199,6 +232,12 @@ void SezioneAnamnesiPersonale::RiempiTabelle(const core::TRL_Tabelle &voci)
     for (const auto &[c, tipo] : listeTabelle())
         liste.emplace_back(c, tipo);
     RiempiCombiDaTabelle(liste, voci);
+}
+
+void SezioneAnamnesiPersonale::SenzaTabulazione()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MLCB_Parto, MLCB_SvilPsicoFis, MLCB_Mangiatore, MLCB_Digestione, MLCB_Caffe, MLCB_Bevitore, MLE_UnitaAlcoliche, MLCB_AlvoRegolare, MLE_Hobby, MLCB_Gruppo, MLCB_RH, MLCB_Donatore, MLCB_Diuresi, MLCB_Sonno, MLE_InvMil, MLE_InvINPS, MLE_InvAssPriv, MLCB_Autonomia, MLCB_Menarca, MLE_ParTer, MLE_ParPre, MLE_FigViv})
+        w->setFocusPolicy(Qt::ClickFocus);
 }
 
 void SezioneAnamnesiPersonale::MostraNuoveVoci(bool visibili)
@@ -267,6 +306,7 @@ bool SezioneAnamnesiPersonale::DispositiviElettromedicali() const
 
 void SezioneAnamnesiPersonale::Imposta(ListeVisita &liste, records::TR_Visita &visita)
 {
+    m_db = liste.GetDatabase();
     m_allergie->Imposta(liste, visita);
 }
 

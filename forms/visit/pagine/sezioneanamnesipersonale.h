@@ -9,6 +9,7 @@ class QLabel;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_ComboBox;
 class TML_Edit;
 class TML_GroupBox;
@@ -34,12 +35,15 @@ class SezioneAnamnesiPersonale : public QWidget
 public:
     explicit SezioneAnamnesiPersonale(QWidget *parent);
 
-    // Once: the fixed answers of the donor and device lists.
+    // Once: the fixed answers of the donor and device lists, the digits-only fields, the
+    // new-entry buttons.
     void Prepara();
     // The lookup kinds of the section's lists, and their entries from the window's one read.
     static QList<int> TipiTabella();
     void RiempiTabelle(const core::TRL_Tabelle &voci);
     void MostraNuoveVoci(bool visibili);
+    // A practice that types these fields in another order reaches them by mouse.
+    void SenzaTabulazione();
     // The woman's items shown or hidden with the employee's sex.
     void MostraAnamnesiFemminile(bool donna);
     void NascondiInvalidita();
@@ -47,7 +51,8 @@ public:
     void ImpostaPredefiniti(const records::TR_Default_Anamnesi_Personale &d);
     [[nodiscard]] bool DispositiviElettromedicali() const;
 
-    // The allergies work on the visit's lists, which the window owns.
+    // The allergies work on the visit's lists, which the window owns; the new entries go into
+    // their database.
     void Imposta(ListeVisita &liste, records::TR_Visita &visita);
     void Mostra();
 
@@ -85,6 +90,7 @@ private:
     QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
     core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
     SezioneAllergie *m_allergie;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

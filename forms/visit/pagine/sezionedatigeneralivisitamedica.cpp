@@ -250,6 +250,12 @@ void SezioneDatiGeneraliVisitaMedica::RiempiTabelle(const core::TRL_Tabelle &voc
     RiempiCombiDaTabelle({{MLCB_Idoneita, int(core::TipoTabella::Idoneita)}}, voci);
 }
 
+void SezioneDatiGeneraliVisitaMedica::SenzaTabulazione()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MLM_AnaInt, MLM_ValCon, MLChB_ConEsp, MLM_ConEsp, MLE_GGIdo, MLDTE_DTEsprIdo, MLE_MezTraIdo, MLE_MezTraIdoDip})
+        w->setFocusPolicy(Qt::ClickFocus);
+}
+
 void SezioneDatiGeneraliVisitaMedica::MostraNuoveVoci(bool visibili)
 {
     for (QToolButton *b : {SB_AddDesNoteIdo, SpeedButton1, SB_AddPatAtt, SB_AddAnaInt, SB_AddValCon, SB_AddEsaIntRic2,

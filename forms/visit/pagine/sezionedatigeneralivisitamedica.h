@@ -42,6 +42,8 @@ public:
     static QList<int> TipiTabella();
     void RiempiTabelle(const core::TRL_Tabelle &voci);
     void MostraNuoveVoci(bool visibili);
+    // A practice that types these fields in another order reaches them by mouse.
+    void SenzaTabulazione();
     // The current pathologies' check list, which only the new objective exam uses.
     void MostraPatologie(bool visibile);
     // The intercurrent anamnesis, asked in a periodic or extraordinary visit only.

@@ -8,6 +8,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/valorifissicombo.h"
+#include "forms/visit/vocetabellavisita.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -128,6 +129,10 @@ void SezioneEsameObiettivo::Prepara(Contesto contesto)
         });
     for (core::TML_ComboBox *c : {MLCB_CondizioniGenerali, MLCB_StrutturaScheletrica})
         connect(c, &QComboBox::activated, this, &SezioneEsameObiettivo::Modificata);
+    CollegaVociCombo(this,
+                     {{SB_AddCondGen, core::TipoTabella::CondizioniGenerali, MLCB_CondizioniGenerali},
+                      {SB_AddStrSch, core::TipoTabella::StrutturaScheletrica, MLCB_StrutturaScheletrica}},
+                     [this] { return m_contesto.database ? m_contesto.database() : nullptr; });
 }
 
 QList<int> SezioneEsameObiettivo::TipiTabella()
@@ -141,6 +146,8 @@ void SezioneEsameObiettivo::RiempiTabelle(const core::TRL_Tabelle &voci)
                           {MLCB_StrutturaScheletrica, int(core::TipoTabella::StrutturaScheletrica)}},
                          voci);
 }
+
+void SezioneEsameObiettivo::SenzaTabulazione() { MLCB_StrutturaScheletrica->setFocusPolicy(Qt::ClickFocus); }
 
 void SezioneEsameObiettivo::MostraNuoveVoci(bool visibili)
 {

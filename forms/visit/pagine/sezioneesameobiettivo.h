@@ -12,6 +12,7 @@ class QComboBox;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_CheckBox;
 class TML_ComboBox;
 class TML_Memo;
@@ -44,6 +45,8 @@ public:
         std::function<bool()> visitaMedica;
         // While the visit is being shown, the side lists leave the memo alone.
         std::function<bool()> inCaricamento;
+        // Where the two lists' new entries go.
+        std::function<core::Database *()> database;
     };
     // Once: the context, the side lists' fixed choices and the change signals.
     void Prepara(Contesto contesto);
@@ -52,6 +55,8 @@ public:
     void RiempiTabelle(const core::TRL_Tabelle &voci);
     // The new-entry buttons beside the two lists.
     void MostraNuoveVoci(bool visibili);
+    // A practice that types these fields in another order reaches them by mouse.
+    void SenzaTabulazione();
     // The three boxes only the periodic exams of one practice use.
     void MostraEsamiPeriodici(bool visibili);
     // A visit created a moment ago: unchanged, nothing to report, no pressure checks.

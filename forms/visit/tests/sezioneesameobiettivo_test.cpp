@@ -32,7 +32,7 @@ struct EsameDiProva {
     EsameDiProva()
     {
         s.Prepara({[](int gruppo) { return gruppo == 0 ? u"Toni validi"_qs : QString(); },
-                   [this] { return visitaMedica; }, [this] { return inCaricamento; }});
+                   [this] { return visitaMedica; }, [this] { return inCaricamento; }, {}});
     }
     core::TML_Memo *Memo(const QString &nome) { return test::Controllo<core::TML_Memo>(s, nome); }
     core::TML_ComboBox *Lista(const QString &nome) { return test::Controllo<core::TML_ComboBox>(s, nome); }

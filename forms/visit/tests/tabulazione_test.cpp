@@ -116,6 +116,23 @@ TEST_F(ProvaTabulazione, SenzaFermataLeVociCheLoStudioRaggiungeColMouse)
     EXPECT_EQ(giro[1], u"PageControl1"_qs);
     EXPECT_EQ(giro[2], u"MLCB_Mansione"_qs);
     EXPECT_FALSE(giro.contains(u"MLCB_Periodicita"_qs));
+    // Every such field, in the header and in the medical visit's sections alike; the others keep the Tab.
+    const char16_t *const senzaTabulazione[] = {
+        u"MLDTE_DataVis",  u"MLCB_Esame",        u"MLCB_Periodicita",      u"MLDT_DatScadForced",
+        u"MLCB_TipoVisita", u"MLCB_MotivoVisita", u"MLE_AltroMotivoVisita", u"MLM_AnaInt",
+        u"MLM_ValCon",     u"MLChB_ConEsp",      u"MLM_ConEsp",            u"MLE_GGIdo",
+        u"MLDTE_DTEsprIdo", u"MLE_MezTraIdo",    u"MLE_MezTraIdoDip",      u"MLCB_StrutturaScheletrica",
+        u"MLCB_Parto",     u"MLCB_SvilPsicoFis", u"MLCB_Mangiatore",       u"MLCB_Digestione",
+        u"MLCB_Caffe",     u"MLCB_Bevitore",     u"MLE_UnitaAlcoliche",    u"MLCB_AlvoRegolare",
+        u"MLE_Hobby",      u"MLCB_Gruppo",       u"MLCB_RH",               u"MLCB_Donatore",
+        u"MLCB_Diuresi",   u"MLCB_Sonno",        u"MLE_InvMil",            u"MLE_InvINPS",
+        u"MLE_InvAssPriv", u"MLCB_Autonomia",    u"MLCB_Menarca",          u"MLE_ParTer",
+        u"MLE_ParPre",     u"MLE_FigViv",
+    };
+    for (const char16_t *nome : senzaTabulazione)
+        EXPECT_EQ(test::Controllo<QWidget>(*f, QString::fromUtf16(nome))->focusPolicy(), Qt::ClickFocus)
+            << QString::fromUtf16(nome).toStdString();
+    EXPECT_NE(test::Controllo<QWidget>(*f, u"MLCB_Fumatore"_qs)->focusPolicy(), Qt::ClickFocus);
 }
 
 } // namespace

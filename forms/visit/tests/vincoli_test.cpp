@@ -311,6 +311,7 @@ TEST_F(VincoliVisita, NumberFieldsSwallowOtherKeys)
     auto f = ApriVisitaMedica();
     for (const auto &[nome, testo, atteso] :
          {std::tuple{u"MLE_UnitaAlcoliche", "1a,2", u"12"_qs}, std::tuple{u"MLE_FigViv", "2x", u"2"_qs},
+          std::tuple{u"MLE_InvINPS", "3%4", u"34"_qs}, std::tuple{u"MLE_PorFruVer", "5-", u"5"_qs},
           std::tuple{u"MLE_AttMot", "1,5x", u"1,5"_qs}}) {
         auto *e = test::Controllo<QLineEdit>(*f, QString::fromUtf16(nome));
         if (!e)
