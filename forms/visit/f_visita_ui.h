@@ -1,9 +1,9 @@
 #pragma once
 
 // The controls of the visit window, built by setupUi in the window's own files: the
-// header, the command panel, the 28 pages and the medical visit's 15 sub-pages. The later
-// parts of the window (field maps, page behaviours, module buttons) add their controls
-// here, beside the ones of their page.
+// header, the command panel, the 28 pages and the medical visit's 15 sub-pages. The pages
+// that are classes of their own keep their controls; the window's field map adds the
+// fields no page builds yet.
 
 #include <QList>
 
@@ -85,14 +85,14 @@ struct Ui_F_Visita {
     PaginaSchedaAudiologica *SchedaAudiologica;
     PaginaEsamiUrineSangue *EsamiUrineSangue;
     PaginaAccertamentiIntegrativi *AccertamentiIntegrativi;
-    // The questionnaires kept in module windows of their own.
-    PaginaModuloQuestionario *Rachide, *ArtiSuperiori, *QueAppMusSch;
     PaginaVisitaMedicaDroghe *VisitaMedicaDroghe;
     PaginaTitmus *Titmus;
     PaginaMatriceWest *MatriceWest;
     PaginaSonnoOsas *SonnoOsas;
     PaginaAudit *Audit;
     PaginaVideoterminalisti *Videoterminalisti;
+    // The questionnaires kept in module windows of their own.
+    PaginaModuloQuestionario *Rachide, *ArtiSuperiori, *QueAppMusSch;
     QList<PaginaCampi *> PagineClassi() const;
 
     // The medical visit, a page of its own: its side menu, its sub-pages and the sections
