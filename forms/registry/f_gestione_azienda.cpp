@@ -76,16 +76,12 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     PC_Azienda->setObjectName(u"PC_Azienda"_qs);
     m_dati1 = new TFR_AziendaDati1(m_piuDottori, PC_Azienda);
     PC_Azienda->addTab(m_dati1, u"Dati generali"_qs);
-    TS_Dati1 = m_dati1;
     m_dati2 = new TFR_AziendaDati2(PC_Azienda);
     PC_Azienda->addTab(m_dati2, u"Dati - 2"_qs);
-    TS_Dati2 = m_dati2;
     m_siti = new TFR_AziendaStabilimenti(PC_Azienda);
     PC_Azienda->addTab(m_siti, u"Stabilimenti"_qs);
-    TS_Stabilimenti = m_siti;
     m_personale = new TFR_AziendaPersone(PC_Azienda);
     PC_Azienda->addTab(m_personale, u"Personale resp."_qs);
-    TS_Persone = m_personale;
     m_sopralluoghiAzienda = new TFR_AziendaSopralluoghi(
         [this] {
             if (!Salva())
@@ -95,29 +91,21 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
         },
         PC_Azienda);
     PC_Azienda->addTab(m_sopralluoghiAzienda, u"Sopralluoghi"_qs);
-    TS_Sopralluoghi = m_sopralluoghiAzienda;
     m_serviziResi = new TFR_AziendaServizi(m_piuDottori, PC_Azienda);
     PC_Azienda->addTab(m_serviziResi, u"Servizi"_qs);
-    TS_Servizi = m_serviziResi;
     m_tariffario = new TFR_AziendaTariffario(PC_Azienda);
     PC_Azienda->addTab(m_tariffario, u"Tariffario"_qs);
-    TS_PrezziarioAzienda = m_tariffario;
     m_fattureEmesse = new TFR_AziendaFatture(PC_Azienda);
     PC_Azienda->addTab(m_fattureEmesse, u"Fatture emesse"_qs);
-    TS_Fatture = m_fattureEmesse;
     m_numeri = new TFR_AziendaNumeroDipendenti(PC_Azienda);
     PC_Azienda->addTab(m_numeri, u"Nr. Dip. (All. 3B)"_qs);
-    TS_NrDip = m_numeri;
     m_portale = new TFR_AziendaPortale([this] { return m_dati1->Email(); }, PC_Azienda);
     PC_Azienda->addTab(m_portale, u"Portale"_qs);
-    TS_Portale = m_portale;
     m_archivio = new TFR_AziendaDocumenti([this] { return m_dati1->Email(); }, PC_Azienda);
     PC_Azienda->addTab(m_archivio, u"Documenti"_qs);
-    TS_Documenti = m_archivio;
     m_email = new TFR_EmailInviate(PC_Azienda);
     m_email->setObjectName(u"TS_Email"_qs);
     PC_Azienda->addTab(m_email, u"Email"_qs);
-    TS_Email = m_email;
     connect(m_sopralluoghiAzienda, &TFR_AziendaSopralluoghi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_serviziResi, &TFR_AziendaServizi::ListeModificate, this, [this] { SegnaModificata(); });
     connect(m_fattureEmesse, &TFR_AziendaFatture::ListeModificate, this, [this] { SegnaModificata(); });
@@ -153,8 +141,8 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     impostaControlli();
     limitaSchede();
     // The documents and e-mail tabs are the folder's and the mailbox's, not the record's.
-    NonSeguire(TS_Documenti);
-    NonSeguire(TS_Email);
+    NonSeguire(m_archivio);
+    NonSeguire(m_email);
 }
 
 bool TF_Azienda::Carica()
@@ -164,8 +152,8 @@ bool TF_Azienda::Carica()
     recordAControlli();
     riempiListe();
     connect(PC_Azienda, &QTabWidget::currentChanged, this, &TF_Azienda::schedaCambiata, Qt::UniqueConnection);
-    if (m_documenti && IsTabVisibile(TS_Documenti))
-        PC_Azienda->setCurrentWidget(TS_Documenti);
+    if (m_documenti && IsTabVisibile(m_archivio))
+        PC_Azienda->setCurrentWidget(m_archivio);
     SegnaInvariata();
     return true;
 }
@@ -179,7 +167,7 @@ void TF_Azienda::impostaControlli()
     E_Codice->setVisible(!nuova);
     m_dati1->Prepara(m_azienda.GetDatabase());
     m_tariffario->Prepara(m_azienda.GetDatabase());
-    PC_Azienda->setCurrentWidget(TS_Dati1);
+    PC_Azienda->setCurrentWidget(m_dati1);
     if (nuova)
         MLE_Nome->setFocus();
     else {
@@ -242,10 +230,10 @@ bool TF_Azienda::caricaListe()
 void TF_Azienda::schedaCambiata(int indice)
 {
     QWidget *scheda = PC_Azienda->widget(indice);
-    if (scheda == TS_Documenti) {
+    if (scheda == m_archivio) {
         m_archivio->Imposta(m_codiceAzienda, m_azienda.GetDatabase());
         m_archivio->Carica();
-    } else if (scheda == TS_Email) {
+    } else if (scheda == m_email) {
         m_email->Imposta(kTipoDestinatarioAzienda, m_codiceAzienda, 0, m_azienda.GetDatabase());
         m_email->Carica();
     }
@@ -261,7 +249,7 @@ void TF_Azienda::limitaSchede()
     for (int i = 0; i < PC_Azienda->count(); ++i) {
         QWidget *scheda = PC_Azienda->widget(i);
         bool visibile = SchedaConsentita(m_tipoUtente, scheda->objectName());
-        if (scheda == TS_Portale)
+        if (scheda == m_portale)
             visibile = visibile && portale;
         PC_Azienda->setTabVisible(i, visibile);
     }

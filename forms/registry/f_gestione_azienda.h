@@ -79,8 +79,6 @@ protected:
 private:
     // The controls, which the tests reach by their names.
     QTabWidget *PC_Azienda;
-    QWidget *TS_Dati1, *TS_Dati2, *TS_Stabilimenti, *TS_Persone, *TS_Sopralluoghi, *TS_Servizi,
-        *TS_PrezziarioAzienda, *TS_Fatture, *TS_NrDip, *TS_Portale, *TS_Documenti, *TS_Email;
 
     QLabel *L_Codice;
     core::TML_Edit *E_Codice, *MLE_Nome;

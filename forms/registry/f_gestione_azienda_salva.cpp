@@ -36,12 +36,12 @@ core::Esito TF_Azienda::Memorizza()
         liste.persone.at(i) = m_persone.at(i).get();
     auto consentita = [this](QWidget *scheda) { return SchedaConsentita(m_tipoUtente, scheda->objectName()); };
     services::ListeDaSalvare salva;
-    salva.sopralluoghi = consentita(TS_Sopralluoghi);
-    salva.stabilimenti = consentita(TS_Stabilimenti);
-    salva.servizi = consentita(TS_Servizi);
-    salva.persone = consentita(TS_Persone);
-    salva.numeroDipendenti = consentita(TS_NrDip);
-    salva.fatture = consentita(TS_Fatture);
+    salva.sopralluoghi = consentita(m_sopralluoghiAzienda);
+    salva.stabilimenti = consentita(m_siti);
+    salva.servizi = consentita(m_serviziResi);
+    salva.persone = consentita(m_personale);
+    salva.numeroDipendenti = consentita(m_numeri);
+    salva.fatture = consentita(m_fattureEmesse);
     const core::Esito esito = services::SalvaAziendaConListe(m_azienda, liste, salva);
     if (!esito)
         return esito;

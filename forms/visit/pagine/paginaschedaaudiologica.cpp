@@ -14,10 +14,13 @@ namespace vorkan::forms {
 
 namespace {
 
-// The questions whose answers exclude each other: caption, boxes.
+// The questions whose answers exclude each other: caption, boxes. Where the answers after
+// the first may go together (reduced hearing on the right and on the left), only the first
+// excludes them and they it.
 struct DomandaScheda {
     const char16_t *domanda;
     std::array<std::pair<const char16_t *, const char16_t *>, 3> risposte;
+    bool insiemeDopoLaPrima = false;
 };
 const DomandaScheda DomandeSchedaAudiologica[] = {
     {u"- Se sì dove?",
@@ -29,7 +32,8 @@ const DomandaScheda DomandeSchedaAudiologica[] = {
     {u"- Secondi lei il suo udito è?",
      {{{u"MLChB_SelUdi_Nor", u"normale"},
        {u"MLChB_SelUdi_RidDx", u"ridotto a dx"},
-       {u"MLChB_SelUdi_RidSx", u"ridotto a sx"}}}},
+       {u"MLChB_SelUdi_RidSx", u"ridotto a sx"}}},
+     true},
     {u"- E' insorto", {{{u"MlChB_CalIns_Len", u"lentamente"}, {u"MlChB_CalIns_Bru", u"bruscamente"}, {}}}},
     {u"- Ronzii e sibili",
      {{{u"MLChB_RonSub_Mai", u"mai"}, {u"MLChB_RonSub_Sal", u"saltuariamente"}, {u"MLChB_RonSub_Sem", u"sempre"}}}},
@@ -37,35 +41,6 @@ const DomandaScheda DomandeSchedaAudiologica[] = {
      {{{u"MLChB_RonQua_FinLav", u"alla fine del lavoro"},
        {u"MLChB_RonQua_DurLav", u"durante il lavoro"},
        {u"MLChB_RonQua_SenLav", u"senza rapporti con il lavoro"}}}},
-};
-
-// The boxes that a ticked box unticks; reduced hearing on the right and on the left may go
-// together, "normale" goes alone.
-struct EsclusioneScheda {
-    const char16_t *casella;
-    std::array<const char16_t *, 2> esclude;
-};
-const EsclusioneScheda EsclusioniSchedaAudiologica[] = {
-    {u"MLChB_SotDov_DX", {u"MLChB_SotDov_SX", u"MLChB_SotDov_NR"}},
-    {u"MLChB_SotDov_SX", {u"MLChB_SotDov_DX", u"MLChB_SotDov_NR"}},
-    {u"MLChB_SotDov_NR", {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX"}},
-    {u"MLChB_UsaIns_Mai", {u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem"}},
-    {u"MLChB_UsaIns_Sal", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sem"}},
-    {u"MLChB_UsaIns_Sem", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal"}},
-    {u"MLChB_UsaCuf_Mai", {u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem"}},
-    {u"MLChB_UsaCuf_Sal", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sem"}},
-    {u"MLChB_UsaCuf_Sem", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal"}},
-    {u"MLChB_SelUdi_Nor", {u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx"}},
-    {u"MLChB_SelUdi_RidDx", {u"MLChB_SelUdi_Nor", nullptr}},
-    {u"MLChB_SelUdi_RidSx", {u"MLChB_SelUdi_Nor", nullptr}},
-    {u"MlChB_CalIns_Len", {u"MlChB_CalIns_Bru", nullptr}},
-    {u"MlChB_CalIns_Bru", {u"MlChB_CalIns_Len", nullptr}},
-    {u"MLChB_RonSub_Mai", {u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem"}},
-    {u"MLChB_RonSub_Sal", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sem"}},
-    {u"MLChB_RonSub_Sem", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal"}},
-    {u"MLChB_RonQua_FinLav", {u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav"}},
-    {u"MLChB_RonQua_DurLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_SenLav"}},
-    {u"MLChB_RonQua_SenLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav"}},
 };
 
 bool TraLeRisposte(const QString &nome)
@@ -100,30 +75,29 @@ PaginaSchedaAudiologica::PaginaSchedaAudiologica(QWidget *parent)
     auto *form = new QFormLayout(domande);
     for (const DomandaScheda &d : DomandeSchedaAudiologica) {
         auto *riga = new QHBoxLayout;
+        QList<QCheckBox *> caselle;
         for (const auto &[nome, testo] : d.risposte)
             if (nome) {
                 auto *b = new core::TML_CheckBox(QString::fromUtf16(testo), domande);
                 b->setObjectName(QString::fromUtf16(nome));
                 riga->addWidget(b);
                 AggiungiControllo(b);
+                caselle << b;
             }
         riga->addStretch(1);
         form->addRow(QString::fromUtf16(d.domanda), riga);
+        // The user's clicks only, so that a stored answer is shown as it is.
+        for (int i = 0; i < caselle.size(); ++i)
+            connect(caselle.at(i), &QCheckBox::clicked, this, [caselle, i, insieme = d.insiemeDopoLaPrima](bool si) {
+                if (!si)
+                    return;
+                for (int k = 0; k < caselle.size(); ++k)
+                    if (k != i && !(insieme && i > 0 && k > 0))
+                        caselle.at(k)->setChecked(false);
+            });
     }
     auto *v = qobject_cast<QBoxLayout *>(layout());
     v->insertWidget(std::max(0, v->count() - 1), domande);
-
-    // The user's clicks only, so that a stored answer is shown as it is.
-    for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica) {
-        auto *casella = Campo<QCheckBox>(QString::fromUtf16(e.casella));
-        connect(casella, &QCheckBox::clicked, this, [this, e](bool spuntata) {
-            if (!spuntata)
-                return;
-            for (const char16_t *altra : e.esclude)
-                if (auto *b = altra ? Campo<QCheckBox>(QString::fromUtf16(altra)) : nullptr)
-                    b->setChecked(false);
-        });
-    }
 }
 
 } // namespace vorkan::forms

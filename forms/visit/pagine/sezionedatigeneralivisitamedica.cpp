@@ -181,22 +181,23 @@ void SezioneDatiGeneraliVisitaMedica::creaGiudizio(QWidget *p, QGridLayout *g)
     MLDTE_DTEsprIdo = Crea<core::TML_DTEdit>(p, u"MLDTE_DTEsprIdo"_qs);
     MLDTE_DTEsprIdo->SetConDateNulle(true);
     Riga(g, Etichetta(p, u"L_DTEsprIdo"_qs, u"Data espressione giudizio"_qs), MLDTE_DTEsprIdo);
-    MLDTE_DatTraIdo = Crea<core::TML_DTEdit>(p, u"MLDTE_DatTraIdo"_qs);
-    MLDTE_DatTraIdo->SetConDateNulle(true);
-    MLE_MezTraIdo = Crea<core::TML_Edit>(p, u"MLE_MezTraIdo"_qs);
-    SB_AddDesMezTraIdo = PulsanteNuovaVoce(p, u"SB_AddDesMezTraIdo"_qs);
-    Riga(g, Etichetta(p, u"L_DatTraIdo"_qs, u"Trasmissione al datore"_qs), MLDTE_DatTraIdo);
-    SB_DefDataTraIdo = pulsanteAccanto(MLDTE_DatTraIdo, u"SB_DefDataTraIdo"_qs, u"Oggi"_qs);
-    Riga(g, nullptr, MLE_MezTraIdo, SB_AddDesMezTraIdo);
-    SB_DefMezTraIdo = pulsanteAccanto(MLE_MezTraIdo, u"SB_DefMezTraIdo"_qs, u"..."_qs);
-    MLDTE_DatTraIdoDip = Crea<core::TML_DTEdit>(p, u"MLDTE_DatTraIdoDip"_qs);
-    MLDTE_DatTraIdoDip->SetConDateNulle(true);
-    MLE_MezTraIdoDip = Crea<core::TML_Edit>(p, u"MLE_MezTraIdoDip"_qs);
-    SB_AddDesMezTraIdoDip = PulsanteNuovaVoce(p, u"SB_AddDesMezTraIdoDip"_qs);
-    Riga(g, Etichetta(p, u"L_DatTraIdoDip"_qs, u"Trasmissione al dipendente"_qs), MLDTE_DatTraIdoDip);
-    SB_DefDataTraIdoDip = pulsanteAccanto(MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs);
-    Riga(g, nullptr, MLE_MezTraIdoDip, SB_AddDesMezTraIdoDip);
-    SB_DefMezTraIdoDip = pulsanteAccanto(MLE_MezTraIdoDip, u"SB_DefMezTraIdoDip"_qs, u"..."_qs);
+    // The judgement's transmission to the employer and to the employee: date and means.
+    const auto trasmissione = [&](const QString &chi, const QString &testo, core::TML_DTEdit *&giorno,
+                                  core::TML_Edit *&mezzo, QToolButton *&nuovoMezzo, QToolButton *&oggi,
+                                  QToolButton *&mezzoPredefinito) {
+        giorno = Crea<core::TML_DTEdit>(p, u"MLDTE_DatTraIdo"_qs + chi);
+        giorno->SetConDateNulle(true);
+        mezzo = Crea<core::TML_Edit>(p, u"MLE_MezTraIdo"_qs + chi);
+        nuovoMezzo = PulsanteNuovaVoce(p, u"SB_AddDesMezTraIdo"_qs + chi);
+        Riga(g, Etichetta(p, u"L_DatTraIdo"_qs + chi, testo), giorno);
+        oggi = pulsanteAccanto(giorno, u"SB_DefDataTraIdo"_qs + chi, u"Oggi"_qs);
+        Riga(g, nullptr, mezzo, nuovoMezzo);
+        mezzoPredefinito = pulsanteAccanto(mezzo, u"SB_DefMezTraIdo"_qs + chi, u"..."_qs);
+    };
+    trasmissione(QString(), u"Trasmissione al datore"_qs, MLDTE_DatTraIdo, MLE_MezTraIdo, SB_AddDesMezTraIdo,
+                 SB_DefDataTraIdo, SB_DefMezTraIdo);
+    trasmissione(u"Dip"_qs, u"Trasmissione al dipendente"_qs, MLDTE_DatTraIdoDip, MLE_MezTraIdoDip,
+                 SB_AddDesMezTraIdoDip, SB_DefDataTraIdoDip, SB_DefMezTraIdoDip);
     MLChB_ConEsp = new core::TML_CheckBox(u"Consigli espressi"_qs, p);
     MLChB_ConEsp->setObjectName(u"MLChB_ConEsp"_qs);
     MLM_ConEsp = Crea<core::TML_Memo>(p, u"MLM_ConEsp"_qs);
