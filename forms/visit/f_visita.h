@@ -204,26 +204,6 @@ public:
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
 
-    // ---- Audiometry page.
-    // Writes the visit's result value from the classifications (Albera-Beatrice, else MPB,
-    // else Merluzzi) when it is empty or still the text last written so; a text typed by the
-    // user stays. Nothing under IsClienteTramelva.
-    void AggiornaValoriRisultatiAudio();
-    // The result value is one of the current classification texts.
-    bool IsValoreRisultatoAutomatico() const;
-    // The classifications of this visit from the practice's Access audiometry file
-    // (GetCartellaUtility() + "Audiometria.mde", table Audiometria): the visit is saved
-    // first (a failed save is shown, errore stays empty and nothing is read); the rows are
-    // matched in code on the employee's exact name, birth date and the visit date. True with
-    // exactly one row: the asked values are returned and the result value recomputed; else
-    // false with the Part's text in errore.
-    struct ValoriAudiometriaAccess {
-        QString merluzziDx, merluzziSx, mpbDx, mpbSx;
-    };
-    bool ImportaAudiometriaAccess(bool merluzzi, bool mpb, QString &errore, ValoriAudiometriaAccess &valori);
-    void SB_ImportMerluzziFromAccessClick();
-    void SB_ImportMPBFromAccessClick();
-
     // ---- Laboratory documents of the blood and urine page.
     // The exam type's worksheet (scegli off) or the laboratory documents chosen among the
     // practice's kinds, filled for the employee in the desktop folder of his company, which
@@ -461,10 +441,7 @@ private:
     void collegaComportamentiPagine();
     // The practice's normal finding of the body system; empty when none is stored.
     QString RepertoNormale(int gruppo) const;
-    void collegaAudiometria();
     void collegaDocumentiLaboratorio();
-    // The classification values last written into the result value.
-    ClassiAudiometria m_memoriaAudio;
 
     core::Database *m_db;
     records::TR_Visita *m_visita = nullptr;

@@ -206,8 +206,6 @@ void TF_Visita::mostraDatiVisita()
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
         mostraGruppo(GruppoCampi::Audio);
-        // The classifications just shown are the ones the result text was last built from.
-        m_memoriaAudio = ui.Audiometria->Classi();
         mostraGruppo(GruppoCampi::SchedaAudiologica);
     }
     if (m_moduli.spirometria) {

@@ -99,7 +99,17 @@ void TF_Visita::collegaComportamentiPagine()
     ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
                                                 [this] { return m_moduli.visitaMedica; },
                                                 [this] { return m_caricamento; }, [this] { return m_db; }});
-    collegaAudiometria();
+    PaginaAudiometria *audio = ui.Audiometria;
+    audio->PreparaAccess({[this] { return SalvaVisitaConMessaggio(true); }, [this] { return m_dipendente.get(); },
+                          [this] { return m_visita->GetDAT_VIS(); }});
+    // The result value is another page's: the audiometry says what it becomes.
+    connect(audio, &PaginaAudiometria::ClassiCambiate, this, [this, audio] {
+        if (m_caricamento)
+            return audio->RicordaValoreRisultato(ui.DatiVisita->ValoreRisultati());
+        if (const std::optional<QString> valore = audio->ValoreRisultatoAggiornato(ui.DatiVisita->ValoreRisultati()))
+            ui.DatiVisita->ImpostaValoreRisultati(*valore);
+    });
+    connect(audio, &PaginaAudiometria::AiutoMerluzziChiesto, this, &TF_Visita::SB_HelpMerluzziClick);
     ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
     collegaDocumentiLaboratorio();
 }

@@ -176,8 +176,8 @@ void PaginaAudiometria::Prepara()
     for (QComboBox *c : {static_cast<QComboBox *>(MLCB_RipostoAcustico), static_cast<QComboBox *>(MLCB_RisAudioRsm)})
         connect(c, &QComboBox::activated, this, &PaginaAudiometria::RipostoAcusticoCambiato);
     RipostoAcusticoCambiato();
-    connect(SB_ImportMerluzziFromAccess, &QToolButton::clicked, this, &PaginaAudiometria::ImportaMerluzziChiesto);
-    connect(SB_ImportMPBFromAccess, &QToolButton::clicked, this, &PaginaAudiometria::ImportaMPBChiesto);
+    connect(SB_ImportMerluzziFromAccess, &QToolButton::clicked, this, [this] { ImportaDaAccess(false); });
+    connect(SB_ImportMPBFromAccess, &QToolButton::clicked, this, [this] { ImportaDaAccess(true); });
     // Access files are only read on this platform: the export says so and changes nothing.
     connect(SB_ExportToAccess, &QToolButton::clicked, this,
             [] { (void)core::ApriConnessioneAccess(core::GetCartellaUtility() + u"Audiometria.mde"_qs); });
@@ -205,6 +205,8 @@ void PaginaAudiometria::Imposta(const records::TR_Personalizzazioni &impostazion
 
 void PaginaAudiometria::Mostrata(ListeVisita &, records::TR_Visita &)
 {
+    // The classifications just shown are the ones the result text was last built from.
+    m_memoria = Classi();
     RipostoAcusticoCambiato();
     AggiornaGrafico();
 }
@@ -261,24 +263,6 @@ ClassiAudiometria PaginaAudiometria::Classi() const
 {
     return {MLE_MerluzziGen->text(), MLE_MerluzziDx->text(), MLE_MerluzziSx->text(),
             MLE_AlbBea->text(),      MLE_MPBDx->text(),      MLE_MPBSx->text()};
-}
-
-void PaginaAudiometria::ImpostaMerluzziAccess(const QString &destro, const QString &sinistro)
-{
-    MLE_MerluzziDx->setText(destro);
-    MLE_MerluzziSx->setText(sinistro);
-    MLE_MerluzziGen->clear();
-    MLE_MPBDx->clear();
-    MLE_MPBSx->clear();
-}
-
-void PaginaAudiometria::ImpostaMPBAccess(const QString &destro, const QString &sinistro)
-{
-    MLE_MPBDx->setText(destro);
-    MLE_MPBSx->setText(sinistro);
-    MLE_MerluzziDx->setText(u"0"_qs);
-    MLE_MerluzziSx->setText(u"0"_qs);
-    MLE_MerluzziGen->clear();
 }
 
 void PaginaAudiometria::RipostoAcusticoCambiato()

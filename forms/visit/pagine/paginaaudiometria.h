@@ -3,8 +3,12 @@
 #include "forms/visit/pagine/paginacampi.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -16,8 +20,9 @@ class TML_ComboBox;
 class TML_Edit;
 } // namespace vorkan::core
 namespace vorkan::records {
+class TR_Dipendente;
 class TR_Personalizzazioni;
-}
+} // namespace vorkan::records
 
 namespace vorkan::forms {
 
@@ -62,10 +67,25 @@ public:
     void ImpostaDiagnosi(const QString &testo);
 
     [[nodiscard]] ClassiAudiometria Classi() const;
-    // The classes the Access audiometry file gives: Merluzzi's two sides (general and MPB
-    // emptied), or MPB's (Merluzzi's sides "0", general emptied).
-    void ImpostaMerluzziAccess(const QString &destro, const QString &sinistro);
-    void ImpostaMPBAccess(const QString &destro, const QString &sinistro);
+
+    // The visit's result value after a change of the classifications: the text of
+    // Albera-Beatrice, else MPB, else Merluzzi when the value is empty or still the text last
+    // written so; nothing for a text typed by the user, and nothing under IsClienteTramelva.
+    [[nodiscard]] std::optional<QString> ValoreRisultatoAggiornato(const QString &valore);
+    // While a stored visit is shown nothing is written: a value that is one of the current
+    // texts is remembered, so that later changes still follow it.
+    void RicordaValoreRisultato(const QString &valore);
+    // The value is one of the current classification texts.
+    [[nodiscard]] bool IsValoreRisultatoAutomatico(const QString &valore) const;
+
+    // What the Access imports ask the window: the visit stored first (a failed save is told
+    // there and nothing is read), the visit's employee and the visit date.
+    struct ContestoAccess {
+        std::function<bool()> salva;
+        std::function<const records::TR_Dipendente *()> dipendente;
+        std::function<QDate()> dataVisita;
+    };
+    void PreparaAccess(ContestoAccess contesto) { m_access = std::move(contesto); }
 
     // The buttons whose routines the instrument layer has.
     [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
@@ -73,8 +93,6 @@ public:
 signals:
     // A classification changed, by the user or by an import.
     void ClassiCambiate();
-    void ImportaMerluzziChiesto();
-    void ImportaMPBChiesto();
     void AiutoMerluzziChiesto();
 
 protected:
@@ -93,6 +111,12 @@ private:
     // Albera-Beatrice: the ten air thresholds of 500 to 4000 Hz summed and divided by 10; a
     // threshold that is not a whole number is told and nothing changes.
     void CalcolaAlberaBeatrice();
+    // The classes of the practice's Access audiometry file (GetCartellaUtility() +
+    // "Audiometria.mde", table Audiometria), the rows matched in code on the employee's exact
+    // name, birth date and the visit date: with exactly one row Merluzzi's two sides (general
+    // and MPB emptied) or MPB's (Merluzzi's sides "0", general emptied) and the message of
+    // success; else the error told and nothing changes.
+    void ImportaDaAccess(bool mpb);
 
     core::TML_ComboBox *MLCB_Ambiente, *MLCB_RipostoAcustico, *MLCB_RisAudioRsm;
     core::TML_Edit *MLE_MerluzziDx, *MLE_MerluzziSx, *MLE_OreRipAcu, *MLE_MerluzziGen, *MLE_MPBDx, *MLE_MPBSx,
@@ -103,6 +127,9 @@ private:
     QList<core::TML_Edit *> MLE_SoglieAudio;
     TW_Grafico_Audiometria *FR_Grafico_Audiometria;
     QList<QToolButton *> m_pulsantiStrumenti;
+    // The classifications last written into the result value.
+    ClassiAudiometria m_memoria;
+    ContestoAccess m_access;
 };
 
 } // namespace vorkan::forms

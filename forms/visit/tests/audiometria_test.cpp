@@ -172,14 +172,14 @@ TEST_F(RisultatoAudio, AutomaticResultTextByPriority)
         SCOPED_TRACE(p.passo);
         p.edit->setText(p.testo);
         EXPECT_EQ(edit(u"MLE_ValoreRisultati")->text(), p.risultato);
-        EXPECT_TRUE(f->IsValoreRisultatoAutomatico());
+        EXPECT_TRUE(f->Audiometria().IsValoreRisultatoAutomatico(edit(u"MLE_ValoreRisultati")->text()));
     }
     // A text of the user's stays.
     edit(u"MLE_ValoreRisultati")->setText(u"Ipoacusia lieve"_qs);
     edit(u"MLE_MPBSx")->setText(u"5"_qs);
     edit(u"MLE_AlbBea")->setText(u"7"_qs);
     EXPECT_EQ(edit(u"MLE_ValoreRisultati")->text(), u"Ipoacusia lieve"_qs);
-    EXPECT_FALSE(f->IsValoreRisultatoAutomatico());
+    EXPECT_FALSE(f->Audiometria().IsValoreRisultatoAutomatico(edit(u"MLE_ValoreRisultati")->text()));
 
     // Only the general class for the Tosvani practice; nothing under Tramelva.
     struct Cliente {
