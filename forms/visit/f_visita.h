@@ -180,8 +180,6 @@ public slots:
     // The medical visit's side menu brought a sub-page on top: the objective exam is checked
     // as it comes into view.
     void SottopaginaVisitaMedicaScelta(int codice, QWidget *pagina);
-    // The programme's section shown again from the visit's programme (after an import).
-    virtual void AggiornaGrigliaProgrammaSorveglianza();
 
 public:
     // ---- Page behaviours: grid refreshes, findings memos, computed labels.
@@ -215,16 +213,8 @@ public:
     // copy without the results. The file, empty when none was made.
     QString GeneraRefertoLaboratorio(bool archivia);
 
-    // ---- Programme and risks from elsewhere.
+    // Where the programme's and risks' sections import from.
     using FonteImportazione = forms::FonteImportazione;
-    // Replaces the visit's programme (or risks) list with the source's: after the check of
-    // the main job role, the question when the list is not empty and, for a standard
-    // protocol, the choice of one; the source is read whole before the list changes, then
-    // the grid is refreshed (for risks the ionising-radiation page with it). Only the lists
-    // change; the save writes them. True when the list was replaced; a source that cannot
-    // be read is shown and changes nothing. Risks have no standard-protocol source.
-    bool ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte);
-    bool ImportaRischiVisita(FonteImportazione fonte);
 
 public:
     // ---- Field maps, storing and the state of the visit (f_visita_mappe.cpp,
@@ -357,7 +347,8 @@ private:
 
 public:
     // ---- Imports and copies (f_visita_importazioni.cpp), into the lists and controls only.
-    // The seven import buttons: the programme's or the risks' import from the source.
+    // The seven import buttons: the programme's or the risks' section imports from the
+    // source with the visit's job roles, employee and department.
     virtual void ImportaDaFonte(bool rischi, FonteImportazione fonte);
     // The drugs of the employee's newest medical visit, a new last line of the previous
     // week's drugs (an empty line without one); a failed read is told and changes nothing.

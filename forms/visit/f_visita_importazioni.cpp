@@ -65,10 +65,12 @@ void TF_Visita::creaImportazioni()
 
 void TF_Visita::ImportaDaFonte(bool rischi, FonteImportazione fonte)
 {
+    const auto [principale, prima, seconda] = ui.DatiVisita->CodiciMansioni();
+    const ContestoImportazione contesto{principale, prima, seconda, m_dipendente.get(), m_codiceReparto};
     if (rischi)
-        ImportaRischiVisita(fonte);
+        (void)ui.VisitaMedica->RischiProtezioni()->ImportaRischi(fonte, contesto);
     else
-        ImportaProgrammaSorveglianzaVisita(fonte);
+        (void)ui.VisitaMedica->ProgrammaSorveglianza()->Importa(fonte, contesto);
 }
 
 void TF_Visita::SB_ImportaFarmaciClick()

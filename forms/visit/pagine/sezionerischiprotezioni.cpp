@@ -2,6 +2,8 @@
 
 #include "core/base/conversioni.h"
 #include "core/base/notificatore.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
 #include "forms/registry/f_visitarischi.h"
 #include "forms/visit/agenticancerogenivisita.h"
 #include "forms/visit/cellesottorecord.h"
@@ -264,7 +266,72 @@ void SezioneRischiProtezioni::Mostra()
         s->Mostra();
 }
 
-void SezioneRischiProtezioni::MostraRischi() { m_rischi->Mostra(); }
+bool SezioneRischiProtezioni::ImportaRischi(FonteImportazione fonte, const ContestoImportazione &contesto)
+{
+    if (fonte == FonteImportazione::ProtocolloStandard || !m_liste || !m_visita)
+        return false;
+    records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
+    const std::optional<services::MansioniDipendente> ruoli = MansioniImportazione(
+        contesto, rischi.Conta() > 0,
+        u"Sono già presenti Rischi nella Visita corrente.\r\nVuoi cancellare i rischi presenti attualmente ed "
+        u"inserire quelli previsti in "_qs
+            + EtichettaFonte(fonte) + u" ?"_qs);
+    if (!ruoli)
+        return false;
+    core::Database *db = m_liste->GetDatabase();
+    const int azienda = m_visita->GetCOD_AZI();
+
+    std::vector<services::TInfoRis> voci;
+    if (fonte == FonteImportazione::Dipendente) {
+        if (records::TR_Dipendente *dipendente = contesto.dipendente) {
+            records::TRL_Dip_Ris *righe = dipendente->GetRischi();
+            if (!dipendente->GetUltimoErrore().isEmpty()) {
+                MostraErroreImportazione(core::Esito::fallito(u"Impossibile leggere i rischi del dipendente."_qs,
+                                                              dipendente->GetUltimoErrore()));
+                return false;
+            }
+            for (int i = 0; i < righe->Conta(); ++i)
+                if (const records::TR_Dip_Ris *r = righe->Elemento(i); r->GetCOD_AZI() == azienda)
+                    voci.push_back({r->GetCOD_RIS(), r->GetUMI_RIS(), r->GetVAL_RIS(), r->GetUMI_TEM(), r->GetVAL_TEM(),
+                                    r->GetNOT_RIS()});
+        }
+    } else {
+        services::RischiUniti uniti;
+        const core::Esito e = fonte == FonteImportazione::Reparto
+                                  ? services::UnisciRischiReparto(contesto.reparto, *ruoli, uniti, db)
+                                  : services::UnisciRischiMansioni(*ruoli, uniti, db);
+        if (!e) {
+            MostraErroreImportazione(e);
+            return false;
+        }
+        for (int i = 0; i < uniti.codici.size(); ++i) {
+            // The catalogue knows the risk only.
+            services::TInfoRis voce;
+            if (fonte == FonteImportazione::Reparto && std::size_t(i) < uniti.info.size())
+                voce = uniti.info[std::size_t(i)];
+            voce.codiceRischio = uniti.codici.at(i);
+            voci.push_back(voce);
+        }
+    }
+
+    rischi.Svuota();
+    for (const services::TInfoRis &v : voci) {
+        auto r = std::make_unique<records::TR_Vis_Rischio>(core::tstrInsert, db);
+        r->SetCOD_VIS(m_visita->GetCOD_VIS());
+        r->SetCOD_AZI(azienda);
+        r->SetCOD_RIS(v.codiceRischio);
+        r->SetUMI_RIS(v.unitaValore);
+        r->SetVAL_RIS(v.valore);
+        r->SetUMI_TEM(v.unitaTempo);
+        r->SetVAL_TEM(v.tempo);
+        r->SetNOT_RIS(v.nota);
+        rischi.Aggiungi(std::move(r));
+    }
+    m_rischi->Mostra();
+    emit Modificata();
+    emit RischiModificati();
+    return true;
+}
 
 bool SezioneRischiProtezioni::DialogoSottorecord(Lista lista, core::TMyRecord &record, bool)
 {

@@ -21,8 +21,9 @@ class SezioneSottorecord;
 // "Rischi - Protezioni": the visit's risks, protective equipment and carcinogens, each grid
 // with its new, change and remove buttons, the risks and the equipment with their check
 // lists too, and the risks' import buttons. The buttons change the lists in memory; the
-// visit's save writes them. The window does the imports it is asked for and hears when the
-// risks change (the ionising-radiation page follows them).
+// visit's save writes them. The window hears the import buttons and asks the section to
+// import with what it knows of the visit, and hears when the risks change (the
+// ionising-radiation page follows them).
 class SezioneRischiProtezioni : public QWidget
 {
     Q_OBJECT
@@ -41,8 +42,12 @@ public:
     void Imposta(ListeVisita &liste, records::TR_Visita &visita);
     // The three grids from the lists.
     void Mostra();
-    // The risks' grid again after the window changed the list (an import).
-    void MostraRischi();
+    // Replaces the risks with the source's (no standard protocol): after the check of the
+    // main job role and the question when the list is not empty; the source is read whole
+    // before the list changes, then the grid is shown again and the change told. Only the
+    // list changes; the save writes it. True when it was replaced; a source that cannot be
+    // read is told and changes nothing.
+    bool ImportaRischi(FonteImportazione fonte, const ContestoImportazione &contesto);
     // The buttons have already written into the lists: nothing to store, nothing to refuse.
     [[nodiscard]] QString Memorizza() { return {}; }
 

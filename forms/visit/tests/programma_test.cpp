@@ -1,11 +1,17 @@
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/tests/sceltaprotocollo.h"
+#include "forms/visit/cellesottorecord.h"
+#include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
+#include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
 
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -13,14 +19,56 @@ using F = TF_Visita::FonteImportazione;
 
 namespace {
 
-// The window counting how often its programme grid is refreshed.
-class VisitaContata : public TF_Visita
+// The import button of each source, as the user presses it.
+QString PulsanteProgramma(F fonte)
 {
-public:
-    using TF_Visita::TF_Visita;
-    int programmiMostrati = 0;
-    void AggiornaGrigliaProgrammaSorveglianza() override { ++programmiMostrati; }
-};
+    switch (fonte) {
+    case F::Dipendente: return u"SB_ImportaProgSorvSanDaDipendente"_qs;
+    case F::Reparto: return u"SB_ImportaProgSorvSanDaRepartoMansione"_qs;
+    case F::Mansione: return u"SB_ImportaProgSorvSanDaUtilitaMansione"_qs;
+    case F::ProtocolloStandard: return u"SB_ProStd"_qs;
+    }
+    return {};
+}
+
+QString PulsanteRischi(F fonte)
+{
+    switch (fonte) {
+    case F::Dipendente: return u"SB_ImportaRischiDaDipendente"_qs;
+    case F::Reparto: return u"SB_ImportaRischiDaReparti"_qs;
+    case F::Mansione: return u"SB_ImportaRischiDaUtilita"_qs;
+    case F::ProtocolloStandard: break;
+    }
+    return {};
+}
+
+// The import button pressed; true when its section told the list was replaced.
+template<class Sezione> bool Importa(TF_Visita &f, const QString &pulsante)
+{
+    QSignalSpy sostituita(f.findChild<Sezione *>(), &Sezione::Modificata);
+    test::Controllo<QToolButton>(f, pulsante)->click();
+    EXPECT_LE(sostituita.count(), 1);
+    return sostituita.count() == 1;
+}
+
+bool ImportaProgramma(TF_Visita &f, F fonte)
+{
+    return Importa<SezioneProgrammaSorveglianza>(f, PulsanteProgramma(fonte));
+}
+
+bool ImportaRischi(TF_Visita &f, F fonte) { return Importa<SezioneRischiProtezioni>(f, PulsanteRischi(fonte)); }
+
+// The exam codes the programme's grid shows, in code order.
+QList<int> GrigliaProgramma(TF_Visita &f)
+{
+    QList<int> esami;
+    const auto *g = test::Controllo<QTableWidget>(f, u"ASG_PrgSrvSan"_qs);
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem *c = g->item(r, 0); c && !c->text().isEmpty())
+            esami << cellesottorecord::CodiceCella(g, r, 0);
+    std::sort(esami.begin(), esami.end());
+    return esami;
+}
 
 const QString kProtocolli = uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9200, 'SCADENZE', 7, 'SEMESTRALE', 'S');
@@ -43,10 +91,10 @@ class ProgrammaVisita : public test::ProvaVisita
 {
 protected:
     ProgrammaVisita() { t.Esegui(kProtocolli); }
-    std::unique_ptr<VisitaContata> ApriMedica(int principale, int prima = 0, int seconda = 0)
+    std::unique_ptr<TF_Visita> ApriMedica(int principale, int prima = 0, int seconda = 0)
     {
         m_visita = Visita(NuovaVisita(test::kVisitaMedica));
-        auto f = Apri<VisitaContata>(*m_visita);
+        auto f = Apri(*m_visita);
         const auto scegli = [](QComboBox *c, int codice) {
             if (codice > 0 && c->findData(codice) < 0)
                 c->addItem(u"Mansione %1"_qs.arg(codice), codice);
@@ -107,13 +155,16 @@ TEST_F(ProgrammaVisita, TheProgrammeComesFromItsSource)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         auto f = ApriMedica(1, c.prima, c.seconda);
-        f->programmiMostrati = 0; // the showing's own refresh
         // Only the standard protocol opens the picker: protocol 4, whose slot 5 has a
         // periodicity without an exam.
         const auto timer = test::ScegliProtocollo(4);
-        EXPECT_TRUE(f->ImportaProgrammaSorveglianzaVisita(c.fonte));
+        EXPECT_TRUE(ImportaProgramma(*f, c.fonte));
         EXPECT_EQ(Programma(*f), c.atteso);
-        EXPECT_EQ(f->programmiMostrati, 1);
+        QList<int> esami;
+        for (const auto &[esame, scadenza] : c.atteso)
+            esami << esame;
+        std::sort(esami.begin(), esami.end());
+        EXPECT_EQ(GrigliaProgramma(*f), esami);
     }
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(t.Conta(u"VIS_PRG_SRV_SAN"_qs), 0);
@@ -123,18 +174,18 @@ TEST_F(ProgrammaVisita, QuestionsAndRefusalsLeaveTheLists)
 {
     // No main role.
     auto f = ApriMedica(0);
-    EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(F::Reparto));
-    EXPECT_FALSE(f->ImportaRischiVisita(F::Reparto));
+    EXPECT_FALSE(ImportaProgramma(*f, F::Reparto));
+    EXPECT_FALSE(ImportaRischi(*f, F::Reparto));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, u"Nessuna mansione impostata per la visita corrente."_qs));
 
     // A list with entries asks; No leaves it, Sì replaces it.
     f = ApriMedica(1);
-    ASSERT_TRUE(f->ImportaProgrammaSorveglianzaVisita(F::Mansione));
-    ASSERT_TRUE(f->ImportaRischiVisita(F::Mansione));
+    ASSERT_TRUE(ImportaProgramma(*f, F::Mansione));
+    ASSERT_TRUE(ImportaRischi(*f, F::Mansione));
     messaggi.Pulisci();
     messaggi.ImpostaRisposta(core::mbNo);
-    EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(F::Dipendente));
-    EXPECT_FALSE(f->ImportaRischiVisita(F::Dipendente));
+    EXPECT_FALSE(ImportaProgramma(*f, F::Dipendente));
+    EXPECT_FALSE(ImportaRischi(*f, F::Dipendente));
     EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{105, 1}}));
     EXPECT_EQ(Rischi(*f), QStringList{u"8 0  0 0 "_qs});
     EXPECT_EQ(messaggi.Testi(),
@@ -143,12 +194,12 @@ TEST_F(ProgrammaVisita, QuestionsAndRefusalsLeaveTheLists)
                            u"Sono già presenti Rischi nella Visita corrente.\r\nVuoi cancellare i rischi presenti "
                            u"attualmente ed inserire quelli previsti in \"Dipendente\" ?"_qs}));
     messaggi.ImpostaRisposta(core::mbSi);
-    EXPECT_TRUE(f->ImportaProgrammaSorveglianzaVisita(F::Dipendente));
+    EXPECT_TRUE(ImportaProgramma(*f, F::Dipendente));
     EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{100, 1}}));
 
     // No standard protocol chosen.
     const auto timer = test::ScegliProtocollo(0);
-    EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(F::ProtocolloStandard));
+    EXPECT_FALSE(ImportaProgramma(*f, F::ProtocolloStandard));
     EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{100, 1}}));
 }
 
@@ -157,7 +208,7 @@ TEST_F(ProgrammaVisita, APeriodicityTableThatCannotBeReadStopsTheMergedImport)
     const QList<std::pair<int, int>> prima{{100, 1}};
     for (const F fonte : {F::Reparto, F::Mansione}) {
         auto f = ApriMedica(1, 2);
-        ASSERT_TRUE(f->ImportaProgrammaSorveglianzaVisita(F::Dipendente));
+        ASSERT_TRUE(ImportaProgramma(*f, F::Dipendente));
         ASSERT_EQ(Programma(*f), prima);
         // The merge reads its rows and their periodicities; the whole periodicity table,
         // which finds each periodicity again from its rank, cannot be read.
@@ -167,10 +218,9 @@ TEST_F(ProgrammaVisita, APeriodicityTableThatCannotBeReadStopsTheMergedImport)
         db()->LiberaIstruzioni();
         messaggi.Pulisci();
         messaggi.ImpostaRisposta(core::mbSi);
-        f->programmiMostrati = 0;
-        EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(fonte));
+        EXPECT_FALSE(ImportaProgramma(*f, fonte));
         EXPECT_EQ(Programma(*f), prima);
-        EXPECT_EQ(f->programmiMostrati, 0);
+        EXPECT_EQ(GrigliaProgramma(*f), QList<int>{100});
         ASSERT_EQ(messaggi.Testi().size(), 2) << messaggi.Testi().join(u'|').toStdString();
         EXPECT_TRUE(messaggi.Testi().back().startsWith(core::MessaggioTabellaNonLetta(u"TABELLE"_qs, {})))
             << messaggi.Testi().back().toStdString();
@@ -201,7 +251,7 @@ TEST_F(ProgrammaVisita, RisksFromTheirSourceShowTheIonisingRadiationPage)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         auto f = ApriMedica(1, c.prima);
-        EXPECT_TRUE(f->ImportaRischiVisita(c.fonte));
+        EXPECT_TRUE(ImportaRischi(*f, c.fonte));
         EXPECT_EQ(Rischi(*f), c.atteso);
         EXPECT_EQ(paginaRadiazioni(*f), c.radiazioni);
         EXPECT_EQ(f->Moduli().radiazioniIonizzanti, c.radiazioni);
