@@ -202,17 +202,6 @@ public:
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
 
-    // ---- Laboratory documents of the blood and urine page.
-    // The exam type's worksheet (scegli off) or the laboratory documents chosen among the
-    // practice's kinds, filled for the employee in the desktop folder of his company, which
-    // is then opened; the folder, empty when none was made.
-    QString GeneraDocumentiLaboratorio(bool scegli);
-    // The visit saved quietly, then the exam type's template filled with the visit's
-    // laboratory bookmarks and shown: filed among the employee's documents as
-    // "yyyy_mm_dd TEMPLATE.DOCX" (replacing the same day's) with archivia, else a temporary
-    // copy without the results. The file, empty when none was made.
-    QString GeneraRefertoLaboratorio(bool archivia);
-
     // Where the programme's and risks' sections import from.
     using FonteImportazione = forms::FonteImportazione;
 
@@ -432,7 +421,6 @@ private:
     void collegaComportamentiPagine();
     // The practice's normal finding of the body system; empty when none is stored.
     QString RepertoNormale(int gruppo) const;
-    void collegaDocumentiLaboratorio();
 
     core::Database *m_db;
     records::TR_Visita *m_visita = nullptr;

@@ -6,17 +6,20 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
+#include "core/documents/ufficio.h"
 #include "core/services/questionari.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "forms/visit/registro.h"
+#include "forms/visit/segnalibrilaboratorio.h"
 #include "records/company/normopatologie.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -111,7 +114,10 @@ void TF_Visita::collegaComportamentiPagine()
     });
     connect(audio, &PaginaAudiometria::AiutoMerluzziChiesto, this, &TF_Visita::SB_HelpMerluzziClick);
     ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
-    collegaDocumentiLaboratorio();
+    ui.EsamiUrineSangue->Prepara(
+        core::IsClienteMorvella(), GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti() && core::GetModelliUfficio(),
+        core::GetModelliUfficio() != nullptr,
+        {[this] { return SalvaVisitaConMessaggio(true); }, [this] { return m_visita; }, m_db});
 }
 
 } // namespace vorkan::forms

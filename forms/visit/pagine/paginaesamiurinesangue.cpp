@@ -39,13 +39,14 @@ PaginaEsamiUrineSangue::PaginaEsamiUrineSangue(QWidget *parent)
         laboratorio->addWidget(b);
     laboratorio->addStretch();
     v->addLayout(laboratorio);
-    connect(PSB_FdLSantaLivora, &QToolButton::clicked, this, &PaginaEsamiUrineSangue::FoglioDiLavoroChiesto);
-    connect(PSB_ServiceAltriEsami, &QToolButton::clicked, this, &PaginaEsamiUrineSangue::ServiceChiesto);
-    connect(PSB_GeneraRefertoSantaLivora, &QToolButton::clicked, this, &PaginaEsamiUrineSangue::RefertoChiesto);
+    connect(PSB_FdLSantaLivora, &QToolButton::clicked, this, [this] { (void)GeneraDocumenti(false); });
+    connect(PSB_ServiceAltriEsami, &QToolButton::clicked, this, [this] { (void)GeneraDocumenti(true); });
+    connect(PSB_GeneraRefertoSantaLivora, &QToolButton::clicked, this, [this] { (void)GeneraReferto(true); });
 }
 
-void PaginaEsamiUrineSangue::Prepara(bool laboratorio, bool referto, bool documenti)
+void PaginaEsamiUrineSangue::Prepara(bool laboratorio, bool referto, bool documenti, ContestoLaboratorio contesto)
 {
+    m_laboratorio = std::move(contesto);
     PreparaGrigliaVisita(ASG_Esaus);
     for (QToolButton *b : {PSB_GeneraRefertoSantaLivora, PSB_FdLSantaLivora, PSB_ServiceAltriEsami})
         b->setVisible(laboratorio);

@@ -4,6 +4,7 @@
 #include "core/files/cartelle.h"
 #include "core/ui/tests/guidaseleziona.h"
 #include "forms/registry/tests/sudialogo.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
@@ -28,6 +29,12 @@ using test::kVisitaMedica;
 namespace {
 
 const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+
+// The window's blood and urine page, whose buttons make the documents.
+PaginaEsamiUrineSangue &Laboratorio(TF_Visita &f)
+{
+    return *test::Controllo<PaginaEsamiUrineSangue>(f, u"TS_EsamiUrineSangue"_qs);
+}
 
 // The composer's bookmarks replaced by fixed lines: the employee always, the result only
 // when asked.
@@ -131,7 +138,7 @@ TEST_F(DocumentiLaboratorio, AWord97TemplateIsConvertedByTheOfficeSuiteAndTheRep
     const int codice = NuovaVisita(kVisitaMedica);
     auto v = Visita(codice);
     auto f = Apri(*v);
-    const QString file = f->GeneraRefertoLaboratorio(true);
+    const QString file = Laboratorio(*f).GeneraReferto(true);
     EXPECT_EQ(file, CartellaReferti(codice) + u"2024_03_15 REFERTO.DOCX"_qs);
     EXPECT_EQ(test::TestiParagrafi(file), (QStringList{u"Visita "_qs + QString::number(codice), u"95"_qs}));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -150,7 +157,7 @@ TEST_F(DocumentiLaboratorio, AReportNotFiledIsATimeStampedCopyWithoutTheResults)
     const int codice = NuovaVisita(kVisitaMedica);
     auto v = Visita(codice);
     auto f = Apri(*v);
-    const QString file = f->GeneraRefertoLaboratorio(false);
+    const QString file = Laboratorio(*f).GeneraReferto(false);
     const QFileInfo info(file);
     EXPECT_TRUE(QRegularExpression(u"^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d REFERTO\\.DOCX$"_qs)
                     .match(info.fileName())
@@ -188,7 +195,7 @@ TEST_F(DocumentiLaboratorio, NoReportIsMadeWhenTheSaveFailsOrTheTemplateIsMissin
         auto f = Apri(*v);
         if (c.salvataggioFallito)
             SalvataggiRifiutati(true);
-        EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
+        EXPECT_TRUE(Laboratorio(*f).GeneraReferto(true).isEmpty());
         EXPECT_EQ(messaggi.Testi(), c.messaggi);
         EXPECT_TRUE(consegna.mostrati.isEmpty());
         EXPECT_TRUE(QDir(CartellaReferti(codice)).entryList(QDir::Files).isEmpty());
@@ -204,7 +211,7 @@ TEST_F(DocumentiLaboratorio, WithoutTheComposerTheReportButtonIsDisabled)
     auto f = Apri(*v);
     EXPECT_FALSE(test::Controllo<QToolButton>(*f, u"PSB_GeneraRefertoSantaLivora"_qs)->isEnabled());
     const qint64 salvataggi = RigheVisitaRiscritte();
-    EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
+    EXPECT_TRUE(Laboratorio(*f).GeneraReferto(true).isEmpty());
     EXPECT_EQ(RigheVisitaRiscritte(), salvataggi);
 }
 
@@ -244,7 +251,7 @@ TEST_F(DocumentiLaboratorio, TheWorksheetIsFilledOnTheDesktopAndWithoutATemplate
     Modello(QString(), {});
     auto v2 = Visita(NuovaVisita(kVisitaMedica));
     auto f2 = Apri(*v2);
-    EXPECT_EQ(f2->GeneraDocumentiLaboratorio(false), cartella);
+    EXPECT_EQ(Laboratorio(*f2).GeneraDocumenti(false), cartella);
     EXPECT_TRUE(QDir(cartella).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(aperture.Percorsi(), (QStringList{cartella, cartella}));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();

@@ -1,5 +1,7 @@
+// The blood and urine page's laboratory documents: the worksheet, the other exams' forms and
+// the report.
+
 #include "core/base/interruttori.h"
-#include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
@@ -9,7 +11,6 @@
 #include "core/files/cartelle.h"
 #include "core/ui/selezionaelenchi.h"
 #include "forms/registry/richiestelaboratorio.h"
-#include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "records/employee_visit/visita.h"
@@ -18,7 +19,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QToolButton>
 
 namespace vorkan::forms {
 
@@ -33,37 +33,42 @@ QString ModelloEsame(records::TR_Visita &visita)
 
 } // namespace
 
-QString TF_Visita::GeneraDocumentiLaboratorio(bool scegli)
+QString PaginaEsamiUrineSangue::GeneraDocumenti(bool scegli)
 {
+    records::TR_Visita *visita = m_laboratorio.visita ? m_laboratorio.visita() : nullptr;
+    if (!visita)
+        return {};
     if (!scegli)
-        return forms::GeneraDocumentiLaboratorio(m_codiceAzienda, m_codiceDipendente, {ModelloEsame(Visita())}, m_db);
+        return forms::GeneraDocumentiLaboratorio(visita->GetCOD_AZI(), visita->GetCOD_DIP(), {ModelloEsame(*visita)},
+                                                 m_laboratorio.db);
     QList<int> modelli;
     if (core::SelezionaProfiliEsami(u"Seleziona le stampe"_qs, modelli, false, 0) != core::EsitoDialogo::Confermato)
         return {};
-    return forms::GeneraDocumentiLaboratorio(m_codiceAzienda, m_codiceDipendente, modelli, m_db, this);
+    return forms::GeneraDocumentiLaboratorio(visita->GetCOD_AZI(), visita->GetCOD_DIP(), modelli, m_laboratorio.db,
+                                             window());
 }
 
-QString TF_Visita::GeneraRefertoLaboratorio(bool archivia)
+QString PaginaEsamiUrineSangue::GeneraReferto(bool archivia)
 {
     SegnalibriLaboratorio *segnalibri = GetSegnalibriLaboratorio();
     core::ModelliUfficio *modelli = core::GetModelliUfficio();
-    if (!segnalibri || !modelli)
+    records::TR_Visita *visita = m_laboratorio.visita ? m_laboratorio.visita() : nullptr;
+    if (!segnalibri || !modelli || !visita)
         return {};
     // The report shows what is stored: a failed save has been told and nothing is made.
-    if (!SalvaVisitaConMessaggio(true))
+    if (!m_laboratorio.salva || !m_laboratorio.salva())
         return {};
-    records::TR_Visita &visita = Visita();
-    const QString modello = ModelloEsame(visita);
+    const QString modello = ModelloEsame(*visita);
     const QString nome = (QFileInfo(modello).completeBaseName() + u".docx"_qs).toUpper();
     QString destinazione;
     if (archivia) {
         const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(
-            38, m_codiceAzienda, 0, m_codiceDipendente, m_codiceVisita, m_db);
+            38, visita->GetCOD_AZI(), 0, visita->GetCOD_DIP(), visita->GetCOD_VIS(), m_laboratorio.db);
         if (!cartella.ok) {
             core::Errore(cartella.errore);
             return {};
         }
-        destinazione = cartella.percorso + visita.GetDAT_VIS().toString(u"yyyy_MM_dd"_qs) + u' ' + nome;
+        destinazione = cartella.percorso + visita->GetDAT_VIS().toString(u"yyyy_MM_dd"_qs) + u' ' + nome;
     } else {
         const QString temporanea = core::GetCartellaTempWindows();
         destinazione = QDir(temporanea.isEmpty() ? core::GetCartellaTemp() : temporanea)
@@ -72,24 +77,12 @@ QString TF_Visita::GeneraRefertoLaboratorio(bool archivia)
     if (!CopiaModelloLaboratorio(modello, destinazione))
         return {};
     (void)modelli->PopolaDocumentoWord(
-        destinazione, segnalibri->PopolaSegnalibriEsamiLaboratorio(visita, archivia), true);
+        destinazione, segnalibri->PopolaSegnalibriEsamiLaboratorio(*visita, archivia), true);
     QCoreApplication::processEvents();
     if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
         consegna->AnteprimaDocumento(destinazione, core::TipoFormatoDoc::Ufficio, core::TipologiaUltimoFile::Visita,
-                                     m_codiceVisita);
+                                     visita->GetCOD_VIS());
     return destinazione;
-}
-
-void TF_Visita::collegaDocumentiLaboratorio()
-{
-    PaginaEsamiUrineSangue *pagina = ui.EsamiUrineSangue;
-    pagina->Prepara(core::IsClienteMorvella(),
-                    GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti() && core::GetModelliUfficio(),
-                    core::GetModelliUfficio() != nullptr);
-    connect(pagina, &PaginaEsamiUrineSangue::FoglioDiLavoroChiesto, this,
-            [this] { (void)GeneraDocumentiLaboratorio(false); });
-    connect(pagina, &PaginaEsamiUrineSangue::ServiceChiesto, this, [this] { (void)GeneraDocumentiLaboratorio(true); });
-    connect(pagina, &PaginaEsamiUrineSangue::RefertoChiesto, this, [this] { (void)GeneraRefertoLaboratorio(true); });
 }
 
 } // namespace vorkan::forms
