@@ -74,7 +74,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     setWindowTitle(u"Visita"_qs);
     ui.setupUi(this);
     creaControlliMappe();
-    creaAccertamentiIntegrativi();
     creaImportazioni();
     collegaModuliVisita();
     creaSchedeDocumenti();

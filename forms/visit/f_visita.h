@@ -375,27 +375,9 @@ protected:
 
 private:
     void collegaModuliVisita();
-    // The documents and e-mail pages on the visit's employee.
+    // The documents and e-mail pages on the visit's employee, the further exams' page on the
+    // new-visit dialog and the visit window.
     void creaSchedeDocumenti();
-
-public:
-    // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
-    // one, written at once, not with the visit's save.
-    // The page's grid from the stored links, as choosing the page does.
-    void CaricaGrigliaAccertamentiIntegrativi();
-
-protected:
-    // The new-visit dialog on the visit's employee with the doctor and no preset date; true
-    // with the stored visit's code. collega runs in the creation's unit of work.
-    virtual bool NuovaVisitaAccertamento(const QString &dottore, int &codice,
-                                         const std::function<core::Esito(int)> &collega);
-    // The exam visit in a visit window of its own (ApriVisita); true when confirmed there,
-    // memorizzata whether that window stored anything.
-    virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata);
-
-private:
-    // The further-exams page, on the windows above.
-    void creaAccertamentiIntegrativi();
 
 protected:
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which

@@ -4,9 +4,12 @@
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/apertura.h"
 #include "forms/visit/f_gestionevisiotest.h"
+#include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/gestionetitmus.h"
+#include "forms/visit/pagine/paginaaccertamentiintegrativi.h"
 #include "forms/visit/pagine/paginadocumenti.h"
 #include "forms/visit/pagine/paginaemail.h"
 #include "forms/visit/pagine/paginaquestionariomodulo.h"
@@ -38,13 +41,25 @@ void TF_Visita::creaSchedeDocumenti()
          dato([](records::TR_Dipendente &d) { return d.GetNOME(); })},
         m_db);
     ui.Email->Prepara(m_db);
+    // The further exams: visits of their own, on the visit's employee, in windows of their own.
+    ui.AccertamentiIntegrativi->Prepara(
+        {[this] { return ui.Panel3->Firma(); },
+         [this](const QString &dottore, int &codice, const AggiuntaNuovaVisita &collega) {
+             QDate nessunaData;
+             return ApriNuovaVisita(m_codiceAzienda, m_codiceDipendente, dottore, nessunaData, codice, this, m_db,
+                                    collega);
+         },
+         [this](records::TR_Visita &visita, bool nuova, bool &memorizzata) {
+             return ApriVisita(visita, m_codiceReparto, false, nuova, this, &memorizzata);
+         }},
+        m_db);
 }
 
 void TF_Visita::PageControl1Change()
 {
     QWidget *pagina = ui.PageControl1->currentWidget();
     if (pagina == ui.TS_AccInt)
-        CaricaGrigliaAccertamentiIntegrativi();
+        ui.AccertamentiIntegrativi->Mostra(m_codiceAzienda, m_codiceVisita);
     else if (pagina == ui.TS_Documenti && m_codiceDipendente > 0)
         ui.Documenti->Mostra(m_codiceAzienda, m_codiceDipendente);
     else if (pagina == ui.TS_Email && m_codiceDipendente > 0)

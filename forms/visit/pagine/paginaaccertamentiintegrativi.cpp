@@ -50,16 +50,16 @@ PaginaAccertamentiIntegrativi::PaginaAccertamentiIntegrativi(QWidget *parent)
     ASG_AccInt = GrigliaSottorecord(this, u"ASG_AccInt"_qs, {u"Data"_qs, u"Esame"_qs, u"Risultato"_qs, u"Codice"_qs});
     ASG_AccInt->setSelectionMode(QAbstractItemView::ExtendedSelection);
     l->addWidget(ASG_AccInt, 1);
+    connect(SB_AddAccInt, &QToolButton::clicked, this, &PaginaAccertamentiIntegrativi::nuovo);
+    connect(SB_ModAccInt, &QToolButton::clicked, this, &PaginaAccertamentiIntegrativi::modifica);
+    connect(SB_DelAccInt, &QToolButton::clicked, this, &PaginaAccertamentiIntegrativi::cancella);
+    connect(ASG_AccInt, &QTableWidget::cellDoubleClicked, this, &PaginaAccertamentiIntegrativi::modifica);
 }
 
 void PaginaAccertamentiIntegrativi::Prepara(Finestre finestre, core::Database *db)
 {
     m_finestre = std::move(finestre);
     m_db = db;
-    connect(SB_AddAccInt, &QToolButton::clicked, this, &PaginaAccertamentiIntegrativi::nuovo);
-    connect(SB_ModAccInt, &QToolButton::clicked, this, &PaginaAccertamentiIntegrativi::modifica);
-    connect(SB_DelAccInt, &QToolButton::clicked, this, &PaginaAccertamentiIntegrativi::cancella);
-    connect(ASG_AccInt, &QTableWidget::cellDoubleClicked, this, &PaginaAccertamentiIntegrativi::modifica);
 }
 
 void PaginaAccertamentiIntegrativi::Mostra(int azienda, int visita)

@@ -40,7 +40,7 @@ public:
 
     explicit PaginaAccertamentiIntegrativi(QWidget *parent);
 
-    // Once: the windows the commands open.
+    // The windows the commands open (given again, they replace the earlier ones).
     void Prepara(Finestre finestre, core::Database *db);
     // The stored links of the visit, at least one row; column 3 the exam visit's code. A visit
     // not yet stored has none.

@@ -1,6 +1,8 @@
 #include "core/base/globali.h"
 #include "core/base/notificatore.h"
+#include "forms/visit/apertura.h"
 #include "forms/visit/f_nuovavisita.h"
+#include "forms/visit/pagine/paginaaccertamentiintegrativi.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "services/lock.h"
@@ -19,10 +21,10 @@ namespace {
 
 constexpr int kQuestionari = 102; // an exam kind with the spine module
 
-// The window with the new-visit dialog and the exam visit's window replaced: the dialog
-// creates the visit as the real one does once confirmed (CreaVisitaConfermata, with the
-// link); the window stores a risk of it when told to (as its Salva would) and answers as
-// told. With finestraVera the real nested window opens instead.
+// The window whose further-exams page has the new-visit dialog and the exam visit's window
+// replaced: the dialog creates the visit as the real one does once confirmed
+// (CreaVisitaConfermata, with the link); the window stores a risk of it when told to (as its
+// Salva would) and answers as told. With finestraVera the real nested window opens instead.
 class VisitaConAccertamenti : public TF_Visita
 {
 public:
@@ -34,10 +36,28 @@ public:
     bool finestraVera = false;
     QList<int> aperte; // the exam visits opened, in order
     QList<bool> nuove; // whether each was opened as a new visit
+    QString dottoreChiesto;
 
-protected:
-    bool NuovaVisitaAccertamento(const QString &dottore, int &codice,
-                                 const std::function<core::Esito(int)> &collega) override
+    PaginaAccertamentiIntegrativi &Pagina()
+    {
+        return *test::Controllo<PaginaAccertamentiIntegrativi>(*this, u"TS_AccInt"_qs);
+    }
+    // The page on the windows below, its grid shown as choosing the page does.
+    void Sostituisci()
+    {
+        Pagina().Prepara({[this] { return Intestazione().Firma(); },
+                          [this](const QString &dottore, int &codice, const std::function<core::Esito(int)> &collega) {
+                              return NuovaVisitaFinta(dottore, codice, collega);
+                          },
+                          [this](records::TR_Visita &visita, bool nuova, bool &memorizzata) {
+                              return ApriVisitaFinta(visita, nuova, memorizzata);
+                          }},
+                         GetDatabase());
+        Pagina().Mostra(GetCodiceAzienda(), GetCodiceVisita());
+    }
+
+private:
+    bool NuovaVisitaFinta(const QString &dottore, int &codice, const std::function<core::Esito(int)> &collega)
     {
         dottoreChiesto = dottore;
         if (!confermaDialogo)
@@ -54,21 +74,18 @@ protected:
         QDate confermata;
         return CreaVisitaConfermata(p, false, false, confermata, codice, GetDatabase(), collega);
     }
-    bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova, bool &memorizzata) override
+    bool ApriVisitaFinta(records::TR_Visita &visita, bool nuova, bool &memorizzata)
     {
         aperte << visita.GetCOD_VIS();
         nuove << nuova;
         if (finestraVera)
-            return TF_Visita::ApriVisitaAccertamento(visita, nuova, memorizzata);
+            return ApriVisita(visita, GetCodiceReparto(), false, nuova, this, &memorizzata);
         memorizzata = nuova && salvaFinestra;
         if (memorizzata)
             archivio->Esegui(
                 u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8)"_qs.arg(visita.GetCOD_VIS()));
         return confermaFinestra;
     }
-
-public:
-    QString dottoreChiesto;
 };
 
 // Records each message and, at "Cancellazione effettuata", what another connection sees.
@@ -105,7 +122,7 @@ protected:
         m_visita = Visita(codice);
         auto f = Apri<VisitaConAccertamenti>(*m_visita);
         f->archivio = &t;
-        f->CaricaGrigliaAccertamentiIntegrativi(); // as choosing the page does
+        f->Sostituisci();
         return f;
     }
     // The rows of the visit in every table the further exams touch, read on another connection.
