@@ -251,7 +251,8 @@ void TF_Visita::CaricaDatiAVideo()
     if (m_dipendente)
         ui.Panel3->MostraStatoDipendente(m_dipendente->GetStatoDipendente()->GetDESCRIZ());
     ui.Panel3->Mostra(v);
-    mostraEtichettaAltezzaPeso();
+    if (m_moduli.spirometria)
+        ui.Spirometria->ImpostaDipendente(m_dipendente.get());
     if (v.GetStato() == core::tstrUpdate)
         mostraDatiVisita();
     // The result rule starts from the result shown.

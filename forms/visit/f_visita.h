@@ -182,23 +182,10 @@ public slots:
     void SottopaginaVisitaMedicaScelta(int codice, QWidget *pagina);
 
 public:
-    // ---- Page behaviours: grid refreshes, findings memos, computed labels.
-    // Each grid rebuild clears the data rows and writes one row per record of its list, at
-    // least one data row.
-    // L_Eta: "Età: " and, with a birth date, the whole years and " anni".
-    void AggiornaEtaDipendente();
+    // ---- Page behaviours.
     // Each findings memo of the objective exam red when its trimmed text is not empty and
     // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
-    // Height and smoker of the employee's last medical visit's personal anamnesis and its
-    // weight, as texts: "0", "NO", "0" without such a visit, "0" and "NO" without its
-    // anamnesis. False, with the defaults, when the visits cannot be read.
-    struct DatiVisitaMedica {
-        QString altezza = u"0"_qs;
-        QString fumatore = u"NO"_qs;
-        QString peso = u"0"_qs;
-    };
-    [[nodiscard]] static bool GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
     // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
     QString PercorsoDatabaseDxLink() const;
 
@@ -321,10 +308,6 @@ private:
     bool m_indiceCompleto = false;
     void dopoCampo(const CampoVisita &campo);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
-    // Spirometry: the label of the latest medical visit's height and weight (every visit),
-    // and the height and weight edits of a stored one.
-    void mostraEtichettaAltezzaPeso();
-    void mostraAltezzaPesoSpirometria();
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
     void assicuraRecordModuli();
@@ -401,8 +384,6 @@ private:
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections.
     void collegaComportamentiPagine();
-    // The practice's normal finding of the body system; empty when none is stored.
-    QString RepertoNormale(int gruppo) const;
 
     core::Database *m_db;
     records::TR_Visita *m_visita = nullptr;

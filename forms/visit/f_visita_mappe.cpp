@@ -210,8 +210,6 @@ void TF_Visita::mostraDatiVisita()
     }
     if (m_moduli.spirometria) {
         mostraGruppo(GruppoCampi::Spirometria);
-        mostraAltezzaPesoSpirometria();
-        ui.Spirometria->RicalcolaPercentuali();
         if (Impostazioni().GetGEST_WINSPIROPRO())
             mostraCurvaSpirometria();
     }
@@ -283,7 +281,7 @@ void TF_Visita::aggiornaGriglieDellePagine()
 {
     ui.VisitaMedica->Mostra();
     ui.VisitaMedica->DatiGenerali()->MostraIndiceMassa();
-    AggiornaEtaDipendente();
+    ui.VisitaMedica->DatiGenerali()->MostraEta(m_dipendente ? m_dipendente->GetDAT_NAS() : QDate());
 }
 
 void TF_Visita::RB_StatoVisitaChiusaClick()
@@ -297,33 +295,6 @@ void TF_Visita::RB_StatoVisitaChiusaClick()
         != core::mbSi)
         return;
     ui.VisitaMedica->DatiGenerali()->DateGiudizioAOggi();
-}
-
-void TF_Visita::mostraEtichettaAltezzaPeso()
-{
-    if (!m_moduli.spirometria)
-        return;
-    DatiVisitaMedica dati;
-    if (m_dipendente)
-        (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
-    ui.Spirometria->MostraDatiDipendente(u"Altezza : "_qs + dati.altezza + u" cm, Peso : "_qs + dati.peso);
-}
-
-void TF_Visita::mostraAltezzaPesoSpirometria()
-{
-    core::TMyRecord *r = RecordMappato(u"VIS_SPIRO"_qs);
-    if (!r)
-        return;
-    if (const int cm = r->ValoreColonna(u"ALTEZZA"_qs).toInt(); cm != 0) {
-        ui.Spirometria->MostraAltezzaPeso(QString::number(cm),
-                                          QString::number(r->ValoreColonna(u"PESO"_qs).toInt()));
-        return;
-    }
-    // No height of its own: those of the employee's latest medical visit.
-    DatiVisitaMedica dati;
-    if (m_dipendente)
-        (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
-    ui.Spirometria->MostraAltezzaPeso(dati.altezza, dati.peso);
 }
 
 } // namespace vorkan::forms

@@ -40,52 +40,11 @@
 
 namespace vorkan::forms {
 
-// ---------------------------------------------------------------- grids
-
-// ---------------------------------------------------------------- computed labels
-
-void TF_Visita::AggiornaEtaDipendente()
-{
-    ui.VisitaMedica->DatiGenerali()->MostraEta(m_dipendente ? m_dipendente->GetDAT_NAS() : QDate());
-}
-
 // ---------------------------------------------------------------- findings memos
 
 void TF_Visita::ControllaEsameObiettivo() { ui.VisitaMedica->EsameObiettivo()->Controlla(); }
 
-QString TF_Visita::RepertoNormale(int gruppo) const
-{
-    if (!m_normopatologie || m_normopatologie->Conta() == 0)
-        return {};
-    return PredefinitoNormopatologia(*m_normopatologie->Elemento(0), gruppo);
-}
-
 // ---------------------------------------------------------------- routines of the other handlers
-
-bool TF_Visita::GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati)
-{
-    dati = DatiVisitaMedica();
-    const std::unique_ptr<records::TR_Visita> ultima = dipendente.GetUltimaVisita(u"VISITA MEDICA"_qs, QDate());
-    if (!dipendente.GetUltimoErrore().isEmpty()) {
-        qCWarning(registroVisita).noquote() << "last medical visit not read:" << dipendente.GetUltimoErrore();
-        return false;
-    }
-    if (ultima->GetCOD_VIS() == 0)
-        return true;
-    dati.peso = QString::number(ultima->GetPESO());
-    records::TR_Vis_Anam_Per *anamnesi = ultima->GetAnamPer();
-    if (!ultima->GetUltimoErrore().isEmpty()) {
-        qCWarning(registroVisita).noquote() << "personal anamnesis not read:" << ultima->GetUltimoErrore();
-        return false;
-    }
-    if (!anamnesi || anamnesi->GetCOD_VIS() == 0)
-        return true;
-    dati.altezza = QString::number(anamnesi->GetSTATURA());
-    const core::TR_Fumatore *fumatore = anamnesi->GetFumatore();
-    const QString classe = fumatore ? fumatore->GetDESCRIZ().toUpper() : QString();
-    dati.fumatore = classe.isEmpty() || classe == u"NO"_qs ? u"NO"_qs : u"SI"_qs;
-    return true;
-}
 
 QString TF_Visita::PercorsoDatabaseDxLink() const
 {
@@ -99,7 +58,13 @@ QString TF_Visita::PercorsoDatabaseDxLink() const
 
 void TF_Visita::collegaComportamentiPagine()
 {
-    ui.VisitaMedica->EsameObiettivo()->Prepara({[this](int gruppo) { return RepertoNormale(gruppo); },
+    // The practice's normal finding of the body system; empty when none is stored.
+    const auto repertoNormale = [this](int gruppo) {
+        return m_normopatologie && m_normopatologie->Conta() > 0
+                   ? PredefinitoNormopatologia(*m_normopatologie->Elemento(0), gruppo)
+                   : QString();
+    };
+    ui.VisitaMedica->EsameObiettivo()->Prepara({repertoNormale,
                                                 [this] { return m_moduli.visitaMedica; },
                                                 [this] { return m_caricamento; }, [this] { return m_db; }});
     PaginaAudiometria *audio = ui.Audiometria;
@@ -113,7 +78,7 @@ void TF_Visita::collegaComportamentiPagine()
             ui.DatiVisita->ImpostaValoreRisultati(*valore);
     });
     connect(audio, &PaginaAudiometria::AiutoMerluzziChiesto, this, &TF_Visita::SB_HelpMerluzziClick);
-    ui.VisitaMedica->EsameObiettivoNuovo()->Prepara([this](int gruppo) { return RepertoNormale(gruppo); });
+    ui.VisitaMedica->EsameObiettivoNuovo()->Prepara(repertoNormale);
     ui.EsamiUrineSangue->Prepara(
         core::IsClienteMorvella(), GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti() && core::GetModelliUfficio(),
         core::GetModelliUfficio() != nullptr,

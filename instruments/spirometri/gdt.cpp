@@ -15,8 +15,8 @@ PazienteGDT PazienteGDTVisita(forms::TF_Visita &f)
         p.nome = dip->GetNOME();
         p.nascita = dip->GetDAT_NAS();
         p.sesso = dip->GetSessoMF();
-        forms::TF_Visita::DatiVisitaMedica dati;
-        (void)forms::TF_Visita::GetAltezzaFumatorePeso(*dip, dati);
+        forms::PaginaSpirometria::DatiVisitaMedica dati;
+        (void)forms::PaginaSpirometria::DatiUltimaVisitaMedica(*dip, dati);
         p.altezza = dati.altezza;
         p.peso = dati.peso;
     }

@@ -132,8 +132,8 @@ QStringList RichiestaMIR(forms::TF_Visita &f)
     records::TR_Dipendente *dip = f.Dipendente();
     if (!dip)
         return {};
-    forms::TF_Visita::DatiVisitaMedica dati;
-    (void)forms::TF_Visita::GetAltezzaFumatorePeso(*dip, dati);
+    forms::PaginaSpirometria::DatiVisitaMedica dati;
+    (void)forms::PaginaSpirometria::DatiUltimaVisitaMedica(*dip, dati);
     for (const auto &[testo, valore] :
          {std::pair{f.Spirometria().Altezza(), &dati.altezza}, {f.Spirometria().Peso(), &dati.peso}})
         if (!testo.isEmpty())

@@ -18,6 +18,10 @@ class TML_Edit;
 class TRL_Tabelle;
 } // namespace vorkan::core
 
+namespace vorkan::records {
+class TR_Dipendente;
+}
+
 namespace vorkan::forms {
 
 // "Spirometria": the measured and predicted values with their percentage, height and
@@ -48,6 +52,18 @@ public:
     void MostraAltezzaPeso(const QString &altezza, const QString &peso);
     // The height and weight of the employee's latest medical visit, beside the page's own.
     void MostraDatiDipendente(const QString &testo);
+    // Height and smoker of the employee's last medical visit's personal anamnesis and its
+    // weight, as texts: "0", "NO", "0" without such a visit, "0" and "NO" without its
+    // anamnesis. False, with the defaults, when the visits cannot be read.
+    struct DatiVisitaMedica {
+        QString altezza = u"0"_qs;
+        QString fumatore = u"NO"_qs;
+        QString peso = u"0"_qs;
+    };
+    [[nodiscard]] static bool DatiUltimaVisitaMedica(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
+    // At each opening: the employee (nullptr when not loaded), whose latest medical visit's
+    // height and weight the page shows beside its own and gives a visit without its own.
+    void ImpostaDipendente(records::TR_Dipendente *dipendente);
     // The outcome of the code, or the first whose text is this one whatever its letter case;
     // false when the list has none.
     bool ImpostaEsito(int codice);
@@ -64,6 +80,10 @@ signals:
     // The user chose an outcome, or closed the new-outcome editor.
     void EsitoScelto();
 
+protected:
+    // The visit's height and weight, else the latest medical visit's, and the percentages.
+    void Mostrata(ListeVisita &liste, records::TR_Visita &visita) override;
+
 private:
     core::TML_ComboBox *MLCB_EsitoSpiro;
     QToolButton *SB_AddRisSpirometria;
@@ -73,6 +93,7 @@ private:
     QHash<QString, core::TML_Edit *> m_valori;
     QList<QToolButton *> m_pulsantiStrumenti;
     core::Database *m_db = nullptr;
+    DatiVisitaMedica m_ultimaVisitaMedica;
 };
 
 } // namespace vorkan::forms

@@ -527,7 +527,7 @@ TEST_F(ComportamentiVisita, ComputedLabels)
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->palette().color(QPalette::Window),
               QColor::fromRgb(core::GetColoreIMC(22.857)));
 
-    f->AggiornaEtaDipendente();
+    // Shown with the visit.
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_Eta"_qs)->text(),
               u"Età: %1 anni"_qs.arg(core::CalcolaAnniTraDate(QDate(1980, 6, 15), core::Oggi())));
     // Dependence 3 + 2, motivation 1 + 2.
@@ -540,7 +540,6 @@ TEST_F(ComportamentiVisita, ComputedLabels)
     // Without a birth date the caption alone.
     auto v = Visita(NuovaVisita(kVisitaMedica, 11));
     auto g = Apri(*v);
-    g->AggiornaEtaDipendente();
     EXPECT_EQ(test::Controllo<QLabel>(*g, u"L_Eta"_qs)->text(), u"Età: "_qs);
 }
 
@@ -702,8 +701,8 @@ TEST_F(ComportamentiVisita, HeightSmokerAndWeightOfTheLastMedicalVisit)
         core::TFiltroDipendente filtro;
         filtro.SetCodice(dipendente);
         EXPECT_TRUE(lista.Carica(filtro, {}, true));
-        TF_Visita::DatiVisitaMedica d;
-        EXPECT_TRUE(TF_Visita::GetAltezzaFumatorePeso(*lista.GetCorrente(), d));
+        PaginaSpirometria::DatiVisitaMedica d;
+        EXPECT_TRUE(PaginaSpirometria::DatiUltimaVisitaMedica(*lista.GetCorrente(), d));
         return QStringList{d.altezza, d.fumatore, d.peso};
     };
     EXPECT_EQ(dati(10), (QStringList{u"0"_qs, u"NO"_qs, u"0"_qs}));
