@@ -325,23 +325,11 @@ public:
     // The drugs of the employee's newest medical visit, a new last line of the previous
     // week's drugs (an empty line without one); a failed read is told and changes nothing.
     void SB_ImportaFarmaciClick();
-    // An empty line, the separators with the visit date and the intercurrent history (one
-    // line under IsClienteVarnetti), appended to the pathological history.
-    void SB_CopiaAnaIntInAnaPatClick();
-    // The chronic-condition checklist on the visit's record; the first also appends the
-    // window's pathology text to the pathological history.
-    void SB_CheckListPatologieAPClick();
-    void SB_CheckListPatologiePAClick();
-
-protected:
-    // The pathology window (ApriGesVisPatologie); true when confirmed, the copy text in testo.
-    virtual bool ApriPatologieVisita(records::TR_Vis_Normopatologia &record, bool copia, QString &testo);
 
 private:
     // The sections of their own work on the window's lists.
     void impostaSezioni();
     void creaImportazioni();
-    void apriCheckListPatologie(bool copia);
 
 public:
     // ---- Tabs (f_visita_schede.cpp).

@@ -1,19 +1,18 @@
-// The visit window's imports and copies: the programme and the risks from their sources, the
-// drugs of the last medical visit, the intercurrent history and the chronic-condition checklist. They change the window's lists and controls; the save writes them.
+// The visit window's imports: the programme and the risks from their sources (the sections
+// import), the drugs of the last medical visit. They change the window's lists and controls;
+// the save writes them.
 
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionatabelle.h"
-#include "forms/visit/f_gesvispatologie.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
-#include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionerischiprotezioni.h"
-#include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/registro.h"
+#include "forms/visit/testorighe.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_anam_per.h"
 #include "records/employee_visit/visita.h"
@@ -25,17 +24,6 @@
 namespace vorkan::forms {
 
 namespace {
-
-// The text's lines with more lines after them, as adding lines to a memo does.
-QString ConRigheAggiunte(const QString &testo, const QStringList &righe)
-{
-    QStringList tutte;
-    if (!testo.isEmpty())
-        tutte = testo.split(u'\n');
-    for (const QString &r : righe)
-        tutte << r.split(u'\n');
-    return tutte.join(u'\n');
-}
 
 void ErroreImportazione(const QString &testo, const QString &dettagli)
 {
@@ -55,12 +43,7 @@ void TF_Visita::creaImportazioni()
                                            false);
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
     connect(farmaci, &QToolButton::clicked, this, &TF_Visita::SB_ImportaFarmaciClick);
-    connect(ui.VisitaMedica->DatiGenerali(), &SezioneDatiGeneraliVisitaMedica::CopiaAnamnesiRichiesta, this,
-            &TF_Visita::SB_CopiaAnaIntInAnaPatClick);
-    connect(ui.VisitaMedica->AnamnesiPatologica(), &SezioneAnamnesiPatologica::PatologieRichieste, this,
-            &TF_Visita::SB_CheckListPatologieAPClick);
-    connect(ui.VisitaMedica->DatiGenerali(), &SezioneDatiGeneraliVisitaMedica::PatologieRichieste, this,
-            &TF_Visita::SB_CheckListPatologiePAClick);
+    ui.VisitaMedica->ImpostaDataVisita([this] { return ui.Panel3->DataVisita(); });
 }
 
 void TF_Visita::ImportaDaFonte(bool rischi, FonteImportazione fonte)
@@ -98,43 +81,5 @@ void TF_Visita::SB_ImportaFarmaciClick()
     }
     memo->setPlainText(ConRigheAggiunte(memo->toPlainText(), {farmaci}));
 }
-
-void TF_Visita::SB_CopiaAnaIntInAnaPatClick()
-{
-    const QDate dataVisita = ui.Panel3->DataVisita();
-    const QString quando = dataVisita.isValid() ? dataVisita.toString(u"dd/MM/yyyy"_qs) : QString();
-    const QString anamnesi = ui.VisitaMedica->DatiGenerali()->AnamnesiIntercorrente();
-    QStringList righe{QString()};
-    if (core::IsClienteVarnetti()) {
-        righe << u" Visita medica del "_qs + quando + u" : "_qs + anamnesi;
-    } else {
-        const QString separatore(24, u'=');
-        righe << separatore << u" Visita medica del "_qs + quando << separatore << QString() << anamnesi;
-    }
-    ui.VisitaMedica->AnamnesiPatologica()->ImpostaAnamnesi(
-        ConRigheAggiunte(ui.VisitaMedica->AnamnesiPatologica()->Anamnesi(), righe));
-    core::MostraMessaggio(u"Copia dei dati ultimata."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
-}
-
-bool TF_Visita::ApriPatologieVisita(records::TR_Vis_Normopatologia &record, bool copia, QString &testo)
-{
-    return ApriGesVisPatologie(record, copia, testo, this);
-}
-
-void TF_Visita::apriCheckListPatologie(bool copia)
-{
-    records::TR_Vis_Normopatologia *record = m_liste->Normopatologia();
-    if (!record)
-        return;
-    QString testo;
-    if (!ApriPatologieVisita(*record, copia, testo) || !copia || testo.isEmpty())
-        return;
-    const QString attuale = ui.VisitaMedica->AnamnesiPatologica()->Anamnesi();
-    ui.VisitaMedica->AnamnesiPatologica()->ImpostaAnamnesi(attuale.isEmpty() ? testo : attuale + u'\n' + testo);
-}
-
-void TF_Visita::SB_CheckListPatologieAPClick() { apriCheckListPatologie(true); }
-
-void TF_Visita::SB_CheckListPatologiePAClick() { apriCheckListPatologie(false); }
 
 } // namespace vorkan::forms

@@ -216,10 +216,12 @@ void PaginaVisitaMedica::Prepara()
     m_anamnesiPersonale->Prepara();
     m_datiGenerali->Prepara();
     m_rischiProtezioni->Prepara();
+    collegaAnamnesi();
 }
 
 void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
 {
+    m_liste = &liste;
     if (visita) {
         for (SezioneSottorecord *s : sezioniSottorecord())
             s->Imposta(liste, *visita);

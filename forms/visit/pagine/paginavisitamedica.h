@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -14,7 +17,8 @@ class Database;
 }
 namespace vorkan::records {
 class TR_Visita;
-}
+class TR_Vis_Normopatologia;
+} // namespace vorkan::records
 
 namespace vorkan::forms {
 
@@ -82,6 +86,13 @@ public:
     // The sections' buttons have already written into the lists: nothing is refused.
     [[nodiscard]] QString Memorizza() { return {}; }
 
+    // The visit date the intercurrent history's copy names (the header's, as it stands).
+    void ImpostaDataVisita(std::function<QDate()> dataVisita) { m_dataVisita = std::move(dataVisita); }
+    // The chronic-condition checklist on the visit's record; true when confirmed, the copy
+    // text in testo. The pathology window unless another is given (a test's).
+    using FinestraPatologie = std::function<bool(records::TR_Vis_Normopatologia &record, bool copia, QString &testo)>;
+    void ImpostaFinestraPatologie(FinestraPatologie finestra) { m_finestraPatologie = std::move(finestra); }
+
     SezioneDiagnosiPrincipali *DiagnosiPrincipali() const { return m_diagnosiPrincipali; }
     SezioneProgrammaSorveglianza *ProgrammaSorveglianza() const { return m_programmaSorveglianza; }
     SezioneAnamnesiPersonale *AnamnesiPersonale() const { return m_anamnesiPersonale; }
@@ -114,6 +125,13 @@ private:
     void disponiMenuImmagini(const QList<int> &codiciPerPosizione);
     void voceMenuScelta();
     QList<SezioneSottorecord *> sezioniSottorecord() const;
+    // The intercurrent history ("Copia") and the two checklist buttons.
+    void collegaAnamnesi();
+    // An empty line, the separators with the visit date and the intercurrent history (one
+    // line under IsClienteVarnetti), appended to the pathological history.
+    void copiaAnamnesiIntercorrente();
+    // The checklist; with copia (the pathological history's button) its text appended there.
+    void apriCheckListPatologie(bool copia);
 
     QListWidget *ALV_MenuVisMed;
     QStackedWidget *PC_VisMed;
@@ -136,6 +154,9 @@ private:
     SezioneIdoneitaAlcolDroghe *m_idoneitaAlcolDroghe;
     SezioneRischiProtezioni *m_rischiProtezioni;
     SezioneDatiGeneraliVisitaMedica *m_datiGenerali;
+    ListeVisita *m_liste = nullptr;
+    std::function<QDate()> m_dataVisita;
+    FinestraPatologie m_finestraPatologie;
 };
 
 } // namespace vorkan::forms

@@ -7,6 +7,7 @@
 #include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/pagine/paginaquestionariomodulo.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/stampamodulidiprova.h"
@@ -40,14 +41,16 @@ public:
     QList<bool> patologieAperte; // whether each opening offered the copy
 
     void ImportaDaFonte(bool rischi, Fonte fonte) override { importazioni.append({rischi, fonte}); }
-
-protected:
-    bool ApriPatologieVisita(records::TR_Vis_Normopatologia &, bool copia, QString &testo) override
+    // The medical visit's page on the pathology window above.
+    void SostituisciPatologie()
     {
-        patologieAperte << copia;
-        if (confermaPatologie)
-            testo = testoPatologie;
-        return confermaPatologie;
+        test::Controllo<PaginaVisitaMedica>(*this, u"TS_VisitaMedica"_qs)
+            ->ImpostaFinestraPatologie([this](records::TR_Vis_Normopatologia &, bool copia, QString &testo) {
+                patologieAperte << copia;
+                if (confermaPatologie)
+                    testo = testoPatologie;
+                return confermaPatologie;
+            });
     }
 };
 
@@ -76,7 +79,9 @@ protected:
     std::unique_ptr<VisitaConImportazioni> ApriVisita(int esame, int dipendente = 10)
     {
         m_visita = Visita(NuovaVisita(esame, dipendente));
-        return Apri<VisitaConImportazioni>(*m_visita);
+        auto f = Apri<VisitaConImportazioni>(*m_visita);
+        f->SostituisciPatologie();
+        return f;
     }
     static void Clic(QWidget &f, const QString &pulsante)
     {
