@@ -44,6 +44,17 @@ inline QDate DataDaGriglia(const QString &testo) { return QDate::fromString(test
 
 template<class T> QString DescrizioneVoce(T *voce) { return voce ? voce->GetDESCRIZ() : QString(); }
 
+// Every change of the grid's rows or cells (added, removed, edited, refilled) told to
+// cambiata, in contesto.
+template<class F> void SeguiGriglia(const QTableWidget *g, const QObject *contesto, F cambiata)
+{
+    const QAbstractItemModel *m = g->model();
+    QObject::connect(m, &QAbstractItemModel::dataChanged, contesto, cambiata);
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, contesto, cambiata);
+    QObject::connect(m, &QAbstractItemModel::rowsRemoved, contesto, cambiata);
+    QObject::connect(m, &QAbstractItemModel::modelReset, contesto, cambiata);
+}
+
 // The data rows cleared, as many as the list has and at least one.
 inline void SvuotaGrigliaSottorecord(QTableWidget *g, int righe)
 {

@@ -14,6 +14,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
@@ -106,22 +107,17 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
             &TF_Visita::mostraRadiazioniIonizzanti);
     connect(ui.DatiVisita, &PaginaDatiVisita::VisitaChiusa, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
-    // The other grids show the visit's lists (the further exams are written at once): a
-    // change of one after the showing (a row added, removed or edited) is a change of the visit.
-    for (QTableWidget *griglia : findChildren<QTableWidget *>()) {
-        if (ui.TS_Documenti->isAncestorOf(griglia) || ui.TS_Email->isAncestorOf(griglia)
-            || ui.TS_AccInt->isAncestorOf(griglia))
-            continue;
-        const QAbstractItemModel *modello = griglia->model();
-        const auto cambiata = [this] {
-            if (!m_caricamento)
-                SegnaModificata();
-        };
-        connect(modello, &QAbstractItemModel::dataChanged, this, cambiata);
-        connect(modello, &QAbstractItemModel::rowsInserted, this, cambiata);
-        connect(modello, &QAbstractItemModel::rowsRemoved, this, cambiata);
-        connect(modello, &QAbstractItemModel::modelReset, this, cambiata);
-    }
+    // The pages tell what the user changed in their controls, grids and lists (the further
+    // exams, the documents and the e-mails are written at once and tell nothing).
+    const auto cambiata = [this] {
+        if (!m_caricamento)
+            SegnaModificata();
+    };
+    for (PaginaCampi *pagina : ui.PagineClassi())
+        connect(pagina, &PaginaCampi::Modificata, this, cambiata);
+    connect(ui.Panel3, &IntestazioneVisita::Modificata, this, cambiata);
+    connect(ui.VisitaMedica, &PaginaVisitaMedica::Modificata, this, cambiata);
+    connect(ui.EsamiUrineSangue, &PaginaEsamiUrineSangue::Modificata, this, cambiata);
     // A caption named after its button presses it, as the picture beside it does.
     core::CollegaDidascaliePulsanti(this);
     // Every input of the window reaches the Alt shortcuts through the dialog's one filter.

@@ -1,6 +1,7 @@
 #include "forms/visit/pagine/paginacampi.h"
 
 #include "core/db/myrecord.h"
+#include "forms/visit/cellesottorecord.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/valorifissicombo.h"
 #include "records/employee_visit/visita.h"
@@ -117,6 +118,9 @@ void PaginaCampi::Prepara()
         if (!m_mostrando)
             emit Modificata();
     };
+    // The page's grids too (the symptom and substance marks).
+    for (const QTableWidget *g : findChildren<QTableWidget *>())
+        cellesottorecord::SeguiGriglia(g, this, cambiata);
     for (const CampoVisita &campo : CampiVisita()) {
         if (campo.gruppo != m_gruppo)
             continue;

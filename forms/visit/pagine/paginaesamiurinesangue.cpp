@@ -53,7 +53,7 @@ void PaginaEsamiUrineSangue::Prepara(bool laboratorio, bool referto, bool docume
     PSB_GeneraRefertoSantaLivora->setEnabled(referto);
     for (QToolButton *b : {PSB_FdLSantaLivora, PSB_ServiceAltriEsami})
         b->setEnabled(documenti);
-    connect(ASG_Esaus->model(), &QAbstractItemModel::dataChanged, this, [this] {
+    cellesottorecord::SeguiGriglia(ASG_Esaus, this, [this] {
         if (!m_mostrando)
             emit Modificata();
     });

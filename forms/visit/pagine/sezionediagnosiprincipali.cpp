@@ -30,6 +30,11 @@ SezioneDiagnosiPrincipali::SezioneDiagnosiPrincipali(QWidget *parent)
     SB_GesDiaPri->setToolTip(u"Seleziona Diagnosi Principali"_qs);
     costruzionevisita::AccantoA(ASG_DiagPri, SB_GesDiaPri);
     connect(SB_GesDiaPri, &QToolButton::clicked, this, &SezioneDiagnosiPrincipali::Scegli);
+    // A diagnosis typed in the grid.
+    SeguiGriglia(ASG_DiagPri, this, [this] {
+        if (!m_mostrando)
+            emit Modificata();
+    });
 }
 
 void SezioneDiagnosiPrincipali::Imposta(ListeVisita &liste) { m_liste = &liste; }
@@ -38,11 +43,13 @@ void SezioneDiagnosiPrincipali::Mostra()
 {
     if (!m_liste)
         return;
+    m_mostrando = true;
     const QStringList &diagnosi = m_liste->DiagnosiPrincipali();
     SvuotaGrigliaSottorecord(ASG_DiagPri, int(diagnosi.size()));
     for (int i = 0; i < diagnosi.size(); ++i)
         CellaSottorecord(ASG_DiagPri, i, 0, diagnosi.at(i));
     ColoraGrigliaVisita(ASG_DiagPri);
+    m_mostrando = false;
 }
 
 QStringList SezioneDiagnosiPrincipali::Diagnosi() const

@@ -46,6 +46,7 @@ private:
     QTableWidget *ASG_DiagPri;
     QToolButton *SB_GesDiaPri;
     ListeVisita *m_liste = nullptr;
+    bool m_mostrando = false;
 };
 
 } // namespace vorkan::forms

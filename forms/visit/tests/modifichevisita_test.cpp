@@ -135,4 +135,31 @@ TEST_F(ModificheVisita, AChangedListIsAChangeToo)
     }
 }
 
+TEST_F(ModificheVisita, AMarkOrAValueInAPagesGridIsAChange)
+{
+    struct Caso {
+        const char *caso;
+        std::function<void(QTableWidget &)> cambia;
+        QString griglia;
+    };
+    const Caso casi[] = {
+        {"a symptom marked", [](QTableWidget &g) { emit g.cellClicked(1, 2); }, u"ASG_SintomiAstenopici"_qs},
+        {"a substance marked", [](QTableWidget &g) { g.setItem(0, 3, new QTableWidgetItem(u"X"_qs)); },
+         u"ASG_SostanzeTestDroghe"_qs},
+        {"a blood result typed", [](QTableWidget &g) { g.setItem(0, 2, new QTableWidgetItem(u"95"_qs)); },
+         u"ASG_Esaus"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto v = Visita(NuovaVisita(kVisitaMedica));
+        auto f = Apri(*v);
+        ASSERT_FALSE(f->Modificata());
+        auto *g = test::Controllo<QTableWidget>(*f, c.griglia);
+        const QString prima = test::TestiGriglia(g);
+        c.cambia(*g);
+        ASSERT_NE(test::TestiGriglia(g), prima);
+        EXPECT_TRUE(f->Modificata());
+    }
+}
+
 } // namespace
