@@ -186,8 +186,6 @@ public:
     // Each findings memo of the objective exam red when its trimmed text is not empty and
     // differs from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
-    // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
-    QString PercorsoDatabaseDxLink() const;
 
     // Where the programme's and risks' sections import from.
     using FonteImportazione = forms::FonteImportazione;

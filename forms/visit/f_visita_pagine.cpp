@@ -29,12 +29,10 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -43,16 +41,6 @@ namespace vorkan::forms {
 // ---------------------------------------------------------------- findings memos
 
 void TF_Visita::ControllaEsameObiettivo() { ui.VisitaMedica->EsameObiettivo()->Controlla(); }
-
-// ---------------------------------------------------------------- routines of the other handlers
-
-QString TF_Visita::PercorsoDatabaseDxLink() const
-{
-    const QString percorso = Impostazioni().GetPATH_DB_DXL();
-    if (!percorso.isEmpty())
-        return percorso;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs);
-}
 
 // ---------------------------------------------------------------- connections
 

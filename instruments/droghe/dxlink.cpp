@@ -15,8 +15,10 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/dxlink.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -130,11 +132,19 @@ const char *const kInserimento
 
 } // namespace
 
+QString PercorsoDatabaseDxLink(const records::TR_Personalizzazioni &impostazioni)
+{
+    const QString percorso = impostazioni.GetPATH_DB_DXL();
+    if (!percorso.isEmpty())
+        return percorso;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs);
+}
+
 void EsportaDxLink(forms::TF_Visita &f)
 {
     const records::TR_Dipendente *dip = f.Dipendente();
     DatabaseDxLink dx;
-    if (!dip || !dx.Apri(f.PercorsoDatabaseDxLink()))
+    if (!dip || !dx.Apri(PercorsoDatabaseDxLink(f.Impostazioni())))
         return;
     const QString nascita = Giorno(dip->GetDAT_NAS());
     {
@@ -191,7 +201,7 @@ void ImportaDxLink(forms::TF_Visita &f)
 {
     const records::TR_Dipendente *dip = f.Dipendente();
     DatabaseDxLink dx;
-    if (!dip || !dx.Apri(f.PercorsoDatabaseDxLink()))
+    if (!dip || !dx.Apri(PercorsoDatabaseDxLink(f.Impostazioni())))
         return;
     const QString nascita = Giorno(dip->GetDAT_NAS());
     const QDate giorno = f.Intestazione().DataVisita();

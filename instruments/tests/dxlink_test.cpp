@@ -4,6 +4,7 @@
 #include "core/files/cartelle.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/droghe/dxlink.h"
 #include "instruments/tests/dxlinkditest.h"
 #include "instruments/tests/segnisostanze.h"
 #include "tests/support/controlli.h"
@@ -12,6 +13,7 @@
 #include "tests/support/personalizzazionicaricate.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -92,6 +94,15 @@ protected:
     std::unique_ptr<records::TR_Visita> v;
     std::unique_ptr<forms::TF_Visita> f;
 };
+
+TEST_F(DxLinkVisita, TheDatabaseIsTheSettingsOneOrDxLinksOwn)
+{
+    EXPECT_EQ(instruments::PercorsoDatabaseDxLink(*test::Personalizzazioni()), archivio);
+    test::Personalizzazioni()->SetPATH_DB_DXL(QString());
+    EXPECT_EQ(
+        instruments::PercorsoDatabaseDxLink(*test::Personalizzazioni()),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs));
+}
 
 TEST_F(DxLinkVisita, TheDonorIsInsertedOnceWithItsValuesBound)
 {

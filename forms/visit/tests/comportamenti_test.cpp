@@ -662,7 +662,7 @@ TEST_F(ComportamentiVisita, DefaultButtons)
     }
 }
 
-TEST_F(ComportamentiVisita, MemoTextModesAndTheDxLinkPath)
+TEST_F(ComportamentiVisita, MemoTextModes)
 {
     struct Caso {
         QString prima;
@@ -681,13 +681,6 @@ TEST_F(ComportamentiVisita, MemoTextModesAndTheDxLinkPath)
         AggiungiTestoMemo(&memo, u"nuovo"_qs, c.modo);
         EXPECT_EQ(memo.toPlainText(), c.dopo);
     }
-
-    auto f = ApriVisitaMedica();
-    EXPECT_EQ(
-        f->PercorsoDatabaseDxLink(),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs));
-    test::Personalizzazioni()->SetPATH_DB_DXL(u"/srv/dxlink/Scans.db"_qs);
-    EXPECT_EQ(f->PercorsoDatabaseDxLink(), u"/srv/dxlink/Scans.db"_qs);
 }
 
 TEST_F(ComportamentiVisita, HeightSmokerAndWeightOfTheLastMedicalVisit)
