@@ -280,10 +280,6 @@ public:
 
 public:
     // ---- Writing aids (f_visita_scelte.cpp).
-    // A pick button: its field becomes the one target and the menu PM_Ergo offers the
-    // button's choices at its top-right corner; the chosen one replaces the field's text.
-    void SceltaValoreClick(QToolButton *pulsante);
-    void SelezionaItemPopUp(QAction *voce);
     // After the question, the lists of the personal anamnesis take the practice's one row of
     // defaults; with none or several rows nothing changes.
     void I_DefAnaPerClick();
@@ -292,18 +288,6 @@ public:
     // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
     // appended after a comma); cancelled or refused, the field stays as it was.
     void SB_AddVoceTabellaClick(QToolButton *pulsante);
-
-    // ---- Preset values (f_visita_predefiniti.cpp).
-    // A pick list of the practice's sentences: the text-mode lists place their result by the
-    // mode (append offered when the memo holds text), the others replace the field's text
-    // (the first 25 characters for the means of transmission). Cancelled, nothing changes.
-    void SB_SelezionaElencoClick(QToolButton *pulsante);
-    // A fixed value replaces the field's text.
-    void SB_ValoreFissoClick(QToolButton *pulsante);
-    // The help texts, in the message's details.
-    void SB_HelpAutonomiaClick();
-    void SB_HelpMerluzziClick();
-    void SB_HelpUnitaAlcolicheClick();
 
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
@@ -321,8 +305,6 @@ private:
     void collegaPredefiniti();
     // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
-    QPointer<QLineEdit> m_campoScelta;
-    QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
     void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     QString m_risultatoRicordato;

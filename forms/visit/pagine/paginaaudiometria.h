@@ -75,7 +75,6 @@ signals:
     void ClassiCambiate();
     void ImportaMerluzziChiesto();
     void ImportaMPBChiesto();
-    void AiutoMerluzziChiesto();
 
 protected:
     void Mostrata(ListeVisita &liste, records::TR_Visita &visita) override;

@@ -3,6 +3,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
+#include "forms/visit/sceltevisita.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -23,6 +24,7 @@ SezioneAnamnesiPatologica::SezioneAnamnesiPatologica(QWidget *parent, SezioneAna
     MLM_AnaPat = Crea<core::TML_Memo>(this, u"MLM_AnaPat"_qs);
     SB_DefMsgAnamPat = Pulsante(this, u"SB_DefMsgAnamPat"_qs, u"..."_qs);
     SB_CheckListPatologieAP = Pulsante(this, u"SB_CheckListPatologieAP"_qs, u"Patologie"_qs);
+    CollegaElenco(SB_DefMsgAnamPat, ElencoVisita::AnamnesiPatologica, u"Anamnesi patologica"_qs, MLM_AnaPat);
     g->addWidget(L_AnaPat, 0, 0);
     g->addWidget(SB_DefMsgAnamPat, 0, 1);
     g->addWidget(SB_CheckListPatologieAP, 0, 2);

@@ -9,6 +9,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/pagine/sezioneallergie.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/valorifissicombo.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "records/company/predefiniti.h"
@@ -22,6 +23,48 @@
 namespace vorkan::forms {
 
 using namespace costruzionevisita;
+
+namespace {
+
+constexpr const char16_t *AiutoAutonomia[] = {
+    u"Insufficiente: disabile che per effettuare un'evacuazione",
+    u"               rapida deve essere trasportato/accompagnato",
+    u"               (ad esempio disabile motorio su carrozella,",
+    u"               non vedente, non udente, con  grave deficit",
+    u"               intellettivo);",
+    u"Sufficiente:   disabile che in caso di  avacuazione rapida ",
+    u"               necessita  soltanto di  un  monitoraggio al ",
+    u"               fine di rilevare  tempestivamente  le even- ",
+    u"               tuali  difficoltà  che  possono imporre un'",
+    u"               assistenza (ad esempio disabile con deambu-",
+    u"               lazione assistita o claudicante, ipovedente",
+    u"               o ipoudente, con lieve deficit intellettivo);",
+    u"Buono:         disabile  che, in  genere, non necessita di",
+    u"               aiuto per effettuare un'evacuazione rapida",
+    u"               (disabili non motori e non percettivi).",
+};
+constexpr const char16_t *AiutoUnitaAlcoliche[] = {
+    u"1 bicchiere da casa di vino: 150 ml (12% gradi) =  1,5 unità",
+    u"1 bicchiere di Martini:       80 ml (16% gradi) =  1,0 unità",
+    u"1 birra piccola:             200 ml ( 5% gradi) =  0,8 unità",
+    u"1 bicchiere da bar di vino:  100 ml (12% gradi) =  1,0 unità",
+    u"1 lattina di birra:          330 ml ( 5% gradi) =  1,3 unità",
+    u"1 bicchierino di amaro:       40 ml (30% gradi) =  1,0 unità",
+    u"1 bicchierino di super alc.:  40 ml (40% gradi) =  1,3 unità",
+    u"1 bottiglia di vino:         750 ml (12% gradi) =  7,5 unità",
+    u"1 bottiglia di amaro:        700 ml (30% gradi) = 17,0 unità",
+    u"1 bottiglia di super alc.:   700 ml (40% gradi) = 22,0 unità",
+    u"",
+    u"",
+    u"Livelli di Rischio",
+    u"",
+    u"    0 unità alc. / settimana = Sicurezza",
+    u" 0-14 unità alc. / settimana = Rischio Basso",
+    u"15-21 unità alc. / settimana = Rischio Medio",
+    u"  >22 unità alc. / settimana = Rischio Elevato / Danno",
+};
+
+} // namespace
 
 SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
     : QWidget(parent)
@@ -144,8 +187,10 @@ SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
     };
     SB_HelpAutonomia = aiuto(MLCB_Autonomia, u"SB_HelpAutonomia"_qs);
     SB_HelpUnitaAlcoliche = aiuto(MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs);
-    connect(SB_HelpAutonomia, &QToolButton::clicked, this, &SezioneAnamnesiPersonale::AiutoAutonomia);
-    connect(SB_HelpUnitaAlcoliche, &QToolButton::clicked, this, &SezioneAnamnesiPersonale::AiutoUnitaAlcoliche);
+    connect(SB_HelpAutonomia, &QToolButton::clicked, this,
+            [] { MostraAiuto(u"Maggiori informazioni su AUTONOMIA."_qs, AiutoAutonomia); });
+    connect(SB_HelpUnitaAlcoliche, &QToolButton::clicked, this,
+            [] { MostraAiuto(u"Maggiori informazioni su UNITA' ALCOLICHE."_qs, AiutoUnitaAlcoliche); });
     connect(MLCB_DisEle, &QComboBox::activated, this, &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti);
 }
 

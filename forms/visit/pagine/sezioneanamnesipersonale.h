@@ -61,9 +61,6 @@ signals:
     void Modificata();
     // The user chose an answer of the electromedical devices.
     void DispositiviElettromedicaliScelti();
-    // The help buttons beside the autonomy and the alcohol units.
-    void AiutoAutonomia();
-    void AiutoUnitaAlcoliche();
 
 private:
     // The code-table lists, each with its lookup kind.
