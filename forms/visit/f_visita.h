@@ -280,9 +280,6 @@ public:
 
 public:
     // ---- Writing aids (f_visita_scelte.cpp).
-    // After the question, the lists of the personal anamnesis take the practice's one row of
-    // defaults; with none or several rows nothing changes.
-    void I_DefAnaPerClick();
     // An add button: a new entry of its field's code table through the editor, stored at
     // once; confirmed, it reaches the field by the button's way (the combo refilled with the
     // stored code selected, the memo by the text mode, the text replaced, cut to 25 or

@@ -1,8 +1,7 @@
 // The writing aids of the visit window: the pathology boxes mirrored into the memo of their
 // apparatus, the pick lists of standard answers beside the vision and emergency-management
-// fields, and the buttons that fill or clear a group of fields.
+// fields, and the placing of the buttons beside fields no page holds.
 
-#include "core/base/notificatore.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
@@ -10,9 +9,7 @@
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
-#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
-#include "forms/visit/registro.h"
 #include "forms/visit/sceltevisita.h"
 #include "records/company/predefiniti.h"
 
@@ -120,40 +117,14 @@ void TF_Visita::collegaScelte()
                     ControllaEsameObiettivo();
             });
 
-    // The fillers.
-    QToolButton *b = ComandoPagina(ui.TS_VisAnamnesiPersonale, u"I_DefAnaPer"_qs, u"Default"_qs,
-                                   u"Imposta default anamnesi personale"_qs);
-    connect(b, &QToolButton::clicked, this, &TF_Visita::I_DefAnaPerClick);
+    // The personal anamnesis' defaults reach the toxicology page.
+    connect(ui.VisitaMedica->AnamnesiPersonale(), &SezioneAnamnesiPersonale::PredefinitiApplicati, this,
+            [this](const records::TR_Default_Anamnesi_Personale &d) {
+                ui.VisitaMedicaDroghe->ImpostaUsoDroghe(d.GetUSO_DRO());
+            });
 
     collegaVociTabella();
     collegaPredefiniti();
-}
-
-// ---------------------------------------------------------------- fillers
-
-void TF_Visita::I_DefAnaPerClick()
-{
-    if (core::MostraMessaggio(u"ATTENZIONE!!! Vuoi confermare l' aggiornamento dell' ANAMNESI FISIOLOGICA con quanto "
-                              u"previsto in Utilità?"_qs,
-                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-        != core::mbSi)
-        return;
-    records::TRL_Default_Anamnesi_Personale predefiniti(m_db);
-    if (!predefiniti.Carica()) {
-        // None or several rows: no defaults, as the practice set none. A failed read is told.
-        if (!predefiniti.GetUltimoErrore().isEmpty()) {
-            qCWarning(registroVisita).noquote() << "anamnesis defaults not read:" << predefiniti.GetUltimoErrore();
-            core::MostraMessaggio(u"Impossibile leggere i default dell'anamnesi personale."_qs, {core::mbOk},
-                                  core::TipoMessaggio::Errore, predefiniti.GetUltimoErrore());
-        }
-        return;
-    }
-    const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
-    ui.VisitaMedica->EsameObiettivo()->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
-    ui.VisitaMedicaDroghe->ImpostaUsoDroghe(d.GetUSO_DRO());
-    ui.VisitaMedica->AnamnesiPersonale()->ImpostaPredefiniti(d);
-    core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
-                          core::TipoMessaggio::Informazioni);
 }
 
 } // namespace vorkan::forms

@@ -20,6 +20,7 @@
 #include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
 #include "forms/visit/pagine/sezionevaccinazioni.h"
+#include "records/company/predefiniti.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <QEvent>
@@ -214,6 +215,13 @@ void PaginaVisitaMedica::Prepara()
         s->Prepara();
     m_programmaSorveglianza->Prepara();
     m_anamnesiPersonale->Prepara();
+    QToolButton *predefiniti = ComandoPagina(Pagina(Sottopagina::AnamnesiPersonale), u"I_DefAnaPer"_qs, u"Default"_qs,
+                                             u"Imposta default anamnesi personale"_qs);
+    connect(predefiniti, &QToolButton::clicked, m_anamnesiPersonale, &SezioneAnamnesiPersonale::ApplicaPredefiniti);
+    connect(m_anamnesiPersonale, &SezioneAnamnesiPersonale::PredefinitiApplicati, m_esameObiettivo,
+            [this](const records::TR_Default_Anamnesi_Personale &d) {
+                m_esameObiettivo->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
+            });
     m_datiGenerali->Prepara();
     m_rischiProtezioni->Prepara();
 }

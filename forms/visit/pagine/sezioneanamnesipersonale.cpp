@@ -1,6 +1,7 @@
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 
 #include "core/base/codici.h"
+#include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/dialogobase.h"
@@ -9,6 +10,7 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/pagine/sezioneallergie.h"
+#include "forms/visit/registro.h"
 #include "forms/visit/sceltevisita.h"
 #include "forms/visit/valorifissicombo.h"
 #include "forms/visit/vocetabellavisita.h"
@@ -347,6 +349,30 @@ void SezioneAnamnesiPersonale::ImpostaPredefiniti(const records::TR_Default_Anam
 bool SezioneAnamnesiPersonale::DispositiviElettromedicali() const
 {
     return MLCB_DisEle->currentIndex() >= 0 && MLCB_DisEle->currentData().toInt() == 1;
+}
+
+void SezioneAnamnesiPersonale::ApplicaPredefiniti()
+{
+    if (core::MostraMessaggio(u"ATTENZIONE!!! Vuoi confermare l' aggiornamento dell' ANAMNESI FISIOLOGICA con quanto "
+                              u"previsto in Utilità?"_qs,
+                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+        != core::mbSi)
+        return;
+    records::TRL_Default_Anamnesi_Personale predefiniti(m_db);
+    if (!predefiniti.Carica()) {
+        // None or several rows: no defaults, as the practice set none. A failed read is told.
+        if (!predefiniti.GetUltimoErrore().isEmpty()) {
+            qCWarning(registroVisita).noquote() << "anamnesis defaults not read:" << predefiniti.GetUltimoErrore();
+            core::MostraMessaggio(u"Impossibile leggere i default dell'anamnesi personale."_qs, {core::mbOk},
+                                  core::TipoMessaggio::Errore, predefiniti.GetUltimoErrore());
+        }
+        return;
+    }
+    const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
+    emit PredefinitiApplicati(d);
+    ImpostaPredefiniti(d);
+    core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
+                          core::TipoMessaggio::Informazioni);
 }
 
 void SezioneAnamnesiPersonale::Imposta(ListeVisita &liste, records::TR_Visita &visita)

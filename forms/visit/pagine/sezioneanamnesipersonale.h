@@ -49,6 +49,9 @@ public:
     void NascondiInvalidita();
     // The practice's defaults of the section's lists ("Default").
     void ImpostaPredefiniti(const records::TR_Default_Anamnesi_Personale &d);
+    // After the question, the section's lists, and through PredefinitiApplicati those of other
+    // sections, take the practice's one row of defaults; with none or several rows nothing changes.
+    void ApplicaPredefiniti();
     [[nodiscard]] bool DispositiviElettromedicali() const;
 
     // The allergies work on the visit's lists, which the window owns; the new entries go into
@@ -61,6 +64,8 @@ signals:
     void Modificata();
     // The user chose an answer of the electromedical devices.
     void DispositiviElettromedicaliScelti();
+    // The practice's row of defaults was applied here; the others take theirs from it.
+    void PredefinitiApplicati(const records::TR_Default_Anamnesi_Personale &d);
 
 private:
     // The code-table lists, each with its lookup kind.

@@ -196,7 +196,7 @@ TEST_F(ScelteVisita, PersonalAnamnesisDefaultsNeedExactlyOneRow)
         test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->setCurrentIndex(-1);
         messaggi.Pulisci();
         messaggi.ImpostaRisposta(c.risposta);
-        f->I_DefAnaPerClick();
+        test::Controllo<QToolButton>(*f, u"I_DefAnaPer"_qs)->click();
         ASSERT_GE(messaggi.Messaggi().size(), 1) << c.caso;
         EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Domanda) << c.caso;
         EXPECT_EQ(messaggi.Messaggi().size(), c.applicati ? 2 : 1) << c.caso;
