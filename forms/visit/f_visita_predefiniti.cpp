@@ -1,5 +1,4 @@
-// The buttons beside fields no page holds yet that fill them without typing: the pick lists
-// of the practice's standard sentences and fixed values.
+// The pick lists of the practice's standard sentences beside fields no page holds yet.
 
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
@@ -30,19 +29,6 @@ const ElencoCampo ElenchiCampi[] = {
     {u"SB_DefNoteQDN", L::NoteQDN, u"Note", u"MLE_NoteQDN", &U::TS_QuestDistNasali},
     {u"SB_Farmaci", L::Farmaci, u"Farmaci", u"MLM_Farmaci", &U::TS_VisAnamnesiPersonale},
     {u"SB_SelDiagAudio", L::DiagnosiAudiometria, u"Diagnosi Audiometria", u"MLM_AudioDiagnosi", &U::TS_Audiometria},
-    {u"SB_NazioneTrasferta", L::Nazione, u"Seleziona Nazione", u"MLE_NazioneTrasferta", &U::TS_VisMedGenerale},
-};
-
-// The buttons writing a fixed value into their field.
-struct ValoreCampo {
-    const char16_t *pulsante;
-    const char16_t *campo;
-    const char16_t *valore;
-    QWidget *Ui_F_Visita::*pagina;
-};
-const ValoreCampo ValoriCampi[] = {
-    {u"SB_NoteTrasfertaDefault", u"MLM_NoteTrasferta",
-     u"non riferisce patologie degne di nota nè durante nè al rientro dalla stessa", &U::TS_VisMedGenerale},
 };
 
 } // namespace
@@ -53,11 +39,6 @@ void TF_Visita::collegaPredefiniti()
         const QString campo = QString::fromUtf16(e.campo);
         QToolButton *b = pulsanteAccanto(ui.*e.pagina, campo, QString::fromUtf16(e.pulsante), false);
         CollegaElenco(b, e.lista, QString::fromUtf16(e.titolo), findChild<QWidget *>(campo));
-    }
-    for (const ValoreCampo &v : ValoriCampi) {
-        const QString campo = QString::fromUtf16(v.campo);
-        QToolButton *b = pulsanteAccanto(ui.*v.pagina, campo, QString::fromUtf16(v.pulsante), false);
-        CollegaValoreFisso(b, findChild<QWidget *>(campo), QString::fromUtf16(v.valore));
     }
 }
 

@@ -1,6 +1,6 @@
 // The writing aids of the visit window: the pathology boxes mirrored into the memo of their
-// apparatus, the pick lists of standard answers beside the vision and emergency-management
-// fields, and the placing of the buttons beside fields no page holds.
+// apparatus, the pick lists of standard answers beside the vision fields, and the placing of
+// the buttons beside fields no page holds.
 
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
@@ -45,10 +45,8 @@ const SceltaCampo SceltePulsanti[] = {
     {u"SB_Stereopsi", u"MLE_Stereopsi", &U::TS_Valutazione_Ergoftalmologica, {u"Presente", u"Scarsa", u"Assente"}},
     {u"SB_Amsler", u"MLE_Amsler", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
     {u"SB_Astigmatismo", u"MLE_Astigmatismo", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
-    {u"SB_NotAnaAge", u"MLM_NotAnaAge", &U::TS_Quest_AGE, {u"Non variazioni nel periodo intercorso"}},
-    {u"SB_EcgAge", u"MLM_EcgAge", &U::TS_Quest_AGE, {u"Nei limiti della norma"}},
 };
-static_assert(std::size(SceltePulsanti) == 12);
+static_assert(std::size(SceltePulsanti) == 10);
 
 // The boxes of other pages that carry no pathology but recolour the examination memos when
 // clicked (the objective exam's own do so by themselves).
