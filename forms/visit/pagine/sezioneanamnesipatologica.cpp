@@ -14,7 +14,7 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 SezioneAnamnesiPatologica::SezioneAnamnesiPatologica(QWidget *parent, SezioneAnamnesiFamiliare *familiare)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     auto *v = new QVBoxLayout(this);
     auto *g = new QGridLayout;
@@ -28,6 +28,8 @@ SezioneAnamnesiPatologica::SezioneAnamnesiPatologica(QWidget *parent, SezioneAna
     g->addWidget(SB_CheckListPatologieAP, 0, 2);
     g->addWidget(MLM_AnaPat, 1, 0, 1, 3);
     g->setColumnStretch(0, 1);
+    // Before the family anamnesis joins the grid: its memo stays that section's.
+    RaccogliCampi();
     familiare->DisponiAccanto(g, 3);
     connect(SB_CheckListPatologieAP, &QToolButton::clicked, this, &SezioneAnamnesiPatologica::PatologieRichieste);
     connect(MLM_AnaPat, &QPlainTextEdit::textChanged, this, [this] {

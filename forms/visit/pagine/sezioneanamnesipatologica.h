@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -16,7 +18,7 @@ class SezioneAnamnesiFamiliare;
 
 // "Ananmesi Patol. - Familiare": the remote pathological anamnesis with its list of usual texts
 // and its pathology check list, the family anamnesis beside it.
-class SezioneAnamnesiPatologica : public QWidget
+class SezioneAnamnesiPatologica : public SezioneCampi
 {
     Q_OBJECT
 public:

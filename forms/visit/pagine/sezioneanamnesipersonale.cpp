@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,7 +25,7 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     QWidget *p = this;
     // The page around the section keeps its margins and the free space below.
@@ -146,7 +147,11 @@ SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
     SB_HelpUnitaAlcoliche = aiuto(MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs);
     connect(SB_HelpAutonomia, &QToolButton::clicked, this, &SezioneAnamnesiPersonale::AiutoAutonomia);
     connect(SB_HelpUnitaAlcoliche, &QToolButton::clicked, this, &SezioneAnamnesiPersonale::AiutoUnitaAlcoliche);
-    connect(MLCB_DisEle, &QComboBox::activated, this, &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti);
+    connect(MLCB_DisEle, &QComboBox::activated, this, [this] {
+        mostraDettaglio(u"MLE_DesDisEle"_qs, DispositiviElettromedicali(), true);
+        emit DispositiviElettromedicaliScelti();
+    });
+    RaccogliCampi();
 }
 
 void SezioneAnamnesiPersonale::Prepara()
@@ -157,6 +162,10 @@ void SezioneAnamnesiPersonale::Prepara()
          {MLE_UnitaAlcoliche, MLE_InvCiv, MLE_InvINAIL, MLE_InvMil, MLE_InvINPS, MLE_InvAssPriv, MLE_ParTer, MLE_ParPre,
           MLE_FigViv})
         core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
+    if (auto *porzioni = Campo<QLineEdit>(u"MLE_PorFruVer"_qs))
+        core::ApplicaFiltroTasti(porzioni, core::FiltroTasti::NumeroIntero);
+    if (auto *attivita = Campo<QLineEdit>(u"MLE_AttMot"_qs))
+        core::ApplicaFiltroTasti(attivita, core::FiltroTasti::NumeroVirgola);
     using T = core::TipoTabella;
     CollegaVociCombo(this,
                      {
@@ -302,6 +311,24 @@ void SezioneAnamnesiPersonale::ImpostaPredefiniti(const records::TR_Default_Anam
 bool SezioneAnamnesiPersonale::DispositiviElettromedicali() const
 {
     return MLCB_DisEle->currentIndex() >= 0 && MLCB_DisEle->currentData().toInt() == 1;
+}
+
+void SezioneAnamnesiPersonale::MostraDettagli(bool droghe)
+{
+    mostraDettaglio(u"MLE_DettDroghe"_qs, droghe, false);
+    mostraDettaglio(u"MLE_DesDisEle"_qs, DispositiviElettromedicali(), false);
+}
+
+void SezioneAnamnesiPersonale::UsoDrogheScelto(bool si) { mostraDettaglio(u"MLE_DettDroghe"_qs, si, true); }
+
+void SezioneAnamnesiPersonale::mostraDettaglio(const QString &nome, bool si, bool svuota)
+{
+    auto *campo = Campo<QLineEdit>(nome);
+    if (!campo)
+        return;
+    campo->setVisible(si);
+    if (!si && svuota)
+        campo->clear();
 }
 
 void SezioneAnamnesiPersonale::Imposta(ListeVisita &liste, records::TR_Visita &visita)

@@ -16,6 +16,7 @@
 #include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ QIcon Campione(quint32 colore)
 } // namespace
 
 SezioneDatiGeneraliVisitaMedica::SezioneDatiGeneraliVisitaMedica(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     auto *v = new QVBoxLayout(this);
     creaMisure(this);
@@ -77,6 +78,7 @@ SezioneDatiGeneraliVisitaMedica::SezioneDatiGeneraliVisitaMedica(QWidget *parent
     connect(SB_CheckListPatologiePA, &QToolButton::clicked, this, &SezioneDatiGeneraliVisitaMedica::PatologieRichieste);
     collegaElenchi();
     collegaNuoveVoci();
+    RaccogliCampi();
 }
 
 QToolButton *SezioneDatiGeneraliVisitaMedica::pulsanteAccanto(QWidget *campo, const QString &nome, const QString &testo)
@@ -403,6 +405,16 @@ void SezioneDatiGeneraliVisitaMedica::giorniRevisioneUsciti()
     const int giorni = MLE_GGIdo->text().trimmed().toInt(&ok);
     if (ok && giorni > 0)
         emit GiorniRevisione(giorni);
+}
+
+void SezioneDatiGeneraliVisitaMedica::RisposteUsuali()
+{
+    if (auto *eseguiti = Campo<QAbstractButton>(u"MLChB_EsaIntEseguiti"_qs))
+        eseguiti->setChecked(false);
+    if (auto *esami = Campo<core::TML_Memo>(u"M_EsaIntRic"_qs))
+        esami->clear();
+    if (auto *scadenza = Campo<core::TML_DTEdit>(u"MLDT_DataEsaIntScad"_qs))
+        scadenza->ImpostaData({});
 }
 
 } // namespace vorkan::forms
