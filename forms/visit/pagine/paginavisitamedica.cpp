@@ -173,6 +173,8 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     connect(m_anamnesiPatologica, &SezioneAnamnesiPatologica::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_idoneitaAlcolDroghe, &SezioneIdoneitaAlcolDroghe::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_rischiProtezioni, &SezioneRischiProtezioni::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_datiGenerali, &SezioneDatiGeneraliVisitaMedica::VoceAnamnesiPatologicaRichiesta, m_anamnesiPatologica,
+            &SezioneAnamnesiPatologica::NuovaVoce);
     connect(ALV_MenuVisMed, &QListWidget::itemClicked, this, &PaginaVisitaMedica::voceMenuScelta);
     connect(ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &PaginaVisitaMedica::voceMenuScelta);
     collegaMenuImmagini();
@@ -232,6 +234,7 @@ void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
     m_diagnosiPrincipali->Imposta(liste);
     m_datiGenerali->Imposta(liste);
     m_anamnesiFamiliare->ImpostaDatabase(liste.GetDatabase());
+    m_anamnesiPatologica->ImpostaDatabase(liste.GetDatabase());
 }
 
 QList<SezioneCampi *> PaginaVisitaMedica::sezioniCampi() const

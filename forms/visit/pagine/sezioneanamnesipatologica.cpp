@@ -3,6 +3,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/sezioneanamnesifamiliare.h"
+#include "forms/visit/vocetabellavisita.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -50,5 +51,12 @@ void SezioneAnamnesiPatologica::AccogliPatologieAttuali(QWidget *pannello)
 }
 
 void SezioneAnamnesiPatologica::MemoAlto() { MLM_AnaPat->setMinimumHeight(350); }
+
+void SezioneAnamnesiPatologica::ImpostaDatabase(core::Database *db) { m_db = db; }
+
+void SezioneAnamnesiPatologica::NuovaVoce()
+{
+    NuovaVoceTabella(core::TipoTabella::AnamnesiPatologica, ModoVoce::MemoTesto, MLM_AnaPat, m_db);
+}
 
 } // namespace vorkan::forms

@@ -193,6 +193,8 @@ void SezioneAnamnesiPersonale::Prepara()
                          {SB_AddUsoFarmaci, T::UsoFarmaci, MLCB_UsoFarmaci},
                      },
                      [this] { return m_db; });
+    connect(SB_AddFarmaci, &QToolButton::clicked, this,
+            [this] { NuovaVoceTabella(T::Farmaci, ModoVoce::AccodaVirgola, Campo<QWidget>(u"MLM_Farmaci"_qs), m_db); });
 }
 
 QList<std::pair<core::TML_ComboBox *, int>> SezioneAnamnesiPersonale::listeTabelle() const

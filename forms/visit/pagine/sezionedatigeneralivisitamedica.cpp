@@ -133,6 +133,12 @@ void SezioneDatiGeneraliVisitaMedica::collegaNuoveVoci()
     for (const auto &v : voci)
         connect(v.pulsante, &QToolButton::clicked, this,
                 [this, v] { NuovaVoceTabella(v.tipo, v.modo, v.campo, m_liste ? m_liste->GetDatabase() : nullptr); });
+    // The further exams' memo is built after the section: found at the click.
+    connect(SB_AddEsaIntRic2, &QToolButton::clicked, this, [this] {
+        NuovaVoceTabella(T::EsamiIntegrativi, ModoVoce::MemoTesto, Campo<QWidget>(u"M_EsaIntRic"_qs),
+                         m_liste ? m_liste->GetDatabase() : nullptr);
+    });
+    connect(SpeedButton1, &QToolButton::clicked, this, &SezioneDatiGeneraliVisitaMedica::VoceAnamnesiPatologicaRichiesta);
 }
 
 void SezioneDatiGeneraliVisitaMedica::creaMisure(QWidget *p)

@@ -79,6 +79,9 @@ signals:
     void CopiaAnamnesiRichiesta();
     // "Patologie": the check list of the visit's pathologies, which the window opens.
     void PatologieRichieste();
+    // The new-entry button beside the judgement adds a remote pathological anamnesis, which
+    // another section holds.
+    void VoceAnamnesiPatologicaRichiesta();
 
 private:
     void creaMisure(QWidget *p);
