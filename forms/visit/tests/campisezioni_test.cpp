@@ -5,6 +5,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
+#include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezionecampi.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -78,6 +79,23 @@ TEST_F(CampiSezioniTest, EachMedicalVisitRowHasOnePartHoldingItInEveryLayout)
         }
         EXPECT_GT(righe, 100);
     }
+}
+
+// A strict field of a later section stops the storing before an earlier section writes.
+TEST_F(CampiSezioniTest, AStrictFieldNamesItselfAndNoSectionWrites)
+{
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto f = Apri(*v);
+    const int peso = v->GetPESO();
+    Controllo<QLineEdit>(*f, u"MLE_Peso"_qs)->setText(QString::number(peso + 7));
+    Controllo<QLineEdit>(*f, u"MLE_UnitaAlcoliche"_qs)->setText(u"tre"_qs);
+    auto *pagina = Controllo<PaginaVisitaMedica>(*f, u"TS_VisitaMedica"_qs);
+    const QString errore = pagina->Memorizza(f->Liste(), *v, false);
+    EXPECT_TRUE(errore.contains(u"\"Unità alcoliche\" contiene \"tre\""_qs)) << errore.toStdString();
+    EXPECT_EQ(v->GetPESO(), peso);
+    Controllo<QLineEdit>(*f, u"MLE_UnitaAlcoliche"_qs)->setText(u"3"_qs);
+    EXPECT_TRUE(pagina->Memorizza(f->Liste(), *v, false).isEmpty());
+    EXPECT_EQ(v->GetPESO(), peso + 7);
 }
 
 TEST_F(CampiSezioniTest, TheObjectiveExamOfTheSettingIsTheOneStored)
