@@ -264,7 +264,6 @@ public:
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
     // The detail field shown only for "Sì", emptied whenever hidden.
-    void MLCB_DisEleChange();
     void MLCB_UsoDrogheChange();
     // "Valore risultati" follows the result unless the user wrote another text.
     void MLCB_RisultatoSelect();
@@ -303,7 +302,6 @@ private:
     // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
     template<class W> W *controlloVincolo(const char16_t *nome) const;
-    void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     QString m_risultatoRicordato;
 
     // The controls of map rows that the window's layout does not build, added to their pages.

@@ -91,10 +91,11 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
     switch (gruppo) {
     case GruppoCampi::Generale: return true;
-    case GruppoCampi::VisitaMedica: return m.visitaMedica;
-    case GruppoCampi::EsameObiettivoClassico: return m.visitaMedica && !nuovoEsame;
-    case GruppoCampi::EsameObiettivoNuovo: return m.visitaMedica && nuovoEsame;
-    case GruppoCampi::EsameObiettivoCaselle: return m.visitaMedica && (!memorizzando || !nuovoEsame);
+    case GruppoCampi::VisitaMedica:
+    case GruppoCampi::EsameObiettivoClassico:
+    case GruppoCampi::EsameObiettivoNuovo:
+    case GruppoCampi::EsameObiettivoCaselle:
+        return m.visitaMedica && PaginaVisitaMedica::GruppoPreso(gruppo, nuovoEsame, memorizzando);
     case GruppoCampi::Audit: return m.Ha(F::AUDIT) || m.Ha(F::AUDITC);
     case GruppoCampi::EsitiAll3b: return m.Ha(F::ALL3B_TEST_ALCOL) || m.Ha(F::ALL3B_TEST_DROGHE);
     case GruppoCampi::VisMedDroghe: return m.Ha(F::VISMED_DROGHE);
@@ -218,25 +219,15 @@ void TF_Visita::mostraDatiVisita()
             mostraCurvaSpirometria();
     }
     if (m_moduli.visitaMedica) {
-        mostraGruppo(GruppoCampi::VisitaMedica);
-        mostraGruppo(GruppoCampi::EsameObiettivoClassico);
-        mostraGruppo(GruppoCampi::EsameObiettivoNuovo);
-        mostraGruppo(GruppoCampi::EsameObiettivoCaselle);
-        const bool droghe = ui.VisitaMedicaDroghe->UsoDroghe();
-        if (auto *dettaglio = controllo<QWidget>(u"MLE_DettDroghe"_qs))
-            dettaglio->setVisible(droghe);
-        if (auto *descrizione = controllo<QWidget>(u"MLE_DesDisEle"_qs))
-            descrizione->setVisible(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali());
+        const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
+        ui.VisitaMedica->Mostra(*m_liste, v, nuovoEsame);
+        ui.VisitaMedicaDroghe->CampiDellaVisitaMedica().Mostra(*m_liste, v);
+        ui.VisitaMedica->AnamnesiPersonale()->MostraDettagli(ui.VisitaMedicaDroghe->UsoDroghe());
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
             ui.VisitaMedica->EsameObiettivo()->RisposteUsuali();
             ui.VisitaMedica->IdoneitaAlcolDroghe()->RisposteUsuali();
-            if (auto *eseguiti = controllo<QAbstractButton>(u"MLChB_EsaIntEseguiti"_qs))
-                eseguiti->setChecked(false);
-            if (auto *esami = controllo<core::TML_Memo>(u"M_EsaIntRic"_qs))
-                esami->clear();
-            if (auto *scadenza = controllo<core::TML_DTEdit>(u"MLDT_DataEsaIntScad"_qs))
-                scadenza->ImpostaData({});
+            ui.VisitaMedica->DatiGenerali()->RisposteUsuali();
         }
     }
     if (m_moduli.Ha(F::TEST_DROGHE)) {
@@ -283,7 +274,7 @@ void TF_Visita::mostraCurvaSpirometria()
 // values just shown.
 void TF_Visita::aggiornaGriglieDellePagine()
 {
-    ui.VisitaMedica->Mostra();
+    ui.VisitaMedica->MostraGriglie();
     ui.VisitaMedica->DatiGenerali()->MostraIndiceMassa();
     AggiornaEtaDipendente();
 }

@@ -6,6 +6,7 @@
 #include "forms/visit/pagine/paginacampi.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "records/employee_visit/dipendente.h"
@@ -26,10 +27,8 @@ using records::ModuloEsame;
 // In the order the storing copies them.
 constexpr GruppoCampi kGruppi[] = {
     GruppoCampi::Generale,
+    // The medical visit's sections and the drug use of the toxicology visit's page.
     GruppoCampi::VisitaMedica,
-    GruppoCampi::EsameObiettivoClassico,
-    GruppoCampi::EsameObiettivoNuovo,
-    GruppoCampi::EsameObiettivoCaselle,
     GruppoCampi::Audit,
     GruppoCampi::DisNasali,
     GruppoCampi::QuestionarioVDT,
@@ -111,6 +110,16 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo)) {
         if (errore.isEmpty())
             errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
+        return;
+    }
+    if (gruppo == GruppoCampi::VisitaMedica) {
+        const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
+        const CampiMappati &droghe = ui.VisitaMedicaDroghe->CampiDellaVisitaMedica();
+        if (errore.isEmpty())
+            errore = soloControllo ? ui.VisitaMedica->Controlla(nuovoEsame)
+                                   : ui.VisitaMedica->Memorizza(*m_liste, *m_visita, nuovoEsame);
+        if (errore.isEmpty())
+            errore = soloControllo ? droghe.Controlla() : droghe.Memorizza(*m_liste, *m_visita);
         return;
     }
     for (const CampoVisita &campo : CampiVisita()) {

@@ -34,10 +34,8 @@ bool MotivoConAltroMotivo(const QString &testo)
     return false;
 }
 
-// The map's fields that take whole numbers only, and the one that takes a comma too (the
-// personal anamnesis filters its own).
-constexpr const char16_t *CampiInteri[] = {u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno"};
-constexpr const char16_t *CampoVirgola = u"MLE_AttMot";
+// The map's fields that take whole numbers only (the personal anamnesis filters its own).
+constexpr const char16_t *CampiInteri[] = {u"MLE_IntChiAnno", u"MLE_TraNasAnno"};
 
 // The fields of other pages whose exit recomputes the body-mass index, as height and weight do.
 constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_GlicemiaAge", u"MLE_VisLonNatDx",
@@ -54,8 +52,6 @@ template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
 void TF_Visita::collegaVincoli()
 {
     // The user's choices; the showing calls the handlers it needs itself.
-    connect(ui.VisitaMedica->AnamnesiPersonale(), &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti, this,
-            &TF_Visita::MLCB_DisEleChange);
     connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this, &TF_Visita::MLCB_UsoDrogheChange);
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
     connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
@@ -77,30 +73,13 @@ void TF_Visita::collegaVincoli()
     for (const char16_t *nome : CampiInteri)
         if (auto *e = controlloVincolo<QLineEdit>(nome))
             core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
-    if (auto *e = controlloVincolo<QLineEdit>(CampoVirgola))
-        core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
 }
 
 // ---------------------------------------------------------------- dependent fields
 
-void TF_Visita::mostraDettaglioSi(bool si, const char16_t *dettaglio)
-{
-    auto *campo = controlloVincolo<QLineEdit>(dettaglio);
-    if (!campo)
-        return;
-    campo->setVisible(si);
-    if (!si)
-        campo->clear();
-}
-
-void TF_Visita::MLCB_DisEleChange()
-{
-    mostraDettaglioSi(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali(), u"MLE_DesDisEle");
-}
-
 void TF_Visita::MLCB_UsoDrogheChange()
 {
-    mostraDettaglioSi(ui.VisitaMedicaDroghe->UsoDroghe(), u"MLE_DettDroghe");
+    ui.VisitaMedica->AnamnesiPersonale()->UsoDrogheScelto(ui.VisitaMedicaDroghe->UsoDroghe());
 }
 
 // ---------------------------------------------------------------- visit type and reason

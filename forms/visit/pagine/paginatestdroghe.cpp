@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include <iterator>
@@ -271,6 +272,18 @@ void PaginaTestDroghe::NegativiPredefiniti()
         }
         cella->setText(cella->text() == u"X"_qs ? QString() : u"X"_qs);
     }
+}
+
+QString PaginaTestDroghe::FarmaciSettimanaPrecedente() const
+{
+    const auto *memo = Campo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs);
+    return memo ? memo->toPlainText() : QString();
+}
+
+void PaginaTestDroghe::ImpostaFarmaciSettimanaPrecedente(const QString &farmaci)
+{
+    if (auto *memo = Campo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs))
+        memo->setPlainText(farmaci);
 }
 
 } // namespace vorkan::forms

@@ -15,7 +15,7 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 SezioneAnamnesiFamiliare::SezioneAnamnesiFamiliare(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     L_AnaFam = Etichetta(this, u"L_AnaFam"_qs, u"Anamnesi familiare"_qs);
     MLM_AnaFam = Crea<core::TML_Memo>(this, u"MLM_AnaFam"_qs);
@@ -28,6 +28,7 @@ SezioneAnamnesiFamiliare::SezioneAnamnesiFamiliare(QWidget *parent)
     });
     connect(SB_AddAnaFam, &QToolButton::clicked, this,
             [this] { NuovaVoceTabella(core::TipoTabella::AnamnesiFamiliare, ModoVoce::MemoTesto, MLM_AnaFam, m_db); });
+    RaccogliCampi();
 }
 
 void SezioneAnamnesiFamiliare::ImpostaDatabase(core::Database *db) { m_db = db; }

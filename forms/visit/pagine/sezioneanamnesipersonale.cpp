@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,7 +70,7 @@ constexpr const char16_t *AiutoUnitaAlcoliche[] = {
 } // namespace
 
 SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     QWidget *p = this;
     // The page around the section keeps its margins and the free space below.
@@ -193,7 +194,11 @@ SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
             [] { MostraAiuto(u"Maggiori informazioni su AUTONOMIA."_qs, AiutoAutonomia); });
     connect(SB_HelpUnitaAlcoliche, &QToolButton::clicked, this,
             [] { MostraAiuto(u"Maggiori informazioni su UNITA' ALCOLICHE."_qs, AiutoUnitaAlcoliche); });
-    connect(MLCB_DisEle, &QComboBox::activated, this, &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti);
+    connect(MLCB_DisEle, &QComboBox::activated, this, [this] {
+        mostraDettaglio(u"MLE_DesDisEle"_qs, DispositiviElettromedicali(), true);
+        emit DispositiviElettromedicaliScelti();
+    });
+    RaccogliCampi();
 }
 
 void SezioneAnamnesiPersonale::Prepara()
@@ -204,6 +209,10 @@ void SezioneAnamnesiPersonale::Prepara()
          {MLE_UnitaAlcoliche, MLE_InvCiv, MLE_InvINAIL, MLE_InvMil, MLE_InvINPS, MLE_InvAssPriv, MLE_ParTer, MLE_ParPre,
           MLE_FigViv})
         core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
+    if (auto *porzioni = Campo<QLineEdit>(u"MLE_PorFruVer"_qs))
+        core::ApplicaFiltroTasti(porzioni, core::FiltroTasti::NumeroIntero);
+    if (auto *attivita = Campo<QLineEdit>(u"MLE_AttMot"_qs))
+        core::ApplicaFiltroTasti(attivita, core::FiltroTasti::NumeroVirgola);
     using T = core::TipoTabella;
     CollegaVociCombo(this,
                      {
@@ -231,6 +240,8 @@ void SezioneAnamnesiPersonale::Prepara()
                          {SB_AddUsoFarmaci, T::UsoFarmaci, MLCB_UsoFarmaci},
                      },
                      [this] { return m_db; });
+    connect(SB_AddFarmaci, &QToolButton::clicked, this,
+            [this] { NuovaVoceTabella(T::Farmaci, ModoVoce::AccodaVirgola, Campo<QWidget>(u"MLM_Farmaci"_qs), m_db); });
 }
 
 QList<std::pair<core::TML_ComboBox *, int>> SezioneAnamnesiPersonale::listeTabelle() const
@@ -373,6 +384,24 @@ void SezioneAnamnesiPersonale::ApplicaPredefiniti()
     ImpostaPredefiniti(d);
     core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
                           core::TipoMessaggio::Informazioni);
+}
+
+void SezioneAnamnesiPersonale::MostraDettagli(bool droghe)
+{
+    mostraDettaglio(u"MLE_DettDroghe"_qs, droghe, false);
+    mostraDettaglio(u"MLE_DesDisEle"_qs, DispositiviElettromedicali(), false);
+}
+
+void SezioneAnamnesiPersonale::UsoDrogheScelto(bool si) { mostraDettaglio(u"MLE_DettDroghe"_qs, si, true); }
+
+void SezioneAnamnesiPersonale::mostraDettaglio(const QString &nome, bool si, bool svuota)
+{
+    auto *campo = Campo<QLineEdit>(nome);
+    if (!campo)
+        return;
+    campo->setVisible(si);
+    if (!si && svuota)
+        campo->clear();
 }
 
 void SezioneAnamnesiPersonale::Imposta(ListeVisita &liste, records::TR_Visita &visita)
