@@ -8,6 +8,7 @@
 #include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
+#include "records/widgets/selezionastampa.h"
 
 namespace vorkan::main {
 
@@ -51,6 +52,14 @@ bool Amministratore()
 {
     const int tipo = TipoUtente();
     return tipo == core::tuAmministratore || tipo == core::tuDottore;
+}
+
+std::optional<int> ChiediStampa(quint32 categorie)
+{
+    int tipo = 0;
+    if (records::SelezionaStampa(u"Seleziona stampa"_qs, categorie, tipo) != core::EsitoDialogo::Confermato)
+        return std::nullopt;
+    return tipo;
 }
 
 } // namespace vorkan::main

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vorkan::records {
 class TRL_Azienda;
@@ -36,15 +37,26 @@ extern const QString kNonAmministratore;
 int TipoUtente();
 // Kinds 1 and 2 count as administrators for the commands whose right is not set otherwise.
 bool Amministratore();
+// The kind of the print chosen among the categories (a mask of bits); nothing when cancelled.
+std::optional<int> ChiediStampa(quint32 categorie);
 
 // The selection that links the tabs, kept by the window, and its reload of a list (1 to 4; the
-// flag sends the selection to the first row).
+// flag sends the selection to the first row), with what else of the window the tabs' commands read.
 struct ContestoSchede {
     int &azienda;
     int &reparto;
     int &dipendente;
     int &visita;
     std::function<bool(int livello, bool primaRiga)> carica;
+    // The loaded list (1 to 4; 0 before the first load).
+    const int &livello;
+    std::function<bool()> datiSensibili;
+    // The code of the companies' current row, 0 for none.
+    std::function<int()> aziendaCorrente;
+    // A visit of the employee was made, changed or deleted: his row's latest-visit columns read again.
+    std::function<void(int dipendente)> visiteCambiate;
+    // The loaded list's catalogue print of the kind chosen.
+    std::function<void(int tipo)> stampa;
 };
 
 } // namespace vorkan::main

@@ -86,6 +86,13 @@ TF_Main::TF_Main(QWidget *parent)
             return CaricaVisite(primaRiga);
         }
     };
+    m_contesto.datiSensibili = [this] { return m_datiSensibili; };
+    m_contesto.aziendaCorrente = [this] { return GetCodiceAziendaSelezionata(); };
+    m_contesto.visiteCambiate = [this](int dipendente) { riscriviUltimaVisitaDipendente(dipendente); };
+    m_contesto.stampa = [this](int tipo) {
+        ImpostaStampaSelezionata(tipo);
+        StampaDaLista();
+    };
     auto *centro = new QWidget(this);
     PSB_Portatile = new QPushButton(u"Portatile"_qs, centro);
     PSB_Portatile->setObjectName(u"PSB_Portatile"_qs);

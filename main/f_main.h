@@ -43,6 +43,7 @@ using records::TR_Personalizzazioni;
 
 class SchedaLista;
 class SchedaReparti;
+class SchedaVisite;
 
 // The main window: the company, department, employee and visit lists over their tabs,
 // with the commands, prints, imports, exports and deadline searches of each.
@@ -121,18 +122,14 @@ public:
     void NuovaVisita();
     void ModificaAzienda(bool documenti = false);
     void ModificaDipendente(bool documenti = false);
-    void ModificaVisita(bool documenti = false);
     void CancellaAzienda();
     void CancellaDipendente();
-    void CancellaVisita();
     // The edit command of the loaded list (double click, Enter).
     void ModificaLivelloCaricato();
     // A new job role for the selected employees, when they all share one.
     void CambiaMansioneDipendenti();
-    // Multiple visits for the selected employees, when they all share one job role; and from
-    // the visits tab, by protocol or by the stored multiple-visit values.
+    // Multiple visits for the selected employees, when they all share one job role.
     void VisiteMultipleDipendenti();
-    void VisitaMultiplaVisite();
     // Hands the loaded list's print request to the print dispatcher; the extras are for the
     // employee list only.
     void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
@@ -143,19 +140,15 @@ public:
     int StampaSelezionata() const { return m_stampaSelezionata; }
     void ImpostaStampaSelezionata(int stampa) { m_stampaSelezionata = stampa; }
 
-    // The print buttons of the tabs. "Stampa V.": the quick prints of the visit (the chooser
-    // opening on the prints of its modules), of the company's medical visits over a period and
-    // of the employee's notices. "Stampa": the catalogue print chosen for the list's context,
-    // handed to the print dispatcher. The two Word requests: a request letter of the employee
-    // and the exam document of the visit row, each filled with the employee's values.
-    void PSB_StampaFlashVisitaClick();
+    // The print buttons of the tabs. "Stampa V.": the quick prints of the company's medical
+    // visits over a period and of the employee's notices. "Stampa": the catalogue print chosen
+    // for the list's context, handed to the print dispatcher. "Richieste": a request letter of
+    // the employee, filled with his values.
     void PSB_StampaFlashAziendaClick();
     void PSB_StampaVeloceDipClick();
     void PSB_StampaAziendaClick();
     void PSB_StampaDipendenteClick();
-    void PSB_StampaVisitaClick();
     void PSB_StampaDipZolteraClick();
-    void PSB_StampaQuelmClick();
 
     // The moves of the selected employees to another company or department.
     void CambiaAziendaDipendente();
@@ -163,9 +156,6 @@ public:
     // The data-privacy toggle: disabling hides the visits, enabling asks the login again on
     // the current database.
     void AlternaDatiSensibili();
-    // The selected visits into dati_visita.xml, and from it new visits of the selected employee.
-    void CopiaVisita();
-    void IncollaVisita();
     // "Ricerca": the employee or the company search, then the lists brought to the record found.
     void Ricerca();
     // "Scadenza": the deadline kind, then its window.
@@ -252,9 +242,6 @@ private:
     QPushButton *PSB_StampaVeloceDip;
     QPushButton *PSB_StampaDipendente;
     QPushButton *PSB_StampaDipZoltera;
-    QPushButton *PSB_StampaFlashVisita;
-    QPushButton *PSB_StampaVisita;
-    QPushButton *PSB_StampaQuelm;
     QPushButton *PSB_NuovaAzienda;
     QPushButton *PSB_NuovoReparto;
     QPushButton *PSB_NuovoDipendente;
@@ -268,13 +255,7 @@ private:
     QPushButton *PSB_CancellaDipendente;
     QPushButton *PSB_CambiaAziendaDipendente;
     QPushButton *PSB_VisiteMultipleDipendenti;
-    QPushButton *PSB_VisitaMultiplaVisite;
     QPushButton *PSB_CambiaRepartoDipendente;
-    QPushButton *PSB_ModificaVisita;
-    QPushButton *PSB_DocDipVis;
-    QPushButton *PSB_CancellaVisita;
-    QPushButton *PSB_CopiaVisita;
-    QPushButton *PSB_IncollaVisita;
     QPushButton *PSB_Esci;
     QPushButton *PSB_DatiSensibili;
     QPushButton *PSB_RicercaDipendente;
@@ -302,7 +283,6 @@ private:
     QPushButton *PSB_ImpAbbottDrugTest;
     // "Upload": the document that ultimofile.xml of the terminal-server folder names.
     QPushButton *PSB_UploadAziende;
-    QPushButton *PSB_UploadVisite;
     QPushButton *PSB_Modulistica;
     QPushButton *PSB_Allegato3B;
     QPushButton *PSB_ImportaAzi;
@@ -346,13 +326,6 @@ private:
     // The export and import buttons of the tabs.
     void creaComandiEsportazione();
     QString scegliFileImportazione(const QString &filtro);
-    // A visit row became current: the visit's quick print can run, once it is installed.
-    void abilitaStampaVeloceVisita();
-    // A Word request of the selected employee: the fillable copy of the template at the file
-    // destinazione names (empty: stop), its bookmarks filled with the employee's values, then
-    // shown. Every obstacle is told.
-    void stampaRichiestaWord(const QString &modello,
-                             const std::function<QString(records::TR_Dipendente &, const QString &)> &destinazione);
     // The codes of the selected employee rows, top to bottom, with their row numbers.
     QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
     // The selected employees (codes and rows); false, with the list of their job roles shown,
@@ -369,11 +342,10 @@ private:
     void riscriviUltimaVisitaDipendente(int codiceDipendente);
     // Whether the company is closed to this installation (SchedaLista::AziendaEsportata).
     bool aziendaEsportata(int codiceAzienda) const;
-    // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
-    bool visitaAccessibile(records::TR_Visita &visita) const;
 
     SchedaLista *m_schede[4] = {};
     SchedaReparti *m_reparti = nullptr;
+    SchedaVisite *m_visite = nullptr;
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
     // The installation's company columns, read once per load of the company list: the
     // cell colours ask for them at every paint.
@@ -391,7 +363,7 @@ private:
     int m_dipendente = 0;
     int m_visita = 0;
     // What the tabs' own commands reach of the selection above.
-    ContestoSchede m_contesto{m_azienda, m_reparto, m_dipendente, m_visita, {}};
+    ContestoSchede m_contesto{m_azienda, m_reparto, m_dipendente, m_visita, {}, m_livello, {}, {}, {}, {}};
     int m_stampaSelezionata = 0;
     bool m_caricamentoDipendenti = false;
 

@@ -69,12 +69,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     scheda(3, PSB_VisiteMultipleDipendenti, "PSB_VisiteMultipleDipendenti", u"Visite Mul."_qs);
     scheda(3, PSB_CambiaAziendaDipendente, "PSB_CambiaAziendaDipendente", u"Cambia Az"_qs);
     scheda(3, PSB_CambiaRepartoDipendente, "PSB_CambiaRepartoDipendente", u"Cambia Rep"_qs);
-    scheda(4, PSB_ModificaVisita, "PSB_ModificaVisita", u"Modifica"_qs);
-    scheda(4, PSB_DocDipVis, "PSB_DocDipVis", u"Doc. Dip."_qs);
-    scheda(4, PSB_CancellaVisita, "PSB_CancellaVisita", u"Cancella"_qs);
-    scheda(4, PSB_VisitaMultiplaVisite, "PSB_VisitaMultiplaVisite", u"Visite Mul."_qs);
-    scheda(4, PSB_CopiaVisita, "PSB_CopiaVisita", u"Copia V.M."_qs);
-    scheda(4, PSB_IncollaVisita, "PSB_IncollaVisita", u"Incolla V.M."_qs);
 
     auto *barra = new QHBoxLayout;
     barra->addStretch();
@@ -99,13 +93,7 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_CancellaDipendente, &QPushButton::clicked, this, [this] { CancellaDipendente(); });
     connect(PSB_CambiaAziendaDipendente, &QPushButton::clicked, this, [this] { CambiaAziendaDipendente(); });
     connect(PSB_CambiaRepartoDipendente, &QPushButton::clicked, this, [this] { CambiaRepartoDipendente(); });
-    connect(PSB_ModificaVisita, &QPushButton::clicked, this, [this] { ModificaVisita(false); });
-    connect(PSB_DocDipVis, &QPushButton::clicked, this, [this] { ModificaVisita(true); });
-    connect(PSB_CancellaVisita, &QPushButton::clicked, this, [this] { CancellaVisita(); });
     connect(PSB_VisiteMultipleDipendenti, &QPushButton::clicked, this, [this] { VisiteMultipleDipendenti(); });
-    connect(PSB_VisitaMultiplaVisite, &QPushButton::clicked, this, [this] { VisitaMultiplaVisite(); });
-    connect(PSB_CopiaVisita, &QPushButton::clicked, this, [this] { CopiaVisita(); });
-    connect(PSB_IncollaVisita, &QPushButton::clicked, this, [this] { IncollaVisita(); });
     connect(PSB_RicercaDipendente, &QPushButton::clicked, this, [this] { Ricerca(); });
     connect(PSB_Utilita, &QPushButton::clicked, this,
             [this] { ApriPannelloDiControllo(core::UtenteCorrente, {}, this); });
@@ -128,19 +116,6 @@ void TF_Main::VisiteMultipleDipendenti()
     QList<int> codici, righe;
     if (mansioneComune(codici, righe) && !codici.isEmpty())
         (void)forms::ApriVisitaNuovaMultiplaDipendenti(m_azienda, codici, DottoreCorrente, this);
-}
-
-void TF_Main::VisitaMultiplaVisite()
-{
-    const int scelta = ChiediScelta(u"Tipo di inserimento visite multiple"_qs, core::TipoMessaggio::Domanda,
-                                    {u"&Protocollo"_qs, u"&Utilità/Default"_qs, u"&Annulla"_qs});
-    if (scelta != core::PrimaScelta && scelta != core::PrimaScelta + 1)
-        return;
-    if (scelta == core::PrimaScelta)
-        forms::ApriVisitaNuovaMultiplaProtocollo(m_azienda, m_dipendente, DottoreCorrente, this);
-    else
-        forms::ApriVisitaNuovaMultiplaDefault(m_azienda, m_dipendente, DottoreCorrente, this);
-    (void)CaricaVisite(false);
 }
 
 void TF_Main::mostraScheda(int scheda)

@@ -3,6 +3,7 @@
 #include "core/base/orologio.h"
 #include "main/f_main.h"
 #include "main/schedareparti.h"
+#include "main/schedavisite.h"
 
 #include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
@@ -108,12 +109,6 @@ bool TF_Main::aziendaEsportata(int codiceAzienda) const
     return SchedaLista::AziendaEsportata(codiceAzienda, kEsportata);
 }
 
-bool TF_Main::visitaAccessibile(TR_Visita &visita) const
-{
-    // A user who could not be read at the login sees no visit.
-    return services::VisitaVisibile(visita, core::VisibilitaUtenteCorrente());
-}
-
 // New records.
 
 void TF_Main::NuovaAzienda()
@@ -209,7 +204,7 @@ void TF_Main::ModificaLivelloCaricato()
         ModificaDipendente(false);
         break;
     case kLivelloVisite:
-        ModificaVisita(false);
+        m_visite->Modifica(false);
         break;
     default:
         break;
@@ -238,42 +233,13 @@ void TF_Main::ModificaAzienda(bool documenti)
 
 void TF_Main::ModificaDipendente(bool documenti)
 {
-    const int codice = GetCodiceDipendenteSelezionato();
-    if (codice == 0)
-        return;
-    m_dipendente = codice;
     TRL_Dipendente lista;
-    TR_Dipendente *dipendente = scheda(kLivelloDipendenti)->CaricaPerCodice(kDipendente, lista, codice, m_azienda);
+    TR_Dipendente *dipendente = scheda(kLivelloDipendenti)->CaricaCorrente(kDipendente, lista, m_dipendente, m_azienda);
     if (!dipendente)
         return;
-    (void)SchedaLista::ApriBloccato(dipendente->GetCOD_AZI(), kEsportata, kDipendente.tabella, codice,
+    (void)SchedaLista::ApriBloccato(dipendente->GetCOD_AZI(), kEsportata, kDipendente.tabella, dipendente->GetCOD_DIP(),
                        [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
     (void)CaricaDipendenti(false);
-}
-
-void TF_Main::ModificaVisita(bool documenti)
-{
-    const int codice = GetCodiceVisitaSelezionata();
-    if (codice == 0)
-        return;
-    m_visita = codice;
-    TRL_Visita lista;
-    TR_Visita *visita = scheda(kLivelloVisite)->CaricaPerCodice(kVisita, lista, codice, m_azienda);
-    if (!visita)
-        return;
-    if (!visitaAccessibile(*visita)) {
-        Informa(kNonAbilitato);
-        return;
-    }
-    const bool continua = visita->GetDAT_VIS().year() == core::Oggi().year()
-        || core::Chiedi(u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare "
-                        "ugualmente?"_qs,
-                        {core::mbNo, core::mbSi});
-    if (continua)
-        (void)SchedaLista::ApriBloccato(visita->GetCOD_AZI(), kEsportata, kVisita.tabella, codice,
-                           [&] { (void)forms::ApriVisita(*visita, m_reparto, documenti, false, this); });
-    (void)CaricaVisite(false);
-    riscriviUltimaVisitaDipendente(visita->GetCOD_DIP());
 }
 
 // Deletes.
@@ -320,41 +286,6 @@ void TF_Main::CancellaDipendente()
               "Personalizzazioni."_qs
             : QString();
     });
-}
-
-void TF_Main::CancellaVisita()
-{
-    // The visits tab's own rights.
-    if (!Amministratore()) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    if (!DatiSensibiliAbilitati()) {
-        Informa(u"I dati sensibili sono disabilitati, riattivarli."_qs);
-        return;
-    }
-    const int codice = GetCodiceVisitaSelezionata();
-    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare la Visita selezionata?"_qs))
-        return;
-    m_visita = codice;
-    int azienda = 0, dipendente = 0;
-    bool medica = false;
-    const bool cancellata = scheda(kLivelloVisite)->CancellaPerCodice<TRL_Visita, TR_Visita>(kVisita, codice, m_azienda,
-                                                                     [&](TR_Visita &visita) {
-                                                                         if (!visitaAccessibile(visita))
-                                                                             return kNonAmministratore;
-                                                                         azienda = visita.GetCOD_AZI();
-                                                                         dipendente = visita.GetCOD_DIP();
-                                                                         medica = visita.IsVisitaMedica();
-                                                                         return QString();
-                                                                     },
-                                                                     {});
-    if (!cancellata || !medica)
-        return;
-    riscriviUltimaVisitaDipendente(dipendente);
-    if (const DataRiepilogo esito = AggiornaDataUltimaVisitaAzienda(azienda, true, {}); !esito)
-        qCWarning(registroMain).noquote() << "Last visit date of company" << azienda
-                                           << "not recomputed:" << esito.errore;
 }
 
 // Change of job role.

@@ -88,7 +88,6 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloDipendenti, PSB_EsportaDipendentiXls, "PSB_EsportaDipendentiXls", u"Esp.Dip."_qs);
     scheda(kLivelloDipendenti, PSB_EsportaDipReparto, "PSB_EsportaDipReparto", u"Esp.Dip.R."_qs);
     scheda(kLivelloDipendenti, PSB_ImpAbbottDrugTest, "PSB_ImpAbbottDrugTest", u"Imp. DrugT"_qs);
-    scheda(kLivelloVisite, PSB_UploadVisite, "PSB_UploadVisite", u"Upload"_qs);
 
     connect(PSB_ExpAziXML, &QPushButton::clicked, this, [this] { PSB_ExpAziXMLClick(); });
     connect(PSB_ExpAzi, &QPushButton::clicked, this, [this] { PSB_ExpAziClick(); });
@@ -120,8 +119,7 @@ void TF_Main::creaComandiEsportazione()
     connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
     connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
     // The document signed on the terminal-server client, back into its owner's folder.
-    for (QPushButton *p : {PSB_UploadAziende, PSB_UploadVisite})
-        connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
+    connect(PSB_UploadAziende, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
     connect(PSB_ImportaVisiteVernaqua, &QPushButton::clicked, this,
             [this] { exchange::ApriImportaVisiteVernaqua(this); });
     connect(PSB_ImpAziXml, &QPushButton::clicked, this, [this] { PSB_ImpAziXmlClick(); });

@@ -14,6 +14,7 @@
 #include "main/comandilivello.h"
 #include "main/comandisenzaufficio.h"
 #include "main/schedareparti.h"
+#include "main/schedavisite.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
 #include "services/grigliaaziende.h"
@@ -83,6 +84,8 @@ void TF_Main::creaListe(QWidget *centro)
         SchedaLista *pagina = nullptr;
         if (livello == kLivelloReparti)
             pagina = m_reparti = new SchedaReparti(m_contesto, PC_Tabs);
+        else if (livello == kLivelloVisite)
+            pagina = m_visite = new SchedaVisite(m_contesto, PC_Tabs);
         else
             pagina = new SchedaLista(livello, QString::fromLatin1(nomi[i]), QString::fromLatin1(nomiAggiorna[i]),
                                      std::move(colore), PC_Tabs);
@@ -205,7 +208,7 @@ bool TF_Main::CaricaVisite(bool primaRiga)
     scheda(kLivelloVisite)->MostraOrdine();
     griglia(kLivelloVisite)->setColumnHidden(services::kColonnaEsameVisita, true);
     scheda(kLivelloVisite)->Riposiziona(m_visita, primaRiga);
-    abilitaStampaVeloceVisita();
+    m_visite->AbilitaStampaVeloce();
     return ok;
 }
 
@@ -384,10 +387,8 @@ void TF_Main::AggiornaComandiSenzaUfficio()
         SegnaSenzaUfficio(p, !core::GetSelettoreDocumenti());
     for (QPushButton *p : {PSB_EsportaVisite, PSB_EsportaDipendentiXls, PSB_PervinaMelcora})
         SegnaSenzaUfficio(p, !core::GetGriglieUfficio());
-    for (QPushButton *p : {PSB_StampaDipZoltera, PSB_StampaQuelm})
-        SegnaSenzaUfficio(p, !core::GetModelliUfficio());
-    // The visit's quick print waits for a visit row.
-    PSB_StampaFlashVisita->setEnabled(m_livello == kLivelloVisite && m_visita != 0);
+    SegnaSenzaUfficio(PSB_StampaDipZoltera, !core::GetModelliUfficio());
+    m_visite->AggiornaComandiSenzaUfficio();
 }
 
 void TF_Main::AggiornaLista(int livello)
@@ -452,7 +453,7 @@ void TF_Main::cambioRiga(int livello)
         break;
     case kLivelloVisite:
         m_visita = GetCodiceVisitaSelezionata();
-        abilitaStampaVeloceVisita();
+        m_visite->AbilitaStampaVeloce();
         break;
     default:
         break;

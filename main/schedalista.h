@@ -58,6 +58,11 @@ public:
     template<class Lista>
     auto CaricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice, int azienda)
         -> decltype(lista.GetCorrente());
+    // The same for the current row, whose code becomes the window's selection first; nullptr
+    // without a row.
+    template<class Lista>
+    auto CaricaCorrente(const DatiRecord<Lista> &dati, Lista &lista, int &selezione, int azienda)
+        -> decltype(lista.GetCorrente());
     // The delete steps after the question: the load, the refusal of the record read (empty when
     // none), the exported and lock tests, the refusal before the cascade, the cascade, the row and
     // the message. True when deleted.

@@ -26,15 +26,12 @@ SchedaReparti::SchedaReparti(ContestoSchede &contesto, QWidget *parent)
 
 void SchedaReparti::Modifica()
 {
-    const int codice = CodiceCorrente();
-    if (codice == 0)
-        return;
-    m_contesto.reparto = codice;
     TRL_Reparto lista;
-    TR_Reparto *reparto = CaricaPerCodice(kReparto, lista, codice, m_contesto.azienda);
+    TR_Reparto *reparto = CaricaCorrente(kReparto, lista, m_contesto.reparto, m_contesto.azienda);
     if (!reparto)
         return;
-    (void)ApriBloccato(reparto->GetCOD_AZI(), services::MessaggioAziendaEsportata, kReparto.tabella, codice,
+    (void)ApriBloccato(reparto->GetCOD_AZI(), services::MessaggioAziendaEsportata, kReparto.tabella,
+                       reparto->GetCOD_REP(),
                        [&] { (void)forms::ApriReparto(*reparto, window()); });
     (void)m_contesto.carica(kLivelloReparti, false);
 }

@@ -99,7 +99,7 @@ TEST_F(Comandi, RightsFollowTheUserKind)
                 finestra->CancellaDipendente();
                 break;
             case CancVis:
-                finestra->CancellaVisita();
+                Clicca(u"PSB_CancellaVisita"_qs);
                 break;
             }
             const QStringList visti = finestre.aperte + a.Messaggi().Testi();
@@ -245,7 +245,7 @@ TEST_F(Comandi, ANewOrDeletedVisitRewritesTheEmployeesLatestVisit)
     finestra->VaiAllaScheda(4);
     SelezionaVisita(40);
     a.Messaggi().ImpostaRisposta(core::mbSi);
-    finestra->CancellaVisita();
+    Clicca(u"PSB_CancellaVisita"_qs);
     EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QString());
 }
 
@@ -258,7 +258,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
 
     // This year's medical visit: the company's last visit goes back to last year's.
     SelezionaVisita(11);
-    finestra->CancellaVisita();
+    Clicca(u"PSB_CancellaVisita"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroVisita, u"Cancellazione effettuata"_qs}));
     EXPECT_EQ(Riga(4, u"11"_qs, services::kColonnaCodiceVisita), -1);
     EXPECT_EQ(finestra->Modello(4).rowCount(), 2);
@@ -267,7 +267,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
     // The audiometry leaves the date alone; the last visit of the list leaves one empty row.
     for (int codice : {13, 12}) {
         SelezionaVisita(codice);
-        finestra->CancellaVisita();
+        Clicca(u"PSB_CancellaVisita"_qs);
     }
     EXPECT_EQ(finestra->Modello(4).rowCount(), 1);
     EXPECT_TRUE(finestra->Modello(4).RigaVuota(0));
@@ -351,7 +351,7 @@ TEST_F(Comandi, VisitOfAPreviousYearAsksBeforeOpening)
     const QString domanda =
         u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare ugualmente?"_qs;
     SelezionaVisita(11);
-    finestra->ModificaVisita();
+    Clicca(u"PSB_ModificaVisita"_qs);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(finestre.aperte, QStringList{u"VISITE 11 reparto 5"_qs});
     for (const int risposta : {core::mbNo, core::mbSi}) {
@@ -360,7 +360,7 @@ TEST_F(Comandi, VisitOfAPreviousYearAsksBeforeOpening)
         a.Messaggi().Pulisci();
         a.Messaggi().ImpostaRisposta(risposta);
         SelezionaVisita(12);
-        finestra->ModificaVisita();
+        Clicca(u"PSB_ModificaVisita"_qs);
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{domanda});
         EXPECT_EQ(finestre.aperte.size(), risposta == core::mbSi ? 1 : 0);
         // The row is there again, still current.
@@ -386,7 +386,7 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
         altra->Esegui(u"UPDATE TABELLA_LOCK SET DAT_LOCK = DAT_LOCK - 1"_qs);
     };
     SelezionaVisita(11);
-    finestra->ModificaVisita();
+    Clicca(u"PSB_ModificaVisita"_qs);
     EXPECT_EQ(finestre.aperte.size(), 1);
     EXPECT_EQ(lock(u"VISITE"_qs, 11), 0);
     finestre.durante = {};
@@ -447,8 +447,8 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
         QString conta; // the record's rows
     };
     const QList<Caso> casi = {
-        {4, u"VISITE"_qs, 11, [&] { SelezionaVisita(11); }, [&] { finestra->ModificaVisita(); },
-         [&] { finestra->CancellaVisita(); }, u"SELECT COUNT(*) FROM VISITE WHERE COD_VIS = 11"_qs},
+        {4, u"VISITE"_qs, 11, [&] { SelezionaVisita(11); }, [&] { Clicca(u"PSB_ModificaVisita"_qs); },
+         [&] { Clicca(u"PSB_CancellaVisita"_qs); }, u"SELECT COUNT(*) FROM VISITE WHERE COD_VIS = 11"_qs},
         {3, u"DIPENDENTI"_qs, 1,
          [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs)); },
          [&] { finestra->ModificaDipendente(); }, [&] { finestra->CancellaDipendente(); },
@@ -503,7 +503,7 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     // Another workstation deletes the visit, then the department 6 and company 3.
     altra->Esegui(u"DELETE FROM VISITE WHERE COD_VIS = 13"_qs);
     SelezionaVisita(13);
-    finestra->ModificaVisita();
+    Clicca(u"PSB_ModificaVisita"_qs);
     EXPECT_EQ(Riga(4, u"13"_qs, services::kColonnaCodiceVisita), -1);
     finestra->VaiAllaScheda(2);
     altra->Esegui(u"DELETE FROM REPARTI WHERE COD_REP = 6"_qs);
