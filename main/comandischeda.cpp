@@ -1,6 +1,8 @@
 #include "main/comandischeda.h"
 
 #include "core/base/globali.h"
+#include "core/files/cartelle.h"
+#include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "main/comandilivello.h"
@@ -45,6 +47,7 @@ const DatiRecord<TRL_Visita> kVisita{kLivelloVisite, u"VISITE"_qs, u"Impossibile
 const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
 const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
 const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;
+const QString kFileNonSelezionato = u"File non selezionato"_qs;
 
 int TipoUtente() { return core::GetTipoUtente(core::UtenteCorrente); }
 
@@ -60,6 +63,11 @@ std::optional<int> ChiediStampa(quint32 categorie)
     if (records::SelezionaStampa(u"Seleziona stampa"_qs, categorie, tipo) != core::EsitoDialogo::Confermato)
         return std::nullopt;
     return tipo;
+}
+
+QString ScegliFileImportazione(QWidget *finestra, const QString &filtro)
+{
+    return core::ScegliFile(finestra, u"Apri"_qs, core::GetCartellaDesktop(), filtro);
 }
 
 } // namespace vorkan::main

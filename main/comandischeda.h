@@ -12,6 +12,12 @@ class TRL_Dipendente;
 class TRL_Visita;
 } // namespace vorkan::records
 
+class QWidget;
+
+namespace vorkan::services {
+struct VariantiAziende;
+}
+
 namespace vorkan::main {
 
 // What a list's edit and delete commands load: the level of the list, the table its lock is kept
@@ -33,12 +39,15 @@ extern const DatiRecord<records::TRL_Visita> kVisita;
 extern const QString kEsportato;
 extern const QString kSlave;
 extern const QString kNonAmministratore;
+extern const QString kFileNonSelezionato;
 
 int TipoUtente();
 // Kinds 1 and 2 count as administrators for the commands whose right is not set otherwise.
 bool Amministratore();
 // The kind of the print chosen among the categories (a mask of bits); nothing when cancelled.
 std::optional<int> ChiediStampa(quint32 categorie);
+// The file of a bulk import, from the Desktop; empty when none is chosen.
+QString ScegliFileImportazione(QWidget *finestra, const QString &filtro);
 
 // The selection that links the tabs, kept by the window, and its reload of a list (1 to 4; the
 // flag sends the selection to the first row), with what else of the window the tabs' commands read.
@@ -57,6 +66,10 @@ struct ContestoSchede {
     std::function<void(int dipendente)> visiteCambiate;
     // The loaded list's catalogue print of the kind chosen.
     std::function<void(int tipo)> stampa;
+    // The installation's company columns, read at each load of the company list.
+    const services::VariantiAziende &varianti;
+    // The count of active companies shown again.
+    std::function<void()> contaAziende;
 };
 
 } // namespace vorkan::main

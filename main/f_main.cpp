@@ -15,6 +15,7 @@
 #include "core/ui/dialogobase.h"
 #include "exchange/widgets/f_gestione_invio_file_ftp.h"
 #include "main/registro.h"
+#include "main/schedaaziende.h"
 #include "records/company/azienda.h"
 #include "records/company/riepilogoazienda.h"
 #include "records/settings/personalizzazioni.h"
@@ -93,6 +94,7 @@ TF_Main::TF_Main(QWidget *parent)
         ImpostaStampaSelezionata(tipo);
         StampaDaLista();
     };
+    m_contesto.contaAziende = [this] { AggiornaContaAziendeAttive(); };
     auto *centro = new QWidget(this);
     PSB_Portatile = new QPushButton(u"Portatile"_qs, centro);
     PSB_Portatile->setObjectName(u"PSB_Portatile"_qs);
@@ -250,11 +252,7 @@ bool TF_Main::passiDopoLogin(const RisultatoLogin &login)
 
     AggiungiTraccia(u"Prima di Utente Slave : "_qs);
     PSB_ImportExport->show();
-    PSB_ExpAziXML->setVisible(core::IsClienteDalvane1());
-    PSB_ExpAzi->setVisible(core::IsClienteMorvella());
-    PSB_ImpAziXml->setVisible(core::IsClienteDalvane2());
-    PSB_PervinaMelcora->setVisible(core::IsClientePervina());
-    PSB_CruscottoInviiVeltra->setVisible(core::IsClienteClavernoBorveda());
+    m_aziende->MostraComandiInstallazione();
 
     AggiungiTraccia(u"Prima di GetOfficeVersione : "_qs);
     VersioneOffice = 0;

@@ -41,6 +41,7 @@ namespace vorkan::main {
 
 using records::TR_Personalizzazioni;
 
+class SchedaAziende;
 class SchedaLista;
 class SchedaReparti;
 class SchedaVisite;
@@ -120,9 +121,7 @@ public:
     void NuovoReparto();
     void NuovoDipendente();
     void NuovaVisita();
-    void ModificaAzienda(bool documenti = false);
     void ModificaDipendente(bool documenti = false);
-    void CancellaAzienda();
     void CancellaDipendente();
     // The edit command of the loaded list (double click, Enter).
     void ModificaLivelloCaricato();
@@ -144,9 +143,7 @@ public:
     // visits over a period and of the employee's notices. "Stampa": the catalogue print chosen
     // for the list's context, handed to the print dispatcher. "Richieste": a request letter of
     // the employee, filled with his values.
-    void PSB_StampaFlashAziendaClick();
     void PSB_StampaVeloceDipClick();
-    void PSB_StampaAziendaClick();
     void PSB_StampaDipendenteClick();
     void PSB_StampaDipZolteraClick();
 
@@ -174,42 +171,24 @@ public:
 
     // The export and import buttons of the tabs. "Esp.Dip." / "Imp.Dip.": the loaded
     // department's employees to the exchange document, and dipendenti.xml of the temporary
-    // folder read into it as new employees. "Esp. Azi.": the selected company, without the
-    // departments of dismissed staff, to "<code>_<name>.xml" on the Desktop.
+    // folder read into it as new employees.
     void PSB_EsportaDipendentiXmlClick();
     void PSB_ImportaDipendentiXmlClick();
-    void PSB_ExpAziXMLClick();
-    // A company exchange document of the Desktop taken in with new keys; the list reloaded.
-    void PSB_ImpAziXmlClick();
     // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
     // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
     void PSB_EsportaDipRepartoClick();
     // "Esp.Dip." (spreadsheet): the selected company's active employees, one row each in 20
     // columns, to "<company>_dipendenti.xlsx" on the Desktop.
     void PSB_EsportaDipendentiXlsClick();
-    // "Esporta Vis.": the visits of a period in 27 columns, the companies of the health body
-    // "Vernaqua" only under IsClienteQuarzi alone; journalled once the period is chosen.
-    void PSB_EsportaVisiteClick();
     // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
     void PSB_ImpAbbottDrugTestClick();
-    // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
-    void PSB_ExpAziClick();
-    // "Melcora": the invoice lines of a period of the companies of the health body "MELCORA",
-    // written from row 2 of a copy of "TRACCIATO FATTURE 626.xls" on the Desktop, their total
-    // below; the copy is then opened.
-    void PSB_PervinaMelcoraClick();
     void PSB_PortatileClick();
-    // "Imp. Azi." and "Imp. Dip.": the bulk imports of companies (a spreadsheet) and of the
-    // selected department's employees (a CSV or a spreadsheet): the
-    // first refused on the portable copy or the slave, the second on the slave or an exported
-    // company; each ends with its log, and the list is reloaded in every case.
-    void ImportaAziende();
+    // "Imp. Dip.": the bulk import of the selected department's employees (a CSV or a
+    // spreadsheet), refused on the slave or an exported company; it ends with its log, and the
+    // list is reloaded in every case.
     void ImportaDipendenti();
-    // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
-    // company's or the multiple Allegato 3B (refused on the portable copy). Their menus pop up
-    // beside and below the button.
+    // "Modulistica": the standard forms' page or the personal forms, from a menu beside the button.
     void PSB_ModulisticaClick();
-    void PSB_Allegato3BClick();
 
     // The employee lists of the three buttons, searched before they show.
     void PSB_IdoSosClick();
@@ -237,8 +216,6 @@ private:
     QLabel *L_AziDipAtt;
     QLabel *L_RepDipAtt;
     QLabel *L_AziAtt;
-    QPushButton *PSB_StampaFlashAzienda;
-    QPushButton *PSB_StampaAzienda;
     QPushButton *PSB_StampaVeloceDip;
     QPushButton *PSB_StampaDipendente;
     QPushButton *PSB_StampaDipZoltera;
@@ -247,9 +224,6 @@ private:
     QPushButton *PSB_NuovoDipendente;
     QPushButton *PSB_NuovaVisita;
     QPushButton *SB_CambiaMansione;
-    QPushButton *PSB_ModificaAzienda;
-    QPushButton *PSB_DocAzi;
-    QPushButton *PSB_CancellaAzienda;
     QPushButton *PSB_ModificaDipendente;
     QPushButton *PSB_DocDip;
     QPushButton *PSB_CancellaDipendente;
@@ -268,27 +242,14 @@ private:
     // the selected company's employees into its Desktop folder.
     QPushButton *PSB_Esporta;
     QPushButton *PSB_Backup;
-    QPushButton *PSB_All3BInail;
-    QPushButton *PSB_EspotaDocDipAzienda;
-    QPushButton *PSB_ExpAziXML;
-    QPushButton *PSB_ExpAzi;
     // "Invii Veltra": the sendings dashboard.
-    QPushButton *PSB_CruscottoInviiVeltra;
-    QPushButton *PSB_EsportaVisite;
-    QPushButton *PSB_ImportaVisiteVernaqua;
     QPushButton *PSB_EsportaDipendentiXml;
     QPushButton *PSB_ImportaDipendentiXml;
     QPushButton *PSB_EsportaDipendentiXls;
     QPushButton *PSB_EsportaDipReparto;
     QPushButton *PSB_ImpAbbottDrugTest;
     // "Upload": the document that ultimofile.xml of the terminal-server folder names.
-    QPushButton *PSB_UploadAziende;
     QPushButton *PSB_Modulistica;
-    QPushButton *PSB_Allegato3B;
-    QPushButton *PSB_ImportaAzi;
-    QPushButton *PSB_ImportaDocs;
-    QPushButton *PSB_ImpAziXml;
-    QPushButton *PSB_PervinaMelcora;
     QPushButton *PSB_ImportaDipendenti;
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
@@ -325,7 +286,6 @@ private:
     void creaComandiStampa();
     // The export and import buttons of the tabs.
     void creaComandiEsportazione();
-    QString scegliFileImportazione(const QString &filtro);
     // The codes of the selected employee rows, top to bottom, with their row numbers.
     QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
     // The selected employees (codes and rows); false, with the list of their job roles shown,
@@ -335,8 +295,6 @@ private:
     void mostraScheda(int scheda);
     // The current row goes (an only row is emptied) and the same row number is selected.
     void rimuoviRigaCorrente(int livello);
-    // The company list's current row read again; a company gone takes its row away.
-    void riscriviRigaAzienda();
     // The latest medical visit's columns of the employee's row read again, after a visit of
     // his was made, changed or deleted.
     void riscriviUltimaVisitaDipendente(int codiceDipendente);
@@ -344,6 +302,7 @@ private:
     bool aziendaEsportata(int codiceAzienda) const;
 
     SchedaLista *m_schede[4] = {};
+    SchedaAziende *m_aziende = nullptr;
     SchedaReparti *m_reparti = nullptr;
     SchedaVisite *m_visite = nullptr;
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
@@ -363,7 +322,7 @@ private:
     int m_dipendente = 0;
     int m_visita = 0;
     // What the tabs' own commands reach of the selection above.
-    ContestoSchede m_contesto{m_azienda, m_reparto, m_dipendente, m_visita, {}, m_livello, {}, {}, {}, {}};
+    ContestoSchede m_contesto{m_azienda, m_reparto, m_dipendente, m_visita, {}, m_livello, {}, {}, {}, {}, m_varianti, {}};
     int m_stampaSelezionata = 0;
     bool m_caricamentoDipendenti = false;
 

@@ -60,9 +60,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     auto scheda = [&](int livello, QPushButton *&p, const char *nome, const QString &testo) {
         p = this->scheda(livello)->AggiungiComando(QString::fromLatin1(nome), testo);
     };
-    scheda(1, PSB_ModificaAzienda, "PSB_ModificaAzienda", u"Modifica"_qs);
-    scheda(1, PSB_DocAzi, "PSB_DocAzi", u"Doc.Azienda"_qs);
-    scheda(1, PSB_CancellaAzienda, "PSB_CancellaAzienda", u"Cancella"_qs);
     scheda(3, PSB_ModificaDipendente, "PSB_ModificaDipendente", u"Modifica"_qs);
     scheda(3, PSB_DocDip, "PSB_DocDip", u"Doc. Dip."_qs);
     scheda(3, PSB_CancellaDipendente, "PSB_CancellaDipendente", u"Cancella"_qs);
@@ -85,9 +82,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     pulsante(barra, centro, PSB_Esci, "PSB_Esci", u"Esci"_qs);
     static_cast<QVBoxLayout *>(centro->layout())->addLayout(barra);
 
-    connect(PSB_ModificaAzienda, &QPushButton::clicked, this, [this] { ModificaAzienda(false); });
-    connect(PSB_DocAzi, &QPushButton::clicked, this, [this] { ModificaAzienda(true); });
-    connect(PSB_CancellaAzienda, &QPushButton::clicked, this, [this] { CancellaAzienda(); });
     connect(PSB_ModificaDipendente, &QPushButton::clicked, this, [this] { ModificaDipendente(false); });
     connect(PSB_DocDip, &QPushButton::clicked, this, [this] { ModificaDipendente(true); });
     connect(PSB_CancellaDipendente, &QPushButton::clicked, this, [this] { CancellaDipendente(); });

@@ -2,6 +2,7 @@
 // job role and the print request of a list.
 #include "core/base/orologio.h"
 #include "main/f_main.h"
+#include "main/schedaaziende.h"
 #include "main/schedareparti.h"
 #include "main/schedavisite.h"
 
@@ -83,16 +84,6 @@ void TF_Main::creaComandi(QWidget *centro)
 }
 
 void TF_Main::rimuoviRigaCorrente(int livello) { scheda(livello)->RimuoviRigaCorrente(); }
-
-void TF_Main::riscriviRigaAzienda()
-{
-    const int riga = griglia(kLivelloAziende)->currentIndex().row();
-    if (riga < 0)
-        return;
-    const services::VariantiAziende &v = m_varianti;
-    if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kLivelloAziende), riga) == services::EsitoRiga::Assente)
-        rimuoviRigaCorrente(kLivelloAziende);
-}
 
 void TF_Main::riscriviUltimaVisitaDipendente(int codiceDipendente)
 {
@@ -195,7 +186,7 @@ void TF_Main::ModificaLivelloCaricato()
 {
     switch (m_livello) {
     case kLivelloAziende:
-        ModificaAzienda(false);
+        m_aziende->Modifica(false);
         break;
     case kLivelloReparti:
         m_reparti->Modifica();
@@ -211,26 +202,6 @@ void TF_Main::ModificaLivelloCaricato()
     }
 }
 
-void TF_Main::ModificaAzienda(bool documenti)
-{
-    const int codice = GetCodiceAziendaSelezionata();
-    if (codice == 0)
-        return;
-    m_azienda = codice;
-    const int tipo = TipoUtente();
-    if (tipo != core::tuAmministratore && tipo != core::tuDottore && tipo != core::tuSegretaria) {
-        Informa(kNonAbilitato);
-        return;
-    }
-    TRL_Azienda lista;
-    TR_Azienda *azienda = scheda(kLivelloAziende)->CaricaPerCodice(kAzienda, lista, codice, m_azienda);
-    if (!azienda)
-        return;
-    (void)SchedaLista::ApriBloccato(codice, kEsportato, kAzienda.tabella, codice,
-                       [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
-    riscriviRigaAzienda();
-}
-
 void TF_Main::ModificaDipendente(bool documenti)
 {
     TRL_Dipendente lista;
@@ -243,30 +214,6 @@ void TF_Main::ModificaDipendente(bool documenti)
 }
 
 // Deletes.
-
-void TF_Main::CancellaAzienda()
-{
-    if (core::ModalitaSlave) {
-        Informa(kSlave);
-        return;
-    }
-    if (TipoUtente() != core::tuAmministratore) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    const int codice = GetCodiceAziendaSelezionata();
-    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs))
-        return;
-    m_azienda = codice;
-    const auto *p = records::PersonalizzazioniCaricate();
-    const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
-    if (scheda(kLivelloAziende)->CancellaPerCodice<TRL_Azienda, TR_Azienda>(kAzienda, codice, m_azienda, {}, [&](TR_Azienda &azienda) {
-            return conReparti && azienda.HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
-                                                       "perchè è stato impostato in Utilità -> Personalizzazioni."_qs
-                                                     : QString();
-        }))
-        AggiornaContaAziendeAttive();
-}
 
 void TF_Main::CancellaDipendente()
 {

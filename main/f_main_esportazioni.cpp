@@ -62,25 +62,6 @@ void TF_Main::creaComandiEsportazione()
         // Shown by the installation's switches once the lists load.
         p->hide();
     };
-    scheda(kLivelloAziende, PSB_EspotaDocDipAzienda, "PSB_EspotaDocDipAzienda", u"Esporta Doc."_qs);
-    PSB_EspotaDocDipAzienda->show();
-    scheda(kLivelloAziende, PSB_ExpAziXML, "PSB_ExpAziXML", u"Esp. Azi."_qs);
-    scheda(kLivelloAziende, PSB_ExpAzi, "PSB_ExpAzi", u"Esporta Azi."_qs);
-    scheda(kLivelloAziende, PSB_All3BInail, "PSB_All3BInail", u"All.3B Inail"_qs);
-    PSB_All3BInail->show();
-    scheda(kLivelloAziende, PSB_CruscottoInviiVeltra, "PSB_CruscottoInviiVeltra", u"Invii Veltra"_qs);
-    scheda(kLivelloAziende, PSB_EsportaVisite, "PSB_EsportaVisite", u"Esporta Vis."_qs);
-    scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
-    scheda(kLivelloAziende, PSB_UploadAziende, "PSB_UploadAziende", u"Upload"_qs);
-    PSB_UploadAziende->show();
-    scheda(kLivelloAziende, PSB_ImportaAzi, "PSB_ImportaAzi", u"Imp. Azi."_qs);
-    PSB_ImportaAzi->show();
-    scheda(kLivelloAziende, PSB_ImportaDocs, "PSB_ImportaDocs", u"Importa Doc."_qs);
-    PSB_ImportaDocs->show();
-    scheda(kLivelloAziende, PSB_ImpAziXml, "PSB_ImpAziXml", u"Imp. Azi."_qs);
-    scheda(kLivelloAziende, PSB_PervinaMelcora, "PSB_PervinaMelcora", u"Melcora"_qs);
-    scheda(kLivelloAziende, PSB_Allegato3B, "PSB_Allegato3B", u"Alleg. 3B"_qs);
-    PSB_Allegato3B->show();
     scheda(kLivelloDipendenti, PSB_ImportaDipendenti, "PSB_ImportaDipendenti", u"Imp. Dip."_qs);
     PSB_ImportaDipendenti->show();
     scheda(kLivelloDipendenti, PSB_EsportaDipendentiXml, "PSB_EsportaDipendentiXml", u"Esp.Dip."_qs);
@@ -89,16 +70,7 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloDipendenti, PSB_EsportaDipReparto, "PSB_EsportaDipReparto", u"Esp.Dip.R."_qs);
     scheda(kLivelloDipendenti, PSB_ImpAbbottDrugTest, "PSB_ImpAbbottDrugTest", u"Imp. DrugT"_qs);
 
-    connect(PSB_ExpAziXML, &QPushButton::clicked, this, [this] { PSB_ExpAziXMLClick(); });
-    connect(PSB_ExpAzi, &QPushButton::clicked, this, [this] { PSB_ExpAziClick(); });
-    connect(PSB_CruscottoInviiVeltra, &QPushButton::clicked, this, [this] { exchange::ApriCruscottoInvii(this); });
     connect(PSB_Esporta, &QPushButton::clicked, this, [] { core::EsportaDocumenti(); });
-    connect(PSB_EspotaDocDipAzienda, &QPushButton::clicked, this, [this] {
-        const int codice = GetCodiceAziendaSelezionata();
-        if (codice > 0)
-            core::EsportaDocumentiDipendentiAzienda(codice, core::PulisciNomeFile(TR_Azienda::NomeDaCodice(codice)));
-    });
-    connect(PSB_All3BInail, &QPushButton::clicked, this, [this] { statutory::ApriAllegato3BInail(this); });
     connect(PSB_Backup, &QPushButton::clicked, this, [this] {
         // The file by its real name: a new archive's extension is in small letters.
         const QString file = core::GetNomeFileDatabase(shell::DatabaseCorrente);
@@ -108,22 +80,12 @@ void TF_Main::creaComandiEsportazione()
     });
     connect(PSB_Portatile, &QPushButton::clicked, this, [this] { PSB_PortatileClick(); });
     connect(PSB_Modulistica, &QPushButton::clicked, this, [this] { PSB_ModulisticaClick(); });
-    connect(PSB_Allegato3B, &QPushButton::clicked, this, [this] { PSB_Allegato3BClick(); });
     connect(PSB_EsportaDipReparto, &QPushButton::clicked, this, [this] { PSB_EsportaDipRepartoClick(); });
-    connect(PSB_EsportaVisite, &QPushButton::clicked, this, [this] { PSB_EsportaVisiteClick(); });
     connect(PSB_EsportaDipendentiXls, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXlsClick(); });
     connect(PSB_ImpAbbottDrugTest, &QPushButton::clicked, this, [this] { PSB_ImpAbbottDrugTestClick(); });
-    connect(PSB_ImportaAzi, &QPushButton::clicked, this, [this] { ImportaAziende(); });
     connect(PSB_ImportaDipendenti, &QPushButton::clicked, this, [this] { ImportaDipendenti(); });
-    connect(PSB_ImportaDocs, &QPushButton::clicked, this, [this] { exchange::ApriImportaDocumenti(this); });
     connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
     connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
-    // The document signed on the terminal-server client, back into its owner's folder.
-    connect(PSB_UploadAziende, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
-    connect(PSB_ImportaVisiteVernaqua, &QPushButton::clicked, this,
-            [this] { exchange::ApriImportaVisiteVernaqua(this); });
-    connect(PSB_ImpAziXml, &QPushButton::clicked, this, [this] { PSB_ImpAziXmlClick(); });
-    connect(PSB_PervinaMelcora, &QPushButton::clicked, this, [this] { PSB_PervinaMelcoraClick(); });
 }
 
 // The portable copy's menu beside the button: its export and its import, each a new window, then
@@ -180,21 +142,6 @@ void TF_Main::PSB_ModulisticaClick()
     });
     connect(menu.addAction(u"Personale"_qs), &QAction::triggered, this, [this] { ApriModulisticaPersonale(this); });
     menu.exec(PSB_Modulistica->mapToGlobal(QPoint(PSB_Modulistica->width(), 0)));
-}
-
-void TF_Main::PSB_Allegato3BClick()
-{
-    if (const auto *p = records::PersonalizzazioniCaricate(); p && p->GetOFFLINE()) {
-        core::Informa(u"Funzionalità non disponibile in modalità PORTATILE."_qs);
-        return;
-    }
-    QMenu menu(this);
-    menu.setObjectName(u"POM_Allegato3B"_qs);
-    connect(menu.addAction(u"Singola"_qs), &QAction::triggered, this,
-            [this] { statutory::ApriAllegato3B(GetCodiceAziendaSelezionata(), this); });
-    connect(menu.addAction(u"Multipla"_qs), &QAction::triggered, this,
-            [this] { statutory::ApriAllegato3BMassivo(this); });
-    menu.exec(PSB_Allegato3B->mapToGlobal(QPoint(0, PSB_Allegato3B->height())));
 }
 
 void TF_Main::PSB_EsportaDipendentiXmlClick()
@@ -272,67 +219,6 @@ void TF_Main::PSB_ImpAbbottDrugTestClick()
                              + u" SureStep"_qs,
                          u"da "_qs + sorgente + u" a "_qs + destinazione);
     core::Informa(u"File caricato CORRETTAMENTE: \r\n\r\n"_qs + QFileInfo(destinazione).fileName());
-}
-
-void TF_Main::PSB_ExpAziXMLClick()
-{
-    const int codice = GetCodiceAziendaSelezionata();
-    TRL_Azienda aziende;
-    if (codice > 0) {
-        core::TFiltroAzienda filtro;
-        filtro.SetCodice(codice);
-        (void)aziende.Carica(filtro, true);
-    }
-    if (codice <= 0 || aziende.Conta() == 0) {
-        core::Errore(u"Azienda non trovata in archivio"_qs, aziende.GetUltimoErrore());
-        return;
-    }
-    TRL_Reparto reparti;
-    core::TFiltroReparto filtroReparti;
-    filtroReparti.SetCOD_AZI(codice);
-    (void)reparti.Carica(filtroReparti, false);
-    if (reparti.Conta() == 0) {
-        core::Errore(u"Reparti non trovati in archivio"_qs, reparti.GetUltimoErrore());
-        return;
-    }
-    exchange::OpzioniEsportazioneAziende opzioni;
-    // The whole company but its dismissed staff's departments, for another practice to take.
-    opzioni.conSottoRecord = opzioni.conStabilimenti = opzioni.conReparti = opzioni.conDipendenti = true;
-    for (int i = 0; i < reparti.Conta(); ++i)
-        if (!reparti.Elemento(i)->GetDES_REP().contains(u"LICENZIATI"_qs))
-            opzioni.reparti.append(reparti.Elemento(i)->GetCOD_REP());
-    const QString desktop = core::GetCartellaDesktop();
-    opzioni.file = desktop + u'/' + QString::number(codice) + u'_'
-        + core::PulisciNomeFile(aziende.GetCorrente()->GetNOM_AZI()) + u".xml"_qs;
-    opzioni.mostraMessaggio = true;
-    exchange::EsportaAziendeXml(codice, opzioni);
-    (void)core::ApriFile(desktop);
-}
-
-void TF_Main::PSB_ImpAziXmlClick()
-{
-    const QString file = scegliFileImportazione(u"XML File|*.xml"_qs);
-    if (file.isEmpty())
-        return;
-    QStringList errori;
-    exchange::OpzioniImportazioneAziende opzioni;
-    opzioni.mostraMessaggio = true;
-    (void)exchange::ImportaAziendeXml(file, errori, opzioni);
-    if (!errori.isEmpty())
-        core::Errore(errori.join(u"\r\n"_qs));
-    (void)CaricaAziende(false);
-    AggiornaContaAziendeAttive();
-}
-
-void TF_Main::PSB_ExpAziClick()
-{
-    const QString nome
-        = u"Elenco aziende aggiornato al "_qs + core::Adesso().toString(u"dd MM yyyy hh mm ss"_qs) + u".csv"_qs;
-    if (const core::Esito esito = ScriviElencoAziende(core::GetCartellaDesktop() + u'/' + nome); !esito) {
-        core::Errore(esito.messaggio, esito.dettagli);
-        return;
-    }
-    core::Informa(u"File "_qs + nome + u" creato sul Desktop"_qs);
 }
 
 } // namespace vorkan::main

@@ -13,6 +13,7 @@
 #include "forms/registry/f_reparto.h"
 #include "main/comandilivello.h"
 #include "main/comandisenzaufficio.h"
+#include "main/schedaaziende.h"
 #include "main/schedareparti.h"
 #include "main/schedavisite.h"
 #include "records/settings/personalizzazioni.h"
@@ -82,7 +83,9 @@ void TF_Main::creaListe(QWidget *centro)
                 return services::ColoreCellaDipendente(Modello(kLivelloDipendenti), r, c);
             };
         SchedaLista *pagina = nullptr;
-        if (livello == kLivelloReparti)
+        if (livello == kLivelloAziende)
+            pagina = m_aziende = new SchedaAziende(m_contesto, std::move(colore), PC_Tabs);
+        else if (livello == kLivelloReparti)
             pagina = m_reparti = new SchedaReparti(m_contesto, PC_Tabs);
         else if (livello == kLivelloVisite)
             pagina = m_visite = new SchedaVisite(m_contesto, PC_Tabs);
@@ -383,10 +386,9 @@ void TF_Main::ImpostaComandiLivello()
 
 void TF_Main::AggiornaComandiSenzaUfficio()
 {
-    for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})
-        SegnaSenzaUfficio(p, !core::GetSelettoreDocumenti());
-    for (QPushButton *p : {PSB_EsportaVisite, PSB_EsportaDipendentiXls, PSB_PervinaMelcora})
-        SegnaSenzaUfficio(p, !core::GetGriglieUfficio());
+    SegnaSenzaUfficio(PSB_Esporta, !core::GetSelettoreDocumenti());
+    SegnaSenzaUfficio(PSB_EsportaDipendentiXls, !core::GetGriglieUfficio());
+    m_aziende->AggiornaComandiSenzaUfficio();
     SegnaSenzaUfficio(PSB_StampaDipZoltera, !core::GetModelliUfficio());
     m_visite->AggiornaComandiSenzaUfficio();
 }

@@ -46,28 +46,18 @@ void TF_Main::creaComandiStampa()
     auto scheda = [this](int livello, QPushButton *&p, const char *nome, const QString &testo) {
         p = this->scheda(livello)->AggiungiComando(QString::fromLatin1(nome), testo);
     };
-    scheda(kLivelloAziende, PSB_StampaFlashAzienda, "PSB_StampaFlashAzienda", u"Stampa V."_qs);
-    scheda(kLivelloAziende, PSB_StampaAzienda, "PSB_StampaAzienda", u"Stampa"_qs);
     scheda(kLivelloDipendenti, PSB_StampaVeloceDip, "PSB_StampaVeloceDip", u"Stampa V."_qs);
     scheda(kLivelloDipendenti, PSB_StampaDipendente, "PSB_StampaDipendente", u"Stampa"_qs);
     scheda(kLivelloDipendenti, PSB_StampaDipZoltera, "PSB_StampaDipZoltera", u"Richieste"_qs);
     // Shown by the installation's variant once a list is loaded.
     PSB_StampaDipZoltera->setVisible(false);
 
-    connect(PSB_StampaFlashAzienda, &QPushButton::clicked, this, [this] { PSB_StampaFlashAziendaClick(); });
-    connect(PSB_StampaAzienda, &QPushButton::clicked, this, [this] { PSB_StampaAziendaClick(); });
     connect(PSB_StampaVeloceDip, &QPushButton::clicked, this, [this] { PSB_StampaVeloceDipClick(); });
     connect(PSB_StampaDipendente, &QPushButton::clicked, this, [this] { PSB_StampaDipendenteClick(); });
     connect(PSB_StampaDipZoltera, &QPushButton::clicked, this, [this] { PSB_StampaDipZolteraClick(); });
 }
 
 // Quick prints.
-
-void TF_Main::PSB_StampaFlashAziendaClick()
-{
-    if (m_azienda != 0)
-        documents::StampaVeloceAzienda(this, m_azienda);
-}
 
 void TF_Main::PSB_StampaVeloceDipClick()
 {
@@ -76,15 +66,6 @@ void TF_Main::PSB_StampaVeloceDipClick()
 }
 
 // Catalogue prints of the tabs.
-
-void TF_Main::PSB_StampaAziendaClick()
-{
-    const std::optional<int> tipo = ChiediStampa(1u << 1);
-    if (!tipo)
-        return;
-    ImpostaStampaSelezionata(*tipo);
-    StampaDaLista();
-}
 
 void TF_Main::PSB_StampaDipendenteClick()
 {

@@ -3,13 +3,13 @@
 #include "main/comandischeda.h"
 #include "services/widgets/delegatogriglia.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QHBoxLayout;
-class QPushButton;
 class QTableView;
 
 namespace vorkan::services {
@@ -51,6 +51,14 @@ public:
     void MostraOrdine();
     // A button of the tab's command row, after those added before.
     QPushButton *AggiungiComando(const QString &nome, const QString &testo);
+    // The same, running azione when clicked.
+    template<class Azione>
+    QPushButton *AggiungiComando(const QString &nome, const QString &testo, Azione azione)
+    {
+        QPushButton *pulsante = AggiungiComando(nome, testo);
+        connect(pulsante, &QPushButton::clicked, this, std::move(azione));
+        return pulsante;
+    }
 
     // The record of the current row read again by its code as dati say (azienda: the loaded
     // company), into lista: nullptr when it is gone (its row goes, deleted elsewhere) or

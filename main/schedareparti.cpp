@@ -18,10 +18,8 @@ SchedaReparti::SchedaReparti(ContestoSchede &contesto, QWidget *parent)
     : SchedaLista(kLivelloReparti, u"ASG_DatiReparti"_qs, u"PSB_AggiornaReparto"_qs, {}, parent)
     , m_contesto(contesto)
 {
-    connect(AggiungiComando(u"PSB_ModificaReparto"_qs, u"Modifica"_qs), &QPushButton::clicked, this,
-            [this] { Modifica(); });
-    connect(AggiungiComando(u"PSB_CancellaReparto"_qs, u"Cancella"_qs), &QPushButton::clicked, this,
-            [this] { Cancella(); });
+    AggiungiComando(u"PSB_ModificaReparto"_qs, u"Modifica"_qs, [this] { Modifica(); });
+    AggiungiComando(u"PSB_CancellaReparto"_qs, u"Cancella"_qs, [this] { Cancella(); });
 }
 
 void SchedaReparti::Modifica()
@@ -31,8 +29,7 @@ void SchedaReparti::Modifica()
     if (!reparto)
         return;
     (void)ApriBloccato(reparto->GetCOD_AZI(), services::MessaggioAziendaEsportata, kReparto.tabella,
-                       reparto->GetCOD_REP(),
-                       [&] { (void)forms::ApriReparto(*reparto, window()); });
+                       reparto->GetCOD_REP(), [&] { (void)forms::ApriReparto(*reparto, window()); });
     (void)m_contesto.carica(kLivelloReparti, false);
 }
 
@@ -52,14 +49,13 @@ void SchedaReparti::Cancella()
     m_contesto.reparto = 0;
     const auto *p = records::PersonalizzazioniCaricate();
     const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
-    (void)CancellaPerCodice<TRL_Reparto, TR_Reparto>(kReparto, codice, m_contesto.azienda, {},
-                                                     [&](TR_Reparto &reparto) {
-                                                         return conDipendenti && reparto.HaDipendenti()
-                                                             ? u"Non è possibile cancellare un reparto che ha dei "
-                                                               "dipendenti, perchè è stato impostato in Utilità -> "
-                                                               "Personalizzazioni."_qs
-                                                             : QString();
-                                                     });
+    (void)CancellaPerCodice<TRL_Reparto, TR_Reparto>(
+        kReparto, codice, m_contesto.azienda, {}, [&](TR_Reparto &reparto) {
+            return conDipendenti && reparto.HaDipendenti() ? u"Non è possibile cancellare un reparto che ha dei "
+                                                             "dipendenti, perchè è stato impostato in Utilità -> "
+                                                             "Personalizzazioni."_qs
+                                                           : QString();
+        });
 }
 
 } // namespace vorkan::main

@@ -46,22 +46,17 @@ SchedaVisite::SchedaVisite(ContestoSchede &contesto, QWidget *parent)
     : SchedaLista(kLivelloVisite, u"ASG_DatiVisiteEsami"_qs, u"PSB_AggiornaVisita"_qs, {}, parent)
     , m_contesto(contesto)
 {
-    const auto comando = [this](const QString &nome, const QString &testo, auto &&azione) {
-        QPushButton *pulsante = AggiungiComando(nome, testo);
-        connect(pulsante, &QPushButton::clicked, this, azione);
-        return pulsante;
-    };
-    comando(u"PSB_ModificaVisita"_qs, u"Modifica"_qs, [this] { Modifica(false); });
-    comando(u"PSB_DocDipVis"_qs, u"Doc. Dip."_qs, [this] { Modifica(true); });
-    comando(u"PSB_CancellaVisita"_qs, u"Cancella"_qs, [this] { Cancella(); });
-    comando(u"PSB_VisitaMultiplaVisite"_qs, u"Visite Mul."_qs, [this] { VisitaMultipla(); });
-    comando(u"PSB_CopiaVisita"_qs, u"Copia V.M."_qs, [this] { Copia(); });
-    comando(u"PSB_IncollaVisita"_qs, u"Incolla V.M."_qs, [this] { Incolla(); });
-    m_stampaVeloce = comando(u"PSB_StampaFlashVisita"_qs, u"Stampa V."_qs, [this] { StampaVeloce(); });
-    comando(u"PSB_StampaVisita"_qs, u"Stampa"_qs, [this] { Stampa(); });
-    m_quelm = comando(u"PSB_StampaQuelm"_qs, u"QUELM"_qs, [this] { StampaQuelm(); });
+    AggiungiComando(u"PSB_ModificaVisita"_qs, u"Modifica"_qs, [this] { Modifica(false); });
+    AggiungiComando(u"PSB_DocDipVis"_qs, u"Doc. Dip."_qs, [this] { Modifica(true); });
+    AggiungiComando(u"PSB_CancellaVisita"_qs, u"Cancella"_qs, [this] { Cancella(); });
+    AggiungiComando(u"PSB_VisitaMultiplaVisite"_qs, u"Visite Mul."_qs, [this] { VisitaMultipla(); });
+    AggiungiComando(u"PSB_CopiaVisita"_qs, u"Copia V.M."_qs, [this] { Copia(); });
+    AggiungiComando(u"PSB_IncollaVisita"_qs, u"Incolla V.M."_qs, [this] { Incolla(); });
+    m_stampaVeloce = AggiungiComando(u"PSB_StampaFlashVisita"_qs, u"Stampa V."_qs, [this] { StampaVeloce(); });
+    AggiungiComando(u"PSB_StampaVisita"_qs, u"Stampa"_qs, [this] { Stampa(); });
+    m_quelm = AggiungiComando(u"PSB_StampaQuelm"_qs, u"QUELM"_qs, [this] { StampaQuelm(); });
     // The document signed on the terminal-server client, back into its owner's folder.
-    QPushButton *upload = comando(u"PSB_UploadVisite"_qs, u"Upload"_qs, [] { (void)core::CaricaUltimoFile(); });
+    QPushButton *upload = AggiungiComando(u"PSB_UploadVisite"_qs, u"Upload"_qs, [] { (void)core::CaricaUltimoFile(); });
     // Shown by the installation's variant once a list is loaded.
     m_quelm->setVisible(false);
     upload->hide();

@@ -87,10 +87,10 @@ TEST_F(Comandi, RightsFollowTheUserKind)
                 finestra->NuovaAzienda();
                 break;
             case Modifica:
-                finestra->ModificaAzienda();
+                Clicca(u"PSB_ModificaAzienda"_qs);
                 break;
             case CancAzi:
-                finestra->CancellaAzienda();
+                Clicca(u"PSB_CancellaAzienda"_qs);
                 break;
             case CancRep:
                 Clicca(u"PSB_CancellaReparto"_qs);
@@ -125,7 +125,7 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
         Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
                   Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
         finestra->NuovaAzienda();
-        finestra->CancellaAzienda();
+        Clicca(u"PSB_CancellaAzienda"_qs);
         finestra->NuovoReparto();
         Clicca(u"PSB_CancellaReparto"_qs);
         EXPECT_EQ(a.Messaggi().Testi(), (QStringList{nuoveAziende, slave, nuoviReparti, slave}));
@@ -136,7 +136,7 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
     a.Messaggi().Pulisci();
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     finestra->VaiAllaScheda(2);
     finestra->NuovoReparto();
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"7"_qs));
@@ -155,7 +155,7 @@ TEST_F(Comandi, OnThePortableCopyExportedCompaniesOpen)
               QStringList{u"Non è possibile inserire nuove aziende quando si è in modalità PORTATILE o SLAVE."_qs});
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     EXPECT_EQ(finestre.aperte, QStringList{u"AZIENDE 2"_qs});
 }
 
@@ -292,7 +292,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
     a.Messaggi().Pulisci();
-    finestra->CancellaAzienda();
+    Clicca(u"PSB_CancellaAzienda"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroAzienda, u"Cancellazione effettuata"_qs}));
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM REPARTI WHERE COD_AZI = 1"_qs), 0);
     EXPECT_EQ(Riga(1, u"1"_qs, services::kColonnaCodiceAzienda), -1);
@@ -462,7 +462,7 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
              Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
                        Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
          },
-         [&] { finestra->ModificaAzienda(); }, [&] { finestra->CancellaAzienda(); },
+         [&] { Clicca(u"PSB_ModificaAzienda"_qs); }, [&] { Clicca(u"PSB_CancellaAzienda"_qs); },
          u"SELECT COUNT(*) FROM AZIENDE WHERE COD_AZI = 1"_qs},
     };
     const QString bloccato = u"Impossibile accedere al record perchè è attualmente utilizzato dall'utente bruno."_qs;
@@ -491,7 +491,7 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
     // A lock on another table refuses nothing.
     altra->Esegui(u"UPDATE TABELLA_LOCK SET TABELLA = 'REPARTI'"_qs);
     finestre.aperte.clear();
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     EXPECT_EQ(finestre.aperte, QStringList{u"AZIENDE 1"_qs});
 }
 
@@ -515,7 +515,7 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     altra->Esegui(u"DELETE FROM AZIENDE WHERE COD_AZI = 3"_qs);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     EXPECT_EQ(Riga(1, u"3"_qs, services::kColonnaCodiceAzienda), -1);
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_FALSE(a.Messaggi().Testi().contains(u"Cancellazione effettuata"_qs));
@@ -530,8 +530,8 @@ TEST_F(Comandi, ARowWithoutACodeIsNoSelection)
     finestra->Modello(1).ImpostaDato(riga, services::kColonnaCodiceAzienda, services::RuoloCodice, {});
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), riga);
     a.Messaggi().Pulisci();
-    finestra->ModificaAzienda();
-    finestra->CancellaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
+    Clicca(u"PSB_CancellaAzienda"_qs);
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
 }

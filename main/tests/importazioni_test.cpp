@@ -127,7 +127,7 @@ TEST_F(Importazioni, CompaniesAreRefusedOnThePortableCopyAndTheSlave)
     Scegli(u"/non/chiamato.xlsx"_qs);
     core::ModalitaSlave = true;
     a.Messaggi().Pulisci();
-    finestra->ImportaAziende();
+    Clicca(u"PSB_ImportaAzi"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{rifiuto});
     EXPECT_TRUE(filtri.isEmpty());
 }
