@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -64,8 +65,9 @@ struct ContestoSchede {
     std::function<int()> aziendaCorrente;
     // A visit of the employee was made, changed or deleted: his row's latest-visit columns read again.
     std::function<void(int dipendente)> visiteCambiate;
-    // The loaded list's catalogue print of the kind chosen.
-    std::function<void(int tipo)> stampa;
+    // The loaded list's catalogue print of the kind chosen; the rest for the employees' template
+    // print of several employees (their codes, the folder, 1 Word or 2 PDF).
+    std::function<void(int tipo, const QList<int> &altriDipendenti, const QString &cartella, int opzione)> stampa;
     // The installation's company columns, read at each load of the company list.
     const services::VariantiAziende &varianti;
     // The count of active companies shown again.

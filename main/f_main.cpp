@@ -90,9 +90,9 @@ TF_Main::TF_Main(QWidget *parent)
     m_contesto.datiSensibili = [this] { return m_datiSensibili; };
     m_contesto.aziendaCorrente = [this] { return GetCodiceAziendaSelezionata(); };
     m_contesto.visiteCambiate = [this](int dipendente) { riscriviUltimaVisitaDipendente(dipendente); };
-    m_contesto.stampa = [this](int tipo) {
+    m_contesto.stampa = [this](int tipo, const QList<int> &altriDipendenti, const QString &cartella, int opzione) {
         ImpostaStampaSelezionata(tipo);
-        StampaDaLista();
+        StampaDaLista(altriDipendenti, cartella, opzione);
     };
     m_contesto.contaAziende = [this] { AggiornaContaAziendeAttive(); };
     auto *centro = new QWidget(this);
@@ -140,7 +140,6 @@ TF_Main::TF_Main(QWidget *parent)
     creaListe(centro);
     creaComandi(centro);
     creaAltriComandi(centro);
-    creaComandiStampa();
     creaComandiEsportazione();
     AggiornaComandiSenzaUfficio();
     // The settings window saves the row the commands read: the buttons it decides follow.

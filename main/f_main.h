@@ -42,6 +42,7 @@ namespace vorkan::main {
 using records::TR_Personalizzazioni;
 
 class SchedaAziende;
+class SchedaDipendenti;
 class SchedaLista;
 class SchedaReparti;
 class SchedaVisite;
@@ -114,21 +115,16 @@ public:
     // A key typed in a list: the case-sensitive search of its name column.
     void TastoGriglia(int livello, QChar tasto, qint64 istanteMs);
 
-    // The record commands of the four lists. Each checks the user's rights, the slave and
-    // portable-copy states and the record lock, opens the record's window and brings the
-    // list up to date. With documenti the window opens on its documents page.
+    // The new-record buttons above the tabs. Each checks the user's rights and the slave and
+    // portable-copy states, opens the record's window and brings its list up to date.
     void NuovaAzienda();
     void NuovoReparto();
     void NuovoDipendente();
     void NuovaVisita();
-    void ModificaDipendente(bool documenti = false);
-    void CancellaDipendente();
     // The edit command of the loaded list (double click, Enter).
     void ModificaLivelloCaricato();
     // A new job role for the selected employees, when they all share one.
     void CambiaMansioneDipendenti();
-    // Multiple visits for the selected employees, when they all share one job role.
-    void VisiteMultipleDipendenti();
     // Hands the loaded list's print request to the print dispatcher; the extras are for the
     // employee list only.
     void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
@@ -139,17 +135,6 @@ public:
     int StampaSelezionata() const { return m_stampaSelezionata; }
     void ImpostaStampaSelezionata(int stampa) { m_stampaSelezionata = stampa; }
 
-    // The print buttons of the tabs. "Stampa V.": the quick prints of the company's medical
-    // visits over a period and of the employee's notices. "Stampa": the catalogue print chosen
-    // for the list's context, handed to the print dispatcher. "Richieste": a request letter of
-    // the employee, filled with his values.
-    void PSB_StampaVeloceDipClick();
-    void PSB_StampaDipendenteClick();
-    void PSB_StampaDipZolteraClick();
-
-    // The moves of the selected employees to another company or department.
-    void CambiaAziendaDipendente();
-    void CambiaRepartoDipendente();
     // The data-privacy toggle: disabling hides the visits, enabling asks the login again on
     // the current database.
     void AlternaDatiSensibili();
@@ -169,24 +154,8 @@ public:
     void VaiAdAzienda(int azienda);
     void VaiADipendente(int azienda, int reparto, int dipendente);
 
-    // The export and import buttons of the tabs. "Esp.Dip." / "Imp.Dip.": the loaded
-    // department's employees to the exchange document, and dipendenti.xml of the temporary
-    // folder read into it as new employees.
-    void PSB_EsportaDipendentiXmlClick();
-    void PSB_ImportaDipendentiXmlClick();
-    // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
-    // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
-    void PSB_EsportaDipRepartoClick();
-    // "Esp.Dip." (spreadsheet): the selected company's active employees, one row each in 20
-    // columns, to "<company>_dipendenti.xlsx" on the Desktop.
-    void PSB_EsportaDipendentiXlsClick();
-    // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
-    void PSB_ImpAbbottDrugTestClick();
+    // "Portatile": the portable copy's and the master/slave package's menu beside the button.
     void PSB_PortatileClick();
-    // "Imp. Dip.": the bulk import of the selected department's employees (a CSV or a
-    // spreadsheet), refused on the slave or an exported company; it ends with its log, and the
-    // list is reloaded in every case.
-    void ImportaDipendenti();
     // "Modulistica": the standard forms' page or the personal forms, from a menu beside the button.
     void PSB_ModulisticaClick();
 
@@ -216,20 +185,11 @@ private:
     QLabel *L_AziDipAtt;
     QLabel *L_RepDipAtt;
     QLabel *L_AziAtt;
-    QPushButton *PSB_StampaVeloceDip;
-    QPushButton *PSB_StampaDipendente;
-    QPushButton *PSB_StampaDipZoltera;
     QPushButton *PSB_NuovaAzienda;
     QPushButton *PSB_NuovoReparto;
     QPushButton *PSB_NuovoDipendente;
     QPushButton *PSB_NuovaVisita;
     QPushButton *SB_CambiaMansione;
-    QPushButton *PSB_ModificaDipendente;
-    QPushButton *PSB_DocDip;
-    QPushButton *PSB_CancellaDipendente;
-    QPushButton *PSB_CambiaAziendaDipendente;
-    QPushButton *PSB_VisiteMultipleDipendenti;
-    QPushButton *PSB_CambiaRepartoDipendente;
     QPushButton *PSB_Esci;
     QPushButton *PSB_DatiSensibili;
     QPushButton *PSB_RicercaDipendente;
@@ -243,14 +203,8 @@ private:
     QPushButton *PSB_Esporta;
     QPushButton *PSB_Backup;
     // "Invii Veltra": the sendings dashboard.
-    QPushButton *PSB_EsportaDipendentiXml;
-    QPushButton *PSB_ImportaDipendentiXml;
-    QPushButton *PSB_EsportaDipendentiXls;
-    QPushButton *PSB_EsportaDipReparto;
-    QPushButton *PSB_ImpAbbottDrugTest;
     // "Upload": the document that ultimofile.xml of the terminal-server folder names.
     QPushButton *PSB_Modulistica;
-    QPushButton *PSB_ImportaDipendenti;
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
     QPushButton *PSB_ImportExport;
@@ -280,21 +234,12 @@ private:
     SchedaLista *scheda(int livello) const;
     QTableView *griglia(int livello) const;
     void creaComandi(QWidget *centro);
-    // The edit, delete, move and copy buttons of the tabs and the bottom bar.
+    // The bottom bar.
     void creaAltriComandi(QWidget *centro);
-    // The print buttons of the tabs.
-    void creaComandiStampa();
-    // The export and import buttons of the tabs.
+    // The bar's export, backup, portable-copy and forms buttons.
     void creaComandiEsportazione();
-    // The codes of the selected employee rows, top to bottom, with their row numbers.
-    QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
-    // The selected employees (codes and rows); false, with the list of their job roles shown,
-    // when their latest history rows name different job roles.
-    bool mansioneComune(QList<int> &codici, QList<int> &righe) const;
     // Shows the tab without the steps of a change by the user.
     void mostraScheda(int scheda);
-    // The current row goes (an only row is emptied) and the same row number is selected.
-    void rimuoviRigaCorrente(int livello);
     // The latest medical visit's columns of the employee's row read again, after a visit of
     // his was made, changed or deleted.
     void riscriviUltimaVisitaDipendente(int codiceDipendente);
@@ -304,6 +249,7 @@ private:
     SchedaLista *m_schede[4] = {};
     SchedaAziende *m_aziende = nullptr;
     SchedaReparti *m_reparti = nullptr;
+    SchedaDipendenti *m_dipendenti = nullptr;
     SchedaVisite *m_visite = nullptr;
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
     // The installation's company columns, read once per load of the company list: the

@@ -1,8 +1,9 @@
-// The main window's record commands: new, edit and delete of the four lists, the change of
-// job role and the print request of a list.
+// The main window's record commands: the new-record bar, the edit of the loaded list, the change
+// of job role and the print request of a list.
 #include "core/base/orologio.h"
 #include "main/f_main.h"
 #include "main/schedaaziende.h"
+#include "main/schedadipendenti.h"
 #include "main/schedareparti.h"
 #include "main/schedavisite.h"
 
@@ -56,7 +57,6 @@ namespace {
 
 
 const QString &kEsportata = services::MessaggioAziendaEsportata;
-const QString &kNonAbilitato = core::MessaggioAccessoNonAbilitato;
 
 } // namespace
 
@@ -83,16 +83,9 @@ void TF_Main::creaComandi(QWidget *centro)
     connect(SB_CambiaMansione, &QPushButton::clicked, this, [this] { CambiaMansioneDipendenti(); });
 }
 
-void TF_Main::rimuoviRigaCorrente(int livello) { scheda(livello)->RimuoviRigaCorrente(); }
-
 void TF_Main::riscriviUltimaVisitaDipendente(int codiceDipendente)
 {
-    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
-    for (int r = 0; r < m.rowCount(); ++r)
-        if (m.Dato(r, 0, services::RuoloCodice).toInt() == codiceDipendente) {
-            (void)services::RiscriviRigaDipendente(codiceDipendente, m, r, true);
-            return;
-        }
+    m_dipendenti->RiscriviUltimaVisita(codiceDipendente);
 }
 
 bool TF_Main::aziendaEsportata(int codiceAzienda) const
@@ -192,7 +185,7 @@ void TF_Main::ModificaLivelloCaricato()
         m_reparti->Modifica();
         break;
     case kLivelloDipendenti:
-        ModificaDipendente(false);
+        m_dipendenti->Modifica(false);
         break;
     case kLivelloVisite:
         m_visite->Modifica(false);
@@ -202,73 +195,14 @@ void TF_Main::ModificaLivelloCaricato()
     }
 }
 
-void TF_Main::ModificaDipendente(bool documenti)
-{
-    TRL_Dipendente lista;
-    TR_Dipendente *dipendente = scheda(kLivelloDipendenti)->CaricaCorrente(kDipendente, lista, m_dipendente, m_azienda);
-    if (!dipendente)
-        return;
-    (void)SchedaLista::ApriBloccato(dipendente->GetCOD_AZI(), kEsportata, kDipendente.tabella, dipendente->GetCOD_DIP(),
-                       [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
-    (void)CaricaDipendenti(false);
-}
-
 // Deletes.
 
-void TF_Main::CancellaDipendente()
-{
-    if (!Amministratore()) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    const int codice = GetCodiceDipendenteSelezionato();
-    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs))
-        return;
-    m_dipendente = codice;
-    const auto *p = records::PersonalizzazioniCaricate();
-    const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
-    (void)scheda(kLivelloDipendenti)->CancellaPerCodice<TRL_Dipendente, TR_Dipendente>(kDipendente, codice, m_azienda, {}, [&](TR_Dipendente &dipendente) {
-        return conVisite && dipendente.HaVisite()
-            ? u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato impostato in Utilità -> "
-              "Personalizzazioni."_qs
-            : QString();
-    });
-}
-
 // Change of job role.
-
-bool TF_Main::mansioneComune(QList<int> &codici, QList<int> &righe) const
-{
-    codici = dipendentiSelezionati(&righe);
-    QStringList linee;
-    QSet<int> mansioni;
-    for (const int codice : std::as_const(codici)) {
-        TRL_Dipendente lista;
-        core::TFiltroDipendente filtro;
-        filtro.SetCodice(codice);
-        if (!lista.Carica(filtro, {}, true))
-            continue;
-        TR_Dipendente *dipendente = lista.GetCorrente();
-        TRL_Dip_Storico *storico = dipendente->GetStorico();
-        // The most recent history row tells the job role; an employee without one adds no line.
-        if (!storico || storico->Conta() == 0)
-            continue;
-        TR_Dip_Storico *ultimo = storico->Elemento(0);
-        mansioni.insert(ultimo->GetMANSION());
-        linee.append(dipendente->GetNOM_DIP() + u' ' + ultimo->GetMansione()->GetDESCRIZ());
-    }
-    if (mansioni.size() <= 1)
-        return true;
-    Informa(u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca "
-            "sul bottone Dettagli."_qs,
-            linee.join(u"\r\n"_qs));
-    return false;
-}
 
 void TF_Main::CambiaMansioneDipendenti()
 {
     QList<int> codici, righeDati;
-    if (!mansioneComune(codici, righeDati))
+    if (!m_dipendenti->MansioneComune(codici, righeDati))
         return;
     const std::optional<QString> mansione = forms::ApriCambiaMansione(codici, m_azienda, m_reparto, this);
     if (!mansione)

@@ -14,6 +14,7 @@
 #include "main/comandilivello.h"
 #include "main/comandisenzaufficio.h"
 #include "main/schedaaziende.h"
+#include "main/schedadipendenti.h"
 #include "main/schedareparti.h"
 #include "main/schedavisite.h"
 #include "records/settings/personalizzazioni.h"
@@ -64,34 +65,25 @@ void TF_Main::creaListe(QWidget *centro)
 
     PC_Tabs = new QTabWidget(centro);
     PC_Tabs->setObjectName(u"PC_Tabs"_qs);
-    const char *nomi[] = {"ASG_Dati", "ASG_DatiReparti", "ASG_DatiDipendenti", "ASG_DatiVisiteEsami"};
     const QString titoli[] = {u"Aziende"_qs, u"Reparti"_qs, u"Dipendenti"_qs, u"Visite / Esami"_qs};
     const char *nomiSchede[] = {"TS_Aziende", "TS_Reparti", "TS_Dipendenti", "TS_Visite"};
-    const char *nomiAggiorna[] = {"PSB_AggiornaAzienda", "PSB_AggiornaReparto", "PSB_AggiornaDipendente",
-                                  "PSB_AggiornaVisita"};
+    m_aziende = new SchedaAziende(
+        m_contesto,
+        [this](int r, int c) {
+            const auto *p = records::PersonalizzazioniCaricate();
+            return services::ColoreCellaAzienda(Modello(kLivelloAziende), r, c, m_varianti,
+                                                p ? p->GetGG_PROX_VIS() : 30);
+        },
+        PC_Tabs);
+    m_reparti = new SchedaReparti(m_contesto, PC_Tabs);
+    m_dipendenti = new SchedaDipendenti(
+        m_contesto, [this](int r, int c) { return services::ColoreCellaDipendente(Modello(kLivelloDipendenti), r, c); },
+        PC_Tabs);
+    m_visite = new SchedaVisite(m_contesto, PC_Tabs);
+    SchedaLista *const pagine[] = {m_aziende, m_reparti, m_dipendenti, m_visite};
     for (int i = 0; i < 4; ++i) {
         const int livello = i + 1;
-        services::DelegatoGriglia::ColoreCella colore;
-        if (livello == kLivelloAziende)
-            colore = [this](int r, int c) {
-                const auto *p = records::PersonalizzazioniCaricate();
-                return services::ColoreCellaAzienda(Modello(kLivelloAziende), r, c, m_varianti,
-                                                    p ? p->GetGG_PROX_VIS() : 30);
-            };
-        else if (livello == kLivelloDipendenti)
-            colore = [this](int r, int c) {
-                return services::ColoreCellaDipendente(Modello(kLivelloDipendenti), r, c);
-            };
-        SchedaLista *pagina = nullptr;
-        if (livello == kLivelloAziende)
-            pagina = m_aziende = new SchedaAziende(m_contesto, std::move(colore), PC_Tabs);
-        else if (livello == kLivelloReparti)
-            pagina = m_reparti = new SchedaReparti(m_contesto, PC_Tabs);
-        else if (livello == kLivelloVisite)
-            pagina = m_visite = new SchedaVisite(m_contesto, PC_Tabs);
-        else
-            pagina = new SchedaLista(livello, QString::fromLatin1(nomi[i]), QString::fromLatin1(nomiAggiorna[i]),
-                                     std::move(colore), PC_Tabs);
+        SchedaLista *pagina = pagine[i];
         pagina->setObjectName(QString::fromLatin1(nomiSchede[i]));
         m_schede[i] = pagina;
         connect(pagina, &SchedaLista::RigaCambiata, this, [this, livello] { cambioRiga(livello); });
@@ -387,9 +379,8 @@ void TF_Main::ImpostaComandiLivello()
 void TF_Main::AggiornaComandiSenzaUfficio()
 {
     SegnaSenzaUfficio(PSB_Esporta, !core::GetSelettoreDocumenti());
-    SegnaSenzaUfficio(PSB_EsportaDipendentiXls, !core::GetGriglieUfficio());
     m_aziende->AggiornaComandiSenzaUfficio();
-    SegnaSenzaUfficio(PSB_StampaDipZoltera, !core::GetModelliUfficio());
+    m_dipendenti->AggiornaComandiSenzaUfficio();
     m_visite->AggiornaComandiSenzaUfficio();
 }
 

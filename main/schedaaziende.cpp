@@ -36,12 +36,6 @@ SchedaAziende::SchedaAziende(ContestoSchede &contesto, services::DelegatoGriglia
     : SchedaLista(kLivelloAziende, u"ASG_Dati"_qs, u"PSB_AggiornaAzienda"_qs, std::move(colore), parent)
     , m_contesto(contesto)
 {
-    // The practices' exports and imports, shown by their switches once the lists load.
-    const auto variante = [this](const QString &nome, const QString &testo, auto azione) {
-        QPushButton *pulsante = AggiungiComando(nome, testo, std::move(azione));
-        pulsante->hide();
-        return pulsante;
-    };
     AggiungiComando(u"PSB_ModificaAzienda"_qs, u"Modifica"_qs, [this] { Modifica(false); });
     AggiungiComando(u"PSB_DocAzi"_qs, u"Doc.Azienda"_qs, [this] { Modifica(true); });
     AggiungiComando(u"PSB_CancellaAzienda"_qs, u"Cancella"_qs, [this] { Cancella(); });
@@ -52,20 +46,20 @@ SchedaAziende::SchedaAziende(ContestoSchede &contesto, services::DelegatoGriglia
         if (codice > 0)
             core::EsportaDocumentiDipendentiAzienda(codice, core::PulisciNomeFile(TR_Azienda::NomeDaCodice(codice)));
     });
-    m_esportaXml = variante(u"PSB_ExpAziXML"_qs, u"Esp. Azi."_qs, [this] { EsportaXml(); });
-    m_esportaElenco = variante(u"PSB_ExpAzi"_qs, u"Esporta Azi."_qs, [this] { EsportaElenco(); });
+    m_esportaXml = AggiungiVariante(u"PSB_ExpAziXML"_qs, u"Esp. Azi."_qs, [this] { EsportaXml(); });
+    m_esportaElenco = AggiungiVariante(u"PSB_ExpAzi"_qs, u"Esporta Azi."_qs, [this] { EsportaElenco(); });
     AggiungiComando(u"PSB_All3BInail"_qs, u"All.3B Inail"_qs, [this] { statutory::ApriAllegato3BInail(window()); });
-    m_cruscotto = variante(u"PSB_CruscottoInviiVeltra"_qs, u"Invii Veltra"_qs,
-                           [this] { exchange::ApriCruscottoInvii(window()); });
-    m_esportaVisite = variante(u"PSB_EsportaVisite"_qs, u"Esporta Vis."_qs, [this] { EsportaVisite(); });
-    variante(u"PSB_ImportaVisiteVernaqua"_qs, u"Importa Vis."_qs,
-             [this] { exchange::ApriImportaVisiteVernaqua(window()); });
+    m_cruscotto = AggiungiVariante(u"PSB_CruscottoInviiVeltra"_qs, u"Invii Veltra"_qs,
+                                   [this] { exchange::ApriCruscottoInvii(window()); });
+    m_esportaVisite = AggiungiVariante(u"PSB_EsportaVisite"_qs, u"Esporta Vis."_qs, [this] { EsportaVisite(); });
+    AggiungiVariante(u"PSB_ImportaVisiteVernaqua"_qs, u"Importa Vis."_qs,
+                     [this] { exchange::ApriImportaVisiteVernaqua(window()); });
     // The document signed on the terminal-server client, back into its owner's folder.
     AggiungiComando(u"PSB_UploadAziende"_qs, u"Upload"_qs, [] { (void)core::CaricaUltimoFile(); });
     AggiungiComando(u"PSB_ImportaAzi"_qs, u"Imp. Azi."_qs, [this] { Importa(); });
     AggiungiComando(u"PSB_ImportaDocs"_qs, u"Importa Doc."_qs, [this] { exchange::ApriImportaDocumenti(window()); });
-    m_importaXml = variante(u"PSB_ImpAziXml"_qs, u"Imp. Azi."_qs, [this] { ImportaXml(); });
-    m_melcora = variante(u"PSB_PervinaMelcora"_qs, u"Melcora"_qs, [this] { Melcora(); });
+    m_importaXml = AggiungiVariante(u"PSB_ImpAziXml"_qs, u"Imp. Azi."_qs, [this] { ImportaXml(); });
+    m_melcora = AggiungiVariante(u"PSB_PervinaMelcora"_qs, u"Melcora"_qs, [this] { Melcora(); });
     m_allegato3B = AggiungiComando(u"PSB_Allegato3B"_qs, u"Alleg. 3B"_qs, [this] { Allegato3B(); });
 }
 
@@ -148,7 +142,7 @@ void SchedaAziende::StampaVeloce()
 void SchedaAziende::Stampa()
 {
     if (const std::optional<int> tipo = ChiediStampa(1u << 1))
-        m_contesto.stampa(*tipo);
+        m_contesto.stampa(*tipo, {}, {}, 0);
 }
 
 void SchedaAziende::Allegato3B()

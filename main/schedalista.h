@@ -59,6 +59,14 @@ public:
         connect(pulsante, &QPushButton::clicked, this, std::move(azione));
         return pulsante;
     }
+    // A command of the practices' variants: hidden until their switches show it.
+    template<class Azione>
+    QPushButton *AggiungiVariante(const QString &nome, const QString &testo, Azione azione)
+    {
+        QPushButton *pulsante = AggiungiComando(nome, testo, std::move(azione));
+        pulsante->hide();
+        return pulsante;
+    }
 
     // The record of the current row read again by its code as dati say (azienda: the loaded
     // company), into lista: nullptr when it is gone (its row goes, deleted elsewhere) or

@@ -54,12 +54,9 @@ SchedaVisite::SchedaVisite(ContestoSchede &contesto, QWidget *parent)
     AggiungiComando(u"PSB_IncollaVisita"_qs, u"Incolla V.M."_qs, [this] { Incolla(); });
     m_stampaVeloce = AggiungiComando(u"PSB_StampaFlashVisita"_qs, u"Stampa V."_qs, [this] { StampaVeloce(); });
     AggiungiComando(u"PSB_StampaVisita"_qs, u"Stampa"_qs, [this] { Stampa(); });
-    m_quelm = AggiungiComando(u"PSB_StampaQuelm"_qs, u"QUELM"_qs, [this] { StampaQuelm(); });
+    m_quelm = AggiungiVariante(u"PSB_StampaQuelm"_qs, u"QUELM"_qs, [this] { StampaQuelm(); });
     // The document signed on the terminal-server client, back into its owner's folder.
-    QPushButton *upload = AggiungiComando(u"PSB_UploadVisite"_qs, u"Upload"_qs, [] { (void)core::CaricaUltimoFile(); });
-    // Shown by the installation's variant once a list is loaded.
-    m_quelm->setVisible(false);
-    upload->hide();
+    AggiungiVariante(u"PSB_UploadVisite"_qs, u"Upload"_qs, [] { (void)core::CaricaUltimoFile(); });
     // Until a visit row is current.
     m_stampaVeloce->setEnabled(false);
 }
@@ -173,7 +170,7 @@ void SchedaVisite::Stampa()
             tipo = *scelto;
         }
     }
-    m_contesto.stampa(tipo);
+    m_contesto.stampa(tipo, {}, {}, 0);
 }
 
 void SchedaVisite::StampaQuelm()

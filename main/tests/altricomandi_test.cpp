@@ -163,7 +163,7 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
               u"ROSSI MARIO 30121899: visite inserite 1\r\nVERDI ANNA 30121899: visite inserite 1"_qs);
     a.Messaggi().Pulisci();
     seleziona({1, 3});
-    finestra->VisiteMultipleDipendenti();
+    Clicca(u"PSB_VisiteMultipleDipendenti"_qs);
     ASSERT_EQ(a.Messaggi().Messaggi().size(), 1);
     EXPECT_TRUE(a.Messaggi().Messaggi()[0].testo.startsWith(u"I dipendenti selezionati NON hanno tutti la stessa mansione."_qs));
     EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, u"NERI LUCA MAGAZZINIERE\r\nROSSI MARIO SALDATORE"_qs);

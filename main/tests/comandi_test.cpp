@@ -96,7 +96,7 @@ TEST_F(Comandi, RightsFollowTheUserKind)
                 Clicca(u"PSB_CancellaReparto"_qs);
                 break;
             case CancDip:
-                finestra->CancellaDipendente();
+                Clicca(u"PSB_CancellaDipendente"_qs);
                 break;
             case CancVis:
                 Clicca(u"PSB_CancellaVisita"_qs);
@@ -277,7 +277,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
     finestra->VaiAllaScheda(3);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs));
     a.Messaggi().Pulisci();
-    finestra->CancellaDipendente();
+    Clicca(u"PSB_CancellaDipendente"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroDipendente, u"Cancellazione effettuata"_qs}));
     EXPECT_EQ(Riga(3, u"1"_qs), -1);
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIP_STORICO WHERE COD_DIP = 1"_qs), 0);
@@ -399,14 +399,14 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     finestre.aperte.clear();
     a.Messaggi().Pulisci();
     a.Messaggi().ImpostaRisposta(core::mbSi);
-    finestra->ModificaDipendente();
-    finestra->CancellaDipendente();
+    Clicca(u"PSB_ModificaDipendente"_qs);
+    Clicca(u"PSB_CancellaDipendente"_qs);
     const QString bloccato = u"Impossibile accedere al record perchè è attualmente utilizzato dall'utente bruno."_qs;
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{bloccato, kSicuroDipendente, bloccato}));
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_DIP = 2"_qs), 1);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"4"_qs));
-    finestra->CancellaDipendente();
+    Clicca(u"PSB_CancellaDipendente"_qs);
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs), 1);
 
     // A lock of this user and host left by a dead process is taken over.
@@ -414,7 +414,7 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
                   "VALUES ('DIPENDENTI', 3, 'admin', '%1', '%2 4194305')"_qs.arg(QDate::currentDate().toString(Qt::ISODate), core::GetNomeComputer()));
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"3"_qs));
     finestre.aperte.clear();
-    finestra->ModificaDipendente(true);
+    Clicca(u"PSB_DocDip"_qs);
     EXPECT_EQ(finestre.aperte, QStringList{u"DIPENDENTI 3 documenti"_qs});
     EXPECT_EQ(lock(u"DIPENDENTI"_qs, 3), 0);
 
@@ -425,7 +425,7 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     core::DM_Ostrel->IBDB_Ostrel.LiberaIstruzioni();
     finestre.aperte.clear();
     a.Messaggi().Pulisci();
-    finestra->ModificaDipendente();
+    Clicca(u"PSB_ModificaDipendente"_qs);
     EXPECT_EQ(a.Messaggi().Messaggi().size(), 1);
     EXPECT_EQ(a.Messaggi().Messaggi().value(0).tipo, core::TipoMessaggio::Errore);
     EXPECT_TRUE(finestre.aperte.isEmpty());
@@ -451,7 +451,7 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
          [&] { Clicca(u"PSB_CancellaVisita"_qs); }, u"SELECT COUNT(*) FROM VISITE WHERE COD_VIS = 11"_qs},
         {3, u"DIPENDENTI"_qs, 1,
          [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs)); },
-         [&] { finestra->ModificaDipendente(); }, [&] { finestra->CancellaDipendente(); },
+         [&] { Clicca(u"PSB_ModificaDipendente"_qs); }, [&] { Clicca(u"PSB_CancellaDipendente"_qs); },
          u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_DIP = 1"_qs},
         {2, u"REPARTI"_qs, 5,
          [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs)); },

@@ -114,14 +114,14 @@ TEST_F(RichiesteWord, RequestLetterIntoTheEmployeesFolder)
                 elenco->item(i)->setCheckState(Qt::Checked);
         test::Controllo<QAbstractButton>(*scelta, u"PSB_Salva"_qs)->click();
     });
-    finestra->PSB_StampaDipZolteraClick();
+    Clicca(u"PSB_StampaDipZoltera"_qs);
     EXPECT_EQ(Messaggi(), QStringList{u"Non è stato trovato il prototipo."_qs});
 
     a.Messaggi().Pulisci();
     // A DOCX under the old name: the office layer converts it by its content.
     ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"x.docx"_qs, kSegnalibri);
     ASSERT_TRUE(QFile::rename(core::GetCartellaPrototipi() + u"x.docx"_qs, core::GetCartellaPrototipi() + modello));
-    finestra->PSB_StampaDipZolteraClick();
+    Clicca(u"PSB_StampaDipZoltera"_qs);
     EXPECT_EQ(scelte, 2);
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(u'\n').toStdString();
     ASSERT_EQ(aperture.Percorsi().size(), 1);
