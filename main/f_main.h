@@ -9,11 +9,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
-class QHBoxLayout;
 class QPushButton;
 class QLabel;
 class QMenu;
@@ -27,15 +25,9 @@ class TModelloGriglia;
 class RicercaTastiera;
 } // namespace vorkan::services
 
-namespace vorkan::core {
-class TMyRecord;
-}
-
 namespace vorkan::records {
-class TR_Visita;
 class TR_Personalizzazioni;
-class TR_Dipendente;
-} // namespace vorkan::records
+}
 
 namespace vorkan::main {
 
