@@ -280,10 +280,6 @@ public:
 
 public:
     // ---- Writing aids (f_visita_scelte.cpp).
-    // A pick button: its field becomes the one target and the menu PM_Ergo offers the
-    // button's choices at its top-right corner; the chosen one replaces the field's text.
-    void SceltaValoreClick(QToolButton *pulsante);
-    void SelezionaItemPopUp(QAction *voce);
     // After the question, the lists of the personal anamnesis take the practice's one row of
     // defaults; with none or several rows nothing changes.
     void I_DefAnaPerClick();
@@ -321,8 +317,6 @@ private:
     void collegaPredefiniti();
     // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
-    QPointer<QLineEdit> m_campoScelta;
-    QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
     void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     QString m_risultatoRicordato;

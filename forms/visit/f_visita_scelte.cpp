@@ -1,5 +1,5 @@
 // The writing aids of the visit window: the pathology boxes mirrored into the memo of their
-// apparatus, the pick lists of standard answers beside the vision, vestibular and
+// apparatus, the pick lists of standard answers beside the vestibular and
 // emergency-management fields, and the buttons that fill or clear a group of fields.
 
 #include "core/base/notificatore.h"
@@ -13,11 +13,11 @@
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
+#include "forms/visit/sceltevisita.h"
 #include "records/company/predefiniti.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QMenu>
 
 namespace vorkan::forms {
 
@@ -35,19 +35,6 @@ struct SceltaCampo {
 };
 using U = Ui_F_Visita;
 const SceltaCampo SceltePulsanti[] = {
-    {u"SB_Convergenza", u"MLE_Convergenza", &U::TS_Valutazione_Ergoftalmologica, {u"Buona", u"Discreta", u"Scarsa"}},
-    {u"SB_CovTesLonConLenti", u"MLE_CovTesLonConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesLonSenzaLenti", u"MLE_CovTesLonSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesVicConLenti", u"MLE_CovTesVicConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesVicSenzaLenti", u"MLE_CovTesVicSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Ortoforia", u"Exoforia"}},
-    {u"SB_MotOcu", u"MLE_MotOcu", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterata"}},
-    {u"SB_SensoCromatico", u"MLE_SensoCromatico", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Normale", u"Deutero", u"Anomalia  "}},
-    {u"SB_Stereopsi", u"MLE_Stereopsi", &U::TS_Valutazione_Ergoftalmologica, {u"Presente", u"Scarsa", u"Assente"}},
-    {u"SB_Amsler", u"MLE_Amsler", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
-    {u"SB_Astigmatismo", u"MLE_Astigmatismo", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
     {u"SB_AnaVes", u"MLE_AnaVes", &U::TS_Vestibolare, {u"Silente"}},
     {u"SB_NisSpo", u"MLE_NisSpo", &U::TS_Vestibolare, {u"Assente", u"Presente"}},
     {u"SB_NisPos", u"MLE_NisPos", &U::TS_Vestibolare, {u"Assente", u"Presente"}},
@@ -71,7 +58,7 @@ const SceltaCampo SceltePulsanti[] = {
     {u"SB_NotAnaAge", u"MLM_NotAnaAge", &U::TS_Quest_AGE, {u"Non variazioni nel periodo intercorso"}},
     {u"SB_EcgAge", u"MLM_EcgAge", &U::TS_Quest_AGE, {u"Nei limiti della norma"}},
 };
-static_assert(std::size(SceltePulsanti) == 30);
+static_assert(std::size(SceltePulsanti) == 20);
 
 // The boxes of other pages that carry no pathology but recolour the examination memos when
 // clicked (the objective exam's own do so by themselves).
@@ -124,9 +111,13 @@ void TF_Visita::collegaScelte()
 {
     // The pick buttons beside their fields.
     for (const SceltaCampo &s : SceltePulsanti) {
-        QToolButton *pulsante =
-            pulsanteAccanto(ui.*s.pagina, QString::fromUtf16(s.campo), QString::fromUtf16(s.pulsante), false);
-        connect(pulsante, &QToolButton::clicked, this, [this, pulsante] { SceltaValoreClick(pulsante); });
+        const QString campo = QString::fromUtf16(s.campo);
+        QToolButton *pulsante = pulsanteAccanto(ui.*s.pagina, campo, QString::fromUtf16(s.pulsante), false);
+        QStringList voci;
+        for (const char16_t *voce : s.voci)
+            if (voce)
+                voci << QString::fromUtf16(voce);
+        CollegaScelte(pulsante, findChild<QWidget *>(campo), voci);
     }
 
     for (const char16_t *nome : CaselleRicolorazione)
@@ -143,46 +134,6 @@ void TF_Visita::collegaScelte()
 
     collegaVociTabella();
     collegaPredefiniti();
-}
-
-// ---------------------------------------------------------------- pick lists
-
-void TF_Visita::SceltaValoreClick(QToolButton *pulsante)
-{
-    const SceltaCampo *scelta = nullptr;
-    for (const SceltaCampo &s : SceltePulsanti)
-        if (pulsante->objectName() == QString::fromUtf16(s.pulsante))
-            scelta = &s;
-    if (!scelta)
-        return;
-    // One target at a time: the field of the button last pressed.
-    const QString campo = QString::fromUtf16(scelta->campo);
-    m_campoScelta = campo.startsWith(u"MLM_"_qs) ? nullptr : findChild<QLineEdit *>(campo);
-    m_memoScelta = m_campoScelta ? nullptr : findChild<QPlainTextEdit *>(campo);
-
-    auto *menu = findChild<QMenu *>(u"PM_Ergo"_qs, Qt::FindDirectChildrenOnly);
-    if (!menu) {
-        menu = new QMenu(this);
-        menu->setObjectName(u"PM_Ergo"_qs);
-        connect(menu, &QMenu::triggered, this, &TF_Visita::SelezionaItemPopUp);
-    }
-    menu->clear();
-    for (const char16_t *voce : scelta->voci)
-        if (voce) {
-            // The caption escapes its ampersands; the value written is the choice itself.
-            const QString testo = QString::fromUtf16(voce);
-            menu->addAction(QString(testo).replace(u"&"_qs, u"&&"_qs))->setData(testo);
-        }
-    menu->popup(pulsante->mapToGlobal(QPoint(pulsante->width(), 0)));
-}
-
-void TF_Visita::SelezionaItemPopUp(QAction *voce)
-{
-    const QString testo = voce->data().toString();
-    if (m_campoScelta)
-        m_campoScelta->setText(testo);
-    else if (m_memoScelta)
-        m_memoScelta->setPlainText(testo);
 }
 
 // ---------------------------------------------------------------- fillers

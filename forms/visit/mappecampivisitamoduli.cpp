@@ -58,8 +58,7 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     // Display-screen work: the fields by their place (the symptom grids are the page's own),
     // then the ergophthalmological evaluation's.
     using VdtRecord = records::TR_Vis_Questionario_VDT;
-    AggiungiCampiTabella<VdtRecord>(c, G::QuestionarioVDT,
-                                    {records::VideoCampo::Spunta, records::VideoCampo::NotaTrim},
+    AggiungiCampiTabella<VdtRecord>(c, G::QuestionarioVDT, {records::VideoCampo::Spunta, records::VideoCampo::NotaTrim},
                                     VdtRecord::SezionePagina, OrdineRighe::Posto);
     AggiungiCampiTabella<VdtRecord>(c, G::ValutazioneErgoftalmologica,
                                     {records::VideoCampo::Intero, records::VideoCampo::TestoTalQuale},

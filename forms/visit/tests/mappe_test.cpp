@@ -595,8 +595,8 @@ TEST_F(MappeVisitaTest, EveryShownControlFilledIsStoredAsRecorded)
         auto f = Apri(*v);
         if (caso.valutazioneErgoftalmologica) {
             const auto *pagine = Controllo<QTabWidget>(*f, u"PageControl1"_qs);
-            ASSERT_TRUE(pagine->isTabVisible(
-                pagine->indexOf(Controllo<QWidget>(*f, u"TS_Valutazione_Ergoftalmologica"_qs))));
+            ASSERT_TRUE(
+                pagine->isTabVisible(pagine->indexOf(Controllo<QWidget>(*f, u"TS_Valutazione_Ergoftalmologica"_qs))));
         }
         int n = 0;
         for (const CampoVisita &c : CampiVisita()) {
