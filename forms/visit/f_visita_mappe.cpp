@@ -21,6 +21,7 @@
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginasonnoosas.h"
+#include "forms/visit/pagine/paginavalutazioneergoftalmologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
@@ -81,6 +82,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::SonnoOsas: return ui.SonnoOsas;
     case GruppoCampi::Audit: return ui.Audit;
     case GruppoCampi::QuestionarioVDT: return ui.Videoterminalisti;
+    case GruppoCampi::ValutazioneErgoftalmologica: return ui.ValutazioneErgoftalmologica;
     default: return nullptr;
     }
 }
@@ -105,6 +107,8 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     case GruppoCampi::Spirometria: return m.spirometria;
     case GruppoCampi::TestDroghe: return m.Ha(F::TEST_DROGHE);
     case GruppoCampi::QuestionarioVDT: return m.Ha(F::QUEST_VDT);
+    // Shown and stored with the questionnaire, its page hidden or not: stored values stay.
+    case GruppoCampi::ValutazioneErgoftalmologica: return m.Ha(F::QUEST_VDT);
     case GruppoCampi::QuestionarioAGE: return m.Ha(F::QUEST_AGE);
     case GruppoCampi::Vestibolare: return m.Ha(F::VESTIBOLARE);
     case GruppoCampi::QueLavNot: return m.Ha(F::QUELAVNOT);
@@ -239,6 +243,7 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::Audit);
     mostraGruppo(GruppoCampi::DisNasali);
     mostraGruppo(GruppoCampi::QuestionarioVDT);
+    mostraGruppo(GruppoCampi::ValutazioneErgoftalmologica);
     for (GruppoCampi g :
          {GruppoCampi::QuestionarioAGE, GruppoCampi::Vestibolare, GruppoCampi::QueLavNot, GruppoCampi::EsitiAll3b,
           GruppoCampi::MatriceWest, GruppoCampi::SonnoOsas, GruppoCampi::RieTra, GruppoCampi::Ceca, GruppoCampi::Covid})

@@ -32,6 +32,7 @@ constexpr GruppoCampi kGruppi[] = {
     GruppoCampi::Audit,
     GruppoCampi::DisNasali,
     GruppoCampi::QuestionarioVDT,
+    GruppoCampi::ValutazioneErgoftalmologica,
     GruppoCampi::EsitiAll3b,
     GruppoCampi::TestDroghe,
     GruppoCampi::VisMedDroghe,

@@ -1,6 +1,5 @@
 // The writing aids of the visit window: the pathology boxes mirrored into the memo of their
-// apparatus, the pick lists of standard answers beside the vision fields, and the placing of
-// the buttons beside fields no page holds.
+// apparatus and the placing of the buttons beside fields no page holds.
 
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
@@ -22,32 +21,6 @@ using namespace costruzionevisita;
 
 namespace {
 
-// A pick button, the field it writes (a memo when its name starts with MLM_), the page both
-// stand on, and the choices in the order offered.
-struct SceltaCampo {
-    const char16_t *pulsante;
-    const char16_t *campo;
-    QWidget *Ui_F_Visita::*pagina;
-    std::array<const char16_t *, 3> voci;
-};
-using U = Ui_F_Visita;
-const SceltaCampo SceltePulsanti[] = {
-    {u"SB_Convergenza", u"MLE_Convergenza", &U::TS_Valutazione_Ergoftalmologica, {u"Buona", u"Discreta", u"Scarsa"}},
-    {u"SB_CovTesLonConLenti", u"MLE_CovTesLonConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesLonSenzaLenti", u"MLE_CovTesLonSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesVicConLenti", u"MLE_CovTesVicConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesVicSenzaLenti", u"MLE_CovTesVicSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Ortoforia", u"Exoforia"}},
-    {u"SB_MotOcu", u"MLE_MotOcu", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterata"}},
-    {u"SB_SensoCromatico", u"MLE_SensoCromatico", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Normale", u"Deutero", u"Anomalia  "}},
-    {u"SB_Stereopsi", u"MLE_Stereopsi", &U::TS_Valutazione_Ergoftalmologica, {u"Presente", u"Scarsa", u"Assente"}},
-    {u"SB_Amsler", u"MLE_Amsler", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
-    {u"SB_Astigmatismo", u"MLE_Astigmatismo", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
-};
-static_assert(std::size(SceltePulsanti) == 10);
-
 // The boxes of other pages that carry no pathology but recolour the examination memos when
 // clicked (the objective exam's own do so by themselves).
 constexpr const char16_t *CaselleRicolorazione[] = {
@@ -55,7 +28,6 @@ constexpr const char16_t *CaselleRicolorazione[] = {
     u"MLCHB_NoScadenziario",
     u"MLCHB_ConsideraAllegato3B",
 };
-
 
 } // namespace
 
@@ -97,17 +69,6 @@ QToolButton *TF_Visita::pulsanteAccanto(QWidget *pagina, const QString &campo, c
 
 void TF_Visita::collegaScelte()
 {
-    // The pick buttons beside their fields.
-    for (const SceltaCampo &s : SceltePulsanti) {
-        const QString campo = QString::fromUtf16(s.campo);
-        QToolButton *pulsante = pulsanteAccanto(ui.*s.pagina, campo, QString::fromUtf16(s.pulsante), false);
-        QStringList voci;
-        for (const char16_t *voce : s.voci)
-            if (voce)
-                voci << QString::fromUtf16(voce);
-        CollegaScelte(pulsante, findChild<QWidget *>(campo), voci);
-    }
-
     for (const char16_t *nome : CaselleRicolorazione)
         if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
             connect(casella, &QCheckBox::clicked, this, [this] {

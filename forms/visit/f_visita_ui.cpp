@@ -24,6 +24,7 @@
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginatitmus.h"
+#include "forms/visit/pagine/paginavalutazioneergoftalmologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
@@ -272,6 +273,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = MatriceWest = new PaginaMatriceWest(PageControl1);
         else if (p.pagina == &TS_Sonno_Osas)
             *p.pagina = SonnoOsas = new PaginaSonnoOsas(PageControl1);
+        else if (p.pagina == &TS_Valutazione_Ergoftalmologica)
+            *p.pagina = ValutazioneErgoftalmologica = new PaginaValutazioneErgoftalmologica(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -285,7 +288,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
             Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica,
-            VisitaMedicaDroghe, MatriceWest, SonnoOsas, Audit, Videoterminalisti};
+            VisitaMedicaDroghe, MatriceWest, SonnoOsas, Audit, Videoterminalisti,
+            ValutazioneErgoftalmologica};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -73,6 +73,7 @@ enum class GruppoCampi : quint8 {
     Ceca,
     Covid,
     RadiazioniIonizzanti,
+    ValutazioneErgoftalmologica, // the display-screen module's evaluation, on a page of its own
 };
 
 // What the showing runs right after a row is shown.

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <span>
+
 using namespace vorkan;
 using namespace vorkan::forms;
 using test::kVisitaMedica;
@@ -160,6 +162,13 @@ TEST_F(ScelteVisita, PickButtonsOfferTheirChoicesInOrder)
     f->findChild<QMenu *>(u"PM_Ergo"_qs)->actions().first()->trigger();
     EXPECT_EQ(tesFuk->text(), u"Senza prevalenza di lato"_qs);
     EXPECT_EQ(conclusioni->toPlainText(), u"scritto a mano"_qs);
+
+    // The evaluation's first ten stand beside their fields on its own page.
+    const QWidget &ergo = *test::Controllo<QWidget>(*f, u"TS_Valutazione_Ergoftalmologica"_qs);
+    for (const Caso &c : std::span(casi).first(10))
+        EXPECT_EQ(test::Controllo<QToolButton>(ergo, QString::fromUtf16(c.pulsante))->parentWidget(),
+                  test::Controllo<QLineEdit>(ergo, QString::fromUtf16(c.campo))->parentWidget())
+            << QString::fromUtf16(c.pulsante).toStdString();
 }
 
 TEST_F(ScelteVisita, PersonalAnamnesisDefaultsNeedExactlyOneRow)
