@@ -23,11 +23,9 @@ struct ElencoCampo {
 using L = ElencoVisita;
 using U = Ui_F_Visita;
 const ElencoCampo ElenchiCampi[] = {
-    {u"SB_EsaIntRic", L::EsamiIntegrativi, u"Esami Integrativi", u"M_EsaIntRic", &U::TS_VisMedGenerale},
     {u"SB_AltroMotivoVisita", L::UlterioriMotivazioni, u"Ulteriore Motivazione", u"MLE_AltroMotivoVisita",
      &U::TS_DatiVisita},
     {u"SB_DefNoteQDN", L::NoteQDN, u"Note", u"MLE_NoteQDN", &U::TS_QuestDistNasali},
-    {u"SB_Farmaci", L::Farmaci, u"Farmaci", u"MLM_Farmaci", &U::TS_VisAnamnesiPersonale},
     {u"SB_SelDiagAudio", L::DiagnosiAudiometria, u"Diagnosi Audiometria", u"MLM_AudioDiagnosi", &U::TS_Audiometria},
 };
 

@@ -242,6 +242,8 @@ void SezioneAnamnesiPersonale::Prepara()
                      [this] { return m_db; });
     connect(SB_AddFarmaci, &QToolButton::clicked, this,
             [this] { NuovaVoceTabella(T::Farmaci, ModoVoce::AccodaVirgola, Campo<QWidget>(u"MLM_Farmaci"_qs), m_db); });
+    if (auto *farmaci = Campo<QWidget>(u"MLM_Farmaci"_qs))
+        CollegaElenco(PulsanteAccantoCampo(farmaci, u"SB_Farmaci"_qs), ElencoVisita::Farmaci, u"Farmaci"_qs, farmaci);
 }
 
 QList<std::pair<core::TML_ComboBox *, int>> SezioneAnamnesiPersonale::listeTabelle() const

@@ -12,6 +12,7 @@
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/listevisita.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/valorifissicombo.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -248,6 +249,10 @@ void SezioneDatiGeneraliVisitaMedica::creaPatologieAttuali(QWidget *p)
 void SezioneDatiGeneraliVisitaMedica::Prepara()
 {
     RiempiComboValoriFissi(MLCB_IdoLavNot, ValoriFissi::IdoneitaLavoroNotturno);
+    // The further exams' field is a map row, built before this is called.
+    if (auto *esami = Campo<QWidget>(u"M_EsaIntRic"_qs))
+        CollegaElenco(PulsanteAccantoCampo(esami, u"SB_EsaIntRic"_qs), ElencoVisita::EsamiIntegrativi,
+                      u"Esami Integrativi"_qs, esami);
 }
 
 void SezioneDatiGeneraliVisitaMedica::Imposta(ListeVisita &liste) { m_liste = &liste; }
