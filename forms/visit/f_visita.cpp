@@ -251,7 +251,7 @@ void TF_Visita::CaricaDatiAVideo()
                    + u" - "_qs + nomeDipendente + u')');
     if (m_dipendente)
         ui.Panel3->MostraStatoDipendente(m_dipendente->GetStatoDipendente()->GetDESCRIZ());
-    ui.Panel3->Mostra(v);
+    ui.Panel3->MostraVisita(v);
     mostraEtichettaAltezzaPeso();
     if (v.GetStato() == core::tstrUpdate)
         mostraDatiVisita();

@@ -360,7 +360,6 @@ private:
     // The walk made with the window serves its first opening.
     bool m_indiceDellaFinestra = false;
     bool m_indiceCompleto = false;
-    void dopoCampo(const CampoVisita &campo);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
     // Spirometry: the label of the latest medical visit's height and weight (every visit),
     // and the height and weight edits of a stored one.

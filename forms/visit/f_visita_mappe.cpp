@@ -156,16 +156,6 @@ std::array<QWidget *, 4> TF_Visita::controlliCampo(const CampoVisita &campo) con
     return w;
 }
 
-void TF_Visita::dopoCampo(const CampoVisita &campo)
-{
-    switch (campo.dopo) {
-    case DopoCampo::Nessuno: return;
-    case DopoCampo::EsameExit: return MLCB_EsameExit();
-    case DopoCampo::TipoVisitaChange: return MLCB_TipoVisitaChange();
-    case DopoCampo::MotivoVisitaChange: return MLCB_MotivoVisitaChange();
-    }
-}
-
 void TF_Visita::mostraGruppo(GruppoCampi gruppo)
 {
     if (!GruppoAttivo(gruppo, false))
@@ -184,24 +174,14 @@ void TF_Visita::mostraGruppo(GruppoCampi gruppo)
             && !w[0]->isVisibleTo(w[0]->parentWidget()))
             continue;
         MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
-        dopoCampo(campo);
     }
 }
 
 void TF_Visita::mostraDatiVisita()
 {
     records::TR_Visita &v = *m_visita;
-    // The header's fields (its code and date are shown already), then the general page's.
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != GruppoCampi::Generale || campo.colonna == std::u16string_view(u"COD_VIS")
-            || campo.colonna == std::u16string_view(u"DAT_VIS"))
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0] || ui.DatiVisita->isAncestorOf(w[0]))
-            continue;
-        MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
-        dopoCampo(campo);
-    }
+    // The header's fields (the exam's pages set up as its exam is shown), then the general page's.
+    ui.Panel3->Mostra(*m_liste, v);
     ui.DatiVisita->Mostra(*m_liste, v);
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {

@@ -108,6 +108,13 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
 {
     if (!GruppoAttivo(gruppo, true))
         return;
+    if (gruppo == GruppoCampi::Generale) {
+        // The header's fields, then the general page's.
+        for (PaginaCampi *pagina : {static_cast<PaginaCampi *>(ui.Panel3), static_cast<PaginaCampi *>(ui.DatiVisita)})
+            if (errore.isEmpty())
+                errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
+        return;
+    }
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo)) {
         if (errore.isEmpty())
             errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
@@ -119,8 +126,7 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
         if (soloControllo && campo.regola != RegolaCampo::InteroStretto)
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
-        // The general page stores its own fields.
-        if (!w[0] || (gruppo == GruppoCampi::Generale && ui.DatiVisita->isAncestorOf(w[0])))
+        if (!w[0])
             continue;
         // A hidden list keeps the stored code (a list the exam does not use, a setting off).
         if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
@@ -133,8 +139,6 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
         if (!soloControllo && r && errore.isEmpty())
             (void)r->ImpostaValoreColonna(colonna, nuovo);
     }
-    if (gruppo == GruppoCampi::Generale && errore.isEmpty())
-        errore = soloControllo ? ui.DatiVisita->Controlla() : ui.DatiVisita->Memorizza(*m_liste, *m_visita);
 }
 
 void TF_Visita::assicuraRecordModuli()
@@ -175,7 +179,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
         m_codiceAzienda = v.GetCOD_AZI();
     }
     memorizzaGruppo(GruppoCampi::Generale, false, errore);
-    ui.Panel3->Memorizza(v);
     // The due date from the date and the periodicity just stored.
     const int mesi = ui.Panel3->MesiPeriodicita(v.GetCOD_SCA());
     if (mesi > 0)

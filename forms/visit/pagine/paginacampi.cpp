@@ -159,6 +159,7 @@ void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
         if (!w[0] || !r || (!m_mostraListeNascoste && ListaNascosta(campo, w[0])))
             continue;
         MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
+        CampoMostrato(campo);
     }
     Mostrata(liste, visita);
     m_mostrando = false;
