@@ -7,7 +7,9 @@
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginadativisita.h"
+#include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/vocetabellavisita.h"
@@ -26,18 +28,14 @@ struct VoceTabellaVisita {
     T tipo;
     const char16_t *destinazione;
     ModoVoce modo;
-    QWidget *Ui_F_Visita::*pagina = nullptr; // where a button the layout lacks goes
 };
 using M = ModoVoce;
-using U = Ui_F_Visita;
 const VoceTabellaVisita VociTabellaVisita[] = {
     {u"SpeedButton1", T::AnamnesiPatologica, u"MLM_AnaPat", M::MemoTesto},
     {u"SB_AddFarmaci", T::Farmaci, u"MLM_Farmaci", M::AccodaVirgola},
-    {u"SB_AddDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", M::Sostituisci, &U::TS_Audiometria},
-    {u"SpeedButton3", T::NoteQDN, u"MLE_NoteQDN", M::Sostituisci, &U::TS_QuestDistNasali},
     {u"SB_AddEsaIntRic2", T::EsamiIntegrativi, u"M_EsaIntRic", M::MemoTesto},
 };
-static_assert(std::size(VociTabellaVisita) == 5);
+static_assert(std::size(VociTabellaVisita) == 3);
 
 } // namespace
 
@@ -47,11 +45,11 @@ void TF_Visita::collegaVociTabella()
     ui.DatiVisita->ImpostaDatabase(m_db);
     ui.TestDroghe->ImpostaDatabase(m_db);
     ui.Spirometria->ImpostaDatabase(m_db);
+    ui.Audiometria->ImpostaDatabase(m_db);
+    ui.DisturbiNasali->ImpostaDatabase(m_db);
     for (const VoceTabellaVisita &v : VociTabellaVisita) {
         const QString nome = QString::fromUtf16(v.pulsante);
-        QToolButton *b = v.pagina ? pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.destinazione), nome, true)
-                                  : controllo<QToolButton>(nome);
-        if (b)
+        if (auto *b = controllo<QToolButton>(nome))
             connect(b, &QToolButton::clicked, this, [this, b] { SB_AddVoceTabellaClick(b); });
     }
 }
