@@ -70,8 +70,6 @@ public:
     explicit TF_Visita(QWidget *parent = nullptr, core::Database *db = nullptr);
     ~TF_Visita() override;
 
-    Ui_F_Visita ui;
-
     // The exam pages the instruments write.
     [[nodiscard]] PaginaAudiometria &Audiometria() const { return *ui.Audiometria; }
     [[nodiscard]] PaginaTestDroghe &TestDroghe() const { return *ui.TestDroghe; }
@@ -312,6 +310,8 @@ protected:
     virtual void MLCB_MotivoVisitaChange();
 
 private:
+    // The controls; callers reach the pages through the accessors above.
+    Ui_F_Visita ui;
     // The opening size: the pages' width within the screen's available area.
     void dimensionaPerSchermo();
     void collegaVincoli();
