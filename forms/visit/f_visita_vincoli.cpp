@@ -35,8 +35,8 @@ bool MotivoConAltroMotivo(const QString &testo)
 }
 
 // The map's fields that take whole numbers only, and the one that takes a comma too (the
-// personal anamnesis filters its own).
-constexpr const char16_t *CampiInteri[] = {u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno"};
+// personal anamnesis and the nasal questionnaire filter their own).
+constexpr const char16_t *CampiInteri[] = {u"MLE_PorFruVer"};
 constexpr const char16_t *CampoVirgola = u"MLE_AttMot";
 
 // The fields of other pages whose exit recomputes the body-mass index, as height and weight do.

@@ -24,6 +24,10 @@ PaginaDisturbiNasali::PaginaDisturbiNasali(QWidget *parent)
              Etichetta(this, u"L_SetDefQuestDistNasali"_qs, u"Imposta tutte le risposte a No"_qs));
     QWidget::setTabOrder(ultima, SB_SetDefQuestDistNasali);
     connect(SB_SetDefQuestDistNasali, &QToolButton::clicked, this, &PaginaDisturbiNasali::TuttiNo);
+    // The years of the operations and traumas take digits only.
+    for (const CampoPagina &campo : Campi())
+        if (campo.regola == RegolaCampo::Intero)
+            core::ApplicaFiltroTasti(Campo<QWidget>(campo.controlli.value(0)), core::FiltroTasti::NumeroIntero);
     SpeedButton3 = PulsanteVoceAccanto(Campo<QWidget>(u"MLE_NoteQDN"_qs), u"SpeedButton3"_qs, core::TipoTabella::NoteQDN,
                                        ModoVoce::Sostituisci, [this] { return m_db; });
 }
