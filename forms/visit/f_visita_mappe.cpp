@@ -14,6 +14,7 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginaceca.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
@@ -162,6 +163,8 @@ void TF_Visita::mostraGruppo(GruppoCampi gruppo)
         return;
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo))
         return pagina->Mostra(*m_liste, *m_visita);
+    if (gruppo == GruppoCampi::EsitiAll3b)
+        return ui.DatiVisita->MostraEsiti(*m_liste, *m_visita);
     for (const CampoVisita &campo : CampiVisita()) {
         if (campo.gruppo != gruppo)
             continue;

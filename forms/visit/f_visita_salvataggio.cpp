@@ -4,6 +4,7 @@
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
@@ -118,6 +119,11 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo)) {
         if (errore.isEmpty())
             errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
+        return;
+    }
+    if (gruppo == GruppoCampi::EsitiAll3b) {
+        if (errore.isEmpty())
+            errore = soloControllo ? ui.DatiVisita->ControllaEsiti() : ui.DatiVisita->MemorizzaEsiti(*m_liste, *m_visita);
         return;
     }
     for (const CampoVisita &campo : CampiVisita()) {

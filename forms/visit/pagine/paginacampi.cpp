@@ -151,25 +151,37 @@ bool PaginaCampi::ListaNascosta(const CampoVisita &campo, const QWidget *control
 void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
 {
     m_mostrando = true;
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
-        if (!w[0] || !r || (!m_mostraListeNascoste && ListaNascosta(campo, w[0])))
-            continue;
-        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
-        CampoMostrato(campo);
-    }
+    mostraCampi(m_gruppo, m_mostraListeNascoste, liste, visita);
     Mostrata(liste, visita);
     m_mostrando = false;
 }
 
-QString PaginaCampi::Controlla() const
+void PaginaCampi::mostraCampi(GruppoCampi gruppo, bool listeNascoste, ListeVisita &liste, records::TR_Visita &visita)
+{
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != gruppo)
+            continue;
+        const std::array<QWidget *, 4> w = controlliCampo(campo);
+        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
+        if (!w[0] || !r || (!listeNascoste && ListaNascosta(campo, w[0])))
+            continue;
+        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
+        CampoMostrato(campo);
+    }
+}
+
+QString PaginaCampi::Controlla() const { return ControllaGruppo(m_gruppo); }
+
+void PaginaCampi::MostraGruppo(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita)
+{
+    mostraCampi(gruppo, false, liste, visita);
+}
+
+QString PaginaCampi::ControllaGruppo(GruppoCampi gruppo) const
 {
     QString errore;
     for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo || campo.regola != RegolaCampo::InteroStretto)
+        if (campo.gruppo != gruppo || campo.regola != RegolaCampo::InteroStretto)
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
         if (w[0])
@@ -184,9 +196,24 @@ QString PaginaCampi::Memorizza(ListeVisita &liste, records::TR_Visita &visita)
 {
     if (QString errore = Controlla(); !errore.isEmpty())
         return errore;
+    QString errore = memorizzaCampi(m_gruppo, liste, visita);
+    if (errore.isEmpty())
+        Memorizzata(liste, visita);
+    return errore;
+}
+
+QString PaginaCampi::MemorizzaGruppo(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita)
+{
+    if (QString errore = ControllaGruppo(gruppo); !errore.isEmpty())
+        return errore;
+    return memorizzaCampi(gruppo, liste, visita);
+}
+
+QString PaginaCampi::memorizzaCampi(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita)
+{
     QString errore;
     for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo)
+        if (campo.gruppo != gruppo)
             continue;
         const std::array<QWidget *, 4> w = controlliCampo(campo);
         if (!w[0] || ListaNascosta(campo, w[0]))
@@ -198,8 +225,6 @@ QString PaginaCampi::Memorizza(ListeVisita &liste, records::TR_Visita &visita)
         const QVariant nuovo = LeggiCampo(campo, w, r->ValoreColonna(colonna), errore);
         (void)r->ImpostaValoreColonna(colonna, nuovo);
     }
-    if (errore.isEmpty())
-        Memorizzata(liste, visita);
     return errore;
 }
 

@@ -83,6 +83,12 @@ protected:
     void AggiungiControllo(QWidget *controllo);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
+    // The rows of another group whose controls the page holds, as Mostra, Controlla and
+    // Memorizza do its own (a hidden list keeps the stored entry), without Mostrata and
+    // Memorizzata.
+    void MostraGruppo(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita);
+    [[nodiscard]] QString ControllaGruppo(GruppoCampi gruppo) const;
+    [[nodiscard]] QString MemorizzaGruppo(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita);
     // Right after one field was shown, before the next: what follows from it at once.
     virtual void CampoMostrato(const CampoVisita &campo) { }
     // After the fields were shown, still within the showing: what follows from them and what
@@ -96,6 +102,8 @@ private:
     // A yes/no pair holds one answer: ticking a box unticks its twin.
     void collegaCoppie(const std::vector<costruzionevisita::CampoPagina> &campi);
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
+    void mostraCampi(GruppoCampi gruppo, bool listeNascoste, ListeVisita &liste, records::TR_Visita &visita);
+    QString memorizzaCampi(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita);
     // A list that the settings or the exam hide keeps the stored code.
     static bool ListaNascosta(const CampoVisita &campo, const QWidget *controllo);
 
