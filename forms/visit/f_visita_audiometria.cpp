@@ -187,7 +187,6 @@ void TF_Visita::collegaAudiometria()
     connect(pagina, &PaginaAudiometria::ClassiCambiate, this, &TF_Visita::AggiornaValoriRisultatiAudio);
     connect(pagina, &PaginaAudiometria::ImportaMerluzziChiesto, this, &TF_Visita::SB_ImportMerluzziFromAccessClick);
     connect(pagina, &PaginaAudiometria::ImportaMPBChiesto, this, &TF_Visita::SB_ImportMPBFromAccessClick);
-    connect(pagina, &PaginaAudiometria::AiutoMerluzziChiesto, this, &TF_Visita::SB_HelpMerluzziClick);
 }
 
 } // namespace vorkan::forms

@@ -7,6 +7,7 @@
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "records/employee_visit/dipendente.h"
@@ -27,10 +28,8 @@ using records::ModuloEsame;
 // In the order the storing copies them.
 constexpr GruppoCampi kGruppi[] = {
     GruppoCampi::Generale,
+    // The medical visit's sections and the drug use of the toxicology visit's page.
     GruppoCampi::VisitaMedica,
-    GruppoCampi::EsameObiettivoClassico,
-    GruppoCampi::EsameObiettivoNuovo,
-    GruppoCampi::EsameObiettivoCaselle,
     GruppoCampi::Audit,
     GruppoCampi::DisNasali,
     GruppoCampi::QuestionarioVDT,
@@ -126,24 +125,14 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
             errore = soloControllo ? ui.DatiVisita->ControllaEsiti() : ui.DatiVisita->MemorizzaEsiti(*m_liste, *m_visita);
         return;
     }
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo || !errore.isEmpty())
-            continue;
-        if (soloControllo && campo.regola != RegolaCampo::InteroStretto)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0])
-            continue;
-        // A hidden list keeps the stored code (a list the exam does not use, a setting off).
-        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
-            && !w[0]->isVisibleTo(w[0]->parentWidget()))
-            continue;
-        core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
-        const QString colonna = QString::fromUtf16(campo.colonna);
-        const QVariant vecchio = r ? r->ValoreColonna(colonna) : QVariant();
-        const QVariant nuovo = LeggiCampo(campo, w, vecchio, errore);
-        if (!soloControllo && r && errore.isEmpty())
-            (void)r->ImpostaValoreColonna(colonna, nuovo);
+    if (gruppo == GruppoCampi::VisitaMedica) {
+        const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
+        const CampiMappati &droghe = ui.VisitaMedicaDroghe->CampiDellaVisitaMedica();
+        if (errore.isEmpty())
+            errore = soloControllo ? ui.VisitaMedica->Controlla(nuovoEsame)
+                                   : ui.VisitaMedica->Memorizza(*m_liste, *m_visita, nuovoEsame);
+        if (errore.isEmpty())
+            errore = soloControllo ? droghe.Controlla() : droghe.Memorizza(*m_liste, *m_visita);
     }
 }
 

@@ -28,8 +28,9 @@
 #include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
+#include "forms/visit/pagine/paginaquestionarioage.h"
+#include "forms/visit/pagine/paginarientrotrasferta.h"
 #include "records/exams/vis_covid.h"
-#include "records/exams/vis_questionario_age.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -231,16 +232,14 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         else if (p.pagina == &TS_Spirometria)
             *p.pagina = Spirometria = new PaginaSpirometria(PageControl1);
         else if (p.pagina == &TS_RieTra)
-            *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
+            *p.pagina = RientroTrasferta = new PaginaRientroTrasferta(PageControl1);
         else if (p.pagina == &TS_CECA)
             *p.pagina = Ceca = new PaginaCeca(PageControl1);
         else if (p.pagina == &TS_Covid)
             *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
                                                 CampiDellaTabella<records::TR_Vis_Covid>());
         else if (p.pagina == &TS_Quest_AGE)
-            *p.pagina = QuestionarioAGE = new PaginaCampi(PageControl1, u"TS_Quest_AGE"_qs,
-                                                          GruppoCampi::QuestionarioAGE,
-                                                          CampiDellaTabella<records::TR_Vis_Questionario_AGE>());
+            *p.pagina = QuestionarioAGE = new PaginaQuestionarioAGE(PageControl1);
         else if (p.pagina == &TS_Audit)
             *p.pagina = Audit = new PaginaAudit(PageControl1);
         else if (p.pagina == &TS_Quest_VDT)

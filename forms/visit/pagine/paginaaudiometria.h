@@ -77,7 +77,6 @@ signals:
     void ClassiCambiate();
     void ImportaMerluzziChiesto();
     void ImportaMPBChiesto();
-    void AiutoMerluzziChiesto();
 
 protected:
     void Mostrata(ListeVisita &liste, records::TR_Visita &visita) override;

@@ -7,8 +7,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -113,118 +111,30 @@ void PaginaCampi::Prepara()
     for (const costruzionevisita::CampoPagina &campo : m_campi)
         if (auto *lista = campo.lista ? Campo<QComboBox>(campo.controlli.value(0)) : nullptr)
             RiempiComboValoriFissi(lista, *campo.lista);
-    const auto cambiata = [this] {
+    m_righe.SeguiModifiche(this, [this] {
         if (!m_mostrando)
             emit Modificata();
-    };
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo)
-            continue;
-        for (QWidget *w : controlliCampo(campo)) {
-            if (auto *c = qobject_cast<QComboBox *>(w))
-                connect(c, &QComboBox::currentIndexChanged, this, cambiata);
-            else if (auto *e = qobject_cast<QLineEdit *>(w))
-                connect(e, &QLineEdit::textChanged, this, cambiata);
-            else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-                connect(m, &QPlainTextEdit::textChanged, this, cambiata);
-            else if (auto *b = qobject_cast<QAbstractButton *>(w))
-                connect(b, &QAbstractButton::toggled, this, cambiata);
-        }
-    }
-}
-
-std::array<QWidget *, 4> PaginaCampi::controlliCampo(const CampoVisita &campo) const
-{
-    std::array<QWidget *, 4> w{};
-    for (size_t i = 0; i < w.size(); ++i)
-        if (campo.controlli[i])
-            w[i] = controlloDiNome(QString::fromUtf16(campo.controlli[i]));
-    return w;
-}
-
-bool PaginaCampi::ListaNascosta(const CampoVisita &campo, const QWidget *controllo)
-{
-    return (campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
-        && !controllo->isVisibleTo(controllo->parentWidget());
+    });
 }
 
 void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
 {
     m_mostrando = true;
-    mostraCampi(m_gruppo, m_mostraListeNascoste, liste, visita);
+    m_righe.Mostra(liste, visita, m_mostraListeNascoste, {},
+                   [this](const CampoVisita &campo) { CampoMostrato(campo); });
     Mostrata(liste, visita);
     m_mostrando = false;
 }
 
-void PaginaCampi::mostraCampi(GruppoCampi gruppo, bool listeNascoste, ListeVisita &liste, records::TR_Visita &visita)
-{
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
-        if (!w[0] || !r || (!listeNascoste && ListaNascosta(campo, w[0])))
-            continue;
-        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
-        CampoMostrato(campo);
-    }
-}
-
-QString PaginaCampi::Controlla() const { return ControllaGruppo(m_gruppo); }
-
-void PaginaCampi::MostraGruppo(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita)
-{
-    mostraCampi(gruppo, false, liste, visita);
-}
-
-QString PaginaCampi::ControllaGruppo(GruppoCampi gruppo) const
-{
-    QString errore;
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo || campo.regola != RegolaCampo::InteroStretto)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (w[0])
-            (void)LeggiCampo(campo, w, QVariant(), errore);
-        if (!errore.isEmpty())
-            break;
-    }
-    return errore;
-}
+QString PaginaCampi::Controlla() const { return m_righe.Controlla(); }
 
 QString PaginaCampi::Memorizza(ListeVisita &liste, records::TR_Visita &visita)
 {
     if (QString errore = Controlla(); !errore.isEmpty())
         return errore;
-    QString errore = memorizzaCampi(m_gruppo, liste, visita);
+    const QString errore = m_righe.Memorizza(liste, visita);
     if (errore.isEmpty())
         Memorizzata(liste, visita);
-    return errore;
-}
-
-QString PaginaCampi::MemorizzaGruppo(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita)
-{
-    if (QString errore = ControllaGruppo(gruppo); !errore.isEmpty())
-        return errore;
-    return memorizzaCampi(gruppo, liste, visita);
-}
-
-QString PaginaCampi::memorizzaCampi(GruppoCampi gruppo, ListeVisita &liste, records::TR_Visita &visita)
-{
-    QString errore;
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0] || ListaNascosta(campo, w[0]))
-            continue;
-        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
-        if (!r)
-            continue;
-        const QString colonna = QString::fromUtf16(campo.colonna);
-        const QVariant nuovo = LeggiCampo(campo, w, r->ValoreColonna(colonna), errore);
-        (void)r->ImpostaValoreColonna(colonna, nuovo);
-    }
     return errore;
 }
 
