@@ -70,8 +70,6 @@ public:
     explicit TF_Visita(QWidget *parent = nullptr, core::Database *db = nullptr);
     ~TF_Visita() override;
 
-    Ui_F_Visita ui;
-
     // The exam pages the instruments write.
     [[nodiscard]] PaginaAudiometria &Audiometria() const { return *ui.Audiometria; }
     [[nodiscard]] PaginaTestDroghe &TestDroghe() const { return *ui.TestDroghe; }
@@ -277,14 +275,6 @@ public:
     // The review date: the visit date plus the days.
     void GiorniRevisione(int giorni);
 
-public:
-    // ---- Writing aids (f_visita_scelte.cpp).
-    // An add button: a new entry of its field's code table through the editor, stored at
-    // once; confirmed, it reaches the field by the button's way (the combo refilled with the
-    // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
-    // appended after a comma); cancelled or refused, the field stays as it was.
-    void SB_AddVoceTabellaClick(QToolButton *pulsante);
-
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
     // it) and the fields of the type shown; the showing calls both.
@@ -292,6 +282,8 @@ protected:
     virtual void MLCB_MotivoVisitaChange();
 
 private:
+    // The controls; callers reach the pages through the accessors above.
+    Ui_F_Visita ui;
     // The opening size: the pages' width within the screen's available area.
     void dimensionaPerSchermo();
     void collegaVincoli();
@@ -301,7 +293,6 @@ private:
     void collegaPredefiniti();
     // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
-    template<class W> W *controlloVincolo(const char16_t *nome) const;
     QString m_risultatoRicordato;
 
     // The controls of map rows that the window's layout does not build, added to their pages.
@@ -312,32 +303,6 @@ private:
     // The page that is a class of its own for the group's fields, or null.
     PaginaCampi *paginaDelGruppo(GruppoCampi gruppo) const;
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
-    std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
-    // The window's widget of that name as findChild gives it, from one walk of the window
-    // made with the window (and again at the first call after any later opening): findChild
-    // walks the thousand controls again at every call. A name several widgets share, a widget gone or moved out, or one made
-    // after the walk: findChild. A widget made after the walk under the name of another
-    // is not seen: the handlers that look up widgets others may add keep findChild.
-    // While Carica runs, which makes no named widget, a name the walk did not see is none.
-    template<class T> T *controllo(const QString &nome) const
-    {
-        if (QWidget *w = controlloUnico(nome))
-            return qobject_cast<T *>(w);
-        if (m_indiceCompleto && !m_controlliPerNome.contains(nome))
-            return nullptr;
-        return findChild<T *>(nome);
-    }
-    // The only widget of that name at the walk, nullptr when none or several.
-    QWidget *controlloUnico(const QString &nome) const;
-    // The walk itself, over the window's widgets as findChildren lists them.
-    void indicizzaControlli(const QList<QWidget *> &tutti) const;
-    // The widgets by name at that walk; nullptr for a name several of them share.
-    mutable QHash<QString, QPointer<QWidget>> m_controlliPerNome;
-    mutable bool m_controlliIndicizzati = false;
-    // The walk made with the window serves its first opening.
-    bool m_indiceDellaFinestra = false;
-    bool m_indiceCompleto = false;
-    void dopoCampo(const CampoVisita &campo);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
     // Spirometry: the label of the latest medical visit's height and weight (every visit),
     // and the height and weight edits of a stored one.

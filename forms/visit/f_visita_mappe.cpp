@@ -14,6 +14,7 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginaceca.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
@@ -122,91 +123,21 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     return false;
 }
 
-void TF_Visita::indicizzaControlli(const QList<QWidget *> &tutti) const
-{
-    m_controlliIndicizzati = true;
-    m_controlliPerNome.clear();
-    m_controlliPerNome.reserve(tutti.size());
-    for (QWidget *w : tutti) {
-        const QString n = w->objectName();
-        if (n.isEmpty())
-            continue;
-        const auto it = m_controlliPerNome.find(n);
-        if (it == m_controlliPerNome.end())
-            m_controlliPerNome.insert(n, w);
-        else
-            it.value() = nullptr;
-    }
-}
-
-QWidget *TF_Visita::controlloUnico(const QString &nome) const
-{
-    if (!m_controlliIndicizzati)
-        indicizzaControlli(findChildren<QWidget *>());
-    const auto it = m_controlliPerNome.constFind(nome);
-    QWidget *w = it != m_controlliPerNome.cend() ? it.value().data() : nullptr;
-    // Still inside the window, as findChild looks.
-    for (const QObject *o = w ? w->parent() : nullptr; o; o = o->parent())
-        if (o == this)
-            return w;
-    return nullptr;
-}
-
-std::array<QWidget *, 4> TF_Visita::controlliCampo(const CampoVisita &campo) const
-{
-    std::array<QWidget *, 4> w{};
-    for (size_t i = 0; i < w.size(); ++i)
-        if (campo.controlli[i])
-            w[i] = controllo<QWidget>(QString::fromUtf16(campo.controlli[i]));
-    return w;
-}
-
-void TF_Visita::dopoCampo(const CampoVisita &campo)
-{
-    switch (campo.dopo) {
-    case DopoCampo::Nessuno: return;
-    case DopoCampo::EsameExit: return MLCB_EsameExit();
-    case DopoCampo::TipoVisitaChange: return MLCB_TipoVisitaChange();
-    case DopoCampo::MotivoVisitaChange: return MLCB_MotivoVisitaChange();
-    }
-}
-
 void TF_Visita::mostraGruppo(GruppoCampi gruppo)
 {
     if (!GruppoAttivo(gruppo, false))
         return;
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo))
         return pagina->Mostra(*m_liste, *m_visita);
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
-        if (!w[0] || !r)
-            continue;
-        // A hidden list shows nothing of the column, which then stays as stored.
-        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
-            && !w[0]->isVisibleTo(w[0]->parentWidget()))
-            continue;
-        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
-        dopoCampo(campo);
-    }
+    if (gruppo == GruppoCampi::EsitiAll3b)
+        ui.DatiVisita->MostraEsiti(*m_liste, *m_visita);
 }
 
 void TF_Visita::mostraDatiVisita()
 {
     records::TR_Visita &v = *m_visita;
-    // The header's fields (its code and date are shown already), then the general page's.
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != GruppoCampi::Generale || campo.colonna == std::u16string_view(u"COD_VIS")
-            || campo.colonna == std::u16string_view(u"DAT_VIS"))
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0] || ui.DatiVisita->isAncestorOf(w[0]))
-            continue;
-        MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
-        dopoCampo(campo);
-    }
+    // The header's fields (the exam's pages set up as its exam is shown), then the general page's.
+    ui.Panel3->Mostra(*m_liste, v);
     ui.DatiVisita->Mostra(*m_liste, v);
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {

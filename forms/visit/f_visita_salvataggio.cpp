@@ -4,6 +4,7 @@
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
@@ -108,9 +109,21 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
 {
     if (!GruppoAttivo(gruppo, true))
         return;
+    if (gruppo == GruppoCampi::Generale) {
+        // The header's fields, then the general page's.
+        for (PaginaCampi *pagina : {static_cast<PaginaCampi *>(ui.Panel3), static_cast<PaginaCampi *>(ui.DatiVisita)})
+            if (errore.isEmpty())
+                errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
+        return;
+    }
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo)) {
         if (errore.isEmpty())
             errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
+        return;
+    }
+    if (gruppo == GruppoCampi::EsitiAll3b) {
+        if (errore.isEmpty())
+            errore = soloControllo ? ui.DatiVisita->ControllaEsiti() : ui.DatiVisita->MemorizzaEsiti(*m_liste, *m_visita);
         return;
     }
     if (gruppo == GruppoCampi::VisitaMedica) {
@@ -121,30 +134,7 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
                                    : ui.VisitaMedica->Memorizza(*m_liste, *m_visita, nuovoEsame);
         if (errore.isEmpty())
             errore = soloControllo ? droghe.Controlla() : droghe.Memorizza(*m_liste, *m_visita);
-        return;
     }
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo || !errore.isEmpty())
-            continue;
-        if (soloControllo && campo.regola != RegolaCampo::InteroStretto)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        // The general page stores its own fields.
-        if (!w[0] || (gruppo == GruppoCampi::Generale && ui.DatiVisita->isAncestorOf(w[0])))
-            continue;
-        // A hidden list keeps the stored code (a list the exam does not use, a setting off).
-        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
-            && !w[0]->isVisibleTo(w[0]->parentWidget()))
-            continue;
-        core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
-        const QString colonna = QString::fromUtf16(campo.colonna);
-        const QVariant vecchio = r ? r->ValoreColonna(colonna) : QVariant();
-        const QVariant nuovo = LeggiCampo(campo, w, vecchio, errore);
-        if (!soloControllo && r && errore.isEmpty())
-            (void)r->ImpostaValoreColonna(colonna, nuovo);
-    }
-    if (gruppo == GruppoCampi::Generale && errore.isEmpty())
-        errore = soloControllo ? ui.DatiVisita->Controlla() : ui.DatiVisita->Memorizza(*m_liste, *m_visita);
 }
 
 void TF_Visita::assicuraRecordModuli()
@@ -185,7 +175,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
         m_codiceAzienda = v.GetCOD_AZI();
     }
     memorizzaGruppo(GruppoCampi::Generale, false, errore);
-    ui.Panel3->Memorizza(v);
     // The due date from the date and the periodicity just stored.
     const int mesi = ui.Panel3->MesiPeriodicita(v.GetCOD_SCA());
     if (mesi > 0)

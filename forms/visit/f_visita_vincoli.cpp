@@ -34,20 +34,12 @@ bool MotivoConAltroMotivo(const QString &testo)
     return false;
 }
 
-// The map's fields that take whole numbers only (the personal anamnesis filters its own).
-constexpr const char16_t *CampiInteri[] = {u"MLE_IntChiAnno", u"MLE_TraNasAnno"};
-
 // The fields of other pages whose exit recomputes the body-mass index, as height and weight do.
 constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_GlicemiaAge", u"MLE_VisLonNatDx",
                                                  u"MLE_VisVicNatDx", u"MLE_PesoAge",     u"MLE_VisLonLenDx",
                                                  u"MLE_VisVicLenDx"};
 
 } // namespace
-
-template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
-{
-    return controllo<W>(QString::fromUtf16(nome));
-}
 
 void TF_Visita::collegaVincoli()
 {
@@ -67,12 +59,8 @@ void TF_Visita::collegaVincoli()
     SezioneDatiGeneraliVisitaMedica *datiGenerali = ui.VisitaMedica->DatiGenerali();
     connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, this, &TF_Visita::GiorniRevisione);
     for (const char16_t *nome : UsciteIndiceMassa)
-        if (auto *e = controlloVincolo<core::TML_Edit>(nome))
+        if (auto *e = findChild<core::TML_Edit *>(QString::fromUtf16(nome)))
             connect(e, &core::TML_Edit::Uscita, datiGenerali, &SezioneDatiGeneraliVisitaMedica::AggiornaIndiceMassa);
-
-    for (const char16_t *nome : CampiInteri)
-        if (auto *e = controlloVincolo<QLineEdit>(nome))
-            core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
 }
 
 // ---------------------------------------------------------------- dependent fields

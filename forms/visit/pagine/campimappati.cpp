@@ -44,12 +44,15 @@ std::array<QWidget *, 4> CampiMappati::controlli(const CampoVisita &campo) const
 }
 
 void CampiMappati::Mostra(ListeVisita &liste, records::TR_Visita &visita, bool listeNascoste,
-                          const Gruppi &gruppi) const
+                          const Gruppi &gruppi, const Mostrato &mostrato) const
 {
     perOgniRiga(gruppi, [&](const CampoVisita &campo, const std::array<QWidget *, 4> &w) {
         core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
-        if (r && (listeNascoste || !ListaNascosta(campo, w[0])))
-            MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
+        if (!r || (!listeNascoste && ListaNascosta(campo, w[0])))
+            return;
+        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
+        if (mostrato)
+            mostrato(campo);
     });
 }
 

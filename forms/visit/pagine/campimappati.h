@@ -28,13 +28,15 @@ public:
     using Prende = std::function<bool(const CampoVisita &campo)>;
     using Trova = std::function<QWidget *(const QString &nome)>;
     using Gruppi = std::function<bool(GruppoCampi gruppo)>;
+    using Mostrato = std::function<void(const CampoVisita &campo)>;
 
     CampiMappati(Prende prende, Trova trova);
 
     // A list the settings or the exam hide shows nothing of its column, unless
-    // listeNascoste: the column then stays as stored.
+    // listeNascoste: the column then stays as stored. `mostrato` runs right after each row
+    // shown, before the next.
     void Mostra(ListeVisita &liste, records::TR_Visita &visita, bool listeNascoste = false,
-                const Gruppi &gruppi = {}) const;
+                const Gruppi &gruppi = {}, const Mostrato &mostrato = {}) const;
     // The first field that cannot be stored (a strict integer that is no number), named;
     // empty when all can.
     [[nodiscard]] QString Controlla(const Gruppi &gruppi = {}) const;

@@ -13,6 +13,7 @@
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/sceltevisita.h"
 #include "forms/visit/valorifissicombo.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <QCheckBox>
@@ -156,6 +157,9 @@ void PaginaAudiometria::CostruisciCampiMancanti(const QWidget &finestra)
     for (const char16_t *nome : {u"MLChB_TappoCerumeNo", u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
         if (auto *b = Campo<QCheckBox>(QString::fromUtf16(nome)))
             connect(b, &QCheckBox::clicked, this, [this, b] { TappoCerumeCliccato(b); });
+    if (auto *diagnosi = Campo<QWidget>(u"MLM_AudioDiagnosi"_qs))
+        SB_AddDiagAudio = PulsanteVoceAccanto(diagnosi, u"SB_AddDiagAudio"_qs, core::TipoTabella::DiagnosiAudio,
+                                              ModoVoce::Sostituisci, [this] { return m_db; });
 }
 
 void PaginaAudiometria::TappoCerumeCliccato(QCheckBox *casella)

@@ -49,6 +49,8 @@ public:
     void Disponi(const records::TR_Personalizzazioni &impostazioni);
     // At each opening: the Access commands and the RSM result as the settings say.
     void Imposta(const records::TR_Personalizzazioni &impostazioni);
+    // Where the diagnoses' new entries go.
+    void ImpostaDatabase(core::Database *db) { m_db = db; }
 
     [[nodiscard]] QString Soglia(int indice) const;
     // A threshold written as an instrument read it; an empty text is not measured.
@@ -98,10 +100,11 @@ private:
         *MLE_AlbBea;
     QLabel *L_RisAudioRsm, *L_AudioConsole_Finito;
     QToolButton *SB_ExportToAccess, *SB_ImportMerluzziFromAccess, *SB_ImportMPBFromAccess, *SB_AlbBea, *SB_DefAudio,
-        *SB_DefAudioOssea, *SB_HelpMerluzzi;
+        *SB_DefAudioOssea, *SB_HelpMerluzzi, *SB_AddDiagAudio = nullptr;
     QList<core::TML_Edit *> MLE_SoglieAudio;
     TW_Grafico_Audiometria *FR_Grafico_Audiometria;
     QList<QToolButton *> m_pulsantiStrumenti;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

@@ -120,7 +120,8 @@ void PaginaCampi::Prepara()
 void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
 {
     m_mostrando = true;
-    m_righe.Mostra(liste, visita, m_mostraListeNascoste);
+    m_righe.Mostra(liste, visita, m_mostraListeNascoste, {},
+                   [this](const CampoVisita &campo) { CampoMostrato(campo); });
     Mostrata(liste, visita);
     m_mostrando = false;
 }

@@ -84,6 +84,8 @@ protected:
     void AggiungiControllo(QWidget *controllo);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
+    // Right after one field was shown, before the next: what follows from it at once.
+    virtual void CampoMostrato(const CampoVisita &campo) { }
     // After the fields were shown, still within the showing: what follows from them and what
     // the page shows of the records besides its fields.
     virtual void Mostrata(ListeVisita &liste, records::TR_Visita &visita) { }
