@@ -30,7 +30,7 @@ set(eccezioni
   exchange/copiaaziende.cpp "the copy moves the practice's whole record between its own databases"
   exchange/pacchettoslave.cpp "the slave package carries the practice's whole record of the company"
   exchange/allineamentoaziende.cpp "an import finds the stored service whoever signed it, else it adds its key again"
-  main/f_main_copiavisite.cpp "the visits chosen in the grid, read by their keys to be copied"
+  main/schedavisite_copia.cpp "the visits chosen in the grid, read by their keys to be copied"
   documents/composer/visitaconfronto.cpp "a document of one visit compares it with the employee's previous visit, whoever signed it"
   documents/composer/segnalibriidoneita.cpp "the certificate states the previous deadline and the last tetanus shot of the employee's record"
   documents/composer/testivisita.cpp "the medical record states the employee's history as a document of one visit"

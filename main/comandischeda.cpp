@@ -1,6 +1,8 @@
 #include "main/comandischeda.h"
 
 #include "core/base/globali.h"
+#include "core/files/cartelle.h"
+#include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "main/comandilivello.h"
@@ -8,6 +10,7 @@
 #include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
+#include "records/widgets/selezionastampa.h"
 
 namespace vorkan::main {
 
@@ -44,6 +47,7 @@ const DatiRecord<TRL_Visita> kVisita{kLivelloVisite, u"VISITE"_qs, u"Impossibile
 const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
 const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
 const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;
+const QString kFileNonSelezionato = u"File non selezionato"_qs;
 
 int TipoUtente() { return core::GetTipoUtente(core::UtenteCorrente); }
 
@@ -51,6 +55,19 @@ bool Amministratore()
 {
     const int tipo = TipoUtente();
     return tipo == core::tuAmministratore || tipo == core::tuDottore;
+}
+
+std::optional<int> ChiediStampa(quint32 categorie)
+{
+    int tipo = 0;
+    if (records::SelezionaStampa(u"Seleziona stampa"_qs, categorie, tipo) != core::EsitoDialogo::Confermato)
+        return std::nullopt;
+    return tipo;
+}
+
+QString ScegliFileImportazione(QWidget *finestra, const QString &filtro)
+{
+    return core::ScegliFile(finestra, u"Apri"_qs, core::GetCartellaDesktop(), filtro);
 }
 
 } // namespace vorkan::main

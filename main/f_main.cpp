@@ -15,6 +15,7 @@
 #include "core/ui/dialogobase.h"
 #include "exchange/widgets/f_gestione_invio_file_ftp.h"
 #include "main/registro.h"
+#include "main/schedaaziende.h"
 #include "records/company/azienda.h"
 #include "records/company/riepilogoazienda.h"
 #include "records/settings/personalizzazioni.h"
@@ -86,6 +87,14 @@ TF_Main::TF_Main(QWidget *parent)
             return CaricaVisite(primaRiga);
         }
     };
+    m_contesto.datiSensibili = [this] { return m_datiSensibili; };
+    m_contesto.aziendaCorrente = [this] { return GetCodiceAziendaSelezionata(); };
+    m_contesto.visiteCambiate = [this](int dipendente) { riscriviUltimaVisitaDipendente(dipendente); };
+    m_contesto.stampa = [this](int tipo, const QList<int> &altriDipendenti, const QString &cartella, int opzione) {
+        ImpostaStampaSelezionata(tipo);
+        StampaDaLista(altriDipendenti, cartella, opzione);
+    };
+    m_contesto.contaAziende = [this] { AggiornaContaAziendeAttive(); };
     auto *centro = new QWidget(this);
     PSB_Portatile = new QPushButton(u"Portatile"_qs, centro);
     PSB_Portatile->setObjectName(u"PSB_Portatile"_qs);
@@ -131,7 +140,6 @@ TF_Main::TF_Main(QWidget *parent)
     creaListe(centro);
     creaComandi(centro);
     creaAltriComandi(centro);
-    creaComandiStampa();
     creaComandiEsportazione();
     AggiornaComandiSenzaUfficio();
     // The settings window saves the row the commands read: the buttons it decides follow.
@@ -243,11 +251,7 @@ bool TF_Main::passiDopoLogin(const RisultatoLogin &login)
 
     AggiungiTraccia(u"Prima di Utente Slave : "_qs);
     PSB_ImportExport->show();
-    PSB_ExpAziXML->setVisible(core::IsClienteDalvane1());
-    PSB_ExpAzi->setVisible(core::IsClienteMorvella());
-    PSB_ImpAziXml->setVisible(core::IsClienteDalvane2());
-    PSB_PervinaMelcora->setVisible(core::IsClientePervina());
-    PSB_CruscottoInviiVeltra->setVisible(core::IsClienteClavernoBorveda());
+    m_aziende->MostraComandiInstallazione();
 
     AggiungiTraccia(u"Prima di GetOfficeVersione : "_qs);
     VersioneOffice = 0;

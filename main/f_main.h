@@ -9,11 +9,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
-class QHBoxLayout;
 class QPushButton;
 class QLabel;
 class QMenu;
@@ -27,22 +25,19 @@ class TModelloGriglia;
 class RicercaTastiera;
 } // namespace vorkan::services
 
-namespace vorkan::core {
-class TMyRecord;
-}
-
 namespace vorkan::records {
-class TR_Visita;
 class TR_Personalizzazioni;
-class TR_Dipendente;
-} // namespace vorkan::records
+}
 
 namespace vorkan::main {
 
 using records::TR_Personalizzazioni;
 
+class SchedaAziende;
+class SchedaDipendenti;
 class SchedaLista;
 class SchedaReparti;
+class SchedaVisite;
 
 // The main window: the company, department, employee and visit lists over their tabs,
 // with the commands, prints, imports, exports and deadline searches of each.
@@ -112,27 +107,16 @@ public:
     // A key typed in a list: the case-sensitive search of its name column.
     void TastoGriglia(int livello, QChar tasto, qint64 istanteMs);
 
-    // The record commands of the four lists. Each checks the user's rights, the slave and
-    // portable-copy states and the record lock, opens the record's window and brings the
-    // list up to date. With documenti the window opens on its documents page.
+    // The new-record buttons above the tabs. Each checks the user's rights and the slave and
+    // portable-copy states, opens the record's window and brings its list up to date.
     void NuovaAzienda();
     void NuovoReparto();
     void NuovoDipendente();
     void NuovaVisita();
-    void ModificaAzienda(bool documenti = false);
-    void ModificaDipendente(bool documenti = false);
-    void ModificaVisita(bool documenti = false);
-    void CancellaAzienda();
-    void CancellaDipendente();
-    void CancellaVisita();
     // The edit command of the loaded list (double click, Enter).
     void ModificaLivelloCaricato();
     // A new job role for the selected employees, when they all share one.
     void CambiaMansioneDipendenti();
-    // Multiple visits for the selected employees, when they all share one job role; and from
-    // the visits tab, by protocol or by the stored multiple-visit values.
-    void VisiteMultipleDipendenti();
-    void VisitaMultiplaVisite();
     // Hands the loaded list's print request to the print dispatcher; the extras are for the
     // employee list only.
     void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
@@ -143,29 +127,9 @@ public:
     int StampaSelezionata() const { return m_stampaSelezionata; }
     void ImpostaStampaSelezionata(int stampa) { m_stampaSelezionata = stampa; }
 
-    // The print buttons of the tabs. "Stampa V.": the quick prints of the visit (the chooser
-    // opening on the prints of its modules), of the company's medical visits over a period and
-    // of the employee's notices. "Stampa": the catalogue print chosen for the list's context,
-    // handed to the print dispatcher. The two Word requests: a request letter of the employee
-    // and the exam document of the visit row, each filled with the employee's values.
-    void PSB_StampaFlashVisitaClick();
-    void PSB_StampaFlashAziendaClick();
-    void PSB_StampaVeloceDipClick();
-    void PSB_StampaAziendaClick();
-    void PSB_StampaDipendenteClick();
-    void PSB_StampaVisitaClick();
-    void PSB_StampaDipZolteraClick();
-    void PSB_StampaQuelmClick();
-
-    // The moves of the selected employees to another company or department.
-    void CambiaAziendaDipendente();
-    void CambiaRepartoDipendente();
     // The data-privacy toggle: disabling hides the visits, enabling asks the login again on
     // the current database.
     void AlternaDatiSensibili();
-    // The selected visits into dati_visita.xml, and from it new visits of the selected employee.
-    void CopiaVisita();
-    void IncollaVisita();
     // "Ricerca": the employee or the company search, then the lists brought to the record found.
     void Ricerca();
     // "Scadenza": the deadline kind, then its window.
@@ -182,44 +146,10 @@ public:
     void VaiAdAzienda(int azienda);
     void VaiADipendente(int azienda, int reparto, int dipendente);
 
-    // The export and import buttons of the tabs. "Esp.Dip." / "Imp.Dip.": the loaded
-    // department's employees to the exchange document, and dipendenti.xml of the temporary
-    // folder read into it as new employees. "Esp. Azi.": the selected company, without the
-    // departments of dismissed staff, to "<code>_<name>.xml" on the Desktop.
-    void PSB_EsportaDipendentiXmlClick();
-    void PSB_ImportaDipendentiXmlClick();
-    void PSB_ExpAziXMLClick();
-    // A company exchange document of the Desktop taken in with new keys; the list reloaded.
-    void PSB_ImpAziXmlClick();
-    // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
-    // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
-    void PSB_EsportaDipRepartoClick();
-    // "Esp.Dip." (spreadsheet): the selected company's active employees, one row each in 20
-    // columns, to "<company>_dipendenti.xlsx" on the Desktop.
-    void PSB_EsportaDipendentiXlsClick();
-    // "Esporta Vis.": the visits of a period in 27 columns, the companies of the health body
-    // "Vernaqua" only under IsClienteQuarzi alone; journalled once the period is chosen.
-    void PSB_EsportaVisiteClick();
-    // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
-    void PSB_ImpAbbottDrugTestClick();
-    // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
-    void PSB_ExpAziClick();
-    // "Melcora": the invoice lines of a period of the companies of the health body "MELCORA",
-    // written from row 2 of a copy of "TRACCIATO FATTURE 626.xls" on the Desktop, their total
-    // below; the copy is then opened.
-    void PSB_PervinaMelcoraClick();
+    // "Portatile": the portable copy's and the master/slave package's menu beside the button.
     void PSB_PortatileClick();
-    // "Imp. Azi." and "Imp. Dip.": the bulk imports of companies (a spreadsheet) and of the
-    // selected department's employees (a CSV or a spreadsheet): the
-    // first refused on the portable copy or the slave, the second on the slave or an exported
-    // company; each ends with its log, and the list is reloaded in every case.
-    void ImportaAziende();
-    void ImportaDipendenti();
-    // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
-    // company's or the multiple Allegato 3B (refused on the portable copy). Their menus pop up
-    // beside and below the button.
+    // "Modulistica": the standard forms' page or the personal forms, from a menu beside the button.
     void PSB_ModulisticaClick();
-    void PSB_Allegato3BClick();
 
     // The employee lists of the three buttons, searched before they show.
     void PSB_IdoSosClick();
@@ -247,34 +177,11 @@ private:
     QLabel *L_AziDipAtt;
     QLabel *L_RepDipAtt;
     QLabel *L_AziAtt;
-    QPushButton *PSB_StampaFlashAzienda;
-    QPushButton *PSB_StampaAzienda;
-    QPushButton *PSB_StampaVeloceDip;
-    QPushButton *PSB_StampaDipendente;
-    QPushButton *PSB_StampaDipZoltera;
-    QPushButton *PSB_StampaFlashVisita;
-    QPushButton *PSB_StampaVisita;
-    QPushButton *PSB_StampaQuelm;
     QPushButton *PSB_NuovaAzienda;
     QPushButton *PSB_NuovoReparto;
     QPushButton *PSB_NuovoDipendente;
     QPushButton *PSB_NuovaVisita;
     QPushButton *SB_CambiaMansione;
-    QPushButton *PSB_ModificaAzienda;
-    QPushButton *PSB_DocAzi;
-    QPushButton *PSB_CancellaAzienda;
-    QPushButton *PSB_ModificaDipendente;
-    QPushButton *PSB_DocDip;
-    QPushButton *PSB_CancellaDipendente;
-    QPushButton *PSB_CambiaAziendaDipendente;
-    QPushButton *PSB_VisiteMultipleDipendenti;
-    QPushButton *PSB_VisitaMultiplaVisite;
-    QPushButton *PSB_CambiaRepartoDipendente;
-    QPushButton *PSB_ModificaVisita;
-    QPushButton *PSB_DocDipVis;
-    QPushButton *PSB_CancellaVisita;
-    QPushButton *PSB_CopiaVisita;
-    QPushButton *PSB_IncollaVisita;
     QPushButton *PSB_Esci;
     QPushButton *PSB_DatiSensibili;
     QPushButton *PSB_RicercaDipendente;
@@ -287,29 +194,9 @@ private:
     // the selected company's employees into its Desktop folder.
     QPushButton *PSB_Esporta;
     QPushButton *PSB_Backup;
-    QPushButton *PSB_All3BInail;
-    QPushButton *PSB_EspotaDocDipAzienda;
-    QPushButton *PSB_ExpAziXML;
-    QPushButton *PSB_ExpAzi;
     // "Invii Veltra": the sendings dashboard.
-    QPushButton *PSB_CruscottoInviiVeltra;
-    QPushButton *PSB_EsportaVisite;
-    QPushButton *PSB_ImportaVisiteVernaqua;
-    QPushButton *PSB_EsportaDipendentiXml;
-    QPushButton *PSB_ImportaDipendentiXml;
-    QPushButton *PSB_EsportaDipendentiXls;
-    QPushButton *PSB_EsportaDipReparto;
-    QPushButton *PSB_ImpAbbottDrugTest;
     // "Upload": the document that ultimofile.xml of the terminal-server folder names.
-    QPushButton *PSB_UploadAziende;
-    QPushButton *PSB_UploadVisite;
     QPushButton *PSB_Modulistica;
-    QPushButton *PSB_Allegato3B;
-    QPushButton *PSB_ImportaAzi;
-    QPushButton *PSB_ImportaDocs;
-    QPushButton *PSB_ImpAziXml;
-    QPushButton *PSB_PervinaMelcora;
-    QPushButton *PSB_ImportaDipendenti;
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
     QPushButton *PSB_ImportExport;
@@ -339,41 +226,23 @@ private:
     SchedaLista *scheda(int livello) const;
     QTableView *griglia(int livello) const;
     void creaComandi(QWidget *centro);
-    // The edit, delete, move and copy buttons of the tabs and the bottom bar.
+    // The bottom bar.
     void creaAltriComandi(QWidget *centro);
-    // The print buttons of the tabs.
-    void creaComandiStampa();
-    // The export and import buttons of the tabs.
+    // The bar's export, backup, portable-copy and forms buttons.
     void creaComandiEsportazione();
-    QString scegliFileImportazione(const QString &filtro);
-    // A visit row became current: the visit's quick print can run, once it is installed.
-    void abilitaStampaVeloceVisita();
-    // A Word request of the selected employee: the fillable copy of the template at the file
-    // destinazione names (empty: stop), its bookmarks filled with the employee's values, then
-    // shown. Every obstacle is told.
-    void stampaRichiestaWord(const QString &modello,
-                             const std::function<QString(records::TR_Dipendente &, const QString &)> &destinazione);
-    // The codes of the selected employee rows, top to bottom, with their row numbers.
-    QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
-    // The selected employees (codes and rows); false, with the list of their job roles shown,
-    // when their latest history rows name different job roles.
-    bool mansioneComune(QList<int> &codici, QList<int> &righe) const;
     // Shows the tab without the steps of a change by the user.
     void mostraScheda(int scheda);
-    // The current row goes (an only row is emptied) and the same row number is selected.
-    void rimuoviRigaCorrente(int livello);
-    // The company list's current row read again; a company gone takes its row away.
-    void riscriviRigaAzienda();
     // The latest medical visit's columns of the employee's row read again, after a visit of
     // his was made, changed or deleted.
     void riscriviUltimaVisitaDipendente(int codiceDipendente);
     // Whether the company is closed to this installation (SchedaLista::AziendaEsportata).
     bool aziendaEsportata(int codiceAzienda) const;
-    // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
-    bool visitaAccessibile(records::TR_Visita &visita) const;
 
     SchedaLista *m_schede[4] = {};
+    SchedaAziende *m_aziende = nullptr;
     SchedaReparti *m_reparti = nullptr;
+    SchedaDipendenti *m_dipendenti = nullptr;
+    SchedaVisite *m_visite = nullptr;
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
     // The installation's company columns, read once per load of the company list: the
     // cell colours ask for them at every paint.
@@ -391,7 +260,7 @@ private:
     int m_dipendente = 0;
     int m_visita = 0;
     // What the tabs' own commands reach of the selection above.
-    ContestoSchede m_contesto{m_azienda, m_reparto, m_dipendente, m_visita, {}};
+    ContestoSchede m_contesto{m_azienda, m_reparto, m_dipendente, m_visita, {}, m_livello, {}, {}, {}, {}, m_varianti, {}};
     int m_stampaSelezionata = 0;
     bool m_caricamentoDipendenti = false;
 

@@ -1,5 +1,4 @@
-// The main window's other buttons: edit, delete and documents of the tabs, the exit and
-// the data-privacy toggle.
+// The main window's bottom bar: its buttons, the exit and the data-privacy toggle.
 #include "main/f_main.h"
 #include "main/schedalista.h"
 
@@ -32,22 +31,6 @@ namespace vorkan::main {
 
 using namespace shell;
 
-QList<int> TF_Main::dipendentiSelezionati(QList<int> *righe) const
-{
-    QModelIndexList selezionate = griglia(kLivelloDipendenti)->selectionModel()->selectedRows();
-    std::sort(selezionate.begin(), selezionate.end());
-    QList<int> codici;
-    for (const QModelIndex &i : std::as_const(selezionate)) {
-        const int codice = Modello(kLivelloDipendenti).Dato(i.row(), 0, services::RuoloCodice).toInt();
-        if (codice == 0)
-            continue;
-        codici.append(codice);
-        if (righe)
-            righe->append(i.row());
-    }
-    return codici;
-}
-
 void TF_Main::creaAltriComandi(QWidget *centro)
 {
     auto pulsante = [](QHBoxLayout *riga, QWidget *genitore, QPushButton *&p, const char *nome,
@@ -57,24 +40,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
         // Before the row's closing stretch.
         riga->insertWidget(riga->count() - 1, p);
     };
-    auto scheda = [&](int livello, QPushButton *&p, const char *nome, const QString &testo) {
-        p = this->scheda(livello)->AggiungiComando(QString::fromLatin1(nome), testo);
-    };
-    scheda(1, PSB_ModificaAzienda, "PSB_ModificaAzienda", u"Modifica"_qs);
-    scheda(1, PSB_DocAzi, "PSB_DocAzi", u"Doc.Azienda"_qs);
-    scheda(1, PSB_CancellaAzienda, "PSB_CancellaAzienda", u"Cancella"_qs);
-    scheda(3, PSB_ModificaDipendente, "PSB_ModificaDipendente", u"Modifica"_qs);
-    scheda(3, PSB_DocDip, "PSB_DocDip", u"Doc. Dip."_qs);
-    scheda(3, PSB_CancellaDipendente, "PSB_CancellaDipendente", u"Cancella"_qs);
-    scheda(3, PSB_VisiteMultipleDipendenti, "PSB_VisiteMultipleDipendenti", u"Visite Mul."_qs);
-    scheda(3, PSB_CambiaAziendaDipendente, "PSB_CambiaAziendaDipendente", u"Cambia Az"_qs);
-    scheda(3, PSB_CambiaRepartoDipendente, "PSB_CambiaRepartoDipendente", u"Cambia Rep"_qs);
-    scheda(4, PSB_ModificaVisita, "PSB_ModificaVisita", u"Modifica"_qs);
-    scheda(4, PSB_DocDipVis, "PSB_DocDipVis", u"Doc. Dip."_qs);
-    scheda(4, PSB_CancellaVisita, "PSB_CancellaVisita", u"Cancella"_qs);
-    scheda(4, PSB_VisitaMultiplaVisite, "PSB_VisitaMultiplaVisite", u"Visite Mul."_qs);
-    scheda(4, PSB_CopiaVisita, "PSB_CopiaVisita", u"Copia V.M."_qs);
-    scheda(4, PSB_IncollaVisita, "PSB_IncollaVisita", u"Incolla V.M."_qs);
 
     auto *barra = new QHBoxLayout;
     barra->addStretch();
@@ -91,21 +56,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     pulsante(barra, centro, PSB_Esci, "PSB_Esci", u"Esci"_qs);
     static_cast<QVBoxLayout *>(centro->layout())->addLayout(barra);
 
-    connect(PSB_ModificaAzienda, &QPushButton::clicked, this, [this] { ModificaAzienda(false); });
-    connect(PSB_DocAzi, &QPushButton::clicked, this, [this] { ModificaAzienda(true); });
-    connect(PSB_CancellaAzienda, &QPushButton::clicked, this, [this] { CancellaAzienda(); });
-    connect(PSB_ModificaDipendente, &QPushButton::clicked, this, [this] { ModificaDipendente(false); });
-    connect(PSB_DocDip, &QPushButton::clicked, this, [this] { ModificaDipendente(true); });
-    connect(PSB_CancellaDipendente, &QPushButton::clicked, this, [this] { CancellaDipendente(); });
-    connect(PSB_CambiaAziendaDipendente, &QPushButton::clicked, this, [this] { CambiaAziendaDipendente(); });
-    connect(PSB_CambiaRepartoDipendente, &QPushButton::clicked, this, [this] { CambiaRepartoDipendente(); });
-    connect(PSB_ModificaVisita, &QPushButton::clicked, this, [this] { ModificaVisita(false); });
-    connect(PSB_DocDipVis, &QPushButton::clicked, this, [this] { ModificaVisita(true); });
-    connect(PSB_CancellaVisita, &QPushButton::clicked, this, [this] { CancellaVisita(); });
-    connect(PSB_VisiteMultipleDipendenti, &QPushButton::clicked, this, [this] { VisiteMultipleDipendenti(); });
-    connect(PSB_VisitaMultiplaVisite, &QPushButton::clicked, this, [this] { VisitaMultiplaVisite(); });
-    connect(PSB_CopiaVisita, &QPushButton::clicked, this, [this] { CopiaVisita(); });
-    connect(PSB_IncollaVisita, &QPushButton::clicked, this, [this] { IncollaVisita(); });
     connect(PSB_RicercaDipendente, &QPushButton::clicked, this, [this] { Ricerca(); });
     connect(PSB_Utilita, &QPushButton::clicked, this,
             [this] { ApriPannelloDiControllo(core::UtenteCorrente, {}, this); });
@@ -121,26 +71,6 @@ void TF_Main::creaAltriComandi(QWidget *centro)
         if (core::VerificaDirittiAmministrativi())
             billing::ApriPreventivi(this);
     });
-}
-
-void TF_Main::VisiteMultipleDipendenti()
-{
-    QList<int> codici, righe;
-    if (mansioneComune(codici, righe) && !codici.isEmpty())
-        (void)forms::ApriVisitaNuovaMultiplaDipendenti(m_azienda, codici, DottoreCorrente, this);
-}
-
-void TF_Main::VisitaMultiplaVisite()
-{
-    const int scelta = ChiediScelta(u"Tipo di inserimento visite multiple"_qs, core::TipoMessaggio::Domanda,
-                                    {u"&Protocollo"_qs, u"&Utilità/Default"_qs, u"&Annulla"_qs});
-    if (scelta != core::PrimaScelta && scelta != core::PrimaScelta + 1)
-        return;
-    if (scelta == core::PrimaScelta)
-        forms::ApriVisitaNuovaMultiplaProtocollo(m_azienda, m_dipendente, DottoreCorrente, this);
-    else
-        forms::ApriVisitaNuovaMultiplaDefault(m_azienda, m_dipendente, DottoreCorrente, this);
-    (void)CaricaVisite(false);
 }
 
 void TF_Main::mostraScheda(int scheda)

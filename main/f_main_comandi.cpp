@@ -1,8 +1,11 @@
-// The main window's record commands: new, edit and delete of the four lists, the change of
-// job role and the print request of a list.
+// The main window's record commands: the new-record bar, the edit of the loaded list, the change
+// of job role and the print request of a list.
 #include "core/base/orologio.h"
 #include "main/f_main.h"
+#include "main/schedaaziende.h"
+#include "main/schedadipendenti.h"
 #include "main/schedareparti.h"
+#include "main/schedavisite.h"
 
 #include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
@@ -54,7 +57,6 @@ namespace {
 
 
 const QString &kEsportata = services::MessaggioAziendaEsportata;
-const QString &kNonAbilitato = core::MessaggioAccessoNonAbilitato;
 
 } // namespace
 
@@ -81,37 +83,14 @@ void TF_Main::creaComandi(QWidget *centro)
     connect(SB_CambiaMansione, &QPushButton::clicked, this, [this] { CambiaMansioneDipendenti(); });
 }
 
-void TF_Main::rimuoviRigaCorrente(int livello) { scheda(livello)->RimuoviRigaCorrente(); }
-
-void TF_Main::riscriviRigaAzienda()
-{
-    const int riga = griglia(kLivelloAziende)->currentIndex().row();
-    if (riga < 0)
-        return;
-    const services::VariantiAziende &v = m_varianti;
-    if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kLivelloAziende), riga) == services::EsitoRiga::Assente)
-        rimuoviRigaCorrente(kLivelloAziende);
-}
-
 void TF_Main::riscriviUltimaVisitaDipendente(int codiceDipendente)
 {
-    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
-    for (int r = 0; r < m.rowCount(); ++r)
-        if (m.Dato(r, 0, services::RuoloCodice).toInt() == codiceDipendente) {
-            (void)services::RiscriviRigaDipendente(codiceDipendente, m, r, true);
-            return;
-        }
+    m_dipendenti->RiscriviUltimaVisita(codiceDipendente);
 }
 
 bool TF_Main::aziendaEsportata(int codiceAzienda) const
 {
     return SchedaLista::AziendaEsportata(codiceAzienda, kEsportata);
-}
-
-bool TF_Main::visitaAccessibile(TR_Visita &visita) const
-{
-    // A user who could not be read at the login sees no visit.
-    return services::VisitaVisibile(visita, core::VisibilitaUtenteCorrente());
 }
 
 // New records.
@@ -200,197 +179,30 @@ void TF_Main::ModificaLivelloCaricato()
 {
     switch (m_livello) {
     case kLivelloAziende:
-        ModificaAzienda(false);
+        m_aziende->Modifica(false);
         break;
     case kLivelloReparti:
         m_reparti->Modifica();
         break;
     case kLivelloDipendenti:
-        ModificaDipendente(false);
+        m_dipendenti->Modifica(false);
         break;
     case kLivelloVisite:
-        ModificaVisita(false);
+        m_visite->Modifica(false);
         break;
     default:
         break;
     }
 }
 
-void TF_Main::ModificaAzienda(bool documenti)
-{
-    const int codice = GetCodiceAziendaSelezionata();
-    if (codice == 0)
-        return;
-    m_azienda = codice;
-    const int tipo = TipoUtente();
-    if (tipo != core::tuAmministratore && tipo != core::tuDottore && tipo != core::tuSegretaria) {
-        Informa(kNonAbilitato);
-        return;
-    }
-    TRL_Azienda lista;
-    TR_Azienda *azienda = scheda(kLivelloAziende)->CaricaPerCodice(kAzienda, lista, codice, m_azienda);
-    if (!azienda)
-        return;
-    (void)SchedaLista::ApriBloccato(codice, kEsportato, kAzienda.tabella, codice,
-                       [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
-    riscriviRigaAzienda();
-}
-
-void TF_Main::ModificaDipendente(bool documenti)
-{
-    const int codice = GetCodiceDipendenteSelezionato();
-    if (codice == 0)
-        return;
-    m_dipendente = codice;
-    TRL_Dipendente lista;
-    TR_Dipendente *dipendente = scheda(kLivelloDipendenti)->CaricaPerCodice(kDipendente, lista, codice, m_azienda);
-    if (!dipendente)
-        return;
-    (void)SchedaLista::ApriBloccato(dipendente->GetCOD_AZI(), kEsportata, kDipendente.tabella, codice,
-                       [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
-    (void)CaricaDipendenti(false);
-}
-
-void TF_Main::ModificaVisita(bool documenti)
-{
-    const int codice = GetCodiceVisitaSelezionata();
-    if (codice == 0)
-        return;
-    m_visita = codice;
-    TRL_Visita lista;
-    TR_Visita *visita = scheda(kLivelloVisite)->CaricaPerCodice(kVisita, lista, codice, m_azienda);
-    if (!visita)
-        return;
-    if (!visitaAccessibile(*visita)) {
-        Informa(kNonAbilitato);
-        return;
-    }
-    const bool continua = visita->GetDAT_VIS().year() == core::Oggi().year()
-        || core::Chiedi(u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare "
-                        "ugualmente?"_qs,
-                        {core::mbNo, core::mbSi});
-    if (continua)
-        (void)SchedaLista::ApriBloccato(visita->GetCOD_AZI(), kEsportata, kVisita.tabella, codice,
-                           [&] { (void)forms::ApriVisita(*visita, m_reparto, documenti, false, this); });
-    (void)CaricaVisite(false);
-    riscriviUltimaVisitaDipendente(visita->GetCOD_DIP());
-}
-
 // Deletes.
 
-void TF_Main::CancellaAzienda()
-{
-    if (core::ModalitaSlave) {
-        Informa(kSlave);
-        return;
-    }
-    if (TipoUtente() != core::tuAmministratore) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    const int codice = GetCodiceAziendaSelezionata();
-    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs))
-        return;
-    m_azienda = codice;
-    const auto *p = records::PersonalizzazioniCaricate();
-    const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
-    if (scheda(kLivelloAziende)->CancellaPerCodice<TRL_Azienda, TR_Azienda>(kAzienda, codice, m_azienda, {}, [&](TR_Azienda &azienda) {
-            return conReparti && azienda.HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
-                                                       "perchè è stato impostato in Utilità -> Personalizzazioni."_qs
-                                                     : QString();
-        }))
-        AggiornaContaAziendeAttive();
-}
-
-void TF_Main::CancellaDipendente()
-{
-    if (!Amministratore()) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    const int codice = GetCodiceDipendenteSelezionato();
-    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs))
-        return;
-    m_dipendente = codice;
-    const auto *p = records::PersonalizzazioniCaricate();
-    const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
-    (void)scheda(kLivelloDipendenti)->CancellaPerCodice<TRL_Dipendente, TR_Dipendente>(kDipendente, codice, m_azienda, {}, [&](TR_Dipendente &dipendente) {
-        return conVisite && dipendente.HaVisite()
-            ? u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato impostato in Utilità -> "
-              "Personalizzazioni."_qs
-            : QString();
-    });
-}
-
-void TF_Main::CancellaVisita()
-{
-    // The visits tab's own rights.
-    if (!Amministratore()) {
-        Informa(kNonAmministratore);
-        return;
-    }
-    if (!DatiSensibiliAbilitati()) {
-        Informa(u"I dati sensibili sono disabilitati, riattivarli."_qs);
-        return;
-    }
-    const int codice = GetCodiceVisitaSelezionata();
-    if (!SchedaLista::ConfermaCancellazione(codice, u"Sei sicuro di voler cancellare la Visita selezionata?"_qs))
-        return;
-    m_visita = codice;
-    int azienda = 0, dipendente = 0;
-    bool medica = false;
-    const bool cancellata = scheda(kLivelloVisite)->CancellaPerCodice<TRL_Visita, TR_Visita>(kVisita, codice, m_azienda,
-                                                                     [&](TR_Visita &visita) {
-                                                                         if (!visitaAccessibile(visita))
-                                                                             return kNonAmministratore;
-                                                                         azienda = visita.GetCOD_AZI();
-                                                                         dipendente = visita.GetCOD_DIP();
-                                                                         medica = visita.IsVisitaMedica();
-                                                                         return QString();
-                                                                     },
-                                                                     {});
-    if (!cancellata || !medica)
-        return;
-    riscriviUltimaVisitaDipendente(dipendente);
-    if (const DataRiepilogo esito = AggiornaDataUltimaVisitaAzienda(azienda, true, {}); !esito)
-        qCWarning(registroMain).noquote() << "Last visit date of company" << azienda
-                                           << "not recomputed:" << esito.errore;
-}
-
 // Change of job role.
-
-bool TF_Main::mansioneComune(QList<int> &codici, QList<int> &righe) const
-{
-    codici = dipendentiSelezionati(&righe);
-    QStringList linee;
-    QSet<int> mansioni;
-    for (const int codice : std::as_const(codici)) {
-        TRL_Dipendente lista;
-        core::TFiltroDipendente filtro;
-        filtro.SetCodice(codice);
-        if (!lista.Carica(filtro, {}, true))
-            continue;
-        TR_Dipendente *dipendente = lista.GetCorrente();
-        TRL_Dip_Storico *storico = dipendente->GetStorico();
-        // The most recent history row tells the job role; an employee without one adds no line.
-        if (!storico || storico->Conta() == 0)
-            continue;
-        TR_Dip_Storico *ultimo = storico->Elemento(0);
-        mansioni.insert(ultimo->GetMANSION());
-        linee.append(dipendente->GetNOM_DIP() + u' ' + ultimo->GetMansione()->GetDESCRIZ());
-    }
-    if (mansioni.size() <= 1)
-        return true;
-    Informa(u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca "
-            "sul bottone Dettagli."_qs,
-            linee.join(u"\r\n"_qs));
-    return false;
-}
 
 void TF_Main::CambiaMansioneDipendenti()
 {
     QList<int> codici, righeDati;
-    if (!mansioneComune(codici, righeDati))
+    if (!m_dipendenti->MansioneComune(codici, righeDati))
         return;
     const std::optional<QString> mansione = forms::ApriCambiaMansione(codici, m_azienda, m_reparto, this);
     if (!mansione)

@@ -1,105 +1,33 @@
-// The export and import buttons of the main window's tabs.
+// The main window's bottom-bar buttons for the documents' export, the backup, the portable copy
+// and the forms.
 #include "main/f_main.h"
-#include "main/schedalista.h"
 
 #include "core/base/apritorefile.h"
-#include "core/base/costanti.h"
 #include "core/base/globali.h"
-#include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
-#include "core/base/orologio.h"
-#include "core/db/giornale.h"
 #include "core/documents/esportazioni.h"
-#include "core/documents/nomiesami.h"
-#include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
-#include "core/documents/ultimofile.h"
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
-#include "core/files/servizifile.h"
-#include "core/filters/filtri_azienda.h"
-#include "core/ui/esitodialogo.h"
-#include "core/ui/f_filtro_da_data_a_data.h"
-#include "exchange/aziendexml.h"
-#include "exchange/dipendentixml.h"
-#include "exchange/importazioneaziendexml.h"
-#include "exchange/importazionedipendenti.h"
-#include "exchange/widgets/esportadipendenti.h"
-#include "exchange/widgets/f_cruscottoinvii.h"
 #include "exchange/widgets/f_gestione_esporta_database_offline.h"
 #include "exchange/widgets/f_gestione_importa_database_offline.h"
 #include "exchange/widgets/f_gestionebackup.h"
-#include "exchange/widgets/f_importadocumenti.h"
-#include "exchange/widgets/f_importavisitevernaqua.h"
 #include "exchange/widgets/f_importazioneaziendeslave.h"
 #include "main/comandilivello.h"
-#include "main/elencoaziende.h"
 #include "main/f_modulisticapersonale.h"
-#include "main/comandisenzaufficio.h"
-#include "records/company/azienda.h"
-#include "records/company/reparto.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/statoapplicazione.h"
-#include "statutory/widgets/f_allegato3b.h"
-#include "statutory/widgets/f_allegato3bmassivo.h"
-#include "statutory/widgets/f_gestione_allegato3b_inail.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace vorkan::main {
 
-using namespace records;
-
 void TF_Main::creaComandiEsportazione()
 {
-    auto scheda = [this](int livello, QPushButton *&p, const char *nome, const QString &testo) {
-        p = this->scheda(livello)->AggiungiComando(QString::fromLatin1(nome), testo);
-        // Shown by the installation's switches once the lists load.
-        p->hide();
-    };
-    scheda(kLivelloAziende, PSB_EspotaDocDipAzienda, "PSB_EspotaDocDipAzienda", u"Esporta Doc."_qs);
-    PSB_EspotaDocDipAzienda->show();
-    scheda(kLivelloAziende, PSB_ExpAziXML, "PSB_ExpAziXML", u"Esp. Azi."_qs);
-    scheda(kLivelloAziende, PSB_ExpAzi, "PSB_ExpAzi", u"Esporta Azi."_qs);
-    scheda(kLivelloAziende, PSB_All3BInail, "PSB_All3BInail", u"All.3B Inail"_qs);
-    PSB_All3BInail->show();
-    scheda(kLivelloAziende, PSB_CruscottoInviiVeltra, "PSB_CruscottoInviiVeltra", u"Invii Veltra"_qs);
-    scheda(kLivelloAziende, PSB_EsportaVisite, "PSB_EsportaVisite", u"Esporta Vis."_qs);
-    scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
-    scheda(kLivelloAziende, PSB_UploadAziende, "PSB_UploadAziende", u"Upload"_qs);
-    PSB_UploadAziende->show();
-    scheda(kLivelloAziende, PSB_ImportaAzi, "PSB_ImportaAzi", u"Imp. Azi."_qs);
-    PSB_ImportaAzi->show();
-    scheda(kLivelloAziende, PSB_ImportaDocs, "PSB_ImportaDocs", u"Importa Doc."_qs);
-    PSB_ImportaDocs->show();
-    scheda(kLivelloAziende, PSB_ImpAziXml, "PSB_ImpAziXml", u"Imp. Azi."_qs);
-    scheda(kLivelloAziende, PSB_PervinaMelcora, "PSB_PervinaMelcora", u"Melcora"_qs);
-    scheda(kLivelloAziende, PSB_Allegato3B, "PSB_Allegato3B", u"Alleg. 3B"_qs);
-    PSB_Allegato3B->show();
-    scheda(kLivelloDipendenti, PSB_ImportaDipendenti, "PSB_ImportaDipendenti", u"Imp. Dip."_qs);
-    PSB_ImportaDipendenti->show();
-    scheda(kLivelloDipendenti, PSB_EsportaDipendentiXml, "PSB_EsportaDipendentiXml", u"Esp.Dip."_qs);
-    scheda(kLivelloDipendenti, PSB_ImportaDipendentiXml, "PSB_ImportaDipendentiXml", u"Imp.Dip."_qs);
-    scheda(kLivelloDipendenti, PSB_EsportaDipendentiXls, "PSB_EsportaDipendentiXls", u"Esp.Dip."_qs);
-    scheda(kLivelloDipendenti, PSB_EsportaDipReparto, "PSB_EsportaDipReparto", u"Esp.Dip.R."_qs);
-    scheda(kLivelloDipendenti, PSB_ImpAbbottDrugTest, "PSB_ImpAbbottDrugTest", u"Imp. DrugT"_qs);
-    scheda(kLivelloVisite, PSB_UploadVisite, "PSB_UploadVisite", u"Upload"_qs);
-
-    connect(PSB_ExpAziXML, &QPushButton::clicked, this, [this] { PSB_ExpAziXMLClick(); });
-    connect(PSB_ExpAzi, &QPushButton::clicked, this, [this] { PSB_ExpAziClick(); });
-    connect(PSB_CruscottoInviiVeltra, &QPushButton::clicked, this, [this] { exchange::ApriCruscottoInvii(this); });
     connect(PSB_Esporta, &QPushButton::clicked, this, [] { core::EsportaDocumenti(); });
-    connect(PSB_EspotaDocDipAzienda, &QPushButton::clicked, this, [this] {
-        const int codice = GetCodiceAziendaSelezionata();
-        if (codice > 0)
-            core::EsportaDocumentiDipendentiAzienda(codice, core::PulisciNomeFile(TR_Azienda::NomeDaCodice(codice)));
-    });
-    connect(PSB_All3BInail, &QPushButton::clicked, this, [this] { statutory::ApriAllegato3BInail(this); });
     connect(PSB_Backup, &QPushButton::clicked, this, [this] {
         // The file by its real name: a new archive's extension is in small letters.
         const QString file = core::GetNomeFileDatabase(shell::DatabaseCorrente);
@@ -109,23 +37,6 @@ void TF_Main::creaComandiEsportazione()
     });
     connect(PSB_Portatile, &QPushButton::clicked, this, [this] { PSB_PortatileClick(); });
     connect(PSB_Modulistica, &QPushButton::clicked, this, [this] { PSB_ModulisticaClick(); });
-    connect(PSB_Allegato3B, &QPushButton::clicked, this, [this] { PSB_Allegato3BClick(); });
-    connect(PSB_EsportaDipReparto, &QPushButton::clicked, this, [this] { PSB_EsportaDipRepartoClick(); });
-    connect(PSB_EsportaVisite, &QPushButton::clicked, this, [this] { PSB_EsportaVisiteClick(); });
-    connect(PSB_EsportaDipendentiXls, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXlsClick(); });
-    connect(PSB_ImpAbbottDrugTest, &QPushButton::clicked, this, [this] { PSB_ImpAbbottDrugTestClick(); });
-    connect(PSB_ImportaAzi, &QPushButton::clicked, this, [this] { ImportaAziende(); });
-    connect(PSB_ImportaDipendenti, &QPushButton::clicked, this, [this] { ImportaDipendenti(); });
-    connect(PSB_ImportaDocs, &QPushButton::clicked, this, [this] { exchange::ApriImportaDocumenti(this); });
-    connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
-    connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
-    // The document signed on the terminal-server client, back into its owner's folder.
-    for (QPushButton *p : {PSB_UploadAziende, PSB_UploadVisite})
-        connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
-    connect(PSB_ImportaVisiteVernaqua, &QPushButton::clicked, this,
-            [this] { exchange::ApriImportaVisiteVernaqua(this); });
-    connect(PSB_ImpAziXml, &QPushButton::clicked, this, [this] { PSB_ImpAziXmlClick(); });
-    connect(PSB_PervinaMelcora, &QPushButton::clicked, this, [this] { PSB_PervinaMelcoraClick(); });
 }
 
 // The portable copy's menu beside the button: its export and its import, each a new window, then
@@ -182,159 +93,6 @@ void TF_Main::PSB_ModulisticaClick()
     });
     connect(menu.addAction(u"Personale"_qs), &QAction::triggered, this, [this] { ApriModulisticaPersonale(this); });
     menu.exec(PSB_Modulistica->mapToGlobal(QPoint(PSB_Modulistica->width(), 0)));
-}
-
-void TF_Main::PSB_Allegato3BClick()
-{
-    if (const auto *p = records::PersonalizzazioniCaricate(); p && p->GetOFFLINE()) {
-        core::Informa(u"Funzionalità non disponibile in modalità PORTATILE."_qs);
-        return;
-    }
-    QMenu menu(this);
-    menu.setObjectName(u"POM_Allegato3B"_qs);
-    connect(menu.addAction(u"Singola"_qs), &QAction::triggered, this,
-            [this] { statutory::ApriAllegato3B(GetCodiceAziendaSelezionata(), this); });
-    connect(menu.addAction(u"Multipla"_qs), &QAction::triggered, this,
-            [this] { statutory::ApriAllegato3BMassivo(this); });
-    menu.exec(PSB_Allegato3B->mapToGlobal(QPoint(0, PSB_Allegato3B->height())));
-}
-
-void TF_Main::PSB_EsportaDipendentiXmlClick()
-{
-    (void)exchange::EsportaDipendentiXml(m_azienda, m_reparto, true);
-}
-
-void TF_Main::PSB_ImportaDipendentiXmlClick()
-{
-    if (core::MostraMessaggio(u"Sei sicuro di voler importare i dipendenti in questo reparto?"_qs,
-                              {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda)
-        != core::mbSi)
-        return;
-    const QString cartella = core::GetCartellaTemp();
-    const QString file = cartella + u"dipendenti.xml"_qs;
-    if (!QFileInfo::exists(file)) {
-        core::Informa(u"File "_qs + cartella + u"dipendenti.xml non trovato.\r\n"_qs
-                      + u"Impossibile effettuare l'importazione dei dipendenti."_qs);
-        return;
-    }
-    QString errore;
-    if (!exchange::ImportaDipendentiXmlDaFile(file, m_azienda, m_reparto, false, true, errore))
-        core::Errore(errore);
-    (void)CaricaDipendenti(false);
-}
-
-void TF_Main::PSB_EsportaDipRepartoClick()
-{
-    const QString azienda = TR_Azienda::NomeDaCodice(m_azienda);
-    TRL_Reparto reparti;
-    core::TFiltroReparto filtro;
-    filtro.SetCodice(m_reparto);
-    (void)reparti.Carica(filtro, true);
-    const QString reparto = reparti.Conta() > 0 ? reparti.GetCorrente()->GetDES_REP() : QString();
-    if (!core::IsClienteEsportaDipendentiConVisita()) {
-        exchange::EsportaDipendentiExcel(m_azienda, m_reparto, azienda, reparto);
-        return;
-    }
-    QDate da = core::Oggi(), a = core::Oggi();
-    if (core::ChiediPeriodo(u"Periodo visite"_qs, u"Da Data Visita"_qs, u"A Data Visita"_qs, da, a)
-        != core::EsitoDialogo::Confermato)
-        return;
-    exchange::EsportaDipendentiVisiteExcel(m_azienda, m_reparto, azienda, reparto, da, a);
-}
-
-void TF_Main::PSB_ImpAbbottDrugTestClick()
-{
-    const int dipendente = GetCodiceDipendenteSelezionato();
-    if (dipendente <= 0)
-        return;
-    const auto *p = records::PersonalizzazioniCaricate();
-    const QString cartella = core::AggiungiBackslash(
-        core::PercorsoDaImpostazione(p ? p->GetPATH_ALL_SURESTEP() : QString()));
-    const QDate oggi = core::Oggi();
-    const QString sorgente = cartella + QString::number(dipendente) + u"-tox-"_qs + oggi.toString(u"yyyy-MM-dd"_qs)
-        + u".pdf"_qs;
-    if (!QFileInfo(sorgente).isFile()) {
-        core::Informa(u"Il file pdf del drug test non è stato trovato : \r\n"_qs, sorgente);
-        return;
-    }
-    const core::EsitoPercorso percorso = core::GeneraPercorsoDocumenti(false, true, m_azienda, dipendente);
-    if (!percorso.ok) {
-        core::Errore(u"Il file NON è stato caricato: NON è stato trovato il percorso dove copiarlo"_qs,
-                     percorso.errore);
-        return;
-    }
-    const QString destinazione = core::GeneraNomeFileDrugTest(percorso.percorso, u".pdf"_qs, oggi);
-    QStringList errori;
-    if (!core::CopiaFile(sorgente, destinazione, errori)) {
-        core::Errore(u"Il file NON è stato caricato: NON è stato possibile copiarlo: "_qs + errori.join(u"\r\n"_qs));
-        return;
-    }
-    core::ScriviGiornale(core::OperazioneGiornale::UploadFile,
-                         QString::fromUtf16(core::TipiOperazioneGiornale[int(core::OperazioneGiornale::UploadFile)])
-                             + u" SureStep"_qs,
-                         u"da "_qs + sorgente + u" a "_qs + destinazione);
-    core::Informa(u"File caricato CORRETTAMENTE: \r\n\r\n"_qs + QFileInfo(destinazione).fileName());
-}
-
-void TF_Main::PSB_ExpAziXMLClick()
-{
-    const int codice = GetCodiceAziendaSelezionata();
-    TRL_Azienda aziende;
-    if (codice > 0) {
-        core::TFiltroAzienda filtro;
-        filtro.SetCodice(codice);
-        (void)aziende.Carica(filtro, true);
-    }
-    if (codice <= 0 || aziende.Conta() == 0) {
-        core::Errore(u"Azienda non trovata in archivio"_qs, aziende.GetUltimoErrore());
-        return;
-    }
-    TRL_Reparto reparti;
-    core::TFiltroReparto filtroReparti;
-    filtroReparti.SetCOD_AZI(codice);
-    (void)reparti.Carica(filtroReparti, false);
-    if (reparti.Conta() == 0) {
-        core::Errore(u"Reparti non trovati in archivio"_qs, reparti.GetUltimoErrore());
-        return;
-    }
-    exchange::OpzioniEsportazioneAziende opzioni;
-    // The whole company but its dismissed staff's departments, for another practice to take.
-    opzioni.conSottoRecord = opzioni.conStabilimenti = opzioni.conReparti = opzioni.conDipendenti = true;
-    for (int i = 0; i < reparti.Conta(); ++i)
-        if (!reparti.Elemento(i)->GetDES_REP().contains(u"LICENZIATI"_qs))
-            opzioni.reparti.append(reparti.Elemento(i)->GetCOD_REP());
-    const QString desktop = core::GetCartellaDesktop();
-    opzioni.file = desktop + u'/' + QString::number(codice) + u'_'
-        + core::PulisciNomeFile(aziende.GetCorrente()->GetNOM_AZI()) + u".xml"_qs;
-    opzioni.mostraMessaggio = true;
-    exchange::EsportaAziendeXml(codice, opzioni);
-    (void)core::ApriFile(desktop);
-}
-
-void TF_Main::PSB_ImpAziXmlClick()
-{
-    const QString file = scegliFileImportazione(u"XML File|*.xml"_qs);
-    if (file.isEmpty())
-        return;
-    QStringList errori;
-    exchange::OpzioniImportazioneAziende opzioni;
-    opzioni.mostraMessaggio = true;
-    (void)exchange::ImportaAziendeXml(file, errori, opzioni);
-    if (!errori.isEmpty())
-        core::Errore(errori.join(u"\r\n"_qs));
-    (void)CaricaAziende(false);
-    AggiornaContaAziendeAttive();
-}
-
-void TF_Main::PSB_ExpAziClick()
-{
-    const QString nome
-        = u"Elenco aziende aggiornato al "_qs + core::Adesso().toString(u"dd MM yyyy hh mm ss"_qs) + u".csv"_qs;
-    if (const core::Esito esito = ScriviElencoAziende(core::GetCartellaDesktop() + u'/' + nome); !esito) {
-        core::Errore(esito.messaggio, esito.dettagli);
-        return;
-    }
-    core::Informa(u"File "_qs + nome + u" creato sul Desktop"_qs);
 }
 
 } // namespace vorkan::main

@@ -13,7 +13,10 @@
 #include "forms/registry/f_reparto.h"
 #include "main/comandilivello.h"
 #include "main/comandisenzaufficio.h"
+#include "main/schedaaziende.h"
+#include "main/schedadipendenti.h"
 #include "main/schedareparti.h"
+#include "main/schedavisite.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
 #include "services/grigliaaziende.h"
@@ -62,30 +65,25 @@ void TF_Main::creaListe(QWidget *centro)
 
     PC_Tabs = new QTabWidget(centro);
     PC_Tabs->setObjectName(u"PC_Tabs"_qs);
-    const char *nomi[] = {"ASG_Dati", "ASG_DatiReparti", "ASG_DatiDipendenti", "ASG_DatiVisiteEsami"};
     const QString titoli[] = {u"Aziende"_qs, u"Reparti"_qs, u"Dipendenti"_qs, u"Visite / Esami"_qs};
     const char *nomiSchede[] = {"TS_Aziende", "TS_Reparti", "TS_Dipendenti", "TS_Visite"};
-    const char *nomiAggiorna[] = {"PSB_AggiornaAzienda", "PSB_AggiornaReparto", "PSB_AggiornaDipendente",
-                                  "PSB_AggiornaVisita"};
+    m_aziende = new SchedaAziende(
+        m_contesto,
+        [this](int r, int c) {
+            const auto *p = records::PersonalizzazioniCaricate();
+            return services::ColoreCellaAzienda(Modello(kLivelloAziende), r, c, m_varianti,
+                                                p ? p->GetGG_PROX_VIS() : 30);
+        },
+        PC_Tabs);
+    m_reparti = new SchedaReparti(m_contesto, PC_Tabs);
+    m_dipendenti = new SchedaDipendenti(
+        m_contesto, [this](int r, int c) { return services::ColoreCellaDipendente(Modello(kLivelloDipendenti), r, c); },
+        PC_Tabs);
+    m_visite = new SchedaVisite(m_contesto, PC_Tabs);
+    SchedaLista *const pagine[] = {m_aziende, m_reparti, m_dipendenti, m_visite};
     for (int i = 0; i < 4; ++i) {
         const int livello = i + 1;
-        services::DelegatoGriglia::ColoreCella colore;
-        if (livello == kLivelloAziende)
-            colore = [this](int r, int c) {
-                const auto *p = records::PersonalizzazioniCaricate();
-                return services::ColoreCellaAzienda(Modello(kLivelloAziende), r, c, m_varianti,
-                                                    p ? p->GetGG_PROX_VIS() : 30);
-            };
-        else if (livello == kLivelloDipendenti)
-            colore = [this](int r, int c) {
-                return services::ColoreCellaDipendente(Modello(kLivelloDipendenti), r, c);
-            };
-        SchedaLista *pagina = nullptr;
-        if (livello == kLivelloReparti)
-            pagina = m_reparti = new SchedaReparti(m_contesto, PC_Tabs);
-        else
-            pagina = new SchedaLista(livello, QString::fromLatin1(nomi[i]), QString::fromLatin1(nomiAggiorna[i]),
-                                     std::move(colore), PC_Tabs);
+        SchedaLista *pagina = pagine[i];
         pagina->setObjectName(QString::fromLatin1(nomiSchede[i]));
         m_schede[i] = pagina;
         connect(pagina, &SchedaLista::RigaCambiata, this, [this, livello] { cambioRiga(livello); });
@@ -205,7 +203,7 @@ bool TF_Main::CaricaVisite(bool primaRiga)
     scheda(kLivelloVisite)->MostraOrdine();
     griglia(kLivelloVisite)->setColumnHidden(services::kColonnaEsameVisita, true);
     scheda(kLivelloVisite)->Riposiziona(m_visita, primaRiga);
-    abilitaStampaVeloceVisita();
+    m_visite->AbilitaStampaVeloce();
     return ok;
 }
 
@@ -380,14 +378,10 @@ void TF_Main::ImpostaComandiLivello()
 
 void TF_Main::AggiornaComandiSenzaUfficio()
 {
-    for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})
-        SegnaSenzaUfficio(p, !core::GetSelettoreDocumenti());
-    for (QPushButton *p : {PSB_EsportaVisite, PSB_EsportaDipendentiXls, PSB_PervinaMelcora})
-        SegnaSenzaUfficio(p, !core::GetGriglieUfficio());
-    for (QPushButton *p : {PSB_StampaDipZoltera, PSB_StampaQuelm})
-        SegnaSenzaUfficio(p, !core::GetModelliUfficio());
-    // The visit's quick print waits for a visit row.
-    PSB_StampaFlashVisita->setEnabled(m_livello == kLivelloVisite && m_visita != 0);
+    SegnaSenzaUfficio(PSB_Esporta, !core::GetSelettoreDocumenti());
+    m_aziende->AggiornaComandiSenzaUfficio();
+    m_dipendenti->AggiornaComandiSenzaUfficio();
+    m_visite->AggiornaComandiSenzaUfficio();
 }
 
 void TF_Main::AggiornaLista(int livello)
@@ -452,7 +446,7 @@ void TF_Main::cambioRiga(int livello)
         break;
     case kLivelloVisite:
         m_visita = GetCodiceVisitaSelezionata();
-        abilitaStampaVeloceVisita();
+        m_visite->AbilitaStampaVeloce();
         break;
     default:
         break;

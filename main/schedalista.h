@@ -3,13 +3,13 @@
 #include "main/comandischeda.h"
 #include "services/widgets/delegatogriglia.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QHBoxLayout;
-class QPushButton;
 class QTableView;
 
 namespace vorkan::services {
@@ -51,12 +51,33 @@ public:
     void MostraOrdine();
     // A button of the tab's command row, after those added before.
     QPushButton *AggiungiComando(const QString &nome, const QString &testo);
+    // The same, running azione when clicked.
+    template<class Azione>
+    QPushButton *AggiungiComando(const QString &nome, const QString &testo, Azione azione)
+    {
+        QPushButton *pulsante = AggiungiComando(nome, testo);
+        connect(pulsante, &QPushButton::clicked, this, std::move(azione));
+        return pulsante;
+    }
+    // A command of the practices' variants: hidden until their switches show it.
+    template<class Azione>
+    QPushButton *AggiungiVariante(const QString &nome, const QString &testo, Azione azione)
+    {
+        QPushButton *pulsante = AggiungiComando(nome, testo, std::move(azione));
+        pulsante->hide();
+        return pulsante;
+    }
 
     // The record of the current row read again by its code as dati say (azienda: the loaded
     // company), into lista: nullptr when it is gone (its row goes, deleted elsewhere) or
     // unreadable (told with the reason).
     template<class Lista>
     auto CaricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, int codice, int azienda)
+        -> decltype(lista.GetCorrente());
+    // The same for the current row, whose code becomes the window's selection first; nullptr
+    // without a row.
+    template<class Lista>
+    auto CaricaCorrente(const DatiRecord<Lista> &dati, Lista &lista, int &selezione, int azienda)
         -> decltype(lista.GetCorrente());
     // The delete steps after the question: the load, the refusal of the record read (empty when
     // none), the exported and lock tests, the refusal before the cascade, the cascade, the row and

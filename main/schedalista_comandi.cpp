@@ -43,6 +43,17 @@ auto SchedaLista::CaricaPerCodice(const DatiRecord<Lista> &dati, Lista &lista, i
     return nullptr;
 }
 
+template<class Lista>
+auto SchedaLista::CaricaCorrente(const DatiRecord<Lista> &dati, Lista &lista, int &selezione, int azienda)
+    -> decltype(lista.GetCorrente())
+{
+    const int codice = CodiceCorrente();
+    if (codice == 0)
+        return nullptr;
+    selezione = codice;
+    return CaricaPerCodice(dati, lista, codice, azienda);
+}
+
 template<class Lista, class Record>
 bool SchedaLista::CancellaPerCodice(const DatiRecord<Lista> &dati, int codice, int azienda,
                                     const std::function<QString(Record &)> &rifiutoLetto,
@@ -116,6 +127,7 @@ bool SchedaLista::ConfermaCancellazione(int codice, const QString &domanda)
 
 #define VORKAN_COMANDI_LISTA(Lista, Record)                                                                  \
     template auto SchedaLista::CaricaPerCodice(const DatiRecord<Lista> &, Lista &, int, int)->Record *;       \
+    template auto SchedaLista::CaricaCorrente(const DatiRecord<Lista> &, Lista &, int &, int)->Record *;      \
     template bool SchedaLista::CancellaPerCodice(const DatiRecord<Lista> &, int, int,                         \
                                                  const std::function<QString(Record &)> &,                    \
                                                  const std::function<QString(Record &)> &);

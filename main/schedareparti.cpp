@@ -18,24 +18,18 @@ SchedaReparti::SchedaReparti(ContestoSchede &contesto, QWidget *parent)
     : SchedaLista(kLivelloReparti, u"ASG_DatiReparti"_qs, u"PSB_AggiornaReparto"_qs, {}, parent)
     , m_contesto(contesto)
 {
-    connect(AggiungiComando(u"PSB_ModificaReparto"_qs, u"Modifica"_qs), &QPushButton::clicked, this,
-            [this] { Modifica(); });
-    connect(AggiungiComando(u"PSB_CancellaReparto"_qs, u"Cancella"_qs), &QPushButton::clicked, this,
-            [this] { Cancella(); });
+    AggiungiComando(u"PSB_ModificaReparto"_qs, u"Modifica"_qs, [this] { Modifica(); });
+    AggiungiComando(u"PSB_CancellaReparto"_qs, u"Cancella"_qs, [this] { Cancella(); });
 }
 
 void SchedaReparti::Modifica()
 {
-    const int codice = CodiceCorrente();
-    if (codice == 0)
-        return;
-    m_contesto.reparto = codice;
     TRL_Reparto lista;
-    TR_Reparto *reparto = CaricaPerCodice(kReparto, lista, codice, m_contesto.azienda);
+    TR_Reparto *reparto = CaricaCorrente(kReparto, lista, m_contesto.reparto, m_contesto.azienda);
     if (!reparto)
         return;
-    (void)ApriBloccato(reparto->GetCOD_AZI(), services::MessaggioAziendaEsportata, kReparto.tabella, codice,
-                       [&] { (void)forms::ApriReparto(*reparto, window()); });
+    (void)ApriBloccato(reparto->GetCOD_AZI(), services::MessaggioAziendaEsportata, kReparto.tabella,
+                       reparto->GetCOD_REP(), [&] { (void)forms::ApriReparto(*reparto, window()); });
     (void)m_contesto.carica(kLivelloReparti, false);
 }
 
@@ -55,14 +49,13 @@ void SchedaReparti::Cancella()
     m_contesto.reparto = 0;
     const auto *p = records::PersonalizzazioniCaricate();
     const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
-    (void)CancellaPerCodice<TRL_Reparto, TR_Reparto>(kReparto, codice, m_contesto.azienda, {},
-                                                     [&](TR_Reparto &reparto) {
-                                                         return conDipendenti && reparto.HaDipendenti()
-                                                             ? u"Non è possibile cancellare un reparto che ha dei "
-                                                               "dipendenti, perchè è stato impostato in Utilità -> "
-                                                               "Personalizzazioni."_qs
-                                                             : QString();
-                                                     });
+    (void)CancellaPerCodice<TRL_Reparto, TR_Reparto>(
+        kReparto, codice, m_contesto.azienda, {}, [&](TR_Reparto &reparto) {
+            return conDipendenti && reparto.HaDipendenti() ? u"Non è possibile cancellare un reparto che ha dei "
+                                                             "dipendenti, perchè è stato impostato in Utilità -> "
+                                                             "Personalizzazioni."_qs
+                                                           : QString();
+        });
 }
 
 } // namespace vorkan::main

@@ -40,7 +40,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -129,10 +128,6 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
             controlli << w;
     InstradaTasti(controlli);
     ui.OrdinaTabulazione(this);
-    // The controls by name from this same walk, for the first opening: the window is opened
-    // right after it is made.
-    indicizzaControlli(tutti);
-    m_indiceDellaFinestra = true;
 }
 
 TF_Visita::~TF_Visita() = default;
@@ -173,14 +168,6 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     // grids' rows look their entries up one by one.
     const core::AmbitoLettura lettura(m_db);
     const core::CacheTabelle tabelle(m_db);
-    // The controls are looked up by name from a walk of the window as it is now: the one
-    // made with the window for its first opening, a new one for any later.
-    if (!std::exchange(m_indiceDellaFinestra, false)) {
-        m_controlliIndicizzati = false;
-        m_controlliPerNome.clear();
-    }
-    m_indiceCompleto = true;
-    const auto fine = qScopeGuard([this] { m_indiceCompleto = false; });
     m_caricamento = true;
     // Nothing to print with: the command is disabled.
     ui.PSB_Stampa->setEnabled(GetStampaDocumentiVisita() != nullptr);
@@ -246,7 +233,7 @@ void TF_Visita::CaricaDatiAVideo()
                    + u" - "_qs + nomeDipendente + u')');
     if (m_dipendente)
         ui.Panel3->MostraStatoDipendente(m_dipendente->GetStatoDipendente()->GetDESCRIZ());
-    ui.Panel3->Mostra(v);
+    ui.Panel3->MostraVisita(v);
     if (m_moduli.spirometria)
         ui.Spirometria->ImpostaDipendente(m_dipendente.get());
     if (v.GetStato() == core::tstrUpdate)

@@ -70,8 +70,6 @@ public:
     explicit TF_Visita(QWidget *parent = nullptr, core::Database *db = nullptr);
     ~TF_Visita() override;
 
-    Ui_F_Visita ui;
-
     // The exam pages the instruments write.
     [[nodiscard]] PaginaAudiometria &Audiometria() const { return *ui.Audiometria; }
     [[nodiscard]] PaginaTestDroghe &TestDroghe() const { return *ui.TestDroghe; }
@@ -208,7 +206,6 @@ public:
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
     // The detail field shown only for "Sì", emptied whenever hidden.
-    void MLCB_DisEleChange();
     void MLCB_UsoDrogheChange();
     // "Valore risultati" follows the result unless the user wrote another text.
     void MLCB_RisultatoSelect();
@@ -222,33 +219,6 @@ public:
     // The review date: the visit date plus the days.
     void GiorniRevisione(int giorni);
 
-public:
-    // ---- Writing aids (f_visita_scelte.cpp).
-    // A pick button: its field becomes the one target and the menu PM_Ergo offers the
-    // button's choices at its top-right corner; the chosen one replaces the field's text.
-    void SceltaValoreClick(QToolButton *pulsante);
-    void SelezionaItemPopUp(QAction *voce);
-    // After the question, the lists of the personal anamnesis take the practice's one row of
-    // defaults; with none or several rows nothing changes.
-    void I_DefAnaPerClick();
-    // An add button: a new entry of its field's code table through the editor, stored at
-    // once; confirmed, it reaches the field by the button's way (the combo refilled with the
-    // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
-    // appended after a comma); cancelled or refused, the field stays as it was.
-    void SB_AddVoceTabellaClick(QToolButton *pulsante);
-
-    // ---- Preset values (f_visita_predefiniti.cpp).
-    // A pick list of the practice's sentences: the text-mode lists place their result by the
-    // mode (append offered when the memo holds text), the others replace the field's text
-    // (the first 25 characters for the means of transmission). Cancelled, nothing changes.
-    void SB_SelezionaElencoClick(QToolButton *pulsante);
-    // A fixed value replaces the field's text.
-    void SB_ValoreFissoClick(QToolButton *pulsante);
-    // The help texts, in the message's details.
-    void SB_HelpAutonomiaClick();
-    void SB_HelpMerluzziClick();
-    void SB_HelpUnitaAlcolicheClick();
-
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
     // it) and the fields of the type shown; the showing calls both.
@@ -256,6 +226,8 @@ protected:
     virtual void MLCB_MotivoVisitaChange();
 
 private:
+    // The controls; callers reach the pages through the accessors above.
+    Ui_F_Visita ui;
     // The opening size: the pages' width within the screen's available area.
     void dimensionaPerSchermo();
     void collegaVincoli();
@@ -265,10 +237,6 @@ private:
     void collegaPredefiniti();
     // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
-    QPointer<QLineEdit> m_campoScelta;
-    QPointer<QPlainTextEdit> m_memoScelta;
-    template<class W> W *controlloVincolo(const char16_t *nome) const;
-    void mostraDettaglioSi(bool si, const char16_t *dettaglio);
     QString m_risultatoRicordato;
 
     // The controls of map rows that the window's layout does not build, added to their pages.
@@ -279,32 +247,6 @@ private:
     // The page that is a class of its own for the group's fields, or null.
     PaginaCampi *paginaDelGruppo(GruppoCampi gruppo) const;
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
-    std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
-    // The window's widget of that name as findChild gives it, from one walk of the window
-    // made with the window (and again at the first call after any later opening): findChild
-    // walks the thousand controls again at every call. A name several widgets share, a widget gone or moved out, or one made
-    // after the walk: findChild. A widget made after the walk under the name of another
-    // is not seen: the handlers that look up widgets others may add keep findChild.
-    // While Carica runs, which makes no named widget, a name the walk did not see is none.
-    template<class T> T *controllo(const QString &nome) const
-    {
-        if (QWidget *w = controlloUnico(nome))
-            return qobject_cast<T *>(w);
-        if (m_indiceCompleto && !m_controlliPerNome.contains(nome))
-            return nullptr;
-        return findChild<T *>(nome);
-    }
-    // The only widget of that name at the walk, nullptr when none or several.
-    QWidget *controlloUnico(const QString &nome) const;
-    // The walk itself, over the window's widgets as findChildren lists them.
-    void indicizzaControlli(const QList<QWidget *> &tutti) const;
-    // The widgets by name at that walk; nullptr for a name several of them share.
-    mutable QHash<QString, QPointer<QWidget>> m_controlliPerNome;
-    mutable bool m_controlliIndicizzati = false;
-    // The walk made with the window serves its first opening.
-    bool m_indiceDellaFinestra = false;
-    bool m_indiceCompleto = false;
-    void dopoCampo(const CampoVisita &campo);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();

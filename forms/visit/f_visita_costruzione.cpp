@@ -301,8 +301,9 @@ QHash<QString, QWidget *> CostruisciCampi(QWidget *pagina, const std::vector<Cam
     return fatti;
 }
 
-void CampiMancanti::Aggiungi(QWidget *pagina, const CampoVisita &campo)
+QList<QWidget *> CampiMancanti::Aggiungi(QWidget *pagina, const CampoVisita &campo)
 {
+    QList<QWidget *> fatti;
     const bool daSola = !campo.controlli[1];
     QHBoxLayout *riga = nullptr;
     QWidget *contenitore = nullptr;
@@ -342,9 +343,11 @@ void CampiMancanti::Aggiungi(QWidget *pagina, const CampoVisita &campo)
         QWidget *w = NuovoControllo(nome, campo.regola, contenitore, daSola);
         w->setObjectName(nome);
         riga->addWidget(w);
+        fatti << w;
     }
     if (riga)
         riga->addStretch(1);
+    return fatti;
 }
 
 } // namespace vorkan::forms::costruzionevisita

@@ -236,7 +236,8 @@ public:
     explicit CampiMancanti(const QWidget &finestra)
         : m_finestra(finestra)
     { }
-    void Aggiungi(QWidget *pagina, const CampoVisita &campo);
+    // The controls it built for the row.
+    QList<QWidget *> Aggiungi(QWidget *pagina, const CampoVisita &campo);
 
 private:
     const QWidget &m_finestra;

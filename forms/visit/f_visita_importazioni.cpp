@@ -9,6 +9,7 @@
 #include "core/ui/selezionatabelle.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/registro.h"
@@ -58,8 +59,7 @@ void TF_Visita::ImportaDaFonte(bool rischi, FonteImportazione fonte)
 
 void TF_Visita::SB_ImportaFarmaciClick()
 {
-    auto *memo = controllo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs);
-    if (!memo || !m_dipendente)
+    if (!m_dipendente)
         return;
     // The employee's newest medical visit, whatever its date.
     const std::unique_ptr<records::TR_Visita> ultima = m_dipendente->GetUltimaVisita(u"VISITA MEDICA"_qs, QDate());
@@ -79,7 +79,8 @@ void TF_Visita::SB_ImportaFarmaciClick()
         if (anamnesi)
             farmaci = anamnesi->GetFARMACI();
     }
-    memo->setPlainText(ConRigheAggiunte(memo->toPlainText(), {farmaci}));
+    ui.TestDroghe->ImpostaFarmaciSettimanaPrecedente(
+        ConRigheAggiunte(ui.TestDroghe->FarmaciSettimanaPrecedente(), {farmaci}));
 }
 
 } // namespace vorkan::forms

@@ -128,7 +128,7 @@ void TF_Visita::impostaVarianti()
     const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
     const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
     ui.DatiVisita->MostraEsitiAllegato3B(droghe, alcol);
-    ui.Panel3->Prepara(shell::StudioPiuDottori, core::IsVarianteCruscottoInvii());
+    ui.Panel3->ImpostaPerStudio(shell::StudioPiuDottori, core::IsVarianteCruscottoInvii());
 }
 
 void TF_Visita::impostaPulsantiStrumenti()

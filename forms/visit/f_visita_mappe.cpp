@@ -14,6 +14,7 @@
 #include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/pagine/paginaceca.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginalavoronotturno.h"
@@ -21,6 +22,7 @@
 #include "forms/visit/pagine/paginaradiazioniionizzanti.h"
 #include "forms/visit/pagine/paginaschedaaudiologica.h"
 #include "forms/visit/pagine/paginasonnoosas.h"
+#include "forms/visit/pagine/paginavalutazioneergoftalmologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
@@ -81,6 +83,7 @@ PaginaCampi *TF_Visita::paginaDelGruppo(GruppoCampi gruppo) const
     case GruppoCampi::SonnoOsas: return ui.SonnoOsas;
     case GruppoCampi::Audit: return ui.Audit;
     case GruppoCampi::QuestionarioVDT: return ui.Videoterminalisti;
+    case GruppoCampi::ValutazioneErgoftalmologica: return ui.ValutazioneErgoftalmologica;
     default: return nullptr;
     }
 }
@@ -91,10 +94,11 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
     switch (gruppo) {
     case GruppoCampi::Generale: return true;
-    case GruppoCampi::VisitaMedica: return m.visitaMedica;
-    case GruppoCampi::EsameObiettivoClassico: return m.visitaMedica && !nuovoEsame;
-    case GruppoCampi::EsameObiettivoNuovo: return m.visitaMedica && nuovoEsame;
-    case GruppoCampi::EsameObiettivoCaselle: return m.visitaMedica && (!memorizzando || !nuovoEsame);
+    case GruppoCampi::VisitaMedica:
+    case GruppoCampi::EsameObiettivoClassico:
+    case GruppoCampi::EsameObiettivoNuovo:
+    case GruppoCampi::EsameObiettivoCaselle:
+        return m.visitaMedica && PaginaVisitaMedica::GruppoPreso(gruppo, nuovoEsame, memorizzando);
     case GruppoCampi::Audit: return m.Ha(F::AUDIT) || m.Ha(F::AUDITC);
     case GruppoCampi::EsitiAll3b: return m.Ha(F::ALL3B_TEST_ALCOL) || m.Ha(F::ALL3B_TEST_DROGHE);
     case GruppoCampi::VisMedDroghe: return m.Ha(F::VISMED_DROGHE);
@@ -104,6 +108,8 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     case GruppoCampi::Spirometria: return m.spirometria;
     case GruppoCampi::TestDroghe: return m.Ha(F::TEST_DROGHE);
     case GruppoCampi::QuestionarioVDT: return m.Ha(F::QUEST_VDT);
+    // Shown and stored with the questionnaire, its page hidden or not: stored values stay.
+    case GruppoCampi::ValutazioneErgoftalmologica: return m.Ha(F::QUEST_VDT);
     case GruppoCampi::QuestionarioAGE: return m.Ha(F::QUEST_AGE);
     case GruppoCampi::Vestibolare: return m.Ha(F::VESTIBOLARE);
     case GruppoCampi::QueLavNot: return m.Ha(F::QUELAVNOT);
@@ -117,91 +123,21 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     return false;
 }
 
-void TF_Visita::indicizzaControlli(const QList<QWidget *> &tutti) const
-{
-    m_controlliIndicizzati = true;
-    m_controlliPerNome.clear();
-    m_controlliPerNome.reserve(tutti.size());
-    for (QWidget *w : tutti) {
-        const QString n = w->objectName();
-        if (n.isEmpty())
-            continue;
-        const auto it = m_controlliPerNome.find(n);
-        if (it == m_controlliPerNome.end())
-            m_controlliPerNome.insert(n, w);
-        else
-            it.value() = nullptr;
-    }
-}
-
-QWidget *TF_Visita::controlloUnico(const QString &nome) const
-{
-    if (!m_controlliIndicizzati)
-        indicizzaControlli(findChildren<QWidget *>());
-    const auto it = m_controlliPerNome.constFind(nome);
-    QWidget *w = it != m_controlliPerNome.cend() ? it.value().data() : nullptr;
-    // Still inside the window, as findChild looks.
-    for (const QObject *o = w ? w->parent() : nullptr; o; o = o->parent())
-        if (o == this)
-            return w;
-    return nullptr;
-}
-
-std::array<QWidget *, 4> TF_Visita::controlliCampo(const CampoVisita &campo) const
-{
-    std::array<QWidget *, 4> w{};
-    for (size_t i = 0; i < w.size(); ++i)
-        if (campo.controlli[i])
-            w[i] = controllo<QWidget>(QString::fromUtf16(campo.controlli[i]));
-    return w;
-}
-
-void TF_Visita::dopoCampo(const CampoVisita &campo)
-{
-    switch (campo.dopo) {
-    case DopoCampo::Nessuno: return;
-    case DopoCampo::EsameExit: return MLCB_EsameExit();
-    case DopoCampo::TipoVisitaChange: return MLCB_TipoVisitaChange();
-    case DopoCampo::MotivoVisitaChange: return MLCB_MotivoVisitaChange();
-    }
-}
-
 void TF_Visita::mostraGruppo(GruppoCampi gruppo)
 {
     if (!GruppoAttivo(gruppo, false))
         return;
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo))
         return pagina->Mostra(*m_liste, *m_visita);
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
-        if (!w[0] || !r)
-            continue;
-        // A hidden list shows nothing of the column, which then stays as stored.
-        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
-            && !w[0]->isVisibleTo(w[0]->parentWidget()))
-            continue;
-        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
-        dopoCampo(campo);
-    }
+    if (gruppo == GruppoCampi::EsitiAll3b)
+        ui.DatiVisita->MostraEsiti(*m_liste, *m_visita);
 }
 
 void TF_Visita::mostraDatiVisita()
 {
     records::TR_Visita &v = *m_visita;
-    // The header's fields (its code and date are shown already), then the general page's.
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != GruppoCampi::Generale || campo.colonna == std::u16string_view(u"COD_VIS")
-            || campo.colonna == std::u16string_view(u"DAT_VIS"))
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0] || ui.DatiVisita->isAncestorOf(w[0]))
-            continue;
-        MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
-        dopoCampo(campo);
-    }
+    // The header's fields (the exam's pages set up as its exam is shown), then the general page's.
+    ui.Panel3->Mostra(*m_liste, v);
     ui.DatiVisita->Mostra(*m_liste, v);
 
     if (GruppoAttivo(GruppoCampi::Audio, false)) {
@@ -214,25 +150,15 @@ void TF_Visita::mostraDatiVisita()
             mostraCurvaSpirometria();
     }
     if (m_moduli.visitaMedica) {
-        mostraGruppo(GruppoCampi::VisitaMedica);
-        mostraGruppo(GruppoCampi::EsameObiettivoClassico);
-        mostraGruppo(GruppoCampi::EsameObiettivoNuovo);
-        mostraGruppo(GruppoCampi::EsameObiettivoCaselle);
-        const bool droghe = ui.VisitaMedicaDroghe->UsoDroghe();
-        if (auto *dettaglio = controllo<QWidget>(u"MLE_DettDroghe"_qs))
-            dettaglio->setVisible(droghe);
-        if (auto *descrizione = controllo<QWidget>(u"MLE_DesDisEle"_qs))
-            descrizione->setVisible(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali());
+        const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
+        ui.VisitaMedica->Mostra(*m_liste, v, nuovoEsame);
+        ui.VisitaMedicaDroghe->CampiDellaVisitaMedica().Mostra(*m_liste, v);
+        ui.VisitaMedica->AnamnesiPersonale()->MostraDettagli(ui.VisitaMedicaDroghe->UsoDroghe());
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
             ui.VisitaMedica->EsameObiettivo()->RisposteUsuali();
             ui.VisitaMedica->IdoneitaAlcolDroghe()->RisposteUsuali();
-            if (auto *eseguiti = controllo<QAbstractButton>(u"MLChB_EsaIntEseguiti"_qs))
-                eseguiti->setChecked(false);
-            if (auto *esami = controllo<core::TML_Memo>(u"M_EsaIntRic"_qs))
-                esami->clear();
-            if (auto *scadenza = controllo<core::TML_DTEdit>(u"MLDT_DataEsaIntScad"_qs))
-                scadenza->ImpostaData({});
+            ui.VisitaMedica->DatiGenerali()->RisposteUsuali();
         }
     }
     if (m_moduli.Ha(F::TEST_DROGHE)) {
@@ -244,6 +170,7 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::Audit);
     mostraGruppo(GruppoCampi::DisNasali);
     mostraGruppo(GruppoCampi::QuestionarioVDT);
+    mostraGruppo(GruppoCampi::ValutazioneErgoftalmologica);
     for (GruppoCampi g :
          {GruppoCampi::QuestionarioAGE, GruppoCampi::Vestibolare, GruppoCampi::QueLavNot, GruppoCampi::EsitiAll3b,
           GruppoCampi::MatriceWest, GruppoCampi::SonnoOsas, GruppoCampi::RieTra, GruppoCampi::Ceca, GruppoCampi::Covid})
@@ -279,7 +206,7 @@ void TF_Visita::mostraCurvaSpirometria()
 // values just shown.
 void TF_Visita::aggiornaGriglieDellePagine()
 {
-    ui.VisitaMedica->Mostra();
+    ui.VisitaMedica->MostraGriglie();
     ui.VisitaMedica->DatiGenerali()->MostraIndiceMassa();
     ui.VisitaMedica->DatiGenerali()->MostraEta(m_dipendente ? m_dipendente->GetDAT_NAS() : QDate());
 }

@@ -65,7 +65,6 @@ void TF_Visita::collegaComportamentiPagine()
         if (const std::optional<QString> valore = audio->ValoreRisultatoAggiornato(ui.DatiVisita->ValoreRisultati()))
             ui.DatiVisita->ImpostaValoreRisultati(*valore);
     });
-    connect(audio, &PaginaAudiometria::AiutoMerluzziChiesto, this, &TF_Visita::SB_HelpMerluzziClick);
     ui.VisitaMedica->EsameObiettivoNuovo()->Prepara(repertoNormale);
     ui.EsamiUrineSangue->Prepara(
         core::IsClienteMorvella(), GetSegnalibriLaboratorio() && core::GetConsegnaDocumenti() && core::GetModelliUfficio(),

@@ -4,8 +4,10 @@
 #include "core/services/scadenze.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginacampi.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "records/employee_visit/dipendente.h"
@@ -26,13 +28,12 @@ using records::ModuloEsame;
 // In the order the storing copies them.
 constexpr GruppoCampi kGruppi[] = {
     GruppoCampi::Generale,
+    // The medical visit's sections and the drug use of the toxicology visit's page.
     GruppoCampi::VisitaMedica,
-    GruppoCampi::EsameObiettivoClassico,
-    GruppoCampi::EsameObiettivoNuovo,
-    GruppoCampi::EsameObiettivoCaselle,
     GruppoCampi::Audit,
     GruppoCampi::DisNasali,
     GruppoCampi::QuestionarioVDT,
+    GruppoCampi::ValutazioneErgoftalmologica,
     GruppoCampi::EsitiAll3b,
     GruppoCampi::TestDroghe,
     GruppoCampi::VisMedDroghe,
@@ -108,33 +109,32 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
 {
     if (!GruppoAttivo(gruppo, true))
         return;
+    if (gruppo == GruppoCampi::Generale) {
+        // The header's fields, then the general page's.
+        for (PaginaCampi *pagina : {static_cast<PaginaCampi *>(ui.Panel3), static_cast<PaginaCampi *>(ui.DatiVisita)})
+            if (errore.isEmpty())
+                errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
+        return;
+    }
     if (PaginaCampi *pagina = paginaDelGruppo(gruppo)) {
         if (errore.isEmpty())
             errore = soloControllo ? pagina->Controlla() : pagina->Memorizza(*m_liste, *m_visita);
         return;
     }
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != gruppo || !errore.isEmpty())
-            continue;
-        if (soloControllo && campo.regola != RegolaCampo::InteroStretto)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        // The general page stores its own fields.
-        if (!w[0] || (gruppo == GruppoCampi::Generale && ui.DatiVisita->isAncestorOf(w[0])))
-            continue;
-        // A hidden list keeps the stored code (a list the exam does not use, a setting off).
-        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
-            && !w[0]->isVisibleTo(w[0]->parentWidget()))
-            continue;
-        core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
-        const QString colonna = QString::fromUtf16(campo.colonna);
-        const QVariant vecchio = r ? r->ValoreColonna(colonna) : QVariant();
-        const QVariant nuovo = LeggiCampo(campo, w, vecchio, errore);
-        if (!soloControllo && r && errore.isEmpty())
-            (void)r->ImpostaValoreColonna(colonna, nuovo);
+    if (gruppo == GruppoCampi::EsitiAll3b) {
+        if (errore.isEmpty())
+            errore = soloControllo ? ui.DatiVisita->ControllaEsiti() : ui.DatiVisita->MemorizzaEsiti(*m_liste, *m_visita);
+        return;
     }
-    if (gruppo == GruppoCampi::Generale && errore.isEmpty())
-        errore = soloControllo ? ui.DatiVisita->Controlla() : ui.DatiVisita->Memorizza(*m_liste, *m_visita);
+    if (gruppo == GruppoCampi::VisitaMedica) {
+        const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
+        const CampiMappati &droghe = ui.VisitaMedicaDroghe->CampiDellaVisitaMedica();
+        if (errore.isEmpty())
+            errore = soloControllo ? ui.VisitaMedica->Controlla(nuovoEsame)
+                                   : ui.VisitaMedica->Memorizza(*m_liste, *m_visita, nuovoEsame);
+        if (errore.isEmpty())
+            errore = soloControllo ? droghe.Controlla() : droghe.Memorizza(*m_liste, *m_visita);
+    }
 }
 
 void TF_Visita::assicuraRecordModuli()
@@ -175,7 +175,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
         m_codiceAzienda = v.GetCOD_AZI();
     }
     memorizzaGruppo(GruppoCampi::Generale, false, errore);
-    ui.Panel3->Memorizza(v);
     // The due date from the date and the periodicity just stored.
     const int mesi = ui.Panel3->MesiPeriodicita(v.GetCOD_SCA());
     if (mesi > 0)

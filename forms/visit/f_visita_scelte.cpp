@@ -1,8 +1,6 @@
 // The writing aids of the visit window: the pathology boxes mirrored into the memo of their
-// apparatus, the pick lists of standard answers beside the vision, vestibular and
-// emergency-management fields, and the buttons that fill or clear a group of fields.
+// apparatus and the placing of the buttons beside fields no page holds.
 
-#include "core/base/notificatore.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
@@ -10,68 +8,18 @@
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
-#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
-#include "forms/visit/registro.h"
+#include "forms/visit/sceltevisita.h"
 #include "records/company/predefiniti.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QMenu>
 
 namespace vorkan::forms {
 
 using namespace costruzionevisita;
 
 namespace {
-
-// A pick button, the field it writes (a memo when its name starts with MLM_), the page both
-// stand on, and the choices in the order offered.
-struct SceltaCampo {
-    const char16_t *pulsante;
-    const char16_t *campo;
-    QWidget *Ui_F_Visita::*pagina;
-    std::array<const char16_t *, 3> voci;
-};
-using U = Ui_F_Visita;
-const SceltaCampo SceltePulsanti[] = {
-    {u"SB_Convergenza", u"MLE_Convergenza", &U::TS_Valutazione_Ergoftalmologica, {u"Buona", u"Discreta", u"Scarsa"}},
-    {u"SB_CovTesLonConLenti", u"MLE_CovTesLonConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesLonSenzaLenti", u"MLE_CovTesLonSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesVicConLenti", u"MLE_CovTesVicConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
-    {u"SB_CovTesVicSenzaLenti", u"MLE_CovTesVicSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Ortoforia", u"Exoforia"}},
-    {u"SB_MotOcu", u"MLE_MotOcu", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterata"}},
-    {u"SB_SensoCromatico", u"MLE_SensoCromatico", &U::TS_Valutazione_Ergoftalmologica,
-     {u"Normale", u"Deutero", u"Anomalia  "}},
-    {u"SB_Stereopsi", u"MLE_Stereopsi", &U::TS_Valutazione_Ergoftalmologica, {u"Presente", u"Scarsa", u"Assente"}},
-    {u"SB_Amsler", u"MLE_Amsler", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
-    {u"SB_Astigmatismo", u"MLE_Astigmatismo", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
-    {u"SB_AnaVes", u"MLE_AnaVes", &U::TS_Vestibolare, {u"Silente"}},
-    {u"SB_NisSpo", u"MLE_NisSpo", &U::TS_Vestibolare, {u"Assente", u"Presente"}},
-    {u"SB_NisPos", u"MLE_NisPos", &U::TS_Vestibolare, {u"Assente", u"Presente"}},
-    {u"SB_DevInn", u"MLE_DevInn", &U::TS_Vestibolare, {u"Corretta"}},
-    {u"SB_RombergEV", u"MLE_RombergEV", &U::TS_Vestibolare, {u"Assenza di prevalenza di lato"}},
-    {u"SB_MarciaEV", u"MLE_MarciaEV", &U::TS_Vestibolare, {u"Rettilinea"}},
-    {u"SB_ManHal", u"MLE_ManHal", &U::TS_Vestibolare, {u"Assenza di nistagmo"}},
-    {u"SB_TesFuk", u"MLE_TesFuk", &U::TS_Vestibolare,
-     {u"Senza prevalenza di lato", u"Prevalenza di lato sinistro", u"Prevalenza di lato destro"}},
-    {u"SB_ConclusioniVestibolare", u"MLM_ConclusioniVestibolare", &U::TS_Vestibolare,
-     {u"Nulla da segnalare al controllo odierno"}},
-    {u"SB_SoffertoSoffreVertigini", u"MLE_SoffertoSoffreVertigini", &U::TS_Vestibolare, {u"Sì", u"No"}},
-    {u"SB_SeSiIndividuataCausa", u"MLE_SeSiIndividuataCausa", &U::TS_Vestibolare, {u"Sì", u"No"}},
-    {u"SB_SeNoPerditaCoscienza", u"MLE_SeNoPerditaCoscienza", &U::TS_Vestibolare, {u"Sì", u"No"}},
-    {u"SB_HaDisturbiUdito", u"MLE_HaDisturbiUdito", &U::TS_Vestibolare, {u"Sì", u"No"}},
-    {u"SB_LaVertgineEraE", u"MLE_LaVertgineEraE", &U::TS_Vestibolare, {u"Soggettiva", u"Oggettiva"}},
-    {u"SB_MovimentiCapoPeggiorano", u"MLE_MovimentiCapoPeggiorano", &U::TS_Vestibolare, {u"Sì", u"No"}},
-    {u"SB_DurataVertigine", u"MLE_DurataVertigine", &U::TS_Vestibolare, {u"Minuti", u"Ore/Giorni"}},
-    {u"SB_ManovraRomberg", u"MLE_ManovraRomberg", &U::TS_Vestibolare, {u"Positiva", u"Negativa"}},
-    {u"SB_ProvaIndiceNaso2", u"MLE_ProvaIndiceNaso2", &U::TS_Vestibolare, {u"Positiva", u"Negativa"}},
-    {u"SB_NotAnaAge", u"MLM_NotAnaAge", &U::TS_Quest_AGE, {u"Non variazioni nel periodo intercorso"}},
-    {u"SB_EcgAge", u"MLM_EcgAge", &U::TS_Quest_AGE, {u"Nei limiti della norma"}},
-};
-static_assert(std::size(SceltePulsanti) == 30);
 
 // The boxes of other pages that carry no pathology but recolour the examination memos when
 // clicked (the objective exam's own do so by themselves).
@@ -80,7 +28,6 @@ constexpr const char16_t *CaselleRicolorazione[] = {
     u"MLCHB_NoScadenziario",
     u"MLCHB_ConsideraAllegato3B",
 };
-
 
 } // namespace
 
@@ -122,13 +69,6 @@ QToolButton *TF_Visita::pulsanteAccanto(QWidget *pagina, const QString &campo, c
 
 void TF_Visita::collegaScelte()
 {
-    // The pick buttons beside their fields.
-    for (const SceltaCampo &s : SceltePulsanti) {
-        QToolButton *pulsante =
-            pulsanteAccanto(ui.*s.pagina, QString::fromUtf16(s.campo), QString::fromUtf16(s.pulsante), false);
-        connect(pulsante, &QToolButton::clicked, this, [this, pulsante] { SceltaValoreClick(pulsante); });
-    }
-
     for (const char16_t *nome : CaselleRicolorazione)
         if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
             connect(casella, &QCheckBox::clicked, this, [this] {
@@ -136,80 +76,14 @@ void TF_Visita::collegaScelte()
                     ControllaEsameObiettivo();
             });
 
-    // The fillers.
-    QToolButton *b = ComandoPagina(ui.TS_VisAnamnesiPersonale, u"I_DefAnaPer"_qs, u"Default"_qs,
-                                   u"Imposta default anamnesi personale"_qs);
-    connect(b, &QToolButton::clicked, this, &TF_Visita::I_DefAnaPerClick);
+    // The personal anamnesis' defaults reach the toxicology page.
+    connect(ui.VisitaMedica->AnamnesiPersonale(), &SezioneAnamnesiPersonale::PredefinitiApplicati, this,
+            [this](const records::TR_Default_Anamnesi_Personale &d) {
+                ui.VisitaMedicaDroghe->ImpostaUsoDroghe(d.GetUSO_DRO());
+            });
 
     collegaVociTabella();
     collegaPredefiniti();
-}
-
-// ---------------------------------------------------------------- pick lists
-
-void TF_Visita::SceltaValoreClick(QToolButton *pulsante)
-{
-    const SceltaCampo *scelta = nullptr;
-    for (const SceltaCampo &s : SceltePulsanti)
-        if (pulsante->objectName() == QString::fromUtf16(s.pulsante))
-            scelta = &s;
-    if (!scelta)
-        return;
-    // One target at a time: the field of the button last pressed.
-    const QString campo = QString::fromUtf16(scelta->campo);
-    m_campoScelta = campo.startsWith(u"MLM_"_qs) ? nullptr : findChild<QLineEdit *>(campo);
-    m_memoScelta = m_campoScelta ? nullptr : findChild<QPlainTextEdit *>(campo);
-
-    auto *menu = findChild<QMenu *>(u"PM_Ergo"_qs, Qt::FindDirectChildrenOnly);
-    if (!menu) {
-        menu = new QMenu(this);
-        menu->setObjectName(u"PM_Ergo"_qs);
-        connect(menu, &QMenu::triggered, this, &TF_Visita::SelezionaItemPopUp);
-    }
-    menu->clear();
-    for (const char16_t *voce : scelta->voci)
-        if (voce) {
-            // The caption escapes its ampersands; the value written is the choice itself.
-            const QString testo = QString::fromUtf16(voce);
-            menu->addAction(QString(testo).replace(u"&"_qs, u"&&"_qs))->setData(testo);
-        }
-    menu->popup(pulsante->mapToGlobal(QPoint(pulsante->width(), 0)));
-}
-
-void TF_Visita::SelezionaItemPopUp(QAction *voce)
-{
-    const QString testo = voce->data().toString();
-    if (m_campoScelta)
-        m_campoScelta->setText(testo);
-    else if (m_memoScelta)
-        m_memoScelta->setPlainText(testo);
-}
-
-// ---------------------------------------------------------------- fillers
-
-void TF_Visita::I_DefAnaPerClick()
-{
-    if (core::MostraMessaggio(u"ATTENZIONE!!! Vuoi confermare l' aggiornamento dell' ANAMNESI FISIOLOGICA con quanto "
-                              u"previsto in Utilità?"_qs,
-                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-        != core::mbSi)
-        return;
-    records::TRL_Default_Anamnesi_Personale predefiniti(m_db);
-    if (!predefiniti.Carica()) {
-        // None or several rows: no defaults, as the practice set none. A failed read is told.
-        if (!predefiniti.GetUltimoErrore().isEmpty()) {
-            qCWarning(registroVisita).noquote() << "anamnesis defaults not read:" << predefiniti.GetUltimoErrore();
-            core::MostraMessaggio(u"Impossibile leggere i default dell'anamnesi personale."_qs, {core::mbOk},
-                                  core::TipoMessaggio::Errore, predefiniti.GetUltimoErrore());
-        }
-        return;
-    }
-    const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
-    ui.VisitaMedica->EsameObiettivo()->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
-    ui.VisitaMedicaDroghe->ImpostaUsoDroghe(d.GetUSO_DRO());
-    ui.VisitaMedica->AnamnesiPersonale()->ImpostaPredefiniti(d);
-    core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
-                          core::TipoMessaggio::Informazioni);
 }
 
 } // namespace vorkan::forms

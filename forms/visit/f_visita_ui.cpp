@@ -24,12 +24,14 @@
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginatitmus.h"
+#include "forms/visit/pagine/paginavalutazioneergoftalmologica.h"
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
+#include "forms/visit/pagine/paginaquestionarioage.h"
+#include "forms/visit/pagine/paginarientrotrasferta.h"
 #include "records/exams/vis_covid.h"
-#include "records/exams/vis_questionario_age.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -231,16 +233,14 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
         else if (p.pagina == &TS_Spirometria)
             *p.pagina = Spirometria = new PaginaSpirometria(PageControl1);
         else if (p.pagina == &TS_RieTra)
-            *p.pagina = RientroTrasferta = new PaginaCampi(PageControl1, u"TS_RieTra"_qs, GruppoCampi::RieTra);
+            *p.pagina = RientroTrasferta = new PaginaRientroTrasferta(PageControl1);
         else if (p.pagina == &TS_CECA)
             *p.pagina = Ceca = new PaginaCeca(PageControl1);
         else if (p.pagina == &TS_Covid)
             *p.pagina = Covid = new PaginaCampi(PageControl1, u"TS_Covid"_qs, GruppoCampi::Covid,
                                                 CampiDellaTabella<records::TR_Vis_Covid>());
         else if (p.pagina == &TS_Quest_AGE)
-            *p.pagina = QuestionarioAGE = new PaginaCampi(PageControl1, u"TS_Quest_AGE"_qs,
-                                                          GruppoCampi::QuestionarioAGE,
-                                                          CampiDellaTabella<records::TR_Vis_Questionario_AGE>());
+            *p.pagina = QuestionarioAGE = new PaginaQuestionarioAGE(PageControl1);
         else if (p.pagina == &TS_Audit)
             *p.pagina = Audit = new PaginaAudit(PageControl1);
         else if (p.pagina == &TS_Quest_VDT)
@@ -273,6 +273,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
             *p.pagina = MatriceWest = new PaginaMatriceWest(PageControl1);
         else if (p.pagina == &TS_Sonno_Osas)
             *p.pagina = SonnoOsas = new PaginaSonnoOsas(PageControl1);
+        else if (p.pagina == &TS_Valutazione_Ergoftalmologica)
+            *p.pagina = ValutazioneErgoftalmologica = new PaginaValutazioneErgoftalmologica(PageControl1);
         else
             *p.pagina = Crea<QWidget>(PageControl1, QString::fromUtf16(p.nome));
         PageControl1->addTab(*p.pagina, QString::fromUtf16(p.titolo));
@@ -286,7 +288,8 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
 QList<PaginaCampi *> Ui_F_Visita::PagineClassi() const {
     return {DisturbiNasali, LavoroNotturno, RientroTrasferta, DatiVisita, Audiometria, TestDroghe, Spirometria, Ceca,
             Covid, QuestionarioAGE, Vestibolare, RadiazioniIonizzanti, SchedaAudiologica,
-            VisitaMedicaDroghe, MatriceWest, SonnoOsas, Audit, Videoterminalisti};
+            VisitaMedicaDroghe, MatriceWest, SonnoOsas, Audit, Videoterminalisti,
+            ValutazioneErgoftalmologica};
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -51,6 +51,7 @@ class PaginaSonnoOsas;
 class PaginaSpirometria;
 class PaginaTestDroghe;
 class PaginaTitmus;
+class PaginaValutazioneErgoftalmologica;
 class PaginaVestibolare;
 class PaginaVideoterminalisti;
 class PaginaVisitaMedica;
@@ -91,6 +92,7 @@ struct Ui_F_Visita {
     PaginaSonnoOsas *SonnoOsas;
     PaginaAudit *Audit;
     PaginaVideoterminalisti *Videoterminalisti;
+    PaginaValutazioneErgoftalmologica *ValutazioneErgoftalmologica;
     // The questionnaires kept in module windows of their own.
     PaginaModuloQuestionario *Rachide, *ArtiSuperiori, *QueAppMusSch;
     QList<PaginaCampi *> PagineClassi() const;

@@ -34,11 +34,6 @@ bool MotivoConAltroMotivo(const QString &testo)
     return false;
 }
 
-// The map's fields that take whole numbers only, and the one that takes a comma too (the
-// personal anamnesis filters its own).
-constexpr const char16_t *CampiInteri[] = {u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno"};
-constexpr const char16_t *CampoVirgola = u"MLE_AttMot";
-
 // The fields of other pages whose exit recomputes the body-mass index, as height and weight do.
 constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_GlicemiaAge", u"MLE_VisLonNatDx",
                                                  u"MLE_VisVicNatDx", u"MLE_PesoAge",     u"MLE_VisLonLenDx",
@@ -46,16 +41,9 @@ constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_Glice
 
 } // namespace
 
-template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
-{
-    return controllo<W>(QString::fromUtf16(nome));
-}
-
 void TF_Visita::collegaVincoli()
 {
     // The user's choices; the showing calls the handlers it needs itself.
-    connect(ui.VisitaMedica->AnamnesiPersonale(), &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti, this,
-            &TF_Visita::MLCB_DisEleChange);
     connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this, &TF_Visita::MLCB_UsoDrogheChange);
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
     connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
@@ -71,36 +59,15 @@ void TF_Visita::collegaVincoli()
     SezioneDatiGeneraliVisitaMedica *datiGenerali = ui.VisitaMedica->DatiGenerali();
     connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, this, &TF_Visita::GiorniRevisione);
     for (const char16_t *nome : UsciteIndiceMassa)
-        if (auto *e = controlloVincolo<core::TML_Edit>(nome))
+        if (auto *e = findChild<core::TML_Edit *>(QString::fromUtf16(nome)))
             connect(e, &core::TML_Edit::Uscita, datiGenerali, &SezioneDatiGeneraliVisitaMedica::AggiornaIndiceMassa);
-
-    for (const char16_t *nome : CampiInteri)
-        if (auto *e = controlloVincolo<QLineEdit>(nome))
-            core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
-    if (auto *e = controlloVincolo<QLineEdit>(CampoVirgola))
-        core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
 }
 
 // ---------------------------------------------------------------- dependent fields
 
-void TF_Visita::mostraDettaglioSi(bool si, const char16_t *dettaglio)
-{
-    auto *campo = controlloVincolo<QLineEdit>(dettaglio);
-    if (!campo)
-        return;
-    campo->setVisible(si);
-    if (!si)
-        campo->clear();
-}
-
-void TF_Visita::MLCB_DisEleChange()
-{
-    mostraDettaglioSi(ui.VisitaMedica->AnamnesiPersonale()->DispositiviElettromedicali(), u"MLE_DesDisEle");
-}
-
 void TF_Visita::MLCB_UsoDrogheChange()
 {
-    mostraDettaglioSi(ui.VisitaMedicaDroghe->UsoDroghe(), u"MLE_DettDroghe");
+    ui.VisitaMedica->AnamnesiPersonale()->UsoDrogheScelto(ui.VisitaMedicaDroghe->UsoDroghe());
 }
 
 // ---------------------------------------------------------------- visit type and reason

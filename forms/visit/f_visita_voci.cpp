@@ -1,47 +1,15 @@
-// The add buttons of the visit window: a new entry of the field's code table, stored at
-// once through the code-table editor, then put into the field by the button's way.
+// The add buttons of the visit window are its pages' and sections' (vocetabellavisita.h):
+// the window tells them where new entries go.
 
-#include "core/base/codici.h"
-#include "core/ui/aiutiinput.h"
-#include "core/ui/ml_controlli.h"
-#include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
 #include "forms/visit/pagine/paginadativisita.h"
+#include "forms/visit/pagine/paginadisturbinasali.h"
 #include "forms/visit/pagine/paginaspirometria.h"
 #include "forms/visit/pagine/paginatestdroghe.h"
-#include "forms/visit/vocetabellavisita.h"
-
-#include <QComboBox>
-#include <QToolButton>
 
 namespace vorkan::forms {
-
-namespace {
-
-using T = core::TipoTabella;
-
-struct VoceTabellaVisita {
-    const char16_t *pulsante;
-    T tipo;
-    const char16_t *destinazione;
-    ModoVoce modo;
-    QWidget *Ui_F_Visita::*pagina = nullptr; // where a button the layout lacks goes
-};
-using M = ModoVoce;
-using U = Ui_F_Visita;
-const VoceTabellaVisita VociTabellaVisita[] = {
-    {u"SpeedButton1", T::AnamnesiPatologica, u"MLM_AnaPat", M::MemoTesto},
-    {u"SB_AddFarmaci", T::Farmaci, u"MLM_Farmaci", M::AccodaVirgola},
-    {u"SB_AddAltroMotivoVisita", T::UlterioriMotivazioniVisitaMedica, u"MLE_AltroMotivoVisita", M::Sostituisci,
-     &U::TS_DatiVisita},
-    {u"SB_AddDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", M::Sostituisci, &U::TS_Audiometria},
-    {u"SpeedButton3", T::NoteQDN, u"MLE_NoteQDN", M::Sostituisci, &U::TS_QuestDistNasali},
-    {u"SB_AddEsaIntRic2", T::EsamiIntegrativi, u"M_EsaIntRic", M::MemoTesto},
-};
-static_assert(std::size(VociTabellaVisita) == 6);
-
-} // namespace
 
 void TF_Visita::collegaVociTabella()
 {
@@ -49,26 +17,8 @@ void TF_Visita::collegaVociTabella()
     ui.DatiVisita->ImpostaDatabase(m_db);
     ui.TestDroghe->ImpostaDatabase(m_db);
     ui.Spirometria->ImpostaDatabase(m_db);
-    for (const VoceTabellaVisita &v : VociTabellaVisita) {
-        const QString nome = QString::fromUtf16(v.pulsante);
-        QToolButton *b = v.pagina ? pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.destinazione), nome, true)
-                                  : controllo<QToolButton>(nome);
-        if (b)
-            connect(b, &QToolButton::clicked, this, [this, b] { SB_AddVoceTabellaClick(b); });
-    }
-}
-
-void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
-{
-    const VoceTabellaVisita *v = nullptr;
-    for (const VoceTabellaVisita &r : VociTabellaVisita)
-        if (pulsante->objectName() == QString::fromUtf16(r.pulsante))
-            v = &r;
-    if (!v)
-        return;
-    QWidget *destinazione = v->destinazione ? controllo<QWidget>(QString::fromUtf16(v->destinazione)) : nullptr;
-    // The lists' own buttons are their pages'; these write into memos and line edits.
-    NuovaVoceTabella(v->tipo, v->modo, destinazione, m_db);
+    ui.Audiometria->ImpostaDatabase(m_db);
+    ui.DisturbiNasali->ImpostaDatabase(m_db);
 }
 
 } // namespace vorkan::forms

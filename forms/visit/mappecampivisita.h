@@ -73,14 +73,7 @@ enum class GruppoCampi : quint8 {
     Ceca,
     Covid,
     RadiazioniIonizzanti,
-};
-
-// What the showing runs right after a row is shown.
-enum class DopoCampo : quint8 {
-    Nessuno,
-    EsameExit,
-    TipoVisitaChange,
-    MotivoVisitaChange,
+    ValutazioneErgoftalmologica, // the display-screen module's evaluation, on a page of its own
 };
 
 struct CampoVisita {
@@ -94,7 +87,6 @@ struct CampoVisita {
     std::array<int, 4> valori{};
     // The pattern of a decimal; the name of a strict field in its error message.
     const char16_t *formato = nullptr;
-    DopoCampo dopo = DopoCampo::Nessuno;
     // The caption of a module's field table; none: the window words it.
     const char16_t *didascalia = nullptr;
 };

@@ -16,10 +16,9 @@ namespace vorkan::forms::righecampi {
 using R = RegolaCampo;
 using G = GruppoCampi;
 
-inline constexpr CampoVisita C(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *ctl,
-                               DopoCampo dopo = DopoCampo::Nessuno)
+inline constexpr CampoVisita C(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *ctl)
 {
-    return {g, tab, col, r, {ctl, nullptr, nullptr, nullptr}, {}, nullptr, dopo};
+    return {g, tab, col, r, {ctl, nullptr, nullptr, nullptr}, {}, nullptr};
 }
 // A strict integer, named in its message.
 inline constexpr CampoVisita S(G g, const char16_t *tab, const char16_t *col, const char16_t *ctl, const char16_t *nome)

@@ -55,12 +55,14 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
     AggiungiCampiTabella<records::TR_Vis_Dis_Nasali>(c, G::DisNasali,
                                                      {records::VideoCampo::Intero, records::VideoCampo::TestoTalQuale});
 
-    // Display-screen work: the fields by their place (the symptom grids are the page's own).
-    AggiungiCampiTabella<records::TR_Vis_Questionario_VDT>(
-        c, G::QuestionarioVDT,
-        {records::VideoCampo::Spunta, records::VideoCampo::NotaTrim, records::VideoCampo::Intero,
-         records::VideoCampo::TestoTalQuale},
-        -1, OrdineRighe::Posto);
+    // Display-screen work: the fields by their place (the symptom grids are the page's own),
+    // then the ergophthalmological evaluation's.
+    using VdtRecord = records::TR_Vis_Questionario_VDT;
+    AggiungiCampiTabella<VdtRecord>(c, G::QuestionarioVDT, {records::VideoCampo::Spunta, records::VideoCampo::NotaTrim},
+                                    VdtRecord::SezionePagina, OrdineRighe::Posto);
+    AggiungiCampiTabella<VdtRecord>(c, G::ValutazioneErgoftalmologica,
+                                    {records::VideoCampo::Intero, records::VideoCampo::TestoTalQuale},
+                                    VdtRecord::SezioneValutazioneErgoftalmologica, OrdineRighe::Posto);
 
     // Emergency management.
     AggiungiCampiTabella<records::TR_Vis_Questionario_AGE>(

@@ -4,6 +4,7 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/f_tabelle.h"
 #include "forms/registry/combotabella.h"
+#include "forms/visit/f_visita_costruzione.h"
 
 #include <QComboBox>
 
@@ -79,6 +80,16 @@ void CollegaVociCombo(QObject *contesto, std::initializer_list<VoceCombo> voci,
             if (const std::optional<int> codice = NuovaVoceTabella(v.tipo, ModoVoce::Combo, v.lista, db))
                 RiempiConNuovaVoce({v.lista}, int(v.tipo), *codice, db);
         });
+}
+
+QToolButton *PulsanteVoceAccanto(QWidget *campo, const QString &nome, core::TipoTabella tipo, ModoVoce modo,
+                                 const std::function<core::Database *()> &database)
+{
+    QToolButton *b = costruzionevisita::PulsanteNuovaVoce(campo->parentWidget(), nome);
+    costruzionevisita::AccantoA(campo, b);
+    QObject::connect(b, &QToolButton::clicked, campo,
+                     [campo, tipo, modo, database] { (void)NuovaVoceTabella(tipo, modo, campo, database()); });
+    return b;
 }
 
 } // namespace vorkan::forms

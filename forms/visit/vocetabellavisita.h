@@ -57,4 +57,9 @@ struct VoceCombo {
 void CollegaVociCombo(QObject *contesto, std::initializer_list<VoceCombo> voci,
                       const std::function<core::Database *()> &database);
 
+// A memo's or line edit's new-entry button, made right after it in its row: the entry stored,
+// then written into the field its way.
+QToolButton *PulsanteVoceAccanto(QWidget *campo, const QString &nome, core::TipoTabella tipo, ModoVoce modo,
+                                 const std::function<core::Database *()> &database);
+
 } // namespace vorkan::forms

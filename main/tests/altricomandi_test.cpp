@@ -44,6 +44,48 @@ TEST_F(Comandi, TabButtonsForwardToTheRecordCommands)
     EXPECT_TRUE(pannello);
 }
 
+// What each tab shows below its list when the window is made: its buttons in their order, their
+// captions, and which start hidden ("h") or disabled ("d", without the office interfaces).
+TEST_F(Comandi, EachTabHoldsItsButtonsInTheirOrder)
+{
+    finestra = std::make_unique<main::TF_Main>();
+    finestra->show();
+    const QStringList attesi[] = {
+        {u"PSB_AggiornaAzienda Aggiorna h"_qs, u"PSB_ModificaAzienda Modifica"_qs, u"PSB_DocAzi Doc.Azienda"_qs,
+         u"PSB_CancellaAzienda Cancella"_qs, u"PSB_StampaFlashAzienda Stampa V."_qs, u"PSB_StampaAzienda Stampa"_qs,
+         u"PSB_EspotaDocDipAzienda Esporta Doc. d"_qs, u"PSB_ExpAziXML Esp. Azi. h"_qs,
+         u"PSB_ExpAzi Esporta Azi. h"_qs, u"PSB_All3BInail All.3B Inail"_qs,
+         u"PSB_CruscottoInviiVeltra Invii Veltra h"_qs, u"PSB_EsportaVisite Esporta Vis. hd"_qs,
+         u"PSB_ImportaVisiteVernaqua Importa Vis. h"_qs, u"PSB_UploadAziende Upload"_qs,
+         u"PSB_ImportaAzi Imp. Azi."_qs, u"PSB_ImportaDocs Importa Doc."_qs, u"PSB_ImpAziXml Imp. Azi. h"_qs,
+         u"PSB_PervinaMelcora Melcora hd"_qs, u"PSB_Allegato3B Alleg. 3B"_qs},
+        {u"PSB_AggiornaReparto Aggiorna h"_qs, u"PSB_ModificaReparto Modifica"_qs, u"PSB_CancellaReparto Cancella"_qs},
+        {u"PSB_AggiornaDipendente Aggiorna h"_qs, u"PSB_ModificaDipendente Modifica"_qs, u"PSB_DocDip Doc. Dip."_qs,
+         u"PSB_CancellaDipendente Cancella"_qs, u"PSB_VisiteMultipleDipendenti Visite Mul."_qs,
+         u"PSB_CambiaAziendaDipendente Cambia Az"_qs, u"PSB_CambiaRepartoDipendente Cambia Rep"_qs,
+         u"PSB_StampaVeloceDip Stampa V."_qs, u"PSB_StampaDipendente Stampa"_qs,
+         u"PSB_StampaDipZoltera Richieste hd"_qs, u"PSB_ImportaDipendenti Imp. Dip."_qs,
+         u"PSB_EsportaDipendentiXml Esp.Dip. h"_qs, u"PSB_ImportaDipendentiXml Imp.Dip. h"_qs,
+         u"PSB_EsportaDipendentiXls Esp.Dip. hd"_qs, u"PSB_EsportaDipReparto Esp.Dip.R. h"_qs,
+         u"PSB_ImpAbbottDrugTest Imp. DrugT h"_qs},
+        {u"PSB_AggiornaVisita Aggiorna h"_qs, u"PSB_ModificaVisita Modifica"_qs, u"PSB_DocDipVis Doc. Dip."_qs,
+         u"PSB_CancellaVisita Cancella"_qs, u"PSB_VisitaMultiplaVisite Visite Mul."_qs,
+         u"PSB_CopiaVisita Copia V.M."_qs, u"PSB_IncollaVisita Incolla V.M."_qs,
+         u"PSB_StampaFlashVisita Stampa V. d"_qs, u"PSB_StampaVisita Stampa"_qs, u"PSB_StampaQuelm QUELM hd"_qs,
+         u"PSB_UploadVisite Upload h"_qs},
+    };
+    const QString pagine[] = {u"TS_Aziende"_qs, u"TS_Reparti"_qs, u"TS_Dipendenti"_qs, u"TS_Visite"_qs};
+    for (int i = 0; i < 4; ++i) {
+        QStringList visti;
+        for (const QPushButton *p :
+             test::Controllo<QWidget>(*finestra, pagine[i])->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
+            const QString stato = QString(p->isHidden() ? u"h"_qs : QString()) + (p->isEnabled() ? u""_qs : u"d"_qs);
+            visti.append(p->objectName() + u' ' + p->text() + (stato.isEmpty() ? QString() : u' ' + stato));
+        }
+        EXPECT_EQ(visti, attesi[i]) << pagine[i].toStdString();
+    }
+}
+
 TEST_F(Comandi, QuotesAreForAdministrators)
 {
     Crea();
@@ -98,7 +140,7 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
     });
     test::Controllo<QPushButton>(*finestra, u"PSB_VisitaMultiplaVisite"_qs)->click();
     scelta = core::PrimaScelta + 2; // Annulla
-    finestra->VisitaMultiplaVisite();
+    Clicca(u"PSB_VisitaMultiplaVisite"_qs);
 
     finestra->VaiAllaScheda(3);
     QItemSelectionModel *s = test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->selectionModel();
@@ -121,7 +163,7 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
               u"ROSSI MARIO 30121899: visite inserite 1\r\nVERDI ANNA 30121899: visite inserite 1"_qs);
     a.Messaggi().Pulisci();
     seleziona({1, 3});
-    finestra->VisiteMultipleDipendenti();
+    Clicca(u"PSB_VisiteMultipleDipendenti"_qs);
     ASSERT_EQ(a.Messaggi().Messaggi().size(), 1);
     EXPECT_TRUE(a.Messaggi().Messaggi()[0].testo.startsWith(u"I dipendenti selezionati NON hanno tutti la stessa mansione."_qs));
     EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, u"NERI LUCA MAGAZZINIERE\r\nROSSI MARIO SALDATORE"_qs);

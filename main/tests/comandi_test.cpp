@@ -87,19 +87,19 @@ TEST_F(Comandi, RightsFollowTheUserKind)
                 finestra->NuovaAzienda();
                 break;
             case Modifica:
-                finestra->ModificaAzienda();
+                Clicca(u"PSB_ModificaAzienda"_qs);
                 break;
             case CancAzi:
-                finestra->CancellaAzienda();
+                Clicca(u"PSB_CancellaAzienda"_qs);
                 break;
             case CancRep:
                 Clicca(u"PSB_CancellaReparto"_qs);
                 break;
             case CancDip:
-                finestra->CancellaDipendente();
+                Clicca(u"PSB_CancellaDipendente"_qs);
                 break;
             case CancVis:
-                finestra->CancellaVisita();
+                Clicca(u"PSB_CancellaVisita"_qs);
                 break;
             }
             const QStringList visti = finestre.aperte + a.Messaggi().Testi();
@@ -125,7 +125,7 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
         Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
                   Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
         finestra->NuovaAzienda();
-        finestra->CancellaAzienda();
+        Clicca(u"PSB_CancellaAzienda"_qs);
         finestra->NuovoReparto();
         Clicca(u"PSB_CancellaReparto"_qs);
         EXPECT_EQ(a.Messaggi().Testi(), (QStringList{nuoveAziende, slave, nuoviReparti, slave}));
@@ -136,7 +136,7 @@ TEST_F(Comandi, SlaveAndPortableStatesRefuse)
     a.Messaggi().Pulisci();
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     finestra->VaiAllaScheda(2);
     finestra->NuovoReparto();
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"7"_qs));
@@ -155,7 +155,7 @@ TEST_F(Comandi, OnThePortableCopyExportedCompaniesOpen)
               QStringList{u"Non è possibile inserire nuove aziende quando si è in modalità PORTATILE o SLAVE."_qs});
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     EXPECT_EQ(finestre.aperte, QStringList{u"AZIENDE 2"_qs});
 }
 
@@ -245,7 +245,7 @@ TEST_F(Comandi, ANewOrDeletedVisitRewritesTheEmployeesLatestVisit)
     finestra->VaiAllaScheda(4);
     SelezionaVisita(40);
     a.Messaggi().ImpostaRisposta(core::mbSi);
-    finestra->CancellaVisita();
+    Clicca(u"PSB_CancellaVisita"_qs);
     EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QString());
 }
 
@@ -258,7 +258,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
 
     // This year's medical visit: the company's last visit goes back to last year's.
     SelezionaVisita(11);
-    finestra->CancellaVisita();
+    Clicca(u"PSB_CancellaVisita"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroVisita, u"Cancellazione effettuata"_qs}));
     EXPECT_EQ(Riga(4, u"11"_qs, services::kColonnaCodiceVisita), -1);
     EXPECT_EQ(finestra->Modello(4).rowCount(), 2);
@@ -267,7 +267,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
     // The audiometry leaves the date alone; the last visit of the list leaves one empty row.
     for (int codice : {13, 12}) {
         SelezionaVisita(codice);
-        finestra->CancellaVisita();
+        Clicca(u"PSB_CancellaVisita"_qs);
     }
     EXPECT_EQ(finestra->Modello(4).rowCount(), 1);
     EXPECT_TRUE(finestra->Modello(4).RigaVuota(0));
@@ -277,7 +277,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
     finestra->VaiAllaScheda(3);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs));
     a.Messaggi().Pulisci();
-    finestra->CancellaDipendente();
+    Clicca(u"PSB_CancellaDipendente"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroDipendente, u"Cancellazione effettuata"_qs}));
     EXPECT_EQ(Riga(3, u"1"_qs), -1);
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIP_STORICO WHERE COD_DIP = 1"_qs), 0);
@@ -292,7 +292,7 @@ TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
     a.Messaggi().Pulisci();
-    finestra->CancellaAzienda();
+    Clicca(u"PSB_CancellaAzienda"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kSicuroAzienda, u"Cancellazione effettuata"_qs}));
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM REPARTI WHERE COD_AZI = 1"_qs), 0);
     EXPECT_EQ(Riga(1, u"1"_qs, services::kColonnaCodiceAzienda), -1);
@@ -351,7 +351,7 @@ TEST_F(Comandi, VisitOfAPreviousYearAsksBeforeOpening)
     const QString domanda =
         u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare ugualmente?"_qs;
     SelezionaVisita(11);
-    finestra->ModificaVisita();
+    Clicca(u"PSB_ModificaVisita"_qs);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(finestre.aperte, QStringList{u"VISITE 11 reparto 5"_qs});
     for (const int risposta : {core::mbNo, core::mbSi}) {
@@ -360,7 +360,7 @@ TEST_F(Comandi, VisitOfAPreviousYearAsksBeforeOpening)
         a.Messaggi().Pulisci();
         a.Messaggi().ImpostaRisposta(risposta);
         SelezionaVisita(12);
-        finestra->ModificaVisita();
+        Clicca(u"PSB_ModificaVisita"_qs);
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{domanda});
         EXPECT_EQ(finestre.aperte.size(), risposta == core::mbSi ? 1 : 0);
         // The row is there again, still current.
@@ -386,7 +386,7 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
         altra->Esegui(u"UPDATE TABELLA_LOCK SET DAT_LOCK = DAT_LOCK - 1"_qs);
     };
     SelezionaVisita(11);
-    finestra->ModificaVisita();
+    Clicca(u"PSB_ModificaVisita"_qs);
     EXPECT_EQ(finestre.aperte.size(), 1);
     EXPECT_EQ(lock(u"VISITE"_qs, 11), 0);
     finestre.durante = {};
@@ -399,14 +399,14 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     finestre.aperte.clear();
     a.Messaggi().Pulisci();
     a.Messaggi().ImpostaRisposta(core::mbSi);
-    finestra->ModificaDipendente();
-    finestra->CancellaDipendente();
+    Clicca(u"PSB_ModificaDipendente"_qs);
+    Clicca(u"PSB_CancellaDipendente"_qs);
     const QString bloccato = u"Impossibile accedere al record perchè è attualmente utilizzato dall'utente bruno."_qs;
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{bloccato, kSicuroDipendente, bloccato}));
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_DIP = 2"_qs), 1);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"4"_qs));
-    finestra->CancellaDipendente();
+    Clicca(u"PSB_CancellaDipendente"_qs);
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs), 1);
 
     // A lock of this user and host left by a dead process is taken over.
@@ -414,7 +414,7 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
                   "VALUES ('DIPENDENTI', 3, 'admin', '%1', '%2 4194305')"_qs.arg(QDate::currentDate().toString(Qt::ISODate), core::GetNomeComputer()));
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"3"_qs));
     finestre.aperte.clear();
-    finestra->ModificaDipendente(true);
+    Clicca(u"PSB_DocDip"_qs);
     EXPECT_EQ(finestre.aperte, QStringList{u"DIPENDENTI 3 documenti"_qs});
     EXPECT_EQ(lock(u"DIPENDENTI"_qs, 3), 0);
 
@@ -425,7 +425,7 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     core::DM_Ostrel->IBDB_Ostrel.LiberaIstruzioni();
     finestre.aperte.clear();
     a.Messaggi().Pulisci();
-    finestra->ModificaDipendente();
+    Clicca(u"PSB_ModificaDipendente"_qs);
     EXPECT_EQ(a.Messaggi().Messaggi().size(), 1);
     EXPECT_EQ(a.Messaggi().Messaggi().value(0).tipo, core::TipoMessaggio::Errore);
     EXPECT_TRUE(finestre.aperte.isEmpty());
@@ -447,11 +447,11 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
         QString conta; // the record's rows
     };
     const QList<Caso> casi = {
-        {4, u"VISITE"_qs, 11, [&] { SelezionaVisita(11); }, [&] { finestra->ModificaVisita(); },
-         [&] { finestra->CancellaVisita(); }, u"SELECT COUNT(*) FROM VISITE WHERE COD_VIS = 11"_qs},
+        {4, u"VISITE"_qs, 11, [&] { SelezionaVisita(11); }, [&] { Clicca(u"PSB_ModificaVisita"_qs); },
+         [&] { Clicca(u"PSB_CancellaVisita"_qs); }, u"SELECT COUNT(*) FROM VISITE WHERE COD_VIS = 11"_qs},
         {3, u"DIPENDENTI"_qs, 1,
          [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs), Riga(3, u"1"_qs)); },
-         [&] { finestra->ModificaDipendente(); }, [&] { finestra->CancellaDipendente(); },
+         [&] { Clicca(u"PSB_ModificaDipendente"_qs); }, [&] { Clicca(u"PSB_CancellaDipendente"_qs); },
          u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_DIP = 1"_qs},
         {2, u"REPARTI"_qs, 5,
          [&] { Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_DatiReparti"_qs), Riga(2, u"5"_qs)); },
@@ -462,7 +462,7 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
              Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
                        Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
          },
-         [&] { finestra->ModificaAzienda(); }, [&] { finestra->CancellaAzienda(); },
+         [&] { Clicca(u"PSB_ModificaAzienda"_qs); }, [&] { Clicca(u"PSB_CancellaAzienda"_qs); },
          u"SELECT COUNT(*) FROM AZIENDE WHERE COD_AZI = 1"_qs},
     };
     const QString bloccato = u"Impossibile accedere al record perchè è attualmente utilizzato dall'utente bruno."_qs;
@@ -491,7 +491,7 @@ TEST_F(Comandi, EachListsEditAndDeleteAreRefusedUnderALockOnItsTable)
     // A lock on another table refuses nothing.
     altra->Esegui(u"UPDATE TABELLA_LOCK SET TABELLA = 'REPARTI'"_qs);
     finestre.aperte.clear();
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     EXPECT_EQ(finestre.aperte, QStringList{u"AZIENDE 1"_qs});
 }
 
@@ -503,7 +503,7 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     // Another workstation deletes the visit, then the department 6 and company 3.
     altra->Esegui(u"DELETE FROM VISITE WHERE COD_VIS = 13"_qs);
     SelezionaVisita(13);
-    finestra->ModificaVisita();
+    Clicca(u"PSB_ModificaVisita"_qs);
     EXPECT_EQ(Riga(4, u"13"_qs, services::kColonnaCodiceVisita), -1);
     finestra->VaiAllaScheda(2);
     altra->Esegui(u"DELETE FROM REPARTI WHERE COD_REP = 6"_qs);
@@ -515,7 +515,7 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     altra->Esegui(u"DELETE FROM AZIENDE WHERE COD_AZI = 3"_qs);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
-    finestra->ModificaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
     EXPECT_EQ(Riga(1, u"3"_qs, services::kColonnaCodiceAzienda), -1);
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_FALSE(a.Messaggi().Testi().contains(u"Cancellazione effettuata"_qs));
@@ -530,8 +530,8 @@ TEST_F(Comandi, ARowWithoutACodeIsNoSelection)
     finestra->Modello(1).ImpostaDato(riga, services::kColonnaCodiceAzienda, services::RuoloCodice, {});
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs), riga);
     a.Messaggi().Pulisci();
-    finestra->ModificaAzienda();
-    finestra->CancellaAzienda();
+    Clicca(u"PSB_ModificaAzienda"_qs);
+    Clicca(u"PSB_CancellaAzienda"_qs);
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
 }

@@ -61,7 +61,7 @@ TEST_F(CopiaVisite, TwoVisitsPastedIntoAnotherArchiveAreNewUninvoicedVisitsOfTod
     Avvia(kAdmin);
     VaiAlleVisite();
     ASSERT_TRUE(test::Controllo<QPushButton>(*finestra, u"PSB_CopiaVisita"_qs)->isVisible());
-    finestra->IncollaVisita();
+    Clicca(u"PSB_IncollaVisita"_qs);
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Il file con i dati della visita da cui copiare non è stato trovato."_qs});
 

@@ -184,7 +184,7 @@ TEST_F(Esportazioni, CompanyXmlOfTheDesktopComesInWithNewKeys)
     QFile::remove(documento);
     Seleziona(test::Controllo<QTableView>(*finestra, u"ASG_Dati"_qs),
               Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
-    finestra->PSB_ExpAziXMLClick();
+    Clicca(u"PSB_ExpAziXML"_qs);
     ASSERT_TRUE(QFile::exists(documento));
     const QString rotto = core::GetCartellaDesktop() + u"/rotto.xml"_qs;
     InstallazioneDiProva::ScriviFile(rotto, "non un documento");

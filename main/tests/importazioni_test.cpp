@@ -127,7 +127,7 @@ TEST_F(Importazioni, CompaniesAreRefusedOnThePortableCopyAndTheSlave)
     Scegli(u"/non/chiamato.xlsx"_qs);
     core::ModalitaSlave = true;
     a.Messaggi().Pulisci();
-    finestra->ImportaAziende();
+    Clicca(u"PSB_ImportaAzi"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{rifiuto});
     EXPECT_TRUE(filtri.isEmpty());
 }
@@ -190,7 +190,7 @@ TEST_F(Importazioni, EmployeesAreRefusedOnTheSlaveAndForAnExportedCompany)
     Scegli(u"/non/chiamato.csv"_qs);
     core::ModalitaSlave = true;
     a.Messaggi().Pulisci();
-    finestra->ImportaDipendenti();
+    Clicca(u"PSB_ImportaDipendenti"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzionalità non attiva in modalità Slave."_qs});
     core::ModalitaSlave = false;
 
@@ -198,7 +198,7 @@ TEST_F(Importazioni, EmployeesAreRefusedOnTheSlaveAndForAnExportedCompany)
               Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
     finestra->VaiAllaScheda(2);
     a.Messaggi().Pulisci();
-    finestra->ImportaDipendenti();
+    Clicca(u"PSB_ImportaDipendenti"_qs);
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs});
     EXPECT_TRUE(filtri.isEmpty());

@@ -51,13 +51,13 @@ TEST_F(RichiesteWord, QuelmDocumentOfTheVisitRowAndItsRefusals)
 {
     altra->Esegui(u"UPDATE TABELLE SET DOC_QUELM = 'quelm audio.docx' WHERE TABELLA = 'ESAMI' AND CODICE = 2"_qs);
     SelezionaVisita(11);
-    finestra->PSB_StampaQuelmClick();
+    Clicca(u"PSB_StampaQuelm"_qs);
     SelezionaVisita(13);
-    finestra->PSB_StampaQuelmClick();
+    Clicca(u"PSB_StampaQuelm"_qs);
     // A visit row whose exam left the code table.
     altra->Esegui(u"UPDATE TABELLE SET DESCRIZ = 'ALTRO' WHERE TABELLA = 'ESAMI' AND CODICE = 1"_qs);
     SelezionaVisita(11);
-    finestra->PSB_StampaQuelmClick();
+    Clicca(u"PSB_StampaQuelm"_qs);
     EXPECT_EQ(Messaggi(), (QStringList{u"L' esame selezionato non contiene nessun documento di stampa QUELM."_qs,
                                        u"Non è stato trovato il prototipo."_qs, u"Esame non trovato in tabella esami."_qs}));
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
@@ -66,7 +66,7 @@ TEST_F(RichiesteWord, QuelmDocumentOfTheVisitRowAndItsRefusals)
     ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"quelm audio.docx"_qs,
                                kSegnalibri);
     SelezionaVisita(13);
-    finestra->PSB_StampaQuelmClick();
+    Clicca(u"PSB_StampaQuelm"_qs);
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(u'\n').toStdString();
     const QString atteso = core::GetCartellaTemp() + u"ALFA SRL_ROSSI MARIO_AUDIOMETRIA.docx"_qs;
     EXPECT_EQ(aperture.Percorsi(), QStringList{atteso});
@@ -88,7 +88,7 @@ TEST_F(RichiesteWord, ADocumentStillInUseIsNamedInsteadOfFilled)
     const int limite = core::CambiaLimiteAttesaFileLibero(0);
     EXPECT_EQ(limite, 10000);
     SelezionaVisita(13);
-    finestra->PSB_StampaQuelmClick();
+    Clicca(u"PSB_StampaQuelm"_qs);
     core::CambiaLimiteAttesaFileLibero(limite);
     EXPECT_EQ(Messaggi(), QStringList{u"Il file \""_qs + atteso + u"\" risulta in uso: il documento non è stato compilato."_qs});
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
@@ -114,14 +114,14 @@ TEST_F(RichiesteWord, RequestLetterIntoTheEmployeesFolder)
                 elenco->item(i)->setCheckState(Qt::Checked);
         test::Controllo<QAbstractButton>(*scelta, u"PSB_Salva"_qs)->click();
     });
-    finestra->PSB_StampaDipZolteraClick();
+    Clicca(u"PSB_StampaDipZoltera"_qs);
     EXPECT_EQ(Messaggi(), QStringList{u"Non è stato trovato il prototipo."_qs});
 
     a.Messaggi().Pulisci();
     // A DOCX under the old name: the office layer converts it by its content.
     ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"x.docx"_qs, kSegnalibri);
     ASSERT_TRUE(QFile::rename(core::GetCartellaPrototipi() + u"x.docx"_qs, core::GetCartellaPrototipi() + modello));
-    finestra->PSB_StampaDipZolteraClick();
+    Clicca(u"PSB_StampaDipZoltera"_qs);
     EXPECT_EQ(scelte, 2);
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(u'\n').toStdString();
     ASSERT_EQ(aperture.Percorsi().size(), 1);

@@ -98,7 +98,7 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
             test::Controllo<QAbstractButton>(d, u"PSB_Salva"_qs)->click();
     });
     test::Controllo<QTableView>(*finestra, u"ASG_DatiDipendenti"_qs)->selectionModel()->clearSelection();
-    finestra->CambiaRepartoDipendente();
+    Clicca(u"PSB_CambiaRepartoDipendente"_qs);
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_TRUE(dialoghi.isEmpty());
 
@@ -125,7 +125,7 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
         a.Messaggi().Pulisci();
         a.Messaggi().ImpostaRisposta(risposta);
         SelezionaDipendenti({1, 4});
-        finestra->CambiaRepartoDipendente();
+        Clicca(u"PSB_CambiaRepartoDipendente"_qs);
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{kPiuDipendenti});
         EXPECT_EQ(Codici().size(), 3);
         EXPECT_EQ(Reparto(1), 5);
@@ -136,7 +136,7 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
     conferma = true;
     a.Messaggi().Pulisci();
     SelezionaDipendenti({1, 4});
-    finestra->CambiaRepartoDipendente();
+    Clicca(u"PSB_CambiaRepartoDipendente"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kPiuDipendenti, u"Cambio reparto ultimato."_qs}));
     EXPECT_EQ(Codici(), QStringList{u"3"_qs});
     EXPECT_EQ(Reparto(1), 6);
@@ -182,7 +182,7 @@ TEST_F(Spostamenti, CompanyMovesRewriteTheRows)
     a.Messaggi().Pulisci();
     a.Messaggi().ImpostaRisposta(core::mbSi);
     SelezionaDipendenti({1, 4});
-    finestra->CambiaAziendaDipendente();
+    Clicca(u"PSB_CambiaAziendaDipendente"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kPiuDipendenti, u"Cambio azienda ultimato."_qs}));
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = 3 AND COD_REP = 8"_qs), 3);
     const int gialli = Riga(3, u"4"_qs);
@@ -198,8 +198,8 @@ TEST_F(Spostamenti, ACompanyOnThePortableCopyRefusesMoves)
     VaiAiDipendenti(2, 7);
     const auto t = Rispondi([](forms::TF_Cambia_Reparto_Azienda &) { ADD_FAILURE() << "no dialog"; });
     const QString esportata = u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
-    finestra->CambiaAziendaDipendente();
-    finestra->CambiaRepartoDipendente();
+    Clicca(u"PSB_CambiaAziendaDipendente"_qs);
+    Clicca(u"PSB_CambiaRepartoDipendente"_qs);
     EXPECT_EQ(a.Messaggi().Testi(), (QStringList{esportata, esportata}));
 }
 

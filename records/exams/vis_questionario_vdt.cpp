@@ -18,6 +18,11 @@ TVdt::Colonna Lato(const char *nome, int RVdt::*m)
 
 // A symptom's or a region's value, shown in its grid by the page's own code.
 constexpr ControlloCampo Griglia(int sezione) { return {VideoCampo::Altrove, sezione}; }
+// A field of the ergophthalmological evaluation, captioned from its control's name.
+constexpr ControlloCampo Valutazione(VideoCampo tipo, int posto, const char16_t *controllo)
+{
+    return {tipo, RVdt::SezioneValutazioneErgoftalmologica, posto, controllo};
+}
 
 } // namespace
 
@@ -43,9 +48,9 @@ constexpr ControlloCampo Griglia(int sezione) { return {VideoCampo::Altrove, sez
     SOLO_XML(Lato(#p "_LATO", &R::p##_LATO).Xml(x "_LT"), Griglia(R::SezioneSintomiMuscolari), stampa::Altrove()) \
     VDT_SEGNI_REGIONE(p, x)
 #define VDT_ACUITA(c, x, controllo, posto) \
-    CAMPO(TVdt::Intero(#c, &R::c).Xml(x), video::Intero(posto, controllo), stampa::Altrove())
+    CAMPO(TVdt::Intero(#c, &R::c).Xml(x), Valutazione(VideoCampo::Intero, posto, controllo), stampa::Altrove())
 #define VDT_TESTO(c, x, controllo, posto) \
-    CAMPO(TVdt::Testo(#c, &R::c, R::LunghezzaTesto).Xml(x), video::TestoTalQuale(posto, controllo), stampa::Altrove())
+    CAMPO(TVdt::Testo(#c, &R::c, R::LunghezzaTesto).Xml(x), Valutazione(VideoCampo::TestoTalQuale, posto, controllo), stampa::Altrove())
 #define VORKAN_VDT_CAMPI \
     CAMPO(TVdt::Flag("PIE_BEN", &R::PIE_BEN).Xml("PienoBenessere"), video::Spunta(R::SezionePagina, 0, u"MLChB_AttualePienoBenessere", u"Attuale pieno benessere"), stampa::Altrove()) \
     VORKAN_VDT_SINTOMI(VDT_SINTOMO) \

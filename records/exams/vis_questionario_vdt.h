@@ -47,7 +47,7 @@ namespace vorkan::records {
     X(SMS_RLS, "SMS_RachideLomboSacrale")                                                                              \
     X(SMS_ARI, "SMS_ArtiInferiori")
 
-// The acuities and the texts of the evaluation: column, XML element, the visit page's
+// The acuities and the texts of the evaluation: column, XML element, the evaluation page's
 // control and its place there.
 #define VORKAN_VDT_ACUITA(X)                                                                                           \
     X(VIS_LND, "VisLonNatDx", u"MLE_VisLonNatDx", 2)                                                                   \
@@ -86,10 +86,12 @@ public:
     // rows of the exchange only; the columns and the children are made from these rows.
     static const std::vector<CampoModulo<TR_Vis_Questionario_VDT>> &Campi();
     // The controls' groups: the page's fields, the asthenopic symptoms' grid, the
-    // musculoskeletal regions' grid.
+    // musculoskeletal regions' grid, the ergophthalmological evaluation (acuities and texts,
+    // on a page of their own).
     static constexpr int SezionePagina = 0;
     static constexpr int SezioneSintomiAstenopici = 1;
     static constexpr int SezioneSintomiMuscolari = 2;
+    static constexpr int SezioneValutazioneErgoftalmologica = 3;
 
     // nullptr is the data module's database. Every flag false, every number 0, every
     // side none and every text empty.

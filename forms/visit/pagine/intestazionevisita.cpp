@@ -26,8 +26,10 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 IntestazioneVisita::IntestazioneVisita(QWidget *parent)
-    : QWidget(parent)
+    : PaginaCampi(parent, QString(), GruppoCampi::Generale, CampiDellaFinestra{})
 {
+    // The visit type and reason of a visit that is not a medical one stay as stored.
+    m_mostraListeNascoste = true;
     // The header's own box keeps the name the window's header always had.
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -102,9 +104,12 @@ IntestazioneVisita::IntestazioneVisita(QWidget *parent)
                          static_cast<QLineEdit *>(MLDT_DatScadForced)})
         connect(e, &QLineEdit::textEdited, this, cambiata);
     CollegaVociCombo(this, {{SB_AddEsame, core::TipoTabella::Esame, MLCB_Esame}}, [this] { return m_db; });
+    SB_AddAltroMotivoVisita =
+        PulsanteVoceAccanto(MLE_AltroMotivoVisita, u"SB_AddAltroMotivoVisita"_qs,
+                            core::TipoTabella::UlterioriMotivazioniVisitaMedica, ModoVoce::Sostituisci, [this] { return m_db; });
 }
 
-void IntestazioneVisita::Prepara(bool conFirma, bool conEsportazione)
+void IntestazioneVisita::ImpostaPerStudio(bool conFirma, bool conEsportazione)
 {
     core::CaricaCombo(core::TOL_TipoVisita(), MLCB_TipoVisita);
     MLCB_TipoVisita->setCurrentIndex(-1);
@@ -155,7 +160,7 @@ void IntestazioneVisita::MostraPerVisitaMedica(bool visitaMedica)
     MostraCombo(MLCB_TipoVisita, visitaMedica);
 }
 
-void IntestazioneVisita::Mostra(records::TR_Visita &v)
+void IntestazioneVisita::MostraVisita(records::TR_Visita &v)
 {
     m_mostrando = true;
     E_Codice->setText(QString::number(v.GetCOD_VIS()));
@@ -174,7 +179,18 @@ void IntestazioneVisita::MostraStatoDipendente(const QString &stato)
     L_StatoDipendente->setText(u"Stato dipendente : "_qs + stato);
 }
 
-void IntestazioneVisita::Memorizza(records::TR_Visita &visita) const
+void IntestazioneVisita::CampoMostrato(const CampoVisita &campo)
+{
+    const std::u16string_view colonna = campo.colonna;
+    if (colonna == u"COD_ESA")
+        emit EsameUscito();
+    else if (colonna == u"TIP_VIS")
+        emit TipoVisitaScelto();
+    else if (colonna == u"TIP_PER")
+        emit MotivoVisitaScelto();
+}
+
+void IntestazioneVisita::Memorizzata(ListeVisita &, records::TR_Visita &visita)
 {
     if (ConFirma())
         visita.SetFIRMA(L_Firma->text());
@@ -238,10 +254,11 @@ void IntestazioneVisita::AggiornaMotivi(bool visitaMedica)
 
 void IntestazioneVisita::MostraAltroMotivo(bool visibile)
 {
-    // The pick-list and new-entry buttons sit beside the field once the window added them.
-    for (const char16_t *nome : {u"MLE_AltroMotivoVisita", u"SB_AltroMotivoVisita", u"SB_AddAltroMotivoVisita"})
-        if (auto *w = Panel3->findChild<QWidget *>(QString::fromUtf16(nome)))
-            w->setVisible(visibile);
+    MLE_AltroMotivoVisita->setVisible(visibile);
+    SB_AddAltroMotivoVisita->setVisible(visibile);
+    // The pick-list button sits beside the field once the window added it.
+    if (auto *scelta = Panel3->findChild<QWidget *>(u"SB_AltroMotivoVisita"_qs))
+        scelta->setVisible(visibile);
 }
 
 bool IntestazioneVisita::ConFirma() const { return L_Firma->isVisibleTo(this); }

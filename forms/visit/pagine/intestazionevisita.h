@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/paginacampi.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,16 +19,13 @@ class TML_Edit;
 class TRL_Tabelle;
 } // namespace vorkan::core
 
-namespace vorkan::records {
-class TR_Visita;
-}
-
 namespace vorkan::forms {
 
 // The visit window's header: code, date, exam, periodicity, forced due date, visit type and
-// reason, the employee's state, the signing doctor and the export date. The window shows and
-// stores its fields through the visit's field map by name, and the rest through here.
-class IntestazioneVisita : public QWidget
+// reason, the employee's state, the signing doctor and the export date. It shows and stores
+// the visit's general rows that are its own fields (`Mostra`, `Memorizza`), the general page
+// the others.
+class IntestazioneVisita : public PaginaCampi
 {
     Q_OBJECT
 public:
@@ -34,9 +33,9 @@ public:
     // Where the new entries of its lists go.
     void ImpostaDatabase(core::Database *db) { m_db = db; }
 
-    // Once: the fixed list of visit types; the signing doctor shown in a practice of several
-    // doctors, the export date under the sending dashboard.
-    void Prepara(bool conFirma, bool conEsportazione);
+    // For each visit: the fixed list of visit types; the signing doctor shown in a practice of
+    // several doctors, the export date under the sending dashboard.
+    void ImpostaPerStudio(bool conFirma, bool conEsportazione);
     // The lookup kinds of the header's lists, and their entries from the window's one read
     // (an empty list leaves them empty).
     static QList<int> TipiTabella();
@@ -51,11 +50,12 @@ public:
     void MostraPerVisitaMedica(bool visitaMedica);
 
     // The visit's code, signing doctor, export date and date (today for a new one); the
-    // other fields come from the field map.
-    void Mostra(records::TR_Visita &visita);
+    // stored visit's other fields come with Mostra, which tells the exam, the visit type and
+    // the reason as each is shown (EsameUscito, TipoVisitaScelto, MotivoVisitaScelto), so
+    // that what follows from one is in place before the next. Memorizza stores the signing
+    // doctor too, when the header shows one.
+    void MostraVisita(records::TR_Visita &visita);
     void MostraStatoDipendente(const QString &stato);
-    // The signing doctor into the visit, when the header shows one.
-    void Memorizza(records::TR_Visita &visita) const;
     // One line for each header item the visit cannot go without.
     QStringList Mancanti() const;
 
@@ -78,13 +78,16 @@ public:
     QString Firma() const;
 
 signals:
-    // The user changed a field after the last showing.
-    void Modificata();
-    // The exam or the periodicity left after a choice.
+    // The exam or the periodicity left after a choice; the exam, the visit type and the
+    // reason also as the showing puts them in.
     void EsameUscito();
     void PeriodicitaUscita();
     void TipoVisitaScelto();
     void MotivoVisitaScelto();
+
+protected:
+    void CampoMostrato(const CampoVisita &campo) override;
+    void Memorizzata(ListeVisita &liste, records::TR_Visita &visita) override;
 
 private:
     void ModificaFirma();
@@ -106,6 +109,7 @@ private:
     QLabel *L_MotivoVisita;
     core::TML_ComboBox *MLCB_MotivoVisita;
     core::TML_Edit *MLE_AltroMotivoVisita;
+    QToolButton *SB_AddAltroMotivoVisita;
     QLabel *L_StatoDipendente;
     QLabel *L_EtichettaFirma;
     QLabel *L_Firma;

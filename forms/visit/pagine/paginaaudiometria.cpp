@@ -11,7 +11,9 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/grafico_audiometria.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/valorifissicombo.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <QCheckBox>
@@ -23,6 +25,21 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 namespace {
+
+constexpr const char16_t *AiutoMerluzzi[] = {
+    u"Merluzzi Klockhoff 1979",
+    u"================================",
+    u"",
+    u"0 = Normoacusia",
+    u"1 = Ipoacusia da rumore di primo grado",
+    u"2 = Ipoacusia da rumore di secondo grado",
+    u"3 = Ipoacusia da rumore di terzo grado",
+    u"4 = Ipoacusia da rumore di quarto grado",
+    u"5 = Ipoacusia da rumore di quinto grado",
+    u"6 = Danno uditivo da rumore più altra causa",
+    u"7 = Danno uditivo non da rumore",
+    u"", // the text ends with a line break
+};
 
 constexpr const char16_t *kFrequenze[] = {u"250", u"500", u"1000", u"2000", u"3000", u"4000", u"6000", u"8000"};
 constexpr int kNumeroFrequenze = int(std::size(kFrequenze));
@@ -140,6 +157,9 @@ void PaginaAudiometria::CostruisciCampiMancanti(const QWidget &finestra)
     for (const char16_t *nome : {u"MLChB_TappoCerumeNo", u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
         if (auto *b = Campo<QCheckBox>(QString::fromUtf16(nome)))
             connect(b, &QCheckBox::clicked, this, [this, b] { TappoCerumeCliccato(b); });
+    if (auto *diagnosi = Campo<QWidget>(u"MLM_AudioDiagnosi"_qs))
+        SB_AddDiagAudio = PulsanteVoceAccanto(diagnosi, u"SB_AddDiagAudio"_qs, core::TipoTabella::DiagnosiAudio,
+                                              ModoVoce::Sostituisci, [this] { return m_db; });
 }
 
 void PaginaAudiometria::TappoCerumeCliccato(QCheckBox *casella)
@@ -184,7 +204,8 @@ void PaginaAudiometria::Prepara()
     connect(SB_AlbBea, &QToolButton::clicked, this, &PaginaAudiometria::CalcolaAlberaBeatrice);
     connect(SB_DefAudio, &QToolButton::clicked, this, &PaginaAudiometria::SoglieAereePredefinite);
     connect(SB_DefAudioOssea, &QToolButton::clicked, this, &PaginaAudiometria::SoglieOssee);
-    connect(SB_HelpMerluzzi, &QToolButton::clicked, this, &PaginaAudiometria::AiutoMerluzziChiesto);
+    connect(SB_HelpMerluzzi, &QToolButton::clicked, this,
+            [] { MostraAiuto(u"Maggiori informazioni su MERLUZZI."_qs, AiutoMerluzzi); });
     PaginaCampi::Prepara();
 }
 

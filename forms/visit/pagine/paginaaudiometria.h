@@ -54,6 +54,8 @@ public:
     void Disponi(const records::TR_Personalizzazioni &impostazioni);
     // At each opening: the Access commands and the RSM result as the settings say.
     void Imposta(const records::TR_Personalizzazioni &impostazioni);
+    // Where the diagnoses' new entries go.
+    void ImpostaDatabase(core::Database *db) { m_db = db; }
 
     [[nodiscard]] QString Soglia(int indice) const;
     // A threshold written as an instrument read it; an empty text is not measured.
@@ -93,7 +95,6 @@ public:
 signals:
     // A classification changed, by the user or by an import.
     void ClassiCambiate();
-    void AiutoMerluzziChiesto();
 
 protected:
     void Mostrata(ListeVisita &liste, records::TR_Visita &visita) override;
@@ -123,13 +124,14 @@ private:
         *MLE_AlbBea;
     QLabel *L_RisAudioRsm, *L_AudioConsole_Finito;
     QToolButton *SB_ExportToAccess, *SB_ImportMerluzziFromAccess, *SB_ImportMPBFromAccess, *SB_AlbBea, *SB_DefAudio,
-        *SB_DefAudioOssea, *SB_HelpMerluzzi;
+        *SB_DefAudioOssea, *SB_HelpMerluzzi, *SB_AddDiagAudio = nullptr;
     QList<core::TML_Edit *> MLE_SoglieAudio;
     TW_Grafico_Audiometria *FR_Grafico_Audiometria;
     QList<QToolButton *> m_pulsantiStrumenti;
     // The classifications last written into the result value.
     ClassiAudiometria m_memoria;
     ContestoAccess m_access;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

@@ -8,8 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,89 +116,28 @@ void PaginaCampi::Prepara()
         if (!m_mostrando)
             emit Modificata();
     };
+    m_righe.SeguiModifiche(this, cambiata);
     // The page's grids too (the symptom and substance marks).
     for (const QTableWidget *g : findChildren<QTableWidget *>())
         cellesottorecord::SeguiGriglia(g, this, cambiata);
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo)
-            continue;
-        for (QWidget *w : controlliCampo(campo)) {
-            if (auto *c = qobject_cast<QComboBox *>(w))
-                connect(c, &QComboBox::currentIndexChanged, this, cambiata);
-            else if (auto *e = qobject_cast<QLineEdit *>(w))
-                connect(e, &QLineEdit::textChanged, this, cambiata);
-            else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-                connect(m, &QPlainTextEdit::textChanged, this, cambiata);
-            else if (auto *b = qobject_cast<QAbstractButton *>(w))
-                connect(b, &QAbstractButton::toggled, this, cambiata);
-        }
-    }
-}
-
-std::array<QWidget *, 4> PaginaCampi::controlliCampo(const CampoVisita &campo) const
-{
-    std::array<QWidget *, 4> w{};
-    for (size_t i = 0; i < w.size(); ++i)
-        if (campo.controlli[i])
-            w[i] = controlloDiNome(QString::fromUtf16(campo.controlli[i]));
-    return w;
-}
-
-bool PaginaCampi::ListaNascosta(const CampoVisita &campo, const QWidget *controllo)
-{
-    return (campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
-        && !controllo->isVisibleTo(controllo->parentWidget());
 }
 
 void PaginaCampi::Mostra(ListeVisita &liste, records::TR_Visita &visita)
 {
     m_mostrando = true;
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
-        if (!w[0] || !r || (!m_mostraListeNascoste && ListaNascosta(campo, w[0])))
-            continue;
-        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
-    }
+    m_righe.Mostra(liste, visita, m_mostraListeNascoste, {},
+                   [this](const CampoVisita &campo) { CampoMostrato(campo); });
     Mostrata(liste, visita);
     m_mostrando = false;
 }
 
-QString PaginaCampi::Controlla() const
-{
-    QString errore;
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo || campo.regola != RegolaCampo::InteroStretto)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (w[0])
-            (void)LeggiCampo(campo, w, QVariant(), errore);
-        if (!errore.isEmpty())
-            break;
-    }
-    return errore;
-}
+QString PaginaCampi::Controlla() const { return m_righe.Controlla(); }
 
 QString PaginaCampi::Memorizza(ListeVisita &liste, records::TR_Visita &visita)
 {
     if (QString errore = Controlla(); !errore.isEmpty())
         return errore;
-    QString errore;
-    for (const CampoVisita &campo : CampiVisita()) {
-        if (campo.gruppo != m_gruppo)
-            continue;
-        const std::array<QWidget *, 4> w = controlliCampo(campo);
-        if (!w[0] || ListaNascosta(campo, w[0]))
-            continue;
-        core::TMyRecord *r = RecordMappatoVisita(liste, &visita, QString::fromUtf16(campo.tabella));
-        if (!r)
-            continue;
-        const QString colonna = QString::fromUtf16(campo.colonna);
-        const QVariant nuovo = LeggiCampo(campo, w, r->ValoreColonna(colonna), errore);
-        (void)r->ImpostaValoreColonna(colonna, nuovo);
-    }
+    const QString errore = m_righe.Memorizza(liste, visita);
     if (errore.isEmpty())
         Memorizzata(liste, visita);
     return errore;

@@ -2,6 +2,7 @@
 
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/mappecampivisita.h"
+#include "forms/visit/pagine/campimappati.h"
 
 #include <QHash>
 #include <QString>
@@ -83,6 +84,8 @@ protected:
     void AggiungiControllo(QWidget *controllo);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
+    // Right after one field was shown, before the next: what follows from it at once.
+    virtual void CampoMostrato(const CampoVisita &campo) { }
     // After the fields were shown, still within the showing: what follows from them and what
     // the page shows of the records besides its fields.
     virtual void Mostrata(ListeVisita &liste, records::TR_Visita &visita) { }
@@ -93,15 +96,15 @@ private:
     QWidget *controlloDiNome(const QString &nome) const;
     // A yes/no pair holds one answer: ticking a box unticks its twin.
     void collegaCoppie(const std::vector<costruzionevisita::CampoPagina> &campi);
-    std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
-    // A list that the settings or the exam hide keeps the stored code.
-    static bool ListaNascosta(const CampoVisita &campo, const QWidget *controllo);
 
     GruppoCampi m_gruppo;
     std::vector<costruzionevisita::CampoPagina> m_campi;
     QHash<QString, QWidget *> m_controlli;
     bool m_costruisce = true;
     bool m_mostrando = false;
+    // The group's rows, their controls found by name.
+    CampiMappati m_righe{[this](const CampoVisita &campo) { return campo.gruppo == m_gruppo; },
+                         [this](const QString &nome) { return controlloDiNome(nome); }};
 };
 
 } // namespace vorkan::forms

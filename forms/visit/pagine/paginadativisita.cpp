@@ -6,6 +6,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/visita.h"
 
@@ -50,6 +51,9 @@ PaginaDatiVisita::PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsan
     L_ValoreRisultati = Etichetta(p, u"L_ValoreRisultati"_qs, u"Valore risultati"_qs);
     MLE_ValoreRisultati = Crea<core::TML_Edit>(p, u"MLE_ValoreRisultati"_qs);
     Riga(g, L_ValoreRisultati, MLE_ValoreRisultati);
+    CollegaElenco(SB_SelRisultato, ElencoVisita::Risultato, QString(), MLE_ValoreRisultati);
+    CollegaElenco(SB_SelAudRis, ElencoVisita::RisultatoAudiometria, QString(), MLE_ValoreRisultati);
+    CollegaElenco(SB_SelSpiroRis, ElencoVisita::RisultatoSpirometria, QString(), MLE_ValoreRisultati);
     L_Note = Etichetta(p, u"L_Note"_qs, u"Note"_qs);
     MLM_Note = Crea<core::TML_Memo>(p, u"MLM_Note"_qs);
     MLM_Note->setMinimumHeight(60);

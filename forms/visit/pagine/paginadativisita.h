@@ -41,10 +41,18 @@ public:
     // The common result list, or the audiometry's and spirometry's buttons.
     void MostraRisultato(bool audio, bool spirometria, bool nuoveVoci);
 
-    // Its map fields the layout lacks, those of the second-level outcomes too (the window
-    // shows and stores those), then the invoice label.
+    // Its map fields the layout lacks, those of the second-level outcomes too, then the
+    // invoice label.
     void CostruisciCampiMancanti(const QWidget &finestra) override;
     [[nodiscard]] bool CampoDellaPagina(const CampoVisita &campo) const override;
+    // The second-level outcomes' fields, from and into their module's record: the window
+    // calls them when the exam has the module, with the other modules.
+    void MostraEsiti(ListeVisita &liste, records::TR_Visita &visita) { m_esiti.Mostra(liste, visita); }
+    [[nodiscard]] QString ControllaEsiti() const { return m_esiti.Controlla(); }
+    [[nodiscard]] QString MemorizzaEsiti(ListeVisita &liste, records::TR_Visita &visita)
+    {
+        return m_esiti.Memorizza(liste, visita);
+    }
 
     // The fields, a list the exam hides included (it keeps the stored entry), then the state
     // and the invoice that billed the visit, when there is one.
@@ -96,6 +104,8 @@ private:
     QToolButton *PSB_TouchEcgPatientGdt, *PSB_TouchEcgEsamePdf, *PSB_EdanEcgPatientGdt, *PSB_EdanEcgEsamePdf,
         *PSB_ECGDaImg;
     core::Database *m_db = nullptr;
+    CampiMappati m_esiti{[](const CampoVisita &campo) { return campo.gruppo == GruppoCampi::EsitiAll3b; },
+                         [this](const QString &nome) { return Campo<QWidget>(nome); }};
 };
 
 } // namespace vorkan::forms

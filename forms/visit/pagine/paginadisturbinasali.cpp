@@ -3,6 +3,7 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/vocetabellavisita.h"
 #include "records/exams/vis_dis_nasali.h"
 
 #include <QToolButton>
@@ -23,6 +24,12 @@ PaginaDisturbiNasali::PaginaDisturbiNasali(QWidget *parent)
              Etichetta(this, u"L_SetDefQuestDistNasali"_qs, u"Imposta tutte le risposte a No"_qs));
     QWidget::setTabOrder(ultima, SB_SetDefQuestDistNasali);
     connect(SB_SetDefQuestDistNasali, &QToolButton::clicked, this, &PaginaDisturbiNasali::TuttiNo);
+    // The years of the operations and traumas take digits only.
+    for (const CampoPagina &campo : Campi())
+        if (campo.regola == RegolaCampo::Intero)
+            core::ApplicaFiltroTasti(Campo<QWidget>(campo.controlli.value(0)), core::FiltroTasti::NumeroIntero);
+    SpeedButton3 = PulsanteVoceAccanto(Campo<QWidget>(u"MLE_NoteQDN"_qs), u"SpeedButton3"_qs, core::TipoTabella::NoteQDN,
+                                       ModoVoce::Sostituisci, [this] { return m_db; });
 }
 
 void PaginaDisturbiNasali::TuttiNo()

@@ -2,6 +2,7 @@
 // the report.
 
 #include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"

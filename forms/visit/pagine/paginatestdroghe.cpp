@@ -6,6 +6,7 @@
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/vocetabellavisita.h"
 
 #include <QColor>
@@ -13,9 +14,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include <iterator>
+#include <tuple>
 
 namespace vorkan::forms {
 
@@ -95,6 +98,13 @@ void PaginaTestDroghe::Prepara()
     connect(ASG_SostanzeTestDroghe, &QTableWidget::cellClicked, this, &PaginaTestDroghe::CellaCliccata);
     connect(SB_DefTestSostanze, &QToolButton::clicked, this, &PaginaTestDroghe::NegativiPredefiniti);
     I_DIAReader->installEventFilter(new ClicEtichetta(I_DIAReader, [this] { emit CassettaCliccata(); }));
+    // The fixed values beside the fields the page built for the window's map.
+    for (const auto &[pulsante, nome, valore] :
+         {std::tuple{u"SB_DefFarmaciSettPrec"_qs, u"MLM_FarmaciSettPrec"_qs, u"Nessuno"_qs},
+          std::tuple{u"SB_Dichiarazioni"_qs, u"MLM_Dichiarazioni"_qs, u"Nessuna"_qs},
+          std::tuple{u"SB_DefQtUrina"_qs, u"MLE_QtUrina"_qs, u"60"_qs}})
+        if (auto *campo = findChild<QWidget *>(nome))
+            CollegaValoreFisso(PulsanteAccantoCampo(campo, pulsante), campo, valore);
     PaginaCampi::Prepara();
 }
 
@@ -262,6 +272,18 @@ void PaginaTestDroghe::NegativiPredefiniti()
         }
         cella->setText(cella->text() == u"X"_qs ? QString() : u"X"_qs);
     }
+}
+
+QString PaginaTestDroghe::FarmaciSettimanaPrecedente() const
+{
+    const auto *memo = Campo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs);
+    return memo ? memo->toPlainText() : QString();
+}
+
+void PaginaTestDroghe::ImpostaFarmaciSettimanaPrecedente(const QString &farmaci)
+{
+    if (auto *memo = Campo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs))
+        memo->setPlainText(farmaci);
 }
 
 } // namespace vorkan::forms

@@ -53,6 +53,9 @@ public:
     void MostraImmaginiAnaliti(const QList<std::pair<int, QImage>> &immagini);
     void MostraCassetta(const QImage &cassetta);
     void ImpostaQuantitaUrina(int millilitri);
+    // "Farmaci assunti nella settimana precedente".
+    [[nodiscard]] QString FarmaciSettimanaPrecedente() const;
+    void ImpostaFarmaciSettimanaPrecedente(const QString &farmaci);
 
     [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
 

@@ -1,6 +1,7 @@
 #include "forms/visit/pagine/paginavestibolare.h"
 
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/sceltevisita.h"
 #include "records/exams/vis_vestibolare.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,45 @@ PaginaVestibolare::PaginaVestibolare(QWidget *parent)
     CostruisciCampiIn(TS_Vestibolare1, CampiDellaTabella<TR_Vis_Vestibolare>(TR_Vis_Vestibolare::SchedaEsame));
     CostruisciCampiIn(TS_Vestibolare2, CampiDellaTabella<TR_Vis_Vestibolare>(TR_Vis_Vestibolare::SchedaAnamnesi));
     connect(I_SetDefVestibolare, &QToolButton::clicked, this, &PaginaVestibolare::ValoriPredefiniti);
+}
+
+void PaginaVestibolare::Prepara()
+{
+    PaginaCampi::Prepara();
+    const QStringList sino{u"Sì"_qs, u"No"_qs}, assente{u"Assente"_qs, u"Presente"_qs},
+        positiva{u"Positiva"_qs, u"Negativa"_qs};
+    const struct {
+        const char16_t *pulsante, *campo;
+        QStringList voci;
+    } scelte[] = {
+        {u"SB_AnaVes", u"MLE_AnaVes", {u"Silente"_qs}},
+        {u"SB_NisSpo", u"MLE_NisSpo", assente},
+        {u"SB_NisPos", u"MLE_NisPos", assente},
+        {u"SB_DevInn", u"MLE_DevInn", {u"Corretta"_qs}},
+        {u"SB_RombergEV", u"MLE_RombergEV", {u"Assenza di prevalenza di lato"_qs}},
+        {u"SB_MarciaEV", u"MLE_MarciaEV", {u"Rettilinea"_qs}},
+        {u"SB_ManHal", u"MLE_ManHal", {u"Assenza di nistagmo"_qs}},
+        {u"SB_TesFuk", u"MLE_TesFuk",
+         {u"Senza prevalenza di lato"_qs, u"Prevalenza di lato sinistro"_qs, u"Prevalenza di lato destro"_qs}},
+        {u"SB_ConclusioniVestibolare", u"MLM_ConclusioniVestibolare", {u"Nulla da segnalare al controllo odierno"_qs}},
+        {u"SB_SoffertoSoffreVertigini", u"MLE_SoffertoSoffreVertigini", sino},
+        {u"SB_SeSiIndividuataCausa", u"MLE_SeSiIndividuataCausa", sino},
+        {u"SB_SeNoPerditaCoscienza", u"MLE_SeNoPerditaCoscienza", sino},
+        {u"SB_HaDisturbiUdito", u"MLE_HaDisturbiUdito", sino},
+        {u"SB_LaVertgineEraE", u"MLE_LaVertgineEraE", {u"Soggettiva"_qs, u"Oggettiva"_qs}},
+        {u"SB_MovimentiCapoPeggiorano", u"MLE_MovimentiCapoPeggiorano", sino},
+        {u"SB_DurataVertigine", u"MLE_DurataVertigine", {u"Minuti"_qs, u"Ore/Giorni"_qs}},
+        {u"SB_ManovraRomberg", u"MLE_ManovraRomberg", positiva},
+        {u"SB_ProvaIndiceNaso2", u"MLE_ProvaIndiceNaso2", positiva},
+    };
+    for (const auto &s : scelte) {
+        const QString nome = QString::fromUtf16(s.campo);
+        QWidget *campo = Campo<QLineEdit>(nome);
+        if (!campo)
+            campo = Campo<QPlainTextEdit>(nome);
+        if (campo)
+            CollegaScelte(PulsanteAccantoCampo(campo, QString::fromUtf16(s.pulsante)), campo, s.voci);
+    }
 }
 
 void PaginaVestibolare::MostraScheda(bool anamnesi)

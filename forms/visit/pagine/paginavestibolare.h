@@ -19,6 +19,8 @@ public:
 
     // The history's tab (`anamnesi`) or the examination's with its button.
     void MostraScheda(bool anamnesi);
+    // The pick buttons beside the fields, each with its standard answers.
+    void Prepara() override;
 
 private:
     // The usual findings into the examination's fields.

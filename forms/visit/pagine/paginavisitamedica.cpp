@@ -9,6 +9,7 @@
 #include "forms/visit/pagine/sezioneanamnesilavorativa.h"
 #include "forms/visit/pagine/sezioneanamnesipatologica.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezionecampi.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezionediagnosiprincipali.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
@@ -20,6 +21,7 @@
 #include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/pagine/sezionesostanzestupefacenti.h"
 #include "forms/visit/pagine/sezionevaccinazioni.h"
+#include "records/company/predefiniti.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <QEvent>
@@ -33,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 namespace vorkan::forms {
 
@@ -171,6 +174,8 @@ PaginaVisitaMedica::PaginaVisitaMedica(QWidget *parent)
     connect(m_anamnesiPatologica, &SezioneAnamnesiPatologica::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_idoneitaAlcolDroghe, &SezioneIdoneitaAlcolDroghe::Modificata, this, &PaginaVisitaMedica::Modificata);
     connect(m_rischiProtezioni, &SezioneRischiProtezioni::Modificata, this, &PaginaVisitaMedica::Modificata);
+    connect(m_datiGenerali, &SezioneDatiGeneraliVisitaMedica::VoceAnamnesiPatologicaRichiesta, m_anamnesiPatologica,
+            &SezioneAnamnesiPatologica::NuovaVoce);
     connect(ALV_MenuVisMed, &QListWidget::itemClicked, this, &PaginaVisitaMedica::voceMenuScelta);
     connect(ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &PaginaVisitaMedica::voceMenuScelta);
     collegaMenuImmagini();
@@ -214,6 +219,13 @@ void PaginaVisitaMedica::Prepara()
         s->Prepara();
     m_programmaSorveglianza->Prepara();
     m_anamnesiPersonale->Prepara();
+    QToolButton *predefiniti = ComandoPagina(Pagina(Sottopagina::AnamnesiPersonale), u"I_DefAnaPer"_qs, u"Default"_qs,
+                                             u"Imposta default anamnesi personale"_qs);
+    connect(predefiniti, &QToolButton::clicked, m_anamnesiPersonale, &SezioneAnamnesiPersonale::ApplicaPredefiniti);
+    connect(m_anamnesiPersonale, &SezioneAnamnesiPersonale::PredefinitiApplicati, m_esameObiettivo,
+            [this](const records::TR_Default_Anamnesi_Personale &d) {
+                m_esameObiettivo->ImpostaPredefiniti(d.GetCON_GEN(), d.GetSTR_SCH());
+            });
     m_datiGenerali->Prepara();
     m_rischiProtezioni->Prepara();
     collegaAnamnesi();
@@ -232,9 +244,66 @@ void PaginaVisitaMedica::Imposta(ListeVisita &liste, records::TR_Visita *visita)
     m_diagnosiPrincipali->Imposta(liste);
     m_datiGenerali->Imposta(liste);
     m_anamnesiFamiliare->ImpostaDatabase(liste.GetDatabase());
+    m_anamnesiPatologica->ImpostaDatabase(liste.GetDatabase());
 }
 
-void PaginaVisitaMedica::Mostra()
+QList<SezioneCampi *> PaginaVisitaMedica::sezioniCampi() const
+{
+    return {m_datiGenerali,       m_anamnesiPersonale, m_esameObiettivo,     m_esameObiettivoNuovo,
+            m_anamnesiPatologica, m_anamnesiFamiliare, m_idoneitaAlcolDroghe};
+}
+
+void PaginaVisitaMedica::CostruisciCampiMancanti(const QWidget &finestra)
+{
+    CampiMancanti campi(finestra);
+    for (const CampoVisita &c : CampiVisita()) {
+        if (!GruppoDellaVisitaMedica(c.gruppo))
+            continue;
+        const bool anamnesi = std::u16string_view(c.tabella) == u"VIS_ANAM_PER";
+        SezioneCampi *sezione = anamnesi ? static_cast<SezioneCampi *>(m_anamnesiPersonale) : m_datiGenerali;
+        for (QWidget *w : campi.Aggiungi(Pagina(anamnesi ? Sottopagina::AnamnesiPersonale : Sottopagina::DatiGenerali), c))
+            sezione->AggiungiCampo(w);
+    }
+}
+
+bool PaginaVisitaMedica::GruppoPreso(GruppoCampi gruppo, bool nuovoEsame, bool memorizzando)
+{
+    switch (gruppo) {
+    case GruppoCampi::VisitaMedica: return true;
+    case GruppoCampi::EsameObiettivoClassico: return !nuovoEsame;
+    case GruppoCampi::EsameObiettivoNuovo: return nuovoEsame;
+    case GruppoCampi::EsameObiettivoCaselle: return !memorizzando || !nuovoEsame;
+    default: return false;
+    }
+}
+
+void PaginaVisitaMedica::Mostra(ListeVisita &liste, records::TR_Visita &visita, bool nuovoEsame)
+{
+    const auto gruppi = [nuovoEsame](GruppoCampi g) { return GruppoPreso(g, nuovoEsame, false); };
+    for (SezioneCampi *s : sezioniCampi())
+        s->MostraCampi(liste, visita, gruppi);
+}
+
+QString PaginaVisitaMedica::Controlla(bool nuovoEsame) const
+{
+    const auto gruppi = [nuovoEsame](GruppoCampi g) { return GruppoPreso(g, nuovoEsame, true); };
+    for (const SezioneCampi *s : sezioniCampi())
+        if (QString errore = s->ControllaCampi(gruppi); !errore.isEmpty())
+            return errore;
+    return {};
+}
+
+QString PaginaVisitaMedica::Memorizza(ListeVisita &liste, records::TR_Visita &visita, bool nuovoEsame)
+{
+    if (QString errore = Controlla(nuovoEsame); !errore.isEmpty())
+        return errore;
+    const auto gruppi = [nuovoEsame](GruppoCampi g) { return GruppoPreso(g, nuovoEsame, true); };
+    for (SezioneCampi *s : sezioniCampi())
+        (void)s->MemorizzaCampi(liste, visita, gruppi);
+    return {};
+}
+
+void PaginaVisitaMedica::MostraGriglie()
 {
     for (SezioneSottorecord *s : sezioniSottorecord())
         s->Mostra();

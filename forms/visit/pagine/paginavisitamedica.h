@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/mappecampivisita.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -27,6 +29,7 @@ class SezioneAnamnesiFamiliare;
 class SezioneAnamnesiLavorativa;
 class SezioneAnamnesiPatologica;
 class SezioneAnamnesiPersonale;
+class SezioneCampi;
 class SezioneDatiGeneraliVisitaMedica;
 class SezioneDiagnosiPrincipali;
 class SezioneEsameObiettivo;
@@ -74,6 +77,9 @@ public:
     // practice's NEW_ESA_OBB as it is now; null for an unknown code.
     [[nodiscard]] QWidget *PaginaDelCodice(int codice) const;
 
+    // While the window builds its forms: the sections' map fields that no part of the window
+    // holds, each in its section's box (the personal anamnesis' own, the general data's).
+    void CostruisciCampiMancanti(const QWidget &finestra);
     // Once, after the window has built its pages: the sections' lookups.
     void Prepara();
     // The visit's lists the sections work on from now on, which the window owns; the
@@ -82,9 +88,20 @@ public:
     // The side menu and the pictures' places of the visit kind's layout (TIP_VIS), its first
     // item chosen; the sections' grids from the lists.
     void MostraMenu(int tipoVisita, core::Database *db);
-    void Mostra();
-    // The sections' buttons have already written into the lists: nothing is refused.
-    [[nodiscard]] QString Memorizza() { return {}; }
+    // The sections' grids from the lists.
+    void MostraGriglie();
+    // Whether a showing or a storing takes the rows of the group: the objective exam of the
+    // practice's setting (nuovoEsame: the new one), the periodic exams' boxes shown always but
+    // stored with the classic exam only; none of another page's groups.
+    static bool GruppoPreso(GruppoCampi gruppo, bool nuovoEsame, bool memorizzando);
+    // The sections' fields from the visit's records.
+    void Mostra(ListeVisita &liste, records::TR_Visita &visita, bool nuovoEsame);
+    // The first field that cannot be stored, named (the sections' buttons have already written
+    // into the lists); empty when all can.
+    [[nodiscard]] QString Controlla(bool nuovoEsame) const;
+    // The sections' fields into the records; on a field that cannot be stored nothing is
+    // written and its message returned.
+    [[nodiscard]] QString Memorizza(ListeVisita &liste, records::TR_Visita &visita, bool nuovoEsame);
 
     // The visit date the intercurrent history's copy names (the header's, as it stands).
     void ImpostaDataVisita(std::function<QDate()> dataVisita) { m_dataVisita = std::move(dataVisita); }
@@ -132,6 +149,8 @@ private:
     void copiaAnamnesiIntercorrente();
     // The checklist; with copia (the pathological history's button) its text appended there.
     void apriCheckListPatologie(bool copia);
+    // In the order of their first fields in the map: a save names the map's first wrong field.
+    QList<SezioneCampi *> sezioniCampi() const;
 
     QListWidget *ALV_MenuVisMed;
     QStackedWidget *PC_VisMed;

@@ -3,6 +3,7 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/sezionecampi.h"
 #include "forms/visit/valorifissicombo.h"
 #include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_vismed_droghe.h"
@@ -50,6 +51,10 @@ std::vector<CampoPagina> CampiDellaScheda(bool riferite)
 
 PaginaVisitaMedicaDroghe::PaginaVisitaMedicaDroghe(QWidget *parent)
     : PaginaCampi(parent, u"TS_VisMed_Droghe"_qs, GruppoCampi::VisMedDroghe, CampiNelleSchede{})
+    , m_campiVisitaMedica([](const CampoVisita &c) { return GruppoDellaVisitaMedica(c.gruppo); },
+                          [this](const QString &nome) {
+                              return nome == MLCB_UsoDroghe->objectName() ? MLCB_UsoDroghe : nullptr;
+                          })
 {
     auto *v = new QVBoxLayout(this);
     PC_VisMedDroghe = Crea<QTabWidget>(this, u"PC_VisMedDroghe"_qs);

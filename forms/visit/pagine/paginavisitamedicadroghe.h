@@ -14,7 +14,7 @@ namespace vorkan::forms {
 // "Visita specialistica tossicologica": the toxicologist's examination on one tab, headed by
 // the button that writes its usual answers, and what the worker reports on the other; the
 // fields built from the module's field table. Its tabs also hold the second-level results'
-// lists and the personal anamnesis' drug use, which the window's field map shows and stores.
+// lists, which the window's field map shows and stores, and the personal anamnesis' drug use.
 class PaginaVisitaMedicaDroghe : public PaginaCampi
 {
     Q_OBJECT
@@ -29,6 +29,9 @@ public:
     // The drug use answered "Sì".
     [[nodiscard]] bool UsoDroghe() const;
     void ImpostaUsoDroghe(const QVariant &codice);
+    // The medical visit's rows whose controls stand on the page (the drug use), which the
+    // window shows and stores with the medical visit's.
+    [[nodiscard]] const CampiMappati &CampiDellaVisitaMedica() const { return m_campiVisitaMedica; }
 
 signals:
     // The user chose a drug use.
@@ -51,9 +54,10 @@ private:
     QWidget *TS_TD_VisitaMedica, *TS_TD_InfoRiferite;
     core::TML_ComboBox *MLCB_TipAcc, *MLCB_ROT, *MLCB_Romberg, *MLCB_LingNormale, *MLCB_ProvaIndiceNaso, *MLCB_Marcia,
         *MLCB_Acrotremori, *MLCB_OriSpazioTemporale, *MLCB_Sensorio;
-    // The second-level results' lists and the drug use, stored by the window.
+    // The second-level results' lists, stored by the window, and the drug use.
     core::TML_ComboBox *MLCB_DroEsiLab, *MLCB_InvSert, *MLCB_DipSostStupConfermata, *MLCB_InvCenAlc,
         *MLCB_DipAlcConfermata, *MLCB_UsoDroghe;
+    CampiMappati m_campiVisitaMedica;
 };
 
 } // namespace vorkan::forms

@@ -2,6 +2,7 @@
 
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/vocetabellavisita.h"
 
 #include <QBoxLayout>
@@ -14,18 +15,20 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 SezioneAnamnesiFamiliare::SezioneAnamnesiFamiliare(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     L_AnaFam = Etichetta(this, u"L_AnaFam"_qs, u"Anamnesi familiare"_qs);
     MLM_AnaFam = Crea<core::TML_Memo>(this, u"MLM_AnaFam"_qs);
     SB_DefMsgAnamFam = Pulsante(this, u"SB_DefMsgAnamFam"_qs, u"..."_qs);
     SB_AddAnaFam = PulsanteNuovaVoce(this, u"SB_AddAnaFam"_qs);
+    CollegaElenco(SB_DefMsgAnamFam, ElencoVisita::AnamnesiFamiliare, u"Anamnesi familiare"_qs, MLM_AnaFam);
     connect(MLM_AnaFam, &QPlainTextEdit::textChanged, this, [this] {
         if (MLM_AnaFam->hasFocus())
             emit Modificata();
     });
     connect(SB_AddAnaFam, &QToolButton::clicked, this,
             [this] { NuovaVoceTabella(core::TipoTabella::AnamnesiFamiliare, ModoVoce::MemoTesto, MLM_AnaFam, m_db); });
+    RaccogliCampi();
 }
 
 void SezioneAnamnesiFamiliare::ImpostaDatabase(core::Database *db) { m_db = db; }

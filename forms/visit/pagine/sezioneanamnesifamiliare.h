@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ namespace vorkan::forms {
 // "Anamnesi Familiare": the family anamnesis, its memo with the list of usual texts and the
 // new-entry button. Its controls sit beside the pathological anamnesis, in that section's grid,
 // unless the practice gives them the page of their own.
-class SezioneAnamnesiFamiliare : public QWidget
+class SezioneAnamnesiFamiliare : public SezioneCampi
 {
     Q_OBJECT
 public:

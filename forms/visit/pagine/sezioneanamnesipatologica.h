@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -7,8 +9,9 @@ class QLabel;
 class QToolButton;
 
 namespace vorkan::core {
+class Database;
 class TML_Memo;
-}
+} // namespace vorkan::core
 
 namespace vorkan::forms {
 
@@ -16,7 +19,7 @@ class SezioneAnamnesiFamiliare;
 
 // "Ananmesi Patol. - Familiare": the remote pathological anamnesis with its list of usual texts
 // and its pathology check list, the family anamnesis beside it.
-class SezioneAnamnesiPatologica : public QWidget
+class SezioneAnamnesiPatologica : public SezioneCampi
 {
     Q_OBJECT
 public:
@@ -30,6 +33,10 @@ public:
     void AccogliPatologieAttuali(QWidget *pannello);
     // The memo as tall as a page without the current pathologies below it.
     void MemoAlto();
+    // Where the memo's new entries go.
+    void ImpostaDatabase(core::Database *db);
+    // A new entry of the remote pathological anamneses, its text added to the memo.
+    void NuovaVoce();
 
 signals:
     // "Patologie": the check list of the visit's pathologies, which the window opens.
@@ -41,6 +48,7 @@ private:
     QLabel *L_AnaPat;
     core::TML_Memo *MLM_AnaPat;
     QToolButton *SB_DefMsgAnamPat, *SB_CheckListPatologieAP;
+    core::Database *m_db = nullptr;
 };
 
 } // namespace vorkan::forms

@@ -1,6 +1,7 @@
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 
 #include "core/base/codici.h"
+#include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/dialogobase.h"
@@ -9,6 +10,8 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/pagine/sezioneallergie.h"
+#include "forms/visit/registro.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/valorifissicombo.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "records/company/predefiniti.h"
@@ -16,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,8 +27,50 @@ namespace vorkan::forms {
 
 using namespace costruzionevisita;
 
+namespace {
+
+constexpr const char16_t *AiutoAutonomia[] = {
+    u"Insufficiente: disabile che per effettuare un'evacuazione",
+    u"               rapida deve essere trasportato/accompagnato",
+    u"               (ad esempio disabile motorio su carrozella,",
+    u"               non vedente, non udente, con  grave deficit",
+    u"               intellettivo);",
+    u"Sufficiente:   disabile che in caso di  avacuazione rapida ",
+    u"               necessita  soltanto di  un  monitoraggio al ",
+    u"               fine di rilevare  tempestivamente  le even- ",
+    u"               tuali  difficoltà  che  possono imporre un'",
+    u"               assistenza (ad esempio disabile con deambu-",
+    u"               lazione assistita o claudicante, ipovedente",
+    u"               o ipoudente, con lieve deficit intellettivo);",
+    u"Buono:         disabile  che, in  genere, non necessita di",
+    u"               aiuto per effettuare un'evacuazione rapida",
+    u"               (disabili non motori e non percettivi).",
+};
+constexpr const char16_t *AiutoUnitaAlcoliche[] = {
+    u"1 bicchiere da casa di vino: 150 ml (12% gradi) =  1,5 unità",
+    u"1 bicchiere di Martini:       80 ml (16% gradi) =  1,0 unità",
+    u"1 birra piccola:             200 ml ( 5% gradi) =  0,8 unità",
+    u"1 bicchiere da bar di vino:  100 ml (12% gradi) =  1,0 unità",
+    u"1 lattina di birra:          330 ml ( 5% gradi) =  1,3 unità",
+    u"1 bicchierino di amaro:       40 ml (30% gradi) =  1,0 unità",
+    u"1 bicchierino di super alc.:  40 ml (40% gradi) =  1,3 unità",
+    u"1 bottiglia di vino:         750 ml (12% gradi) =  7,5 unità",
+    u"1 bottiglia di amaro:        700 ml (30% gradi) = 17,0 unità",
+    u"1 bottiglia di super alc.:   700 ml (40% gradi) = 22,0 unità",
+    u"",
+    u"",
+    u"Livelli di Rischio",
+    u"",
+    u"    0 unità alc. / settimana = Sicurezza",
+    u" 0-14 unità alc. / settimana = Rischio Basso",
+    u"15-21 unità alc. / settimana = Rischio Medio",
+    u"  >22 unità alc. / settimana = Rischio Elevato / Danno",
+};
+
+} // namespace
+
 SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     QWidget *p = this;
     // The page around the section keeps its margins and the free space below.
@@ -144,9 +190,15 @@ SezioneAnamnesiPersonale::SezioneAnamnesiPersonale(QWidget *parent)
     };
     SB_HelpAutonomia = aiuto(MLCB_Autonomia, u"SB_HelpAutonomia"_qs);
     SB_HelpUnitaAlcoliche = aiuto(MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs);
-    connect(SB_HelpAutonomia, &QToolButton::clicked, this, &SezioneAnamnesiPersonale::AiutoAutonomia);
-    connect(SB_HelpUnitaAlcoliche, &QToolButton::clicked, this, &SezioneAnamnesiPersonale::AiutoUnitaAlcoliche);
-    connect(MLCB_DisEle, &QComboBox::activated, this, &SezioneAnamnesiPersonale::DispositiviElettromedicaliScelti);
+    connect(SB_HelpAutonomia, &QToolButton::clicked, this,
+            [] { MostraAiuto(u"Maggiori informazioni su AUTONOMIA."_qs, AiutoAutonomia); });
+    connect(SB_HelpUnitaAlcoliche, &QToolButton::clicked, this,
+            [] { MostraAiuto(u"Maggiori informazioni su UNITA' ALCOLICHE."_qs, AiutoUnitaAlcoliche); });
+    connect(MLCB_DisEle, &QComboBox::activated, this, [this] {
+        mostraDettaglio(u"MLE_DesDisEle"_qs, DispositiviElettromedicali(), true);
+        emit DispositiviElettromedicaliScelti();
+    });
+    RaccogliCampi();
 }
 
 void SezioneAnamnesiPersonale::Prepara()
@@ -157,6 +209,10 @@ void SezioneAnamnesiPersonale::Prepara()
          {MLE_UnitaAlcoliche, MLE_InvCiv, MLE_InvINAIL, MLE_InvMil, MLE_InvINPS, MLE_InvAssPriv, MLE_ParTer, MLE_ParPre,
           MLE_FigViv})
         core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
+    if (auto *porzioni = Campo<QLineEdit>(u"MLE_PorFruVer"_qs))
+        core::ApplicaFiltroTasti(porzioni, core::FiltroTasti::NumeroIntero);
+    if (auto *attivita = Campo<QLineEdit>(u"MLE_AttMot"_qs))
+        core::ApplicaFiltroTasti(attivita, core::FiltroTasti::NumeroVirgola);
     using T = core::TipoTabella;
     CollegaVociCombo(this,
                      {
@@ -184,6 +240,10 @@ void SezioneAnamnesiPersonale::Prepara()
                          {SB_AddUsoFarmaci, T::UsoFarmaci, MLCB_UsoFarmaci},
                      },
                      [this] { return m_db; });
+    connect(SB_AddFarmaci, &QToolButton::clicked, this,
+            [this] { NuovaVoceTabella(T::Farmaci, ModoVoce::AccodaVirgola, Campo<QWidget>(u"MLM_Farmaci"_qs), m_db); });
+    if (auto *farmaci = Campo<QWidget>(u"MLM_Farmaci"_qs))
+        CollegaElenco(PulsanteAccantoCampo(farmaci, u"SB_Farmaci"_qs), ElencoVisita::Farmaci, u"Farmaci"_qs, farmaci);
 }
 
 QList<std::pair<core::TML_ComboBox *, int>> SezioneAnamnesiPersonale::listeTabelle() const
@@ -302,6 +362,48 @@ void SezioneAnamnesiPersonale::ImpostaPredefiniti(const records::TR_Default_Anam
 bool SezioneAnamnesiPersonale::DispositiviElettromedicali() const
 {
     return MLCB_DisEle->currentIndex() >= 0 && MLCB_DisEle->currentData().toInt() == 1;
+}
+
+void SezioneAnamnesiPersonale::ApplicaPredefiniti()
+{
+    if (core::MostraMessaggio(u"ATTENZIONE!!! Vuoi confermare l' aggiornamento dell' ANAMNESI FISIOLOGICA con quanto "
+                              u"previsto in Utilità?"_qs,
+                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+        != core::mbSi)
+        return;
+    records::TRL_Default_Anamnesi_Personale predefiniti(m_db);
+    if (!predefiniti.Carica()) {
+        // None or several rows: no defaults, as the practice set none. A failed read is told.
+        if (!predefiniti.GetUltimoErrore().isEmpty()) {
+            qCWarning(registroVisita).noquote() << "anamnesis defaults not read:" << predefiniti.GetUltimoErrore();
+            core::MostraMessaggio(u"Impossibile leggere i default dell'anamnesi personale."_qs, {core::mbOk},
+                                  core::TipoMessaggio::Errore, predefiniti.GetUltimoErrore());
+        }
+        return;
+    }
+    const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
+    emit PredefinitiApplicati(d);
+    ImpostaPredefiniti(d);
+    core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
+                          core::TipoMessaggio::Informazioni);
+}
+
+void SezioneAnamnesiPersonale::MostraDettagli(bool droghe)
+{
+    mostraDettaglio(u"MLE_DettDroghe"_qs, droghe, false);
+    mostraDettaglio(u"MLE_DesDisEle"_qs, DispositiviElettromedicali(), false);
+}
+
+void SezioneAnamnesiPersonale::UsoDrogheScelto(bool si) { mostraDettaglio(u"MLE_DettDroghe"_qs, si, true); }
+
+void SezioneAnamnesiPersonale::mostraDettaglio(const QString &nome, bool si, bool svuota)
+{
+    auto *campo = Campo<QLineEdit>(nome);
+    if (!campo)
+        return;
+    campo->setVisible(si);
+    if (!si && svuota)
+        campo->clear();
 }
 
 void SezioneAnamnesiPersonale::Imposta(ListeVisita &liste, records::TR_Visita &visita)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -26,17 +28,18 @@ class ListeVisita;
 class SezioneAllergie;
 
 // "Anamnesi personale": the code-table answers of the personal anamnesis in two columns, what
-// only a woman's anamnesis asks, the invalidity percentages and the allergies. The window's
-// field map shows and stores the fields by their names; the allergies' buttons change the
-// visit's lists in memory.
-class SezioneAnamnesiPersonale : public QWidget
+// only a woman's anamnesis asks, the invalidity percentages and the allergies, and below them
+// on the page the anamnesis' other map fields built for it (motor activity, drugs, the
+// descriptions of drug use and devices ...). It shows and stores its fields itself; the
+// allergies' buttons change the visit's lists in memory.
+class SezioneAnamnesiPersonale : public SezioneCampi
 {
     Q_OBJECT
 public:
     explicit SezioneAnamnesiPersonale(QWidget *parent);
 
-    // Once: the fixed answers of the donor and device lists, the digits-only fields, the
-    // new-entry buttons.
+    // Once, after its map fields were built: the fixed answers of the donor and device lists,
+    // the digits-only fields, the new-entry buttons.
     void Prepara();
     // The lookup kinds of the section's lists, and their entries from the window's one read.
     static QList<int> TipiTabella();
@@ -49,7 +52,15 @@ public:
     void NascondiInvalidita();
     // The practice's defaults of the section's lists ("Default").
     void ImpostaPredefiniti(const records::TR_Default_Anamnesi_Personale &d);
+    // After the question, the section's lists, and through PredefinitiApplicati those of other
+    // sections, take the practice's one row of defaults; with none or several rows nothing changes.
+    void ApplicaPredefiniti();
     [[nodiscard]] bool DispositiviElettromedicali() const;
+    // After the showing: the descriptions of the drug use (droghe: answered "Sì" on the
+    // toxicology visit's page) and of the devices shown as their answers say.
+    void MostraDettagli(bool droghe);
+    // The user chose the drug use: its detail shown for "Sì", emptied whenever hidden.
+    void UsoDrogheScelto(bool si);
 
     // The allergies work on the visit's lists, which the window owns; the new entries go into
     // their database.
@@ -61,13 +72,13 @@ signals:
     void Modificata();
     // The user chose an answer of the electromedical devices.
     void DispositiviElettromedicaliScelti();
-    // The help buttons beside the autonomy and the alcohol units.
-    void AiutoAutonomia();
-    void AiutoUnitaAlcoliche();
+    // The practice's row of defaults was applied here; the others take theirs from it.
+    void PredefinitiApplicati(const records::TR_Default_Anamnesi_Personale &d);
 
 private:
     // The code-table lists, each with its lookup kind.
     QList<std::pair<core::TML_ComboBox *, int>> listeTabelle() const;
+    void mostraDettaglio(const QString &nome, bool si, bool svuota);
 
     core::TML_ComboBox *MLCB_Parto, *MLCB_SvilPsicoFis, *MLCB_AttFis, *MLCB_Mangiatore, *MLCB_Digestione, *MLCB_Caffe,
         *MLCB_Bevitore, *MLCB_Fumatore, *MLCB_AlvoRegolare, *MLCB_Gruppo, *MLCB_RH, *MLCB_Donatore, *MLCB_Diuresi,

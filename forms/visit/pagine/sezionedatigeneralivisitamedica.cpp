@@ -12,10 +12,12 @@
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/listevisita.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/valorifissicombo.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,7 +46,7 @@ QIcon Campione(quint32 colore)
 } // namespace
 
 SezioneDatiGeneraliVisitaMedica::SezioneDatiGeneraliVisitaMedica(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     auto *v = new QVBoxLayout(this);
     creaMisure(this);
@@ -77,6 +79,7 @@ SezioneDatiGeneraliVisitaMedica::SezioneDatiGeneraliVisitaMedica(QWidget *parent
     connect(SB_CheckListPatologiePA, &QToolButton::clicked, this, &SezioneDatiGeneraliVisitaMedica::PatologieRichieste);
     collegaElenchi();
     collegaNuoveVoci();
+    RaccogliCampi();
 }
 
 QToolButton *SezioneDatiGeneraliVisitaMedica::pulsanteAccanto(QWidget *campo, const QString &nome, const QString &testo)
@@ -131,6 +134,12 @@ void SezioneDatiGeneraliVisitaMedica::collegaNuoveVoci()
     for (const auto &v : voci)
         connect(v.pulsante, &QToolButton::clicked, this,
                 [this, v] { NuovaVoceTabella(v.tipo, v.modo, v.campo, m_liste ? m_liste->GetDatabase() : nullptr); });
+    // The further exams' memo is built after the section: found at the click.
+    connect(SB_AddEsaIntRic2, &QToolButton::clicked, this, [this] {
+        NuovaVoceTabella(T::EsamiIntegrativi, ModoVoce::MemoTesto, Campo<QWidget>(u"M_EsaIntRic"_qs),
+                         m_liste ? m_liste->GetDatabase() : nullptr);
+    });
+    connect(SpeedButton1, &QToolButton::clicked, this, &SezioneDatiGeneraliVisitaMedica::VoceAnamnesiPatologicaRichiesta);
 }
 
 void SezioneDatiGeneraliVisitaMedica::creaMisure(QWidget *p)
@@ -240,6 +249,10 @@ void SezioneDatiGeneraliVisitaMedica::creaPatologieAttuali(QWidget *p)
 void SezioneDatiGeneraliVisitaMedica::Prepara()
 {
     RiempiComboValoriFissi(MLCB_IdoLavNot, ValoriFissi::IdoneitaLavoroNotturno);
+    // The further exams' field is a map row, built before this is called.
+    if (auto *esami = Campo<QWidget>(u"M_EsaIntRic"_qs))
+        CollegaElenco(PulsanteAccantoCampo(esami, u"SB_EsaIntRic"_qs), ElencoVisita::EsamiIntegrativi,
+                      u"Esami Integrativi"_qs, esami);
 }
 
 void SezioneDatiGeneraliVisitaMedica::Imposta(ListeVisita &liste) { m_liste = &liste; }
@@ -403,6 +416,16 @@ void SezioneDatiGeneraliVisitaMedica::giorniRevisioneUsciti()
     const int giorni = MLE_GGIdo->text().trimmed().toInt(&ok);
     if (ok && giorni > 0)
         emit GiorniRevisione(giorni);
+}
+
+void SezioneDatiGeneraliVisitaMedica::RisposteUsuali()
+{
+    if (auto *eseguiti = Campo<QAbstractButton>(u"MLChB_EsaIntEseguiti"_qs))
+        eseguiti->setChecked(false);
+    if (auto *esami = Campo<core::TML_Memo>(u"M_EsaIntRic"_qs))
+        esami->clear();
+    if (auto *scadenza = Campo<core::TML_DTEdit>(u"MLDT_DataEsaIntScad"_qs))
+        scadenza->ImpostaData({});
 }
 
 } // namespace vorkan::forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -25,9 +27,10 @@ class ListeVisita;
 
 // "Dati generali Visita Medica": the measures with the body-mass index and the age above the
 // fitness judgement and its conclusions, then the current pathologies and the intercurrent
-// anamnesis. The window's field map shows and stores the fields by their names and puts its
-// other fields of the page in the box between the judgement and the pathologies.
-class SezioneDatiGeneraliVisitaMedica : public QWidget
+// anamnesis; the page's other map fields (the further exams asked, their due date ...) are
+// built for it in the box between the judgement and the pathologies. It shows and stores its
+// fields itself.
+class SezioneDatiGeneraliVisitaMedica : public SezioneCampi
 {
     Q_OBJECT
 public:
@@ -66,6 +69,8 @@ public:
     [[nodiscard]] QString AnamnesiIntercorrente() const;
     // The judgement's expression and both transmissions dated today.
     void DateGiudizioAOggi();
+    // A visit created a moment ago: no further exams asked, none done, no due date.
+    void RisposteUsuali();
 
 signals:
     // The review days were left holding a number of days past zero.
@@ -74,6 +79,9 @@ signals:
     void CopiaAnamnesiRichiesta();
     // "Patologie": the check list of the visit's pathologies, which the window opens.
     void PatologieRichieste();
+    // The new-entry button beside the judgement adds a remote pathological anamnesis, which
+    // another section holds.
+    void VoceAnamnesiPatologicaRichiesta();
 
 private:
     void creaMisure(QWidget *p);

@@ -64,7 +64,7 @@ QString RigheMemoApparato(const QString &testo, const QString &togli, const QStr
 }
 
 SezioneEsameObiettivo::SezioneEsameObiettivo(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     auto *v = new QVBoxLayout(this);
     auto *g = new QGridLayout;
@@ -94,6 +94,7 @@ SezioneEsameObiettivo::SezioneEsameObiettivo(QWidget *parent)
     v->addLayout(caselle);
     FR_Normopatologie = new TFR_Normopatologie(this);
     v->addWidget(FR_Normopatologie, 1);
+    RaccogliCampi();
 }
 
 void SezioneEsameObiettivo::Prepara(Contesto contesto)

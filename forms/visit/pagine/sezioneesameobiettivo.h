@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -31,7 +33,7 @@ QString RigheMemoApparato(const QString &testo, const QString &togli, const QStr
 // the periodic exams and the pre-existing conditions by body system. A condition ticked or a
 // side chosen writes its line into its body system's memo; a memo that is not the practice's
 // normal finding turns red.
-class SezioneEsameObiettivo : public QWidget
+class SezioneEsameObiettivo : public SezioneCampi
 {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ namespace vorkan::forms {
 using namespace costruzionevisita;
 
 SezioneEsameObiettivoNuovo::SezioneEsameObiettivoNuovo(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     auto *v = new QVBoxLayout(this);
     QToolButton *predefiniti = Pulsante(this, u"I_SetDefNormoNew"_qs, u"Imp.default Normo"_qs);
@@ -41,6 +41,7 @@ SezioneEsameObiettivoNuovo::SezioneEsameObiettivoNuovo(QWidget *parent)
     for (core::TML_Memo *memo : std::as_const(m_memo))
         if (memo)
             connect(memo, &core::TML_Memo::Uscita, this, &SezioneEsameObiettivoNuovo::Controlla);
+    RaccogliCampi();
 }
 
 void SezioneEsameObiettivoNuovo::Prepara(std::function<QString(int gruppo)> repertoNormale)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -15,7 +17,7 @@ namespace vorkan::forms {
 // "Esame obiettivo" of the practices that use the new objective exam: a findings memo per body
 // system, "Pulisci Normo" emptying them and "Imp.default Normo" filling them with the practice's
 // normal findings; a memo that is not its normal finding turns red.
-class SezioneEsameObiettivoNuovo : public QWidget
+class SezioneEsameObiettivoNuovo : public SezioneCampi
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 namespace vorkan::forms {
 
 SezioneIdoneitaAlcolDroghe::SezioneIdoneitaAlcolDroghe(QWidget *parent)
-    : QWidget(parent)
+    : SezioneCampi(parent)
 {
     const QHash<QString, QWidget *> campi = costruzionevisita::CostruisciCampi(
         this, costruzionevisita::CampiDellaTabellaVisita(u"VIS_TOX_ALC"));
@@ -52,6 +52,7 @@ SezioneIdoneitaAlcolDroghe::SezioneIdoneitaAlcolDroghe(QWidget *parent)
     for (QAbstractButton *b :
          {MLChB_AccSanTox, MLChB_IdoTox, MLChB_NonIdoTox, MLChB_AccSanAlcol, MLChB_IdoAlcol, MLChB_NonIdoAlcol})
         connect(b, &QAbstractButton::clicked, this, &SezioneIdoneitaAlcolDroghe::Modificata);
+    RaccogliCampi();
 }
 
 void SezioneIdoneitaAlcolDroghe::RisposteUsuali()

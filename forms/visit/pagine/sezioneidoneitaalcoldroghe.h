@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/visit/pagine/sezionecampi.h"
+
 #include <QWidget>
 
 class QAbstractButton;
@@ -9,7 +11,7 @@ namespace vorkan::forms {
 
 // "Idoneità alcol - droghe": the health assessments for drug and alcohol dependence, each with
 // its fitness pair, which only an assessment made may tick, and the days of unfitness for drugs.
-class SezioneIdoneitaAlcolDroghe : public QWidget
+class SezioneIdoneitaAlcolDroghe : public SezioneCampi
 {
     Q_OBJECT
 public:

@@ -17,10 +17,14 @@
 
 namespace vorkan::test {
 
-template<class R> void ControllaCampi(const QWidget &finestra)
+// `sezione`: only the rows of that group of the table (a module spread over two pages);
+// -1 every row.
+template<class R> void ControllaCampi(const QWidget &finestra, int sezione = -1)
 {
     using records::VideoCampo;
-    for (const records::CampoModulo<R> &campo : R::Campi())
+    for (const records::CampoModulo<R> &campo : R::Campi()) {
+        if (sezione >= 0 && campo.controllo.sezione != sezione)
+            continue;
         for (const QString &nome : records::NomiControlli(campo.controllo))
             switch (campo.controllo.tipo) {
             case VideoCampo::SiNo:
@@ -68,6 +72,7 @@ template<class R> void ControllaCampi(const QWidget &finestra)
             case VideoCampo::Altrove:
                 break;
             }
+    }
 }
 
 } // namespace vorkan::test

@@ -40,19 +40,22 @@ struct PaginaModulo {
     std::function<QStringList()> didascalie;
 };
 
-template<class R> PaginaModulo Pagina(const char16_t *pagina)
+// `sezione`: the page shows only that group of the table's rows; -1 all of them.
+template<class R> PaginaModulo Pagina(const char16_t *pagina, int sezione = -1)
 {
-    return {pagina, [](const QWidget &p) { test::ControllaCampi<R>(p); },
-            [] {
+    const auto suPagina = [sezione](const auto &campo) { return sezione < 0 || campo.controllo.sezione == sezione; };
+    return {pagina, [sezione](const QWidget &p) { test::ControllaCampi<R>(p, sezione); },
+            [suPagina] {
                 QStringList nomi;
                 for (const auto &campo : R::Campi())
-                    nomi << records::NomiControlli(campo.controllo);
+                    if (suPagina(campo))
+                        nomi << records::NomiControlli(campo.controllo);
                 return nomi;
             },
-            [] {
+            [suPagina] {
                 QStringList testi;
                 for (const auto &campo : R::Campi())
-                    if (campo.controllo.didascalia)
+                    if (campo.controllo.didascalia && suPagina(campo))
                         testi << QString::fromUtf16(campo.controllo.didascalia);
                 return testi;
             }};
@@ -74,7 +77,11 @@ TEST_F(CampiModuliPagine, EveryRowNamesAControlOfItsPage)
                                   Pagina<records::TR_Vis_Questionario_AGE>(u"TS_Quest_AGE"),
                                   Pagina<records::TR_Vis_Vestibolare>(u"TS_Vestibolare"),
                                   Pagina<records::TR_Vis_Audit>(u"TS_Audit"),
-                                  Pagina<records::TR_Vis_Questionario_VDT>(u"TS_Quest_VDT")}) {
+                                  Pagina<records::TR_Vis_Questionario_VDT>(
+                                      u"TS_Quest_VDT", records::TR_Vis_Questionario_VDT::SezionePagina),
+                                  Pagina<records::TR_Vis_Questionario_VDT>(
+                                      u"TS_Valutazione_Ergoftalmologica",
+                                      records::TR_Vis_Questionario_VDT::SezioneValutazioneErgoftalmologica)}) {
         SCOPED_TRACE(QString::fromUtf16(m.pagina).toStdString());
         const QWidget &pagina = *test::Controllo<QWidget>(f, QString::fromUtf16(m.pagina));
         m.controlla(pagina);

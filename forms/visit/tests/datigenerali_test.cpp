@@ -4,8 +4,10 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "records/employee_visit/moduliesame.h"
 #include "tests/support/controlli.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 using namespace vorkan;
@@ -93,6 +95,35 @@ TEST_F(DatiGeneraliTest, OnlyTheUsersChangesAreChanges)
     EXPECT_EQ(modificata.count(), 0);
     QTest::keyClicks(Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs), u"x"_qs);
     EXPECT_GE(modificata.count(), 1);
+}
+
+TEST_F(DatiGeneraliTest, TheSecondLevelOutcomesAreShownAndStoredByThePage)
+{
+    t.Esegui(u"UPDATE TABELLE SET ALL3B_TEST_DROGHE = 'S', ALL3B_TEST_ALCOL = 'S' WHERE TABELLA = 'ESAMI' AND "
+             u"CODICE = %1;"_qs.arg(test::kVisitaMedica));
+    const int codice = NuovaVisita(test::kVisitaMedica);
+    t.Esegui(u"INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_LABORAT, ALC_MAN_NID) VALUES (%1, 1, 'Lab Nord', "
+             u"'guida')"_qs.arg(codice));
+    m_visita = Visita(codice);
+    auto f = Apri(*m_visita);
+    EXPECT_EQ(Controllo<QLineEdit>(*f, u"MLE_DroLab"_qs)->text(), u"Lab Nord"_qs);
+    EXPECT_EQ(Controllo<QLineEdit>(*f, u"MLE_AlcNonIdoMan"_qs)->text(), u"guida"_qs);
+
+    // The page alone, from its module's record and back into it.
+    core::TMyRecord &esiti = *f->Liste().Modulo(records::ModuloEsame::EsitiAll3b);
+    (void)esiti.ImpostaValoreColonna(u"DRO_LABORAT"_qs, u"Lab Sud"_qs);
+    f->DatiGenerali().MostraEsiti(f->Liste(), f->Visita());
+    EXPECT_EQ(Controllo<QLineEdit>(*f, u"MLE_DroLab"_qs)->text(), u"Lab Sud"_qs);
+    Controllo<QLineEdit>(*f, u"MLE_AlcNonIdoMan"_qs)->setText(u"quota"_qs);
+    EXPECT_EQ(f->DatiGenerali().MemorizzaEsiti(f->Liste(), f->Visita()), QString());
+    EXPECT_EQ(esiti.ValoreColonna(u"ALC_MAN_NID"_qs).toString(), u"quota"_qs);
+
+    // Through the window's save.
+    Controllo<QLineEdit>(*f, u"MLE_DroLab"_qs)->setText(u"Lab Est"_qs);
+    const core::Esito e = f->SalvaVisita();
+    ASSERT_TRUE(e.ok) << e.messaggio.toStdString();
+    EXPECT_EQ(test::Righe(t, u"SELECT DRO_LABORAT, ALC_MAN_NID FROM VIS_ESITI_A3B WHERE COD_VIS = %1"_qs.arg(codice)),
+              u"Lab Est,quota"_qs);
 }
 
 } // namespace

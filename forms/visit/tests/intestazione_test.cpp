@@ -83,7 +83,7 @@ TEST_F(IntestazioneVisitaTest, OnlyTheUsersChangesAreChanges)
     auto f = ApriFirmata();
     IntestazioneVisita &h = f->Intestazione();
     QSignalSpy modificata(&h, &IntestazioneVisita::Modificata);
-    h.Mostra(*m_visita);
+    h.MostraVisita(*m_visita);
     h.ImpostaScadenzaForzata(QDate(2026, 1, 1));
     EXPECT_EQ(modificata.count(), 0);
 
@@ -91,6 +91,40 @@ TEST_F(IntestazioneVisitaTest, OnlyTheUsersChangesAreChanges)
     EXPECT_EQ(modificata.count(), 1);
     test::Scegli(Controllo<core::TML_ComboBox>(*f, u"MLCB_Periodicita"_qs), 1);
     EXPECT_EQ(modificata.count(), 2);
+}
+
+TEST_F(IntestazioneVisitaTest, ShowsItsFieldsTellingEachExitRuleBeforeTheNextFieldAndStoresThemBack)
+{
+    auto f = ApriFirmata();
+    IntestazioneVisita &h = f->Intestazione();
+    QStringList detti;
+    QObject::connect(&h, &IntestazioneVisita::EsameUscito, [&] { detti << u"esame "_qs + h.Esame(); });
+    QObject::connect(&h, &IntestazioneVisita::TipoVisitaScelto, [&] { detti << u"tipo "_qs + h.MotivoVisita(); });
+    QObject::connect(&h, &IntestazioneVisita::MotivoVisitaScelto, [&] { detti << u"motivo "_qs + h.MotivoVisita(); });
+    // An extraordinary visit "su richiesta": its reason is found only once the type refilled the list.
+    records::TR_Visita &v = f->Visita();
+    v.SetTIP_VIS(3);
+    v.SetTIP_PER(2);
+    v.SetMOT_PER(u"turno"_qs);
+    v.SetDAT_SCA_FORCED(QDate(2026, 6, 30));
+    h.Mostra(f->Liste(), v);
+    EXPECT_EQ(detti, (QStringList{u"esame VISITA MEDICA"_qs, u"tipo "_qs, u"motivo su richiesta"_qs}));
+    EXPECT_EQ(h.TipoVisita(), 3);
+    EXPECT_EQ(Controllo<core::TML_Edit>(*f, u"MLE_AltroMotivoVisita"_qs)->text(), u"turno"_qs);
+    EXPECT_EQ(Controllo<core::TML_DTEdit>(*f, u"MLDT_DatScadForced"_qs)->LeggiData(), QDate(2026, 6, 30));
+
+    // Back into a visit: the typed reason and due date; a code that is no number stops it whole.
+    Controllo<core::TML_Edit>(*f, u"MLE_AltroMotivoVisita"_qs)->setText(u"rientro"_qs);
+    EXPECT_EQ(h.Memorizza(f->Liste(), v), QString());
+    EXPECT_EQ(v.GetMOT_PER(), u"rientro"_qs);
+    EXPECT_EQ(v.GetTIP_PER(), 2);
+    EXPECT_EQ(v.GetDAT_SCA_FORCED(), QDate(2026, 6, 30));
+
+    Controllo<QLineEdit>(*f, u"E_Codice"_qs)->setText(u"12a"_qs);
+    Controllo<core::TML_Edit>(*f, u"MLE_AltroMotivoVisita"_qs)->setText(u"non scritto"_qs);
+    const QString errore = h.Memorizza(f->Liste(), v);
+    EXPECT_TRUE(errore.contains(u"\"Codice\""_qs)) << errore.toStdString();
+    EXPECT_EQ(v.GetMOT_PER(), u"rientro"_qs);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "records/employee_visit/vis_radion.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/controlli.h"
+#include "tests/support/personalizzazionicaricate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -561,10 +563,15 @@ bool MostratoDallaFinestra(const QWidget *w)
 // of the window must store the same (registrovisita.h).
 TEST_F(MappeVisitaTest, EveryShownControlFilledIsStoredAsRecorded)
 {
+    // The modules' visit with the practice's ergophthalmological evaluation, whose page holds
+    // the display-screen module's acuities and texts.
     const struct {
         const char *caso;
         int esame;
-    } casi[] = {{"visita medica", test::kVisitaMedica}, {"moduli", kEsameModuli}, {"spirometria", kSpirometria}};
+        bool valutazioneErgoftalmologica;
+    } casi[] = {{"visita medica", test::kVisitaMedica, false},
+                {"moduli", kEsameModuli, true},
+                {"spirometria", kSpirometria, false}};
     // Every table that holds a visit's rows, the lists of its sections too, not only those
     // the map names: a save that loses or adds a list row shows here.
     QStringList tabelle;
@@ -582,9 +589,15 @@ TEST_F(MappeVisitaTest, EveryShownControlFilledIsStoredAsRecorded)
     QStringList righe;
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.caso);
+        test::Personalizzazioni()->SetVAL_ERG(caso.valutazioneErgoftalmologica);
         const int codice = NuovaVisita(caso.esame);
         auto v = Visita(codice);
         auto f = Apri(*v);
+        if (caso.valutazioneErgoftalmologica) {
+            const auto *pagine = Controllo<QTabWidget>(*f, u"PageControl1"_qs);
+            ASSERT_TRUE(
+                pagine->isTabVisible(pagine->indexOf(Controllo<QWidget>(*f, u"TS_Valutazione_Ergoftalmologica"_qs))));
+        }
         int n = 0;
         for (const CampoVisita &c : CampiVisita()) {
             ++n;

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -86,6 +87,16 @@ TEST_F(PagineCampiTest, ShowsTheModuleAndStoresTheAnswersBackIntoIt)
         EXPECT_EQ(r.ValoreColonna(QString::fromUtf16(colonna)).toInt(), 3) << QString::fromUtf16(colonna).toStdString();
     EXPECT_EQ(r.ValoreColonna(u"INT_CHI_ANN"_qs).toInt(), 2001);
     EXPECT_EQ(r.ValoreColonna(u"NOTE"_qs).toString(), u"nulla"_qs);
+}
+
+TEST_F(PagineCampiTest, TheNasalYearsTakeDigitsOnlyOnThePageOfItsOwn)
+{
+    PaginaDisturbiNasali pagina(nullptr);
+    for (const char16_t *nome : {u"MLE_IntChiAnno", u"MLE_TraNasAnno"}) {
+        auto *anno = Controllo<QLineEdit>(pagina, QString::fromUtf16(nome));
+        QTest::keyClicks(anno, u"19a9-"_qs);
+        EXPECT_EQ(anno->text(), u"199"_qs) << QString::fromUtf16(nome).toStdString();
+    }
 }
 
 TEST_F(PagineCampiTest, TellsOfTheUsersChangesNotOfItsShowing)

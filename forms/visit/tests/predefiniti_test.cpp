@@ -1,3 +1,4 @@
+#include "core/base/codici.h"
 #include "core/base/interruttori.h"
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
@@ -234,6 +235,57 @@ TEST_F(PredefinitiVisita, HelpTextsInTheDetails)
         EXPECT_EQ(righe.value(1), c.seconda);
         EXPECT_EQ(righe.last().isEmpty(), c.righe == 12) << "only the Merluzzi text ends with a line break";
     }
+}
+
+TEST_F(PredefinitiVisita, PickListsOfOneEntryFillTheirField)
+{
+    using T = core::TipoTabella;
+    struct Caso {
+        const char16_t *pulsante;
+        T tipo;
+        const char16_t *campo;
+        QString atteso; // from the field holding "Prima"
+    };
+    // A list of one entry is taken without its dialog; the memo lists append after a line
+    // break, the others replace the text.
+    const Caso casi[] = {
+        {u"SB_DefMsgAnamFam", T::AnamnesiFamiliare, u"MLM_AnaFam", u"Prima\nVoce unica"_qs},
+        {u"SB_DefMsgAnamPat", T::AnamnesiPatologica, u"MLM_AnaPat", u"Prima\nVoce unica"_qs},
+        {u"SB_EsaIntRic", T::EsamiIntegrativi, u"M_EsaIntRic", u"Prima\nVoce unica"_qs},
+        {u"SB_AltroMotivoVisita", T::UlterioriMotivazioniVisitaMedica, u"MLE_AltroMotivoVisita", u"Voce unica"_qs},
+        {u"SB_DefNoteQDN", T::NoteQDN, u"MLE_NoteQDN", u"Voce unica"_qs},
+        {u"SB_Farmaci", T::Farmaci, u"MLM_Farmaci", u"Voce unica"_qs},
+        {u"SB_SelDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", u"Voce unica"_qs},
+        {u"SB_SelRisultato", T::Risultati, u"MLE_ValoreRisultati", u"Voce unica"_qs},
+    };
+    QString script;
+    int id = 9200;
+    for (const Caso &c : casi) {
+        const QString tabella = core::NomeTipoTabella(c.tipo).replace(u"'"_qs, u"''"_qs);
+        script += u"DELETE FROM TABELLE WHERE TABELLA = '%1';\n"
+                  u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%2, '%1', 1, 'Voce unica', 'S');\n"_qs
+                      .arg(tabella)
+                      .arg(++id);
+    }
+    t.Esegui(script);
+    auto f = ApriVisita();
+    bool dialogo = false;
+    const auto timer = test::QuandoModale([&](QWidget *w) {
+        dialogo = true;
+        w->close();
+    });
+    for (const Caso &c : casi) {
+        const std::string nome = QString::fromUtf16(c.pulsante).toStdString();
+        QWidget *w = f->findChild<QWidget *>(QString::fromUtf16(c.campo));
+        ASSERT_NE(w, nullptr) << nome;
+        auto *e = qobject_cast<QLineEdit *>(w);
+        auto *m = qobject_cast<QPlainTextEdit *>(w);
+        ASSERT_TRUE(e || m) << nome;
+        e ? e->setText(u"Prima"_qs) : m->setPlainText(u"Prima"_qs);
+        Clic(*f, c.pulsante);
+        EXPECT_EQ(e ? e->text() : m->toPlainText().remove(u'\r'), c.atteso) << nome;
+    }
+    EXPECT_FALSE(dialogo);
 }
 
 TEST_F(PredefinitiVisita, TheSigningDoctorIsChosenWithTheShownOneTicked)

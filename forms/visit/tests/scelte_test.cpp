@@ -1,6 +1,7 @@
 #include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
 
@@ -9,6 +10,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <span>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -159,6 +162,13 @@ TEST_F(ScelteVisita, PickButtonsOfferTheirChoicesInOrder)
     f->findChild<QMenu *>(u"PM_Ergo"_qs)->actions().first()->trigger();
     EXPECT_EQ(tesFuk->text(), u"Senza prevalenza di lato"_qs);
     EXPECT_EQ(conclusioni->toPlainText(), u"scritto a mano"_qs);
+
+    // The evaluation's first ten stand beside their fields on its own page.
+    const QWidget &ergo = *test::Controllo<QWidget>(*f, u"TS_Valutazione_Ergoftalmologica"_qs);
+    for (const Caso &c : std::span(casi).first(10))
+        EXPECT_EQ(test::Controllo<QToolButton>(ergo, QString::fromUtf16(c.pulsante))->parentWidget(),
+                  test::Controllo<QLineEdit>(ergo, QString::fromUtf16(c.campo))->parentWidget())
+            << QString::fromUtf16(c.pulsante).toStdString();
 }
 
 TEST_F(ScelteVisita, PersonalAnamnesisDefaultsNeedExactlyOneRow)
@@ -196,7 +206,7 @@ TEST_F(ScelteVisita, PersonalAnamnesisDefaultsNeedExactlyOneRow)
         test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Donatore"_qs)->setCurrentIndex(-1);
         messaggi.Pulisci();
         messaggi.ImpostaRisposta(c.risposta);
-        f->I_DefAnaPerClick();
+        test::Controllo<QToolButton>(*f, u"I_DefAnaPer"_qs)->click();
         ASSERT_GE(messaggi.Messaggi().size(), 1) << c.caso;
         EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Domanda) << c.caso;
         EXPECT_EQ(messaggi.Messaggi().size(), c.applicati ? 2 : 1) << c.caso;
@@ -240,6 +250,37 @@ TEST_F(ScelteVisita, ToxicologyDefaultsAndClearingTheNewExamination)
         if (m->objectName().endsWith(u"New"_qs)) {
             EXPECT_EQ(m->toPlainText(), QString()) << m->objectName().toStdString();
         }
+}
+
+// The one menu outside the visit window: each showing writes into its own button's field only,
+// its captions escaping the ampersands the values keep.
+TEST(MenuScelte, TheChoiceGoesToTheFieldOfTheButtonPressedLast)
+{
+    QWidget finestra;
+    auto *campo = new QLineEdit(&finestra);
+    auto *memo = new QPlainTextEdit(&finestra);
+    auto *pulsante = new QToolButton(&finestra);
+    auto *altro = new QToolButton(&finestra);
+    CollegaScelte(pulsante, campo, {u"Sì & No"_qs, u"Forse"_qs});
+    CollegaScelte(altro, memo, {u"Nulla da segnalare"_qs});
+    pulsante->click();
+    altro->click();
+    auto *menu = test::Controllo<QMenu>(finestra, u"PM_Ergo"_qs);
+    ASSERT_EQ(menu->actions().size(), 1);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(memo->toPlainText(), u"Nulla da segnalare"_qs);
+    EXPECT_EQ(campo->text(), QString());
+    pulsante->click();
+    ASSERT_EQ(finestra.findChildren<QMenu *>().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().first()->text(), u"Sì && No"_qs);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(campo->text(), u"Sì & No"_qs);
+    EXPECT_EQ(memo->toPlainText(), u"Nulla da segnalare"_qs);
+    menu->close();
+    // The field gone, a choice writes nowhere.
+    delete campo;
+    menu->actions().first()->trigger();
 }
 
 } // namespace

@@ -33,7 +33,10 @@ protected:
     void Aggiungi(TF_Visita &f, const QString &pulsante, const QString &descrizione,
                   std::function<void(core::TF_Tabelle &)> prima = {})
     {
-        auto *b = f.findChild<QToolButton *>(pulsante);
+        // The e-mail page's "Apri" shares the name of the judgement's add button.
+        const QWidget *dove = pulsante == u"SpeedButton1"_qs ? test::Controllo<QWidget>(f, u"TS_VisMedGenerale"_qs)
+                                                             : static_cast<QWidget *>(&f);
+        auto *b = dove->findChild<QToolButton *>(pulsante);
         ASSERT_NE(b, nullptr) << pulsante.toStdString();
         bool fatto = false;
         const auto timer = test::QuandoModale([&](QWidget *w) {

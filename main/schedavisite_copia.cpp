@@ -1,17 +1,16 @@
-// The main window's copy and paste of visits through dati_visita.xml.
-#include "core/base/orologio.h"
-#include "main/f_main.h"
-#include "main/schedalista.h"
+// The visits tab's copy and paste of visits through dati_visita.xml.
+#include "main/schedavisite.h"
 
 #include "core/base/interruttori.h"
+#include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/cursoreattesa.h"
+#include "main/comandilivello.h"
 #include "main/registro.h"
 #include "records/employee_visit/filedativisita.h"
 #include "records/employee_visit/visita.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
-#include "main/comandilivello.h"
 #include "shell/start/messaggimain.h"
 
 #include <QTableView>
@@ -36,18 +35,18 @@ QString PercorsoDatiVisita()
 
 } // namespace
 
-void TF_Main::CopiaVisita()
+void SchedaVisite::Copia()
 {
     QString errore;
     QStringList errori;
     bool scritto = false;
     {
         const core::CursoreAttesa attesa;
-        QModelIndexList selezionate = griglia(kLivelloVisite)->selectionModel()->selectedRows();
+        QModelIndexList selezionate = Griglia()->selectionModel()->selectedRows();
         std::sort(selezionate.begin(), selezionate.end());
         std::vector<std::unique_ptr<records::TRL_Visita>> liste;
         QList<records::TR_Visita *> visite;
-        const services::TModelloGriglia &m = Modello(kLivelloVisite);
+        const services::TModelloGriglia &m = Modello();
         for (const QModelIndex &i : std::as_const(selezionate)) {
             const int codice = m.Dato(i.row(), services::kColonnaCodiceVisita, services::RuoloCodice).toInt();
             if (codice == 0)
@@ -57,7 +56,7 @@ void TF_Main::CopiaVisita()
             // The visit of the grid by its key, to copy as it is stored.
             filtro.SetVisibilita(core::VisibilitaVisite::Tutte());
             filtro.SetCodice(codice);
-            filtro.SetCOD_AZI(m_azienda);
+            filtro.SetCOD_AZI(m_contesto.azienda);
             if (lista->Carica(filtro, {}, false, true)) {
                 visite.append(lista->GetCorrente());
                 liste.push_back(std::move(lista));
@@ -80,12 +79,12 @@ void TF_Main::CopiaVisita()
     Informa(u"Copia terminata."_qs, errori.join(u"\r\n"_qs));
 }
 
-void TF_Main::IncollaVisita()
+void SchedaVisite::Incolla()
 {
     const bool corvasi = core::IsClienteCorvasi();
     QString errore;
     const std::optional<QList<int>> nuove = records::IncollaFileDatiVisita(
-        PercorsoDatiVisita(), m_azienda, m_dipendente,
+        PercorsoDatiVisita(), m_contesto.azienda, m_contesto.dipendente,
         [corvasi](records::TR_Visita &v) {
             v.SetDAT_VIS(core::Oggi());
             if (corvasi)
@@ -94,7 +93,7 @@ void TF_Main::IncollaVisita()
         nullptr, errore);
     if (!nuove)
         Errore(errore);
-    (void)CaricaVisite(false);
+    (void)m_contesto.carica(kLivelloVisite, false);
 }
 
 } // namespace vorkan::main

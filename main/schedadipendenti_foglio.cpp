@@ -1,6 +1,6 @@
 // "Esp.Dip.": the selected company's active employees, one row each in 20 columns, to a
 // spreadsheet on the Desktop.
-#include "main/f_main.h"
+#include "main/schedadipendenti.h"
 
 #include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
@@ -60,12 +60,12 @@ QString Data(const QDate &data)
 
 } // namespace
 
-void TF_Main::PSB_EsportaDipendentiXlsClick()
+void SchedaDipendenti::EsportaFoglio()
 {
     core::GriglieUfficio *griglie = core::GetGriglieUfficio();
     if (!griglie)
         return core::Errore(core::MessaggioFunzioneNonDisponibile);
-    const int azienda = GetCodiceAziendaSelezionata();
+    const int azienda = m_contesto.aziendaCorrente();
     if (azienda <= 0)
         return;
     TRL_Dipendente dipendenti;
@@ -93,7 +93,10 @@ void TF_Main::PSB_EsportaDipendentiXlsClick()
         const std::pair<int, QString> celle[] = {
             {0, d->GetCOGNOME()},
             {1, d->GetNOME()},
-            {2, sesso == 1 ? u"M"_qs : sesso == 2 ? u"F"_qs : QString()},
+            {2,
+             sesso == 1       ? u"M"_qs
+                 : sesso == 2 ? u"F"_qs
+                              : QString()},
             {3, d->GetCOM_NAS()},
             {4, d->GetPRO_NAS()},
             {5, Data(d->GetDAT_NAS())},

@@ -1,10 +1,10 @@
-// The main window's moves of employees to another company or department.
-#include "main/f_main.h"
-#include "main/schedalista.h"
+// The employees' tab's moves of employees to another company or department.
+#include "main/schedadipendenti.h"
 
+#include "core/base/avanzamento.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "main/comandilivello.h"
-#include "core/base/avanzamento.h"
+#include "services/aziendaesportata.h"
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
 #include "services/spostamentidipendenti.h"
@@ -22,34 +22,33 @@ using namespace shell;
 
 namespace {
 
-
 const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuoi procedere con lo spostamento di "
-                                 "tutti i dipendenti selezionati?"_qs;
+                               "tutti i dipendenti selezionati?"_qs;
 
 } // namespace
 
-void TF_Main::CambiaAziendaDipendente()
+void SchedaDipendenti::CambiaAzienda()
 {
-    if (aziendaEsportata(m_azienda))
+    if (AziendaEsportata(m_contesto.azienda, services::MessaggioAziendaEsportata))
         return;
-    if (const int corrente = GetCodiceDipendenteSelezionato(); corrente != 0)
-        m_dipendente = corrente;
+    if (const int corrente = CodiceCorrente(); corrente != 0)
+        m_contesto.dipendente = corrente;
     QList<int> righe;
-    const QList<int> codici = dipendentiSelezionati(&righe);
+    const QList<int> codici = Selezionati(&righe);
     if (codici.isEmpty())
         return;
-    int reparto = m_reparto;
-    int azienda = m_azienda;
-    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
+    int reparto = m_contesto.reparto;
+    int azienda = m_contesto.azienda;
+    services::TModelloGriglia &m = Modello();
     if (codici.size() == 1) {
-        if (!forms::ApriCambiaRepartoAzienda(false, true, codici.first(), reparto, azienda, this))
+        if (!forms::ApriCambiaRepartoAzienda(false, true, codici.first(), reparto, azienda, window()))
             return;
         (void)services::RiscriviRigaDipendente(codici.first(), m, righe.first(), false);
         Informa(u"Cambio azienda ultimato."_qs);
         return;
     }
     if (!core::Chiedi(kPiuDipendenti, {core::mbNo, core::mbSi})
-        || !forms::ApriCambiaRepartoAziendaElenco(false, true, codici, reparto, azienda, this))
+        || !forms::ApriCambiaRepartoAziendaElenco(false, true, codici, reparto, azienda, window()))
         return;
     const QSet<int> spostati(codici.cbegin(), codici.cend());
     core::Avanzamento &avanzamento = core::GetAvanzamento();
@@ -63,26 +62,26 @@ void TF_Main::CambiaAziendaDipendente()
     Informa(u"Cambio azienda ultimato."_qs);
 }
 
-void TF_Main::CambiaRepartoDipendente()
+void SchedaDipendenti::CambiaReparto()
 {
-    if (aziendaEsportata(m_azienda))
+    if (AziendaEsportata(m_contesto.azienda, services::MessaggioAziendaEsportata))
         return;
     QList<int> righe;
-    const QList<int> codici = dipendentiSelezionati(&righe);
+    const QList<int> codici = Selezionati(&righe);
     if (codici.isEmpty())
         return;
-    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
-    int reparto = m_reparto;
+    services::TModelloGriglia &m = Modello();
+    int reparto = m_contesto.reparto;
     QList<int> righeSpostate;
     if (codici.size() == 1) {
-        int azienda = m_azienda;
-        if (!forms::ApriCambiaRepartoAzienda(true, false, codici.first(), reparto, azienda, this))
+        int azienda = m_contesto.azienda;
+        if (!forms::ApriCambiaRepartoAzienda(true, false, codici.first(), reparto, azienda, window()))
             return;
         righeSpostate = righe;
     } else {
         if (!core::Chiedi(kPiuDipendenti, {core::mbNo, core::mbSi})
-            || !forms::ScegliReparto(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs,
-                                   reparto, this))
+            || !forms::ScegliReparto(m_contesto.azienda, u"Cambia Reparto / Azienda del dipendente"_qs,
+                                     u"Nuovo reparto"_qs, reparto, window()))
             return;
         QStringList errori;
         for (int i = 0; i < codici.size(); ++i) {
@@ -100,7 +99,7 @@ void TF_Main::CambiaRepartoDipendente()
         m.RimuoviRiga(r);
     m.AssicuraRigaVuota();
     if (m.rowCount() > 0)
-        scheda(kLivelloDipendenti)->SelezionaRiga(std::min(righe.first(), m.rowCount() - 1));
+        SelezionaRiga(std::min(righe.first(), m.rowCount() - 1));
     if (!righeSpostate.isEmpty())
         Informa(u"Cambio reparto ultimato."_qs);
 }

@@ -1,6 +1,6 @@
 // "Esporta Vis.": the visits of a period, one row each in 27 columns, to a spreadsheet on
 // the Desktop, for the practices whose switches show the button.
-#include "main/f_main.h"
+#include "main/schedaaziende.h"
 
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
@@ -16,14 +16,14 @@
 
 namespace vorkan::main {
 
-void TF_Main::PSB_EsportaVisiteClick()
+void SchedaAziende::EsportaVisite()
 {
     core::GriglieUfficio *griglie = core::GetGriglieUfficio();
     if (!griglie)
         return core::Errore(core::MessaggioFunzioneNonDisponibile);
     QDate da = core::Oggi(), a = core::Oggi();
-    if (core::ChiediPeriodo(u"Seleziona periodo visite da esportare"_qs, u"Da data visita"_qs, u"A data visita"_qs,
-                            da, a)
+    if (core::ChiediPeriodo(u"Seleziona periodo visite da esportare"_qs, u"Da data visita"_qs, u"A data visita"_qs, da,
+                            a)
         != core::EsitoDialogo::Confermato)
         return;
     // Once the period is chosen the export is journalled, whatever happens next.

@@ -1,6 +1,6 @@
 // "Melcora": the invoice lines of a period of the health body's companies, written into a
 // copy of the practice's invoice-track template on the Desktop.
-#include "main/f_main.h"
+#include "main/schedaaziende.h"
 
 #include "core/base/apritorefile.h"
 #include "core/base/notificatore.h"
@@ -17,7 +17,7 @@
 
 namespace vorkan::main {
 
-void TF_Main::PSB_PervinaMelcoraClick()
+void SchedaAziende::Melcora()
 {
     core::GriglieUfficio *griglie = core::GetGriglieUfficio();
     if (!griglie)
@@ -25,8 +25,8 @@ void TF_Main::PSB_PervinaMelcoraClick()
     QDate da = core::Oggi(), a = core::Oggi();
     if (core::ChiediPeriodo(u"Periodo esami"_qs, u"da data"_qs, u"a data"_qs, da, a) != core::EsitoDialogo::Confermato)
         return;
-    const core::EsitoPrototipo prototipo =
-        core::CercaPrototipo(QFileInfo(kModelloMelcora).completeBaseName(), core::FormatoPrototipo::Foglio);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(QFileInfo(kModelloMelcora).completeBaseName(),
+                                                                core::FormatoPrototipo::Foglio);
     if (!prototipo.ok) {
         core::Errore(u"Il modello "_qs + core::GetCartellaPrototipi() + kModelloMelcora + u" non è stato trovato."_qs);
         return;
@@ -38,7 +38,8 @@ void TF_Main::PSB_PervinaMelcoraClick()
         return;
     }
     const QString file = QDir(core::GetCartellaDesktop())
-                             .filePath(u"Melcora "_qs + core::Adesso().toString(u"dd MM yyyy hh mm ss"_qs) + u".xls"_qs);
+                             .filePath(u"Melcora "_qs + core::Adesso().toString(u"dd MM yyyy hh mm ss"_qs)
+                                       + u".xls"_qs);
     // The total two rows below the first free one, in the file's own function name.
     const int libera = 2 + int(righe.size());
     const QList<core::CellaFoglio> celle{
