@@ -181,10 +181,6 @@ public slots:
 
 public:
     // ---- Page behaviours.
-    // Each findings memo of the objective exam red when its trimmed text is not empty and
-    // differs from the trimmed normal finding of its apparatus, white otherwise.
-    void ControllaEsameObiettivo();
-
     // Where the programme's and risks' sections import from.
     using FonteImportazione = forms::FonteImportazione;
 

@@ -11,6 +11,7 @@
 #include "forms/visit/pagine/paginavestibolare.h"
 #include "forms/visit/pagine/paginavideoterminalisti.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -112,7 +113,7 @@ void TF_Visita::SottopaginaVisitaMedicaScelta(int codice, QWidget *pagina)
     if (pagina == ui.TS_EsameObiettivoNew)
         ui.VisitaMedica->EsameObiettivoNuovo()->Controlla();
     else
-        ControllaEsameObiettivo();
+        ui.VisitaMedica->EsameObiettivo()->Controlla();
 }
 
 } // namespace vorkan::forms

@@ -38,10 +38,6 @@
 
 namespace vorkan::forms {
 
-// ---------------------------------------------------------------- findings memos
-
-void TF_Visita::ControllaEsameObiettivo() { ui.VisitaMedica->EsameObiettivo()->Controlla(); }
-
 // ---------------------------------------------------------------- connections
 
 void TF_Visita::collegaComportamentiPagine()

@@ -8,6 +8,7 @@
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
+#include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/sceltevisita.h"
 #include "records/company/predefiniti.h"
@@ -73,7 +74,7 @@ void TF_Visita::collegaScelte()
         if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
             connect(casella, &QCheckBox::clicked, this, [this] {
                 if (m_moduli.visitaMedica)
-                    ControllaEsameObiettivo();
+                    ui.VisitaMedica->EsameObiettivo()->Controlla();
             });
 
     // The personal anamnesis' defaults reach the toxicology page.

@@ -141,7 +141,8 @@ TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
     };
     for (const Caso &c : casi)
         c.memo->setPlainText(c.testo);
-    f->ControllaEsameObiettivo();
+    // A box of the general data recolours the memos too (the window's link between the pages).
+    test::Controllo<QCheckBox>(*f, u"MLChB_Fatturabile"_qs)->click();
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
