@@ -245,7 +245,6 @@ private:
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
     // The WinSpiroPro curve of the visit's day from the employee's folder.
-    void mostraCurvaSpirometria();
     void assicuraRecordModuli();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();

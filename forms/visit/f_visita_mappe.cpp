@@ -5,7 +5,6 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
-#include "core/documents/nomiesami.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/pagine/paginaaudit.h"
@@ -40,8 +39,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QLineEdit>
@@ -147,7 +144,7 @@ void TF_Visita::mostraDatiVisita()
     if (m_moduli.spirometria) {
         mostraGruppo(GruppoCampi::Spirometria);
         if (Impostazioni().GetGEST_WINSPIROPRO())
-            mostraCurvaSpirometria();
+            ui.Spirometria->MostraCurvaSalvata(CartellaImmaginiVisita(), m_visita->GetDAT_VIS());
     }
     if (m_moduli.visitaMedica) {
         const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
@@ -180,26 +177,6 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
     aggiornaGriglieDellePagine();
     ui.EsamiUrineSangue->Mostra(*m_liste);
-}
-
-void TF_Visita::mostraCurvaSpirometria()
-{
-    const QString cartella = CartellaImmaginiVisita();
-    if (cartella.isEmpty())
-        return;
-    const QString file = core::GeneraNomeFileSpirometria(cartella, m_visita->GetDAT_VIS());
-    if (!QFileInfo::exists(file))
-        return;
-    QImage immagine;
-    if (!immagine.load(file)) {
-        // A damaged picture leaves the control empty; the window opens all the same.
-        qCWarning(registroVisita).noquote() << "spirometry curve not readable:" << file;
-        core::MostraMessaggio(u"Impossibile leggere l'immagine della curva spirometrica \"%1\": il file è "
-                              u"danneggiato."_qs.arg(file),
-                              {core::mbOk}, core::TipoMessaggio::Errore);
-        return;
-    }
-    ui.Spirometria->MostraCurva(immagine);
 }
 
 // The sub-record grids and the computed labels of the pages, from the lists and the

@@ -1,15 +1,20 @@
 #include "forms/visit/pagine/paginaspirometria.h"
 
 #include "core/base/conversioni_sicure.h"
+#include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
+#include "core/documents/nomiesami.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "forms/visit/pagine/costruzionepagine.h"
+#include "forms/visit/registro.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPixmap>
 
 #include <iterator>
@@ -201,6 +206,25 @@ bool PaginaSpirometria::ImpostaEsito(const QString &testo)
 QString PaginaSpirometria::Esito() const { return MLCB_EsitoSpiro->currentText(); }
 
 void PaginaSpirometria::MostraCurva(const QImage &curva) { I_FVC_WinSpiroPro->setPixmap(QPixmap::fromImage(curva)); }
+
+void PaginaSpirometria::MostraCurvaSalvata(const QString &cartella, const QDate &dataVisita)
+{
+    if (cartella.isEmpty())
+        return;
+    const QString file = core::GeneraNomeFileSpirometria(cartella, dataVisita);
+    if (!QFileInfo::exists(file))
+        return;
+    QImage immagine;
+    if (!immagine.load(file)) {
+        // The window opens all the same.
+        qCWarning(registroVisita).noquote() << "spirometry curve not readable:" << file;
+        core::MostraMessaggio(u"Impossibile leggere l'immagine della curva spirometrica \"%1\": il file è "
+                              u"danneggiato."_qs.arg(file),
+                              {core::mbOk}, core::TipoMessaggio::Errore);
+        return;
+    }
+    MostraCurva(immagine);
+}
 
 void PaginaSpirometria::RicalcolaPercentuali()
 {

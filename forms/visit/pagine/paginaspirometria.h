@@ -2,6 +2,7 @@
 
 #include "forms/visit/pagine/paginacampi.h"
 
+#include <QDate>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -70,6 +71,9 @@ public:
     bool ImpostaEsito(const QString &testo);
     [[nodiscard]] QString Esito() const;
     void MostraCurva(const QImage &curva);
+    // The curve the spirometer saved for the visit's date in the visit's picture folder, when
+    // there is one; a damaged picture is told and leaves the control empty.
+    void MostraCurvaSalvata(const QString &cartella, const QDate &dataVisita);
 
     // Each percentage from its measured and predicted values.
     void RicalcolaPercentuali();
