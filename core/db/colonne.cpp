@@ -195,4 +195,108 @@ void ImpostaVarianteMembro(void *r, const ColonnaComune &c, const QVariant &valo
     }
 }
 
+TabellaComune::TabellaComune(ScriviConvertita scrivi, LeggiConvertita leggi)
+    : m_scriviConvertita(scrivi)
+    , m_leggiConvertita(leggi)
+{ }
+
+TabellaComune::~TabellaComune() = default;
+
+void TabellaComune::Indicizza(std::vector<const ColonnaComune *> colonne)
+{
+    m_colonne = std::move(colonne);
+    m_nomi.reserve(m_colonne.size());
+    for (size_t i = 0; i < m_colonne.size(); ++i) {
+        const DefinizioneColonna &d = m_colonne[i]->def;
+        m_nomi.push_back(d.nome);
+        if (d.successiva)
+            m_conSuccessive = true;
+        if (d.chiave)
+            m_chiavi.push_back(i);
+    }
+}
+
+const ColonnaComune *TabellaComune::TrovaComune(const QString &nome) const
+{
+    for (const ColonnaComune *c : m_colonne)
+        if (c->def.nome == nome)
+            return c;
+    return nullptr;
+}
+
+void TabellaComune::ScriviColonne(TMyRecord &record, const void *r, bool mantieniChiave) const
+{
+    QSet<QString> presenti;
+    if (m_conSuccessive)
+        presenti = ColonneTabella(*record.GetDatabase(), record.GetTabella());
+    record.RiservaValori(m_colonne.size());
+    for (const ColonnaComune *c : m_colonne) {
+        const DefinizioneColonna &d = c->def;
+        if (d.soloLettura || (d.successiva && !presenti.contains(d.nome)))
+            continue;
+        Valore v = ValoreIn(r, *c);
+        if (d.numerata)
+            v = record.ValoreChiavePerStato(v, mantieniChiave);
+        record.AggiungiValore(d.nome, std::move(v));
+    }
+}
+
+void TabellaComune::DichiaraChiavi(TMyRecord &record, const void *r) const
+{
+    if (record.GetChiavi().empty()) {
+        // A new record (every loaded row makes one): the table's keys, each once.
+        TMyRecord::ListaCampi chiavi;
+        chiavi.reserve(m_chiavi.size());
+        for (size_t i : m_chiavi)
+            chiavi.push_back({m_colonne[i]->def.nome, ValoreIn(r, *m_colonne[i])});
+        record.AggiungiChiaviNuove(std::move(chiavi));
+        return;
+    }
+    for (size_t i : m_chiavi)
+        record.ImpostaChiave(m_colonne[i]->def.nome, ValoreIn(r, *m_colonne[i]));
+}
+
+void TabellaComune::LeggiRiga(void *r, const Riga &riga, Database *db) const
+{
+    // The columns' positions in the result are found at its first row, not by name at every row.
+    const std::span<const int> posizioni = riga.Posizioni(this, m_nomi);
+    for (size_t i = 0; i < m_colonne.size(); ++i) {
+        const int k = posizioni.empty() ? -1 : posizioni[i];
+        if (k < 0 && m_colonne[i]->def.successiva)
+            continue;
+        LeggiIn(r, *m_colonne[i], riga.CampoIn(k), db);
+    }
+}
+
+void TabellaComune::CopiaMembri(void *destinazione, const void *sorgente) const
+{
+    for (const ColonnaComune *c : m_colonne)
+        CopiaMembro(destinazione, sorgente, c->posizione);
+}
+
+void TabellaComune::LeggiNumerate(void *r, const TMyRecord::ListaCampi &righe) const
+{
+    for (const ColonnaComune *c : m_colonne) {
+        if (!c->def.numerata)
+            continue;
+        for (const auto &k : righe)
+            if (k.nome == c->def.nome)
+                LeggiIn(r, *c, k.valore, nullptr);
+    }
+}
+
+void TabellaComune::LeggiChiaveGenerata(void *r, qint64 chiave) const
+{
+    for (const ColonnaComune *c : m_colonne)
+        if (c->def.numerata)
+            return LeggiIn(r, *c, Valore(chiave), nullptr);
+}
+
+void TabellaComune::LeggiIniziali(void *r) const
+{
+    for (const ColonnaComune *c : m_colonne)
+        if (!c->iniziale.isNull())
+            LeggiIn(r, *c, c->iniziale, nullptr);
+}
+
 } // namespace vorkan::core

@@ -142,6 +142,8 @@ struct ColonnaComune {
     // column); null: the member's own initial value.
     Valore iniziale;
     PosizioneMembro posizione;
+    // Stored in another form than the member's, by the record class's own functions.
+    bool convertita = false;
 
     ColonnaComune();
     ColonnaComune(const char *nome, TipoColonna tipo, PosizioneMembro posizione, int larghezza);
@@ -161,7 +163,65 @@ void CopiaMembro(void *destinazione, const void *sorgente, PosizioneMembro p);
 QVariant VarianteMembro(const void *record, PosizioneMembro p);
 void ImpostaVarianteMembro(void *record, const ColonnaComune &c, const QVariant &valore);
 
-template<class R> class TabellaColonne
+// What a column table holds whatever the record class, and its loops over a record, so that
+// these are compiled once rather than for every class. `r` is the record as its own class
+// (the columns' offsets are from its start).
+class TabellaComune
+{
+public:
+    TabellaComune(const TabellaComune &) = delete;
+    TabellaComune &operator=(const TabellaComune &) = delete;
+
+    // The column names in table order.
+    const std::vector<QString> &Nomi() const { return m_nomi; }
+    bool HaSuccessive() const { return m_conSuccessive; }
+    // Positions of the key columns: every record sets its key lines twice per row read.
+    const std::vector<size_t> &Chiavi() const { return m_chiavi; }
+    const ColonnaComune *TrovaComune(const QString &nome) const;
+
+    // The value the column stores for the record's member, and the member set from a value.
+    Valore ValoreIn(const void *r, const ColonnaComune &c) const
+    {
+        return c.convertita ? m_scriviConvertita(r, c) : ValoreMembro(r, c);
+    }
+    void LeggiIn(void *r, const ColonnaComune &c, const Valore &v, Database *db) const
+    {
+        if (c.convertita)
+            m_leggiConvertita(r, c, v, db);
+        else
+            LeggiMembro(r, c, v, db);
+    }
+
+    // RecordConColonne's work, described there.
+    void ScriviColonne(TMyRecord &record, const void *r, bool mantieniChiave) const;
+    void DichiaraChiavi(TMyRecord &record, const void *r) const;
+    void LeggiRiga(void *r, const Riga &riga, Database *db) const;
+    void CopiaMembri(void *destinazione, const void *sorgente) const;
+    // Each numbered column takes the value of its line among `righe`.
+    void LeggiNumerate(void *r, const TMyRecord::ListaCampi &righe) const;
+    void LeggiChiaveGenerata(void *r, qint64 chiave) const;
+    void LeggiIniziali(void *r) const;
+
+protected:
+    // A converted column's way out and in, through the class's own functions.
+    using ScriviConvertita = Valore (*)(const void *r, const ColonnaComune &c);
+    using LeggiConvertita = void (*)(void *r, const ColonnaComune &c, const Valore &v, Database *db);
+
+    TabellaComune(ScriviConvertita scrivi, LeggiConvertita leggi);
+    ~TabellaComune();
+    // The columns, held by the class's table, in table order.
+    void Indicizza(std::vector<const ColonnaComune *> colonne);
+
+private:
+    std::vector<const ColonnaComune *> m_colonne;
+    std::vector<QString> m_nomi;
+    std::vector<size_t> m_chiavi;
+    bool m_conSuccessive = false;
+    ScriviConvertita m_scriviConvertita;
+    LeggiConvertita m_leggiConvertita;
+};
+
+template<class R> class TabellaColonne : public TabellaComune
 {
 public:
     using Membro = std::variant<QString R::*, int R::*, qint64 R::*, double R::*, Money R::*, QDate R::*,
@@ -224,6 +284,7 @@ public:
         {
             scrivi = s;
             leggi = l;
+            convertita = s || l;
             return std::move(*this);
         }
         Colonna &&Iniziale(const Valore &v) &&
@@ -272,32 +333,18 @@ public:
     }
 
     TabellaColonne(std::initializer_list<Colonna> colonne)
-        : m_colonne(colonne)
+        : TabellaComune(&scriviConvertita, &leggiConvertita)
+        , m_colonne(colonne)
     {
-        m_nomi.reserve(m_colonne.size());
-        for (size_t i = 0; i < m_colonne.size(); ++i) {
-            m_nomi.push_back(m_colonne[i].def.nome);
-            if (m_colonne[i].def.successiva)
-                m_conSuccessive = true;
-            if (m_colonne[i].def.chiave)
-                m_chiavi.push_back(i);
-        }
+        std::vector<const ColonnaComune *> comuni(m_colonne.size());
+        for (size_t i = 0; i < m_colonne.size(); ++i)
+            comuni[i] = &m_colonne[i];
+        Indicizza(std::move(comuni));
     }
 
     const std::vector<Colonna> &Colonne() const { return m_colonne; }
     int Conta() const { return int(m_colonne.size()); }
-    // The column names in table order.
-    const std::vector<QString> &Nomi() const { return m_nomi; }
-    bool HaSuccessive() const { return m_conSuccessive; }
-    // Positions of the key columns: every record sets its key lines twice per row read.
-    const std::vector<size_t> &Chiavi() const { return m_chiavi; }
-    const Colonna *Trova(const QString &nome) const
-    {
-        for (const Colonna &c : m_colonne)
-            if (c.def.nome == nome)
-                return &c;
-        return nullptr;
-    }
+    const Colonna *Trova(const QString &nome) const { return static_cast<const Colonna *>(TrovaComune(nome)); }
 
     // The value the column stores for the record's member.
     static Valore ValoreDi(const R &r, const Colonna &c)
@@ -329,15 +376,20 @@ public:
     }
 
 private:
+    static Valore scriviConvertita(const void *r, const ColonnaComune &c)
+    {
+        return ValoreDi(*static_cast<const R *>(r), static_cast<const Colonna &>(c));
+    }
+    static void leggiConvertita(void *r, const ColonnaComune &c, const Valore &v, Database *db)
+    {
+        Leggi(*static_cast<R *>(r), static_cast<const Colonna &>(c), v, db);
+    }
     template<class T> static Colonna fai(const char *nome, TipoColonna tipo, T R::*m, int larghezza = 0)
     {
         return Colonna{ColonnaComune(nome, tipo, PosizioneDi(m), larghezza), m, nullptr, nullptr};
     }
 
     std::vector<Colonna> m_colonne;
-    std::vector<QString> m_nomi;
-    std::vector<size_t> m_chiavi;
-    bool m_conSuccessive = false;
 };
 
 // The record base over a column table. R declares
@@ -360,38 +412,24 @@ public:
     // are found at its first row, not by name at every row.
     void LeggiRiga(const Riga &riga)
     {
-        Database *db = this->GetDatabase();
-        const auto &t = R::Colonne();
-        R &r = self();
-        const std::span<const int> posizioni = riga.Posizioni(&t, t.Nomi());
-        const auto &colonne = t.Colonne();
-        for (size_t i = 0; i < colonne.size(); ++i) {
-            const int k = posizioni.empty() ? -1 : posizioni[i];
-            if (k < 0 && colonne[i].def.successiva)
-                continue;
-            t.Leggi(r, colonne[i], riga.CampoIn(k), db);
-        }
+        R::Colonne().LeggiRiga(&self(), riga, this->GetDatabase());
         ImpostaChiaviDaColonne();
     }
     // The columns of another record of the same class (the key lines stay).
     void CreaCopia(const TMyRecord &sorgente) override
     {
-        const auto *s = dynamic_cast<const R *>(&sorgente);
-        if (!s)
-            return;
-        const auto &t = R::Colonne();
-        for (const auto &c : t.Colonne())
-            t.Copia(self(), *s, c);
+        if (const auto *s = dynamic_cast<const R *>(&sorgente))
+            R::Colonne().CopiaMembri(&self(), s);
     }
 
     QVariant ValoreColonna(const QString &colonna) const override
     {
-        const auto *c = R::Colonne().Trova(colonna);
+        const auto *c = R::Colonne().TrovaComune(colonna);
         return c ? VarianteMembro(&self(), c->posizione) : QVariant();
     }
     bool ImpostaValoreColonna(const QString &colonna, const QVariant &valore) override
     {
-        const auto *c = R::Colonne().Trova(colonna);
+        const auto *c = R::Colonne().TrovaComune(colonna);
         if (!c)
             return false;
         ImpostaVarianteMembro(&self(), *c, valore);
@@ -402,86 +440,22 @@ public:
     void RipristinaChiavi(TStatoRecord stato, const TMyRecord::ListaCampi &chiavi) override
     {
         B::RipristinaChiavi(stato, chiavi);
-        const auto &t = R::Colonne();
-        for (const auto &c : t.Colonne()) {
-            if (!c.def.numerata)
-                continue;
-            for (const auto &k : chiavi)
-                if (k.nome == c.def.nome)
-                    t.Leggi(self(), c, k.valore, nullptr);
-        }
+        R::Colonne().LeggiNumerate(&self(), chiavi);
     }
 
 protected:
     // The key the generator gave a new row goes into the numbered column's member.
-    void ImpostaChiaveGenerata(qint64 chiave) override
-    {
-        const auto &t = R::Colonne();
-        for (const auto &c : t.Colonne())
-            if (c.def.numerata)
-                return t.Leggi(self(), c, Valore(chiave), nullptr);
-    }
+    void ImpostaChiaveGenerata(qint64 chiave) override { R::Colonne().LeggiChiaveGenerata(&self(), chiave); }
     // The numbered key written by the insert, the highest plus one computed there, is the
     // member's value from now on.
-    void ImpostaNumeriScritti() override
-    {
-        const auto &t = R::Colonne();
-        for (const auto &c : t.Colonne()) {
-            if (!c.def.numerata)
-                continue;
-            for (const auto &v : this->GetValori())
-                if (v.nome == c.def.nome)
-                    t.Leggi(self(), c, v.valore, nullptr);
-        }
-    }
+    void ImpostaNumeriScritti() override { R::Colonne().LeggiNumerate(&self(), this->GetValori()); }
     // Appends the columns' values to the value list (RiempiValori without clearing, for
     // records that add lines of their own before or after).
-    void ScriviColonne(bool mantieniChiave)
-    {
-        const auto &t = R::Colonne();
-        const R &r = self();
-        QSet<QString> presenti;
-        if (t.HaSuccessive())
-            presenti = ColonneTabella(*this->GetDatabase(), this->GetTabella());
-        this->RiservaValori(t.Colonne().size());
-        for (const auto &c : t.Colonne()) {
-            if (c.def.soloLettura || (c.def.successiva && !presenti.contains(c.def.nome)))
-                continue;
-            Valore v = t.ValoreDi(r, c);
-            if (c.def.numerata)
-                v = this->ValoreChiavePerStato(v, mantieniChiave);
-            this->AggiungiValore(c.def.nome, std::move(v));
-        }
-    }
+    void ScriviColonne(bool mantieniChiave) { R::Colonne().ScriviColonne(*this, &self(), mantieniChiave); }
     // Adds the key lines with their neutral values (constructors).
-    void DichiaraChiavi()
-    {
-        const auto &t = R::Colonne();
-        if (this->GetChiavi().empty()) {
-            // A new record (every loaded row makes one): the table's keys, each once.
-            TMyRecord::ListaCampi chiavi;
-            chiavi.reserve(t.Chiavi().size());
-            for (size_t i : t.Chiavi()) {
-                const auto &c = t.Colonne()[i];
-                chiavi.push_back({c.def.nome, t.ValoreDi(self(), c)});
-            }
-            this->AggiungiChiaviNuove(std::move(chiavi));
-            return;
-        }
-        for (size_t i : t.Chiavi()) {
-            const auto &c = t.Colonne()[i];
-            this->ImpostaChiave(c.def.nome, t.ValoreDi(self(), c));
-        }
-    }
+    void DichiaraChiavi() { R::Colonne().DichiaraChiavi(*this, &self()); }
     // Every column with an initial value takes it (new rows).
-    void ImpostaValoriIniziali()
-    {
-        const auto &t = R::Colonne();
-        Database *db = nullptr;
-        for (const auto &c : t.Colonne())
-            if (!c.iniziale.isNull())
-                t.Leggi(self(), c, c.iniziale, db);
-    }
+    void ImpostaValoriIniziali() { R::Colonne().LeggiIniziali(&self()); }
     // Sets the key lines from the members.
     void ImpostaChiaviDaColonne() { DichiaraChiavi(); }
     // Takes the first row of a list the caller loaded (caricata: the loader's answer):

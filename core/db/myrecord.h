@@ -144,6 +144,8 @@ protected:
 
 private:
     friend bool SalvaRecord(TMyRecord *, bool, bool);
+    // A column table's loops fill the value and key lines.
+    friend class TabellaComune;
     bool esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni, bool *conflitto = nullptr);
     // Whether the attempt of Inserisci under way can be tried again after a conflict.
     bool tentativoRipetibile(bool mantieniChiave) const;

@@ -28,6 +28,37 @@ bool TMyRecordList::caricamentoFallito(const fb::Error &e)
     return false;
 }
 
+bool TMyRecordList::caricaRecord(const ComandoSql &comando, bool esattamenteUno, NuovaRiga nuova)
+{
+    Svuota();
+    m_ultimoErrore.clear();
+    int righe = 0;
+    try {
+        Database *db = GetDatabase();
+        if (LettureInBlocco *blocco = LettureInBlocco::Aperta(db))
+            return caricaRighe(blocco->Seleziona(comando), esattamenteUno, nuova);
+        righe = db->SelezionaPerRiga(comando,
+                                     [&](const fb::ResultSet &rs) { m_righe.push_back(nuova(db, Riga(&rs, 0))); });
+    } catch (const fb::Error &e) {
+        return caricamentoFallito(e);
+    }
+    return chiudiCaricamento(righe, esattamenteUno);
+}
+
+bool TMyRecordList::caricaRighe(const LettureInBlocco::Righe &lette, bool esattamenteUno, NuovaRiga nuova)
+{
+    Svuota();
+    m_ultimoErrore.clear();
+    try {
+        Database *db = GetDatabase();
+        for (int i : lette.indici)
+            m_righe.push_back(nuova(db, Riga(lette.risultato.get(), i)));
+    } catch (const fb::Error &e) {
+        return caricamentoFallito(e);
+    }
+    return chiudiCaricamento(int(lette.indici.size()), esattamenteUno);
+}
+
 bool TMyRecordList::chiudiCaricamento(int righe, bool esattamenteUno)
 {
     if (esattamenteUno ? righe != 1 : righe < 1) {

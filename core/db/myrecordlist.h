@@ -97,38 +97,20 @@ protected:
     // Inside a LettureInBlocco the rows come from the block's reading of the statement.
     template<class R> [[nodiscard]] bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
     {
-        Svuota();
-        m_ultimoErrore.clear();
-        int righe = 0;
-        try {
-            Database *db = GetDatabase();
-            if (LettureInBlocco *blocco = LettureInBlocco::Aperta(db))
-                return CaricaRighe<R>(blocco->Seleziona(comando), esattamenteUno);
-            righe = db->SelezionaPerRiga(comando, [&](const fb::ResultSet &rs) { aggiungiRiga<R>(db, Riga(&rs, 0)); });
-        } catch (const fb::Error &e) {
-            return caricamentoFallito(e);
-        }
-        return chiudiCaricamento(righe, esattamenteUno);
+        return caricaRecord(comando, esattamenteUno, &nuovaRiga<R>);
     }
     // The same load from rows a LettureInBlocco read.
     template<class R> [[nodiscard]] bool CaricaRighe(const LettureInBlocco::Righe &lette, bool esattamenteUno)
     {
-        Svuota();
-        m_ultimoErrore.clear();
-        try {
-            Database *db = GetDatabase();
-            for (int i : lette.indici)
-                aggiungiRiga<R>(db, Riga(lette.risultato.get(), i));
-        } catch (const fb::Error &e) {
-            return caricamentoFallito(e);
-        }
-        return chiudiCaricamento(int(lette.indici.size()), esattamenteUno);
+        return caricaRighe(lette, esattamenteUno, &nuovaRiga<R>);
     }
 
 private:
     // Logs a failed statement or load with the database's message.
     static void registraFallimento(const QString &errore);
-    template<class R> void aggiungiRiga(Database *db, const Riga &riga)
+    // The record of one row: only this is of the record's class, the loads are not.
+    using NuovaRiga = std::unique_ptr<ElementoLista> (*)(Database *db, const Riga &riga);
+    template<class R> static std::unique_ptr<ElementoLista> nuovaRiga(Database *db, const Riga &riga)
     {
         std::unique_ptr<R> r;
         if constexpr (std::is_constructible_v<R, TStatoRecord, Database *>)
@@ -136,8 +118,10 @@ private:
         else
             r = std::make_unique<R>(tstrUpdate);
         r->LeggiRiga(riga);
-        m_righe.push_back(std::move(r));
+        return r;
     }
+    bool caricaRecord(const ComandoSql &comando, bool esattamenteUno, NuovaRiga nuova);
+    bool caricaRighe(const LettureInBlocco::Righe &lette, bool esattamenteUno, NuovaRiga nuova);
     // False, the list emptied, with the database's message as last error.
     bool caricamentoFallito(const fb::Error &e);
     // The count checked: exactly one with esattamenteUno, else at least one.

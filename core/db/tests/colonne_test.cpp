@@ -1,6 +1,10 @@
 #include "core/db/colonne.h"
 
+#include "tests/support/databasetemporaneo.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -141,6 +145,102 @@ TEST(TabellaColonne, ColumnsByNameTakeAndGiveVariants)
     EXPECT_FALSE(r.ValoreColonna(u"NESSUNA"_qs).isValid());
     EXPECT_EQ(TR_OgniGenere::Colonne().Larghezza(&TR_OgniGenere::TESTO), 3);
     EXPECT_EQ(TR_OgniGenere::Colonne().Larghezza(&TR_OgniGenere::MEMO), 0);
+}
+
+// An integer stored as a tenth ("7/10"), both ways.
+struct TR_Righe;
+Valore scriviDecimi(const TR_Righe &r);
+void leggiDecimi(TR_Righe &r, const Valore &v);
+
+// The table's loops over a record: a numbered key and a plain one, a column with an initial
+// value, one stored through its own conversion, one only read.
+struct TR_Righe : public RecordConColonne<TR_Righe> {
+    static const TabellaColonne<TR_Righe> &Colonne()
+    {
+        using T = TabellaColonne<TR_Righe>;
+        using R = TR_Righe;
+        static const T colonne = {
+            T::Intero("ID", &R::ID).Numerata(),
+            T::Intero("PARTE", &R::PARTE).Chiave(),
+            T::Testo("NOME", &R::NOME, 4).Iniziale(Valore(u"nuovo"_qs)),
+            T::Intero("DECIMI", &R::DECIMI).Conversione(scriviDecimi, leggiDecimi).Iniziale(Valore(u"3/10"_qs)),
+            T::Testo("VISTA", &R::VISTA).SoloLettura(),
+        };
+        return colonne;
+    }
+    TR_Righe()
+        : RecordConColonne(tstrInsert, nullptr)
+    {
+        DichiaraChiavi();
+    }
+    using RecordConColonne::ImpostaChiaveGenerata;
+    using RecordConColonne::ImpostaNumeriScritti;
+    using RecordConColonne::ImpostaValoriIniziali;
+
+    int ID = 0;
+    int PARTE = 0;
+    QString NOME;
+    int DECIMI = 0;
+    QString VISTA;
+};
+
+Valore scriviDecimi(const TR_Righe &r) { return Valore(QString::number(r.DECIMI) + u"/10"_qs); }
+void leggiDecimi(TR_Righe &r, const Valore &v) { r.DECIMI = v.toString().section(u'/', 0, 0).toInt(); }
+
+QStringList Righe(const TMyRecord::ListaCampi &campi)
+{
+    QStringList righe;
+    for (const auto &c : campi)
+        righe << c.nome + u'=' + c.valore.Letterale();
+    return righe;
+}
+
+TEST(RecordConColonne, ValuesKeysAndRowsGoThroughTheTable)
+{
+    TR_Righe r;
+    EXPECT_EQ(Righe(r.GetChiavi()), QStringList({u"ID=0"_qs, u"PARTE=0"_qs}));
+    r.ImpostaValoriIniziali();
+    EXPECT_EQ(r.NOME, u"nuovo"_qs);
+    EXPECT_EQ(r.DECIMI, 3);
+
+    // Kept key: the numbered column as held; the read-only column never written.
+    r.ID = 5;
+    r.PARTE = 2;
+    r.DECIMI = 7;
+    r.VISTA = u"x"_qs;
+    r.RiempiValori(true);
+    const QStringList scritti = Righe(r.GetValori());
+    ASSERT_EQ(scritti.size(), 4) << scritti.join(u' ').toStdString();
+    EXPECT_EQ(scritti.mid(0, 2), QStringList({u"ID=5"_qs, u"PARTE=2"_qs}));
+    EXPECT_EQ(scritti[3], u"DECIMI="_qs + Valore(u"7/10"_qs).Letterale());
+
+    r.ImpostaChiaveGenerata(40);
+    EXPECT_EQ(r.ID, 40);
+    r.ImpostaNumeriScritti();
+    EXPECT_EQ(r.ID, 5);
+    r.RipristinaChiavi(tstrUpdate, {{u"ID"_qs, Valore(9)}, {u"PARTE"_qs, Valore(3)}});
+    EXPECT_EQ(r.ID, 9);
+    EXPECT_EQ(r.PARTE, 2);
+    EXPECT_EQ(Righe(r.GetChiavi()), QStringList({u"ID=9"_qs, u"PARTE=3"_qs}));
+
+    // A row in another order and without the plain key: every column the row has, the
+    // missing one as null, then the key lines from the members.
+    test::DatabaseTemporaneo archivio{test::kSchemaRecord};
+    test::ModuloDatiDiTest modulo{archivio.Percorso()};
+    fb::ResultSet rs;
+    std::vector<fb::Colonna> colonne;
+    for (const char *nome : {"VISTA", "DECIMI", "NOME", "ID"})
+        colonne.push_back({QString::fromLatin1(nome), {}, 0, 0, 0, 0});
+    rs.ImpostaColonne(std::move(colonne));
+    for (const Valore &v : {Valore(u"letta"_qs), Valore(u"8/10"_qs), Valore(u"riga"_qs), Valore(12)})
+        rs.valori().push_back(v);
+    r.LeggiRiga(Riga(&rs, 0));
+    EXPECT_EQ(r.ID, 12);
+    EXPECT_EQ(r.PARTE, 0);
+    EXPECT_EQ(r.NOME, u"riga"_qs);
+    EXPECT_EQ(r.DECIMI, 8);
+    EXPECT_EQ(r.VISTA, u"letta"_qs);
+    EXPECT_EQ(Righe(r.GetChiavi()), QStringList({u"ID=12"_qs, u"PARTE=0"_qs}));
 }
 
 } // namespace
