@@ -248,9 +248,6 @@ public:
     // The seven import buttons: the programme's or the risks' section imports from the
     // source with the visit's job roles, employee and department.
     virtual void ImportaDaFonte(bool rischi, FonteImportazione fonte);
-    // The drugs of the employee's newest medical visit, a new last line of the previous
-    // week's drugs (an empty line without one); a failed read is told and changes nothing.
-    void SB_ImportaFarmaciClick();
 
 private:
     // The sections of their own work on the window's lists.
