@@ -239,7 +239,7 @@ void TF_Visita::CaricaDatiAVideo()
     if (v.GetStato() == core::tstrUpdate)
         mostraDatiVisita();
     // The result rule starts from the result shown.
-    MemorizzaRisultato(ui.DatiVisita->Risultato());
+    ui.DatiVisita->RicordaRisultato();
 }
 
 void TF_Visita::LiberaListeVisita()

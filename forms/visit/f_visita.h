@@ -203,13 +203,6 @@ public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
     // The detail field shown only for "Sì", emptied whenever hidden.
     void MLCB_UsoDrogheChange();
-    // "Valore risultati" follows the result unless the user wrote another text.
-    void MLCB_RisultatoSelect();
-    // The result text the next choice compares "Valore risultati" with: the shown result
-    // once the visit is shown, then the result list's text whenever one of the six result
-    // lists is opened or a key is pressed on it.
-    void MemorizzaRisultato(const QString &testo);
-    const QString &RisultatoMemorizzato() const { return m_risultatoRicordato; }
     // "Valore risultati" becomes the spirometry outcome.
     void MLCB_EsitoSpiroChange();
     // The review date: the visit date plus the days.
@@ -233,7 +226,6 @@ private:
     void collegaPredefiniti();
     // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
-    QString m_risultatoRicordato;
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
@@ -244,7 +236,6 @@ private:
     PaginaCampi *paginaDelGruppo(GruppoCampi gruppo) const;
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
-    // The WinSpiroPro curve of the visit's day from the employee's folder.
     void assicuraRecordModuli();
     // The grid and label builders of the page behaviours, called by the showing.
     void aggiornaGriglieDellePagine();
@@ -257,9 +248,6 @@ public:
     // The seven import buttons: the programme's or the risks' section imports from the
     // source with the visit's job roles, employee and department.
     virtual void ImportaDaFonte(bool rischi, FonteImportazione fonte);
-    // The drugs of the employee's newest medical visit, a new last line of the previous
-    // week's drugs (an empty line without one); a failed read is told and changes nothing.
-    void SB_ImportaFarmaciClick();
 
 private:
     // The sections of their own work on the window's lists.

@@ -48,14 +48,11 @@ void TF_Visita::collegaVincoli()
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
     connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
     connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, this, &TF_Visita::MLCB_EsitoSpiroChange);
-    // Each of the six result lists works on the general page's result, whichever the user
-    // picks from.
-    connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoToccato, this,
-            [this] { MemorizzaRisultato(ui.DatiVisita->Risultato()); });
-    connect(ui.DatiVisita, &PaginaDatiVisita::RisultatoScelto, this, &TF_Visita::MLCB_RisultatoSelect);
-    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoToccato, this,
-            [this] { MemorizzaRisultato(ui.DatiVisita->Risultato()); });
-    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoScelto, this, &TF_Visita::MLCB_RisultatoSelect);
+    // The toxicology visit's result lists work on the general page's result too.
+    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoToccato, ui.DatiVisita,
+            &PaginaDatiVisita::RicordaRisultato);
+    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoScelto, ui.DatiVisita,
+            &PaginaDatiVisita::RisultatoCambiato);
     SezioneDatiGeneraliVisitaMedica *datiGenerali = ui.VisitaMedica->DatiGenerali();
     connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, this, &TF_Visita::GiorniRevisione);
     for (const char16_t *nome : UsciteIndiceMassa)
@@ -90,16 +87,6 @@ void TF_Visita::MLCB_MotivoVisitaChange()
 }
 
 // ---------------------------------------------------------------- results
-
-void TF_Visita::MLCB_RisultatoSelect()
-{
-    const QString valore = ui.DatiVisita->ValoreRisultati();
-    if (valore.isEmpty() || valore.compare(m_risultatoRicordato, Qt::CaseInsensitive) == 0)
-        ui.DatiVisita->ImpostaValoreRisultati(ui.DatiVisita->Risultato());
-    MemorizzaRisultato(ui.DatiVisita->Risultato());
-}
-
-void TF_Visita::MemorizzaRisultato(const QString &testo) { m_risultatoRicordato = testo; }
 
 void TF_Visita::MLCB_EsitoSpiroChange() { ui.DatiVisita->ImpostaValoreRisultati(ui.Spirometria->Esito()); }
 

@@ -104,7 +104,7 @@ PaginaDatiVisita::PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsan
 
     m_mostraListeNascoste = true;
     MLCB_Risultato->installEventFilter(this);
-    connect(MLCB_Risultato, &QComboBox::activated, this, &PaginaDatiVisita::RisultatoScelto);
+    connect(MLCB_Risultato, &QComboBox::activated, this, &PaginaDatiVisita::RisultatoCambiato);
     connect(RB_StatoVisitaAperta, &QAbstractButton::toggled, this, &PaginaDatiVisita::aggiornaStato);
     connect(RB_StatoVisitaChiusa, &QAbstractButton::toggled, this, [this](bool chiusa) {
         if (chiusa)
@@ -241,8 +241,16 @@ bool PaginaDatiVisita::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (oggetto == MLCB_Risultato
         && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
-        emit RisultatoToccato();
+        RicordaRisultato();
     return PaginaCampi::eventFilter(oggetto, evento);
+}
+
+void PaginaDatiVisita::RisultatoCambiato()
+{
+    const QString valore = ValoreRisultati();
+    if (valore.isEmpty() || valore.compare(m_risultatoRicordato, Qt::CaseInsensitive) == 0)
+        ImpostaValoreRisultati(Risultato());
+    RicordaRisultato();
 }
 
 void PaginaDatiVisita::aggiornaStato()

@@ -70,11 +70,16 @@ public:
     QString Note() const;
     // The text as a new line of the notes, what was written kept.
     void AggiungiNote(const QString &testo);
+    // The result text the next choice compares "Valore risultati" with: the shown result once
+    // the visit is shown, then the result list's text whenever one of the result lists (this
+    // page's or another page's) is pressed on.
+    void RicordaRisultato() { m_risultatoRicordato = Risultato(); }
+    [[nodiscard]] const QString &RisultatoRicordato() const { return m_risultatoRicordato; }
+    // A result chosen here or on another page: "Valore risultati" follows it unless the user
+    // wrote another text.
+    void RisultatoCambiato();
 
 signals:
-    // The user pressed on the result list, and chose an entry of it.
-    void RisultatoToccato();
-    void RisultatoScelto();
     // "Chiusa" ticked.
     void VisitaChiusa();
 
@@ -104,6 +109,7 @@ private:
     QToolButton *PSB_TouchEcgPatientGdt, *PSB_TouchEcgEsamePdf, *PSB_EdanEcgPatientGdt, *PSB_EdanEcgEsamePdf,
         *PSB_ECGDaImg;
     core::Database *m_db = nullptr;
+    QString m_risultatoRicordato;
     CampiMappati m_esiti{[](const CampoVisita &campo) { return campo.gruppo == GruppoCampi::EsitiAll3b; },
                          [this](const QString &nome) { return Campo<QWidget>(nome); }};
 };

@@ -1,13 +1,19 @@
 #include "forms/visit/pagine/paginatestdroghe.h"
 
+#include "core/base/esito.h"
 #include "core/codes/tabelle.h"
 #include "core/db/myrecord.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/fonteimportazione.h"
 #include "forms/visit/pagine/costruzionepagine.h"
 #include "forms/visit/sceltevisita.h"
+#include "forms/visit/testorighe.h"
 #include "forms/visit/vocetabellavisita.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/visita.h"
 
 #include <QColor>
 #include <QFont>
@@ -274,16 +280,23 @@ void PaginaTestDroghe::NegativiPredefiniti()
     }
 }
 
-QString PaginaTestDroghe::FarmaciSettimanaPrecedente() const
+void PaginaTestDroghe::ImportaFarmaciUltimaVisita(records::TR_Dipendente &dipendente)
 {
-    const auto *memo = Campo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs);
-    return memo ? memo->toPlainText() : QString();
-}
-
-void PaginaTestDroghe::ImpostaFarmaciSettimanaPrecedente(const QString &farmaci)
-{
+    const std::unique_ptr<records::TR_Visita> ultima = dipendente.GetUltimaVisita(u"VISITA MEDICA"_qs, QDate());
+    if (!dipendente.GetUltimoErrore().isEmpty())
+        return MostraErroreImportazione(core::Esito::fallito(
+            u"Impossibile leggere l'ultima visita medica del dipendente."_qs, dipendente.GetUltimoErrore()));
+    QString farmaci;
+    if (ultima->GetCOD_VIS() != 0) {
+        const records::TR_Vis_Anam_Per *anamnesi = ultima->GetAnamPer();
+        if (!ultima->GetUltimoErrore().isEmpty())
+            return MostraErroreImportazione(core::Esito::fallito(
+                u"Impossibile leggere l'anamnesi dell'ultima visita medica."_qs, ultima->GetUltimoErrore()));
+        if (anamnesi)
+            farmaci = anamnesi->GetFARMACI();
+    }
     if (auto *memo = Campo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs))
-        memo->setPlainText(farmaci);
+        memo->setPlainText(ConRigheAggiunte(memo->toPlainText(), {farmaci}));
 }
 
 } // namespace vorkan::forms

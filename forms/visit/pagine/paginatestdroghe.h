@@ -19,6 +19,10 @@ class TML_ComboBox;
 class TRL_Tabelle;
 } // namespace vorkan::core
 
+namespace vorkan::records {
+class TR_Dipendente;
+} // namespace vorkan::records
+
 namespace vorkan::forms {
 
 // "Test Droghe 1° Liv.": the rapid test's substances with their negative and positive marks,
@@ -53,9 +57,10 @@ public:
     void MostraImmaginiAnaliti(const QList<std::pair<int, QImage>> &immagini);
     void MostraCassetta(const QImage &cassetta);
     void ImpostaQuantitaUrina(int millilitri);
-    // "Farmaci assunti nella settimana precedente".
-    [[nodiscard]] QString FarmaciSettimanaPrecedente() const;
-    void ImpostaFarmaciSettimanaPrecedente(const QString &farmaci);
+    // The drugs of the employee's newest medical visit, a new last line of "Farmaci assunti
+    // nella settimana precedente" (an empty line without one); a failed read is told and
+    // changes nothing.
+    void ImportaFarmaciUltimaVisita(records::TR_Dipendente &dipendente);
 
     [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
 

@@ -1,6 +1,7 @@
 #include "core/base/imc.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/pagine/paginadativisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/controlli.h"
 
@@ -161,19 +162,25 @@ TEST_F(VincoliVisita, ResultRuleStartsFromTheShownResult)
     auto f = Apri(*m_visita);
     QComboBox *risultato = test::Controllo<core::TML_ComboBox>(*f, u"MLCB_Risultato"_qs);
     ASSERT_EQ(risultato->currentText(), u"Nella norma"_qs);
-    EXPECT_EQ(f->RisultatoMemorizzato(), u"Nella norma"_qs);
+    const PaginaDatiVisita &generale = f->DatiGenerali();
+    EXPECT_EQ(generale.RisultatoRicordato(), u"Nella norma"_qs);
     // Picked without a key or a click first, the stored value still counts as the shown result's.
     risultato->setCurrentIndex(risultato->findData(2));
     emit risultato->activated(risultato->currentIndex());
     EXPECT_EQ(test::Controllo<core::TML_Edit>(*f, u"MLE_ValoreRisultati"_qs)->text(), u"Alterato"_qs);
 
-    // Any of the result lists, keyed, remembers the result list's text (a key that picks nothing).
-    risultato->setCurrentIndex(risultato->findData(1));
-    for (QComboBox *lista : {static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_DroEsiLab"_qs)),
-                             static_cast<QComboBox *>(test::Controllo<core::TML_ComboBox>(*f, u"MLCB_InvCenAlc"_qs))}) {
-        f->MemorizzaRisultato({});
-        QTest::keyClick(lista, Qt::Key_Shift);
-        EXPECT_EQ(f->RisultatoMemorizzato(), u"Nella norma"_qs) << lista->objectName().toStdString();
+    // Any of the result lists, keyed, remembers the result list's text (a key that picks nothing);
+    // each case starts from the other result remembered.
+    struct Caso {
+        const char16_t *lista;
+        int risultato;
+        QString ricordato;
+    };
+    for (const Caso &c : {Caso{u"MLCB_Risultato", 1, u"Nella norma"_qs}, Caso{u"MLCB_DroEsiLab", 2, u"Alterato"_qs},
+                          Caso{u"MLCB_InvCenAlc", 1, u"Nella norma"_qs}}) {
+        risultato->setCurrentIndex(risultato->findData(c.risultato));
+        QTest::keyClick(test::Controllo<core::TML_ComboBox>(*f, QString::fromUtf16(c.lista)), Qt::Key_Shift);
+        EXPECT_EQ(generale.RisultatoRicordato(), c.ricordato) << QString::fromUtf16(c.lista).toStdString();
     }
 }
 
