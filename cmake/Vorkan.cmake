@@ -171,6 +171,22 @@ function(vorkan_definizioni_percorso bersaglio)
   endforeach()
 endfunction()
 
+# vorkan_cartella_dati(<target> <folder>)
+# The test program's data folder, returned by vorkan::test::CartellaDati()
+# (tests/support/cartelladati.h) from one generated source: the other sources carry no
+# absolute path, so they share ccache objects between clones and join the unity batches.
+function(vorkan_cartella_dati bersaglio cartella)
+  set(sorgente ${CMAKE_CURRENT_BINARY_DIR}/${bersaglio}_cartelladati.cpp)
+  file(CONFIGURE OUTPUT ${sorgente} CONTENT [[
+#include "tests/support/cartelladati.h"
+
+QString vorkan::test::CartellaDati() { return QStringLiteral("@cartella@"); }
+]] @ONLY)
+  target_sources(${bersaglio} PRIVATE ${sorgente})
+  set_source_files_properties(${sorgente} TARGET_DIRECTORY ${bersaglio}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # vorkan_test(<name> SOURCES ... LINK ... [WIDGETS | GUI] [SUITES <suite>...])
 # One test program per folder, registered with CTest test by test. A suite named in
 # SUITES is one CTest entry instead, so that its SetUpTestSuite runs once for all its
@@ -189,7 +205,7 @@ function(vorkan_test name)
     target_link_libraries(${name} PRIVATE vorkan_test_main)
   endif()
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data)
-    vorkan_definizioni_percorso(${name} VORKAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    vorkan_cartella_dati(${name} ${CMAKE_CURRENT_SOURCE_DIR}/data)
   endif()
   # Tests copy the template database; it is built before they run.
   add_dependencies(${name} vorkan_archivio_modello_file)

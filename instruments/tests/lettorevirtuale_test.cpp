@@ -10,6 +10,7 @@
 #include "instruments/accessotesserepcsc.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/tesseraditest.h"
 
@@ -202,7 +203,8 @@ public:
         m_carta.setProcessChannelMode(QProcess::MergedChannels);
         m_carta.setStandardOutputFile(m_dir.path() + u"/vicc.log"_qs);
         m_carta.start(m_python,
-                      {QStringLiteral(VORKAN_TEST_DATA "/tesseravirtuale.py"), QString::number(m_porta), f.fileName()});
+                      {vorkan::test::CartellaDati() + QStringLiteral("/tesseravirtuale.py"), QString::number(m_porta),
+                       f.fileName()});
         const auto pronta = [this] { return ('\n' + Log(u"vicc.log"_qs)).find("\nready\n") != std::string::npos; };
         return m_carta.waitForStarted(10000)
             && Attendi([&] { return pronta() || m_carta.state() != QProcess::Running; }) && pronta();

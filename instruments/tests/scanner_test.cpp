@@ -1,5 +1,6 @@
 #include "instruments/scanner.h"
 #include "shell/settings/servizipersonalizzazioni.h"
+#include "tests/support/cartelladati.h"
 
 #include <QComboBox>
 
@@ -16,7 +17,10 @@ namespace {
 class Scanner : public ::testing::Test
 {
 protected:
-    void SetUp() override { ::setenv("SANE_CONFIG_DIR", VORKAN_TEST_DATA "/sane", 1); }
+    void SetUp() override
+    {
+        ::setenv("SANE_CONFIG_DIR", qPrintable(vorkan::test::CartellaDati() + QStringLiteral("/sane")), 1);
+    }
     void TearDown() override
     {
         ::unsetenv("SANE_CONFIG_DIR");

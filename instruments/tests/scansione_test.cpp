@@ -4,6 +4,7 @@
 #include "instruments/scansione/f_scansione.h"
 #include "instruments/scansione/paginepdf.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -54,7 +55,7 @@ class Scansione : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("SANE_CONFIG_DIR", VORKAN_TEST_DATA "/sane", 1);
+        ::setenv("SANE_CONFIG_DIR", qPrintable(vorkan::test::CartellaDati() + QStringLiteral("/sane")), 1);
         cartella = dir.path() + u'/';
     }
     void TearDown() override { ::unsetenv("SANE_CONFIG_DIR"); }

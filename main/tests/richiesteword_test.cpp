@@ -1,6 +1,7 @@
 // The two Word requests of the main window, filled at file level by the office layer.
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
+#include "tests/support/cartelladati.h"
 
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -22,7 +23,7 @@ using namespace vorkan::test;
 
 namespace {
 
-const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA "/");
+const QString kDatiOffice = vorkan::test::CartellaDati() + u'/';
 const QStringList kSegnalibri{u"nominativoDipendente"_qs, u"nomeAzienda"_qs};
 
 class RichiesteWord : public Comandi

@@ -5,12 +5,13 @@
 
 #include "core/base/globali.h"
 #include "core/files/cartelle.h"
-#include "tests/support/ufficioinstallato.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/ufficioinstallato.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@
 
 namespace vorkan::test {
 
-inline const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+inline const QString kDatiOffice = vorkan::test::CartellaDati() + u'/';
 
 class ProvaAdmin : public ProvaSuArchivio
 {

@@ -2,6 +2,7 @@
 #include "core/files/pdf.h"
 #include "core/files/segreti.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreavanzamento.h"
 #include "tests/support/strumentipdf.h"
@@ -17,7 +18,7 @@ using vorkan::test::InstallazioneDiProva;
 
 namespace {
 
-const QString kDati = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+const QString kDati = vorkan::test::CartellaDati() + u'/';
 
 TEST(Pdf, UnisciPdfJoinsInListOrder)
 {

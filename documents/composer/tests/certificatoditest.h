@@ -15,6 +15,7 @@
 #include "documents/composer/contestocomposizione.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -196,11 +197,10 @@ protected:
             chiavi.append(riga.nome);
         return chiavi;
     }
-#ifdef VORKAN_TEST_DATA
     // A golden file of the test data as lines.
     static QStringList Attese(const QString &nome)
     {
-        QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
+        QFile f(vorkan::test::CartellaDati() + u'/' + nome);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
         return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
@@ -221,14 +221,13 @@ protected:
     static void ConfrontaAttese(const QString &nome, const QStringList &righe)
     {
         if (qEnvironmentVariableIsSet("VORKAN_RISCRIVI_ATTESE")) {
-            QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
+            QFile f(vorkan::test::CartellaDati() + u'/' + nome);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write((righe.join(u'\n') + u'\n').toUtf8());
             return;
         }
         EXPECT_EQ(righe, Attese(nome)) << nome.toStdString() << ":\n" << righe.join(u'\n').toStdString();
     }
-#endif
 
     InstallazioneDiProva installazione;
     // The owner's name in the settings file; some installations print otherwise by it.

@@ -1,4 +1,5 @@
 #include "documents/composer/testianamnesi.h"
+#include "tests/support/cartelladati.h"
 
 #include "documents/composer/membrivisita.h"
 #include "documents/composer/recordvisita.h"
@@ -63,7 +64,7 @@ TEST_F(TestiAnamnesi, PhysiologicalHistoryByVariant)
     }
     const QString nome = u"anamnesi_fisiologica.txt"_qs;
     if (qEnvironmentVariableIsSet("VORKAN_RISCRIVI_ATTESE")) {
-        QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
+        QFile f(vorkan::test::CartellaDati() + u'/' + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write((sequenza.join(u'\n') + u'\n').toUtf8());
         return;

@@ -7,6 +7,7 @@
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
@@ -28,7 +29,7 @@ using test::kVisitaMedica;
 
 namespace {
 
-const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+const QString kDatiOffice = vorkan::test::CartellaDati() + u'/';
 
 // The window's blood and urine page, whose buttons make the documents.
 PaginaEsamiUrineSangue &Laboratorio(TF_Visita &f)

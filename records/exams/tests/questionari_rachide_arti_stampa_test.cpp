@@ -209,8 +209,6 @@ TEST_F(StampaNuoviQuestionari, SpineAndUpperLimbsWithoutVisitOrCompany)
     EXPECT_TRUE(righe.contains(u"comuneStampa="_qs));
 }
 
-} // namespace
-
 // A description, a region's episodes or a therapy prints only beside the answers that ask
 // for it; otherwise its text, though stored, gives no line.
 TEST_F(StampaNuoviQuestionari, SpineDetailsPrintOnlyBesideTheAnswersThatAskForThem)
@@ -261,3 +259,5 @@ TEST_F(StampaNuoviQuestionari, SpineDetailsPrintOnlyBesideTheAnswersThatAskForTh
         }
     }
 }
+
+} // namespace

@@ -2,6 +2,7 @@
 // for a fixture visit, against golden lists.
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_questionario_age.h"
+#include "tests/support/cartelladati.h"
 
 #include "core/base/date.h"
 #include "core/base/orologio.h"
@@ -48,7 +49,7 @@ protected:
     // The golden list, its line breaks inside values written as \r\n.
     static QStringList Golden(const char *nome)
     {
-        return test::RigheFile(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
+        return test::RigheFile(vorkan::test::CartellaDati() + u'/' + QString::fromLatin1(nome));
     }
     static QStringList Scritte(QStringList righe) { return test::RigheScritte(std::move(righe)); }
 

@@ -8,6 +8,7 @@
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/tests/righeditest.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <QFile>
@@ -64,7 +65,7 @@ template<class R> QStringList ValoriColonne(const R &r, const core::TabellaColon
 // written as \r\n; and the lines of a fill written the same way.
 inline QStringList ListaGolden(const char *nome)
 {
-    return RigheFile(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
+    return RigheFile(vorkan::test::CartellaDati() + u'/' + QString::fromLatin1(nome));
 }
 
 // The rows of a module's table for the visit.

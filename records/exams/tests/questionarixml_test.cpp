@@ -1,14 +1,15 @@
 // The XML children of the questionnaires that travel with the visit: element names and
 // order against golden files, the read back, the lenient and strict readings and the
 // errors that stop a read.
+#include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_matricewest.h"
-#include "records/exams/vis_questionario_age.h"
-#include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_quemussch.h"
+#include "records/exams/vis_questionario_age.h"
 #include "records/exams/vis_questionario_vdt.h"
 #include "records/exams/vis_rachide.h"
+#include "tests/support/cartelladati.h"
 
 #include "records/exams/tests/questionariditest.h"
 
@@ -29,7 +30,7 @@ namespace {
 pugi::xml_document Golden(const char *nome)
 {
     pugi::xml_document doc;
-    const QString percorso = QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome) + u".xml"_qs;
+    const QString percorso = vorkan::test::CartellaDati() + u'/' + QString::fromLatin1(nome) + u".xml"_qs;
     const pugi::xml_parse_result esito = doc.load_file(percorso.toLocal8Bit().constData());
     EXPECT_TRUE(esito) << percorso.toStdString() << ": " << esito.description();
     return doc;

@@ -7,6 +7,7 @@
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
 #include "records/exams/tests/righeditest.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 
@@ -69,7 +70,7 @@ protected:
     // there as the two characters \r\n.
     static QStringList Attese(const QString &nome)
     {
-        QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
+        QFile f(vorkan::test::CartellaDati() + u'/' + nome);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
         QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
         for (QString &r : righe)

@@ -1,4 +1,5 @@
 #include "records/exams/vis_audio.h"
+#include "tests/support/cartelladati.h"
 
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "tests/support/databasetemporaneo.h"
@@ -143,7 +144,7 @@ TEST_F(Audio, StoredFormsOfPlugThresholdsCodesAndRoom)
 
 QStringList Golden(const QString &nome)
 {
-    QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
+    QFile f(vorkan::test::CartellaDati() + u'/' + nome);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -1,4 +1,5 @@
 #include "records/exams/vis_audio.h"
+#include "tests/support/cartelladati.h"
 
 #include "core/base/date.h"
 #include "core/base/orologio.h"
@@ -122,7 +123,7 @@ QStringList Chiavi(const QStringList &righe)
 
 TEST_F(AudioStampa, LinesInTheTemplatesOrderWithTheirValues)
 {
-    QFile f(QStringLiteral(VORKAN_TEST_DATA) + u"/audiometria_stampa.txt"_qs);
+    QFile f(vorkan::test::CartellaDati() + u"/audiometria_stampa.txt"_qs);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList attese = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QFile::remove(GetFileLogo());

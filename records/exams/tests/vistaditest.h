@@ -6,6 +6,7 @@
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
 #include "records/exams/tests/righeditest.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 
@@ -73,7 +74,7 @@ protected:
 // The lines of a data file of the tests.
 inline QStringList RigheDati(const char *nome)
 {
-    return RigheFile(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
+    return RigheFile(vorkan::test::CartellaDati() + u'/' + QString::fromLatin1(nome));
 }
 
 // The column set apart from a new record's value: a flag true, a number 1 more, a group

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/cartelle.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 
@@ -14,7 +15,7 @@ struct WordDiProva {
         inst.ImpostaRoot(inst.Cartella());
         InstallazioneDiProva::ScriviFile(
             core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
-            InstallazioneDiProva::LeggiFile(QStringLiteral(VORKAN_TEST_DATA) + u"/lettera.docx"_qs));
+            InstallazioneDiProva::LeggiFile(vorkan::test::CartellaDati() + u"/lettera.docx"_qs));
         personalizzazioni.TIPO_OFFICE = 1;
     }
     InstallazioneDiProva inst;

@@ -7,6 +7,7 @@
 #include "documents/composer/rich/editor.h"
 #include "documents/composer/rich/tests/sequenzaditest.h"
 #include "documents/composer/tests/certificatoditest.h"
+#include "tests/support/cartelladati.h"
 
 #include <QFile>
 #include <QTextDocument>
@@ -22,7 +23,7 @@ protected:
     // the sequence instead, for a person to review before it is kept.
     static void ConfrontaAttese(const QString &nome, const QStringList &sequenza)
     {
-        const QString file = QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome;
+        const QString file = vorkan::test::CartellaDati() + u'/' + nome;
         if (qEnvironmentVariableIsSet("VORKAN_RISCRIVI_ATTESE")) {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

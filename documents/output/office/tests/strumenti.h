@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/cartelladati.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/strumentipdf.h"
 
@@ -10,7 +11,7 @@
 
 namespace vorkan::test {
 
-inline const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+inline const QString kDatiOffice = vorkan::test::CartellaDati() + u'/';
 // The settings' element that gives LibreOffice time on a loaded test machine.
 inline const QString kTempoLibreOffice = u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs;
 

@@ -29,7 +29,7 @@ namespace {
 // The fixture's exam without a price-list row, named to the user by the bookmark list.
 const QString kSenzaPrezzo = u"Esame senza prezzo nel listino dell'azienda: Audiometria tonale liminare con mascheramento"_qs;
 
-class ConsegnaDiProva final : public ConsegnaFattura
+class ConsegnaPrototipo final : public ConsegnaFattura
 {
 public:
     bool ApriStampaFatturaPrototipo(int, records::TR_Stampe_Fattura_Opzioni &opzioni, SceltaStampaFattura &s,
@@ -111,7 +111,7 @@ protected:
         righe = test::Righe(tabella);
     }
 
-    ConsegnaDiProva consegna;
+    ConsegnaPrototipo consegna;
     std::unique_ptr<records::TR_Azienda> azienda;
 };
 

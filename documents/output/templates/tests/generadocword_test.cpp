@@ -9,6 +9,7 @@
 #include "documents/output/templates/personalizzadocumento.h"
 #include "documents/output/templates/tests/righetabella.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -35,7 +36,7 @@ namespace {
 // The switches as the program answers them, registered where a test needs them.
 core::InterruttoriInstallazione interruttoriInstallazione;
 
-const QString kDati = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+const QString kDati = vorkan::test::CartellaDati() + u'/';
 
 // A company with a department of job roles, a foreign woman with a medical visit and
 // further exams, and a tetanus vaccination.

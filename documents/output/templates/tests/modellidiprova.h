@@ -13,6 +13,7 @@
 #include "documents/output/office/xmlword.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/personalizzazionicaricate.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
@@ -145,8 +146,7 @@ protected:
     {
         const QString destinazione = core::GetCartellaPrototipi() + nomeBase + estensione;
         QFile::remove(destinazione);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_TEST_DATA) + u'/' + dati, destinazione))
-            << nomeBase.toStdString();
+        ASSERT_TRUE(QFile::copy(vorkan::test::CartellaDati() + u'/' + dati, destinazione)) << nomeBase.toStdString();
     }
     // The settings stored and the start's copy read again, as the settings window does.
     void Personalizza(const QString &assegnazioni)
@@ -195,7 +195,7 @@ protected:
         core::RegistraAcquisizioneFirma(&firma);
         Personalizza(u"FIR_WAC = 'S', FIR_WAW = 'N'"_qs);
         dialogo.opzioni.firmaElettronicaDipendente = true;
-        ASSERT_TRUE(modello.Apri(QStringLiteral(VORKAN_TEST_DATA) + u"/firme.docx"_qs));
+        ASSERT_TRUE(modello.Apri(vorkan::test::CartellaDati() + u"/firme.docx"_qs));
         RigaDiTesto(modello, "Lavoratrice nato a Tirana.");
         RigaDiTesto(modello, "Esami: <AGGIUNGERE IL TESTO PER GLI ESAMI INTEGRATIVI RICHIESTI>");
     }

@@ -6,6 +6,7 @@
 #include "documents/output/templates/righefattura.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "documents/output/templates/tests/righetabella.h"
+#include "tests/support/cartelladati.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST_F(RigheFattura, TheTableShowsTheItemsOfTheBookmarks)
         ASSERT_TRUE(CaricaDatiFattura(900, periodo, contesto, dati));
     }
     TRichiestaDocWord r;
-    r.modello = QStringLiteral(VORKAN_TEST_DATA) + u"/fattura85.docx"_qs;
+    r.modello = vorkan::test::CartellaDati() + u"/fattura85.docx"_qs;
     r.cartellaDestinazione = uscita.path();
     r.fileDestinazione = uscita.filePath(u"fattura.docx"_qs);
     r.codiceAzienda = 900;

@@ -7,6 +7,7 @@
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/xmlword.h"
 #include "documents/output/templates/generadocword.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QTemporaryDir>
@@ -19,17 +20,17 @@ using namespace vorkan::documents;
 namespace {
 
 // The switches as the program answers them, registered where a test needs them.
-core::InterruttoriInstallazione interruttoriInstallazione;
+core::InterruttoriInstallazione interruttoriIdoneita;
 
 using ModelloIdoneita = test::ArchivioComposizione;
 
 TEST_F(ModelloIdoneita, TwoCopiesOfTheListFillTheCertificatesBookmarks)
 {
-    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
+    core::RegistraFornitoreInterruttori(&interruttoriIdoneita);
     test::RegistratoreMessaggi messaggi;
     QTemporaryDir uscita;
     TRichiestaDocWord r;
-    r.modello = QStringLiteral(VORKAN_TEST_DATA) + u"/idoneita.docx"_qs;
+    r.modello = vorkan::test::CartellaDati() + u"/idoneita.docx"_qs;
     r.cartellaDestinazione = uscita.path();
     r.fileDestinazione = uscita.filePath(u"idoneita.docx"_qs);
     r.codiceAzienda = 7;

@@ -39,6 +39,8 @@ using namespace vorkan;
 using namespace vorkan::documents;
 
 namespace {
+// Its own names: the folder print's tests use the same ones and may share a unity batch.
+namespace esami {
 
 const QDate kData(2025, 3, 15);
 
@@ -442,4 +444,5 @@ TEST_F(StampeEsami, TheTetanusCardIsAVisitDocumentWithItsOwnTable)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa Tesserino Antitetanica non possibile con Open Office."_qs});
 }
 
+} // namespace esami
 } // namespace
