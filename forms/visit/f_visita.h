@@ -203,16 +203,13 @@ public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
     // The detail field shown only for "Sì", emptied whenever hidden.
     void MLCB_UsoDrogheChange();
-    // "Valore risultati" becomes the spirometry outcome.
-    void MLCB_EsitoSpiroChange();
     // The review date: the visit date plus the days.
     void GiorniRevisione(int giorni);
 
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
-    // it) and the fields of the type shown; the showing calls both.
+    // it) and the fields of the type shown; the showing calls it.
     virtual void MLCB_TipoVisitaChange();
-    virtual void MLCB_MotivoVisitaChange();
 
 private:
     // The controls; callers reach the pages through the accessors above.

@@ -1,7 +1,6 @@
 // The field interlocks of the visit window: boxes that enable or untick others, fields
 // that follow a choice, the reasons of the visit type, the computed index and date.
 
-#include "core/base/costanti.h"
 #include "core/base/notificatore.h"
 #include "core/codes/opzionivisita.h"
 #include "core/codes/widgets/caricaopzioni.h"
@@ -25,15 +24,6 @@ namespace vorkan::forms {
 
 namespace {
 
-// The reasons of any type that ask for a further reason, by their text.
-bool MotivoConAltroMotivo(const QString &testo)
-{
-    for (size_t codice : {8, 7, 3, 4, 5})
-        if (testo == QString::fromUtf16(core::MotiviVisitaPeriodica[codice]))
-            return true;
-    return false;
-}
-
 // The fields of other pages whose exit recomputes the body-mass index, as height and weight do.
 constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_GlicemiaAge", u"MLE_VisLonNatDx",
                                                  u"MLE_VisVicNatDx", u"MLE_PesoAge",     u"MLE_VisLonLenDx",
@@ -46,8 +36,9 @@ void TF_Visita::collegaVincoli()
     // The user's choices; the showing calls the handlers it needs itself.
     connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this, &TF_Visita::MLCB_UsoDrogheChange);
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
-    connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
-    connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, this, &TF_Visita::MLCB_EsitoSpiroChange);
+    // The spirometry outcome becomes the general page's result value.
+    connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, ui.DatiVisita,
+            [this] { ui.DatiVisita->ImpostaValoreRisultati(ui.Spirometria->Esito()); });
     // The toxicology visit's result lists work on the general page's result too.
     connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoToccato, ui.DatiVisita,
             &PaginaDatiVisita::RicordaRisultato);
@@ -78,17 +69,7 @@ void TF_Visita::MLCB_TipoVisitaChange()
     const bool intercorrente = periodica || straordinaria;
     ui.VisitaMedica->DatiGenerali()->MostraAnamnesiIntercorrente(intercorrente);
     ui.RadiazioniIonizzanti->MostraPerTipoVisita(tipo);
-    MLCB_MotivoVisitaChange();
 }
-
-void TF_Visita::MLCB_MotivoVisitaChange()
-{
-    ui.Panel3->MostraAltroMotivo(MotivoConAltroMotivo(ui.Panel3->MotivoVisita()));
-}
-
-// ---------------------------------------------------------------- results
-
-void TF_Visita::MLCB_EsitoSpiroChange() { ui.DatiVisita->ImpostaValoreRisultati(ui.Spirometria->Esito()); }
 
 // ---------------------------------------------------------------- review date
 

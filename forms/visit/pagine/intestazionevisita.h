@@ -70,10 +70,8 @@ public:
     int TipoVisita() const;
     QString MotivoVisita() const;
     // The reasons of the visit type, the one chosen kept when the new list has it; shown only
-    // for a medical visit.
+    // for a medical visit. The free-text reason follows the reason, here and as it is chosen.
     void AggiornaMotivi(bool visitaMedica);
-    // The free-text reason and its buttons.
-    void MostraAltroMotivo(bool visibile);
     bool ConFirma() const;
     QString Firma() const;
 
@@ -91,6 +89,8 @@ protected:
 
 private:
     void ModificaFirma();
+    // The free-text reason and its buttons, for the reasons that ask for one.
+    void mostraAltroMotivo();
 
     QWidget *Panel3;
     QLabel *L_Codice;
