@@ -199,14 +199,8 @@ public:
     // and urine rows of the grid are made into `esami`, which the caller keeps.
     services::DatiSalvataggioVisita DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami);
 
-public:
-    // ---- Field interlocks (f_visita_vincoli.cpp).
-    // The detail field shown only for "Sì", emptied whenever hidden.
-    void MLCB_UsoDrogheChange();
-    // The review date: the visit date plus the days.
-    void GiorniRevisione(int giorni);
-
 protected:
+    // ---- Field interlocks (f_visita_vincoli.cpp).
     // The reason list refilled for the type (the shown reason kept when the new list has
     // it) and the fields of the type shown; the showing calls it.
     virtual void MLCB_TipoVisitaChange();

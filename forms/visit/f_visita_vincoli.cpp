@@ -34,7 +34,9 @@ constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_Glice
 void TF_Visita::collegaVincoli()
 {
     // The user's choices; the showing calls the handlers it needs itself.
-    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this, &TF_Visita::MLCB_UsoDrogheChange);
+    // The toxicology visit's drug-use answer shows or hides the personal history's detail field.
+    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this,
+            [this] { ui.VisitaMedica->AnamnesiPersonale()->UsoDrogheScelto(ui.VisitaMedicaDroghe->UsoDroghe()); });
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
     // The spirometry outcome becomes the general page's result value.
     connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, ui.DatiVisita,
@@ -45,17 +47,11 @@ void TF_Visita::collegaVincoli()
     connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoScelto, ui.DatiVisita,
             &PaginaDatiVisita::RisultatoCambiato);
     SezioneDatiGeneraliVisitaMedica *datiGenerali = ui.VisitaMedica->DatiGenerali();
-    connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, this, &TF_Visita::GiorniRevisione);
+    connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, ui.Panel3,
+            &IntestazioneVisita::ImpostaRevisioneTraGiorni);
     for (const char16_t *nome : UsciteIndiceMassa)
         if (auto *e = findChild<core::TML_Edit *>(QString::fromUtf16(nome)))
             connect(e, &core::TML_Edit::Uscita, datiGenerali, &SezioneDatiGeneraliVisitaMedica::AggiornaIndiceMassa);
-}
-
-// ---------------------------------------------------------------- dependent fields
-
-void TF_Visita::MLCB_UsoDrogheChange()
-{
-    ui.VisitaMedica->AnamnesiPersonale()->UsoDrogheScelto(ui.VisitaMedicaDroghe->UsoDroghe());
 }
 
 // ---------------------------------------------------------------- visit type and reason
@@ -69,14 +65,6 @@ void TF_Visita::MLCB_TipoVisitaChange()
     const bool intercorrente = periodica || straordinaria;
     ui.VisitaMedica->DatiGenerali()->MostraAnamnesiIntercorrente(intercorrente);
     ui.RadiazioniIonizzanti->MostraPerTipoVisita(tipo);
-}
-
-// ---------------------------------------------------------------- review date
-
-void TF_Visita::GiorniRevisione(int giorni)
-{
-    if (ui.Panel3->DataVisita().isValid())
-        ui.Panel3->ImpostaScadenzaForzata(ui.Panel3->DataVisita().addDays(giorni));
 }
 
 } // namespace vorkan::forms

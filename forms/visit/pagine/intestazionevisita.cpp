@@ -250,6 +250,12 @@ int IntestazioneVisita::TipoVisita() const
     return 0;
 }
 
+void IntestazioneVisita::ImpostaRevisioneTraGiorni(int giorni)
+{
+    if (DataVisita().isValid())
+        ImpostaScadenzaForzata(DataVisita().addDays(giorni));
+}
+
 QString IntestazioneVisita::MotivoVisita() const { return MLCB_MotivoVisita->currentText(); }
 
 void IntestazioneVisita::AggiornaMotivi(bool visitaMedica)

@@ -66,6 +66,8 @@ public:
     // The months of the periodicity of that code; 0 when the list has none.
     int MesiPeriodicita(int codice) const;
     void ImpostaScadenzaForzata(const QDate &giorno);
+    // The forced due date that many days after the visit date, when the visit has a date.
+    void ImpostaRevisioneTraGiorni(int giorni);
     // 1 preventive, 2 periodic, 3 extraordinary, 0 none of them.
     int TipoVisita() const;
     QString MotivoVisita() const;
