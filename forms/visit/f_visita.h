@@ -278,7 +278,6 @@ private:
     // The set-up steps.
     void impostaVarianti();
     void impostaPulsantiStrumenti();
-    void CassettaDIAReaderClick();
     [[nodiscard]] core::Esito riempiTabelle();
     void caricaDipendente();
     // Shows or hides a page of PageControl1.

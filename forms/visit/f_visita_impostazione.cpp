@@ -152,21 +152,12 @@ void TF_Visita::impostaPulsantiStrumenti()
         }
     }
     ui.TestDroghe->ImpostaLettore(p.GetGES_DIA_READER());
-    connect(ui.TestDroghe, &PaginaTestDroghe::CassettaCliccata, this, &TF_Visita::CassettaDIAReaderClick,
-            Qt::UniqueConnection);
 }
 
 QList<QToolButton *> TF_Visita::PulsantiStrumenti() const
 {
     return ui.PulsantiStrumenti + ui.Audiometria->PulsantiStrumenti() + ui.Spirometria->PulsantiStrumenti()
          + ui.TestDroghe->PulsantiStrumenti();
-}
-
-void TF_Visita::CassettaDIAReaderClick()
-{
-    // The cassette picture runs the DIA Reader import, as its button does.
-    if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
-        s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
 }
 
 core::Esito TF_Visita::riempiTabelle()
