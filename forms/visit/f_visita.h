@@ -199,20 +199,11 @@ public:
     // and urine rows of the grid are made into `esami`, which the caller keeps.
     services::DatiSalvataggioVisita DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami);
 
-public:
-    // ---- Field interlocks (f_visita_vincoli.cpp).
-    // The detail field shown only for "Sì", emptied whenever hidden.
-    void MLCB_UsoDrogheChange();
-    // "Valore risultati" becomes the spirometry outcome.
-    void MLCB_EsitoSpiroChange();
-    // The review date: the visit date plus the days.
-    void GiorniRevisione(int giorni);
-
 protected:
+    // ---- Field interlocks (f_visita_vincoli.cpp).
     // The reason list refilled for the type (the shown reason kept when the new list has
-    // it) and the fields of the type shown; the showing calls both.
+    // it) and the fields of the type shown; the showing calls it.
     virtual void MLCB_TipoVisitaChange();
-    virtual void MLCB_MotivoVisitaChange();
 
 private:
     // The controls; callers reach the pages through the accessors above.
@@ -287,7 +278,6 @@ private:
     // The set-up steps.
     void impostaVarianti();
     void impostaPulsantiStrumenti();
-    void CassettaDIAReaderClick();
     [[nodiscard]] core::Esito riempiTabelle();
     void caricaDipendente();
     // Shows or hides a page of PageControl1.

@@ -16,7 +16,7 @@
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
-#include "forms/visit/percorsivisita.h"
+#include "forms/visit/pulsantistrumentivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "forms/visit/valorifissicombo.h"
@@ -134,49 +134,7 @@ void TF_Visita::impostaVarianti()
 void TF_Visita::impostaPulsantiStrumenti()
 {
     const records::TR_Personalizzazioni &p = Impostazioni();
-    const bool ecg = m_moduli.Ha(core::FlagEsame::ECG);
-    const auto pieno = [](const QString &t) { return !t.trimmed().isEmpty(); };
-    struct Regola {
-        const char16_t *pulsante;
-        bool visibile;
-    };
-    const bool corvasi = core::IsClienteCorvasiEgidio();
-    const Regola regole[] = {
-        {u"I_EspSpiro2000", p.GetGEST_SPIRO2000()},
-        {u"I_ImpSpiro2000", p.GetGEST_SPIRO2000()},
-        {u"I_EspWinSpiroPro", p.GetGEST_WINSPIROPRO()},
-        {u"I_ImpWinSpiroPro", p.GetGEST_WINSPIROPRO()},
-        {u"I_RiapriWinSpiroPro", p.GetGEST_WINSPIROPRO() && !IsPercorsoTerminalServer(p.GetWINSPIROPRO_PDF())},
-        {u"I_EspAudioConsole", p.GetGEST_AUDIOCONSOLE()},
-        {u"I_ImpAudioConsole", p.GetGEST_AUDIOCONSOLE()},
-        {u"I_EspMirSpiro", p.GetGES_MIRSPIRO()},
-        {u"I_ImpMirSpiro", p.GetMIRSPIRO_PDF()},
-        {u"I_EspPTFSuite", p.GetGEST_COSMED()},
-        {u"I_ImpPTFSuite", p.GetGEST_COSMED()},
-        {u"I_EspDIAReader", p.GetGES_DIA_READER()},
-        {u"I_ImpDIAReader", p.GetGES_DIA_READER()},
-        {u"I_EspDiana", p.GetGES_DIANA()},
-        {u"I_ImpDiana", p.GetGES_DIANA()},
-        {u"I_DaisyImpPdf", p.GetGEST_DAISY() && pieno(p.GetDAISY_PDF())},
-        {u"I_EspAudioInventis", p.GetGEST_MAESTRO() && pieno(p.GetMAESTRO_EXE())},
-        {u"I_ImpAudioInventis", p.GetGEST_MAESTRO() && pieno(p.GetMAESTRO_EXE())},
-        {u"I_ImpMds", p.GetGEST_MDS()},
-        {u"I_DxLinkEsp", p.GetGEST_DXL()},
-        {u"I_DxLinkImp", p.GetGEST_DXL()},
-        {u"Button1", corvasi},
-        {u"Button2", corvasi},
-        {u"Button3", corvasi},
-        {u"I_RiapriAudioConsole", corvasi},
-        {u"PSB_TouchEcgPatientGdt", ecg && p.GetGEST_TOUCHECG() && pieno(p.GetPATH_TOUCHECG_APPLICATION())},
-        {u"PSB_TouchEcgEsamePdf", ecg && p.GetGEST_TOUCHECG() && pieno(p.GetPATH_TOUCHECG_EXAM_PDF())},
-        {u"PSB_EdanEcgPatientGdt", ecg && p.GetGEST_EDANECG() && pieno(p.GetPATH_EDANECG_FILE_GDT_DIP())},
-        {u"PSB_EdanEcgEsamePdf", ecg && p.GetGEST_EDANECG() && pieno(p.GetPATH_EDANECG_PATH_PDF())
-                                     && pieno(p.GetPATH_TOUCHECG_PDF_REGEX())},
-        {u"PSB_ECGDaImg", ecg && core::IsVarianteECGDaImmagini()},
-    };
-    QHash<QString, bool> visibili;
-    for (const Regola &r : regole)
-        visibili.insert(QString::fromUtf16(r.pulsante), r.visibile);
+    const QHash<QString, bool> visibili = VisibilitaPulsantiStrumenti(p, m_moduli.Ha(core::FlagEsame::ECG));
     StrumentiVisita *strumenti = GetStrumentiVisita();
     for (QToolButton *b : PulsantiStrumenti()) {
         const QString nome = b->objectName();
@@ -194,21 +152,12 @@ void TF_Visita::impostaPulsantiStrumenti()
         }
     }
     ui.TestDroghe->ImpostaLettore(p.GetGES_DIA_READER());
-    connect(ui.TestDroghe, &PaginaTestDroghe::CassettaCliccata, this, &TF_Visita::CassettaDIAReaderClick,
-            Qt::UniqueConnection);
 }
 
 QList<QToolButton *> TF_Visita::PulsantiStrumenti() const
 {
     return ui.PulsantiStrumenti + ui.Audiometria->PulsantiStrumenti() + ui.Spirometria->PulsantiStrumenti()
          + ui.TestDroghe->PulsantiStrumenti();
-}
-
-void TF_Visita::CassettaDIAReaderClick()
-{
-    // The cassette picture runs the DIA Reader import, as its button does.
-    if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
-        s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
 }
 
 core::Esito TF_Visita::riempiTabelle()

@@ -14,12 +14,14 @@
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/sezionedatigeneralivisitamedica.h"
 #include "forms/visit/pagine/sezioneesameobiettivo.h"
 #include "forms/visit/pagine/sezioneesameobiettivonuovo.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/segnalibrilaboratorio.h"
+#include "forms/visit/strumentivisita.h"
 #include "records/company/normopatologie.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -42,6 +44,11 @@ namespace vorkan::forms {
 
 void TF_Visita::collegaComportamentiPagine()
 {
+    // The cassette picture runs the DIA Reader import, as its button does.
+    connect(ui.TestDroghe, &PaginaTestDroghe::CassettaCliccata, this, [this] {
+        if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
+            s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
+    });
     // The practice's normal finding of the body system; empty when none is stored.
     const auto repertoNormale = [this](int gruppo) {
         return m_normopatologie && m_normopatologie->Conta() > 0

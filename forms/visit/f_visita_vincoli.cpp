@@ -1,7 +1,6 @@
 // The field interlocks of the visit window: boxes that enable or untick others, fields
 // that follow a choice, the reasons of the visit type, the computed index and date.
 
-#include "core/base/costanti.h"
 #include "core/base/notificatore.h"
 #include "core/codes/opzionivisita.h"
 #include "core/codes/widgets/caricaopzioni.h"
@@ -25,15 +24,6 @@ namespace vorkan::forms {
 
 namespace {
 
-// The reasons of any type that ask for a further reason, by their text.
-bool MotivoConAltroMotivo(const QString &testo)
-{
-    for (size_t codice : {8, 7, 3, 4, 5})
-        if (testo == QString::fromUtf16(core::MotiviVisitaPeriodica[codice]))
-            return true;
-    return false;
-}
-
 // The fields of other pages whose exit recomputes the body-mass index, as height and weight do.
 constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_GlicemiaAge", u"MLE_VisLonNatDx",
                                                  u"MLE_VisVicNatDx", u"MLE_PesoAge",     u"MLE_VisLonLenDx",
@@ -44,27 +34,24 @@ constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_Glice
 void TF_Visita::collegaVincoli()
 {
     // The user's choices; the showing calls the handlers it needs itself.
-    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this, &TF_Visita::MLCB_UsoDrogheChange);
+    // The toxicology visit's drug-use answer shows or hides the personal history's detail field.
+    connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::UsoDrogheScelto, this,
+            [this] { ui.VisitaMedica->AnamnesiPersonale()->UsoDrogheScelto(ui.VisitaMedicaDroghe->UsoDroghe()); });
     connect(ui.Panel3, &IntestazioneVisita::TipoVisitaScelto, this, &TF_Visita::MLCB_TipoVisitaChange);
-    connect(ui.Panel3, &IntestazioneVisita::MotivoVisitaScelto, this, &TF_Visita::MLCB_MotivoVisitaChange);
-    connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, this, &TF_Visita::MLCB_EsitoSpiroChange);
+    // The spirometry outcome becomes the general page's result value.
+    connect(ui.Spirometria, &PaginaSpirometria::EsitoScelto, ui.DatiVisita,
+            [this] { ui.DatiVisita->ImpostaValoreRisultati(ui.Spirometria->Esito()); });
     // The toxicology visit's result lists work on the general page's result too.
     connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoToccato, ui.DatiVisita,
             &PaginaDatiVisita::RicordaRisultato);
     connect(ui.VisitaMedicaDroghe, &PaginaVisitaMedicaDroghe::RisultatoScelto, ui.DatiVisita,
             &PaginaDatiVisita::RisultatoCambiato);
     SezioneDatiGeneraliVisitaMedica *datiGenerali = ui.VisitaMedica->DatiGenerali();
-    connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, this, &TF_Visita::GiorniRevisione);
+    connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, ui.Panel3,
+            &IntestazioneVisita::ImpostaRevisioneTraGiorni);
     for (const char16_t *nome : UsciteIndiceMassa)
         if (auto *e = findChild<core::TML_Edit *>(QString::fromUtf16(nome)))
             connect(e, &core::TML_Edit::Uscita, datiGenerali, &SezioneDatiGeneraliVisitaMedica::AggiornaIndiceMassa);
-}
-
-// ---------------------------------------------------------------- dependent fields
-
-void TF_Visita::MLCB_UsoDrogheChange()
-{
-    ui.VisitaMedica->AnamnesiPersonale()->UsoDrogheScelto(ui.VisitaMedicaDroghe->UsoDroghe());
 }
 
 // ---------------------------------------------------------------- visit type and reason
@@ -78,24 +65,6 @@ void TF_Visita::MLCB_TipoVisitaChange()
     const bool intercorrente = periodica || straordinaria;
     ui.VisitaMedica->DatiGenerali()->MostraAnamnesiIntercorrente(intercorrente);
     ui.RadiazioniIonizzanti->MostraPerTipoVisita(tipo);
-    MLCB_MotivoVisitaChange();
-}
-
-void TF_Visita::MLCB_MotivoVisitaChange()
-{
-    ui.Panel3->MostraAltroMotivo(MotivoConAltroMotivo(ui.Panel3->MotivoVisita()));
-}
-
-// ---------------------------------------------------------------- results
-
-void TF_Visita::MLCB_EsitoSpiroChange() { ui.DatiVisita->ImpostaValoreRisultati(ui.Spirometria->Esito()); }
-
-// ---------------------------------------------------------------- review date
-
-void TF_Visita::GiorniRevisione(int giorni)
-{
-    if (ui.Panel3->DataVisita().isValid())
-        ui.Panel3->ImpostaScadenzaForzata(ui.Panel3->DataVisita().addDays(giorni));
 }
 
 } // namespace vorkan::forms

@@ -242,8 +242,7 @@ void ImportaSpiro2000(forms::TF_Visita &f)
         core::TR_Tabelle voce(core::tstrInsert, core::TipoTabella::Spirometria, f.GetDatabase());
         if (const std::optional<int> codice = voce.CercaOInserisci(parole)) {
             pagina.RiempiEsiti(f.GetDatabase());
-            (void)pagina.ImpostaEsito(*codice);
-            f.MLCB_EsitoSpiroChange();
+            pagina.ScegliEsito(*codice);
         } else
             core::Errore(u"Impossibile registrare l'esito della spirometria \""_qs + parole + u"\"."_qs,
                          voce.GetUltimoErrore());

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 using namespace vorkan;
@@ -126,6 +127,11 @@ TEST_F(DIAReaderVisita, RequestImportCopiesAndTheShowingOfTheStoredPictures)
     EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(Copia(u".pdf"_qs)).startsWith("%PDF-"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(core::GetCartellaLog() + u"diareader.log"_qs));
+
+    // The cassette picture runs the same import.
+    f->findChild<QLineEdit *>(u"MLE_QtUrina"_qs)->clear();
+    QTest::mouseClick(test::Controllo<QLabel>(*f, u"I_DIAReader"_qs), Qt::LeftButton);
+    EXPECT_EQ(f->findChild<QLineEdit *>(u"MLE_QtUrina"_qs)->text(), u"70"_qs);
 
     // Reopened, the visit shows the pictures again.
     f.reset();

@@ -23,6 +23,19 @@
 
 namespace vorkan::forms {
 
+namespace {
+
+// The reasons of any type that ask for a further reason, by their text.
+bool MotivoConAltroMotivo(const QString &testo)
+{
+    for (size_t codice : {8, 7, 3, 4, 5})
+        if (testo == QString::fromUtf16(core::MotiviVisitaPeriodica[codice]))
+            return true;
+    return false;
+}
+
+} // namespace
+
 using namespace costruzionevisita;
 
 IntestazioneVisita::IntestazioneVisita(QWidget *parent)
@@ -92,6 +105,8 @@ IntestazioneVisita::IntestazioneVisita(QWidget *parent)
     connect(MLCB_Periodicita, &core::TML_ComboBox::Uscita, this, &IntestazioneVisita::PeriodicitaUscita);
     connect(MLCB_TipoVisita, &QComboBox::activated, this, &IntestazioneVisita::TipoVisitaScelto);
     connect(MLCB_MotivoVisita, &QComboBox::activated, this, &IntestazioneVisita::MotivoVisitaScelto);
+    // Before the window hears the reason, as the showing tells it too.
+    connect(this, &IntestazioneVisita::MotivoVisitaScelto, this, &IntestazioneVisita::mostraAltroMotivo);
     connect(SB_ModificaFirmaDottore, &QToolButton::clicked, this, &IntestazioneVisita::ModificaFirma);
 
     const auto cambiata = [this] {
@@ -235,6 +250,12 @@ int IntestazioneVisita::TipoVisita() const
     return 0;
 }
 
+void IntestazioneVisita::ImpostaRevisioneTraGiorni(int giorni)
+{
+    if (DataVisita().isValid())
+        ImpostaScadenzaForzata(DataVisita().addDays(giorni));
+}
+
 QString IntestazioneVisita::MotivoVisita() const { return MLCB_MotivoVisita->currentText(); }
 
 void IntestazioneVisita::AggiornaMotivi(bool visitaMedica)
@@ -250,10 +271,12 @@ void IntestazioneVisita::AggiornaMotivi(bool visitaMedica)
     }
     MLCB_MotivoVisita->setVisible(visitaMedica);
     L_MotivoVisita->setVisible(visitaMedica);
+    mostraAltroMotivo();
 }
 
-void IntestazioneVisita::MostraAltroMotivo(bool visibile)
+void IntestazioneVisita::mostraAltroMotivo()
 {
+    const bool visibile = MotivoConAltroMotivo(MotivoVisita());
     MLE_AltroMotivoVisita->setVisible(visibile);
     SB_AddAltroMotivoVisita->setVisible(visibile);
     // The pick-list button sits beside the field once the window added it.

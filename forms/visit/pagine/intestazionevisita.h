@@ -66,14 +66,14 @@ public:
     // The months of the periodicity of that code; 0 when the list has none.
     int MesiPeriodicita(int codice) const;
     void ImpostaScadenzaForzata(const QDate &giorno);
+    // The forced due date that many days after the visit date, when the visit has a date.
+    void ImpostaRevisioneTraGiorni(int giorni);
     // 1 preventive, 2 periodic, 3 extraordinary, 0 none of them.
     int TipoVisita() const;
     QString MotivoVisita() const;
     // The reasons of the visit type, the one chosen kept when the new list has it; shown only
-    // for a medical visit.
+    // for a medical visit. The free-text reason follows the reason, here and as it is chosen.
     void AggiornaMotivi(bool visitaMedica);
-    // The free-text reason and its buttons.
-    void MostraAltroMotivo(bool visibile);
     bool ConFirma() const;
     QString Firma() const;
 
@@ -91,6 +91,8 @@ protected:
 
 private:
     void ModificaFirma();
+    // The free-text reason and its buttons, for the reasons that ask for one.
+    void mostraAltroMotivo();
 
     QWidget *Panel3;
     QLabel *L_Codice;

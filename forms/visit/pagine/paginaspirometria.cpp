@@ -203,6 +203,12 @@ bool PaginaSpirometria::ImpostaEsito(const QString &testo)
     return false;
 }
 
+void PaginaSpirometria::ScegliEsito(int codice)
+{
+    (void)ImpostaEsito(codice);
+    emit EsitoScelto();
+}
+
 QString PaginaSpirometria::Esito() const { return MLCB_EsitoSpiro->currentText(); }
 
 void PaginaSpirometria::MostraCurva(const QImage &curva) { I_FVC_WinSpiroPro->setPixmap(QPixmap::fromImage(curva)); }

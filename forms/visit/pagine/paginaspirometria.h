@@ -70,6 +70,8 @@ public:
     bool ImpostaEsito(int codice);
     bool ImpostaEsito(const QString &testo);
     [[nodiscard]] QString Esito() const;
+    // As the user's choice: the outcome of the code, then EsitoScelto, found or not.
+    void ScegliEsito(int codice);
     void MostraCurva(const QImage &curva);
     // The curve the spirometer saved for the visit's date in the visit's picture folder, when
     // there is one; a damaged picture is told and leaves the control empty.

@@ -5,6 +5,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
+#include "forms/visit/pagine/intestazionevisita.h"
 #include "forms/visit/pagine/paginaesamiurinesangue.h"
 #include "forms/visit/pagine/sezionerischiprotezioni.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -34,11 +35,17 @@ using test::kVisitaMedica;
 
 namespace {
 
-// The window with the handlers of later parts replaced by recorders of what the showing calls.
+// The window with the type's handler replaced, recording it and the reason the showing tells.
 class VisitaRegistrata : public TF_Visita
 {
 public:
-    using TF_Visita::TF_Visita;
+    VisitaRegistrata(QWidget *parent, core::Database *db) : TF_Visita(parent, db)
+    {
+        connect(&Intestazione(), &IntestazioneVisita::MotivoVisitaScelto, this, [this] {
+            chiamate << u"MotivoVisita %1"_qs.arg(
+                test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->currentData().toInt());
+        });
+    }
     QStringList chiamate;
 
 protected:
@@ -49,11 +56,6 @@ protected:
         // The reason list of the type, which the stored reason is then found in.
         test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->clear();
         test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->addItem(u"Cambio mansione"_qs, 3);
-    }
-    void MLCB_MotivoVisitaChange() override
-    {
-        chiamate << u"MotivoVisita %1"_qs.arg(
-            test::Controllo<core::TML_ComboBox>(*this, u"MLCB_MotivoVisita"_qs)->currentData().toInt());
     }
 };
 
