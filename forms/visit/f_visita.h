@@ -211,12 +211,8 @@ private:
     // The opening size: the pages' width within the screen's available area.
     void dimensionaPerSchermo();
     void collegaVincoli();
-    // The pick buttons (and the fields not built yet), the memo mirrors, the fillers.
+    // The links of the pages' writing aids across pages, and the database of their add buttons.
     void collegaScelte();
-    void collegaVociTabella();
-    void collegaPredefiniti();
-    // The button beside the field on the page, each made when no other part built it yet.
-    QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();

@@ -12,6 +12,7 @@
 #include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/sezioneprogrammasorveglianza.h"
 #include "forms/visit/pagine/sezionerischiprotezioni.h"
+#include "forms/visit/sceltevisita.h"
 #include "records/employee_visit/dipendente.h"
 
 #include <QTableWidget>
@@ -25,8 +26,8 @@ void TF_Visita::creaImportazioni()
             [this](FonteImportazione fonte) { ImportaDaFonte(false, fonte); });
     connect(ui.VisitaMedica->RischiProtezioni(), &SezioneRischiProtezioni::ImportazioneRichiesta, this,
             [this](FonteImportazione fonte) { ImportaDaFonte(true, fonte); });
-    QToolButton *farmaci = pulsanteAccanto(ui.TS_VisMed_Droghe, u"MLM_FarmaciSettPrec"_qs, u"SB_ImportaFarmaci"_qs,
-                                           false);
+    QToolButton *farmaci =
+        PulsanteAccantoCampo(findChild<QWidget *>(u"MLM_FarmaciSettPrec"_qs), u"SB_ImportaFarmaci"_qs);
     farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
     connect(farmaci, &QToolButton::clicked, this, [this] {
         if (m_dipendente)

@@ -1,10 +1,16 @@
 // The writing aids of the visit window: the pathology boxes mirrored into the memo of their
-// apparatus and the placing of the buttons beside fields no page holds.
+// apparatus and the links of the pages' aids across pages.
 
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/intestazionevisita.h"
+#include "forms/visit/pagine/paginaaudiometria.h"
+#include "forms/visit/pagine/paginadativisita.h"
+#include "forms/visit/pagine/paginadisturbinasali.h"
+#include "forms/visit/pagine/paginaspirometria.h"
+#include "forms/visit/pagine/paginatestdroghe.h"
 #include "forms/visit/pagine/paginavisitamedica.h"
 #include "forms/visit/pagine/paginavisitamedicadroghe.h"
 #include "forms/visit/pagine/sezioneanamnesipersonale.h"
@@ -14,7 +20,6 @@
 #include "records/company/predefiniti.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 
 namespace vorkan::forms {
 
@@ -32,42 +37,6 @@ constexpr const char16_t *CaselleRicolorazione[] = {
 
 } // namespace
 
-QToolButton *TF_Visita::pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce)
-{
-    QWidget *controllo = findChild<QWidget *>(campo);
-    QToolButton *b = findChild<QToolButton *>(pulsante);
-    if (b && controllo)
-        return b;
-    QWidget *padre = controllo ? controllo->parentWidget() : pagina;
-    if (!b)
-        b = nuovaVoce ? PulsanteNuovaVoce(padre, pulsante) : core::CreaPulsanteRapido(padre, pulsante, u"..."_qs);
-    if (controllo) {
-        AccantoA(controllo, b);
-        return b;
-    }
-    // A field no other part of the window built yet: a row of the page's own form.
-    const QString nomeModulo = pagina->objectName() + u"_Scelte"_qs;
-    auto *box = pagina->findChild<QWidget *>(nomeModulo, Qt::FindDirectChildrenOnly);
-    if (!box) {
-        box = new QWidget(pagina);
-        box->setObjectName(nomeModulo);
-        new QFormLayout(box);
-        auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
-        if (!l)
-            l = new QVBoxLayout(pagina);
-        l->addWidget(box);
-    }
-    controllo = campo.startsWith(u"MLM_"_qs) ? static_cast<QWidget *>(new core::TML_Memo(box))
-                                              : static_cast<QWidget *>(new core::TML_Edit(box));
-    controllo->setObjectName(campo);
-    b->setParent(box);
-    auto *riga = new QHBoxLayout;
-    riga->addWidget(controllo, 1);
-    riga->addWidget(b, 0, Qt::AlignTop);
-    static_cast<QFormLayout *>(box->layout())->addRow(campo.mid(4), riga);
-    return b;
-}
-
 void TF_Visita::collegaScelte()
 {
     for (const char16_t *nome : CaselleRicolorazione)
@@ -83,8 +52,13 @@ void TF_Visita::collegaScelte()
                 ui.VisitaMedicaDroghe->ImpostaUsoDroghe(d.GetUSO_DRO());
             });
 
-    collegaVociTabella();
-    collegaPredefiniti();
+    // Where the pages' and sections' add buttons store their new entries.
+    ui.Panel3->ImpostaDatabase(m_db);
+    ui.DatiVisita->ImpostaDatabase(m_db);
+    ui.TestDroghe->ImpostaDatabase(m_db);
+    ui.Spirometria->ImpostaDatabase(m_db);
+    ui.Audiometria->ImpostaDatabase(m_db);
+    ui.DisturbiNasali->ImpostaDatabase(m_db);
 }
 
 } // namespace vorkan::forms

@@ -12,6 +12,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/combotabella.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "records/employee_visit/visita.h"
 #include "records/widgets/selezionarecord.h"
@@ -122,6 +123,8 @@ IntestazioneVisita::IntestazioneVisita(QWidget *parent)
     SB_AddAltroMotivoVisita =
         PulsanteVoceAccanto(MLE_AltroMotivoVisita, u"SB_AddAltroMotivoVisita"_qs,
                             core::TipoTabella::UlterioriMotivazioniVisitaMedica, ModoVoce::Sostituisci, [this] { return m_db; });
+    CollegaElenco(PulsanteAccantoCampo(MLE_AltroMotivoVisita, u"SB_AltroMotivoVisita"_qs), ElencoVisita::UlterioriMotivazioni,
+                  u"Ulteriore Motivazione"_qs, MLE_AltroMotivoVisita);
 }
 
 void IntestazioneVisita::ImpostaPerStudio(bool conFirma, bool conEsportazione)

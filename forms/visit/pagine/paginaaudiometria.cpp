@@ -157,9 +157,12 @@ void PaginaAudiometria::CostruisciCampiMancanti(const QWidget &finestra)
     for (const char16_t *nome : {u"MLChB_TappoCerumeNo", u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
         if (auto *b = Campo<QCheckBox>(QString::fromUtf16(nome)))
             connect(b, &QCheckBox::clicked, this, [this, b] { TappoCerumeCliccato(b); });
-    if (auto *diagnosi = Campo<QWidget>(u"MLM_AudioDiagnosi"_qs))
+    if (auto *diagnosi = Campo<QWidget>(u"MLM_AudioDiagnosi"_qs)) {
         SB_AddDiagAudio = PulsanteVoceAccanto(diagnosi, u"SB_AddDiagAudio"_qs, core::TipoTabella::DiagnosiAudio,
                                               ModoVoce::Sostituisci, [this] { return m_db; });
+        CollegaElenco(PulsanteAccantoCampo(diagnosi, u"SB_SelDiagAudio"_qs), ElencoVisita::DiagnosiAudiometria,
+                      u"Diagnosi Audiometria"_qs, diagnosi);
+    }
 }
 
 void PaginaAudiometria::TappoCerumeCliccato(QCheckBox *casella)

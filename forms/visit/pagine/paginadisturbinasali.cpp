@@ -3,6 +3,7 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/sceltevisita.h"
 #include "forms/visit/vocetabellavisita.h"
 #include "records/exams/vis_dis_nasali.h"
 
@@ -28,8 +29,10 @@ PaginaDisturbiNasali::PaginaDisturbiNasali(QWidget *parent)
     for (const CampoPagina &campo : Campi())
         if (campo.regola == RegolaCampo::Intero)
             core::ApplicaFiltroTasti(Campo<QWidget>(campo.controlli.value(0)), core::FiltroTasti::NumeroIntero);
-    SpeedButton3 = PulsanteVoceAccanto(Campo<QWidget>(u"MLE_NoteQDN"_qs), u"SpeedButton3"_qs, core::TipoTabella::NoteQDN,
-                                       ModoVoce::Sostituisci, [this] { return m_db; });
+    auto *note = Campo<QWidget>(u"MLE_NoteQDN"_qs);
+    SpeedButton3 = PulsanteVoceAccanto(note, u"SpeedButton3"_qs, core::TipoTabella::NoteQDN, ModoVoce::Sostituisci,
+                                       [this] { return m_db; });
+    CollegaElenco(PulsanteAccantoCampo(note, u"SB_DefNoteQDN"_qs), ElencoVisita::NoteQDN, u"Note"_qs, note);
 }
 
 void PaginaDisturbiNasali::TuttiNo()
