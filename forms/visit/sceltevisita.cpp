@@ -38,7 +38,12 @@ void ScriviControllo(QWidget *w, const QString &testo)
 
 QToolButton *PulsanteAccantoCampo(QWidget *campo, const QString &nome)
 {
-    QToolButton *b = core::CreaPulsanteRapido(campo->parentWidget(), nome, u"..."_qs);
+    return PulsanteAccantoCampo(campo, nome, u"..."_qs);
+}
+
+QToolButton *PulsanteAccantoCampo(QWidget *campo, const QString &nome, const QString &testo)
+{
+    QToolButton *b = core::CreaPulsanteRapido(campo->parentWidget(), nome, testo);
     costruzionevisita::AccantoA(campo, b);
     return b;
 }

@@ -12,8 +12,9 @@ class QWidget;
 
 namespace vorkan::forms {
 
-// A small "..." button right after the field, in the row holding it.
+// A small button right after the field, in the row holding it: "..." unless told.
 QToolButton *PulsanteAccantoCampo(QWidget *campo, const QString &nome);
+QToolButton *PulsanteAccantoCampo(QWidget *campo, const QString &nome, const QString &testo);
 
 // The choices offered by the window's one menu under the button; the one chosen replaces the
 // text of the field (a line edit or a memo) of the button pressed last.

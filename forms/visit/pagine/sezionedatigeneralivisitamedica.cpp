@@ -82,13 +82,6 @@ SezioneDatiGeneraliVisitaMedica::SezioneDatiGeneraliVisitaMedica(QWidget *parent
     RaccogliCampi();
 }
 
-QToolButton *SezioneDatiGeneraliVisitaMedica::pulsanteAccanto(QWidget *campo, const QString &nome, const QString &testo)
-{
-    QToolButton *b = core::CreaPulsanteRapido(campo->parentWidget(), nome, testo);
-    AccantoA(campo, b);
-    return b;
-}
-
 void SezioneDatiGeneraliVisitaMedica::collegaElenchi()
 {
     // The usual texts of a memo, added as the list's text mode says.
@@ -175,16 +168,16 @@ void SezioneDatiGeneraliVisitaMedica::creaGiudizio(QWidget *p, QGridLayout *g)
     MLCB_Idoneita = Crea<core::TML_ComboBox>(p, u"MLCB_Idoneita"_qs);
     SpeedButton1 = PulsanteNuovaVoce(p, u"SpeedButton1"_qs);
     Riga(g, L_Idoneita, MLCB_Idoneita, SpeedButton1);
-    SB_DefIdoneita = pulsanteAccanto(MLCB_Idoneita, u"SB_DefIdoneita"_qs, u"Imposta Idoneo"_qs);
+    SB_DefIdoneita = PulsanteAccantoCampo(MLCB_Idoneita, u"SB_DefIdoneita"_qs, u"Imposta Idoneo"_qs);
     MLM_NotIdo = Crea<core::TML_Memo>(p, u"MLM_NotIdo"_qs);
     SB_AddDesNoteIdo = PulsanteNuovaVoce(p, u"SB_AddDesNoteIdo"_qs);
     Riga(g, Etichetta(p, u"L_NotIdo"_qs, u"Note idoneità"_qs), MLM_NotIdo, SB_AddDesNoteIdo);
-    SB_DefNotIdo = pulsanteAccanto(MLM_NotIdo, u"SB_DefNotIdo"_qs, u"..."_qs);
+    SB_DefNotIdo = PulsanteAccantoCampo(MLM_NotIdo, u"SB_DefNotIdo"_qs);
     L_ValCon = Etichetta(p, u"L_ValCon"_qs, u"Valutazioni conclusive"_qs);
     MLM_ValCon = Crea<core::TML_Memo>(p, u"MLM_ValCon"_qs);
     SB_AddValCon = PulsanteNuovaVoce(p, u"SB_AddValCon"_qs);
     Riga(g, L_ValCon, MLM_ValCon, SB_AddValCon);
-    SB_DefValCon = pulsanteAccanto(MLM_ValCon, u"SB_DefValCon"_qs, u"..."_qs);
+    SB_DefValCon = PulsanteAccantoCampo(MLM_ValCon, u"SB_DefValCon"_qs);
     MLE_GGIdo = Crea<core::TML_Edit>(p, u"MLE_GGIdo"_qs);
     Riga(g, Etichetta(p, u"L_GGIdo"_qs, u"Giorni revisione"_qs), MLE_GGIdo);
     MLDTE_DTEsprIdo = Crea<core::TML_DTEdit>(p, u"MLDTE_DTEsprIdo"_qs);
@@ -199,9 +192,9 @@ void SezioneDatiGeneraliVisitaMedica::creaGiudizio(QWidget *p, QGridLayout *g)
         mezzo = Crea<core::TML_Edit>(p, u"MLE_MezTraIdo"_qs + chi);
         nuovoMezzo = PulsanteNuovaVoce(p, u"SB_AddDesMezTraIdo"_qs + chi);
         Riga(g, Etichetta(p, u"L_DatTraIdo"_qs + chi, testo), giorno);
-        oggi = pulsanteAccanto(giorno, u"SB_DefDataTraIdo"_qs + chi, u"Oggi"_qs);
+        oggi = PulsanteAccantoCampo(giorno, u"SB_DefDataTraIdo"_qs + chi, u"Oggi"_qs);
         Riga(g, nullptr, mezzo, nuovoMezzo);
-        mezzoPredefinito = pulsanteAccanto(mezzo, u"SB_DefMezTraIdo"_qs + chi, u"..."_qs);
+        mezzoPredefinito = PulsanteAccantoCampo(mezzo, u"SB_DefMezTraIdo"_qs + chi);
     };
     trasmissione(QString(), u"Trasmissione al datore"_qs, MLDTE_DatTraIdo, MLE_MezTraIdo, SB_AddDesMezTraIdo,
                  SB_DefDataTraIdo, SB_DefMezTraIdo);

@@ -88,8 +88,6 @@ private:
     void creaGiudizio(QWidget *p, QGridLayout *g);
     void creaPatologieAttuali(QWidget *p);
     void mostraIndice(int peso, int altezza);
-    // A button beside the field, in its row.
-    QToolButton *pulsanteAccanto(QWidget *campo, const QString &nome, const QString &testo);
     void collegaElenchi();
     void collegaNuoveVoci();
     void impostaIdoneo();
