@@ -26,6 +26,7 @@
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/stampadocumentivisita.h"
+#include "forms/visit/strumentivisita.h"
 #include "records/company/azienda.h"
 #include "records/company/normopatologie.h"
 #include "records/employee_visit/dipendente.h"
@@ -114,6 +115,12 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     };
     for (PaginaCampi *pagina : ui.PagineClassi())
         connect(pagina, &PaginaCampi::Modificata, this, cambiata);
+    // The instrument layer runs a page's instrument button on this window.
+    for (PaginaCampi *pagina : ui.PagineClassi())
+        connect(pagina, &PaginaCampi::ComandoStrumento, this, [this](const QString &nome) {
+            if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(nome))
+                s->EseguiComando(nome, *this);
+        });
     connect(ui.Panel3, &IntestazioneVisita::Modificata, this, cambiata);
     connect(ui.VisitaMedica, &PaginaVisitaMedica::Modificata, this, cambiata);
     connect(ui.EsamiUrineSangue, &PaginaEsamiUrineSangue::Modificata, this, cambiata);

@@ -40,7 +40,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
-class QToolButton;
 
 namespace vorkan::core {
 class Database;
@@ -74,8 +73,6 @@ public:
     [[nodiscard]] PaginaAudiometria &Audiometria() const { return *ui.Audiometria; }
     [[nodiscard]] PaginaTestDroghe &TestDroghe() const { return *ui.TestDroghe; }
     [[nodiscard]] PaginaSpirometria &Spirometria() const { return *ui.Spirometria; }
-    // Every instrument button of the pages.
-    [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const;
 
     // The whole opening of a visit, in order: the set-up of the window for the visit, its
     // lists, the showing; the window is then ready to be shown. documenti opens it on the

@@ -134,30 +134,13 @@ void TF_Visita::impostaVarianti()
 void TF_Visita::impostaPulsantiStrumenti()
 {
     const records::TR_Personalizzazioni &p = Impostazioni();
-    const QHash<QString, bool> visibili = VisibilitaPulsantiStrumenti(p, m_moduli.Ha(core::FlagEsame::ECG));
-    StrumentiVisita *strumenti = GetStrumentiVisita();
-    for (QToolButton *b : PulsantiStrumenti()) {
-        const QString nome = b->objectName();
-        const auto regola = visibili.constFind(nome);
-        if (regola == visibili.cend())
-            continue;
-        // A button whose routine the instrument layer does not have stays hidden.
-        b->setVisible(*regola && strumenti && strumenti->HaComando(nome));
-        if (!b->property("vorkanCollegato").toBool()) {
-            b->setProperty("vorkanCollegato", true);
-            connect(b, &QToolButton::clicked, this, [this, nome] {
-                if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(nome))
-                    s->EseguiComando(nome, *this);
-            });
-        }
-    }
+    QHash<QString, bool> visibili = VisibilitaPulsantiStrumenti(p, m_moduli.Ha(core::FlagEsame::ECG));
+    // A button whose routine the instrument layer does not have stays hidden.
+    for (auto i = visibili.begin(); i != visibili.end(); ++i)
+        *i = *i && GetStrumentiVisita() && GetStrumentiVisita()->HaComando(i.key());
+    for (PaginaCampi *pagina : ui.PagineClassi())
+        pagina->ImpostaPulsantiStrumenti(visibili);
     ui.TestDroghe->ImpostaLettore(p.GetGES_DIA_READER());
-}
-
-QList<QToolButton *> TF_Visita::PulsantiStrumenti() const
-{
-    return ui.PulsantiStrumenti + ui.Audiometria->PulsantiStrumenti() + ui.Spirometria->PulsantiStrumenti()
-         + ui.TestDroghe->PulsantiStrumenti();
 }
 
 core::Esito TF_Visita::riempiTabelle()

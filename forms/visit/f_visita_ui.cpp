@@ -219,7 +219,7 @@ void Ui_F_Visita::creaPagine(QDialog *finestra)
     for (const Pagina &p : pagine) {
         // The pages that are classes of their own build their controls.
         if (p.pagina == &TS_DatiVisita)
-            *p.pagina = DatiVisita = new PaginaDatiVisita(PageControl1, PulsantiStrumenti);
+            *p.pagina = DatiVisita = new PaginaDatiVisita(PageControl1);
         else if (p.pagina == &TS_VisitaMedica)
             *p.pagina = VisitaMedica = new PaginaVisitaMedica(PageControl1);
         else if (p.pagina == &TS_QuestDistNasali)

@@ -111,10 +111,6 @@ struct Ui_F_Visita {
     QToolButton *PSB_SalvaVisita; // "Salva"
     QToolButton *PSB_Stampa;      // "Stampa"
 
-    // The instrument buttons of the pages not yet classes of their own, each shown by its
-    // setting when the instrument layer has its routine.
-    QList<QToolButton *> PulsantiStrumenti;
-
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's
     // controls top to bottom and left to right, then the commands. Run again once controls

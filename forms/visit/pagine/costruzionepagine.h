@@ -4,6 +4,7 @@
 // instrument buttons, the grids with fixed cells, the click on a picture.
 
 #include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/pagine/paginacampi.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -24,23 +25,24 @@ namespace vorkan::forms {
 struct BarraStrumentiVisita {
     QWidget *barra;
     QGridLayout *griglia;
-    QList<QToolButton *> *pulsanti;
+    PaginaCampi *pagina;
 
     QToolButton *Aggiungi(const char16_t *nome, const QString &testo, int riga, int colonna)
     {
         QToolButton *b = costruzionevisita::Pulsante(barra, QString::fromUtf16(nome), testo);
         griglia->addWidget(b, riga, colonna);
-        pulsanti->append(b);
+        pagina->AggiungiPulsanteStrumento(b);
         return b;
     }
 };
 
-inline BarraStrumentiVisita NuovaBarraStrumenti(QWidget *pagina, const char16_t *nome, QList<QToolButton *> &pulsanti)
+// The bar on the widget (the page or one of its tabs); its buttons are the page's.
+inline BarraStrumentiVisita NuovaBarraStrumenti(QWidget *padre, const char16_t *nome, PaginaCampi &pagina)
 {
-    auto *barra = costruzionevisita::Crea<QWidget>(pagina, QString::fromUtf16(nome));
+    auto *barra = costruzionevisita::Crea<QWidget>(padre, QString::fromUtf16(nome));
     auto *g = new QGridLayout(barra);
     g->setContentsMargins(0, 0, 0, 0);
-    return {barra, g, &pulsanti};
+    return {barra, g, &pagina};
 }
 
 // A grid of fixed rows and columns without headers.

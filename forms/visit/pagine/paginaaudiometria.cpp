@@ -114,7 +114,7 @@ PaginaAudiometria::PaginaAudiometria(QWidget *parent)
     access->addStretch();
     v->addLayout(access);
 
-    BarraStrumentiVisita audio = NuovaBarraStrumenti(p, u"P_StrumentiAudiometria", m_pulsantiStrumenti);
+    BarraStrumentiVisita audio = NuovaBarraStrumenti(p, u"P_StrumentiAudiometria", *this);
     audio.Aggiungi(u"I_EspAudioConsole", u"Esporta AudioConsole"_qs, 0, 0);
     audio.Aggiungi(u"I_ImpAudioConsole", u"Importa AudioConsole"_qs, 1, 0);
     audio.Aggiungi(u"I_EspAudioInventis", u"Esporta Maestro"_qs, 0, 0);

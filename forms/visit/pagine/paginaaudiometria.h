@@ -89,9 +89,6 @@ public:
     };
     void PreparaAccess(ContestoAccess contesto) { m_access = std::move(contesto); }
 
-    // The buttons whose routines the instrument layer has.
-    [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
-
 signals:
     // A classification changed, by the user or by an import.
     void ClassiCambiate();
@@ -127,7 +124,6 @@ private:
         *SB_DefAudioOssea, *SB_HelpMerluzzi, *SB_AddDiagAudio = nullptr;
     QList<core::TML_Edit *> MLE_SoglieAudio;
     TW_Grafico_Audiometria *FR_Grafico_Audiometria;
-    QList<QToolButton *> m_pulsantiStrumenti;
     // The classifications last written into the result value.
     ClassiAudiometria m_memoria;
     ContestoAccess m_access;

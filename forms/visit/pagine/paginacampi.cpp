@@ -107,6 +107,20 @@ void PaginaCampi::CostruisciCampiMancanti(const QWidget &finestra)
 
 void PaginaCampi::AggiungiControllo(QWidget *controllo) { m_controlli.insert(controllo->objectName(), controllo); }
 
+void PaginaCampi::AggiungiPulsanteStrumento(QToolButton *pulsante)
+{
+    m_pulsantiStrumenti << pulsante;
+    connect(pulsante, &QToolButton::clicked, this,
+            [this, nome = pulsante->objectName()] { emit ComandoStrumento(nome); });
+}
+
+void PaginaCampi::ImpostaPulsantiStrumenti(const QHash<QString, bool> &visibili)
+{
+    for (QToolButton *b : std::as_const(m_pulsantiStrumenti))
+        if (const auto regola = visibili.constFind(b->objectName()); regola != visibili.cend())
+            b->setVisible(*regola);
+}
+
 void PaginaCampi::Prepara()
 {
     for (const costruzionevisita::CampoPagina &campo : m_campi)

@@ -57,10 +57,15 @@ public:
     // The fields into the records; on a field that cannot be stored nothing is written and
     // its message returned.
     [[nodiscard]] QString Memorizza(ListeVisita &liste, records::TR_Visita &visita);
+    // Shows each of the page's instrument buttons as the rule of its name says; a button
+    // without a rule keeps its state.
+    void ImpostaPulsantiStrumenti(const QHash<QString, bool> &visibili);
 
 signals:
     // The user changed a field after the last showing.
     void Modificata();
+    // An instrument button of the page was pressed: the window runs its routine.
+    void ComandoStrumento(const QString &pulsante);
 
 protected:
     // A page that lays its own controls out: it builds the map controls it lacks when the
@@ -82,6 +87,8 @@ protected:
     QToolButton *TuttiNoInCima(const QString &nome);
     // A field's control that the page lays out itself, shown and stored with the others.
     void AggiungiControllo(QWidget *controllo);
+    // The button is one of the page's instrument buttons (BarraStrumentiVisita adds its own).
+    void AggiungiPulsanteStrumento(QToolButton *pulsante);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
     // Right after one field was shown, before the next: what follows from it at once.
@@ -93,6 +100,8 @@ protected:
     virtual void Memorizzata(ListeVisita &liste, records::TR_Visita &visita) { }
 
 private:
+    friend struct BarraStrumentiVisita;
+
     QWidget *controlloDiNome(const QString &nome) const;
     // A yes/no pair holds one answer: ticking a box unticks its twin.
     void collegaCoppie(const std::vector<costruzionevisita::CampoPagina> &campi);
@@ -100,6 +109,7 @@ private:
     GruppoCampi m_gruppo;
     std::vector<costruzionevisita::CampoPagina> m_campi;
     QHash<QString, QWidget *> m_controlli;
+    QList<QToolButton *> m_pulsantiStrumenti;
     bool m_costruisce = true;
     bool m_mostrando = false;
     // The group's rows, their controls found by name.

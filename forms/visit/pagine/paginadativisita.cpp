@@ -17,7 +17,7 @@ namespace vorkan::forms {
 
 using namespace costruzionevisita;
 
-PaginaDatiVisita::PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsantiStrumenti)
+PaginaDatiVisita::PaginaDatiVisita(QWidget *parent)
     : PaginaCampi(parent, u"TS_DatiVisita"_qs, GruppoCampi::Generale, CampiDellaFinestra{})
 {
     QWidget *p = this;
@@ -96,7 +96,7 @@ PaginaDatiVisita::PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsan
     for (QToolButton *b :
          {PSB_TouchEcgPatientGdt, PSB_TouchEcgEsamePdf, PSB_EdanEcgPatientGdt, PSB_EdanEcgEsamePdf, PSB_ECGDaImg}) {
         ecg->addWidget(b);
-        pulsantiStrumenti << b;
+        AggiungiPulsanteStrumento(b);
     }
     ecg->addStretch();
     g->addLayout(ecg, g->rowCount(), 0, 1, 3);

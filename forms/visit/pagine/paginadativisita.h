@@ -28,8 +28,8 @@ class PaginaDatiVisita : public PaginaCampi
 {
     Q_OBJECT
 public:
-    // The ECG buttons join the window's instrument buttons.
-    PaginaDatiVisita(QWidget *parent, QList<QToolButton *> &pulsantiStrumenti);
+    // The ECG buttons are its instrument buttons.
+    explicit PaginaDatiVisita(QWidget *parent);
     // Where the new entries of its lists go.
     void ImpostaDatabase(core::Database *db) { m_db = db; }
 

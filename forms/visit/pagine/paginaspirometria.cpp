@@ -98,7 +98,7 @@ PaginaSpirometria::PaginaSpirometria(QWidget *parent)
     valori->setColumnStretch(5, 1);
     v->addLayout(valori);
 
-    BarraStrumentiVisita spiro = NuovaBarraStrumenti(p, u"P_StrumentiSpirometria", m_pulsantiStrumenti);
+    BarraStrumentiVisita spiro = NuovaBarraStrumenti(p, u"P_StrumentiSpirometria", *this);
     spiro.Aggiungi(u"I_EspSpiro2000", u"Esporta Spiro2000"_qs, 0, 0);
     spiro.Aggiungi(u"I_ImpSpiro2000", u"Importa Spiro2000"_qs, 1, 0);
     spiro.Aggiungi(u"I_EspWinSpiroPro", u"Esporta WinSpiroPro"_qs, 0, 1);

@@ -80,8 +80,6 @@ public:
     // Each percentage from its measured and predicted values.
     void RicalcolaPercentuali();
 
-    [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
-
 signals:
     // The user chose an outcome, or closed the new-outcome editor.
     void EsitoScelto();
@@ -97,7 +95,6 @@ private:
     core::TML_Edit *MLE_AltezzaAudio, *MLE_PesoAudio;
     // The value edits by their column.
     QHash<QString, core::TML_Edit *> m_valori;
-    QList<QToolButton *> m_pulsantiStrumenti;
     core::Database *m_db = nullptr;
     DatiVisitaMedica m_ultimaVisitaMedica;
 };

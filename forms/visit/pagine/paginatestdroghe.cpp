@@ -78,7 +78,7 @@ PaginaTestDroghe::PaginaTestDroghe(QWidget *parent)
     ASG_SostanzeTestDroghe->setMinimumHeight(140);
     v->addWidget(ASG_SostanzeTestDroghe);
     auto *strumenti = new QHBoxLayout;
-    BarraStrumentiVisita droghe = NuovaBarraStrumenti(p, u"P_StrumentiDroghe", m_pulsantiStrumenti);
+    BarraStrumentiVisita droghe = NuovaBarraStrumenti(p, u"P_StrumentiDroghe", *this);
     droghe.Aggiungi(u"I_EspDIAReader", u"Esporta DIA Reader"_qs, 0, 0);
     droghe.Aggiungi(u"I_ImpDIAReader", u"Importa DIA Reader"_qs, 1, 0);
     droghe.Aggiungi(u"I_EspDiana", u"Esporta Diana"_qs, 0, 0);

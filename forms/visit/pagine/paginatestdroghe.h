@@ -62,8 +62,6 @@ public:
     // changes nothing.
     void ImportaFarmaciUltimaVisita(records::TR_Dipendente &dipendente);
 
-    [[nodiscard]] QList<QToolButton *> PulsantiStrumenti() const { return m_pulsantiStrumenti; }
-
 signals:
     // A click on the cassette picture, which runs the reader's import as its button does.
     void CassettaCliccata();
@@ -87,7 +85,6 @@ private:
     core::TML_ComboBox *MLCB_MansioneDroghe;
     QToolButton *SB_AddMansioneDroghe, *SB_DefTestSostanze;
     QTableWidget *ASG_SostanzeTestDroghe;
-    QList<QToolButton *> m_pulsantiStrumenti;
     core::Database *m_db = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/menuvisitamedica.h"
+#include "forms/visit/pulsantistrumentivisita.h"
 #include "forms/visit/strumentivisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_audio.h"
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -156,17 +158,25 @@ TEST_F(PagineVisita, InstrumentButtonsShowByTheirSettingAndRoutine)
          },
          {}},
     };
-    const QStringList tutti = [] {
+    // Every instrument button by its rule, in name order.
+    QStringList tutti = VisibilitaPulsantiStrumenti(*test::Personalizzazioni(), true).keys();
+    tutti.sort();
+    {
+        // The buttons of the pages' instrument bars and the ECG programs' buttons are just
+        // those: one without a rule would show whatever the settings say.
         TF_Visita f;
-        QStringList n;
-        for (QToolButton *b : f.PulsantiStrumenti())
-            n << b->objectName();
-        return n;
-    }();
+        QStringList tenuti;
+        const QRegularExpression ecg(u"^PSB_.*ECG"_qs, QRegularExpression::CaseInsensitiveOption);
+        for (const QToolButton *b : f.findChildren<QToolButton *>())
+            if (ecg.match(b->objectName()).hasMatch() || b->parentWidget()->objectName().startsWith(u"P_Strumenti"_qs))
+                tenuti << b->objectName();
+        tenuti.sort();
+        EXPECT_EQ(tenuti, tutti);
+    }
     const auto visibili = [&](const TF_Visita &f) {
         QStringList n;
-        for (const QString &nome : tutti)
-            if (test::Visibile(f.findChild<QToolButton *>(nome)))
+        for (const QString &nome : std::as_const(tutti))
+            if (test::Visibile(test::Controllo<QToolButton>(f, nome)))
                 n << nome;
         return n;
     };
@@ -176,7 +186,9 @@ TEST_F(PagineVisita, InstrumentButtonsShowByTheirSettingAndRoutine)
         c.imposta(*test::Personalizzazioni());
         auto v = Visita(NuovaVisita(kVisitaMedica));
         auto f = Apri(*v);
-        EXPECT_EQ(visibili(*f), c.visibili);
+        QStringList attesi = c.visibili;
+        attesi.sort();
+        EXPECT_EQ(visibili(*f), attesi);
     }
     // The ECG buttons on an ECG exam; a button whose routine is missing stays hidden.
     test::ImpostaPersonalizzazioniVuote();
@@ -186,7 +198,7 @@ TEST_F(PagineVisita, InstrumentButtonsShowByTheirSettingAndRoutine)
     strumenti.mancanti = {u"I_ImpDiana"_qs};
     auto v = Visita(NuovaVisita(110));
     auto f = Apri(*v);
-    EXPECT_EQ(visibili(*f), (QStringList{u"PSB_TouchEcgPatientGdt"_qs, u"I_EspDiana"_qs}));
+    EXPECT_EQ(visibili(*f), (QStringList{u"I_EspDiana"_qs, u"PSB_TouchEcgPatientGdt"_qs}));
     test::Controllo<QToolButton>(*f, u"PSB_TouchEcgPatientGdt"_qs)->click();
     EXPECT_EQ(strumenti.eseguiti, QStringList{u"PSB_TouchEcgPatientGdt"_qs});
     // Diana takes the DIA Reader's places.

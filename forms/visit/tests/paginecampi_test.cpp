@@ -274,8 +274,7 @@ TEST_F(PagineCampiTest, TheRadiationJudgementShowsAndStoresItsLetter)
 // the audiometry page.
 TEST(PagineConCampiMancanti, EachPageBuildsTheMapFieldsItLacks)
 {
-    QList<QToolButton *> pulsanti;
-    PaginaDatiVisita generale(nullptr, pulsanti);
+    PaginaDatiVisita generale(nullptr);
     PaginaAudiometria audiometria(nullptr);
     PaginaTestDroghe droghe(nullptr);
     const struct {
