@@ -22,15 +22,6 @@
 
 namespace vorkan::forms {
 
-namespace {
-
-// The fields of other pages whose exit recomputes the body-mass index, as height and weight do.
-constexpr const char16_t *UsciteIndiceMassa[] = {u"MLE_AltezzaAge",  u"MLE_GlicemiaAge", u"MLE_VisLonNatDx",
-                                                 u"MLE_VisVicNatDx", u"MLE_PesoAge",     u"MLE_VisLonLenDx",
-                                                 u"MLE_VisVicLenDx"};
-
-} // namespace
-
 void TF_Visita::collegaVincoli()
 {
     // The user's choices; the showing calls the handlers it needs itself.
@@ -49,9 +40,10 @@ void TF_Visita::collegaVincoli()
     SezioneDatiGeneraliVisitaMedica *datiGenerali = ui.VisitaMedica->DatiGenerali();
     connect(datiGenerali, &SezioneDatiGeneraliVisitaMedica::GiorniRevisione, ui.Panel3,
             &IntestazioneVisita::ImpostaRevisioneTraGiorni);
-    for (const char16_t *nome : UsciteIndiceMassa)
-        if (auto *e = findChild<core::TML_Edit *>(QString::fromUtf16(nome)))
-            connect(e, &core::TML_Edit::Uscita, datiGenerali, &SezioneDatiGeneraliVisitaMedica::AggiornaIndiceMassa);
+    // Fields of other pages that recompute the body-mass index when left, as its own do.
+    for (PaginaCampi *pagina : ui.PagineClassi())
+        connect(pagina, &PaginaCampi::IndiceMassaDaAggiornare, datiGenerali,
+                &SezioneDatiGeneraliVisitaMedica::AggiornaIndiceMassa);
 }
 
 // ---------------------------------------------------------------- visit type and reason

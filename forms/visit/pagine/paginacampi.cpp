@@ -1,6 +1,7 @@
 #include "forms/visit/pagine/paginacampi.h"
 
 #include "core/db/myrecord.h"
+#include "core/ui/ml_controlli.h"
 #include "forms/visit/cellesottorecord.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/valorifissicombo.h"
@@ -119,6 +120,13 @@ void PaginaCampi::ImpostaPulsantiStrumenti(const QHash<QString, bool> &visibili)
     for (QToolButton *b : std::as_const(m_pulsantiStrumenti))
         if (const auto regola = visibili.constFind(b->objectName()); regola != visibili.cend())
             b->setVisible(*regola);
+}
+
+void PaginaCampi::IndiceMassaAllUscita(std::initializer_list<QString> campi)
+{
+    for (const QString &nome : campi)
+        if (auto *campo = Campo<core::TML_Edit>(nome))
+            connect(campo, &core::TML_Edit::Uscita, this, &PaginaCampi::IndiceMassaDaAggiornare);
 }
 
 void PaginaCampi::Prepara()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 class QToolButton;
@@ -66,6 +67,8 @@ signals:
     void Modificata();
     // An instrument button of the page was pressed: the window runs its routine.
     void ComandoStrumento(const QString &pulsante);
+    // A field the body-mass index follows was left.
+    void IndiceMassaDaAggiornare();
 
 protected:
     // A page that lays its own controls out: it builds the map controls it lacks when the
@@ -89,6 +92,8 @@ protected:
     void AggiungiControllo(QWidget *controllo);
     // The button is one of the page's instrument buttons (BarraStrumentiVisita adds its own).
     void AggiungiPulsanteStrumento(QToolButton *pulsante);
+    // Leaving any of these fields asks for the body-mass index anew.
+    void IndiceMassaAllUscita(std::initializer_list<QString> campi);
     // A list the settings or the exam hide shows the stored entry all the same.
     bool m_mostraListeNascoste = false;
     // Right after one field was shown, before the next: what follows from it at once.

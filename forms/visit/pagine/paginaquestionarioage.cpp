@@ -19,6 +19,7 @@ PaginaQuestionarioAGE::PaginaQuestionarioAGE(QWidget *parent)
 void PaginaQuestionarioAGE::Prepara()
 {
     PaginaCampi::Prepara();
+    IndiceMassaAllUscita({u"MLE_AltezzaAge"_qs, u"MLE_PesoAge"_qs, u"MLE_GlicemiaAge"_qs});
     for (const auto &[pulsante, nome, voce] :
          {std::tuple{u"SB_NotAnaAge"_qs, u"MLM_NotAnaAge"_qs, u"Non variazioni nel periodo intercorso"_qs},
           std::tuple{u"SB_EcgAge"_qs, u"MLM_EcgAge"_qs, u"Nei limiti della norma"_qs}})

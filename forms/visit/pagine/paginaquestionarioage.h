@@ -12,7 +12,8 @@ class PaginaQuestionarioAGE : public PaginaCampi
 public:
     explicit PaginaQuestionarioAGE(QWidget *parent);
 
-    // The pick buttons beside the notes and the ECG.
+    // The pick buttons beside the notes and the ECG; height, weight and glycaemia, left,
+    // recompute the body-mass index.
     void Prepara() override;
 };
 

@@ -47,6 +47,7 @@ PaginaValutazioneErgoftalmologica::PaginaValutazioneErgoftalmologica(QWidget *pa
                 voci << QString::fromUtf16(voce);
         CollegaScelte(PulsanteAccantoCampo(campo, QString::fromUtf16(s.pulsante)), campo, voci);
     }
+    IndiceMassaAllUscita({u"MLE_VisLonNatDx"_qs, u"MLE_VisVicNatDx"_qs, u"MLE_VisLonLenDx"_qs, u"MLE_VisVicLenDx"_qs});
 }
 
 } // namespace vorkan::forms

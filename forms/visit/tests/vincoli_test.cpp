@@ -188,9 +188,25 @@ TEST_F(VincoliVisita, BodyMassIndexAndReviewDate)
 {
     auto f = ApriVisitaMedica();
     test::Controllo<core::TML_Edit>(*f, u"MLE_Altezza"_qs)->setText(u"180"_qs);
-    test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->setText(u"81"_qs);
-    emit test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->Uscita();
-    EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), u"I.M.C. :  25,00"_qs);
+    // Leaving the weight, or one of the questionnaires' fields that act as it does, recomputes
+    // the index from the medical visit's height and weight.
+    struct Caso {
+        const char16_t *campo;
+        const char16_t *peso;
+        const char16_t *indice;
+    };
+    const Caso casi[] = {
+        {u"MLE_AltezzaAge", u"90", u"27,78"},  {u"MLE_PesoAge", u"70", u"21,60"},
+        {u"MLE_GlicemiaAge", u"60", u"18,52"}, {u"MLE_VisLonNatDx", u"100", u"30,86"},
+        {u"MLE_VisVicNatDx", u"75", u"23,15"}, {u"MLE_VisLonLenDx", u"65", u"20,06"},
+        {u"MLE_VisVicLenDx", u"85", u"26,23"}, {u"MLE_Peso", u"81", u"25,00"},
+    };
+    for (const Caso &c : casi) {
+        test::Controllo<core::TML_Edit>(*f, u"MLE_Peso"_qs)->setText(QString::fromUtf16(c.peso));
+        emit test::Controllo<core::TML_Edit>(*f, QString::fromUtf16(c.campo))->Uscita();
+        EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text(), u"I.M.C. :  "_qs + QString::fromUtf16(c.indice))
+            << QString::fromUtf16(c.campo).toStdString();
+    }
     EXPECT_EQ(test::Controllo<QLabel>(*f, u"L_IMC"_qs)->palette().color(QPalette::Window),
               QColor::fromRgb(core::GetColoreIMC(25.0)));
     const QString prima = test::Controllo<QLabel>(*f, u"L_IMC"_qs)->text();
