@@ -16,7 +16,12 @@ if(VORKAN_WERROR)
 endif()
 # Test code is compiled at -Og: at run time the tests spend their time in the libraries, and
 # at -O2 the expansions of their checks took most of the build (the last -O on a line wins).
-set(VORKAN_TEST_COMPILE_OPTIONS ${VORKAN_COMPILE_OPTIONS} -Og)
+# The sanitized tree compiles all of its code at -O0 (below).
+if(VORKAN_SANITIZE AND NOT VORKAN_FUZZ)
+  set(VORKAN_TEST_COMPILE_OPTIONS ${VORKAN_COMPILE_OPTIONS} -O0)
+else()
+  set(VORKAN_TEST_COMPILE_OPTIONS ${VORKAN_COMPILE_OPTIONS} -Og)
+endif()
 
 # Address and undefined-behaviour checks for every target, the precompiled headers too.
 if(VORKAN_SANITIZE)
@@ -30,14 +35,15 @@ if(VORKAN_SANITIZE)
   endif()
   add_compile_options(${VORKAN_SANITIZER_FLAGS})
   add_link_options(${VORKAN_SANITIZER_FLAGS})
-  # -O1, as the sanitizers are meant to run: every check stays, and it compiles faster than -O2.
-  # A fuzz tree that only replays the seeds (CI) can take -O0: every check stays, the build
-  # takes less than half the time, and each input runs slower.
+  # The sanitized tree at -O0: every check stays (none is optimised away), the build takes 40 %
+  # less CPU than at -O1, and its tests, which wait on Firebird, files and process starts more
+  # than on our code, took no longer. A fuzz tree run for hours is steered faster at -O1; one
+  # that only replays the seeds can take -O0 too.
   if(VORKAN_FUZZ)
     set(VORKAN_FUZZ_OTTIMIZZAZIONE 1 CACHE STRING "Optimisation level of the fuzz tree: 1 for long runs, 0 to replay the seeds")
     add_compile_options(-O${VORKAN_FUZZ_OTTIMIZZAZIONE})
   else()
-    add_compile_options(-O1)
+    add_compile_options(-O0)
   endif()
   # Debug sections compressed (zlib) in the objects and the programs: the reports still name
   # file and line, and the largest test program stays small.
