@@ -248,6 +248,7 @@ function(vorkan_benchmark name)
   endif()
   target_compile_options(${bersaglio} PRIVATE ${VORKAN_COMPILE_OPTIONS})
   target_link_libraries(${bersaglio} PRIVATE ${A_LINK} benchmark::benchmark Qt6::Core)
+  target_precompile_headers(${bersaglio} REUSE_FROM vorkan_pch_bench)
   if(A_SCHEMA)
     vorkan_definizioni_percorso(${bersaglio}
       VORKAN_SCHEMA_BASE="${PROJECT_SOURCE_DIR}/schema/base" VORKAN_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
