@@ -177,20 +177,36 @@ function(vorkan_definizioni_percorso bersaglio)
   endforeach()
 endfunction()
 
-# vorkan_cartella_dati(<target> <folder>)
-# The test program's data folder, returned by vorkan::test::CartellaDati()
-# (tests/support/cartelladati.h) from one generated source: the other sources carry no
-# absolute path, so they share ccache objects between clones and join the unity batches.
-function(vorkan_cartella_dati bersaglio cartella)
-  set(sorgente ${CMAKE_CURRENT_BINARY_DIR}/${bersaglio}_cartelladati.cpp)
-  file(CONFIGURE OUTPUT ${sorgente} CONTENT [[
-#include "tests/support/cartelladati.h"
+# vorkan_percorsi_test(<target> <Name> <path> [<Name> <path>]...)
+# Paths a test program needs (its data folder, the stand-in programs it starts, ...), as the
+# arrays vorkan::test::percorsi::<Name> (tests/support/cartelladati.h) of one generated
+# source per program: the other sources carry no absolute path, so they share ccache objects
+# between clones and join the unity batches. The source includes nothing: it compiles in no
+# time. A path may be a generator expression ($<TARGET_FILE:...>).
+function(vorkan_percorsi_test bersaglio)
+  get_target_property(gia ${bersaglio} VORKAN_PERCORSI)
+  if(NOT gia)
+    get_target_property(cartella ${bersaglio} BINARY_DIR)
+    set(sorgente ${cartella}/${bersaglio}_percorsi.cpp)
+    file(GENERATE OUTPUT ${sorgente} CONTENT
+      "// The paths of ${bersaglio}, from vorkan_percorsi_test.\nnamespace vorkan::test::percorsi {\n$<JOIN:$<TARGET_GENEX_EVAL:${bersaglio},$<TARGET_PROPERTY:${bersaglio},VORKAN_PERCORSI>>,;\n>;\n} // namespace vorkan::test::percorsi\n")
+    target_sources(${bersaglio} PRIVATE ${sorgente})
+    set_source_files_properties(${sorgente} TARGET_DIRECTORY ${bersaglio}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+  set(coppie ${ARGN})
+  while(coppie)
+    list(POP_FRONT coppie nome percorso)
+    string(REPLACE "\\" "\\\\" percorso "${percorso}")
+    string(REPLACE "\"" "\\\"" percorso "${percorso}")
+    set_property(TARGET ${bersaglio} APPEND PROPERTY VORKAN_PERCORSI "extern const char ${nome}[] = \"${percorso}\"")
+  endwhile()
+endfunction()
 
-QString vorkan::test::CartellaDati() { return QStringLiteral("@cartella@"); }
-]] @ONLY)
-  target_sources(${bersaglio} PRIVATE ${sorgente})
-  set_source_files_properties(${sorgente} TARGET_DIRECTORY ${bersaglio}
-    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+# vorkan_cartella_dati(<target> <folder>): the test program's data folder,
+# vorkan::test::CartellaDati().
+function(vorkan_cartella_dati bersaglio cartella)
+  vorkan_percorsi_test(${bersaglio} CartellaDati ${cartella})
 endfunction()
 
 # vorkan_test(<name> SOURCES ... LINK ... [WIDGETS | GUI] [SUITES <suite>...])
@@ -254,6 +270,7 @@ function(vorkan_benchmark name)
   endif()
   target_compile_options(${bersaglio} PRIVATE ${VORKAN_COMPILE_OPTIONS})
   target_link_libraries(${bersaglio} PRIVATE ${A_LINK} benchmark::benchmark Qt6::Core)
+  target_precompile_headers(${bersaglio} REUSE_FROM vorkan_pch_bench)
   if(A_SCHEMA)
     vorkan_definizioni_percorso(${bersaglio}
       VORKAN_SCHEMA_BASE="${PROJECT_SOURCE_DIR}/schema/base" VORKAN_DATA_DIR="${PROJECT_SOURCE_DIR}/data")

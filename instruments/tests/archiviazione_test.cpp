@@ -4,10 +4,10 @@
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
-#include "instruments/audiometri/audioconsoledb.h"
-#include "instruments/audiometri/maestro.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "instruments/audiometri/audioconsoledb.h"
+#include "instruments/audiometri/maestro.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/droghe/diana.h"
 #include "instruments/droghe/diareader.h"
@@ -22,6 +22,7 @@
 #include "instruments/tests/dxlinkditest.h"
 #include "instruments/tests/spiro2000ditest.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/pdfditest.h"
@@ -149,7 +150,9 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              p.SetPDF_COSMED(true);
              // The request, then the suite's answer with its result and report.
              instruments::EsportaPTFSuite(f);
-             ASSERT_EQ(QProcess::execute(QStringLiteral(VORKAN_STRUMENTO_FINTO), {u"cosmed"_qs, strumento.path()}), 0);
+             ASSERT_EQ(QProcess::execute(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto),
+                                         {u"cosmed"_qs, strumento.path()}),
+                       0);
          },
          instruments::ImportaPTFSuite},
         {"Spiro2000", 109,
@@ -172,9 +175,10 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
              const QString dati = strumento.path() + u'/';
              const QString programma = inst.Cartella() + u"DIAReader"_qs;
              test::InstallazioneDiProva::ScriviFile(
-                 programma, (u"#!/bin/sh\nexec \"%1\" diareader \"%2\" \"ROSSI ANNA\" 20240315100000\n"_qs)
-                                .arg(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), dati)
-                                .toUtf8());
+                 programma,
+                 (u"#!/bin/sh\nexec \"%1\" diareader \"%2\" \"ROSSI ANNA\" 20240315100000\n"_qs)
+                     .arg(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto), dati)
+                     .toUtf8());
              QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
              p.SetGES_DIA_READER(true);
              p.SetDIA_PATH_INSTALL(programma);
@@ -203,7 +207,7 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
         {"Diana", 105,
          [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
              p.SetGES_DIANA(true);
-             p.SetDIANA_PATH_INSTALL(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
+             p.SetDIANA_PATH_INSTALL(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto));
              instruments::EsportaDiana(f);
              ASSERT_TRUE(test::AttendiFile(f.property("FilePdfDiana").toString()));
          },
@@ -228,7 +232,7 @@ TEST_F(ArchiviazioneStrumenti, NoImportFilesOutsideTheEmployeesFolderOrChangesTh
          [&](records::TR_Personalizzazioni &p, forms::TF_Visita &f) {
              // In PDF mode the stand-in answers with a result list naming its report.
              p.SetGEST_MAESTRO(true);
-             p.SetMAESTRO_EXE(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
+             p.SetMAESTRO_EXE(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto));
              p.SetMAESTRO_TYPE(u"P"_qs);
              const QDir uscita(core::GetCartellaTempWindows());
              for (const QString &vecchio : uscita.entryList(QDir::Files))

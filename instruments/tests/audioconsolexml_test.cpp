@@ -7,6 +7,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/audiometriditest.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -27,7 +28,7 @@ int Soglia(int serie, int hz)
     return 5 * int(frequenze.indexOf(hz)) + serie;
 }
 
-const int kHz[] = {250, 500, 1000, 2000, 3000, 4000, 6000, 8000};
+const int kHzXml[] = {250, 500, 1000, 2000, 3000, 4000, 6000, 8000};
 
 class AudioConsoleVisita : public test::ProvaVisita
 {
@@ -43,7 +44,8 @@ protected:
         scambio = inst.Cartella() + u"scambio/"_qs;
         QDir().mkpath(programma);
         QDir().mkpath(scambio);
-        EXPECT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), programma + u"AudioConsole.exe"_qs));
+        EXPECT_TRUE(
+            QFile::copy(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto), programma + u"AudioConsole.exe"_qs));
         QSettings ini(programma + u"AudioConsole.ini"_qs, QSettings::IniFormat);
         ini.setValue(u"Scambio/Cartella"_qs, scambio);
         records::TR_Personalizzazioni &p = *test::Personalizzazioni();
@@ -121,7 +123,7 @@ TEST_F(AudioConsoleVisita, TheStandInsResultFillsTheThresholdsAndReopenTurnsItIn
     // (AIR_L 0, AIR_R 1, BONE_L 2, BONE_R 3).
     QStringList attese;
     for (const int serie : {1, 0, 3, 2})
-        for (const int hz : kHz)
+        for (const int hz : kHzXml)
             attese << QString::number(Soglia(serie, hz));
     EXPECT_EQ(test::SoglieVisita(*f), attese);
 

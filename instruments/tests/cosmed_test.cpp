@@ -6,6 +6,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
@@ -48,7 +49,9 @@ protected:
     // The suite's turn: the stand-in answers the request.
     void Suite()
     {
-        EXPECT_EQ(QProcess::execute(QStringLiteral(VORKAN_STRUMENTO_FINTO), {u"cosmed"_qs, scambio.path()}), 0);
+        EXPECT_EQ(QProcess::execute(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto),
+                                    {u"cosmed"_qs, scambio.path()}),
+                  0);
     }
     QString Testo(const char *nome) const
     {

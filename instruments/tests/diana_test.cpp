@@ -8,6 +8,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/segnisostanze.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -35,7 +36,7 @@ protected:
                  u"DAT_NAS = '01/01/1980' WHERE COD_DIP = 10;"_qs);
         records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_DIANA(true);
-        p.SetDIANA_PATH_INSTALL(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
+        p.SetDIANA_PATH_INSTALL(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto));
         const int codice = NuovaVisita(105);
         t.Esegui(u"UPDATE VISITE SET DAT_VIS = '03/05/2024' WHERE COD_VIS = %1;"_qs.arg(codice));
         v = Visita(codice);

@@ -9,6 +9,7 @@
 #include "instruments/tests/segnisostanze.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/personalizzazionicaricate.h"
@@ -47,9 +48,10 @@ protected:
         // folder and what its operator would type.
         programma = dir.filePath(u"DIAReader"_qs);
         test::InstallazioneDiProva::ScriviFile(
-            programma, (u"#!/bin/sh\nexec \"%1\" diareader \"%2\" \"ROSSI ANNA\" %3\n"_qs)
-                           .arg(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), dati, kStampa)
-                           .toUtf8());
+            programma,
+            (u"#!/bin/sh\nexec \"%1\" diareader \"%2\" \"ROSSI ANNA\" %3\n"_qs)
+                .arg(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto), dati, kStampa)
+                .toUtf8());
         QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGES_DIA_READER(true);

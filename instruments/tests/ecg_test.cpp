@@ -8,6 +8,7 @@
 #include "instruments/ecg/ecg.h"
 #include "instruments/strumenti.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
@@ -221,7 +222,8 @@ TEST_F(EcgVisita, AReportThatIsNoReadablePdfIsNotFiledAsTheEmployeesEcg)
 
 TEST_F(EcgVisita, TouchEcgReadsThePatientFileAndItsRecentReportIsFiled)
 {
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), programma.filePath(u"touchECG"_qs)));
+    ASSERT_TRUE(
+        QFile::copy(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto), programma.filePath(u"touchECG"_qs)));
     const QString esami = casa.filePath(u"touchECG/esami"_qs);
     ASSERT_TRUE(QDir().mkpath(esami));
     ASSERT_TRUE(QDir().mkpath(casa.filePath(u"touchECG/paziente"_qs)));

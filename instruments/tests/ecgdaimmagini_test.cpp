@@ -7,6 +7,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/ecg/ecgdaimmagini.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/documentiufficio.h"
@@ -27,7 +28,7 @@ using namespace vorkan;
 
 namespace {
 
-const QString kLettera = QStringLiteral(VORKAN_DATI_UFFICIO) + u"/lettera.docx"_qs;
+const QString kLettera = QString::fromUtf8(vorkan::test::percorsi::DatiUfficio) + u"/lettera.docx"_qs;
 const QString kTempoLibreOffice = u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs;
 
 TEST(ImmaginiEcg, SortedIgnoringCaseTheFirstAndTheLastShrunk)

@@ -5,6 +5,7 @@
 #include "instruments/comandistrumenti.h"
 #include "instruments/tests/audiometriditest.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
@@ -21,7 +22,7 @@ using namespace vorkan;
 
 namespace {
 
-const int kHz[] = {250, 500, 1000, 2000, 3000, 4000, 6000, 8000};
+const int kHzMaestro[] = {250, 500, 1000, 2000, 3000, 4000, 6000, 8000};
 
 TEST(RichiestaMaestro, VersionIsTheSettingsOrElse14UnderItsOptionOrElse11)
 {
@@ -95,7 +96,7 @@ protected:
                  u"DAT_NAS = '04/02/1975' WHERE COD_DIP = 10"_qs);
         records::TR_Personalizzazioni &p = *test::Personalizzazioni();
         p.SetGEST_MAESTRO(true);
-        p.SetMAESTRO_EXE(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
+        p.SetMAESTRO_EXE(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto));
         p.SetMAESTRO_TYPE(u"P"_qs);
         uscita = core::GetCartellaTempWindows();
         for (const QString &vecchio : QDir(uscita).entryList(QDir::Files))
@@ -229,7 +230,7 @@ TEST_F(MaestroVisita, XmlModeFillsTheAirEditsByTheTracesSides)
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u"|"_qs).toStdString();
     QStringList attese;
     for (const int piu : {0, 5})
-        for (const int hz : kHz)
+        for (const int hz : kHzMaestro)
             attese << QString::number(hz / 100 + piu);
     attese << QStringList(16, u"15"_qs); // bone conduction untouched
     EXPECT_EQ(test::SoglieVisita(*f), attese);

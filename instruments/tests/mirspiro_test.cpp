@@ -11,6 +11,7 @@
 #include "instruments/spirometri/mirspiro.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/attesafile.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
@@ -152,7 +153,7 @@ protected:
     // The program's turn: the request written, the stand-in's results awaited.
     void Esegui()
     {
-        ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), File(u"MIR Spiro.exe"_qs)));
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto), File(u"MIR Spiro.exe"_qs)));
         f->findChild<QLineEdit *>(u"MLE_AltezzaAudio"_qs)->setText(u"172"_qs);
         test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs)->click();
         ASSERT_TRUE(test::AttendiFile(File(u"Results.wsp"_qs)));
@@ -293,7 +294,7 @@ TEST_F(MirSpiroVisita, WithoutARegistryValueTheProgramsUsualFolderIsUsed)
     ASSERT_TRUE(cartella.mkpath(u"."_qs));
     const auto pulisci = qScopeGuard([cartella] { QDir(cartella).removeRecursively(); });
     ASSERT_TRUE(
-        QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), cartella.filePath(u"MIR Spiro.exe"_qs)));
+        QFile::copy(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto), cartella.filePath(u"MIR Spiro.exe"_qs)));
     test::Controllo<QToolButton>(*f, u"I_EspMirSpiro"_qs)->click();
     ASSERT_TRUE(test::AttendiFile(cartella.filePath(u"Results.wsp"_qs)));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -317,7 +318,8 @@ protected:
     }
     void EseguiWsp()
     {
-        ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), File(u"winspiroPRO.exe"_qs)));
+        ASSERT_TRUE(
+            QFile::copy(QString::fromUtf8(vorkan::test::percorsi::StrumentoFinto), File(u"winspiroPRO.exe"_qs)));
         test::Controllo<QToolButton>(*f, u"I_EspWinSpiroPro"_qs)->click();
         ASSERT_TRUE(test::AttendiFile(File(u"Results.wsp"_qs)));
     }

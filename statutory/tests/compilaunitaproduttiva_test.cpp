@@ -1,5 +1,6 @@
 #include "statutory/compilaunitaproduttiva.h"
 
+#include "tests/support/cartelladati.h"
 #include "tests/support/validazioneschema.h"
 
 #include <QFile>
@@ -142,13 +143,14 @@ protected:
     QByteArray Atteso()
     {
         QByteArray atteso;
-        for (const QByteArray &riga : Leggi(QString::fromUtf8(VORKAN_UNITA_PRODUTTIVA_ATTESA)).split('\n'))
+        for (const QByteArray &riga :
+             Leggi(QString::fromUtf8(vorkan::test::percorsi::UnitaProduttivaAttesa)).split('\n'))
             atteso += riga.trimmed();
         return atteso + "\r\n";
     }
     std::string Schema()
     {
-        std::ifstream xsd(VORKAN_SCHEMA_INAIL);
+        std::ifstream xsd(vorkan::test::percorsi::SchemaInail);
         std::stringstream schema;
         schema << xsd.rdbuf();
         return schema.str();

@@ -1,5 +1,6 @@
 #include "statutory/comunicazioniinail.h"
 
+#include "tests/support/cartelladati.h"
 #include "tests/support/validazioneschema.h"
 #include "tests/support/xmlrigoroso.h"
 
@@ -21,7 +22,7 @@ using namespace vorkan::statutory::inail;
 namespace {
 
 // INAIL's download: two units, indented, without the year's data.
-const QByteArray kScaricato = R"(<?xml version="1.0" encoding="UTF-8"?>
+const QByteArray kScaricatoInail = R"(<?xml version="1.0" encoding="UTF-8"?>
 <comunicazioniUnitaProduttive>
   <unitaProduttiva idAssociazione="A-1" id="U-1">
     <codiceFiscale>01234567890</codiceFiscale>
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(ComunicazioniInail, ADownloadLoadsAndItsIdentificationReadsBack)
 {
-    TXMLComunicazioniUnitaProduttive radice = Carica(Scrivi(u"inail.xml"_qs, kScaricato));
+    TXMLComunicazioniUnitaProduttive radice = Carica(Scrivi(u"inail.xml"_qs, kScaricatoInail));
     ASSERT_EQ(radice.Conta(), 2);
     const TXMLUnitaProduttiva u = radice.Elemento(1);
     EXPECT_EQ(u.GetIdAssociazione(), u"A-2"_qs);
@@ -81,7 +82,7 @@ TEST_F(ComunicazioniInail, ADownloadLoadsAndItsIdentificationReadsBack)
 
 TEST_F(ComunicazioniInail, AMissingNodeIsCreatedOnReadAndStored)
 {
-    TXMLComunicazioniUnitaProduttive radice = Carica(Scrivi(u"inail.xml"_qs, kScaricato));
+    TXMLComunicazioniUnitaProduttive radice = Carica(Scrivi(u"inail.xml"_qs, kScaricatoInail));
     TXMLConteggioDescritto occupati = radice.Elemento(1).Comunicazione().Azienda().LavoratoriOccupati32();
     EXPECT_TRUE(occupati.GetMaschi().isEmpty());
     EXPECT_TRUE(occupati.GetDescrizione().isEmpty());
@@ -114,7 +115,7 @@ TEST_F(ComunicazioniInail, AddAppendsAndInsertAtZeroGoesFirst)
 
 TEST_F(ComunicazioniInail, TheTextOfAnElementWithChildrenCannotBeRead)
 {
-    TXMLComunicazioniUnitaProduttive radice = Carica(Scrivi(u"inail.xml"_qs, kScaricato));
+    TXMLComunicazioniUnitaProduttive radice = Carica(Scrivi(u"inail.xml"_qs, kScaricatoInail));
     const TXMLComunicazione comunicazione = radice.Elemento(0).Comunicazione();
     try {
         (void)comunicazione.Testo();
@@ -248,7 +249,7 @@ TEST_F(ComunicazioniInail, TheWrittenFileHasItsExactForm)
     EXPECT_EQ(letto.Testo("lavoratoriOccupati"), u"SI"_qs);
     EXPECT_EQ(letto.Testo("indirizzoUnitaProduttiva"), u"VIA LIBERTÈ è 1"_qs);
 
-    std::ifstream xsd(VORKAN_SCHEMA_INAIL);
+    std::ifstream xsd(vorkan::test::percorsi::SchemaInail);
     std::stringstream schema;
     schema << xsd.rdbuf();
     EXPECT_EQ(test::ValidaSchema(schema.str(), file), "");

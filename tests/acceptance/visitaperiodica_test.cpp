@@ -30,6 +30,7 @@
 #include "shell/start/accesso.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/serverditest.h"
 
@@ -300,7 +301,8 @@ struct EsitoPostazione {
 EsitoPostazione ApriDallaSecondaPostazione(const Archivio &a, int visita)
 {
     QProcess p;
-    p.start(QStringLiteral(VORKAN_POSTAZIONE_ACCETTAZIONE), {kSecondoUtente, a.file, QString::number(visita)});
+    p.start(QString::fromUtf8(vorkan::test::percorsi::PostazioneAccettazione),
+            {kSecondoUtente, a.file, QString::number(visita)});
     EsitoPostazione e;
     if (!p.waitForFinished(60000)) {
         p.kill();

@@ -2,6 +2,7 @@
 // connection (postazionediprova.cpp): every save goes through, each with keys of its
 // own, and the tables hold exactly the rows saved.
 
+#include "tests/support/cartelladati.h"
 #include "tests/workstations/archiviosulserver.h"
 
 #include <QElapsedTimer>
@@ -39,7 +40,7 @@ std::vector<Salvataggio> SalvaInsieme(const QString &modo, const QString &file)
     std::vector<std::unique_ptr<QProcess>> postazioni;
     for (int p = 1; p <= kPostazioni; ++p) {
         auto processo = std::make_unique<QProcess>();
-        processo->setProgram(QString::fromUtf8(VORKAN_POSTAZIONE_DI_PROVA));
+        processo->setProgram(QString::fromUtf8(vorkan::test::percorsi::PostazioneDiProva));
         processo->setArguments({modo, file, QString::number(kSalvataggi), QString::number(p)});
         processo->start();
         postazioni.push_back(std::move(processo));

@@ -9,6 +9,7 @@
 #include "core/base/globali.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/lock.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/personalizzazionicaricate.h"
 #include "tests/workstations/archiviosulserver.h"
 
@@ -28,9 +29,9 @@ using test::ArchivioSulServer;
 
 namespace {
 
-constexpr int kPostazioni = 32;
+constexpr int kPostazioniVisite = 32;
 constexpr int kVisite = 20;
-constexpr int kAttesaMs = 300'000;
+constexpr int kAttesaVisiteMs = 300'000;
 
 QString Utente(int postazione) { return u"utente%1"_qs.arg(postazione, 2, 10, QChar(u'0')); }
 // Workstation p's visit n is the one visit of its employee of the same code.
@@ -50,7 +51,7 @@ public:
                 testi << QString::number(c);
             return testi.join(u',');
         };
-        m_processo.setProgram(QString::fromUtf8(VORKAN_POSTAZIONE_VISITE));
+        m_processo.setProgram(QString::fromUtf8(vorkan::test::percorsi::PostazioneVisite));
         m_processo.setArguments({file, utente, lista(proprie), lista(altrui)});
         m_processo.start();
     }
@@ -69,13 +70,13 @@ public:
                 m_righe.push_back(QString::fromUtf8(m_processo.readLine()).trimmed());
                 continue;
             }
-            if (m_processo.state() == QProcess::NotRunning || !m_processo.waitForReadyRead(kAttesaMs))
+            if (m_processo.state() == QProcess::NotRunning || !m_processo.waitForReadyRead(kAttesaVisiteMs))
                 return false;
         }
         return true;
     }
     void Scrivi(const QByteArray &riga) { m_processo.write(riga + '\n'); }
-    bool Scritto() { return m_processo.bytesToWrite() == 0 || m_processo.waitForBytesWritten(kAttesaMs); }
+    bool Scritto() { return m_processo.bytesToWrite() == 0 || m_processo.waitForBytesWritten(kAttesaVisiteMs); }
     QProcess &processo() { return m_processo; }
     const std::vector<QString> &righe() const { return m_righe; }
     std::string Avvisi() { return m_processo.readAllStandardError().toStdString(); }
@@ -120,7 +121,7 @@ protected:
         gfix.setProcessChannelMode(QProcess::MergedChannels);
         gfix.start(u"gfix"_qs, {u"-v"_qs, u"-full"_qs, u"-user"_qs, u"SYSDBA"_qs, u"-password"_qs, server.password,
                                 server.Parametri(archivio.file()).database});
-        ASSERT_TRUE(gfix.waitForFinished(kAttesaMs)) << gfix.errorString().toStdString();
+        ASSERT_TRUE(gfix.waitForFinished(kAttesaVisiteMs)) << gfix.errorString().toStdString();
         const QByteArray rapporto = gfix.readAll().trimmed();
         EXPECT_EQ(gfix.exitCode(), 0) << rapporto.toStdString();
         EXPECT_TRUE(rapporto.isEmpty()) << rapporto.toStdString();
@@ -131,12 +132,12 @@ TEST_F(PostazioniVisite, ThirtyTwoWorkstationsStoreTheirVisitsAndAreRefusedTheHe
 {
     VORKAN_RICHIEDI_SERVER(server);
     ArchivioSulServer archivio(server);
-    ASSERT_NO_FATAL_FAILURE(Prepara(archivio.db(), kPostazioni));
+    ASSERT_NO_FATAL_FAILURE(Prepara(archivio.db(), kPostazioniVisite));
 
     // Workstation p tries the visits of p + 1 (the last those of the first).
-    const auto seguente = [](int p) { return p % kPostazioni + 1; };
+    const auto seguente = [](int p) { return p % kPostazioniVisite + 1; };
     std::vector<std::unique_ptr<Postazione>> postazioni;
-    for (int p = 1; p <= kPostazioni; ++p) {
+    for (int p = 1; p <= kPostazioniVisite; ++p) {
         std::vector<int> proprie, altrui;
         for (int n = 1; n <= kVisite; ++n) {
             proprie.push_back(Codice(p, n));
@@ -144,32 +145,32 @@ TEST_F(PostazioniVisite, ThirtyTwoWorkstationsStoreTheirVisitsAndAreRefusedTheHe
         }
         postazioni.push_back(std::make_unique<Postazione>(archivio.file(), Utente(p), proprie, altrui));
     }
-    for (int p = 1; p <= kPostazioni; ++p) {
+    for (int p = 1; p <= kPostazioniVisite; ++p) {
         Postazione &w = *postazioni[size_t(p - 1)];
         ASSERT_TRUE(w.Attendi(u"aperte"_qs)) << "postazione " << p << ": " << w.Avvisi();
     }
     // Every visit is held before any workstation stores or tries.
     EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK WHERE TABELLA = 'VISITE'"_qs),
-              kPostazioni * kVisite);
+              kPostazioniVisite * kVisite);
     for (auto &w : postazioni)
         w->Scrivi("via");
     for (auto &w : postazioni)
         EXPECT_TRUE(w->Scritto());
-    for (int p = 1; p <= kPostazioni; ++p) {
+    for (int p = 1; p <= kPostazioniVisite; ++p) {
         Postazione &w = *postazioni[size_t(p - 1)];
         ASSERT_TRUE(w.Attendi(u"provate"_qs)) << "postazione " << p << ": " << w.Avvisi();
     }
     // The tries took nothing: only the holders' locks are there.
-    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs), kPostazioni * kVisite);
+    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs), kPostazioniVisite * kVisite);
     for (auto &w : postazioni) {
         w->Scrivi("chiudi");
         w->processo().closeWriteChannel();
     }
     int salvate = 0, rifiutate = 0, aperteMentreTenute = 0, errori = 0;
-    for (int p = 1; p <= kPostazioni; ++p) {
+    for (int p = 1; p <= kPostazioniVisite; ++p) {
         Postazione &w = *postazioni[size_t(p - 1)];
         ASSERT_TRUE(w.Attendi(u"chiuse"_qs)) << "postazione " << p << ": " << w.Avvisi();
-        ASSERT_TRUE(w.processo().waitForFinished(kAttesaMs));
+        ASSERT_TRUE(w.processo().waitForFinished(kAttesaVisiteMs));
         EXPECT_EQ(w.processo().exitCode(), 0) << w.Avvisi();
         const QString attesa = services::MessaggioRecordBloccato(Utente(seguente(p)));
         std::set<int> daSalvare, daProvare;
@@ -199,15 +200,15 @@ TEST_F(PostazioniVisite, ThirtyTwoWorkstationsStoreTheirVisitsAndAreRefusedTheHe
         EXPECT_TRUE(daSalvare.empty()) << "postazione " << p << ": " << daSalvare.size() << " visite non salvate";
         EXPECT_TRUE(daProvare.empty()) << "postazione " << p << ": " << daProvare.size() << " visite non provate";
     }
-    std::cout << kPostazioni << " postazioni: " << salvate << " visite salvate, " << rifiutate
+    std::cout << kPostazioniVisite << " postazioni: " << salvate << " visite salvate, " << rifiutate
               << " aperture rifiutate, " << aperteMentreTenute << " aperte mentre tenute da altri, " << errori
               << " errori\n";
-    EXPECT_EQ(salvate, kPostazioni * kVisite);
-    EXPECT_EQ(rifiutate, kPostazioni * kVisite);
+    EXPECT_EQ(salvate, kPostazioniVisite * kVisite);
+    EXPECT_EQ(rifiutate, kPostazioniVisite * kVisite);
 
     // Each visit holds its holder's edit, and its store its one journal row by that user.
     const fb::ResultSet visite = archivio.db().Seleziona(u"SELECT COD_VIS, NOTE FROM VISITE"_qs);
-    ASSERT_EQ(visite.ContaRighe(), kPostazioni * kVisite);
+    ASSERT_EQ(visite.ContaRighe(), kPostazioniVisite * kVisite);
     for (int i = 0; i < visite.ContaRighe(); ++i) {
         const int codice = visite.valore(i, 0).toInt();
         EXPECT_EQ(visite.valore(i, 1).toString(), u"Modificata da "_qs + Utente(codice / 100)) << "visita " << codice;
@@ -225,8 +226,8 @@ TEST_F(PostazioniVisite, ThirtyTwoWorkstationsStoreTheirVisitsAndAreRefusedTheHe
         EXPECT_EQ(giornale.valore(i, 0).toString().trimmed(), Utente(codice / 100)) << descrizione.toStdString();
         ++righePerVisita[m.captured(1)];
     }
-    EXPECT_EQ(giornale.ContaRighe(), kPostazioni * kVisite);
-    EXPECT_EQ(righePerVisita.size(), size_t(kPostazioni * kVisite));
+    EXPECT_EQ(giornale.ContaRighe(), kPostazioniVisite * kVisite);
+    EXPECT_EQ(righePerVisita.size(), size_t(kPostazioniVisite * kVisite));
     for (const auto &[visita, righe] : righePerVisita)
         EXPECT_EQ(righe, 1) << "visita " << visita.toStdString();
 
@@ -247,7 +248,7 @@ TEST_F(PostazioniVisite, AKilledWorkstationsLockStaysUntilTheCleanUp)
         // A pid of 0 would signal this whole process group.
         ASSERT_GT(w.processo().processId(), 0);
         ::kill(pid_t(w.processo().processId()), SIGKILL);
-        ASSERT_TRUE(w.processo().waitForFinished(kAttesaMs));
+        ASSERT_TRUE(w.processo().waitForFinished(kAttesaVisiteMs));
         EXPECT_EQ(w.processo().exitStatus(), QProcess::CrashExit);
     }
     EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs), 1);

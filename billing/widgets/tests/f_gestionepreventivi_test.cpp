@@ -11,6 +11,7 @@
 #include "documents/output/office/tabellaword.h"
 #include "documents/output/office/xmlword.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/controlli.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
@@ -255,7 +256,7 @@ TEST_F(FinestrePreventivi, WordSavesTheQuoteAndWritesItsDocumentWithTheRowsIntoI
     });
     QDir().mkpath(core::GetCartellaDocumenti());
     QDir().mkpath(core::GetCartellaPrototipi());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_MODELLI_DI_PROVA) + u"/preventivo116.docx"_qs,
+    ASSERT_TRUE(QFile::copy(vorkan::test::CartellaDati() + u"/preventivo116.docx"_qs,
                             core::GetCartellaPrototipi() + u"preventivo.docx"_qs));
     TF_GestionePreventivo f(2024, 3);
     test::Controllo<core::TML_Edit>(f, u"MLE_Azienda"_qs)->setText(u"Officine Sarde Srl"_qs);

@@ -1,8 +1,9 @@
 #include "core/base/codici.h"
 #include "core/documents/ultimofile.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
-#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QProcess>
@@ -67,7 +68,7 @@ TEST_F(UltimoFileTest, SignedFileReturnsIntoTheOwnersFolder)
     EXPECT_TRUE(xml.contains("<Codice>100</Codice>"));
 
     QProcess dispositivo;
-    dispositivo.start(QStringLiteral(VORKAN_DISPOSITIVO_FINTO), {condivisa});
+    dispositivo.start(QString::fromUtf8(vorkan::test::percorsi::DispositivoFinto), {condivisa});
     ASSERT_TRUE(dispositivo.waitForFinished(10000));
     ASSERT_EQ(dispositivo.exitCode(), 0);
 

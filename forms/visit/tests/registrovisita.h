@@ -4,6 +4,7 @@
 // reshaping of its code is checked. VORKAN_AGGIORNA_ISTANTANEE=1 rewrites them instead (a
 // change the user sees is meant, and the diff says which).
 
+#include "tests/support/cartelladati.h"
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace vorkan::test {
 
 inline void ConfrontaConRegistro(const char *nome, const QString &testo)
 {
-    QFile file(QStringLiteral(VORKAN_ISTANTANEE_VISITA "/") + QString::fromLatin1(nome));
+    QFile file(vorkan::test::CartellaDati() + u'/' + QString::fromLatin1(nome));
     if (qEnvironmentVariableIntValue("VORKAN_AGGIORNA_ISTANTANEE") == 1) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
         file.write(testo.toUtf8());

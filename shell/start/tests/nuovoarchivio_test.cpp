@@ -7,6 +7,7 @@
 #include "core/db/catalogo.h"
 #include "core/files/segreti.h"
 #include "core/identity/impostazioni_installazione.h"
+#include "tests/support/cartelladati.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,9 +38,9 @@ TEST(NuovoArchivio, TheLoginDialogMakesAnArchiveWhoseAdministratorLogsIn)
 {
     AmbienteAvvio a;
     // The installation's root holds the base schema and the reference lists.
-    ASSERT_TRUE(QFile::link(QStringLiteral(VORKAN_DATA_DIR), a.Root() + u"data"_qs));
+    ASSERT_TRUE(QFile::link(QString::fromUtf8(vorkan::test::percorsi::DatiProgramma), a.Root() + u"data"_qs));
     QDir().mkpath(a.Root() + u"schema"_qs);
-    ASSERT_TRUE(QFile::link(QStringLiteral(VORKAN_SCHEMA_BASE), a.Root() + u"schema/base"_qs));
+    ASSERT_TRUE(QFile::link(QString::fromUtf8(vorkan::test::percorsi::SchemaBase), a.Root() + u"schema/base"_qs));
     ASSERT_FALSE(QFileInfo::exists(core::GetPercorsoFileChiave()));
 
     shell::TF_Login login;

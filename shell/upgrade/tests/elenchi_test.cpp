@@ -3,6 +3,7 @@
 #include "shell/upgrade/elenchi_riferimento.h"
 #include "shell/upgrade/tests/fixturebase.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -42,7 +43,8 @@ TEST(AggiornamentiCsv, ReadsQuotedFieldsAndLineEnds)
 TEST(AggiornamentiElenchi, AtecoListHasTheLevelSixRowsInCapitals)
 {
     QString errore;
-    const auto voci = shell::LeggiAteco(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"), errore);
+    const auto voci = shell::LeggiAteco(QString::fromUtf8(vorkan::test::percorsi::DatiProgramma) + u"/ateco2007.csv"_qs,
+                                        errore);
     ASSERT_TRUE(voci) << errore.toStdString();
     EXPECT_EQ(voci->size(), 1239);
     EXPECT_EQ(voci->first().codice, u"01.11.30"_qs);
@@ -61,7 +63,7 @@ TEST(AggiornamentiElenchi, DiseaseListIsCompletedWhenTheTableHoldsFewerRows)
 {
     QString errore;
     const auto voci = shell::LeggiMalattieProfessionali(
-        QString::fromUtf8(VORKAN_UPGRADE_TEST_DATA "/malattie_professionali.csv"), errore);
+        vorkan::test::CartellaDati() + u"/malattie_professionali.csv"_qs, errore);
     ASSERT_TRUE(voci) << errore.toStdString();
     ASSERT_EQ(voci->size(), 4);
     EXPECT_EQ(voci->at(1).DES_AGE, u"RUMORE otolesivo, esposizione a"_qs);

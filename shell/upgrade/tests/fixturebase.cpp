@@ -3,6 +3,7 @@
 #include "shell/upgrade/elenchi_riferimento.h"
 #include "shell/upgrade/schemabase.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ void CreaDatabaseBase(const QString &percorso, core::fb::Charset charset, const 
     db.SetParametri(p);
     const core::Esito creato = db.Create();
     VORKAN_ASSERT_OK(creato);
-    const core::Esito schema = shell::EseguiSchemaBase(db, QString::fromUtf8(VORKAN_SCHEMA_BASE));
+    const core::Esito schema = shell::EseguiSchemaBase(db, QString::fromUtf8(vorkan::test::percorsi::SchemaBase));
     VORKAN_ASSERT_OK(schema);
     for (const QString &sql : core::DividiScript(righe)) {
         try {
@@ -108,10 +109,9 @@ core::Valore CopiaDatabase::Scalare(const QString &sql)
 
 void ImpostaElenchiDiTest(const QString &malattie)
 {
-    shell::ImpostaPercorsiElenchi(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"),
-                                  malattie.isEmpty()
-                                      ? QString::fromUtf8(VORKAN_UPGRADE_TEST_DATA "/malattie_professionali.csv")
-                                      : malattie);
+    shell::ImpostaPercorsiElenchi(QString::fromUtf8(vorkan::test::percorsi::DatiProgramma) + u"/ateco2007.csv"_qs,
+                                  malattie.isEmpty() ? vorkan::test::CartellaDati() + u"/malattie_professionali.csv"_qs
+                                                     : malattie);
 }
 
 QStringList DescriviCatalogo(core::Database &db)

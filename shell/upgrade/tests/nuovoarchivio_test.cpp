@@ -5,6 +5,7 @@
 #include "core/files/segreti.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QDir>
@@ -55,8 +56,8 @@ public:
         d.titolare = titolare;
         d.amministratore = u"capo"_qs;
         d.password = d.conferma = u"pw"_qs;
-        d.cartellaSchema = QStringLiteral(VORKAN_SCHEMA_BASE);
-        d.cartellaDati = QStringLiteral(VORKAN_DATA_DIR);
+        d.cartellaSchema = QString::fromUtf8(vorkan::test::percorsi::SchemaBase);
+        d.cartellaDati = QString::fromUtf8(vorkan::test::percorsi::DatiProgramma);
         d.forcedWrites = false;
         return d;
     }

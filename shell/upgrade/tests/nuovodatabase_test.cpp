@@ -5,6 +5,7 @@
 #include "shell/upgrade/nuovodatabase.h"
 #include "shell/upgrade/tests/fixturebase.h"
 #include "tests/support/attese.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@
 namespace vorkan::test {
 namespace {
 
-shell::OpzioniNuovoDatabase Opzioni(const QString &dati = QString::fromUtf8(VORKAN_DATA_DIR),
-                                    const QString &schema = QString::fromUtf8(VORKAN_SCHEMA_BASE))
+shell::OpzioniNuovoDatabase Opzioni(const QString &dati = QString::fromUtf8(vorkan::test::percorsi::DatiProgramma),
+                                    const QString &schema = QString::fromUtf8(vorkan::test::percorsi::SchemaBase))
 {
     return {schema, dati, u"Studio Medico Rossi"_qs, false};
 }
@@ -158,8 +159,9 @@ TEST(NuovoDatabaseRiferimenti, MissingOrDamagedFileStopsWithItsNameAndLeavesNoFi
         const QString nome = QString::fromUtf16(c.file);
         QTemporaryDir cartella;
         for (const char16_t *f : {u"comuni.csv", u"province.csv", u"nazioni.csv", u"ateco2007.csv"})
-            ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_DATA_DIR "/") + QString::fromUtf16(f),
-                                    cartella.filePath(QString::fromUtf16(f))));
+            ASSERT_TRUE(
+                QFile::copy(QString::fromUtf8(vorkan::test::percorsi::DatiProgramma) + u'/' + QString::fromUtf16(f),
+                            cartella.filePath(QString::fromUtf16(f))));
         QFile::remove(cartella.filePath(nome));
         if (c.contenuto) {
             QFile file(cartella.filePath(nome));
@@ -184,7 +186,7 @@ TEST(NuovoDatabaseRiferimenti, FailureAfterTheFileIsMadeRemovesIt)
     sql.close();
     const QString percorso = cartella.filePath(u"nuovo.fdb"_qs);
     const core::Esito esito = shell::CreaNuovoDatabase(
-        percorso, Opzioni(QString::fromUtf8(VORKAN_DATA_DIR), cartella.filePath(u"schema"_qs)));
+        percorso, Opzioni(QString::fromUtf8(vorkan::test::percorsi::DatiProgramma), cartella.filePath(u"schema"_qs)));
     EXPECT_FALSE(esito.ok);
     EXPECT_TRUE(esito.messaggio.contains(u"a.sql"_qs)) << esito.messaggio.toStdString();
     EXPECT_FALSE(QFile::exists(percorso));

@@ -4,6 +4,7 @@
 #include "services/reports_data/tests/tabelleditest.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/tests/griglieregistrate.h"
+#include "tests/support/cartelladati.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -344,7 +345,7 @@ TEST_F(GestioneAllegato3BInail, SeveralUnitsEachWithItsSiteAndTheChecksFile)
     }
     for (const char b : Leggi(file))
         ASSERT_LT(static_cast<unsigned char>(b), 0x80);
-    std::ifstream xsd(VORKAN_SCHEMA_INAIL);
+    std::ifstream xsd(vorkan::test::percorsi::SchemaInail);
     std::stringstream schema;
     schema << xsd.rdbuf();
     EXPECT_EQ(test::ValidaSchema(schema.str(), file), "");

@@ -1,5 +1,6 @@
 #include "documents/composer/rich/certificato.h"
 #include "documents/composer/tests/certificatoditest.h"
+#include "tests/support/cartelladati.h"
 
 #include <QTextEdit>
 
@@ -26,7 +27,7 @@ TEST_F(CertificatoSulloSchermo, TheEditorShowsTheComposedCertificate)
     editor.show();
     const QImage schermo = editor.grab().toImage();
     ASSERT_FALSE(schermo.isNull());
-    const QString file = QStringLiteral(VORKAN_CARTELLA_SCHERMATE) + u"/certificato_idoneita.png"_qs;
+    const QString file = QString::fromUtf8(vorkan::test::percorsi::CartellaSchermate) + u"/certificato_idoneita.png"_qs;
     EXPECT_TRUE(schermo.save(file)) << file.toStdString();
     EXPECT_TRUE(editor.toPlainText().contains(u"CERTIFICATO DI IDONEITA'"_qs));
     // Something is drawn: dark pixels of the text.
