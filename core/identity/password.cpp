@@ -106,15 +106,15 @@ QString TestoCasuale(const QString &alfabeto, int lunghezza)
     return testo;
 }
 
-QString CalcolaHashPasswordSicuro(const QString &password)
+QString CalcolaHashPasswordSicuro(const QString &password, int iterazioni)
 {
     QByteArray sale(kLunghezzaSale, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char *>(sale.data()), int(sale.size())) != 1)
         return {};
     QByteArray hash;
-    if (!Pbkdf2(password.toUtf8(), sale, IterazioniHashPassword, hash))
+    if (!Pbkdf2(password.toUtf8(), sale, iterazioni, hash))
         return {};
-    return QString::fromUtf16(kPrefisso) + u'$' + QString::number(IterazioniHashPassword) + u'$'
+    return QString::fromUtf16(kPrefisso) + u'$' + QString::number(iterazioni) + u'$'
         + QString::fromLatin1(sale.toBase64()) + u'$' + QString::fromLatin1(hash.toBase64());
 }
 

@@ -25,9 +25,9 @@ QString TestoCasuale(const QString &alfabeto, int lunghezza);
 // The salted hash of new and changed passwords:
 // "pbkdf2-sha256$<iterations>$<salt Base64>$<hash Base64>", PBKDF2-HMAC-SHA256 over
 // the password's UTF-8 bytes with a random 16-byte salt. Empty only when the system's
-// random source fails.
+// random source fails. The count is stored with the hash and a check uses the stored one.
 inline constexpr int IterazioniHashPassword = 600000;
-QString CalcolaHashPasswordSicuro(const QString &password);
+QString CalcolaHashPasswordSicuro(const QString &password, int iterazioni = IterazioniHashPassword);
 // True when the password gives the stored value; the comparison takes the same time
 // wherever the bytes differ. A malformed value never matches.
 bool VerificaHashPasswordSicuro(const QString &password, const QString &memorizzato);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +125,20 @@ QLabel *CreaDidascaliaPulsante(QWidget *parent, const QString &nome, const QStri
 
 void CollegaDidascaliePulsanti(QWidget *finestra)
 {
+    // The buttons by name in one walk of the window, not three walks a caption: the visit
+    // window has hundreds of both. A name held twice is looked up as before.
+    QHash<QString, QAbstractButton *> pulsanti;
+    QSet<QString> doppi;
+    for (QAbstractButton *b : finestra->findChildren<QAbstractButton *>()) {
+        const QString nome = b->objectName();
+        if (!nome.isEmpty() && pulsanti.contains(nome))
+            doppi.insert(nome);
+        else if (!nome.isEmpty())
+            pulsanti.insert(nome, b);
+    }
+    const auto pulsante = [&](const QString &nome) {
+        return doppi.contains(nome) ? finestra->findChild<QAbstractButton *>(nome) : pulsanti.value(nome);
+    };
     const QList<QLabel *> didascalie = finestra->findChildren<QLabel *>();
     for (QLabel *l : didascalie) {
         const QString nome = l->objectName();
@@ -130,7 +146,7 @@ void CollegaDidascaliePulsanti(QWidget *finestra)
             continue;
         const QString radice = nome.mid(2);
         for (const QString &prefisso : {u"I_"_qs, u"SB_"_qs, u"PSB_"_qs}) {
-            if (auto *b = finestra->findChild<QAbstractButton *>(prefisso + radice)) {
+            if (auto *b = pulsante(prefisso + radice)) {
                 LegaDidascalia(l, b);
                 break;
             }

@@ -47,6 +47,19 @@ closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflic
           grep -v '^ ' | sed 's/:.*//' | sort -u)
 ldd "$root/usr/bin/Vorkan" >"$tmp/ldd"
 ! grep -q 'not found' "$tmp/ldd" || { grep 'not found' "$tmp/ldd" >&2; fail "libraries not found"; }
+# Each library's owner is looked up under its real path, then without /usr, then as loaded:
+# all of them in one dpkg -S (one a library read the package database over a hundred times).
+cerca=()
+while read -r nome _ percorso _; do
+  [[ "$nome" != libvorkan_* ]] && [ -n "$percorso" ] && [ -e "$percorso" ] || continue
+  reale=$(readlink -f "$percorso")
+  cerca+=("$reale" "${reale#/usr}" "$percorso")
+done < <(grep '=>' "$tmp/ldd")
+declare -A proprietario
+while IFS= read -r riga; do
+  f=${riga##*: }
+  [ -n "${proprietario[$f]+x}" ] || proprietario[$f]=${riga%%:*}
+done < <(dpkg -S "${cerca[@]}" 2>/dev/null || true)
 while read -r nome _ percorso _; do
   case "$nome" in
     libvorkan_*)
@@ -54,7 +67,7 @@ while read -r nome _ percorso _; do
     *)
       [ -n "$percorso" ] && [ -e "$percorso" ] || continue
       reale=$(readlink -f "$percorso")
-      pkg=$( { dpkg -S "$reale" || dpkg -S "${reale#/usr}" || dpkg -S "$percorso"; } 2>/dev/null | head -n1 | cut -d: -f1)
+      pkg=${proprietario[$reale]:-${proprietario[${reale#/usr}]:-${proprietario[$percorso]:-}}}
       [ -n "$pkg" ] || fail "$percorso belongs to no package"
       grep -qx "$pkg" <<<"$closure" || fail "$percorso comes from $pkg, which the package does not depend on"
       ;;

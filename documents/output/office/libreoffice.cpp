@@ -24,11 +24,14 @@ namespace {
 constexpr qsizetype kConversioniPerRun = 100;
 
 // Calc recalculates every formula on load, so that a workbook written without cached
-// values converts with its totals.
+// values converts with its totals. A profile that last saw a version above any installed
+// one skips the graphics self-test a new version runs first: 1.1 of the 1.6 CPU-s of a
+// conversion (LibreOffice 7.4), for a screen the headless run never has.
 const char kRegistroProfilo[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
 <item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
 <item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>99.9</value></prop></item>
 </oor:items>
 )";
 

@@ -18,11 +18,18 @@ namespace {
 
 const QString kPassword = u"Archivio-Pr0va"_qs;
 
-bool Prova7z(const QString &archivio)
+// One run of 7z tests every archive named (a start of 7z for each was most of the test's time).
+bool Prova7z(const QStringList &archivi)
 {
+    QStringList argomenti{u"t"_qs, u"-p"_qs + kPassword, u"-an"_qs};
+    for (const QString &a : archivi)
+        argomenti << u"-ai!"_qs + a;
     QProcess p;
-    p.start(QStandardPaths::findExecutable(u"7z"_qs), {u"t"_qs, u"-p"_qs + kPassword, archivio});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    p.start(QStandardPaths::findExecutable(u"7z"_qs), argomenti);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        // A run over several counts the good ones.
+        && (archivi.size() == 1
+            || p.readAllStandardOutput().contains("OK archives: " + QByteArray::number(archivi.size()) + '\n'));
 }
 
 // Three companies, each with ten employee folders (one a level deeper) of nine documents,
@@ -87,8 +94,11 @@ TEST_F(ProtezioneArchivio, WholeArchiveProtectedAndBack)
     const QStringList dopo = tutti();
     const QStringList archivi = dopo.filter(QRegularExpression(u"ZS$"_qs));
     EXPECT_EQ(archivi.size(), 300);
-    for (const QString &a : archivi)
-        EXPECT_TRUE(Prova7z(a)) << a.toStdString();
+    const bool provati = Prova7z(archivi);
+    EXPECT_TRUE(provati);
+    // Each on its own, to name the ones that fail.
+    for (qsizetype i = 0; !provati && i < archivi.size(); ++i)
+        EXPECT_TRUE(Prova7z({archivi[i]})) << archivi[i].toStdString();
     EXPECT_TRUE(QFileInfo::exists(radice + u"AZIENDA 0/Thumbs.db"_qs));
     EXPECT_TRUE(QFileInfo::exists(radice + u"AZIENDA 0/~$bozza.doc"_qs));
 

@@ -6,6 +6,7 @@
 
 #include "core/base/globali.h"
 #include "core/db/dm_ostrel.h"
+#include "core/identity/password.h"
 #include "core/identity/utenti.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
@@ -31,6 +32,8 @@
 #include <gtest/gtest.h>
 
 namespace vorkan::test {
+
+inline constexpr int kIterazioniDiProva = 1000;
 
 struct Utente {
     Utente(QString n, QString p, quint8 t = core::tuAmministratore, bool a = true, int modifica = 0, int validita = 365,
@@ -115,7 +118,10 @@ public:
         for (const Utente &u : utenti) {
             core::TR_Utenti r(core::tstrInsert, &db);
             r.SetNOM_UTE(u.nome);
-            ASSERT_TRUE(r.ImpostaPassword(u.password));
+            // The hash in the stored form with the least count a login accepts: a login checks the
+            // count stored, and the production count costs 0.2 CPU-s a user (password_test checks it).
+            r.SetPSW_HASH(core::CalcolaHashPasswordSicuro(u.password, kIterazioniDiProva));
+            ASSERT_FALSE(r.GetPSW_HASH().isEmpty());
             r.SetAMM_UTE(u.tipo);
             r.SetATTIVO(u.attivo);
             r.SetMOD_PSW(QDate::currentDate().addDays(-u.giorniDallaModifica).startOfDay());
