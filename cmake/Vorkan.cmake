@@ -231,12 +231,17 @@ function(vorkan_test name)
   endif()
   # Tests copy the template database; it is built before they run.
   add_dependencies(${name} vorkan_archivio_modello_file)
-  if(A_WIDGETS)
-    # The build of the code without windows leaves the window tests out, unregistered.
-    if(VORKAN_SOLO_SENZA_FINESTRE)
-      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON VORKAN_NON_REGISTRATO ON)
-      return()
+  # The build of the code without windows leaves the window tests out, unregistered; a tree
+  # without VORKAN_TEST_SENZA_FINESTRE leaves out the others, which that build runs.
+  if((A_WIDGETS AND VORKAN_SOLO_SENZA_FINESTRE) OR (NOT A_WIDGETS AND NOT VORKAN_TEST_SENZA_FINESTRE))
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON VORKAN_NON_REGISTRATO ON)
+    if(NOT A_WIDGETS)
+      set_property(GLOBAL APPEND PROPERTY VORKAN_TEST_LASCIATI ${name})
     endif()
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VORKAN_TEST_REGISTRATI ${name})
+  if(A_WIDGETS)
     target_precompile_headers(${name} REUSE_FROM vorkan_pch_test_finestre)
   else()
     target_precompile_headers(${name} REUSE_FROM vorkan_pch_test)
