@@ -26,7 +26,7 @@ namespace vorkan::main {
 
 namespace {
 
-const QString kTitolo = u"Modulistica personale"_qs;
+const QString kTitoloModulistica = u"Modulistica personale"_qs;
 const QString kModuloNonValido = u"Non è stato selezionato un modulo valido."_qs;
 constexpr int kLunghezzaDescrizione = 255;
 
@@ -50,7 +50,7 @@ TF_ModulisticaPersonale::TF_ModulisticaPersonale(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"TF_ModulisticaPersonale"_qs);
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloModulistica);
     ASG_Modulistica = new QTableWidget(0, 2, this);
     ASG_Modulistica->setObjectName(u"ASG_Modulistica"_qs);
     ASG_Modulistica->setHorizontalHeaderLabels({u"Descrizione"_qs, u"Nome file"_qs});
@@ -208,7 +208,7 @@ TF_ModulisticaPersonaleSingolo::TF_ModulisticaPersonaleSingolo(int modo, const Q
     , m_descrizione(descrizione)
 {
     setObjectName(u"TF_ModulisticaPersonaleSingolo"_qs);
-    setWindowTitle(kTitolo);
+    setWindowTitle(kTitoloModulistica);
     auto *etichetta = new QLabel(u"Descrizione"_qs, this);
     MLE_Descrizione = new QPlainTextEdit(this);
     MLE_Descrizione->setObjectName(u"MLE_Descrizione"_qs);

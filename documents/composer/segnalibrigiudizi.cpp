@@ -32,7 +32,10 @@ constexpr int kNo = 2;
 
 QString Spunta(bool acceso) { return acceso ? u"X"_qs : QString(); }
 
-QString Esito(int valore) { return valore == kSi ? u"Positivo"_qs : valore == kNo ? u"Negativo"_qs : QString(); }
+QString DescrizioneEsito(int valore)
+{
+    return valore == kSi ? u"Positivo"_qs : valore == kNo ? u"Negativo"_qs : QString();
+}
 
 // The key, then the key with 2 and 3, all with the value.
 void AggiungiTre(core::ListaValori &l, const QString &chiave, const QString &valore)
@@ -84,8 +87,8 @@ void PopolaSegnalibriCovid(records::TR_Visita &visita, bool comuneDottore, core:
     AggiungiTre(l, u"iggNegativo"_qs, Spunta(igg == kNo));
     AggiungiTre(l, u"igmPositivo"_qs, Spunta(igm == kSi));
     AggiungiTre(l, u"igmNegativo"_qs, Spunta(igm == kNo));
-    l.Aggiungi(u"igmDescrizione"_qs, Esito(igm));
-    l.Aggiungi(u"iggDescrizione"_qs, Esito(igg));
+    l.Aggiungi(u"igmDescrizione"_qs, DescrizioneEsito(igm));
+    l.Aggiungi(u"iggDescrizione"_qs, DescrizioneEsito(igg));
     AggiungiTre(l, u"noteCovid"_qs, covid ? covid->GetNOT_COV() : QString());
     const QString risultato = DescrizioneVoce(visita.GetRisultato()).toUpper();
     l.Aggiungi(u"risultatoNegativo"_qs, Spunta(risultato == u"NEGATIVO"_qs));

@@ -21,13 +21,13 @@ namespace vorkan::documents {
 namespace {
 
 using Spiro = records::TR_Vis_Spiro;
-using Testo = QString (Spiro::*)() const;
+using TestoSpiro = QString (Spiro::*)() const;
 
 // An index as the template names it, with its measured and predicted columns.
 struct Indice {
     const char16_t *chiave;
-    Testo misurato;
-    Testo teorico;
+    TestoSpiro misurato;
+    TestoSpiro teorico;
 };
 
 const Indice kIndici[] = {

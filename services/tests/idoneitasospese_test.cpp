@@ -27,13 +27,13 @@ struct VisitaSospesa {
     int idoneita;
 };
 
-struct Caso {
+struct CasoSospese {
     const char *nome;
     std::vector<VisitaSospesa> visite;
     int attese;
 };
 
-class Sospese : public test::ProvaSuArchivio, public ::testing::WithParamInterface<Caso>
+class Sospese : public test::ProvaSuArchivio, public ::testing::WithParamInterface<CasoSospese>
 { };
 
 TEST_P(Sospese, Conta)
@@ -50,7 +50,7 @@ TEST_P(Sospese, Conta)
     EXPECT_EQ(ContaIdoneitaSospese(db()), GetParam().attese);
 }
 
-const Caso kCasi[] = {
+const CasoSospese kCasi[] = {
     {"tre_sospesi_in_due_forme",
      {{1, 1, 1, "2025-01-10", 2}, {2, 2, 1, "2025-02-10", 3}, {3, 3, 2, "2025-03-10", 2}},
      3},
@@ -63,7 +63,9 @@ const Caso kCasi[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Idoneita, Sospese, ::testing::ValuesIn(kCasi),
-                         [](const ::testing::TestParamInfo<Caso> &caso) { return std::string(caso.param.nome); });
+                         [](const ::testing::TestParamInfo<CasoSospese> &caso) {
+                             return std::string(caso.param.nome);
+                         });
 
 // Company 2's employee of the same code, visited later, neither lifts company 1's
 // employee's suspension nor counts it twice.

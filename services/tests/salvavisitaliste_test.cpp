@@ -25,10 +25,10 @@ constexpr int kAltraVisita = 1002;
 // A list of `n` rows of the visit, their key columns numbered from `primo` (dates a day apart).
 template<class L> std::unique_ptr<L> Righe(core::Database *db, int primo, int n)
 {
-    using R = std::remove_pointer_t<decltype(std::declval<L &>().Elemento(0))>;
+    using Riga = std::remove_pointer_t<decltype(std::declval<L &>().Elemento(0))>;
     auto lista = std::make_unique<L>(db);
     for (int i = primo; i < primo + n; ++i) {
-        auto r = std::make_unique<R>(core::tstrInsert, db);
+        auto r = std::make_unique<Riga>(core::tstrInsert, db);
         for (const core::TMyRecord::Campo &k : r->GetChiavi()) {
             const QVariant prima = r->ValoreColonna(k.nome);
             // The saver gives every row the visit's codes.

@@ -13,7 +13,7 @@ using namespace vorkan::statutory;
 namespace {
 
 // Two diseases of agent 1, a broken entry between them, and a third of another group.
-const char kTabella[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+const char kTabellaTipologiche[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <malattieProfessionali>
   <malattia codAgente="1" codGruppo="1" codLst="I" codMalattia="02" descAgente="Arsenico" descMalattia="Dermatite">
     <maschi>S</maschi><femmine>S</femmine>
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(FileTabelle, LooksUpByWholeNumbersAndExactTexts)
 {
-    const QString file = Scrivi(kTabella);
+    const QString file = Scrivi(kTabellaTipologiche);
     const TabelleTipologiche t = CaricaTabelleTipologiche(file);
     ASSERT_TRUE(t.caricata);
     // The broken entry is reported once, with the file, and the others stay.

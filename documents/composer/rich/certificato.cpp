@@ -27,7 +27,7 @@ namespace {
 
 const QString kVerdanaCertificato = u"Verdana"_qs;
 const QString kGeorgiaCertificato = u"Georgia"_qs;
-const QString kRientroIndirizzo = QString(88, u' ');
+const QString kRientroIndirizzoCertificato = QString(88, u' ');
 
 // The certificate's default run: Verdana 9, justified.
 void Testo(Editor &e, const QString &testo, Stile stile, bool aCapo, int dimensione = 9, int interlinea = 0)
@@ -166,16 +166,17 @@ core::Esito ScriviCertificatoIdoneita(Editor &e, records::TR_Visita &visita, int
 
     // The addressee, in the envelope's window.
     const auto indirizzo = [&](const QString &testo) {
-        ScriviRiga(e, kRientroIndirizzo + testo, s.StileCorsivo, kGeorgiaCertificato, Qt::black, true, J, 11);
+        ScriviRiga(e, kRientroIndirizzoCertificato + testo, s.StileCorsivo, kGeorgiaCertificato, Qt::black, true, J,
+                   11);
     };
     indirizzo(u"Spett.le Ditta"_qs);
-    ScriviValoreRientrato(e, azienda->GetNOM_AZI(), kRientroIndirizzo, o.risparmioInchiostro);
+    ScriviValoreRientrato(e, azienda->GetNOM_AZI(), kRientroIndirizzoCertificato, o.risparmioInchiostro);
     indirizzo(azienda->GetIND_LEG());
     indirizzo(azienda->GetCAP_LEG() + u' ' + azienda->GetCOM_LEG() + u" ("_qs + azienda->GetPRO_LEG() + u')');
     if (sanMarino)
         indirizzo(u"C.O.E."_qs + u" : "_qs + azienda->GetPAR_IVA());
     if (o.datiStabilimento)
-        ScriviStabilimentoReparto(e, dipendente->GetCOD_REP(), kRientroIndirizzo, s.StileCorsivo);
+        ScriviStabilimentoReparto(e, dipendente->GetCOD_REP(), kRientroIndirizzoCertificato, s.StileCorsivo);
     Testo(e, {}, s.StileNormale, true, 12);
     Testo(e, {}, s.StileNormale, true, 12);
 

@@ -20,7 +20,7 @@ using namespace vorkan::documents;
 namespace {
 
 // The options of one call, defaults as the template prints pass them.
-struct Opzioni {
+struct OpzioniSegnalibri {
     bool luogoStudio = false;
     bool conDataGiudizio = true;
     bool stampaAbitudini = false;
@@ -45,7 +45,7 @@ protected:
         core::SceltaDataStampa = core::TSceltaDataStampa::DataOdierna;
         ArchivioComposizione::TearDown();
     }
-    core::ListaValori Popola(int visita = 120, const Opzioni &o = {})
+    core::ListaValori Popola(int visita = 120, const OpzioniSegnalibri &o = {})
     {
         core::ListaValori lista;
         avvisi.clear();
@@ -82,7 +82,7 @@ TEST_F(SegnalibriCartella, GoldenListsOfTheFixtureVisits)
 
 TEST_F(SegnalibriCartella, ThePicturesAddTwoKeysAfterTheLetterhead)
 {
-    Opzioni o;
+    OpzioniSegnalibri o;
     o.conImmagini = true;
     const QStringList senza = Chiavi(Popola());
     // Without a logo file only the signature is added.
@@ -198,7 +198,7 @@ TEST_F(SegnalibriCartella, CasesOfSingleKeys)
 
 TEST_F(SegnalibriCartella, TheDateOfIssueFollowsThePrintDateChoiceWithPictures)
 {
-    Opzioni o;
+    OpzioniSegnalibri o;
     o.conImmagini = true;
     const QStringList chiavi{u"data"_qs, u"M_LuogoData"_qs, u"dataStampa"_qs};
     core::SceltaDataStampa = core::TSceltaDataStampa::DataVuota;

@@ -57,7 +57,7 @@ INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1) VALUES (2007, 31, '35');
 )SQL"_qs;
 
 // The window with its dialogs answered by the test.
-class Finestra : public TF_ImportazioneAziendeSlave
+class FinestraImportazione : public TF_ImportazioneAziendeSlave
 {
 public:
     using TF_ImportazioneAziendeSlave::TF_ImportazioneAziendeSlave;
@@ -139,7 +139,7 @@ protected:
     // The master's package of its company, written by the window in export mode.
     QString Esporta(core::Database *db, const QString &nome, int codice)
     {
-        Finestra f(nullptr, db);
+        FinestraImportazione f(nullptr, db);
         f.ImpostaModalita(false, true);
         f.aziende = {{nome, codice}};
         f.PSB_SelezionaAziendaClick();
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(ImportazioneAziendeSlave, TheTwoModes)
 {
-    Finestra f(nullptr, &master.db());
+    FinestraImportazione f(nullptr, &master.db());
     EXPECT_EQ(f.windowTitle(), u"Importazione Aziende (Slave)"_qs);
     EXPECT_EQ(f.L_FileZip->text(), u"Seleziona file zip"_qs);
     EXPECT_TRUE(f.isModal());
@@ -202,7 +202,7 @@ TEST_F(ImportazioneAziendeSlave, TheTwoModes)
 // it leaves no document behind.
 TEST_F(ImportazioneAziendeSlave, ExportCancelledOrFailedLeavesNoDocument)
 {
-    Finestra f(nullptr, &master.db());
+    FinestraImportazione f(nullptr, &master.db());
     f.ImpostaModalita(false, true);
     f.aziende = {{u"Alfa S.p.A."_qs, 31}};
     f.PSB_SelezionaAziendaClick();
@@ -226,7 +226,7 @@ TEST_F(ImportazioneAziendeSlave, ExportCancelledOrFailedLeavesNoDocument)
 TEST_F(ImportazioneAziendeSlave, TheExchangePasswordIsAskedForWhenMissing)
 {
     core::ApriRegistro()->remove(QString::fromUtf16(kChiaveArchivioScambio));
-    Finestra f(nullptr, &master.db());
+    FinestraImportazione f(nullptr, &master.db());
     f.ImpostaModalita(false, true);
     f.aziende = {{u"Alfa S.p.A."_qs, 31}};
     f.PSB_SelezionaAziendaClick();
@@ -262,7 +262,7 @@ TEST_F(ImportazioneAziendeSlave, MasterToSlaveAndBack)
     const QString prima = Slave(inattivi);
     core::ModalitaSlave = true;
     messaggi.Pulisci();
-    Finestra f;
+    FinestraImportazione f;
     f.fileZip = archivio;
     f.PSB_SelezionaFileZipClick();
     EXPECT_EQ(f.MLE_FileZip->text(), archivio);
@@ -309,7 +309,7 @@ TEST_F(ImportazioneAziendeSlave, MasterToSlaveAndBack)
 
     // A second import of the same package: every kept key collides, the rest is untouched.
     messaggi.Pulisci();
-    Finestra ancora;
+    FinestraImportazione ancora;
     ancora.MLE_FileZip->setText(archivio);
     ancora.PSB_ImportaClick();
     EXPECT_TRUE(Righe(ancora.ASG_Operazioni).contains(u"Azienda Alfa S.p.A. importazione KO"_qs));

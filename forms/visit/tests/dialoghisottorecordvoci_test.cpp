@@ -30,7 +30,8 @@ protected:
     DialoghiVoci() { t.Esegui(test::kVociSottorecord); }
 };
 
-void Scegli(QComboBox *lista, int codice)
+// Sets the entry directly: these dialogs do not react to the key, unlike the window test::Scegli drives.
+void ImpostaScelta(QComboBox *lista, int codice)
 {
     lista->setCurrentIndex(lista->findData(codice));
     ASSERT_EQ(lista->currentData().toInt(), codice) << lista->objectName().toStdString();
@@ -42,7 +43,7 @@ template<class D, class R> void SceltaRichiesta(R &record, QComboBox *D::*lista,
     D d(record);
     ASSERT_TRUE(d.Carica());
     EXPECT_EQ(d.Verifica(), messaggio + u"\r\n"_qs);
-    Scegli(d.*lista, codice);
+    ImpostaScelta(d.*lista, codice);
     EXPECT_TRUE(d.Verifica().isEmpty());
     d.Memorizza();
 }
@@ -113,7 +114,7 @@ TEST_F(DialoghiVoci, AVaccinationNeedsADateOrAPeriodAndShowsItsInvoice)
         EXPECT_TRUE(d.MLChB_DaFatturare->isChecked());
         EXPECT_FALSE(d.L_NumeroFattura->isVisibleTo(&d));
         if (c.vaccino)
-            Scegli(d.MLCB_Vaccinazione, c.vaccino);
+            ImpostaScelta(d.MLCB_Vaccinazione, c.vaccino);
         d.MLDTE_DatVacc->setText(c.data);
         d.MLE_PerVacc->setText(c.periodo);
         // The date and the period exclude each other.
@@ -152,10 +153,10 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
             // Enter with nothing chosen tells it and stays open.
             QTest::keyClick(d.MLCB_Tipo, Qt::Key_Return);
             EXPECT_TRUE(d.isVisible());
-            Scegli(d.MLCB_Sostanza, 2);
+            ImpostaScelta(d.MLCB_Sostanza, 2);
             EXPECT_EQ(d.L_CAS->text(), u"CAS: 50-00-0"_qs);
-            Scegli(d.MLCB_Tipo, 2);
-            Scegli(d.MLCB_UnitaMisuraEsposizione, 1);
+            ImpostaScelta(d.MLCB_Tipo, 2);
+            ImpostaScelta(d.MLCB_UnitaMisuraEsposizione, 1);
             d.MLE_ValoreEsposizione->setText(u"0,5"_qs);
             d.MLE_ValoreTempo->clear();
             QTest::keyClick(d.MLCB_UnitaMisuraTempo, Qt::Key_Return);
@@ -182,7 +183,7 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
     // Cancelling changes nothing.
     {
         const auto timer = test::SulDialogo<TF_VisitaCancerogeni>([](TF_VisitaCancerogeni &f) {
-            Scegli(f.MLCB_Sostanza, 1);
+            ImpostaScelta(f.MLCB_Sostanza, 1);
             f.I_Annulla->click();
         });
         EXPECT_FALSE(ApriCancerogenoVisita(r));
@@ -231,7 +232,7 @@ TEST_F(DialoghiVoci, AltCConfirmsAndAltACancelsTheCarcinogenDialog)
         records::TR_Vis_Cancerogeni esposizione(core::tstrInsert, db());
         {
             const auto timer = test::SulDialogo<TF_VisitaCancerogeni>([&](TF_VisitaCancerogeni &d) {
-                Scegli(d.MLCB_Sostanza, 1);
+                ImpostaScelta(d.MLCB_Sostanza, 1);
                 QTest::keyClick(d.MLE_ValoreEsposizione, c.tasto, Qt::AltModifier);
                 EXPECT_FALSE(d.isVisible());
             });
